@@ -1,0 +1,10 @@
+#include "vprivatable.h"
+
+VPrivate::~VPrivate() = default;
+
+VPrivatable::VPrivatable(VPrivate *d) : d_ptr(d) {}
+
+VPrivatable::~VPrivatable()
+{
+    delete d_ptr;
+}

@@ -1,0 +1,141 @@
+# Helpers that declare every Corvane target the same way.
+include(GenerateExportHeader)
+include(CMakeParseArguments)
+
+set(CORVANE_PCH_CORE <QObject> <QString> <QStringList> <QByteArray> <QVariant> <QList> <QVector> <QMap> <QHash> <QDebug>)
+set(CORVANE_PCH_WIDGETS ${CORVANE_PCH_CORE} <QWidget> <QDialog> <QAbstractItemModel>)
+
+function(_corvane_fail_unparsed fn)
+  if(ARGN)
+    message(FATAL_ERROR "${fn}: unknown arguments: ${ARGN}")
+  endif()
+endfunction()
+
+function(_corvane_common_flags target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_BYTEARRAY QT_DEPRECATED_WARNINGS_SINCE=0x050F00)
+endfunction()
+
+# corvane_add_library(<name> SOURCES ... [QT <modules>] [LINKS <targets>] [PUBLIC_LINKS <targets>]
+#                     [RESOURCES <qrc>] [SUBDIRS <source subfolders>] [STATIC] [WIDGETS])
+# A shared library (or plug-in) in the program folder, with alias Corvane::<name>, hidden symbols
+# and a generated <name>_export.h holding <NAME>_EXPORT.
+function(corvane_add_library name)
+  cmake_parse_arguments(A "STATIC;WIDGETS" "" "SOURCES;QT;LINKS;PUBLIC_LINKS;RESOURCES;SUBDIRS" ${ARGN})
+  _corvane_fail_unparsed(corvane_add_library ${A_UNPARSED_ARGUMENTS})
+  if(NOT A_SOURCES)
+    # A library whose folders fill it through corvane_add_sources(); the anchor keeps it
+    # linkable while it has no source of its own.
+    set(anchor ${CMAKE_CURRENT_BINARY_DIR}/${name}_anchor.cpp)
+    if(NOT EXISTS ${anchor})
+      file(WRITE ${anchor} "// Generated: keeps ${name} linkable.\n")
+    endif()
+    set(A_SOURCES ${anchor})
+  endif()
+  if(A_STATIC)
+    add_library(${name} STATIC ${A_SOURCES} ${A_RESOURCES})
+  else()
+    add_library(${name} SHARED ${A_SOURCES} ${A_RESOURCES})
+  endif()
+  add_library(Corvane::${name} ALIAS ${name})
+  string(TOUPPER ${name} upper)
+  generate_export_header(${name} BASE_NAME ${name} EXPORT_MACRO_NAME ${upper}_EXPORT
+                         EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/${name}_export.h)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  foreach(sub ${A_SUBDIRS})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
+  endforeach()
+  set(qtlibs)
+  foreach(m ${A_QT})
+    list(APPEND qtlibs Qt5::${m})
+  endforeach()
+  target_link_libraries(${name} PUBLIC Qt5::Core ${qtlibs} ${A_PUBLIC_LINKS} ${A_LINKS})
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY ${CORVANE_STAGE_DIR}
+    RUNTIME_OUTPUT_DIRECTORY ${CORVANE_STAGE_DIR}
+    ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib
+    POSITION_INDEPENDENT_CODE ON
+    BUILD_RPATH "$ORIGIN"
+    INSTALL_RPATH "$ORIGIN")
+  _corvane_common_flags(${name})
+  if(A_WIDGETS OR "Widgets" IN_LIST A_QT)
+    target_precompile_headers(${name} PRIVATE ${CORVANE_PCH_WIDGETS})
+  else()
+    target_precompile_headers(${name} PRIVATE ${CORVANE_PCH_CORE})
+  endif()
+endfunction()
+
+# corvane_add_sources(<target> <files...>): a source subfolder adds its files to its library.
+function(corvane_add_sources target)
+  set(files)
+  foreach(f ${ARGN})
+    list(APPEND files ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+  endforeach()
+  target_sources(${target} PRIVATE ${files})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# corvane_add_plugin(<name> SOURCES ... LINKS ...): a product plug-in, linked into the program.
+function(corvane_add_plugin name)
+  corvane_add_library(${name} WIDGETS ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY CORVANE_PLUGINS ${name})
+endfunction()
+
+# corvane_add_program(<name> SOURCES ... LINKS ...)
+function(corvane_add_program name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS;RESOURCES" ${ARGN})
+  _corvane_fail_unparsed(corvane_add_program ${A_UNPARSED_ARGUMENTS})
+  add_executable(${name} ${A_SOURCES} ${A_RESOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LINKS})
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CORVANE_STAGE_DIR}
+    BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+  _corvane_common_flags(${name})
+  add_dependencies(${name} corvane_stage_data)
+endfunction()
+
+# corvane_add_test(<target> <unit> SOURCES ... [LINKS ...] [LABEL unit|integration]
+#                  [RESOURCE_LOCK <names>] [TIMEOUT s])
+# One QtTest executable tst_<unit>, registered as CTest test <target>-<unit>.
+function(corvane_add_test target unit)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "LABEL;TIMEOUT" "SOURCES;LINKS;RESOURCE_LOCK" ${ARGN})
+  _corvane_fail_unparsed(corvane_add_test ${A_UNPARSED_ARGUMENTS})
+  if(NOT A_LABEL)
+    set(A_LABEL unit)
+  endif()
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  set(exe tst_${unit})
+  if(TARGET ${exe})
+    set(exe tst_${target}_${unit})
+  endif()
+  add_executable(${exe} ${A_SOURCES})
+  target_link_libraries(${exe} PRIVATE corvane_testsupport Qt5::Test ${A_LINKS})
+  target_compile_definitions(${exe} PRIVATE QT_NO_CAST_FROM_BYTEARRAY)
+  target_compile_options(${exe} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CORVANE_TEST_BIN_DIR})
+  add_test(NAME ${target}-${unit} COMMAND ${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  set_tests_properties(${target}-${unit} PROPERTIES
+    LABELS ${A_LABEL}
+    TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;TZ=UTC;CORVANE_STAGE_DIR=${CORVANE_STAGE_DIR}")
+  if(A_RESOURCE_LOCK)
+    set_tests_properties(${target}-${unit} PROPERTIES RESOURCE_LOCK "${A_RESOURCE_LOCK}")
+  endif()
+endfunction()
+
+# corvane_add_subdirectories(<dirs...>): adds the folders that exist, in the given order, so that a
+# level can list every target it will hold before all of them are written.
+macro(corvane_add_subdirectories)
+  foreach(_dir ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_dir}/CMakeLists.txt)
+      add_subdirectory(${_dir})
+    endif()
+  endforeach()
+endmacro()

@@ -1,0 +1,59 @@
+#include "logcapture.h"
+
+namespace CorvaneTest {
+
+LogCapture::LogCapture()
+{
+    setDetailsLevel(Logger::Trace);
+    Logger::globalInstance()->registerAppender(this);
+}
+
+LogCapture::~LogCapture()
+{
+    Logger::globalInstance()->removeAppender(this);
+}
+
+QList<LogRecord> LogCapture::records() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_records;
+}
+
+QStringList LogCapture::messages(Logger::LogLevel level) const
+{
+    QStringList out;
+    for (const LogRecord &r : records())
+        if (r.level == level)
+            out << r.message;
+    return out;
+}
+
+bool LogCapture::contains(Logger::LogLevel level, const QString &text) const
+{
+    return count(level, text) > 0;
+}
+
+int LogCapture::count(Logger::LogLevel level, const QString &text) const
+{
+    int n = 0;
+    for (const LogRecord &r : records())
+        if (r.level == level && (text.isEmpty() || r.message.contains(text)))
+            ++n;
+    return n;
+}
+
+void LogCapture::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_records.clear();
+}
+
+void LogCapture::append(const QDateTime &, Logger::LogLevel level, const char *file, int line,
+                        const char *function, const QString &, const QString &message)
+{
+    QMutexLocker lock(&m_mutex);
+    m_records.append({level, message, QString::fromLocal8Bit(file ? file : ""),
+                      QString::fromLatin1(function ? function : ""), line});
+}
+
+} // namespace CorvaneTest

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "loggerabstractstringappender.h"
+
+#include <QList>
+#include <QMutex>
+
+namespace CorvaneTest {
+
+struct LogRecord
+{
+    Logger::LogLevel level;
+    QString message;
+    QString file;
+    QString function;
+    int line;
+};
+
+// Captures every log record (Trace and up) for as long as it lives.
+class LogCapture : public LoggerAbstractStringAppender
+{
+public:
+    LogCapture();
+    ~LogCapture() override;
+
+    QList<LogRecord> records() const;
+    QStringList messages(Logger::LogLevel level) const;
+    // True when a record of that level contains the text (messages keep the logger's form:
+    // items separated and followed by one blank, QString items quoted).
+    bool contains(Logger::LogLevel level, const QString &text) const;
+    int count(Logger::LogLevel level, const QString &text = QString()) const;
+    void clear();
+
+protected:
+    void append(const QDateTime &timeStamp, Logger::LogLevel level, const char *file, int line,
+                const char *function, const QString &category, const QString &message) override;
+
+private:
+    mutable QMutex m_mutex;
+    QList<LogRecord> m_records;
+};
+
+} // namespace CorvaneTest

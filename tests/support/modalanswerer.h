@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+namespace CorvaneTest {
+
+// Answers the next modal message box or dialog the code under test shows, the way a user
+// would: by pressing a button. The box stays in the code exactly as the program shows it.
+//
+//   CorvaneTest::ModalAnswerer answer(QMessageBox::Yes);
+//   product.erase();
+//   QVERIFY(answer.answered());
+//   QCOMPARE(answer.text(), QStringLiteral("Erase the product?"));
+class ModalAnswerer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ModalAnswerer(QMessageBox::StandardButton button, int count = 1);
+    // Presses the button whose text (without '&') equals buttonText; "accept" and "reject"
+    // call the dialog's accept() and reject() when no button has that text.
+    explicit ModalAnswerer(const QString &buttonText, int count = 1);
+    // Hands the modal widget to a function that answers it (fills fields, presses buttons).
+    explicit ModalAnswerer(std::function<void(QWidget *)> handler, int count = 1);
+    ~ModalAnswerer() override;
+
+    bool answered() const { return m_answered > 0; }
+    int answeredCount() const { return m_answered; }
+    QString title() const { return m_title; }
+    QString text() const { return m_text; }
+    QString informativeText() const { return m_informativeText; }
+    QMessageBox::Icon icon() const { return m_icon; }
+    QString widgetClass() const { return m_widgetClass; }
+    QStringList texts() const { return m_texts; }
+
+private:
+    void start(int count);
+    void poll();
+    bool answer(QWidget *modal);
+
+    QMessageBox::StandardButton m_button = QMessageBox::NoButton;
+    QString m_buttonText;
+    std::function<void(QWidget *)> m_handler;
+    QTimer m_timer;
+    QPointer<QWidget> m_lastAnswered;
+    int m_remaining = 1;
+    int m_answered = 0;
+    QString m_title;
+    QString m_text;
+    QString m_informativeText;
+    QStringList m_texts;
+    QString m_widgetClass;
+    QMessageBox::Icon m_icon = QMessageBox::NoIcon;
+};
+
+} // namespace CorvaneTest

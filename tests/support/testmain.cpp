@@ -1,0 +1,37 @@
+#include "testmain.h"
+
+#include "logger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include <unistd.h>
+
+namespace CorvaneTest {
+
+void prepareEnvironment()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("TZ", "UTC");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QByteArray runtime = QDir::tempPath().toLocal8Bit() + "/corvane-runtime-" + QByteArray::number(getuid());
+        QDir().mkpath(QString::fromLocal8Bit(runtime));
+        QFile::setPermissions(QString::fromLocal8Bit(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    }
+}
+
+void prepareApplication(QApplication &app)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    app.setOrganizationName(QStringLiteral("CorvaneTests"));
+    app.setApplicationName(QStringLiteral("CorvaneTests"));
+    // Created before QTest installs its own message handler, so QTest keeps control of
+    // qDebug()/qWarning() output while LOG_* records still reach our appenders.
+    Logger::globalInstance();
+}
+
+} // namespace CorvaneTest
