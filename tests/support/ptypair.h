@@ -9,7 +9,8 @@ namespace CorvaneTest {
 
 // A pseudo-terminal pair for serial tests: the code under test opens slavePath() as its port,
 // the test talks on the master side. The pair keeps a slave descriptor of its own open, so the
-// master stays usable while the code under test closes and reopens the port.
+// master stays usable while the code under test closes and reopens the port. The line starts
+// raw (no echo, no translation), as a serial adapter's line is.
 class PtyPair
 {
 public:

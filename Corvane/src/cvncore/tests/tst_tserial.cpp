@@ -199,6 +199,14 @@ void tst_Tserial::bytesPassUntouchedBothWays()
 {
     // Every byte a line discipline likes to touch: NUL, CR, LF, XON, XOFF, ^C, ^D, DEL, 0xFF.
     const QByteArray bytes = QByteArray::fromHex("000D0A1113031A7FFF41");
+    // A line left in terminal mode (echo, line editing, CR/LF translation) by its last user.
+    termios tio;
+    QVERIFY(m_pty->settings(&tio));
+    tio.c_iflag |= ICRNL | IXON;
+    tio.c_oflag |= OPOST | ONLCR;
+    tio.c_lflag |= ECHO | ICANON | ISIG;
+    QVERIFY(m_pty->setSettings(tio));
+
     Tserial serial;
     // Only opened, not configured: the line is already raw.
     QCOMPARE(serial.connect(path().constData(), 9600, 1, 0, parity_none), Tserial::ConnectOk);
