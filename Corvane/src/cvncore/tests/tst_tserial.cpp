@@ -1,3 +1,4 @@
+#include "logcapture.h"
 #include "ptypair.h"
 #include "testmain.h"
 #include "tserial.h"
@@ -40,6 +41,7 @@ private slots:
     void lineSettings_data();
     void lineSettings();
     void unsupportedRate_reportsFailedConfiguration();
+    void modemLinesMissing_loggedOnceNotAnError();
     void openFailures_data();
     void openFailures();
     void nullName_closesAndNextConnectOpensAgain();
@@ -149,6 +151,16 @@ void tst_Tserial::unsupportedRate_reportsFailedConfiguration()
     QVERIFY(serial.isConnected());
     QCOMPARE(lineSpeed(*m_pty), speed_t(B9600));
     QCOMPARE(serial.connect(path().constData(), 0, 0, 0, parity_none), Tserial::ConfigureFailed);
+}
+
+void tst_Tserial::modemLinesMissing_loggedOnceNotAnError()
+{
+    CorvaneTest::LogCapture log;
+    Tserial serial;
+    openConfigured(serial);
+    QCOMPARE(serial.connect(path().constData(), 19200, 1, 1, parity_none), Tserial::ConnectOk);
+    QCOMPARE(log.count(Logger::Debug, QStringLiteral("DTR/RTS not settable")), 1);
+    QCOMPARE(log.records().size(), 1);
 }
 
 void tst_Tserial::openFailures_data()
