@@ -23,7 +23,6 @@ public:
     {
         folder.mkdir(QStringLiteral("ports"));
         linked = QFile::link(pty.devicePath(), PortResolver::linkPath(number));
-        Q_UNUSED(folder)
     }
     bool isValid() const { return pty.isValid() && linked; }
 
