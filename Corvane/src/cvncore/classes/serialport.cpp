@@ -50,7 +50,7 @@ bool SerialPort::open(const QString &name, const int &baud, const int &parity, c
     m_port->setDataBits(static_cast<QSerialPort::DataBits>(dataBits));
     m_port->setStopBits(static_cast<QSerialPort::StopBits>(stopBits));
 
-    bool result = m_port->open(QIODevice::ReadWrite);
+    const bool result = m_port->open(QIODevice::ReadWrite);
     if (result) {
         LOG_INFO(QStringLiteral("[%1] Opened --> Baud=%2 Parity=%3 Data=%4 Stop=%5.")
                      .arg(portName(), baudRate(), this->parity(), this->dataBits(), this->stopBits()));

@@ -30,6 +30,22 @@ public:
     bool linked = false;
 };
 
+// A port already opened on ports/COM<n> of a fresh program folder.
+struct OpenedPort
+{
+    OpenedPort(int number, SerialPort::Mode mode)
+        : link(folder, number)
+    {
+        opened = link.isValid()
+            && port.open(PortResolver::portName(number), baud9600, noParity, eightBits, oneStop, mode);
+    }
+
+    CorvaneTest::ProgramFolder folder;
+    LinkedPty link;
+    SerialPort port;
+    bool opened = false;
+};
+
 QTimer *readTimer(const SerialPort &port)
 {
     return port.findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
@@ -245,24 +261,23 @@ void tst_SerialPort::bytesBothWays_eventDriven()
     QFETCH(QByteArray, toProduct);
     QFETCH(QByteArray, fromProduct);
 
-    CorvaneTest::ProgramFolder folder;
-    LinkedPty link(folder, 6);
-    QVERIFY(link.isValid());
+    OpenedPort fixture(6, SerialPort::EventDriven);
+    QVERIFY(fixture.opened);
+    SerialPort &port = fixture.port;
+    PtyPair &pty = fixture.link.pty;
     CorvaneTest::LogCapture log;
-    SerialPort port;
     QSignalSpy received(&port, &SerialPort::dataReceived);
     QSignalSpy written(&port, &SerialPort::bytesWritten);
-    QVERIFY(port.open(QStringLiteral("COM6"), baud9600, noParity, eightBits, oneStop, SerialPort::EventDriven));
 
     QCOMPARE(port.writeBuffer(toProduct, 0), toProduct.size());
-    QTRY_COMPARE(link.pty.received(), toProduct);
+    QTRY_COMPARE(pty.received(), toProduct);
     QVERIFY(log.contains(Logger::Trace, QStringLiteral("[COM6] Tx: ") + QString::fromLatin1(toProduct.toHex())));
     qint64 total = 0;
     for (const QList<QVariant> &args : qAsConst(written))
         total += args.first().toLongLong();
     QCOMPARE(total, qint64(toProduct.size()));
 
-    QVERIFY(link.pty.write(fromProduct));
+    QVERIFY(pty.write(fromProduct));
     QVERIFY(received.wait());
     QCOMPARE(received.first().first().value<QList<QVariant>>(), byteList(fromProduct));
     QCOMPARE(received.first().first().value<QList<QVariant>>().first().type(), QVariant::Int);
@@ -270,16 +285,15 @@ void tst_SerialPort::bytesBothWays_eventDriven()
 
 void tst_SerialPort::partialArrival_eachBurstReported()
 {
-    CorvaneTest::ProgramFolder folder;
-    LinkedPty link(folder, 6);
-    QVERIFY(link.isValid());
-    SerialPort port;
+    OpenedPort fixture(6, SerialPort::EventDriven);
+    QVERIFY(fixture.opened);
+    SerialPort &port = fixture.port;
+    PtyPair &pty = fixture.link.pty;
     QSignalSpy received(&port, &SerialPort::dataReceived);
-    QVERIFY(port.open(QStringLiteral("COM6"), baud9600, noParity, eightBits, oneStop, SerialPort::EventDriven));
 
-    QVERIFY(link.pty.write(QByteArray("\x4f", 1)));
+    QVERIFY(pty.write(QByteArray("\x4f", 1)));
     QVERIFY(received.wait());
-    QVERIFY(link.pty.write(QByteArray("\x4b", 1)));
+    QVERIFY(pty.write(QByteArray("\x4b", 1)));
     QTRY_COMPARE(received.count(), 2);
     QCOMPARE(received.at(0).first().value<QList<QVariant>>(), QList<QVariant>({79}));
     QCOMPARE(received.at(1).first().value<QList<QVariant>>(), QList<QVariant>({75}));
@@ -287,12 +301,10 @@ void tst_SerialPort::partialArrival_eachBurstReported()
 
 void tst_SerialPort::readTimeout_firesOnceWithoutReply()
 {
-    CorvaneTest::ProgramFolder folder;
-    LinkedPty link(folder, 7);
-    QVERIFY(link.isValid());
-    SerialPort port;
+    OpenedPort fixture(7, SerialPort::EventDriven);
+    QVERIFY(fixture.opened);
+    SerialPort &port = fixture.port;
     QSignalSpy timedOut(&port, &SerialPort::readtimeout);
-    QVERIFY(port.open(QStringLiteral("COM7"), baud9600, noParity, eightBits, oneStop, SerialPort::EventDriven));
 
     QCOMPARE(port.writeBuffer(QByteArray("P"), 30), 1);
     QVERIFY(readTimer(port)->isActive());
@@ -309,13 +321,12 @@ void tst_SerialPort::readTimeout_firesOnceWithoutReply()
 
 void tst_SerialPort::readTimeout_stoppedByReplyOrNotStarted()
 {
-    CorvaneTest::ProgramFolder folder;
-    LinkedPty link(folder, 7);
-    QVERIFY(link.isValid());
-    SerialPort port;
+    OpenedPort fixture(7, SerialPort::EventDriven);
+    QVERIFY(fixture.opened);
+    SerialPort &port = fixture.port;
+    PtyPair &pty = fixture.link.pty;
     QSignalSpy received(&port, &SerialPort::dataReceived);
     QSignalSpy timedOut(&port, &SerialPort::readtimeout);
-    QVERIFY(port.open(QStringLiteral("COM7"), baud9600, noParity, eightBits, oneStop, SerialPort::EventDriven));
 
     QCOMPARE(port.writeBuffer(QByteArray("P"), 0), 1);
     QVERIFY(!readTimer(port)->isActive());
@@ -323,7 +334,7 @@ void tst_SerialPort::readTimeout_stoppedByReplyOrNotStarted()
     QCOMPARE(port.writeBuffer(QByteArray("P"), 4000), 1);
     QVERIFY(readTimer(port)->isActive());
     QCOMPARE(readTimer(port)->interval(), 4000);
-    QVERIFY(link.pty.write(QByteArray("\x00", 1)));
+    QVERIFY(pty.write(QByteArray("\x00", 1)));
     QVERIFY(received.wait());
     QVERIFY(!readTimer(port)->isActive());
     QCOMPARE(timedOut.count(), 0);
@@ -331,14 +342,13 @@ void tst_SerialPort::readTimeout_stoppedByReplyOrNotStarted()
 
 void tst_SerialPort::readTimeout_dropsWaitingInput()
 {
-    CorvaneTest::ProgramFolder folder;
-    LinkedPty link(folder, 8);
-    QVERIFY(link.isValid());
-    SerialPort port;
+    OpenedPort fixture(8, SerialPort::Polled);
+    QVERIFY(fixture.opened);
+    SerialPort &port = fixture.port;
+    PtyPair &pty = fixture.link.pty;
     QSignalSpy timedOut(&port, &SerialPort::readtimeout);
-    QVERIFY(port.open(QStringLiteral("COM8"), baud9600, noParity, eightBits, oneStop, SerialPort::Polled));
 
-    QVERIFY(link.pty.write(QByteArray("late")));
+    QVERIFY(pty.write(QByteArray("late")));
     QTRY_COMPARE(port.port()->bytesAvailable(), qint64(4));
     port.writeBuffer(QByteArray("P"), 20);
     QVERIFY(timedOut.wait());
@@ -368,26 +378,24 @@ void tst_SerialPort::readBuffer_polled()
     QFETCH(int, totalMs);
     QFETCH(QByteArray, expected);
 
-    CorvaneTest::ProgramFolder folder;
-    LinkedPty link(folder, 9);
-    QVERIFY(link.isValid());
-    SerialPort port;
-    QVERIFY(port.open(QStringLiteral("COM9"), baud9600, noParity, eightBits, oneStop, SerialPort::Polled));
+    OpenedPort fixture(9, SerialPort::Polled);
+    QVERIFY(fixture.opened);
+    SerialPort &port = fixture.port;
+    PtyPair &pty = fixture.link.pty;
     if (!sent.isEmpty())
-        QVERIFY(link.pty.write(sent));
+        QVERIFY(pty.write(sent));
     QCOMPARE(port.readBuffer(minCount, stepMs, totalMs), expected);
 }
 
 void tst_SerialPort::polledMode_emitsNoData()
 {
-    CorvaneTest::ProgramFolder folder;
-    LinkedPty link(folder, 9);
-    QVERIFY(link.isValid());
-    SerialPort port;
+    OpenedPort fixture(9, SerialPort::Polled);
+    QVERIFY(fixture.opened);
+    SerialPort &port = fixture.port;
+    PtyPair &pty = fixture.link.pty;
     QSignalSpy received(&port, &SerialPort::dataReceived);
-    QVERIFY(port.open(QStringLiteral("COM9"), baud9600, noParity, eightBits, oneStop, SerialPort::Polled));
 
-    QVERIFY(link.pty.write(QByteArray("xy")));
+    QVERIFY(pty.write(QByteArray("xy")));
     QTRY_COMPARE(port.port()->bytesAvailable(), qint64(2));
     QCOMPARE(received.count(), 0);
     // Nothing more to wait for: a pass-less read returns what the port holds.
@@ -396,11 +404,10 @@ void tst_SerialPort::polledMode_emitsNoData()
 
 void tst_SerialPort::modemLines_onPseudoTerminal_loggedOnce()
 {
-    CorvaneTest::ProgramFolder folder;
-    LinkedPty link(folder, 10);
-    QVERIFY(link.isValid());
-    SerialPort port;
-    QVERIFY(port.open(QStringLiteral("COM10"), baud9600, noParity, eightBits, oneStop, SerialPort::EventDriven));
+    OpenedPort fixture(10, SerialPort::EventDriven);
+    QVERIFY(fixture.opened);
+    SerialPort &port = fixture.port;
+    PtyPair &pty = fixture.link.pty;
     CorvaneTest::LogCapture log;
 
     // A pseudo-terminal has no modem lines; the link goes on without an error.
@@ -417,7 +424,7 @@ void tst_SerialPort::modemLines_onPseudoTerminal_loggedOnce()
     QCOMPARE(port.port()->error(), QSerialPort::NoError);
 
     QCOMPARE(port.writeBuffer(QByteArray("ok"), 0), 2);
-    QTRY_COMPARE(link.pty.received(), QByteArray("ok"));
+    QTRY_COMPARE(pty.received(), QByteArray("ok"));
 }
 
 void tst_SerialPort::withoutPort_operationsDoNothing()
