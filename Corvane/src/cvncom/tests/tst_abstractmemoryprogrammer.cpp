@@ -1,12 +1,12 @@
 #include "abstractmemoryprogrammer.h"
-#include "ptypair.h"
+#include "pseudoterminal.h"
 #include "testmain.h"
 #include "tserial.h"
 
 #include <QSignalSpy>
 #include <QThread>
 
-using CorvaneTest::PtyPair;
+using CorvaneTest::PseudoTerminal;
 
 namespace {
 
@@ -161,12 +161,12 @@ private slots:
 private:
     void openDirectly(AbstractMemoryProgrammer &programmer);
 
-    PtyPair *m_pty = nullptr;
+    PseudoTerminal *m_pty = nullptr;
 };
 
 void tst_AbstractMemoryProgrammer::init()
 {
-    m_pty = new PtyPair;
+    m_pty = new PseudoTerminal;
     QVERIFY(m_pty->isOpen());
 }
 

@@ -1,6 +1,9 @@
 #include "tserial.h"
 
 #include "logger.h"
+#include "portresolver.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -104,8 +107,11 @@ int Tserial::connect(const char *port_name, int rate_arg, int dtrMode, int rtsMo
     if (opened)
         return configure(dtrMode, rtsMode);
 
+    const QString device = PortResolver::resolve(QString::fromLocal8Bit(port_name));
+    if (device.isEmpty())
+        return OpenFailed;
     // Non-blocking so that neither the open (carrier) nor a read can hang the worker thread.
-    const int fd = ::open(port_name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return OpenFailed;
     termios tio;

@@ -29,8 +29,9 @@ public:
     Tserial &operator=(const Tserial &) = delete;
 
     bool isConnected() const;
-    // port_name is a port name ("COM3") or a device path. dtrMode and rtsMode take the usual
-    // line-control codes: 0 off, 1 on, 2 handshake (DTR and RTS), 3 toggle (RTS).
+    // port_name is a port name ("COM3", resolved to its device when the port is opened) or a
+    // device path. dtrMode and rtsMode take the usual line-control codes: 0 off, 1 on,
+    // 2 handshake (DTR and RTS), 3 toggle (RTS).
     int connect(const char *port_name, int rate, int dtrMode, int rtsMode, serial_parity parity);
     void disconnect();
 

@@ -1,5 +1,5 @@
 #include "logcapture.h"
-#include "ptypair.h"
+#include "pseudoterminal.h"
 #include "testmain.h"
 #include "tserial.h"
 
@@ -7,20 +7,20 @@
 
 #include <future>
 
-using CorvaneTest::PtyPair;
+using CorvaneTest::PseudoTerminal;
 
 namespace {
 
 constexpr int StepMs = 10;
 constexpr int Steps = 50;
 
-speed_t lineSpeed(const PtyPair &pty)
+speed_t lineSpeed(const PseudoTerminal &pty)
 {
     termios tio;
     return pty.settings(&tio) ? cfgetospeed(&tio) : speed_t(0);
 }
 
-bool setLineSpeed(PtyPair &pty, speed_t speed)
+bool setLineSpeed(PseudoTerminal &pty, speed_t speed)
 {
     termios tio;
     return pty.settings(&tio) && cfsetospeed(&tio, speed) == 0 && cfsetispeed(&tio, speed) == 0
@@ -42,6 +42,7 @@ private slots:
     void lineSettings();
     void unsupportedRate_reportsFailedConfiguration();
     void modemLinesMissing_loggedOnceNotAnError();
+    void portNumberName_opensResolvedDevice();
     void openFailures_data();
     void openFailures();
     void nullName_closesAndNextConnectOpensAgain();
@@ -58,12 +59,12 @@ private:
     void openConfigured(Tserial &serial);
     QByteArray path() const { return m_pty->slavePath().toLocal8Bit(); }
 
-    PtyPair *m_pty = nullptr;
+    PseudoTerminal *m_pty = nullptr;
 };
 
 void tst_Tserial::init()
 {
-    m_pty = new PtyPair;
+    m_pty = new PseudoTerminal;
     QVERIFY(m_pty->isOpen());
 }
 
@@ -163,9 +164,25 @@ void tst_Tserial::modemLinesMissing_loggedOnceNotAnError()
     QCOMPARE(log.records().size(), 1);
 }
 
+void tst_Tserial::portNumberName_opensResolvedDevice()
+{
+    CorvaneTest::ProgramFolder folder;
+    folder.mkdir(QStringLiteral("ports"));
+    QVERIFY(QFile::link(m_pty->slavePath(), folder.filePath(QStringLiteral("ports/COM7"))));
+
+    Tserial serial;
+    QCOMPARE(serial.connect("COM7", 9600, 1, 0, parity_none), Tserial::ConnectOk);
+    QCOMPARE(serial.connect("COM7", 38400, 0, 0, parity_none), Tserial::ConnectOk);
+    QCOMPARE(lineSpeed(*m_pty), speed_t(B38400));
+    serial.sendArray("COM7", 4);
+    QCOMPARE(m_pty->read(4), QByteArray("COM7"));
+}
+
 void tst_Tserial::openFailures_data()
 {
     QTest::addColumn<QString>("name");
+    // The simulator has gone: its link is left behind, pointing nowhere.
+    QTest::newRow("stale port link") << QStringLiteral("COM8");
     QTest::newRow("missing device") << QStringLiteral("/dev/corvane-no-such-tty");
     QTest::newRow("empty name") << QString();
     QTest::newRow("not a terminal") << QStringLiteral("<file>");
@@ -175,6 +192,9 @@ void tst_Tserial::openFailures()
 {
     QFETCH(QString, name);
     QTemporaryDir dir;
+    CorvaneTest::ProgramFolder folder;
+    folder.mkdir(QStringLiteral("ports"));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("gone")), folder.filePath(QStringLiteral("ports/COM8"))));
     if (name == QLatin1String("<file>")) {
         name = dir.filePath(QStringLiteral("plain"));
         QFile file(name);

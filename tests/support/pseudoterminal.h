@@ -7,17 +7,18 @@
 
 namespace CorvaneTest {
 
-// A pseudo-terminal pair for serial tests: the code under test opens slavePath() as its port,
-// the test talks on the master side. The pair keeps a slave descriptor of its own open, so the
+// A pseudo-terminal for tests of code that blocks on its port (a worker thread's plain serial
+// port): the code under test opens slavePath() as its port, the test talks on the master side
+// with calls that wait by themselves, no event loop needed. The pair keeps a slave descriptor of its own open, so the
 // master stays usable while the code under test closes and reopens the port. The line starts
 // raw (no echo, no translation), as a serial adapter's line is.
-class PtyPair
+class PseudoTerminal
 {
 public:
-    PtyPair();
-    ~PtyPair();
-    PtyPair(const PtyPair &) = delete;
-    PtyPair &operator=(const PtyPair &) = delete;
+    PseudoTerminal();
+    ~PseudoTerminal();
+    PseudoTerminal(const PseudoTerminal &) = delete;
+    PseudoTerminal &operator=(const PseudoTerminal &) = delete;
 
     bool isOpen() const;
     QString slavePath() const;

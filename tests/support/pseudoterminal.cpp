@@ -1,4 +1,4 @@
-#include "ptypair.h"
+#include "pseudoterminal.h"
 
 #include <QElapsedTimer>
 
@@ -11,7 +11,7 @@
 
 namespace CorvaneTest {
 
-PtyPair::PtyPair()
+PseudoTerminal::PseudoTerminal()
 {
     m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_master < 0)
@@ -31,7 +31,7 @@ PtyPair::PtyPair()
     }
 }
 
-PtyPair::~PtyPair()
+PseudoTerminal::~PseudoTerminal()
 {
     if (m_slave >= 0)
         ::close(m_slave);
@@ -39,17 +39,17 @@ PtyPair::~PtyPair()
         ::close(m_master);
 }
 
-bool PtyPair::isOpen() const
+bool PseudoTerminal::isOpen() const
 {
     return m_master >= 0 && m_slave >= 0;
 }
 
-QString PtyPair::slavePath() const
+QString PseudoTerminal::slavePath() const
 {
     return m_slavePath;
 }
 
-bool PtyPair::write(const QByteArray &bytes)
+bool PseudoTerminal::write(const QByteArray &bytes)
 {
     int done = 0;
     while (done < bytes.size()) {
@@ -67,7 +67,7 @@ bool PtyPair::write(const QByteArray &bytes)
     return true;
 }
 
-QByteArray PtyPair::read(int count, int timeoutMs)
+QByteArray PseudoTerminal::read(int count, int timeoutMs)
 {
     QByteArray out;
     QElapsedTimer clock;
@@ -83,7 +83,7 @@ QByteArray PtyPair::read(int count, int timeoutMs)
     return out;
 }
 
-QByteArray PtyPair::readAll()
+QByteArray PseudoTerminal::readAll()
 {
     QByteArray out;
     char buffer[256];
@@ -97,12 +97,12 @@ QByteArray PtyPair::readAll()
     return out;
 }
 
-bool PtyPair::settings(termios *tio) const
+bool PseudoTerminal::settings(termios *tio) const
 {
     return ::tcgetattr(m_slave, tio) == 0;
 }
 
-bool PtyPair::setSettings(const termios &tio)
+bool PseudoTerminal::setSettings(const termios &tio)
 {
     return ::tcsetattr(m_slave, TCSANOW, &tio) == 0;
 }
