@@ -62,6 +62,8 @@ QByteArray DeviceCommand::data() const
 
 void DeviceCommand::setTxData(const QByteArray &bytes)
 {
+    if (bytes.isEmpty())
+        return;
     const int end = FirstDataByte + bytes.size();
     if (end > m_bytes.size()) {
         const int oldSize = m_bytes.size();

@@ -1,6 +1,7 @@
 #include "ad5144adevice.h"
 #include "cat24aa02device.h"
 #include "ds4520device.h"
+#include "dumptext.h"
 #include "isl22343device.h"
 #include "sc18im700.h"
 #include "testmain.h"
@@ -319,6 +320,7 @@ void tst_Device::baseHtml_writesTableHead()
                                   "<th class='rxbuffer'>Rx Buffer</th>\n"
                                   "<th class='txbuffer'>Tx Buffer</th>\n"
                                   "</tr></thead>\n"));
+    QCOMPARE(html, htmlTableHead());
     QString text;
     QTextStream textStream(&text);
     device.Device::output(textStream);

@@ -134,6 +134,8 @@ void tst_DeviceCommand::setTxData_replacesDataBytes_data()
                                    << QByteArray::fromHex("49500000AA");
     QTest::newRow("empty") << QByteArray::fromHex("53A0023801") << QByteArray()
                            << QByteArray::fromHex("53A0023801");
+    QTest::newRow("empty on short command") << QByteArray::fromHex("4950") << QByteArray()
+                                            << QByteArray::fromHex("4950");
 }
 
 void tst_DeviceCommand::setTxData_replacesDataBytes()
