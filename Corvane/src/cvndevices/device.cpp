@@ -1,5 +1,7 @@
 #include "device.h"
 
+#include "bytes_p.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -18,33 +20,6 @@ const QStringList &deviceNames()
 QString unknownDeviceName()
 {
     return QStringLiteral("Device name not specified in device!!!");
-}
-
-QByteArray slice(const QByteArray &buffer, int start, int count)
-{
-    QByteArray bytes(count, '\0');
-    for (int i = 0; i < count; ++i) {
-        const int index = start + i;
-        if (index < buffer.size())
-            bytes[i] = buffer.at(index);
-    }
-    return bytes;
-}
-
-void copyInto(QByteArray &buffer, int offset, const QByteArray &bytes)
-{
-    if (bytes.isEmpty())
-        return;
-    const int end = offset + bytes.size();
-    if (end > buffer.size()) {
-        // Bytes a copy skips past the old end are zero, not left undefined by resize().
-        const int oldSize = buffer.size();
-        buffer.resize(end);
-        for (int i = oldSize; i < end; ++i)
-            buffer[i] = '\0';
-    }
-    for (int i = 0; i < bytes.size(); ++i)
-        buffer[offset + i] = bytes.at(i);
 }
 
 } // namespace
@@ -71,17 +46,17 @@ QString Device::deviceName(DeviceTypes type)
 
 QByteArray Device::rxData(quint8 start, quint8 count) const
 {
-    return slice(m_rxBuffer, start, count);
+    return DeviceBytes::slice(m_rxBuffer, start, count);
 }
 
 QByteArray Device::txData(quint8 start, quint8 count) const
 {
-    return slice(m_txBuffer, start, count);
+    return DeviceBytes::slice(m_txBuffer, start, count);
 }
 
 void Device::setRxData(quint8 offset, const QByteArray &bytes)
 {
-    copyInto(m_rxBuffer, offset, bytes);
+    DeviceBytes::copyInto(m_rxBuffer, offset, bytes);
 }
 
 void Device::setRxData(const QByteArray &bytes)
@@ -108,7 +83,8 @@ bool Device::rangeIsDirty(int address, int size) const
 {
     // A page that runs past the end of a buffer compares as zero bytes there, like the
     // bytes a write of the page would send.
-    return slice(m_rxBuffer, address, size) != slice(m_txBuffer, address, size);
+    return DeviceBytes::slice(m_rxBuffer, address, size)
+           != DeviceBytes::slice(m_txBuffer, address, size);
 }
 
 bool Device::ioPinState(int, int) const
@@ -154,7 +130,7 @@ void Device::clearTxData()
 
 void Device::setTxData(quint8 offset, const QByteArray &bytes)
 {
-    copyInto(m_txBuffer, offset, bytes);
+    DeviceBytes::copyInto(m_txBuffer, offset, bytes);
 }
 
 void Device::setTxData(const QByteArray &bytes)

@@ -1,5 +1,7 @@
 #include "devicecommand.h"
 
+#include "bytes_p.h"
+
 #include "device.h"
 #include "logger.h"
 #include "memory.h"
@@ -62,17 +64,7 @@ QByteArray DeviceCommand::data() const
 
 void DeviceCommand::setTxData(const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
-        return;
-    const int end = FirstDataByte + bytes.size();
-    if (end > m_bytes.size()) {
-        const int oldSize = m_bytes.size();
-        m_bytes.resize(end);
-        for (int i = oldSize; i < end; ++i)
-            m_bytes[i] = '\0';
-    }
-    for (int i = 0; i < bytes.size(); ++i)
-        m_bytes[FirstDataByte + i] = bytes.at(i);
+    DeviceBytes::copyInto(m_bytes, FirstDataByte, bytes);
 }
 
 QTextStream &operator<<(QTextStream &stream, DeviceCommand *command)

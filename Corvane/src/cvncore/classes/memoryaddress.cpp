@@ -39,6 +39,20 @@ int hexGroup(const QRegularExpressionMatch &match, const QString &group)
     return match.captured(group).toInt(nullptr, HexBase);
 }
 
+// A pin suffix letter: 1 for the 'on' letter or no suffix at all, 0 for the 'off' letter.
+int pinSuffixConfig(const QString &address, const QString &group, const QString &on, const QString &off)
+{
+    const QString captured = matchAddress(address).captured(group);
+    if (captured.isNull())
+        return 1;
+    const QString letter = captured.toUpper();
+    if (letter == on)
+        return 1;
+    if (letter == off)
+        return 0;
+    return NotFound;
+}
+
 } // namespace
 
 QStringList MemoryAddress::patterns()
@@ -119,29 +133,14 @@ int MemoryAddress::pinActiveConfig(const QString &address)
 {
     if (notationIndex(address) != PinNotation)
         return NotFound;
-    const QString active = matchAddress(address).captured(QStringLiteral("active"));
-    if (active.isNull())
-        return 1;
-    if (active.toUpper() == QLatin1String("L"))
-        return 0;
-    if (active.toUpper() == QLatin1String("H"))
-        return 1;
-    return NotFound;
+    return pinSuffixConfig(address, QStringLiteral("active"), QStringLiteral("H"), QStringLiteral("L"));
 }
 
 int MemoryAddress::pullUpConfig(const QString &address)
 {
     const int index = notationIndex(address);
-    if (index == PinNotation) {
-        const QString pullUp = matchAddress(address).captured(QStringLiteral("pullup"));
-        if (pullUp.isNull())
-            return 1;
-        if (pullUp.toUpper() == QLatin1String("E"))
-            return 1;
-        if (pullUp.toUpper() == QLatin1String("D"))
-            return 0;
-        return NotFound;
-    }
+    if (index == PinNotation)
+        return pinSuffixConfig(address, QStringLiteral("pullup"), QStringLiteral("E"), QStringLiteral("D"));
     if (index == PortNotation) {
         const QString pullUp = matchAddress(address).captured(QStringLiteral("pullup"));
         if (pullUp.isNull())

@@ -1,29 +1,8 @@
-#include "ad5144adevice.h"
 #include "dumptext.h"
-#include "isl22343device.h"
+#include "testdevices.h"
 #include "testmain.h"
-#include "x95840device.h"
-#include "x9408device.h"
-
-#include <memory>
 
 namespace {
-
-std::unique_ptr<Device> makePotentiometer(int type)
-{
-    switch (type) {
-    case Device::TypeISL22343:
-        return std::make_unique<ISL22343Device>(0, 0x58, QStringLiteral("U5"));
-    case Device::TypeX95840:
-        return std::make_unique<X95840Device>(0, 0x50, QStringLiteral("U6"));
-    case Device::TypeAD5144A:
-        return std::make_unique<AD5144ADevice>(1, 0x58, QStringLiteral("U7"));
-    case Device::TypeX9408:
-        return std::make_unique<X9408Device>(1, 0x52, QStringLiteral("U41:5"));
-    default:
-        return nullptr;
-    }
-}
 
 // Buffers with byte i = rxBase + i and txBase + i.
 void fill(Device &device, char rxBase, char txBase)
@@ -68,7 +47,7 @@ void tst_Potentiometers::newDevice_isCleanWithoutPinsOrPorts_data()
 void tst_Potentiometers::newDevice_isCleanWithoutPinsOrPorts()
 {
     QFETCH(int, type);
-    auto device = makePotentiometer(type);
+    auto device = makeDevice(type);
     QCOMPARE(int(device->type()), type);
     QCOMPARE(device->rxBuffer(), QByteArray(device->memorySize(), '\0'));
     QCOMPARE(device->txBuffer(), QByteArray(device->memorySize(), '\0'));
@@ -137,7 +116,7 @@ void tst_Potentiometers::textDump()
 {
     QFETCH(int, type);
     QFETCH(QString, expected);
-    auto device = makePotentiometer(type);
+    auto device = makeDevice(type);
     fill(*device, '\x10', '\xA0');
     QCOMPARE(::textDump(*device), expected);
 }
@@ -162,7 +141,7 @@ void tst_Potentiometers::htmlDump()
     QFETCH(int, type);
     QFETCH(QStringList, addresses);
     QFETCH(QStringList, descriptions);
-    auto device = makePotentiometer(type);
+    auto device = makeDevice(type);
     fill(*device, '\x10', '\x10');
     device->setTxData(2, QByteArray(1, '\x7F'));
 
@@ -215,4 +194,3 @@ void tst_Potentiometers::htmlDump_marksIslEepromRow()
 }
 
 CORVANE_TEST_MAIN(tst_Potentiometers)
-#include "tst_potentiometers.moc"
