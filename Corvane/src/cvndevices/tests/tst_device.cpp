@@ -298,3 +298,4 @@ void tst_Device::baseHtml_writesTableHead()
 }
 
 CORVANE_TEST_MAIN(tst_Device)
+#include "tst_device.moc"

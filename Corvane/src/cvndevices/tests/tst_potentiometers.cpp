@@ -194,3 +194,4 @@ void tst_Potentiometers::htmlDump_marksIslEepromRow()
 }
 
 CORVANE_TEST_MAIN(tst_Potentiometers)
+#include "tst_potentiometers.moc"
