@@ -35,7 +35,7 @@ void tst_MemoryAddress::parse_data()
 
     // Accepted forms.
     QTest::newRow("dcp") << "D:1.A0.00" << 2 << 1 << 0xA0 << 0 << 1 << -1 << -1;
-    QTest::newRow("dcp wiper 3, bus f") << "D:F.58.03" << 2 << 15 << 0x58 << 3 << 1 << -1 << -1;
+    QTest::newRow("dcp wiper 3, lower-case bus") << "D:f.58.03" << 2 << 15 << 0x58 << 3 << 1 << -1 << -1;
     QTest::newRow("byte") << "B:1.AA.0C" << 1 << 1 << 0xAA << 12 << 1 << -1 << -1;
     QTest::newRow("byte lower-case digits") << "B:1.aa.0c" << 1 << 1 << 170 << 12 << 1 << -1 << -1;
     QTest::newRow("eeprom run") << "E:1.A8.00.04" << 1 << 1 << 0xA8 << 0 << 4 << -1 << -1;
@@ -56,6 +56,9 @@ void tst_MemoryAddress::parse_data()
         QStringLiteral("I:1.AA.03.le"),  // lower-case suffix
         QStringLiteral("I:1.AA.03.EH"),  // suffix letters swapped
         QStringLiteral("d:1.A0.00"),     // lower-case notation letter
+        QStringLiteral("e:1.A8.00.04"),
+        QStringLiteral("i:1.AA.03"),
+        QStringLiteral("p:0.AC.00"),
         QStringLiteral("D:1.A0.000"),    // three-digit register
         QStringLiteral(" D:1.A0.00"),    // leading blank
         QStringLiteral("D:1.A0.00 "),    // trailing blank
