@@ -1,5 +1,6 @@
 #include "abstractmemoryprogrammer.h"
 
+#include "sc18im700.h"
 #include "tserial.h"
 #include "vhex.h"
 
@@ -16,9 +17,7 @@ constexpr int RtsOff = 0;
 // Lets the bridge settle after each change of the line.
 constexpr unsigned long LineSettleMs = 100;
 
-// SC18IM700 internal-register write: 'W', register/value pairs, 'P'.
-constexpr char BridgeWriteRegisters = 'W';
-constexpr char BridgeStop = 'P';
+// The bridge's baud-rate generator registers.
 constexpr char BridgeBrgLow = 0x00;
 constexpr char BridgeBrgHigh = 0x01;
 // Bridge clock; the UART runs at clock / (16 + divisor).
@@ -173,14 +172,12 @@ int AbstractMemoryProgrammer::comRx(QByteArray *bytes, const int &count)
 QByteArray AbstractMemoryProgrammer::SC18IM700SetUartSpeedCommand(const int &speed) const
 {
     const int divisor = bridgeDivisor(speed);
-    QByteArray command;
-    command.append(BridgeWriteRegisters);
-    command.append(BridgeBrgLow);
-    command.append(char(divisor & 0xFF));
-    command.append(BridgeBrgHigh);
-    command.append(char((divisor >> 8) & 0xFF));
-    command.append(BridgeStop);
-    return command;
+    QByteArray pairs;
+    pairs.append(BridgeBrgLow);
+    pairs.append(char(divisor & 0xFF));
+    pairs.append(BridgeBrgHigh);
+    pairs.append(char((divisor >> 8) & 0xFF));
+    return SC18IM700::writeInternalRegisterCommand(pairs);
 }
 
 void AbstractMemoryProgrammer::setSpeed(const int &speed)
