@@ -1,8 +1,11 @@
 #include "abstractmemoryprogrammer.h"
+#include "portresolver.h"
 #include "pseudoterminal.h"
 #include "testmain.h"
 #include "tserial.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -11,6 +14,8 @@ using CorvaneTest::PseudoTerminal;
 namespace {
 
 constexpr int WaitMs = 5000;
+// The product's port, linked to the test's pseudo-terminal in the program folder.
+const QString PortName = QStringLiteral("COM5");
 // Long enough that a reply written by the test always comes in time.
 constexpr int PatientRxTimeoutMs = 3000;
 
@@ -168,6 +173,10 @@ void tst_AbstractMemoryProgrammer::init()
 {
     m_pty = new PseudoTerminal;
     QVERIFY(m_pty->isOpen());
+    const QString link = PortResolver::linkPath(PortResolver::portNumber(PortName));
+    QFile::remove(link);
+    QVERIFY(QDir().mkpath(PortResolver::portsFolder()));
+    QVERIFY(QFile::link(m_pty->slavePath(), link));
 }
 
 void tst_AbstractMemoryProgrammer::cleanup()
@@ -179,7 +188,7 @@ void tst_AbstractMemoryProgrammer::cleanup()
 // Opens the port on the test's thread, for the byte-level tests.
 void tst_AbstractMemoryProgrammer::openDirectly(AbstractMemoryProgrammer &programmer)
 {
-    programmer.portName = m_pty->slavePath();
+    programmer.portName = PortName;
     QCOMPARE(programmer.open(), AbstractMemoryProgrammer::NoError);
     QVERIFY(programmer.serial->isConnected());
     // What the bridge set-up sent.
@@ -316,7 +325,7 @@ void tst_AbstractMemoryProgrammer::start_runsOperationOnWorkerThread()
     QFETCH(int, error);
 
     auto *programmer = new PageProgrammer(1);
-    programmer->portName = m_pty->slavePath();
+    programmer->portName = PortName;
     programmer->operation = AbstractMemoryProgrammer::Operations(operation);
     programmer->result = AbstractMemoryProgrammer::Errors(result);
     programmer->data = QByteArray("payload");
@@ -326,7 +335,7 @@ void tst_AbstractMemoryProgrammer::start_runsOperationOnWorkerThread()
         QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
         QCOMPARE(run.finishedCount, 1);
         QCOMPARE(run.finishedOn, QThread::currentThread());
-        QCOMPARE(run.messages, QStringList{m_pty->slavePath() + " Opened."});
+        QCOMPARE(run.messages, QStringList{PortName + " Opened."});
     }
     QCOMPARE(int(programmer->error), error);
     QCOMPARE(programmer->ran, ran ? QList<int>{ran} : QList<int>());
@@ -353,7 +362,7 @@ void tst_AbstractMemoryProgrammer::start_openPortOnce_configuresLineAndFlushes()
     QVERIFY(m_pty->write("stale"));
 
     auto *programmer = new PageProgrammer(0);
-    programmer->portName = m_pty->slavePath();
+    programmer->portName = PortName;
     programmer->operation = AbstractMemoryProgrammer::ReadEepromOperation;
     programmer->rxTimeout = PatientRxTimeoutMs;
     programmer->pageSize = 4;
@@ -367,7 +376,7 @@ void tst_AbstractMemoryProgrammer::start_openPortOnce_configuresLineAndFlushes()
         QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
         QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
         QCOMPARE(programmer->data, QByteArray("page"));
-        QCOMPARE(run.messages, QStringList{m_pty->slavePath() + " Opened."});
+        QCOMPARE(run.messages, QStringList{PortName + " Opened."});
 
         // Second run: the port is still open, so no opening, no bridge set-up, no message.
         run.messages.clear();
@@ -388,7 +397,7 @@ void tst_AbstractMemoryProgrammer::start_openPortOnce_configuresLineAndFlushes()
     QSignalSpy messages(programmer, &AbstractMemoryProgrammer::messageGenerated);
     delete programmer;
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.at(0).at(0).toString(), m_pty->slavePath() + " Closed.");
+    QCOMPARE(messages.at(0).at(0).toString(), PortName + " Closed.");
 }
 
 void tst_AbstractMemoryProgrammer::start_portMissing_reportsOpenError()
@@ -414,7 +423,7 @@ void tst_AbstractMemoryProgrammer::start_portMissing_reportsOpenError()
 void tst_AbstractMemoryProgrammer::start_readsPagesUntilProductStopsAnswering()
 {
     auto *programmer = new PageProgrammer(0);
-    programmer->portName = m_pty->slavePath();
+    programmer->portName = PortName;
     programmer->operation = AbstractMemoryProgrammer::ReadFlashOperation;
     programmer->rxTimeout = PatientRxTimeoutMs;
     programmer->traceEnabled = 1;
@@ -430,7 +439,7 @@ void tst_AbstractMemoryProgrammer::start_readsPagesUntilProductStopsAnswering()
         QVERIFY(m_pty->write("abcd"));
         QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), PatientRxTimeoutMs + WaitMs);
         QCOMPARE(run.pages, (QList<QPair<int, int>>{{0, 3}, {1, 3}}));
-        QCOMPARE(run.messages, (QStringList{m_pty->slavePath() + " Opened.", "Tx [0]: 43", "Tx [0]: 5202",
+        QCOMPARE(run.messages, (QStringList{PortName + " Opened.", "Tx [0]: 43", "Tx [0]: 5202",
                                             "Rx [0]: 4142434445464748", "Tx [0]: 5203",
                                             "Rx [0]: Timed Out. Waiting for 8 bytes.  Only got 4\n"}));
     }
