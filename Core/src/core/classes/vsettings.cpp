@@ -2,12 +2,15 @@
 
 #include "vcore.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <memory>
 #include <vector>
 
 namespace {
+
+void syncAll();
 
 struct SharedStore
 {
@@ -20,6 +23,8 @@ struct SharedStore
     {
         if (current)
             current->sync();
+        else
+            qAddPostRoutine(syncAll);
         stores.emplace_back(store);
         current = store;
         return store;
@@ -30,6 +35,14 @@ SharedStore &sharedStore()
 {
     static SharedStore store;
     return store;
+}
+
+// Written out while the application object still exists, in case the event loop has not
+// done it yet (values stored while the program closes).
+void syncAll()
+{
+    for (const auto &store : sharedStore().stores)
+        store->sync();
 }
 
 } // namespace
