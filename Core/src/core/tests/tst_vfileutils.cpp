@@ -1,3 +1,4 @@
+#include "filecontents.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "testmain.h"
@@ -5,17 +6,10 @@
 #include "vfileutils.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -43,25 +37,12 @@ private slots:
     void saveIntoUnwritableFolder();
 
 private:
-    QString write(const QString &name, const QByteArray &contents);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<CorvaneTest::ProgramFolder> m_dir;
 };
 
 void tst_VFileUtils::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-}
-
-QString tst_VFileUtils::write(const QString &name, const QByteArray &contents)
-{
-    const QString path = m_dir->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QString();
-    file.write(contents);
-    return path;
+    m_dir = std::make_unique<CorvaneTest::ProgramFolder>();
 }
 
 void tst_VFileUtils::names_data()
@@ -111,17 +92,17 @@ void tst_VFileUtils::folder_isAbsoluteWithoutSeparator()
 
 void tst_VFileUtils::renameAndRemove()
 {
-    const QString a = write(QStringLiteral("a.txt"), "A");
-    const QString b = write(QStringLiteral("b.txt"), "B");
+    const QString a = m_dir->writeFile(QStringLiteral("a.txt"), "A");
+    const QString b = m_dir->writeFile(QStringLiteral("b.txt"), "B");
     const QString c = m_dir->filePath(QStringLiteral("c.txt"));
 
     QVERIFY(!VFileUtils::renameFile(a, b));
-    QCOMPARE(readAll(a), QByteArrayLiteral("A"));
-    QCOMPARE(readAll(b), QByteArrayLiteral("B"));
+    QCOMPARE(fileContents(a), QByteArrayLiteral("A"));
+    QCOMPARE(fileContents(b), QByteArrayLiteral("B"));
     QVERIFY(!VFileUtils::renameFile(c, m_dir->filePath(QStringLiteral("d.txt"))));
     QVERIFY(VFileUtils::renameFile(a, c));
     QVERIFY(!VFileUtils::fileExists(a));
-    QCOMPARE(readAll(c), QByteArrayLiteral("A"));
+    QCOMPARE(fileContents(c), QByteArrayLiteral("A"));
 
     QVERIFY(VFileUtils::removeFile(a));
     QVERIFY(VFileUtils::removeFile(c));
@@ -145,15 +126,15 @@ void tst_VFileUtils::copyFile()
     QFETCH(QString, target);
     QFETCH(bool, copies);
 
-    const QString source = write(QStringLiteral("source.txt"), "source");
-    write(QStringLiteral("other.txt"), "other");
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+    const QString source = m_dir->writeFile(QStringLiteral("source.txt"), "source");
+    m_dir->writeFile(QStringLiteral("other.txt"), "other");
+    m_dir->mkdir(QStringLiteral("sub"));
     QVERIFY(QFile::link(source, m_dir->filePath(QStringLiteral("link.txt"))));
 
     const QString to = m_dir->path() + QLatin1Char('/') + target;
     QCOMPARE(VFileUtils::copyFile(source, to), copies);
-    QCOMPARE(readAll(source), QByteArrayLiteral("source"));
-    QCOMPARE(readAll(to), QByteArrayLiteral("source"));
+    QCOMPARE(fileContents(source), QByteArrayLiteral("source"));
+    QCOMPARE(fileContents(to), QByteArrayLiteral("source"));
 }
 
 void tst_VFileUtils::sizeToString_data()
@@ -175,7 +156,7 @@ void tst_VFileUtils::sizeToString()
     QFETCH(qint64, bytes);
     QFETCH(QString, text);
 
-    const QString path = write(QStringLiteral("sized.bin"), QByteArray());
+    const QString path = m_dir->writeFile(QStringLiteral("sized.bin"), QByteArray());
     QVERIFY(QFile::resize(path, bytes));
     QCOMPARE(VFileUtils::size(path), bytes);
     QCOMPARE(VFileUtils::sizeToString(path), text);
@@ -187,7 +168,7 @@ void tst_VFileUtils::fileTimes()
     QCOMPARE(VFileUtils::size(missing), qint64(0));
     QCOMPARE(VFileUtils::sizeToString(missing), QStringLiteral("0 Bytes (0 Bytes)"));
 
-    const QString path = write(QStringLiteral("dated.txt"), "x");
+    const QString path = m_dir->writeFile(QStringLiteral("dated.txt"), "x");
     const QDateTime then(QDate(2021, 6, 1), QTime(12, 0), Qt::UTC);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -213,7 +194,7 @@ void tst_VFileUtils::fileChecksum()
     QFETCH(QByteArray, digest);
 
     const auto hash = QCryptographicHash::Algorithm(algorithm);
-    QCOMPARE(VFileUtils::fileChecksum(write(QStringLiteral("abc.txt"), "abc"), hash), digest);
+    QCOMPARE(VFileUtils::fileChecksum(m_dir->writeFile(QStringLiteral("abc.txt"), "abc"), hash), digest);
     QVERIFY(VFileUtils::fileChecksum(m_dir->filePath(QStringLiteral("missing.txt")), hash).isEmpty());
 }
 
@@ -222,12 +203,12 @@ void tst_VFileUtils::textFile_roundTripsUtf8WithoutBom()
     const QString text = QStringLiteral("Gr\u00fc\u00dfe \u2013 \u6e29\u5ea6\nsecond line\n");
     const QString path = m_dir->filePath(QStringLiteral("text.txt"));
     QVERIFY(VFileUtils::saveToTextFile(path, text));
-    QCOMPARE(readAll(path), text.toUtf8());
+    QCOMPARE(fileContents(path), text.toUtf8());
     QCOMPARE(VFileUtils::readFromTextFile(path, QStringLiteral("Error Reading File")), text);
 
     // An existing file is replaced whole; text after a NUL byte is not read.
     QVERIFY(VFileUtils::saveToBinaryFile(path, QByteArray("short\0tail", 10)));
-    QCOMPARE(readAll(path), QByteArray("short\0tail", 10));
+    QCOMPARE(fileContents(path), QByteArray("short\0tail", 10));
     QCOMPARE(VFileUtils::readFromBinaryFile(path, QStringLiteral("Error Reading File")), QByteArray("short\0tail", 10));
     QCOMPARE(VFileUtils::readFromTextFile(path, QStringLiteral("Error Reading File")), QStringLiteral("short"));
 }
@@ -287,7 +268,7 @@ void tst_VFileUtils::saveIntoUnwritableFolder()
     QVERIFY(answer.answered());
     QCOMPARE(answer.title(), QStringLiteral("Error Saving File"));
     QCOMPARE(answer.text(), QStringLiteral("Unable to save '%1'.\n\n Is the file currently open?").arg(path));
-    QCOMPARE(readAll(path), QByteArrayLiteral("old contents"));
+    QCOMPARE(fileContents(path), QByteArrayLiteral("old contents"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("list.dat")});
 }
 

@@ -1,3 +1,4 @@
+#include "filecontents.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "testmain.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSysInfo>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -59,15 +59,9 @@ public:
     using VJsonDocumentFile::setFileName;
 };
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 int valueInFile(const QString &fileName)
 {
-    return QJsonDocument::fromJson(readAll(fileName)).object().value(QStringLiteral("value")).toInt();
+    return QJsonDocument::fromJson(fileContents(fileName)).object().value(QStringLiteral("value")).toInt();
 }
 
 QStringList buttonTexts(QMessageBox *box)
@@ -165,32 +159,19 @@ private slots:
     void retryAfterOtherProcessEnds_takesLock();
 
 private:
-    QString write(const QString &name, const QByteArray &contents);
     QString writeValue(const QString &name, int value);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<CorvaneTest::ProgramFolder> m_dir;
 };
 
 void tst_VJsonDocumentFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-}
-
-QString tst_VJsonDocumentFile::write(const QString &name, const QByteArray &contents)
-{
-    const QString path = m_dir->filePath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QString();
-    file.write(contents);
-    return path;
+    m_dir = std::make_unique<CorvaneTest::ProgramFolder>();
 }
 
 QString tst_VJsonDocumentFile::writeValue(const QString &name, int value)
 {
-    return write(name, QJsonDocument(QJsonObject{{QStringLiteral("value"), value}}).toJson());
+    return m_dir->writeFile(name, QJsonDocument(QJsonObject{{QStringLiteral("value"), value}}).toJson());
 }
 
 void tst_VJsonDocumentFile::openModifySaveRevert_lifeCycle()
@@ -254,7 +235,7 @@ void tst_VJsonDocumentFile::saveUnderName_readsBackOnlyAnotherDocument()
 
     TestDocument doc;
     QCOMPARE(doc.openFile(writeValue(QStringLiteral("doc.json"), 1)), 1);
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("sub")));
+    m_dir->mkdir(QStringLiteral("sub"));
     doc.change(5);
     const int taken = doc.documentsTaken;
 
@@ -437,7 +418,7 @@ void tst_VJsonDocumentFile::openFile_unusableFile()
     QFETCH(bool, warns);
 
     const QString previous = writeValue(QStringLiteral("doc.json"), 1);
-    const QString path = write(QStringLiteral("unusable.json"), contents);
+    const QString path = m_dir->writeFile(QStringLiteral("unusable.json"), contents);
     TestDocument doc;
     QCOMPARE(doc.openFile(previous), 1);
 

@@ -1,3 +1,4 @@
+#include "filecontents.h"
 #include "testmain.h"
 #include "unwritablefolder.h"
 #include "vcrc.h"
@@ -38,12 +39,6 @@ QByteArray audioBytes(int count)
     return audio;
 }
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class tst_Wav : public QObject
@@ -80,7 +75,7 @@ void tst_Wav::headerAndAudio_roundTripThroughFile()
     const QString fileName = m_dir.filePath(QStringLiteral("roundtrip.wav"));
     QVERIFY(source.saveFile(fileName));
     QCOMPARE(source.fileName(), fileName);
-    QCOMPARE(readAll(fileName), source.rawData());
+    QCOMPARE(fileContents(fileName), source.rawData());
 
     Wav loaded;
     QVERIFY(loaded.readFile(fileName));
@@ -258,7 +253,7 @@ void tst_Wav::saveIntoUnwritableFolder_keepsOldFile()
         QVERIFY(!replacement.saveFile(fileName));
     }
     QVERIFY(replacement.fileName().isEmpty());
-    QCOMPARE(readAll(fileName), old.rawData());
+    QCOMPARE(fileContents(fileName), old.rawData());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alert.wav")});
 }
 
