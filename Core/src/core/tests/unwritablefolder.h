@@ -10,8 +10,9 @@
 #include <unistd.h>
 
 // Makes an existing folder one that no file can be added to or removed from for as long as
-// the object lives: by its permissions, and where they do not stop the user (root) by the
-// file system's immutable attribute. The files already in it stay as they are.
+// the object lives: by its permissions; where they do not stop the user (root), by the file
+// system's immutable attribute, or else by acting as an unprivileged user meanwhile. The files
+// already in it stay as they are.
 class UnwritableFolder
 {
 public:
@@ -22,10 +23,16 @@ public:
         if (!acceptsNewFiles())
             return;
         setImmutable(true);
+        if (!acceptsNewFiles())
+            return;
+        if (::geteuid() == 0 && ::seteuid(NobodyUid) == 0)
+            m_droppedRoot = true;
     }
 
     ~UnwritableFolder()
     {
+        if (m_droppedRoot && ::seteuid(0) != 0)
+            qFatal("cannot return to the root user");
         if (m_immutable)
             setImmutable(false);
         QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
@@ -62,6 +69,9 @@ private:
         ::close(fd);
     }
 
+    static constexpr uid_t NobodyUid = 65534;
+
     QString m_path;
     bool m_immutable = false;
+    bool m_droppedRoot = false;
 };
