@@ -1,5 +1,6 @@
 #include "vabstractdataobject.h"
 
+#include "jsonvariant_p.h"
 #include "logger.h"
 
 #include <QJsonValue>
@@ -57,7 +58,7 @@ void VAbstractDataObject::fromJsonObject(const QJsonObject &object)
     for (int i = 0; i < count; ++i) {
         const auto member = object.constFind(fieldName(i));
         if (member != object.constEnd())
-            setValue(i, member.value().toVariant());
+            setValue(i, jsonValueToVariant(member.value()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "vabstracttablemodel.h"
 
+#include "jsonvariant_p.h"
 #include "logger.h"
 #include "vmodelroles.h"
 
@@ -288,7 +289,7 @@ bool VAbstractTableModel::fromJsonObject(int row, const QJsonObject &object)
             continue;
         }
         if (Cell *cell = cellAt(row, c)) {
-            const QVariant value = member.value().toVariant();
+            const QVariant value = jsonValueToVariant(member.value());
             cell->first = value;
             cell->second = value;
         }
