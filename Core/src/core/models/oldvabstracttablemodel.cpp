@@ -12,9 +12,11 @@ OldVAbstractTableModel::OldVAbstractTableModel(QObject *parent)
 // The records are children of the model (subclasses create them so) and go with it.
 OldVAbstractTableModel::~OldVAbstractTableModel() = default;
 
-int OldVAbstractTableModel::rowCount(const QModelIndex &) const
+// A cell has no rows below it: answering the table's rows there would make walkers of the
+// tree (views, recursive proxies) descend into the same rows again and again.
+int OldVAbstractTableModel::rowCount(const QModelIndex &parent) const
 {
-    return m_rows.size();
+    return parent.isValid() ? 0 : m_rows.size();
 }
 
 QVariant OldVAbstractTableModel::data(const QModelIndex &index, int role) const
