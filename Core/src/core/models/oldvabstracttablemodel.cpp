@@ -2,6 +2,7 @@
 
 #include "vabstractdataobject.h"
 #include "vmodelroles.h"
+#include "vmodelsupport.h"
 
 OldVAbstractTableModel::OldVAbstractTableModel(QObject *parent)
     : QAbstractTableModel(parent)
@@ -45,14 +46,8 @@ QVariant OldVAbstractTableModel::data(const QModelIndex &index, int role) const
         return itemIsEditable(index) ? 1 : 0;
     case ItemValidRole:
         return itemIsValid(index);
-    case RowValidRole: {
-        const int columns = columnCount();
-        for (int c = 0; c < columns; ++c) {
-            if (!data(this->index(index.row(), c), ItemValidRole).toBool())
-                return false;
-        }
-        return true;
-    }
+    case RowValidRole:
+        return VModelSupport::rowIsValid(this, index);
     case EmptyTextRole:
         return QString(QLatin1String(""));
     default:
@@ -161,7 +156,7 @@ bool OldVAbstractTableModel::itemIsValid(const QModelIndex &) const
 
 QString OldVAbstractTableModel::itemInvalidReason(const QModelIndex &) const
 {
-    return QStringLiteral("No reason given - reimp VAbstractTableModel::modelRowDataInvalidReason");
+    return VModelSupport::noReasonGiven();
 }
 
 bool OldVAbstractTableModel::copy(const QModelIndex &from, const QModelIndex &to)
@@ -173,7 +168,7 @@ bool OldVAbstractTableModel::copy(const QModelIndex &from, const QModelIndex &to
     if (!source || !target)
         return false;
     *target = *source;
-    emitRowsChanged(to.row(), to.row());
+    VModelSupport::announceRowsChanged(this, to.row(), to.row());
     return true;
 }
 
@@ -189,7 +184,7 @@ void OldVAbstractTableModel::revertRow(const int &row)
     }
     if (*entry.working != *entry.saved) {
         *entry.working = *entry.saved;
-        emitRowsChanged(row, row);
+        VModelSupport::announceRowsChanged(this, row, row);
     }
 }
 
@@ -242,7 +237,7 @@ bool OldVAbstractTableModel::appendRecords(int count,
             saveRow(first + i);
         }
     }
-    emitRowsChanged(first, first + count - 1);
+    VModelSupport::announceRowsChanged(this, first, first + count - 1);
     return true;
 }
 
@@ -255,12 +250,4 @@ void OldVAbstractTableModel::saveRow(int row)
         *entry.saved = *entry.working;
     else
         entry.saved = newDataObject(entry.working);
-}
-
-void OldVAbstractTableModel::emitRowsChanged(int firstRow, int lastRow)
-{
-    const int lastColumn = columnCount() - 1;
-    if (lastColumn < 0)
-        return;
-    emit dataChanged(index(firstRow, 0), index(lastRow, lastColumn), {});
 }

@@ -64,7 +64,6 @@ private:
 
     bool appendRecords(int count, const std::function<void(VAbstractDataObject *, int)> &read);
     void saveRow(int row);
-    void emitRowsChanged(int firstRow, int lastRow);
 
     QList<RowEntry> m_rows;
 };

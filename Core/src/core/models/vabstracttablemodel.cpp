@@ -3,6 +3,7 @@
 #include "jsonvariant_p.h"
 #include "logger.h"
 #include "vmodelroles.h"
+#include "vmodelsupport.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -71,14 +72,8 @@ QVariant VAbstractTableModel::data(const QModelIndex &index, int role) const
         return itemIsEditable(index) ? 1 : 0;
     case ItemValidRole:
         return itemIsValid(index);
-    case RowValidRole: {
-        const int columns = columnCount();
-        for (int c = 0; c < columns; ++c) {
-            if (!data(this->index(index.row(), c), ItemValidRole).toBool())
-                return false;
-        }
-        return true;
-    }
+    case RowValidRole:
+        return VModelSupport::rowIsValid(this, index);
     case EmptyTextRole:
         return QString(QLatin1String(""));
     case SavedValueRole:
@@ -176,26 +171,20 @@ Qt::ItemFlags VAbstractTableModel::flags(const QModelIndex &index) const
 
 bool VAbstractTableModel::insertFromJsonObject(const QJsonObject &object)
 {
-    const int row = rowCount();
-    if (!insertRows(row, 1)) {
-        LOG_ERROR() << objectName() << kUnableToInsert;
-        return false;
-    }
-    return fromJsonObject(row, object);
+    const int row = appendRows(1);
+    return row >= 0 && fromJsonObject(row, object);
 }
 
 bool VAbstractTableModel::insertFromJsonArray(const QJsonArray &array)
 {
     if (array.isEmpty())
         return false;
-    const int first = rowCount();
-    if (!insertRows(first, array.size())) {
-        LOG_ERROR() << objectName() << kUnableToInsert;
+    const int first = appendRows(array.size());
+    if (first < 0)
         return false;
-    }
     for (int i = 0; i < array.size(); ++i)
         fromJsonObject(first + i, array.at(i).toObject());
-    emitRowsChanged(first, first + array.size() - 1);
+    VModelSupport::announceRowsChanged(this, first, first + array.size() - 1);
     m_dirty = false;
     return true;
 }
@@ -237,14 +226,12 @@ bool VAbstractTableModel::insertFromStringsList(const QList<QStringList> &rows)
     if (rows.isEmpty())
         return false;
 
-    const int first = rowCount();
-    if (!insertRows(first, rows.size())) {
-        LOG_ERROR() << objectName() << kUnableToInsert;
+    const int first = appendRows(rows.size());
+    if (first < 0)
         return false;
-    }
     for (int i = 0; i < rows.size(); ++i)
         storeStrings(first + i, rows.at(i));
-    emitRowsChanged(first, first + rows.size() - 1);
+    VModelSupport::announceRowsChanged(this, first, first + rows.size() - 1);
     m_dirty = true;
     return true;
 }
@@ -260,13 +247,11 @@ bool VAbstractTableModel::insertFromStrings(const QStringList &strings)
         return false;
     }
 
-    const int row = rowCount();
-    if (!insertRows(row, 1)) {
-        LOG_ERROR() << objectName() << kUnableToInsert;
+    const int row = appendRows(1);
+    if (row < 0)
         return false;
-    }
     storeStrings(row, strings);
-    emitRowsChanged(row, row);
+    VModelSupport::announceRowsChanged(this, row, row);
     m_dirty = true;
     return true;
 }
@@ -354,7 +339,7 @@ bool VAbstractTableModel::itemIsValid(const QModelIndex &) const
 
 QString VAbstractTableModel::itemInvalidReason(const QModelIndex &) const
 {
-    return QStringLiteral("No reason given - reimp VAbstractTableModel::modelRowDataInvalidReason");
+    return VModelSupport::noReasonGiven();
 }
 
 bool VAbstractTableModel::copy(const QModelIndex &from, const QModelIndex &to)
@@ -371,7 +356,7 @@ bool VAbstractTableModel::copy(const QModelIndex &from, const QModelIndex &to)
     const int columns = qMin(sourceCells.size(), targetCells.size());
     for (int c = 0; c < columns; ++c)
         targetCells[c].first = sourceCells.at(c).first;
-    emitRowsChanged(target, target);
+    VModelSupport::announceRowsChanged(this, target, target);
     return true;
 }
 
@@ -392,7 +377,7 @@ void VAbstractTableModel::revertRow(int row)
         }
     }
     if (changed)
-        emitRowsChanged(row, row);
+        VModelSupport::announceRowsChanged(this, row, row);
 }
 
 void VAbstractTableModel::clear()
@@ -473,10 +458,13 @@ void VAbstractTableModel::storeStrings(int row, const QStringList &strings)
         m_rows[row].submitted = true;
 }
 
-void VAbstractTableModel::emitRowsChanged(int firstRow, int lastRow)
+// Appends count rows through the virtual insertRows; the first new row, or -1 when refused.
+int VAbstractTableModel::appendRows(int count)
 {
-    const int lastColumn = columnCount() - 1;
-    if (lastColumn < 0)
-        return;
-    emit dataChanged(index(firstRow, 0), index(lastRow, lastColumn), {});
+    const int first = rowCount();
+    if (!insertRows(first, count)) {
+        LOG_ERROR() << objectName() << kUnableToInsert;
+        return -1;
+    }
+    return first;
 }

@@ -80,7 +80,7 @@ private:
     const Cell *cellAt(int row, int column) const;
     QString headerTextForExport(int column) const;
     void storeStrings(int row, const QStringList &strings);
-    void emitRowsChanged(int firstRow, int lastRow);
+    int appendRows(int count);
 
     QList<Row> m_rows;
     QMap<int, QVariant> m_headers;
