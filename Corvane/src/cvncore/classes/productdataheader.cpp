@@ -2,6 +2,7 @@
 
 #include "logger.h"
 #include "modstatuswidget.h"
+#include "productsmodel.h"
 #include "vcore.h"
 #include "vcrc.h"
 #include "vhex.h"
@@ -97,8 +98,7 @@ QString dateCell(uint seconds)
 // first build configuration the products list gives for the later hardware.
 QString laterBuildConfiguration(const QString &model)
 {
-    Q_UNUSED(model)
-    return QLatin1String(DefaultBuildConfiguration);
+    return ProductsModel::instance()->buildConfiguration(model, LaterHardwareConfiguration);
 }
 
 } // namespace

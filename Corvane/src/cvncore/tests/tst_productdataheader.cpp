@@ -1,4 +1,5 @@
 #include "productdataheader.h"
+#include "productsmodel.h"
 #include "testmain.h"
 #include "vcrc.h"
 
@@ -46,6 +47,7 @@ class tst_ProductDataHeader : public QObject
 
 private slots:
     void init();
+    void cleanup();
     void data_buildsExactImage();
     void data_cutsAndPadsTexts_data();
     void data_cutsAndPadsTexts();
@@ -67,6 +69,11 @@ private slots:
 void tst_ProductDataHeader::init()
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("0.77.1"));
+}
+
+void tst_ProductDataHeader::cleanup()
+{
+    ProductsModel::destroyInstance();
 }
 
 void tst_ProductDataHeader::data_buildsExactImage()
@@ -196,6 +203,9 @@ void tst_ProductDataHeader::setData_buildConfigurationByVersion_data()
     QTest::newRow("no version is A") << QByteArray() << QByteArray("100") << "A";
     QTest::newRow("serial 4499 is A") << QByteArray("0.69") << QByteArray("4499") << "A";
     QTest::newRow("serial not a number is A") << QByteArray("0.5") << QByteArray("X4500") << "A";
+    QTest::newRow("serial 4500 takes list") << QByteArray("0.69") << QByteArray("4500") << "E";
+    QTest::newRow("single segment 9000 takes list") << QByteArray("1") << QByteArray("9000") << "E";
+    QTest::newRow("new version ignores list") << QByteArray("0.70") << QByteArray("9000") << "C";
 }
 
 void tst_ProductDataHeader::setData_buildConfigurationByVersion()
@@ -203,6 +213,15 @@ void tst_ProductDataHeader::setData_buildConfigurationByVersion()
     QFETCH(QByteArray, version);
     QFETCH(QByteArray, serial);
     QFETCH(QString, build);
+
+    // The products list gives VA39-001 hardware configuration 2 from revision E.
+    ProductsModel *products = ProductsModel::instance();
+    QVERIFY(products->insertRows(0, 3));
+    const QStringList cells = {"VA39-002", "A", "Z", "2", "VA39-001", "A", "D", "1",
+                               "VA39-001", "E", "F", "2"};
+    for (int i = 0; i < cells.size(); ++i)
+        products->setData(products->index(i / 4, i % 4), cells.at(i));
+    QCOMPARE(products->buildConfiguration(QStringLiteral("VA39-001"), 2), QStringLiteral("E"));
 
     ProductDataHeader header;
     QVERIFY(header.setData(headerImage("VA39-001", serial, "C", version)));
