@@ -10,6 +10,9 @@ const QByteArray Greeting("OK");
 constexpr int BitsPerByte = 10; // start, 8 data, stop
 constexpr qint64 NsPerSecond = 1000000000;
 constexpr qint64 NsPerMs = 1000000;
+// A vanishing product leaves its last bytes this long to be read before the terminal goes:
+// closing it at once would flush them.
+constexpr int VanishGraceMs = 100;
 }
 
 SimSession::SimSession(QObject *parent)
@@ -32,12 +35,14 @@ bool SimSession::start(const QString &linkPath, QString *error)
 {
     if (!m_pty->open(linkPath, error))
         return false;
+    m_vanishing = false;
     LOG_INFO() << "Simulated product on" << m_pty->slaveName() << "linked as" << linkPath;
     return true;
 }
 
 void SimSession::stop()
 {
+    m_vanishing = false;
     m_pacer->stop();
     m_queue.clear();
     m_pty->close();
@@ -95,7 +100,7 @@ void SimSession::onClosed()
 void SimSession::onReceived(const QByteArray &bytes)
 {
     m_counters.bytesReceived += bytes.size();
-    if (m_faults.silent())
+    if (m_faults.silent() || m_vanishing)
         return;
     if (speedsDiffer()) {
         m_counters.garbledBytes += bytes.size();
@@ -111,8 +116,8 @@ void SimSession::onReceived(const QByteArray &bytes)
             ++m_counters.framesReceived;
         if (!answer.isEmpty())
             reply(answer);
-        if (!m_pty->isOpen())
-            return; // vanished
+        if (m_vanishing)
+            return;
     }
 }
 
@@ -179,7 +184,9 @@ void SimSession::sendDue()
         }
     }
     if (vanishNow) {
-        vanish();
+        m_vanishing = true;
+        m_queue.clear();
+        QTimer::singleShot(VanishGraceMs, this, &SimSession::vanish);
         return;
     }
     if (wakeAt >= 0)
@@ -188,8 +195,11 @@ void SimSession::sendDue()
 
 void SimSession::vanish()
 {
+    if (!m_vanishing)
+        return; // stopped in the meantime
     LOG_INFO() << "Product vanished from" << m_pty->linkPath();
     stop();
+    m_vanishing = false;
     emit vanished();
 }
 

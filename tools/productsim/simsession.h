@@ -81,5 +81,6 @@ private:
     qint64 m_lineFreeNs = 0;
     bool m_fast = false;
     bool m_checkSpeed = true;
+    bool m_vanishing = false;
     Counters m_counters;
 };
