@@ -10,8 +10,7 @@ bool SimI2cBus::add(SimChip *chip, QString *error)
     std::unique_ptr<SimChip> owned(chip);
     if (this->chip(chip->address())) {
         *error = QStringLiteral("two devices at address %1")
-                     .arg(chip->address(), 2, 16, QLatin1Char('0'))
-                     .toUpper();
+                     .arg(QString::number(chip->address(), 16).toUpper());
         return false;
     }
     m_chips.push_back(std::move(owned));
