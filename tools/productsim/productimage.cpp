@@ -98,6 +98,7 @@ bool ProductImage::fromJson(const QByteArray &json, SimBridge *bridge, QString *
         }
     }
 
+    bridge->abortFrame();
     for (int b = 0; b < SimBridge::BusCount; ++b)
         bridge->bus(b).swap(buses[b]);
     bridge->setBusSelect(mask, bus0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "productsim_export.h"
+
 #include "simfaults.h"
 #include "simsession.h"
 
@@ -26,7 +28,7 @@ class QThread;
 // hold it (DS4520 00h-F7h, CAT24AA02 00h-FFh, ISL22343 00h-0Eh, the other potentiometers
 // their four wipers). The bridge's own pacing follows its baud-rate registers; bytes sent
 // while the program's line speed and the bridge's differ are lost (setLineSpeedChecked).
-class ProductSim : public QObject
+class PRODUCTSIM_EXPORT ProductSim : public QObject
 {
     Q_OBJECT
 

@@ -27,7 +27,7 @@ void SimBridge::reset()
 {
     std::copy(std::begin(ResetRegisters), std::end(ResetRegisters), m_registers);
     m_gpioLatch = 0xFF;
-    dropFrame();
+    abortFrame();
 }
 
 bool SimBridge::idle() const
@@ -155,7 +155,7 @@ QByteArray SimBridge::receive(quint8 byte)
         break;
     }
     // A broken frame: forget it and read the byte afresh.
-    dropFrame();
+    abortFrame();
     return startCommand(byte);
 }
 
@@ -220,11 +220,11 @@ QByteArray SimBridge::finishFrame()
     if (m_chip)
         m_chip->end();
     const QByteArray reply = m_reply;
-    dropFrame();
+    abortFrame();
     return reply;
 }
 
-void SimBridge::dropFrame()
+void SimBridge::abortFrame()
 {
     m_state = State::Idle;
     m_chip = nullptr;

@@ -48,6 +48,8 @@ public:
     QByteArray receive(quint8 byte);
     // True between frames.
     bool idle() const;
+    // Forgets a frame in progress (before the chips are replaced).
+    void abortFrame();
 
     quint8 registerValue(int reg) const;
     int baudRate() const;
@@ -81,7 +83,6 @@ private:
     QByteArray startCommand(quint8 byte);
     void runSegment();
     QByteArray finishFrame();
-    void dropFrame();
 
     SimI2cBus m_buses[BusCount];
     quint8 m_registers[RegisterCount];

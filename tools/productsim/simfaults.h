@@ -1,5 +1,7 @@
 #pragma once
 
+#include "productsim_export.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -12,7 +14,7 @@
 //   Delay    it leaves `delayMs` late;
 //   Silence  from it on the product neither takes in nor answers anything, until cleared;
 //   Vanish   the first half of it goes out, then the product disappears from the port.
-class SimFaults
+class PRODUCTSIM_EXPORT SimFaults
 {
     Q_GADGET
 

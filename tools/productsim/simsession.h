@@ -1,5 +1,7 @@
 #pragma once
 
+#include "productsim_export.h"
+
 #include "simbridge.h"
 #include "simfaults.h"
 
@@ -13,7 +15,7 @@ class SimPty;
 // The running product: the pseudo-terminal, the bridge with its chips, the faults and the
 // pacing of replies at the bridge's line rate. Lives on the simulator's own thread; the
 // public face is ProductSim.
-class SimSession : public QObject
+class PRODUCTSIM_EXPORT SimSession : public QObject
 {
     Q_OBJECT
 

@@ -68,6 +68,7 @@ private slots:
     void faults();
     void silence_endsWhenFaultsCleared();
     void saveImage_holdsWhatProgramWrote();
+    void loadImage_midFrame_dropsFrame();
     void stop_removesLink();
 
 private:
@@ -445,6 +446,20 @@ void tst_ProductSim::saveImage_holdsWhatProgramWrote()
     QCOMPARE(reloaded.readMemory(0, 0xA0, 0, 256), m_sim->readMemory(0, 0xA0, 0, 256));
     QCOMPARE(reloaded.readMemory(0, 0xA0, 0x36, 4), bytes("0000CAFE"));
     QCOMPARE(reloaded.imageData(), m_sim->imageData());
+}
+
+void tst_ProductSim::loadImage_midFrame_dropsFrame()
+{
+    QVERIFY(openPort());
+    // The bridge is inside a transfer to the EEPROM when the chips are replaced.
+    m_port->write(bytes("53A0010053A102"));
+    QVERIFY(m_port->waitForBytesWritten(ReplyWaitMs));
+    QTRY_COMPARE(m_sim->counters().bytesReceived, qint64(7));
+    QVERIFY2(m_sim->loadImageData(R"({"format": "corvane-productsim-image", "version": 1,
+        "devices": [{"bus": 0, "address": "A0", "type": "CAT24AA02", "memory": "77"}]})"),
+             qPrintable(m_sim->errorString()));
+    // The rest of the old frame is no command; the next frame reads the new chip.
+    QCOMPARE(exchange(bytes("50") + registerRead(0xA0, 0, 2), 2), bytes("77FF"));
 }
 
 void tst_ProductSim::stop_removesLink()
