@@ -77,7 +77,8 @@ public:
     void setFast(bool fast);
     void setLineSpeedChecked(bool checked);
 
-    // Faults hit the reply after `afterReplies` further replies (the greeting counts).
+    // Faults hit the reply after `afterReplies` further replies (the greeting counts); what
+    // each one does is told in simfaults.h. Vanish needs a reply to cut.
     void injectFault(Fault fault, int afterReplies = 0);
     void clearFaults();
     void setFaultDelay(int ms);
