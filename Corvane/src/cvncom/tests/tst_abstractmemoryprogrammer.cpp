@@ -1,5 +1,6 @@
 #include "abstractmemoryprogrammer.h"
 #include "portresolver.h"
+#include "programmerrun.h"
 #include "pseudoterminal.h"
 #include "testmain.h"
 #include "tserial.h"
@@ -78,50 +79,6 @@ private:
         }
         return result;
     }
-};
-
-// The owner's side: the programmer on a thread of its own, its signals collected on this thread.
-class WorkerRun : public QObject
-{
-public:
-    explicit WorkerRun(PageProgrammer *programmer) : m_programmer(programmer)
-    {
-        m_programmer->moveToThread(&m_thread);
-        QObject::connect(&m_thread, &QThread::started, m_programmer, &AbstractMemoryProgrammer::start);
-        QObject::connect(m_programmer, &AbstractMemoryProgrammer::finished, &m_thread, &QThread::quit,
-                         Qt::DirectConnection);
-        QObject::connect(m_programmer, &AbstractMemoryProgrammer::finished, this, [this] {
-            ++finishedCount;
-            finishedOn = QThread::currentThread();
-        });
-        QObject::connect(m_programmer, &AbstractMemoryProgrammer::messageGenerated, this,
-                         [this](const QString &text) { messages << text; });
-        QObject::connect(m_programmer, &AbstractMemoryProgrammer::pageNumberChanged, this,
-                         [this](int page, int count) { pages << qMakePair(page, count); });
-    }
-    ~WorkerRun() override
-    {
-        m_thread.quit();
-        m_thread.wait();
-    }
-
-    // Runs the programmer's start once more on the same thread.
-    void start()
-    {
-        ++m_started;
-        m_thread.start();
-    }
-    bool isDone() const { return m_thread.isFinished() && finishedCount == m_started; }
-
-    int finishedCount = 0;
-    QThread *finishedOn = nullptr;
-    QStringList messages;
-    QList<QPair<int, int>> pages;
-
-private:
-    PageProgrammer *m_programmer;
-    QThread m_thread;
-    int m_started = 0;
 };
 
 QByteArray bytes(const char *hex)
@@ -330,7 +287,7 @@ void tst_AbstractMemoryProgrammer::start_runsOperationOnWorkerThread()
     programmer->result = AbstractMemoryProgrammer::Errors(result);
     programmer->data = QByteArray("payload");
     {
-        WorkerRun run(programmer);
+        ProgrammerRun run(programmer);
         run.start();
         QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
         QCOMPARE(run.finishedCount, 1);
@@ -367,7 +324,7 @@ void tst_AbstractMemoryProgrammer::start_openPortOnce_configuresLineAndFlushes()
     programmer->rxTimeout = PatientRxTimeoutMs;
     programmer->pageSize = 4;
     {
-        WorkerRun run(programmer);
+        ProgrammerRun run(programmer);
         run.start();
         QCOMPARE(m_pty->read(3, WaitMs), QByteArray("CR\x00", 3));
         QVERIFY(m_pty->settings(&tio));
@@ -406,7 +363,7 @@ void tst_AbstractMemoryProgrammer::start_portMissing_reportsOpenError()
     programmer->portName = QStringLiteral("/dev/corvane-no-such-tty");
     programmer->operation = AbstractMemoryProgrammer::EraseFlashOperation;
     {
-        WorkerRun run(programmer);
+        ProgrammerRun run(programmer);
         run.start();
         QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
         QCOMPARE(run.finishedCount, 1);
@@ -430,7 +387,7 @@ void tst_AbstractMemoryProgrammer::start_readsPagesUntilProductStopsAnswering()
     programmer->firstPage = 2;
     programmer->lastPage = 4;
     {
-        WorkerRun run(programmer);
+        ProgrammerRun run(programmer);
         run.start();
         QCOMPARE(m_pty->read(3, WaitMs), QByteArray("CR\x02", 3));
         QVERIFY(m_pty->write("ABCDEFGH"));
