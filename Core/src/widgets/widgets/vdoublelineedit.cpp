@@ -26,6 +26,13 @@ VDoubleLineEdit::VDoubleLineEdit(QWidget *parent, const QString &caption, int pr
     connect(m_lineEdit, &QLineEdit::returnPressed, this, [this] { setValue(m_lineEdit->text()); });
 }
 
+VDoubleLineEdit::~VDoubleLineEdit()
+{
+    // A focused edit finishes editing while the widget is torn down: nothing may reach the
+    // half-destroyed handlers.
+    disconnect(m_lineEdit, nullptr, this, nullptr);
+}
+
 int VDoubleLineEdit::precision() const
 {
     return m_precision;

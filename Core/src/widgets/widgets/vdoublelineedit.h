@@ -17,6 +17,7 @@ class VAWIDGETS_EXPORT VDoubleLineEdit : public QWidget
 public:
     explicit VDoubleLineEdit(QWidget *parent = nullptr, const QString &caption = QString(),
                              int precision = 2);
+    ~VDoubleLineEdit() override;
 
     int precision() const;
     void setPrecision(int precision);
