@@ -68,13 +68,15 @@ function(corvane_add_library name)
 endfunction()
 
 # corvane_add_sources(<target> <files...>): a source subfolder adds its files to its library.
+# The library's CMakeLists.txt include()s the subfolder's CMakeLists.txt (not add_subdirectory), so
+# that moc sees the subfolder's list as one of the target's own and re-scans when it changes.
 function(corvane_add_sources target)
   set(files)
   foreach(f ${ARGN})
-    list(APPEND files ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+    list(APPEND files ${CMAKE_CURRENT_LIST_DIR}/${f})
   endforeach()
   target_sources(${target} PRIVATE ${files})
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 endfunction()
 
 # corvane_add_plugin(<name> SOURCES ... LINKS ...): a product plug-in, linked into the program.

@@ -34,7 +34,7 @@ def glyph(kind, x, y):
     if kind == 'square': return abs(dx) < 5 and abs(dy) < 5
     if kind == 'ring':  return 4 < math.hypot(dx, dy) < 7
     if kind == 'lines': return abs(dx) < 7 and any(abs(dy - k) < 1.1 for k in (-5, 0, 5))
-    if kind == 'check': return (abs(dy - (-dx + 2)) < 2 and -1 < dx < 7) or (abs(dy - (dx + 4)) < 2 and -6 < dx <= -1) if False else (abs((dy) + dx - 2) < 2 and -2 <= dx < 7 and dy < 4) or (abs(dy - dx - 6) < 2 and -6 < dx < -1)
+    if kind == 'check': return (abs(dy + dx - 2) < 2 and -2 <= dx < 7 and dy < 4) or (abs(dy - dx - 6) < 2 and -6 < dx < -1)
     return math.hypot(dx, dy) < 3.5
 
 KINDS = {

@@ -1,0 +1,290 @@
+#include "serialport.h"
+
+#include "logger.h"
+#include "portresolver.h"
+
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const char *const windowsDevicePrefix = "\\\\.\\";
+const int writeWaitMs = 1000;
+const int readyReadWaitMs = 5;
+
+} // namespace
+
+SerialPort::SerialPort(QObject *parent)
+    : QObject(parent),
+      m_readTimer(new QTimer(this))
+{
+    connect(m_readTimer, &QTimer::timeout, this, &SerialPort::timeout);
+}
+
+SerialPort::~SerialPort()
+{
+    close();
+}
+
+bool SerialPort::open(const QString &name, const int &baud, const int &parity, const int &dataBits,
+                      const int &stopBits, const SerialPort::Mode &mode)
+{
+    m_mode = mode;
+    LOG_TRACE(QStringLiteral("[%1] Opening --> Baud=%2 Parity=%3 Data=%4 Stop=%5...")
+                  .arg(name, baudRate(baud), this->parity(parity), this->dataBits(dataBits),
+                       this->stopBits(stopBits)));
+    if (m_port)
+        close();
+
+    m_name = name;
+    m_name.remove(QLatin1String(windowsDevicePrefix));
+    m_lineFailureLogged = false;
+    const QString location = PortResolver::resolve(m_name);
+    if (location != m_name)
+        LOG_DEBUG(QStringLiteral("[%1] Device %2").arg(m_name, location.isEmpty() ? QStringLiteral("none") : location));
+
+    m_port = new QSerialPort(location.isEmpty() ? m_name : location, this);
+    m_port->setBaudRate(baud, QSerialPort::AllDirections);
+    m_port->setFlowControl(QSerialPort::NoFlowControl);
+    m_port->setParity(static_cast<QSerialPort::Parity>(parity));
+    m_port->setDataBits(static_cast<QSerialPort::DataBits>(dataBits));
+    m_port->setStopBits(static_cast<QSerialPort::StopBits>(stopBits));
+
+    const bool result = m_port->open(QIODevice::ReadWrite);
+    if (result) {
+        LOG_INFO(QStringLiteral("[%1] Opened --> Baud=%2 Parity=%3 Data=%4 Stop=%5.")
+                     .arg(portName(), baudRate(), this->parity(), this->dataBits(), this->stopBits()));
+        emit opened(portName());
+    } else {
+        LOG_DEBUG(QStringLiteral("[%1] %2").arg(portName(), m_port->errorString()));
+        const QString text = QStringLiteral("[%1] Failed to open port.").arg(portName());
+        LOG_ERROR(text);
+        emit error(text);
+    }
+
+    if (m_mode == EventDriven) {
+        connect(m_port, &QSerialPort::readyRead, this, &SerialPort::receive);
+        connect(m_port, &QSerialPort::bytesWritten, this, &SerialPort::bytesWritten);
+    }
+    return result;
+}
+
+void SerialPort::close()
+{
+    if (!m_port)
+        return;
+    if (m_port->isOpen()) {
+        m_port->close();
+        LOG_INFO(QStringLiteral("[%1] Closed.").arg(portName()));
+        emit closed(portName());
+    }
+    delete m_port;
+    m_port = nullptr;
+}
+
+bool SerialPort::isOpen() const
+{
+    return m_port && m_port->isOpen();
+}
+
+QString SerialPort::portName() const
+{
+    return m_port ? m_name : QString();
+}
+
+QSerialPort *SerialPort::port() const
+{
+    return m_port;
+}
+
+void SerialPort::setBaudRate(const int &baud)
+{
+    if (m_port)
+        m_port->setBaudRate(baud, QSerialPort::AllDirections);
+}
+
+bool SerialPort::setDtr(const bool &on)
+{
+    return setLine("DTR", on, &QSerialPort::setDataTerminalReady);
+}
+
+bool SerialPort::setRts(const bool &on)
+{
+    return setLine("RTS", on, &QSerialPort::setRequestToSend);
+}
+
+bool SerialPort::setLine(const char *line, const bool &on, bool (QSerialPort::*setter)(bool))
+{
+    if (!m_port)
+        return false;
+    LOG_INFO(QStringLiteral("[%1] %2 %3").arg(portName(), QLatin1String(line),
+                                             on ? QStringLiteral("Set") : QStringLiteral("Clr")));
+    const bool result = (m_port->*setter)(on);
+    if (!result) {
+        // Pseudo-terminals (the simulated product) have no modem lines; that is no fault of
+        // the link, so it is said once and the port's error state is cleared.
+        if (!m_lineFailureLogged)
+            LOG_DEBUG(QStringLiteral("[%1] Modem lines not available: %2").arg(portName(), m_port->errorString()));
+        m_lineFailureLogged = true;
+        m_port->clearError();
+    }
+    return result;
+}
+
+QSerialPort::PinoutSignals SerialPort::lineStatus() const
+{
+    return m_port ? m_port->pinoutSignals() : QSerialPort::PinoutSignals(QSerialPort::NoSignal);
+}
+
+QByteArray SerialPort::readBuffer(const int &minCount, const unsigned long &stepMs,
+                                  const unsigned long &totalMs)
+{
+    if (!m_port || stepMs == 0)
+        return QByteArray();
+    const unsigned long passes = totalMs / stepMs;
+    for (unsigned long pass = 0; pass < passes; ++pass) {
+        if (!m_port->waitForReadyRead(readyReadWaitMs))
+            continue;
+        if (m_port->bytesAvailable() >= minCount)
+            break;
+        sleep(stepMs);
+    }
+    return m_port->readAll();
+}
+
+int SerialPort::writeBuffer(const QByteArray &data, const int &timeoutMs)
+{
+    if (!m_port)
+        return 0;
+    LOG_TRACE(QStringLiteral("[%1] Tx: %2").arg(portName(), QString::fromLatin1(data.toHex())));
+    if (timeoutMs != 0) {
+        m_readTimer->setInterval(timeoutMs);
+        m_readTimer->start();
+    }
+    // Nothing to send is no failed send.
+    if (data.isEmpty())
+        return 0;
+
+    const int size = data.size();
+    int remaining = size;
+    for (;;) {
+        const qint64 written = m_port->write(data.constData() + (size - remaining), remaining);
+        // A write error (-1) is a failure like a write of nothing; counting it would grow the rest.
+        if (written <= 0 || !m_port->waitForBytesWritten(writeWaitMs)) {
+            LOG_ERROR(QStringLiteral("[%1] Tx FAIL").arg(portName()));
+            return size - remaining;
+        }
+        remaining -= int(written);
+        if (remaining <= 0)
+            return size - remaining;
+        LOG_TRACE(QStringLiteral("[%1] %2 bytes sent, %3 of %4 bytes.")
+                      .arg(portName())
+                      .arg(written)
+                      .arg(size - remaining)
+                      .arg(size));
+    }
+}
+
+int SerialPort::writeString(const QString &text, const int &timeoutMs)
+{
+    return writeBuffer(text.toLatin1(), timeoutMs);
+}
+
+void SerialPort::flush()
+{
+    if (m_port)
+        m_port->clear(QSerialPort::AllDirections);
+}
+
+void SerialPort::sleep(const unsigned long &ms)
+{
+    QThread::msleep(ms);
+}
+
+QMap<int, QString> SerialPort::availablePorts()
+{
+    return PortResolver::availablePorts();
+}
+
+QString SerialPort::baudRate(const int &baud) const
+{
+    return QString::number(baud);
+}
+
+QString SerialPort::dataBits(const int &bits) const
+{
+    return QString::number(bits);
+}
+
+QString SerialPort::parity(const int &parity) const
+{
+    switch (parity) {
+    case QSerialPort::NoParity:
+        return QStringLiteral("NONE");
+    case 1:
+        return QStringLiteral("INVALID");
+    case QSerialPort::EvenParity:
+        return QStringLiteral("EVEN");
+    case QSerialPort::OddParity:
+        return QStringLiteral("ODD");
+    case QSerialPort::SpaceParity:
+        return QStringLiteral("SPACE");
+    case QSerialPort::MarkParity:
+        return QStringLiteral("MARK");
+    default:
+        return QString();
+    }
+}
+
+QString SerialPort::stopBits(const int &bits) const
+{
+    switch (bits) {
+    case QSerialPort::OneStop:
+        return QStringLiteral("1");
+    case QSerialPort::TwoStop:
+        return QStringLiteral("2");
+    case QSerialPort::OneAndHalfStop:
+        return QStringLiteral("1.5");
+    default:
+        return QStringLiteral("Unknown");
+    }
+}
+
+QString SerialPort::baudRate() const
+{
+    return m_port ? baudRate(m_port->baudRate(QSerialPort::AllDirections)) : QString();
+}
+
+QString SerialPort::dataBits() const
+{
+    return m_port ? dataBits(m_port->dataBits()) : QString();
+}
+
+QString SerialPort::parity() const
+{
+    return m_port ? parity(m_port->parity()) : QString();
+}
+
+QString SerialPort::stopBits() const
+{
+    return m_port ? stopBits(m_port->stopBits()) : QString();
+}
+
+void SerialPort::receive()
+{
+    m_readTimer->stop();
+    m_rxBuffer = m_port ? m_port->readAll() : QByteArray();
+    QList<QVariant> bytes;
+    bytes.reserve(m_rxBuffer.size());
+    for (const char byte : qAsConst(m_rxBuffer))
+        bytes.append(int(quint8(byte)));
+    emit dataReceived(bytes);
+}
+
+void SerialPort::timeout()
+{
+    m_readTimer->stop();
+    if (m_port)
+        m_port->readAll();
+    emit readtimeout();
+}

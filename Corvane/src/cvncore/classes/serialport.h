@@ -1,0 +1,86 @@
+#pragma once
+
+#include "cvncore_export.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <QVariant>
+
+class QTimer;
+
+// The program's wrapper of a Qt serial port: opens a port by name (a "COM<n>" name goes
+// through PortResolver), logs every open, close, line change and write with the port name in
+// square brackets, hands received bytes on as dataReceived (event-driven mode) or leaves them
+// for readBuffer (polled mode), and reports a reply that does not come with readtimeout.
+class CVNCORE_EXPORT SerialPort : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Mode { Polled = 0, EventDriven = 1 };
+
+    explicit SerialPort(QObject *parent = nullptr);
+    ~SerialPort() override;
+
+    void close();
+    bool isOpen() const;
+    QString portName() const;
+
+    // The Qt port itself, for users that clear its buffers or close and reopen it around a
+    // flash programming run; null before the first open and after close.
+    QSerialPort *port() const;
+
+    void setBaudRate(const int &baud);
+    bool setDtr(const bool &on);
+    bool setRts(const bool &on);
+    QSerialPort::PinoutSignals lineStatus() const;
+
+    QByteArray readBuffer(const int &minCount, const unsigned long &stepMs,
+                          const unsigned long &totalMs);
+    int writeBuffer(const QByteArray &data, const int &timeoutMs);
+    int writeString(const QString &text, const int &timeoutMs);
+    void flush();
+
+    static void sleep(const unsigned long &ms);
+    static QMap<int, QString> availablePorts();
+
+    QString baudRate(const int &baud) const;
+    QString dataBits(const int &bits) const;
+    QString parity(const int &parity) const;
+    QString stopBits(const int &bits) const;
+
+    QString baudRate() const;
+    QString dataBits() const;
+    QString parity() const;
+    QString stopBits() const;
+
+public slots:
+    virtual bool open(const QString &name, const int &baud, const int &parity, const int &dataBits,
+                      const int &stopBits, const SerialPort::Mode &mode);
+
+signals:
+    void opened(const QString &portName);
+    void closed(const QString &portName);
+    void error(const QString &text);
+    void dataReceived(const QList<QVariant> &bytes);
+    void readtimeout();
+    void bytesWritten(qint64 count);
+
+protected slots:
+    void receive();
+    void timeout();
+
+private:
+    bool setLine(const char *line, const bool &on, bool (QSerialPort::*setter)(bool));
+
+    Mode m_mode = Polled;
+    QTimer *m_readTimer = nullptr;
+    QByteArray m_rxBuffer;
+    QSerialPort *m_port = nullptr;
+    QString m_name;
+    bool m_lineFailureLogged = false;
+};
