@@ -42,6 +42,9 @@ VLoggerWidget::VLoggerWidget(QWidget *parent, bool ownAppender)
     m_levelComboBox->addItems({tr("Trace"), tr("Debug"), tr("Info"), tr("Warning")});
 
     m_toolBar->setMaximumHeight(toolBarHeight);
+    // The bar is low: without the style's frame and item margins the chooser keeps the whole
+    // height, where some styles would squeeze it until its text is cut off.
+    m_toolBar->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 2px; }"));
     m_levelComboBoxAction = m_toolBar->addWidget(m_levelComboBox);
     m_toolBar->addAction(QIcon(QStringLiteral(":/images/clear")), tr("Clear"), m_textEdit,
                          &QTextEdit::clear);
