@@ -1,9 +1,9 @@
 #include "vdoublelineedit.h"
 
 #include "logger.h"
+#include "labelledrow_p.h"
 #include "vclearlineedit.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 
 VDoubleLineEdit::VDoubleLineEdit(QWidget *parent, const QString &caption, int precision)
@@ -12,13 +12,7 @@ VDoubleLineEdit::VDoubleLineEdit(QWidget *parent, const QString &caption, int pr
       m_lineEdit(new VClearLineEdit(this)),
       m_precision(precision)
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setSpacing(1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_label, 0);
-    layout->addWidget(m_lineEdit, 1);
-    layout->addStretch(0);
-    setFocusProxy(m_lineEdit);
+    layOutLabelledRow(this, m_label, m_lineEdit);
 
     connect(m_lineEdit, &VClearLineEdit::clearTriggered, this, &VDoubleLineEdit::clear);
     connect(m_lineEdit, &QLineEdit::editingFinished, this,

@@ -1,20 +1,14 @@
 #include "vlabellineedit.h"
 
+#include "labelledrow_p.h"
 #include "vclearlineedit.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 
 VLabelLineEdit::VLabelLineEdit(QWidget *parent)
     : QWidget(parent), m_label(new QLabel(this)), m_lineEdit(new VClearLineEdit(this))
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setSpacing(1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_label, 0);
-    layout->addWidget(m_lineEdit, 1);
-    layout->addStretch(0);
-    setFocusProxy(m_lineEdit);
+    layOutLabelledRow(this, m_label, m_lineEdit);
     connect(m_lineEdit, &QLineEdit::textChanged, this, &VLabelLineEdit::textChanged);
 }
 
