@@ -1,13 +1,10 @@
 #include "vbasedialog.h"
 
-#include "vcore.h"
+#include "vsettings.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace {
 
@@ -15,15 +12,6 @@ const char *const defaultObjectName = "VBaseDialog_ObjNameNotSet";
 const int mainMargin = 2;
 const int mainSpacing = 1;
 const int buttonSpacing = 4;
-
-// The one place that opens the process-wide settings store for dialogs.
-std::unique_ptr<QSettings> openSettings()
-{
-    const QString iniFile = VCore::settingsIniFileName();
-    if (iniFile.isEmpty())
-        return std::make_unique<QSettings>();
-    return std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
-}
 
 } // namespace
 
@@ -70,14 +58,14 @@ QString VBaseDialog::settingsKey() const
 
 void VBaseDialog::readSettings()
 {
-    const auto settings = openSettings();
-    restoreGeometry(settings->value(settingsKey(), QVariant()).toByteArray());
+    VSettings settings;
+    restoreGeometry(settings.value(settingsKey(), QVariant()).toByteArray());
 }
 
 void VBaseDialog::saveSettings()
 {
-    const auto settings = openSettings();
-    settings->setValue(settingsKey(), saveGeometry());
+    VSettings settings;
+    settings.setValue(settingsKey(), saveGeometry());
 }
 
 void VBaseDialog::done(int result)

@@ -1,10 +1,9 @@
 #include "testmain.h"
 #include "vbasedialog.h"
-#include "vcore.h"
+#include "vsettings.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -12,12 +11,12 @@ namespace {
 
 QVariant storedValue(const QString &key)
 {
-    return QSettings(VCore::settingsIniFileName(), QSettings::IniFormat).value(key);
+    return VSettings().value(key);
 }
 
 void removeStored(const QString &key)
 {
-    QSettings(VCore::settingsIniFileName(), QSettings::IniFormat).remove(key);
+    VSettings().remove(key);
 }
 
 // Records the name changes that reach the hook; names itself like a real derived dialog.
