@@ -274,15 +274,13 @@ bool VPdf::fillPdfForm(const QString &formPdf, const QString &fdfFile, const QSt
 
 bool VPdf::createFdfFile(const QString &fdfFile, const QStringList &values)
 {
-    // The old file is replaced only by a complete new one; it stays when it cannot be replaced.
-    const QFileInfo info(fdfFile);
-    if (info.exists() && !QFileInfo(info.absolutePath()).isWritable()) {
-        lastError() = QStringLiteral("Error deleting '%1'.").arg(fdfFile);
-        return false;
-    }
+    // The old file is replaced only by a complete new one, so a failure leaves it as it was.
     QSaveFile file(fdfFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        lastError() = QStringLiteral("Error writing to '%1'.").arg(fdfFile);
+        // A folder that takes no new file would not have let the old one go either.
+        const QString text = QFileInfo::exists(fdfFile) ? QStringLiteral("Error deleting '%1'.")
+                                                        : QStringLiteral("Error writing to '%1'.");
+        lastError() = text.arg(fdfFile);
         return false;
     }
 

@@ -2,10 +2,12 @@
 #include "modalanswerer.h"
 #include "programfolder.h"
 #include "testmain.h"
+#include "unwritablefolder.h"
 #include "vpdf.h"
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -81,6 +83,7 @@ private slots:
     void createFdfFile_writesExactText_data();
     void createFdfFile_writesExactText();
     void createFdfFile_unwritable_setsError();
+    void createFdfFile_oldFileNotReplaceable_keepsIt();
     void fillPdfForm_emptyValues_writesNothing();
 
     void toolArguments_data();
@@ -97,6 +100,7 @@ private slots:
     void htmlToPdf_localFilesNotGiven_refused();
     void htmlToPdf_askForFileName();
     void htmlToPdf_failure_showsWarning();
+    void htmlToPdf_oldPdfNotRemovable_asksToTryAgain();
     void renderHtmlToPdf_writesPageAndAllowsStyleSheet();
 
     void pageSizeNames_data();
@@ -224,6 +228,24 @@ void tst_VPdf::createFdfFile_unwritable_setsError()
     const QString fdf = dir.filePath(QStringLiteral("missing folder/form.fdf"));
     QVERIFY(!VPdf::createFdfFile(fdf, {QStringLiteral("A"), QStringLiteral("1")}));
     QCOMPARE(VPdf::errorString(), QStringLiteral("Error writing to '%1'.").arg(fdf));
+}
+
+void tst_VPdf::createFdfFile_oldFileNotReplaceable_keepsIt()
+{
+    CorvaneTest::ProgramFolder folder;
+    const QString locked = folder.mkdir(QStringLiteral("locked"));
+    const QString fdf = QDir(locked).filePath(QStringLiteral("form.fdf"));
+    writeText(fdf, "old form data");
+
+    bool written = true;
+    {
+        UnwritableFolder guard(locked);
+        QVERIFY(guard.isUnwritable());
+        written = VPdf::createFdfFile(fdf, {QStringLiteral("A"), QStringLiteral("1")});
+    }
+    QVERIFY(!written);
+    QCOMPARE(VPdf::errorString(), QStringLiteral("Error deleting '%1'.").arg(fdf));
+    QCOMPARE(readAll(fdf), QByteArray("old form data"));
 }
 
 void tst_VPdf::fillPdfForm_emptyValues_writesNothing()
@@ -478,6 +500,38 @@ void tst_VPdf::htmlToPdf_failure_showsWarning()
     QCOMPARE(answer.title(), QStringLiteral("Export to pdf"));
     QCOMPARE(answer.text(), QStringLiteral("Cannot write pdf file '%1' (Is it open on your desktop?).\nError: Failed to load page\n").arg(pdf));
     QCOMPARE(answer.icon(), QMessageBox::Warning);
+}
+
+void tst_VPdf::htmlToPdf_oldPdfNotRemovable_asksToTryAgain()
+{
+    CorvaneTest::ProgramFolder folder;
+    const QString tool = placeRecordingTool(folder, QStringLiteral("wkhtmltopdf"));
+    const QString locked = folder.mkdir(QStringLiteral("locked"));
+    const QString pdf = QDir(locked).filePath(QStringLiteral("report.pdf"));
+    writeText(pdf, "old report");
+
+    bool converted = true;
+    // Yes tries again, No gives up.
+    QList<QMessageBox::StandardButton> answers{QMessageBox::Yes, QMessageBox::No};
+    CorvaneTest::ModalAnswerer answer(
+        [&answers](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            box->button(answers.takeFirst())->click();
+        },
+        2);
+    {
+        UnwritableFolder guard(locked);
+        QVERIFY(guard.isUnwritable());
+        converted = VPdf::convertHtmlToPdf(QStringLiteral("in.html"), pdf, {}, QString(), false, false);
+    }
+    QVERIFY(!converted);
+    QCOMPARE(answer.answeredCount(), 2);
+    QCOMPARE(answer.title(), QStringLiteral("File Open"));
+    QCOMPARE(answer.text(), QStringLiteral("'%1' appears to be open.  Try again?").arg(pdf));
+    QCOMPARE(VPdf::errorString(), QStringLiteral("Error deleting '%1'.").arg(pdf));
+    QCOMPARE(readAll(pdf), QByteArray("old report"));
+    QVERIFY(!QFile::exists(tool + QStringLiteral(".args")));
 }
 
 void tst_VPdf::renderHtmlToPdf_writesPageAndAllowsStyleSheet()

@@ -160,6 +160,11 @@ void tst_CvnWav::import_withSox_resamplesTrimsAndKeepsResultInTmp()
     QCOMPARE(wav.dataSize(), 8000u * SampleBytes);
     QCOMPARE(wav.rawData(), readAll(converted));
     QVERIFY(QFile::exists(input));
+
+    const QString saved = dir.filePath(QStringLiteral("message.va17.wav"));
+    QVERIFY(wav.saveFile(dir.filePath(QStringLiteral("message.wav"))));
+    QCOMPARE(wav.fileName(), saved);
+    QCOMPARE(readAll(saved), readAll(converted));
 }
 
 void tst_CvnWav::import_soxArguments()
