@@ -1,6 +1,7 @@
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "programfolder.h"
+#include "recordingtool.h"
 #include "testmain.h"
 #include "unwritablefolder.h"
 #include "vpdf.h"
@@ -46,26 +47,6 @@ QString pdfText(const QString &pdfFile)
     if (!process.waitForFinished(-1) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// A stand-in for an outside tool in the program folder's bin: it records its arguments
-// (NUL-separated) beside itself, then runs script.
-QString placeRecordingTool(const CorvaneTest::ProgramFolder &folder, const QString &name,
-                           const QByteArray &script = QByteArray())
-{
-    folder.mkdir(QStringLiteral("bin"));
-    const QString path = folder.filePath(QStringLiteral("bin/") + name);
-    writeText(path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$0.args\"\n" + script + "\n");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
-QStringList recordedArguments(const QString &toolPath)
-{
-    const QByteArray bytes = readAll(toolPath + QStringLiteral(".args"));
-    QStringList arguments = QString::fromUtf8(bytes.constData(), bytes.size()).split(QLatin1Char('\0'));
-    arguments.removeLast(); // after the last terminator
-    return arguments;
 }
 
 } // namespace
@@ -312,9 +293,9 @@ void tst_VPdf::toolArguments()
     QFETCH(QStringList, expected);
 
     CorvaneTest::ProgramFolder folder;
-    const QString path = placeRecordingTool(folder, tool);
+    CorvaneTest::RecordingTool stand(folder, tool);
     QVERIFY(run(folder.path()));
-    QCOMPARE(recordedArguments(path), expected);
+    QCOMPARE(stand.arguments(), expected);
 }
 
 void tst_VPdf::failedRun_keepsErrorUntilNextFailure()
@@ -330,7 +311,7 @@ void tst_VPdf::failedRun_keepsErrorUntilNextFailure()
 
     // A tool that fails without a word still leaves a failure text.
     CorvaneTest::ProgramFolder folder;
-    placeRecordingTool(folder, QStringLiteral("pdftk"), "exit 1");
+    CorvaneTest::RecordingTool pdftk(folder, QStringLiteral("pdftk"), "exit 1");
     CorvaneTest::LogCapture log;
     QVERIFY(!VPdf::stamp(m_form, m_form, dir.filePath(QStringLiteral("out.pdf"))));
     QCOMPARE(VPdf::errorString(), QStringLiteral("Error Stamping Pdf"));
@@ -367,9 +348,9 @@ void tst_VPdf::pageCount()
     VPdf::createFdfFile(QStringLiteral("/nonexistent/x.fdf"), {});
     const QString before = VPdf::errorString();
     CorvaneTest::ProgramFolder folder;
-    const QString tool = placeRecordingTool(folder, QStringLiteral("pdftk"), script);
+    CorvaneTest::RecordingTool pdftk(folder, QStringLiteral("pdftk"), script);
     QCOMPARE(VPdf::getPageCount(OddName), pages);
-    QCOMPARE(recordedArguments(tool), (QStringList{OddName, QStringLiteral("dump_data")}));
+    QCOMPARE(pdftk.arguments(), (QStringList{OddName, QStringLiteral("dump_data")}));
     QCOMPARE(VPdf::errorString(), before);
 }
 
@@ -428,7 +409,7 @@ void tst_VPdf::htmlToPdf_optionArguments()
     QFETCH(QStringList, options);
 
     CorvaneTest::ProgramFolder folder;
-    const QString tool = placeRecordingTool(folder, QStringLiteral("wkhtmltopdf"));
+    CorvaneTest::RecordingTool tool(folder, QStringLiteral("wkhtmltopdf"));
     const QString html = folder.filePath(QStringLiteral("report.html"));
     QString settingsFile;
     if (!settings.isEmpty())
@@ -441,7 +422,7 @@ void tst_VPdf::htmlToPdf_optionArguments()
     QCOMPARE(log.contains(Logger::Warning, QStringLiteral("Unable to open resource file:")), settings.isEmpty());
     const QStringList safety{QStringLiteral("--disable-local-file-access"), QStringLiteral("--allow"), folder.path()};
     const QStringList files{html, OddName + QStringLiteral(".pdf")};
-    QCOMPARE(recordedArguments(tool), options + safety + files);
+    QCOMPARE(tool.arguments(), options + safety + files);
 }
 
 void tst_VPdf::htmlToPdf_localFilesNotGiven_refused()
@@ -465,7 +446,7 @@ void tst_VPdf::htmlToPdf_localFilesNotGiven_refused()
 void tst_VPdf::htmlToPdf_askForFileName()
 {
     CorvaneTest::ProgramFolder folder;
-    const QString tool = placeRecordingTool(folder, QStringLiteral("wkhtmltopdf"));
+    CorvaneTest::RecordingTool tool(folder, QStringLiteral("wkhtmltopdf"));
     const QString chosen = folder.filePath(QStringLiteral("chosen.pdf"));
 
     CorvaneTest::ModalAnswerer pick([&chosen](QWidget *modal) {
@@ -478,20 +459,20 @@ void tst_VPdf::htmlToPdf_askForFileName()
     });
     QVERIFY(VPdf::convertHtmlToPdf(QStringLiteral("in.html"), QStringLiteral("proposed.pdf"), {}, QString(), true, false));
     QVERIFY(pick.answered());
-    QCOMPARE(recordedArguments(tool).last(), chosen);
+    QCOMPARE(tool.arguments().last(), chosen);
 
     // A cancelled dialog runs nothing.
-    QFile::remove(tool + QStringLiteral(".args"));
+    tool.reset();
     CorvaneTest::ModalAnswerer cancel(QStringLiteral("reject"));
     QVERIFY(!VPdf::convertHtmlToPdf(QStringLiteral("in.html"), QStringLiteral("proposed.pdf"), {}, QString(), true, false));
     QVERIFY(cancel.answered());
-    QVERIFY(!QFile::exists(tool + QStringLiteral(".args")));
+    QVERIFY(!tool.ran());
 }
 
 void tst_VPdf::htmlToPdf_failure_showsWarning()
 {
     CorvaneTest::ProgramFolder folder;
-    placeRecordingTool(folder, QStringLiteral("wkhtmltopdf"), "echo 'Error: Failed to load page' >&2; exit 1");
+    CorvaneTest::RecordingTool tool(folder, QStringLiteral("wkhtmltopdf"), "echo 'Error: Failed to load page' >&2; exit 1");
     const QString pdf = folder.filePath(QStringLiteral("out.pdf"));
 
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
@@ -505,7 +486,7 @@ void tst_VPdf::htmlToPdf_failure_showsWarning()
 void tst_VPdf::htmlToPdf_oldPdfNotRemovable_asksToTryAgain()
 {
     CorvaneTest::ProgramFolder folder;
-    const QString tool = placeRecordingTool(folder, QStringLiteral("wkhtmltopdf"));
+    CorvaneTest::RecordingTool tool(folder, QStringLiteral("wkhtmltopdf"));
     const QString locked = folder.mkdir(QStringLiteral("locked"));
     const QString pdf = QDir(locked).filePath(QStringLiteral("report.pdf"));
     writeText(pdf, "old report");
@@ -531,7 +512,7 @@ void tst_VPdf::htmlToPdf_oldPdfNotRemovable_asksToTryAgain()
     QCOMPARE(answer.text(), QStringLiteral("'%1' appears to be open.  Try again?").arg(pdf));
     QCOMPARE(VPdf::errorString(), QStringLiteral("Error deleting '%1'.").arg(pdf));
     QCOMPARE(readAll(pdf), QByteArray("old report"));
-    QVERIFY(!QFile::exists(tool + QStringLiteral(".args")));
+    QVERIFY(!tool.ran());
 }
 
 void tst_VPdf::renderHtmlToPdf_writesPageAndAllowsStyleSheet()

@@ -2,6 +2,7 @@
 #include "cvnwav.h"
 #include "logcapture.h"
 #include "programfolder.h"
+#include "recordingtool.h"
 #include "soxprocess.h"
 #include "testmain.h"
 
@@ -68,30 +69,16 @@ QByteArray samples(const QList<int> &values)
     return bytes;
 }
 
+bool writeFile(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QByteArray readAll(const QString &fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A stand-in for SoX in the program folder's bin: records its arguments (NUL-separated)
-// beside itself, then runs script.
-QString placeRecordingSox(const CorvaneTest::ProgramFolder &folder, const QByteArray &script = QByteArray())
-{
-    folder.mkdir(QStringLiteral("bin"));
-    const QString path = folder.writeFile(QStringLiteral("bin/sox"),
-                                          "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$0.args\"\n"
-                                              + script + "\n");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
-QStringList recordedArguments(const QString &toolPath)
-{
-    const QByteArray bytes = readAll(toolPath + QStringLiteral(".args"));
-    QStringList arguments = QString::fromUtf8(bytes.constData(), bytes.size()).split(QLatin1Char('\0'));
-    arguments.removeLast(); // after the last terminator
-    return arguments;
 }
 
 // The options object for as long as it lives.
@@ -142,10 +129,7 @@ void tst_CvnWav::import_withSox_resamplesTrimsAndKeepsResultInTmp()
     folder.mkdir(QStringLiteral("tmp"));
     QTemporaryDir dir;
     const QString input = dir.filePath(OddName);
-    QFile file(input);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(pcmWav(tone(2, 44100, 3), 2, 44100));
-    file.close();
+    QVERIFY(writeFile(input, pcmWav(tone(2, 44100, 3), 2, 44100)));
 
     Options options({});
     CvnWav wav;
@@ -171,20 +155,17 @@ void tst_CvnWav::import_soxArguments()
 {
     CorvaneTest::ProgramFolder folder;
     folder.mkdir(QStringLiteral("tmp"));
-    const QString sox = placeRecordingSox(folder, "cp \"$1\" \"${10}\"");
+    CorvaneTest::RecordingTool sox(folder, QStringLiteral("sox"), "cp \"$1\" \"${10}\"");
     QTemporaryDir dir;
     const QString input = dir.filePath(QStringLiteral("voice.mp3"));
-    QFile file(input);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(pcmWav(samples({1, 2, 3})));
-    file.close();
+    QVERIFY(writeFile(input, pcmWav(samples({1, 2, 3}))));
 
     Options options({});
     CorvaneTest::LogCapture log;
     CvnWav wav;
     QVERIFY(wav.importFile(input));
     const QString output = folder.filePath(QStringLiteral("tmp/voice.mp3"));
-    QCOMPARE(recordedArguments(sox),
+    QCOMPARE(sox.arguments(),
              (QStringList{input, QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"),
                           QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-t"), QStringLiteral("wav"),
                           output, QStringLiteral("-D"), QStringLiteral("trim"), QStringLiteral("0"), QStringLiteral("11")}));
@@ -211,18 +192,15 @@ void tst_CvnWav::import_withoutSox()
     CorvaneTest::ProgramFolder folder;
     folder.mkdir(QStringLiteral("tmp"));
     // SoX must not run: this one would fail.
-    const QString sox = placeRecordingSox(folder, "exit 1");
+    CorvaneTest::RecordingTool sox(folder, QStringLiteral("sox"), "exit 1");
     QTemporaryDir dir;
     const QString input = dir.filePath(OddName);
-    QFile file(input);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-    file.close();
+    QVERIFY(writeFile(input, contents));
 
     Options options({QStringLiteral("-nosox")});
     CvnWav wav;
     QCOMPARE(wav.importFile(input), accepted);
-    QVERIFY(!QFile::exists(sox + QStringLiteral(".args")));
+    QVERIFY(!sox.ran());
     if (accepted) {
         QCOMPARE(wav.rawData(), contents);
         QCOMPARE(wav.fileName(), folder.filePath(QStringLiteral("tmp/") + OddName));
@@ -250,7 +228,7 @@ void tst_CvnWav::import_failures()
 
     CorvaneTest::ProgramFolder folder;
     folder.mkdir(QStringLiteral("tmp"));
-    const QString sox = placeRecordingSox(folder, failure == QLatin1String("sox") ? "echo 'sox FAIL' >&2; exit 2" : "");
+    CorvaneTest::RecordingTool sox(folder, QStringLiteral("sox"), failure == QLatin1String("sox") ? "echo 'sox FAIL' >&2; exit 2" : "");
     QTemporaryDir dir;
     QString input = dir.filePath(QStringLiteral("voice.wav"));
     const QByteArray contents = pcmWav(samples({1, 2}));
@@ -268,7 +246,7 @@ void tst_CvnWav::import_failures()
     wav.setRawData(contents);
     QVERIFY(!wav.importFile(input));
     QVERIFY(wav.rawData().isEmpty());
-    QCOMPARE(QFile::exists(sox + QStringLiteral(".args")), soxRuns);
+    QCOMPARE(sox.ran(), soxRuns);
     QCOMPARE(readAll(input), contents);
 }
 
@@ -424,21 +402,18 @@ void tst_CvnWav::sox_arguments()
     QFETCH(QStringList, expected);
 
     CorvaneTest::ProgramFolder folder;
-    const QString tool = placeRecordingSox(folder);
+    CorvaneTest::RecordingTool tool(folder, QStringLiteral("sox"));
     SoxProcess sox;
-    QCOMPARE(sox.exe(), tool);
+    QCOMPARE(sox.exe(), tool.path());
     QVERIFY(run(sox));
-    QCOMPARE(recordedArguments(tool), expected);
+    QCOMPARE(tool.arguments(), expected);
 }
 
 void tst_CvnWav::sox_metadataAndTrim()
 {
     QTemporaryDir dir;
     const QString input = dir.filePath(OddName);
-    QFile file(input);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(pcmWav(tone(1, 8000, 2), 1, 8000));
-    file.close();
+    QVERIFY(writeFile(input, pcmWav(tone(1, 8000, 2), 1, 8000)));
 
     CorvaneTest::LogCapture log;
     SoxProcess sox;
