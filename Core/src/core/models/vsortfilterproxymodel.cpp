@@ -79,7 +79,7 @@ void VSortFilterProxyModel::setSearchString(const QString &text, bool exclude)
                 d->searchStrings.insert(column, text);
         }
     }
-    invalidateFilter();
+    VSortFilterProxyModel::invalidateFilter();
     // Matches are highlighted by the views' delegates: every cell may need painting again.
     VProxySupport::announceAllChanged(this);
 }
@@ -101,6 +101,14 @@ void VSortFilterProxyModel::addFilterFixedString(int column, const QString &text
     auto it = d->fixedStringFilters.find(column);
     if (it != d->fixedStringFilters.end())
         *it = text;
+}
+
+void VSortFilterProxyModel::invalidateFilter()
+{
+    if (d->notAssignedRowEnabled)
+        invalidate();
+    else
+        QSortFilterProxyModel::invalidateFilter();
 }
 
 QModelIndex VSortFilterProxyModel::index(int row, int column, const QModelIndex &parent) const

@@ -51,6 +51,9 @@ public:
     // Fixed-string filters wait for the caller's invalidateFilter().
     void addFilterKeyColumn(int column);
     void addFilterFixedString(int column, const QString &text);
+    // Filters again. With the "Not Assigned" row the views are told of a layout change:
+    // Qt's row notices would count the rows without the extra one.
+    void invalidateFilter();
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
