@@ -20,6 +20,9 @@ VSortFilterTreeProxyModel::VSortFilterTreeProxyModel(QObject *parent)
 {
     setDynamicSortFilter(true);
     setSortCaseSensitivity(Qt::CaseInsensitive);
+    // Rows are accepted for their descendants' sake; this makes Qt look at the parents again
+    // when a descendant changes, even under a parent that is hidden right now.
+    setRecursiveFilteringEnabled(true);
 }
 
 VSortFilterTreeProxyModel::~VSortFilterTreeProxyModel() = default;
