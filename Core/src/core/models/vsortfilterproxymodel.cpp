@@ -31,6 +31,35 @@ struct VSortFilterProxyModel::Private
 
     // Rows of this proxy above the rows that show source rows.
     int rowOffset() const { return notAssignedRowEnabled ? 1 : 0; }
+
+    // One phase of the row test over the column texts, in column order. Or mode accepts at the
+    // first match, and mode rejects at the first miss, exclude rejects at the first match.
+    // A cell that does not exist ends the whole test with the result reached (aborted).
+    bool runPhase(const QAbstractItemModel *source, const QMap<int, QString> &texts, bool excludeMatches,
+                  int sourceRow, const QModelIndex &sourceParent, bool *aborted) const
+    {
+        const bool andMode = filterMode == andFilterMode;
+        bool result = true;
+        for (auto it = texts.constBegin(); it != texts.constEnd(); ++it) {
+            const QModelIndex cell = source->index(sourceRow, it.key(), sourceParent);
+            if (!cell.isValid()) {
+                LOG_ERROR() << sourceRow;
+                *aborted = true;
+                return result;
+            }
+            if (it.value().isEmpty())
+                continue;
+            result = excludeMatches || andMode;
+            const bool found = matcher.contains(it.value(), VProxySupport::displayText(cell));
+            if (excludeMatches) {
+                if (found)
+                    return false;
+            } else if (andMode != found) {
+                return found;
+            }
+        }
+        return result;
+    }
 };
 
 VSortFilterProxyModel::VSortFilterProxyModel(QObject *parent)
@@ -233,56 +262,17 @@ bool VSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &s
     if (!anyText)
         return true;
 
-    const bool andMode = d->filterMode == andFilterMode;
-
+    // The fixed-string filters first (they ignore the exclude flag), then the search text.
     if (!d->fixedStringFilters.isEmpty()) {
-        bool result = true;
-        for (auto it = d->fixedStringFilters.constBegin(); it != d->fixedStringFilters.constEnd(); ++it) {
-            const QModelIndex cell = source->index(sourceRow, it.key(), sourceParent);
-            if (!cell.isValid()) {
-                LOG_ERROR() << sourceRow;
-                return result;
-            }
-            if (it.value().isEmpty())
-                continue;
-            result = andMode;
-            const bool found = d->matcher.contains(it.value(), VProxySupport::displayText(cell));
-            if (!andMode && found) {
-                result = true;
-                break;
-            }
-            if (andMode && !found) {
-                result = false;
-                break;
-            }
-        }
-        if (!result)
-            return false;
+        bool aborted = false;
+        const bool passed = d->runPhase(source, d->fixedStringFilters, false, sourceRow, sourceParent, &aborted);
+        if (aborted || !passed)
+            return passed;
     }
-
     if (d->searchStrings.isEmpty())
         return true;
-    bool result = true;
-    for (auto it = d->searchStrings.constBegin(); it != d->searchStrings.constEnd(); ++it) {
-        const QModelIndex cell = source->index(sourceRow, it.key(), sourceParent);
-        if (!cell.isValid()) {
-            LOG_ERROR() << sourceRow;
-            return result;
-        }
-        if (it.value().isEmpty())
-            continue;
-        result = d->exclude || andMode;
-        const bool found = d->matcher.contains(it.value(), VProxySupport::displayText(cell));
-        if (d->exclude) {
-            if (found)
-                return false;
-        } else if (!andMode && found) {
-            return true;
-        } else if (andMode && !found) {
-            return false;
-        }
-    }
-    return result;
+    bool aborted = false;
+    return d->runPhase(source, d->searchStrings, d->exclude, sourceRow, sourceParent, &aborted);
 }
 
 bool VSortFilterProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -75,7 +75,7 @@ private slots:
     void sort_naturalOrder_data();
     void sort_naturalOrder();
     void sortColumns_decideInOrder();
-    void selectionRole_showsRole257();
+    void selectionRole_showsRole257_searchesDisplayText();
     void notAssignedRow_data();
     void notAssignedRow();
     void notAssignedRow_flagsAndHeaders();
@@ -297,7 +297,7 @@ void tst_VSortFilterProxyModel::sortColumns_decideInOrder()
     QCOMPARE(f.column(0), (QStringList{"d", "a", "b", "c"}));
 }
 
-void tst_VSortFilterProxyModel::selectionRole_showsRole257()
+void tst_VSortFilterProxyModel::selectionRole_showsRole257_searchesDisplayText()
 {
     Fixture f({{"1", "code", "x"}});
     f.source.item(0, 1)->setData(QStringLiteral("Picked"), kSelectionRole);
@@ -307,6 +307,19 @@ void tst_VSortFilterProxyModel::selectionRole_showsRole257()
     QCOMPARE(f.proxy.index(0, 1).data().toString(), QStringLiteral("Picked"));
     QCOMPARE(f.proxy.index(0, 1).data(Qt::EditRole).toString(), QStringLiteral("code"));
     QCOMPARE(f.proxy.index(0, 2).data().toString(), QStringLiteral("x"));
+
+    // Searches and filters look at the source's display text, not at the text shown.
+    f.source.appendRow({new QStandardItem("2"), new QStandardItem("other"), new QStandardItem("y")});
+    f.proxy.addSearchColumn(1);
+    f.proxy.setSearchString(QStringLiteral("picked"));
+    QCOMPARE(f.proxy.rowCount(), 0);
+    f.proxy.setSearchString(QStringLiteral("code"));
+    QCOMPARE(f.column(1), QStringList{"Picked"});
+    f.proxy.setSearchString(QString());
+    f.proxy.addFilterKeyColumn(1);
+    f.proxy.addFilterFixedString(1, QStringLiteral("oth"));
+    f.proxy.invalidateFilter();
+    QCOMPARE(f.column(0), QStringList{"2"});
 }
 
 void tst_VSortFilterProxyModel::notAssignedRow_data()
