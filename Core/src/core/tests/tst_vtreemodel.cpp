@@ -122,6 +122,15 @@ void tst_VTreeModel::refresh_buildsTreeAndReports()
     QCOMPARE(finished.size(), 1);
     QVERIFY(finished.first().startsWith(QStringLiteral("========T> TestTreeModel Finished. Time=")));
     QVERIFY(finished.first().contains(QStringLiteral("ms Rows=2")));
+
+    // A refresh of a filled model rebuilds it from scratch.
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(model.setData(model.index(0, 0), QStringLiteral("Edited")));
+    model.nodes.removeLast();
+    model.refresh();
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("Power"));
+    QCOMPARE(reset.count(), 2);
 }
 
 void tst_VTreeModel::refresh_withoutSetup_warns()
