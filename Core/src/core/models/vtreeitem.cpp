@@ -134,7 +134,7 @@ bool VTreeItem::setParent(VTreeItem *newParent, int position)
         m_parentItem->m_childItems.removeOne(this);
     m_parentItem = newParent;
     if (newParent)
-        newParent->m_childItems.insert(position, this);
+        newParent->m_childItems.insert(qBound(0, position, newParent->m_childItems.size()), this);
     return true;
 }
 
