@@ -185,6 +185,19 @@ bool HeadSetsModel::warn(const QString &title, const QString &text) const
     return false;
 }
 
+// Warns and gives false for a level that is no number or out of its range.
+bool HeadSetsModel::checkLevel(const QString &text, double minimum, double maximum,
+                               const QString &rangeText) const
+{
+    bool isNumber = false;
+    const double level = numberLocale().toDouble(text, &isNumber);
+    if (!isNumber)
+        return warn(tr("Invalid Entry"), tr("Invalid character entered; use 0-9 and . only!"));
+    if (level < minimum || level > maximum)
+        return warn(tr("Out of Range"), rangeText);
+    return true;
+}
+
 bool HeadSetsModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole || index.row() >= headSets.size())
@@ -194,7 +207,6 @@ bool HeadSetsModel::setData(const QModelIndex &index, const QVariant &value, int
 
     HeadSet *headSet = headSets.at(index.row());
     const QString text = value.toString();
-    const QLocale locale = numberLocale();
     bool isNumber = false;
 
     switch (index.column()) {
@@ -210,17 +222,14 @@ bool HeadSetsModel::setData(const QModelIndex &index, const QVariant &value, int
                         tr("The name %1 %2 already exists in the file.").arg(headSet->manufacturer, text));
         headSet->model = text;
         break;
-    case PhonesLevelColumn: {
-        const double level = locale.toDouble(text, &isNumber);
-        if (!isNumber)
-            return warn(tr("Invalid Entry"), tr("Invalid character entered; use 0-9 and . only!"));
-        if (level < MinPhonesLevel || level > MaxPhonesLevel)
-            return warn(tr("Out of Range"), tr("The Receive Level must be between 1.00 and 10.0"));
+    case PhonesLevelColumn:
+        if (!checkLevel(text, MinPhonesLevel, MaxPhonesLevel,
+                        tr("The Receive Level must be between 1.00 and 10.0")))
+            return false;
         headSet->phonesLevel = text;
         break;
-    }
     case PhonesImpedanceColumn:
-        locale.toInt(text, &isNumber);
+        numberLocale().toInt(text, &isNumber);
         if (!isNumber)
             return warn(tr("Invalid Entry"), tr("Invalid character entered; use 0-9 only!"));
         headSet->phonesImpedance = text;
@@ -228,15 +237,11 @@ bool HeadSetsModel::setData(const QModelIndex &index, const QVariant &value, int
     case PhonesDescriptionColumn:
         headSet->phonesDescription = text;
         break;
-    case MicLevelColumn: {
-        const double level = locale.toDouble(text, &isNumber);
-        if (!isNumber)
-            return warn(tr("Invalid Entry"), tr("Invalid character entered; use 0-9 and . only!"));
-        if (level < MinMicLevel || level > MaxMicLevel)
-            return warn(tr("Out of Range"), tr("The Mic Level must be between 0.01 and 1.00"));
+    case MicLevelColumn:
+        if (!checkLevel(text, MinMicLevel, MaxMicLevel, tr("The Mic Level must be between 0.01 and 1.00")))
+            return false;
         headSet->micLevel = text;
         break;
-    }
     case MicDescriptionColumn:
         headSet->micDescription = text;
         break;

@@ -82,6 +82,8 @@ private:
     bool writeFile(const QString &fileName, bool userRows);
     QString displayText(const HeadSet *headSet, int column) const;
     bool warn(const QString &title, const QString &text) const;
+    bool checkLevel(const QString &text, double minimum, double maximum,
+                    const QString &rangeText) const;
 
     QList<HeadSet *> headSets;
     QString m_baseFileName;
