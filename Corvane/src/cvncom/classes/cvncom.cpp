@@ -162,6 +162,10 @@ void CvnCom::setComState(const ComState &state)
         writeBuffer(m_currentCommand->bytes(), true);
         break;
     }
+    // Sent back to the handshake (reconnect) or closed in the middle of a list: the list is
+    // over, and its caller waits to hear so.
+    if (m_listRunning && state < ProductConnected)
+        finishList(false);
 }
 
 void CvnCom::readHeaderChunck(const quint8 &offset, const quint8 &count)
@@ -369,13 +373,11 @@ void CvnCom::abandonList()
 {
     if (!m_listRunning)
         return;
-    m_stateTimer->stop();
     m_txTimer->stop();
-    if (m_comState != Closed) {
-        m_comState = Closed;
-        reset();
-    }
-    finishList(false);
+    if (m_comState != Closed)
+        setComState(Closed);
+    else
+        finishList(false);
 }
 
 void CvnCom::writeBuffer(const QByteArray &bytes, const bool &clearRx)

@@ -1,6 +1,7 @@
 #include "cvncom.h"
 
 #include "cat24aa02device.h"
+#include "cvnoptions.h"
 #include "isl22343device.h"
 #include "logcapture.h"
 #include "productsim.h"
@@ -10,6 +11,7 @@
 #include "vcore.h"
 
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -29,6 +31,8 @@ constexpr int SignalWaitMs = 5000;
 constexpr int QuietMs = 300;
 // A transmit delay that never ends within a test.
 constexpr int EndlessMs = 3600 * 1000;
+
+enum ListBreak { ComClose, PortClose, Reconnect };
 
 QByteArray bytes(const char *hex)
 {
@@ -327,13 +331,19 @@ void tst_CvnCom::strayByteWhenProductConnected_restartsHandshake()
 void tst_CvnCom::readList_storesRepliesInDevices_data()
 {
     QTest::addColumn<bool>("ping");
-    QTest::newRow("with ping") << true;
-    QTest::newRow("without ping") << false;
+    QTest::addColumn<bool>("logEnabled");
+    QTest::newRow("with ping") << true << false;
+    QTest::newRow("without ping, -log") << false << true;
 }
 
 void tst_CvnCom::readList_storesRepliesInDevices()
 {
     QFETCH(bool, ping);
+    QFETCH(bool, logEnabled);
+    CvnOptions options(logEnabled ? QStringList{QStringLiteral("-log")} : QStringList());
+    g_cvnOptions = &options;
+    auto unset = qScopeGuard([] { g_cvnOptions = nullptr; });
+    CorvaneTest::LogCapture log;
     connectProduct();
     DeviceCommandList list = readCommands(m_eeprom.get());
     list += readCommands(m_pot.get());
@@ -352,6 +362,8 @@ void tst_CvnCom::readList_storesRepliesInDevices()
     QCOMPARE(m_sim->counters().framesReceived - framesBefore, list.size() + (ping ? 1 : 0));
     QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, HeaderEeprom, 0, 0x100));
     QCOMPARE(m_pot->rxData(0, 5), bytes("1122334455"));
+    // With -log every completed command is logged with what went out and what came back.
+    QCOMPARE(log.count(Logger::Info, QStringLiteral("U2 page 0")), logEnabled ? 1 : 0);
 }
 
 void tst_CvnCom::operationWaitingInConnectionOpened_getsItsReplies()
@@ -486,16 +498,19 @@ void tst_CvnCom::emptyList_isIgnored()
 void tst_CvnCom::closeDuringList_finishesListWithFailure_data()
 {
     QTest::addColumn<bool>("waitingForReply");
-    QTest::addColumn<bool>("closeWrapper");
-    QTest::newRow("reply awaited, comClose") << true << false;
-    QTest::newRow("paced, comClose") << false << false;
-    QTest::newRow("reply awaited, port closed") << true << true;
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("state");
+    QTest::newRow("reply awaited, comClose") << true << int(ComClose) << int(CvnCom::Closed);
+    QTest::newRow("paced, comClose") << false << int(ComClose) << int(CvnCom::Closed);
+    QTest::newRow("reply awaited, port closed") << true << int(PortClose) << int(CvnCom::Closed);
+    QTest::newRow("paced, reconnect") << false << int(Reconnect) << int(CvnCom::Idle);
 }
 
 void tst_CvnCom::closeDuringList_finishesListWithFailure()
 {
     QFETCH(bool, waitingForReply);
-    QFETCH(bool, closeWrapper);
+    QFETCH(int, action);
+    QFETCH(int, state);
     connectProduct();
     silenceProduct();
     m_com->setTxDelay(EndlessMs);
@@ -510,14 +525,16 @@ void tst_CvnCom::closeDuringList_finishesListWithFailure()
     m_com->executeDeviceCommands(list, false);
     QCOMPARE(m_com->comState(), waitingForReply ? CvnCom::WriteResponse : CvnCom::Writing);
 
-    if (closeWrapper)
+    if (action == PortClose)
         m_com->serialPort()->close();
-    else
+    else if (action == ComClose)
         m_com->comClose();
+    else
+        m_com->reconnect();
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), false);
-    QCOMPARE(comClosed.count(), 1);
-    QCOMPARE(m_com->comState(), CvnCom::Closed);
+    QCOMPARE(comClosed.count(), action == Reconnect ? 0 : 1);
+    QCOMPARE(int(m_com->comState()), state);
     QVERIFY(!finished.wait(QuietMs));
 }
 
