@@ -27,7 +27,7 @@ QString hexText(const QByteArray &bytes)
 CvnCom::CvnCom(QObject *parent)
     : QObject(parent)
 {
-    clearDataHeader();
+    m_dataHeader.clear();
     m_connectInterval = DefaultConnectInterval;
     m_responseTimeout = DefaultResponseTimeout;
     m_currentCommand = nullptr;
@@ -105,7 +105,7 @@ void CvnCom::comClose()
 void CvnCom::reset()
 {
     m_stateTimer->stop();
-    clearDataHeader();
+    m_dataHeader.clear();
     emit connectionClosed();
 }
 
@@ -135,7 +135,7 @@ void CvnCom::setComState(const ComState &state)
         emit connected(true);
         break;
     case HeaderRead:
-        LOG_TRACE() << "Found Product: " << dataHeaderModel();
+        LOG_TRACE() << "Found Product: " << m_dataHeader.model();
         emit connectionOpened(m_dataHeader);
         break;
     case ProductConnected:
@@ -204,7 +204,7 @@ void CvnCom::timeout()
     case Connected:
         LOG_INFO() << "Identifying product. Reading Device0 Header (" << HeaderSize << "Bytes ).";
         m_rxBuffer.clear();
-        clearDataHeader();
+        m_dataHeader.clear();
         readHeaderChunck(0, HeaderFirstChunk);
         break;
     case PingingProduct:
@@ -275,7 +275,7 @@ void CvnCom::receiveInState(const QByteArray &)
         if (m_rxBuffer.size() == HeaderFirstChunk) {
             readHeaderChunck(HeaderFirstChunk, HeaderSize - HeaderFirstChunk);
         } else if (m_rxBuffer.size() == HeaderSize) {
-            setDataHeader(m_rxBuffer);
+            m_dataHeader.setData(m_rxBuffer);
             m_rxBuffer.clear();
             setComState(HeaderRead);
         }
@@ -448,24 +448,4 @@ void CvnCom::setBaudRate(const int &baud)
 void CvnCom::sleep(const int &ms)
 {
     QThread::msleep(ulong(qMax(0, ms)));
-}
-
-void CvnCom::clearDataHeader()
-{
-    m_dataHeader.clear();
-}
-
-void CvnCom::setDataHeader(const QByteArray &image)
-{
-    m_dataHeader = image;
-}
-
-QString CvnCom::dataHeaderModel() const
-{
-    constexpr int ModelWidth = 16;
-    QByteArray model = m_dataHeader.left(ModelWidth);
-    const int end = model.indexOf('\0');
-    if (end >= 0)
-        model.truncate(end);
-    return QString::fromUtf8(model);
 }

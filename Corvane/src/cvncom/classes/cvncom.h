@@ -3,6 +3,7 @@
 #include "cvncom_export.h"
 
 #include "devicecommand.h"
+#include "productdataheader.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -45,7 +46,7 @@ public:
     static constexpr int DefaultResponseTimeout = 4000;
     static constexpr int DefaultTxDelay = 20;
     static constexpr int ConnectPulseWidth = 200;
-    static constexpr int HeaderSize = 56;
+    static constexpr int HeaderSize = ProductDataHeader::HeaderSize;
     static constexpr int HeaderFirstChunk = 48;
     static constexpr quint8 HeaderDeviceAddress = 0xA0;
 
@@ -59,8 +60,8 @@ public:
     QString stateName(const ComState &state) const;
     QStringList stateNames() const { return m_stateNames; }
 
-    // The header image of the identified product; empty until one was read.
-    QByteArray dataHeader() const { return m_dataHeader; }
+    // The header of the identified product; cleared until one was read.
+    const ProductDataHeader &dataHeader() const { return m_dataHeader; }
 
     int connectInterval() const { return m_connectInterval; }
     int responseTimeout() const { return m_responseTimeout; }
@@ -94,7 +95,8 @@ signals:
     void comOpened(const QString &portName);
     void comError(const QString &text);
     void connected(const bool &on);
-    void connectionOpened(const QByteArray &header);
+    // Emitted whatever the header holds: its validity and CRCs are the listener's to judge.
+    void connectionOpened(const ProductDataHeader &header);
     void connectionClosed();
     void executingCommand(const int &position);
     void commandsFinished(const bool &success);
@@ -124,14 +126,9 @@ private:
     void finishList(bool success);
     void abandonList();
 
-    // The header image; kept raw until the link hands on a parsed header.
-    void clearDataHeader();
-    void setDataHeader(const QByteArray &image);
-    QString dataHeaderModel() const;
-
     SerialPort *m_serialPort;
     ComMode m_comMode = ProtocolMode;
-    QByteArray m_dataHeader;
+    ProductDataHeader m_dataHeader;
     QByteArray m_rxBuffer;
     DeviceCommandList m_commands;
     DeviceCommand *m_currentCommand = nullptr;

@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     CvnCom com;
     com.setTxDelay(txDelay);
     com.comOpen(Port);
-    if (!waitFor(&com, SIGNAL(connectionOpened(QByteArray)))) {
+    if (!waitFor(&com, SIGNAL(connectionOpened(ProductDataHeader)))) {
         std::fprintf(stderr, "no identification\n");
         return 1;
     }

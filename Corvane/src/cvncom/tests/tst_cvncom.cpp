@@ -39,12 +39,23 @@ QByteArray bytes(const char *hex)
     return QByteArray::fromHex(hex);
 }
 
+// Made once: the header is stamped with the time it was made.
 QByteArray testHeader()
 {
-    QByteArray header = QByteArray("CVN-TEST-01").leftJustified(16, '\0');
-    for (int i = header.size(); i < CvnCom::HeaderSize; ++i)
-        header.append(char(0x80 + i));
-    return header;
+    static const QByteArray image = [] {
+        ProductDataHeader header;
+        header.setProductInfo(QStringLiteral("CVN-TEST-01"), QStringLiteral("42"), 3, QStringLiteral("A"));
+        return header.data();
+    }();
+    return image;
+}
+
+// What a header announced by the link parses to, as 56 bytes again.
+QByteArray imageOf(const ProductDataHeader &header)
+{
+    ProductDataHeader copy;
+    copy = header;
+    return copy.data();
 }
 
 QVariantList receipt(const QByteArray &data)
@@ -70,6 +81,34 @@ public:
 
 private:
     int m_size;
+};
+
+// Records every header the link announces (the header is a QObject, so no QSignalSpy).
+class HeaderSpy : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HeaderSpy(CvnCom *com)
+    {
+        connect(com, &CvnCom::connectionOpened, this, [this](const ProductDataHeader &header) {
+            images.append(imageOf(header));
+            models.append(header.model());
+            emit recorded();
+        });
+    }
+    int count() const { return images.size(); }
+    bool wait(int ms)
+    {
+        QSignalSpy spy(this, &HeaderSpy::recorded);
+        return spy.wait(ms);
+    }
+
+    QList<QByteArray> images;
+    QStringList models;
+
+signals:
+    void recorded();
 };
 
 } // namespace
@@ -153,7 +192,7 @@ void tst_CvnCom::cleanup()
 
 void tst_CvnCom::connectProduct()
 {
-    QSignalSpy opened(m_com, &CvnCom::connectionOpened);
+    HeaderSpy opened(m_com);
     m_com->comOpen(Port);
     QVERIFY(opened.wait(SignalWaitMs));
     QCOMPARE(m_com->comState(), CvnCom::HeaderRead);
@@ -188,7 +227,8 @@ void tst_CvnCom::construct_startsClosedInProtocolMode()
 {
     QCOMPARE(m_com->comState(), CvnCom::Closed);
     QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
-    QVERIFY(m_com->dataHeader().isEmpty());
+    QVERIFY(!m_com->dataHeader().isValid());
+    QVERIFY(m_com->dataHeader().model().isEmpty());
     QCOMPARE(m_com->txDelay(), CvnCom::DefaultTxDelay);
     CvnCom fresh;
     QCOMPARE(fresh.connectInterval(), 1000);
@@ -203,7 +243,7 @@ void tst_CvnCom::open_readsHeaderInTwoChunksAndAnnouncesIt()
     CorvaneTest::LogCapture log;
     QSignalSpy comOpened(m_com, &CvnCom::comOpened);
     QSignalSpy connected(m_com, &CvnCom::connected);
-    QSignalSpy opened(m_com, &CvnCom::connectionOpened);
+    HeaderSpy opened(m_com);
     m_com->comOpen(Port);
     QVERIFY(opened.wait(SignalWaitMs));
 
@@ -212,8 +252,10 @@ void tst_CvnCom::open_readsHeaderInTwoChunksAndAnnouncesIt()
     QVERIFY(!connected.isEmpty());
     QCOMPARE(connected.last().at(0).toBool(), true);
     QCOMPARE(opened.count(), 1);
-    QCOMPARE(opened.at(0).at(0).toByteArray(), testHeader());
-    QCOMPARE(m_com->dataHeader(), testHeader());
+    QCOMPARE(opened.images.at(0), testHeader());
+    QCOMPARE(opened.models.at(0), QStringLiteral("CVN-TEST-01"));
+    QVERIFY(m_com->dataHeader().isValid());
+    QCOMPARE(m_com->dataHeader().headerCrc(), m_com->dataHeader().calculatedHeaderCrc());
     QCOMPARE(m_com->comState(), CvnCom::HeaderRead);
 
     // The two requests, exactly: 48 bytes from 0, then 8 from 48; nothing else reached the bridge.
@@ -289,7 +331,7 @@ void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader()
     QFETCH(int, secondRequests);
     silenceProduct();
     CorvaneTest::LogCapture log;
-    QSignalSpy opened(m_com, &CvnCom::connectionOpened);
+    HeaderSpy opened(m_com);
     m_com->comOpen(Port);
     handIn({receipt("OK")});
     QCOMPARE(m_com->comState(), CvnCom::Connected);
@@ -300,7 +342,7 @@ void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader()
     QCOMPARE(opened.count(), parsed ? 1 : 0);
     QCOMPARE(m_com->comState(), parsed ? CvnCom::HeaderRead : CvnCom::Connected);
     if (parsed)
-        QCOMPARE(opened.at(0).at(0).toByteArray(), testHeader());
+        QCOMPARE(opened.images.at(0), testHeader());
     QCOMPARE(log.count(Logger::Trace, QStringLiteral("\"53A0013053A10850\"")), secondRequests);
 }
 
@@ -314,18 +356,19 @@ void tst_CvnCom::strayByteWhenProductConnected_restartsHandshake()
 
     QSignalSpy connected(m_com, &CvnCom::connected);
     QSignalSpy closed(m_com, &CvnCom::connectionClosed);
-    QSignalSpy opened(m_com, &CvnCom::connectionOpened);
+    HeaderSpy opened(m_com);
     handIn({{0x55}});
     QCOMPARE(m_com->comState(), CvnCom::Idle);
     QCOMPARE(connected.count(), 1);
     QCOMPARE(connected.at(0).at(0).toBool(), false);
     QCOMPARE(closed.count(), 1);
+    QVERIFY(!m_com->dataHeader().isValid());
 
     // The link pulses again; a bridge that restarts greets, and the product is identified anew.
     QVERIFY(connected.wait(SignalWaitMs));
     handIn({receipt("OK")});
     QVERIFY(opened.wait(SignalWaitMs));
-    QCOMPARE(opened.at(0).at(0).toByteArray(), testHeader());
+    QCOMPARE(opened.images.at(0), testHeader());
 }
 
 void tst_CvnCom::readList_storesRepliesInDevices_data()
