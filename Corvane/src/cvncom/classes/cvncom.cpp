@@ -150,6 +150,8 @@ void CvnCom::setComState(const ComState &state)
         break;
     case Writing:
         m_stateTimer->stop();
+        if (!m_currentCommand)
+            break;
         LOG_TRACE() << m_currentCommand->name();
         writeBuffer(m_currentCommand->bytes(), true);
         break;
@@ -157,6 +159,8 @@ void CvnCom::setComState(const ComState &state)
         m_stateTimer->stop();
         m_stateTimer->setInterval(m_responseTimeout);
         m_stateTimer->start();
+        if (!m_currentCommand)
+            break;
         LOG_TRACE() << m_currentCommand->name() << "Waiting for" << m_currentCommand->responseBytes()
                     << "Bytes...";
         writeBuffer(m_currentCommand->bytes(), true);
@@ -240,7 +244,7 @@ void CvnCom::dataReceived(const QVariantList &values)
     LOG_TRACE() << hexText(bytes) << "(" << bytes.size() << " Bytes ). Rx Buffer:" << hexText(m_rxBuffer);
 
     if (isGreeting()) {
-        if (isListRunning()) {
+        if (m_listRunning) {
             // A bridge that restarted in the middle of a list: the list cannot go on, and its
             // caller must hear so. The caller decides whether to identify the product again.
             m_rxBuffer.clear();
@@ -250,7 +254,7 @@ void CvnCom::dataReceived(const QVariantList &values)
         }
         return;
     }
-    receiveInState(bytes);
+    receiveInState();
 }
 
 bool CvnCom::isGreeting() const
@@ -262,7 +266,7 @@ bool CvnCom::isGreeting() const
              && m_currentCommand->responseBytes() == Greeting.size());
 }
 
-void CvnCom::receiveInState(const QByteArray &)
+void CvnCom::receiveInState()
 {
     switch (m_comState) {
     case Idle:
@@ -349,11 +353,6 @@ void CvnCom::pingProduct()
     QByteArray ping;
     ping.append(SC18IM700::ReadRegistersCommand).append(char(BridgeStatusRegister)).append(SC18IM700::StopCommand);
     writeBuffer(ping, true);
-}
-
-bool CvnCom::isListRunning() const
-{
-    return m_listRunning;
 }
 
 void CvnCom::failList()

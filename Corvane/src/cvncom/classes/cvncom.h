@@ -119,8 +119,7 @@ private:
     void pingProduct();
     void writeBuffer(const QByteArray &bytes, const bool &clearRx);
 
-    void receiveInState(const QByteArray &bytes);
-    bool isListRunning() const;
+    void receiveInState();
     bool isGreeting() const;
     void failList();
     void finishList(bool success);

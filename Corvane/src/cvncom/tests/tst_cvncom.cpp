@@ -275,9 +275,10 @@ void tst_CvnCom::openFails_forwardsError()
 {
     QSignalSpy error(m_com, &CvnCom::comError);
     QSignalSpy comOpened(m_com, &CvnCom::comOpened);
-    m_com->comOpen(Port + 1);
+    const QString missing = VCore::programFolder() + QStringLiteral("/ports/none");
+    m_com->comOpen(missing);
     QCOMPARE(error.count(), 1);
-    QCOMPARE(error.at(0).at(0).toString(), QStringLiteral("[COM4] Failed to open port."));
+    QCOMPARE(error.at(0).at(0).toString(), QStringLiteral("[%1] Failed to open port.").arg(missing));
     QCOMPARE(comOpened.count(), 0);
     QCOMPARE(m_com->comState(), CvnCom::Closed);
 }
