@@ -146,7 +146,7 @@ private slots:
     void directWrite_tracesUpToZeroAndSendsAll();
 
 private:
-    void connectProduct();
+    bool connectProduct();
     void silenceProduct();
     void handIn(const QList<QVariantList> &receipts);
     DeviceCommandList readCommands(Device *device);
@@ -190,12 +190,11 @@ void tst_CvnCom::cleanup()
     m_sim = nullptr;
 }
 
-void tst_CvnCom::connectProduct()
+bool tst_CvnCom::connectProduct()
 {
     HeaderSpy opened(m_com);
     m_com->comOpen(Port);
-    QVERIFY(opened.wait(SignalWaitMs));
-    QCOMPARE(m_com->comState(), CvnCom::HeaderRead);
+    return opened.wait(SignalWaitMs) && m_com->comState() == CvnCom::HeaderRead;
 }
 
 // The product takes in and answers nothing more; replies come from the test.
@@ -349,7 +348,7 @@ void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader()
 
 void tst_CvnCom::strayByteWhenProductConnected_restartsHandshake()
 {
-    connectProduct();
+    QVERIFY(connectProduct());
     QSignalSpy finished(m_com, &CvnCom::commandsFinished);
     m_com->executeDeviceCommands(readCommands(m_pot.get()), false);
     QVERIFY(finished.wait(SignalWaitMs));
@@ -388,7 +387,7 @@ void tst_CvnCom::readList_storesRepliesInDevices()
     g_cvnOptions = &options;
     auto unset = qScopeGuard([] { g_cvnOptions = nullptr; });
     CorvaneTest::LogCapture log;
-    connectProduct();
+    QVERIFY(connectProduct());
     DeviceCommandList list = readCommands(m_eeprom.get());
     list += readCommands(m_pot.get());
     const int framesBefore = m_sim->counters().framesReceived;
@@ -473,7 +472,7 @@ void tst_CvnCom::handedReplies_completeOrFailCommand()
     QFETCH(QList<QVariantList>, receipts);
     QFETCH(bool, success);
     QFETCH(QByteArray, stored);
-    connectProduct();
+    QVERIFY(connectProduct());
     silenceProduct();
 
     ReplyDevice device(replySize);
@@ -499,7 +498,7 @@ void tst_CvnCom::handedReplies_completeOrFailCommand()
 
 void tst_CvnCom::commandsWithoutReply_pacedByTransmitTimer()
 {
-    connectProduct();
+    QVERIFY(connectProduct());
     const DeviceCommandList list{new DeviceCommand(QStringLiteral("GPIO 1"), SC18IM700::writeGpioCommands(0x01)),
                                  new DeviceCommand(QStringLiteral("GPIO 2"), SC18IM700::writeGpioCommands(0x02)),
                                  new DeviceCommand(QStringLiteral("GPIO 3"), SC18IM700::writeGpioCommands(0x0F))};
@@ -530,7 +529,7 @@ void tst_CvnCom::commandsWithoutReply_pacedByTransmitTimer()
 
 void tst_CvnCom::emptyList_isIgnored()
 {
-    connectProduct();
+    QVERIFY(connectProduct());
     const int framesBefore = m_sim->counters().framesReceived;
     QSignalSpy finished(m_com, &CvnCom::commandsFinished);
     m_com->executeDeviceCommands({}, true);
@@ -555,7 +554,7 @@ void tst_CvnCom::closeDuringList_finishesListWithFailure()
     QFETCH(bool, waitingForReply);
     QFETCH(int, action);
     QFETCH(int, state);
-    connectProduct();
+    QVERIFY(connectProduct());
     silenceProduct();
     m_com->setTxDelay(EndlessMs);
     m_com->setResponseTimeout(EndlessMs);
@@ -584,7 +583,7 @@ void tst_CvnCom::closeDuringList_finishesListWithFailure()
 
 void tst_CvnCom::listStartedFromFailure_runsToItsEnd()
 {
-    connectProduct();
+    QVERIFY(connectProduct());
     // The ping reply loses its byte: the first list times out.
     m_sim->injectFault(ProductSim::Drop);
     const DeviceCommandList first = readCommands(m_pot.get());
@@ -624,7 +623,7 @@ void tst_CvnCom::faults_endListExactlyOnce()
     QFETCH(int, afterReplies);
     QFETCH(int, delayMs);
     QFETCH(bool, success);
-    connectProduct();
+    QVERIFY(connectProduct());
     m_sim->setFaultDelay(delayMs);
     m_sim->injectFault(ProductSim::Fault(fault), afterReplies);
     QSignalSpy finished(m_com, &CvnCom::commandsFinished);
@@ -651,7 +650,7 @@ void tst_CvnCom::faults_endListExactlyOnce()
 
 void tst_CvnCom::directMode_passesBytesBothWays()
 {
-    connectProduct();
+    QVERIFY(connectProduct());
     QSignalSpy received(m_com, &CvnCom::receivedData);
     QSignalSpy transmitted(m_com, &CvnCom::transmittedData);
     QSignalSpy connected(m_com, &CvnCom::connected);
@@ -701,7 +700,7 @@ void tst_CvnCom::directMode_openAndCloseBypassStateMachine()
 
 void tst_CvnCom::directWrite_tracesUpToZeroAndSendsAll()
 {
-    connectProduct();
+    QVERIFY(connectProduct());
     m_com->setComMode(CvnCom::DirectMode);
     CorvaneTest::LogCapture log;
     QSignalSpy transmitted(m_com, &CvnCom::transmittedData);
