@@ -77,6 +77,15 @@ std::function<void(QWidget *)> tickAndAccept(const QStringList &texts)
     };
 }
 
+// The widget gets (and owns) a multiple-selection dialog.
+VPickListDialog *giveMultiDialog(VPickListWidget &widget)
+{
+    auto *dialog = new VPickListDialog;
+    dialog->setSelectionMode(VPickListDialog::MultipleSelection);
+    widget.setDialog(dialog);
+    return dialog;
+}
+
 } // namespace
 
 class tst_PickListDialogs : public QObject
@@ -366,9 +375,7 @@ void tst_PickListDialogs::widget_indexesNeedDialog()
     QCOMPARE(widget.text(), QStringLiteral("x"));
     QVERIFY(widget.toIndexes().isEmpty());
 
-    auto *dialog = new VPickListDialog;
-    dialog->setSelectionMode(VPickListDialog::MultipleSelection);
-    widget.setDialog(dialog);
+    VPickListDialog *dialog = giveMultiDialog(widget);
     QCOMPARE(widget.dialog(), dialog);
     widget.setStrings({QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue")});
     QCOMPARE(widget.model(), dialog->model());
@@ -381,9 +388,7 @@ void tst_PickListDialogs::widget_indexesNeedDialog()
 void tst_PickListDialogs::widget_textKeepsTicksInStep()
 {
     VPickListWidget widget;
-    auto *dialog = new VPickListDialog;
-    dialog->setSelectionMode(VPickListDialog::MultipleSelection);
-    widget.setDialog(dialog);
+    VPickListDialog *dialog = giveMultiDialog(widget);
     widget.setStrings({QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue")});
     widget.setText(QStringLiteral("green,blue"));
     QCOMPARE(dialog->selectedStrings(), (QStringList{QStringLiteral("blue"), QStringLiteral("green")}));
@@ -394,9 +399,7 @@ void tst_PickListDialogs::widget_textKeepsTicksInStep()
 void tst_PickListDialogs::widget_acceptAfterChanges_emitsDifferences()
 {
     VPickListWidget widget;
-    auto *dialog = new VPickListDialog;
-    dialog->setSelectionMode(VPickListDialog::MultipleSelection);
-    widget.setDialog(dialog);
+    giveMultiDialog(widget);
     QStringList offered{QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue")};
     connect(&widget, &VPickListWidget::beforeOpen, &widget,
             [&widget, &offered] { widget.setStrings(offered); });
@@ -419,9 +422,7 @@ void tst_PickListDialogs::widget_acceptAfterChanges_emitsDifferences()
 void tst_PickListDialogs::widget_acceptWithoutChanges_emitsNothing()
 {
     VPickListWidget widget;
-    auto *dialog = new VPickListDialog;
-    dialog->setSelectionMode(VPickListDialog::MultipleSelection);
-    widget.setDialog(dialog);
+    giveMultiDialog(widget);
     widget.setStrings({QStringLiteral("a"), QStringLiteral("b")});
     widget.setText(QStringLiteral("a,b"));
     QSignalSpy changed(&widget, &VPickListWidget::selectionChanged);
@@ -435,9 +436,7 @@ void tst_PickListDialogs::widget_acceptWithoutChanges_emitsNothing()
 void tst_PickListDialogs::widget_cancel_leavesTextAndTicksInDialog()
 {
     VPickListWidget widget;
-    auto *dialog = new VPickListDialog;
-    dialog->setSelectionMode(VPickListDialog::MultipleSelection);
-    widget.setDialog(dialog);
+    giveMultiDialog(widget);
     widget.setStrings({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     widget.setText(QStringLiteral("a"));
     QSignalSpy changed(&widget, &VPickListWidget::selectionChanged);
