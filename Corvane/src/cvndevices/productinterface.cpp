@@ -347,6 +347,8 @@ I2CBusController *ProductInterface::busController() const
 
 Subassembly *ProductInterface::deviceSubassembly(Device *device) const
 {
+    if (!device)
+        return nullptr;
     for (Subassembly *board : m_subassemblies) {
         if (board->busController() == device || board->devices().contains(device))
             return board;
