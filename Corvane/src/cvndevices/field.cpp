@@ -84,8 +84,7 @@ QTextStream &Field::output(QTextStream &stream)
     stream << "<td>" << memoryAddressToString() << "</td>" << Qt::endl;
     stream << "<td>" << fieldSizeToString() << "</td>" << Qt::endl;
     stream << "<td>" << memoryConfigToString() << "</td>" << Qt::endl;
-    stream << "<td><span style='word-wrap: break-word;'>" << embeddedValueToString()
-           << "</span></td>" << Qt::endl;
+    writeValueCell(stream);
     return stream;
 }
 
@@ -123,4 +122,11 @@ QString Field::typeAndConfigText() const
 {
     return Field::memoryConfigToString() + QLatin1Char(' ')
            + modelData(MemoryConfigColumn, Qt::DisplayRole).toString();
+}
+
+void Field::writeValueCell(QTextStream &stream) const
+{
+    // The value may be text read from the product: it goes into the page as text, not markup.
+    stream << "<td><span style='word-wrap: break-word;'>" << embeddedValueToString().toHtmlEscaped()
+           << "</span></td>" << Qt::endl;
 }

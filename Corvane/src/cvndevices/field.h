@@ -65,6 +65,8 @@ protected:
     QString rowDotAddress() const;
     // The field type's text, a blank and the row's configuration text.
     QString typeAndConfigText() const;
+    // The dump's last cell: the value's text.
+    void writeValueCell(QTextStream &stream) const;
 
 private:
     QAbstractItemModel *m_model = nullptr;

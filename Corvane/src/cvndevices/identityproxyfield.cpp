@@ -79,8 +79,7 @@ QTextStream &IdentityProxyField::output(QTextStream &stream)
     stream << "<td>" << int(memorySize()) << " Byte" << (memorySize() > 1 ? "s" : "") << "</td>"
            << Qt::endl;
     stream << "<td>EEPROM</td>" << Qt::endl;
-    stream << "<td><span style='word-wrap: break-word;'>" << embeddedValueToString()
-           << "</span></td>" << Qt::endl;
+    writeValueCell(stream);
     return stream;
 }
 

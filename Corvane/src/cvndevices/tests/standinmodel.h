@@ -22,6 +22,8 @@ public:
         QString header;
         QByteArray value;
         int setCount = 0;
+        // Display text of the value; upper-case hex of it when empty.
+        QString valueText;
     };
 
     explicit StandInModel(QObject *parent = nullptr)
@@ -34,7 +36,7 @@ public:
                const QString &header = QString())
     {
         beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size());
-        m_rows.append({dotAddress, header, value, 0});
+        m_rows.append({dotAddress, header, value, 0, QString()});
         endInsertRows();
         return m_rows.size() - 1;
     }
@@ -42,6 +44,7 @@ public:
     QByteArray value(int row) const { return m_rows.at(row).value; }
     int setCount(int row) const { return m_rows.at(row).setCount; }
     void setValue(int row, const QByteArray &value) { m_rows[row].value = value; }
+    void setValueText(int row, const QString &text) { m_rows[row].valueText = text; }
 
     Q_INVOKABLE QString memoryDotAddress(int row) const { return m_rows.value(row).dotAddress; }
 
@@ -64,7 +67,9 @@ public:
         const QString &address = row.dotAddress;
         switch (index.column()) {
         case 6:
-            return edit ? QVariant(row.value) : QVariant(QString::fromLatin1(row.value.toHex().toUpper()));
+            if (edit)
+                return row.value;
+            return row.valueText.isEmpty() ? QString::fromLatin1(row.value.toHex().toUpper()) : row.valueText;
         case 11:
             return edit ? QVariant(int(MemoryAddress::fieldType(address))) : QVariant();
         case 12:

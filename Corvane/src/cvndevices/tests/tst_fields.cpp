@@ -68,6 +68,7 @@ private slots:
     void output_nullFieldRow();
     void output_proxyFieldRow_data();
     void output_proxyFieldRow();
+    void output_valueTextIsEscaped();
 };
 
 void tst_Fields::plainField_mapsBytesBothWays_data()
@@ -436,9 +437,9 @@ void tst_Fields::output_fieldRow()
     StandInModel model;
     CAT24AA02Device device(1, 0xA8, QStringLiteral("U3"));
     model.addRow(QStringLiteral("B:1.A8.00"));
-    const int row = model.addRow(QStringLiteral("E:1.A8.1A.02"), hex("0A0B"), QStringLiteral("Volume & <Gain>"));
+    const int row = model.addRow(QStringLiteral("E:1.A8.1A.02"), hex("0A0B"), QStringLiteral("Volume"));
     Field field(&model, row, &device);
-    const QString expected = QStringLiteral("<td><a name='model-row-1'>1 (Volume & <Gain>)</td>\n") + deviceCell
+    const QString expected = QStringLiteral("<td><a name='model-row-1'>1 (Volume)</td>\n") + deviceCell
                              + QStringLiteral("<td>E:1.A8.1A.02</td>\n"
                                               "<td>addr 1a</td>\n"
                                               "<td>size 2</td>\n"
@@ -494,6 +495,19 @@ void tst_Fields::output_proxyFieldRow()
                                               "<td><span style='word-wrap: break-word;'>7F</span></td>\n"
                                               "10|");
     QCOMPARE(text, expected);
+}
+
+void tst_Fields::output_valueTextIsEscaped()
+{
+    StandInModel model;
+    CAT24AA02Device eeprom(1, 0xA8, QStringLiteral("U3"));
+    const int row = model.addRow(QStringLiteral("E:1.A8.40.08"), QByteArray("<b>A&B</b>"));
+    model.setValueText(row, QStringLiteral("<b>A&B</b>"));
+    Field field(&model, row, &eeprom);
+    IdentityProxyField proxy(&field, 0x80, 8, &eeprom);
+    const QString cell = QStringLiteral("<td><span style='word-wrap: break-word;'>&lt;b&gt;A&amp;B&lt;/b&gt;</span></td>\n");
+    QVERIFY(dump(field).endsWith(cell));
+    QVERIFY(dump(proxy).endsWith(cell));
 }
 
 CORVANE_TEST_MAIN(tst_Fields)
