@@ -46,8 +46,9 @@ public:
 class TestProductInterface : public ProductInterface
 {
 public:
-    // The bridge's GPIO port value that connects each bus.
-    static constexpr quint8 BusGpioValues[] = {0x00, 0x01};
+    // The bridge's GPIO port value that connects each bus: GPIO 3 high selects bus 0.
+    static constexpr quint8 BusSelectMask = 0x08;
+    static constexpr quint8 BusGpioValues[] = {0x08, 0x00};
 
     explicit TestProductInterface(bool busSelect, QObject *parent = nullptr)
         : ProductInterface(parent)
