@@ -219,6 +219,8 @@ void tst_ProductInterfaceSim::writeList_changesExactlyItsBytes()
     QFETCH(int, operation);
     QFETCH(QList<int>, written);
     readAndAdopt();
+    if (QTest::currentTestFailed())
+        return;
     for (Change change : {HeaderByte, Ds4520Byte, EepromRun, Ad5144aWiper, X9408Wiper, Isl22343Wiper, X95840Wiper})
         apply(*m_product, change);
 
