@@ -83,6 +83,8 @@ private slots:
     void rangeWrite_acrossPage();
 
 private:
+    // Exactly count bytes, or fewer when the product stays silent too long.
+    QByteArray readReply(int count);
     bool run(const DeviceCommandList &commands);
     // Runs a list the caller owns and frees it.
     bool runAndFree(const DeviceCommandList &commands);
@@ -113,14 +115,7 @@ void tst_ProductInterfaceSim::init()
     m_port->setBaudRate(QSerialPort::Baud9600);
     QVERIFY(m_port->open(QIODevice::ReadWrite));
     // The bridge greets once the port is open.
-    QByteArray greeting;
-    QElapsedTimer clock;
-    clock.start();
-    while (greeting.size() < 2 && clock.elapsed() < ReplyWaitMs) {
-        if (m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(ReplyWaitMs))
-            greeting.append(m_port->read(2 - greeting.size()));
-    }
-    QCOMPARE(greeting, QByteArray("OK"));
+    QCOMPARE(readReply(2), QByteArray("OK"));
 }
 
 void tst_ProductInterfaceSim::cleanup()
@@ -141,13 +136,7 @@ bool tst_ProductInterfaceSim::run(const DeviceCommandList &commands)
         m_port->write(command->bytes());
         m_port->waitForBytesWritten(ReplyWaitMs);
         const int expected = command->responseBytes();
-        QByteArray reply;
-        QElapsedTimer clock;
-        clock.start();
-        while (reply.size() < expected && clock.elapsed() < ReplyWaitMs) {
-            if (m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(ReplyWaitMs - int(clock.elapsed())))
-                reply.append(m_port->read(expected - reply.size()));
-        }
+        const QByteArray reply = readReply(expected);
         if (reply.size() != expected) {
             qWarning("%s: %d of %d reply bytes", qPrintable(command->name()), int(reply.size()), expected);
             return false;
@@ -156,6 +145,18 @@ bool tst_ProductInterfaceSim::run(const DeviceCommandList &commands)
             command->setRxData(reply);
     }
     return true;
+}
+
+QByteArray tst_ProductInterfaceSim::readReply(int count)
+{
+    QByteArray reply;
+    QElapsedTimer clock;
+    clock.start();
+    while (reply.size() < count && clock.elapsed() < ReplyWaitMs) {
+        if (m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(ReplyWaitMs - int(clock.elapsed())))
+            reply.append(m_port->read(count - reply.size()));
+    }
+    return reply;
 }
 
 bool tst_ProductInterfaceSim::runAndFree(const DeviceCommandList &commands)
