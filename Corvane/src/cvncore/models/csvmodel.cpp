@@ -262,6 +262,9 @@ QVariant CsvModel::headerData(int section, Qt::Orientation orientation, int role
 
 Qt::ItemFlags CsvModel::flags(const QModelIndex &index) const
 {
+    // The root stays without flags, as views and proxies expect of it.
+    if (!index.isValid())
+        return QAbstractTableModel::flags(index);
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }
 
