@@ -1,3 +1,4 @@
+#include "csvfiles.h"
 #include "csvmodel.h"
 #include "testmain.h"
 
@@ -37,18 +38,6 @@ QByteArray written(CsvModel &model, bool withHeader = false)
     QBuffer buffer;
     model.toCSV(&buffer, withHeader);
     return buffer.data();
-}
-
-QByteArray fileContents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -382,13 +371,10 @@ void tst_CsvModel::submit_failedWrite_keepsFileAndReportsFalse()
     QVERIFY(!model.submit());
     QVERIFY(QFileInfo(fileName).isDir());
 
-    const QString other = dir.filePath(QStringLiteral("other.csv"));
-    QVERIFY(writeFile(other, "old\n"));
     QBuffer readOnly;
     QVERIFY(readOnly.open(QIODevice::ReadOnly));
     QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");
     QVERIFY(!model.toCSV(&readOnly, true));
-    QCOMPARE(fileContents(other), QByteArray("old\n"));
 }
 
 void tst_CsvModel::revert_readsFileAgain()

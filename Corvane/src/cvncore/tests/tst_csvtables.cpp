@@ -1,6 +1,7 @@
 #include "audiosystemsmodel.h"
 #include "audiosystemstableviewdelegate.h"
 #include "bluetoothdevices.h"
+#include "csvfiles.h"
 #include "lowimpedanceintercomsmodel.h"
 #include "musicsystemsmodel.h"
 #include "nonaircraftradios.h"
@@ -10,7 +11,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
 
@@ -27,15 +27,12 @@ const QByteArray RadioHeader("Id,Name,Company,Model,Type,Rx,t6,MIC,Ohms,Flag,Pro
 void writeTable(const QString &fileName, const QByteArray &bytes)
 {
     QDir().mkpath(VCore::programPath(QStringLiteral("corvanedat")));
-    QFile file(VCore::programPath(QStringLiteral("corvanedat/") + fileName));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    QVERIFY(writeFile(VCore::programPath(QStringLiteral("corvanedat/") + fileName), bytes));
 }
 
 QByteArray tableFile(const QString &fileName)
 {
-    QFile file(VCore::programPath(QStringLiteral("corvanedat/") + fileName));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileContents(VCore::programPath(QStringLiteral("corvanedat/") + fileName));
 }
 
 QString shown(const QAbstractItemModel &model, int row, int column)

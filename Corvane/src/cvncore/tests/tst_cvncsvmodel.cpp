@@ -1,3 +1,4 @@
+#include "csvfiles.h"
 #include "cvncsvmodel.h"
 #include "modalanswerer.h"
 #include "testmain.h"
@@ -45,18 +46,6 @@ void load(CvnCsvModel &model, const QByteArray &bytes)
 QString text(const CvnCsvModel &model, int row, int column, int role = Qt::EditRole)
 {
     return model.data(model.index(row, column), role).toString();
-}
-
-bool writeFile(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray fileContents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
