@@ -149,10 +149,22 @@ bool CsvModel::toCSV(QIODevice *file, bool withHeader, QChar separator)
     if (!file)
         return false;
     if (!file->isOpen() && !file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        LOG_WARNING() << "Cannot open" << file->objectName() << "for writing:" << file->errorString();
+        const auto *named = qobject_cast<QFileDevice *>(file);
+        LOG_WARNING() << "Cannot open" << (named ? named->fileName() : QString()) << "for writing:"
+                      << file->errorString();
         return false;
     }
     const bool written = writeLines(file, withHeader, separator);
+    // A save file replaces its target only on commit, and must never be closed.
+    if (auto *saveFile = qobject_cast<QSaveFile *>(file)) {
+        if (!written)
+            saveFile->cancelWriting();
+        if (!saveFile->commit()) {
+            LOG_WARNING() << "Cannot save" << saveFile->fileName() << ":" << saveFile->errorString();
+            return false;
+        }
+        return true;
+    }
     file->close();
     return written;
 }
@@ -160,20 +172,7 @@ bool CsvModel::toCSV(QIODevice *file, bool withHeader, QChar separator)
 bool CsvModel::toCSV(const QString &fileName, bool withHeader, QChar separator)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        LOG_WARNING() << "Cannot open" << fileName << "for writing:" << file.errorString();
-        return false;
-    }
-    if (!writeLines(&file, withHeader, separator)) {
-        file.cancelWriting();
-        LOG_WARNING() << "Cannot write" << fileName << ":" << file.errorString();
-        return false;
-    }
-    if (!file.commit()) {
-        LOG_WARNING() << "Cannot save" << fileName << ":" << file.errorString();
-        return false;
-    }
-    return true;
+    return toCSV(&file, withHeader, separator);
 }
 
 bool CsvModel::writeLines(QIODevice *file, bool withHeader, QChar separator)
