@@ -1,5 +1,6 @@
 #include "csvfiles.h"
 #include "csvmodel.h"
+#include "logcapture.h"
 #include "testmain.h"
 
 #include <QAbstractItemModelTester>
@@ -223,7 +224,10 @@ void tst_CsvModel::setData_replacesOneField()
     CsvModel model;
     read(model, "a,b,c\n");
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    CorvaneTest::LogCapture log;
     QVERIFY(model.setData(model.index(0, 1), 42, Qt::UserRole));
+    QCOMPARE(log.count(Logger::Debug, QStringLiteral("CsvModel::setData ")), 3);
+    QVERIFY(log.contains(Logger::Debug, QStringLiteral("CsvModel::setData after:  \"c\"")));
     QCOMPARE(cells(model), (Rows{{"a", "42", "c"}}));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex(), model.index(0, 1));

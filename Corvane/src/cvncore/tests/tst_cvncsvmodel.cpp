@@ -1,5 +1,6 @@
 #include "csvfiles.h"
 #include "cvncsvmodel.h"
+#include "logcapture.h"
 #include "modalanswerer.h"
 #include "testmain.h"
 
@@ -170,10 +171,13 @@ void tst_CvnCsvModel::setData_sameValue_changesNothing()
 {
     CvnCsvModel model;
     load(model, tableWithIds({201}));
+    CorvaneTest::LogCapture log;
     QVERIFY(!model.setData(model.index(0, 2), QStringLiteral("C201")));
     QVERIFY(!model.modified);
+    QCOMPARE(log.count(Logger::Debug, QStringLiteral("CvnCsvModel::setData")), 0);
     QVERIFY(model.setData(model.index(0, 2), QStringLiteral("Other")));
     QVERIFY(model.modified);
+    QVERIFY(log.contains(Logger::Debug, QStringLiteral("CvnCsvModel::setData r,c,v= 0 2")));
     QCOMPARE(text(model, 0, 2), QStringLiteral("Other"));
 }
 
