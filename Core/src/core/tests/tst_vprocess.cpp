@@ -1,0 +1,153 @@
+#include "logcapture.h"
+#include "testmain.h"
+#include "vprocess.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QString shell()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("sh"));
+}
+
+QString printfProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("printf"));
+}
+
+} // namespace
+
+class tst_VProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void missingProgram_failsNamingTheCommand();
+    void exitStatus_data();
+    void exitStatus();
+    void standardError_becomesErrorText();
+    void arguments_reachProgramUnchanged_data();
+    void arguments_reachProgramUnchanged();
+    void commandLine_readsBackAsTheSameArguments_data();
+    void commandLine_readsBackAsTheSameArguments();
+    void exec_removesConnectionsAfterwards();
+};
+
+void tst_VProcess::initTestCase()
+{
+    QVERIFY(!shell().isEmpty());
+    QVERIFY(!printfProgram().isEmpty());
+}
+
+void tst_VProcess::missingProgram_failsNamingTheCommand()
+{
+    CorvaneTest::LogCapture log;
+    VProcess process;
+    QVERIFY(!process.exec(QStringLiteral("/nonexistent/corvane-tool"), {QStringLiteral("in file.wav"), QStringLiteral("-q")}));
+    const QString expected = QStringLiteral("Error command in '/nonexistent/corvane-tool \"in file.wav\" -q' not found.");
+    QCOMPARE(process.errorText(), expected);
+    QVERIFY(log.contains(Logger::Error, expected));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("/nonexistent/corvane-tool \"in file.wav\" -q")));
+}
+
+void tst_VProcess::exitStatus_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("exit 0") << QStringLiteral("exit 0") << true << QStringLiteral("Process finished.");
+    QTest::newRow("exit 1") << QStringLiteral("exit 1") << false << QStringLiteral("Process crashed. Exit Code=1");
+    QTest::newRow("exit 3") << QStringLiteral("exit 3") << false << QStringLiteral("Process crashed. Exit Code=3");
+    QTest::newRow("killed") << QStringLiteral("kill -KILL $$") << false << QStringLiteral("Process crashed. Exit Code=");
+}
+
+void tst_VProcess::exitStatus()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, succeeds);
+    QFETCH(QString, logged);
+
+    CorvaneTest::LogCapture log;
+    VProcess process;
+    // An earlier run's error text stays: a failing exit code does not replace it.
+    QVERIFY(process.exec(shell(), {QStringLiteral("-c"), QStringLiteral("echo earlier >&2")}));
+    QCOMPARE(process.errorText(), QStringLiteral("earlier\n"));
+
+    QCOMPARE(process.exec(shell(), {QStringLiteral("-c"), script}), succeeds);
+    QCOMPARE(process.errorText(), QStringLiteral("earlier\n"));
+    QVERIFY(log.contains(succeeds ? Logger::Trace : Logger::Error, logged));
+}
+
+void tst_VProcess::standardError_becomesErrorText()
+{
+    CorvaneTest::LogCapture log;
+    VProcess process;
+    // Text after a NUL byte is not part of the error text.
+    QVERIFY(process.exec(shell(), {QStringLiteral("-c"), QStringLiteral("printf 'sox: bad \\303\\244rg\\000hidden' >&2")}));
+    QCOMPARE(process.errorText(), QStringLiteral("sox: bad \u00e4rg"));
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("sox: bad \u00e4rg")));
+}
+
+void tst_VProcess::arguments_reachProgramUnchanged_data()
+{
+    QTest::addColumn<QString>("argument");
+
+    QTest::newRow("quotes and blanks") << QStringLiteral("C:/My Files/\"quoted\" name.pdf");
+    QTest::newRow("three quotes") << QStringLiteral("a\"\"\"b");
+    QTest::newRow("shell characters") << QStringLiteral("x; touch pwned $(id) `id` | cat > out &");
+    QTest::newRow("empty") << QString();
+}
+
+void tst_VProcess::arguments_reachProgramUnchanged()
+{
+    QFETCH(QString, argument);
+
+    QTemporaryDir dir;
+    VProcess process;
+    process.setWorkingDirectory(dir.path());
+    QVERIFY(process.exec(printfProgram(), {QStringLiteral("[%s]"), argument}));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), QLatin1Char('[') + argument + QLatin1Char(']'));
+    QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+void tst_VProcess::commandLine_readsBackAsTheSameArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("plain") << QStringList{QStringLiteral("-c"), QStringLiteral("1")};
+    QTest::newRow("blanks") << QStringList{QStringLiteral("in file.wav"), QStringLiteral("out file.wav")};
+    QTest::newRow("quotes") << QStringList{QStringLiteral("say \"hi\""), QStringLiteral("\"")};
+}
+
+void tst_VProcess::commandLine_readsBackAsTheSameArguments()
+{
+    QFETCH(QStringList, arguments);
+    const QString program = QStringLiteral("/opt/My Tools/sox");
+    QCOMPARE(QProcess::splitCommand(VProcess::commandLine(program, arguments)), QStringList{program} + arguments);
+}
+
+void tst_VProcess::exec_removesConnectionsAfterwards()
+{
+    VProcess process;
+    int outputSignals = 0;
+    connect(&process, &QProcess::readyReadStandardOutput, this, [&outputSignals] { ++outputSignals; });
+    QVERIFY(process.exec(printfProgram(), {QStringLiteral("first")}));
+    QVERIFY(outputSignals > 0);
+
+    const int afterFirstRun = outputSignals;
+    QVERIFY(process.exec(printfProgram(), {QStringLiteral("second")}));
+    QCOMPARE(outputSignals, afterFirstRun);
+    QCOMPARE(process.readAllStandardOutput(), QByteArrayLiteral("second"));
+
+    // The error-output slot is connected afresh for every run.
+    QVERIFY(process.exec(shell(), {QStringLiteral("-c"), QStringLiteral("printf again >&2")}));
+    QCOMPARE(process.errorText(), QStringLiteral("again"));
+}
+
+CORVANE_TEST_MAIN(tst_VProcess)
+
+#include "tst_vprocess.moc"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cvncore_export.h"
+
+#include <QString>
+
+namespace Corvane {
+
+// The kind of device memory behind a product model field.
+enum FieldTypes {
+    FieldNone = 0,
+    FieldEeprom = 1,
+    FieldDcpLevel = 2,
+    FieldIoPin = 3,
+    FieldIoPort = 4
+};
+
+// Display text of a field type; empty for FieldNone and for values outside the enumeration.
+CVNCORE_EXPORT QString fieldTypeToString(const FieldTypes &type);
+
+} // namespace Corvane

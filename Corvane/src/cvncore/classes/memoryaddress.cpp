@@ -1,0 +1,151 @@
+#include "memoryaddress.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+enum Notation { NoNotation = 0, DcpNotation = 1, ByteNotation = 2, EepromNotation = 3, PinNotation = 4, PortNotation = 5 };
+
+constexpr int HexBase = 16;
+constexpr int NotFound = -1;
+constexpr int DefaultSize = 1;
+constexpr int PortPullUpsDefault = 0xFF;
+
+const QStringList &patternList()
+{
+    static const QStringList list = {
+        QStringLiteral("^D:(?<bus>[\\da-fA-F])\\.(?<device>[\\da-fA-F][\\da-fA-F])\\.(?<dcp>[\\da-fA-F][\\da-fA-F])$"),
+        QStringLiteral("^B:(?<bus>[\\da-fA-F])\\.(?<device>[\\da-fA-F][\\da-fA-F])\\.(?<mem_address>[\\da-fA-F][\\da-fA-F])$"),
+        QStringLiteral("^E:(?<bus>[\\da-fA-F])\\.(?<device>[\\da-fA-F][\\da-fA-F])\\.(?<mem_address>[\\da-fA-F][\\da-fA-F])\\.(?<size>[\\da-fA-F][\\da-fA-F])$"),
+        QStringLiteral("^I:(?<bus>[\\da-fA-F])\\.(?<device>[\\da-fA-F][\\da-fA-F])\\.(?<pin>[\\da-fA-F][\\da-fA-F])(\\.(?<active>H|L)(?<pullup>E|D))?$"),
+        QStringLiteral("^P:(?<bus>[\\da-fA-F])\\.(?<device>[\\da-fA-F][\\da-fA-F])\\.(?<port>[\\da-fA-F][\\da-fA-F])(\\.(?<pullup>[\\da-fA-F][\\da-fA-F]))?$"),
+    };
+    return list;
+}
+
+// The match of the address against its own notation; invalid when none matches.
+QRegularExpressionMatch matchAddress(const QString &address)
+{
+    const QString pattern = MemoryAddress::matchingPattern(address);
+    if (pattern.isEmpty())
+        return QRegularExpressionMatch();
+    return QRegularExpression(pattern).match(address);
+}
+
+int hexGroup(const QRegularExpressionMatch &match, const QString &group)
+{
+    if (!match.hasMatch())
+        return NotFound;
+    return match.captured(group).toInt(nullptr, HexBase);
+}
+
+// A pin suffix letter: 1 for the 'on' letter or no suffix at all, 0 for the 'off' letter.
+int pinSuffixConfig(const QString &address, const QString &group, const QString &on, const QString &off)
+{
+    const QString captured = matchAddress(address).captured(group);
+    if (captured.isNull())
+        return 1;
+    const QString letter = captured.toUpper();
+    if (letter == on)
+        return 1;
+    if (letter == off)
+        return 0;
+    return NotFound;
+}
+
+} // namespace
+
+QStringList MemoryAddress::patterns()
+{
+    return patternList();
+}
+
+QString MemoryAddress::matchingPattern(const QString &address)
+{
+    for (const QString &pattern : patternList()) {
+        if (QRegularExpression(pattern).match(address).hasMatch())
+            return pattern;
+    }
+    return QString();
+}
+
+int MemoryAddress::notationIndex(const QString &address)
+{
+    const QString pattern = matchingPattern(address);
+    if (pattern.isEmpty())
+        return NoNotation;
+    return patternList().indexOf(pattern) + 1;
+}
+
+Corvane::FieldTypes MemoryAddress::fieldType(const QString &address)
+{
+    switch (notationIndex(address)) {
+    case DcpNotation:
+        return Corvane::FieldDcpLevel;
+    case ByteNotation:
+    case EepromNotation:
+        return Corvane::FieldEeprom;
+    case PinNotation:
+        return Corvane::FieldIoPin;
+    case PortNotation:
+        return Corvane::FieldIoPort;
+    default:
+        return Corvane::FieldNone;
+    }
+}
+
+int MemoryAddress::busNumber(const QString &address)
+{
+    return hexGroup(matchAddress(address), QStringLiteral("bus"));
+}
+
+int MemoryAddress::deviceAddress(const QString &address)
+{
+    return hexGroup(matchAddress(address), QStringLiteral("device"));
+}
+
+int MemoryAddress::memoryAddress(const QString &address)
+{
+    const QRegularExpressionMatch match = matchAddress(address);
+    switch (notationIndex(address)) {
+    case DcpNotation:
+        return hexGroup(match, QStringLiteral("dcp"));
+    case ByteNotation:
+    case EepromNotation:
+        return hexGroup(match, QStringLiteral("mem_address"));
+    case PinNotation:
+        return hexGroup(match, QStringLiteral("pin"));
+    case PortNotation:
+        return hexGroup(match, QStringLiteral("port"));
+    default:
+        return NotFound;
+    }
+}
+
+int MemoryAddress::memorySize(const QString &address)
+{
+    if (notationIndex(address) != EepromNotation)
+        return DefaultSize;
+    return hexGroup(matchAddress(address), QStringLiteral("size"));
+}
+
+int MemoryAddress::pinActiveConfig(const QString &address)
+{
+    if (notationIndex(address) != PinNotation)
+        return NotFound;
+    return pinSuffixConfig(address, QStringLiteral("active"), QStringLiteral("H"), QStringLiteral("L"));
+}
+
+int MemoryAddress::pullUpConfig(const QString &address)
+{
+    const int index = notationIndex(address);
+    if (index == PinNotation)
+        return pinSuffixConfig(address, QStringLiteral("pullup"), QStringLiteral("E"), QStringLiteral("D"));
+    if (index == PortNotation) {
+        const QString pullUp = matchAddress(address).captured(QStringLiteral("pullup"));
+        if (pullUp.isNull())
+            return PortPullUpsDefault;
+        return pullUp.toInt(nullptr, HexBase);
+    }
+    return NotFound;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cvndevices_export.h"
+#include "device.h"
+
+// The AD5144A quad digital potentiometer: wipers RDAC1-RDAC4, read back and written one wiper
+// at a time. A write goes to the wiper and is then stored in the chip's EEPROM.
+class CVNDEVICES_EXPORT AD5144ADevice : public Device
+{
+    Q_OBJECT
+
+public:
+    AD5144ADevice(int busNumber, int busAddress, const QString &name, QObject *parent = nullptr);
+
+    // The I2C data of its transfers, for wiper (page) p.
+    // Read back RDAC p: 30h|p, 03h, then a read.
+    static QByteArray readBackPrefix(const quint8 &wiper);
+    // Write RDAC p: 10h|p, then the levels.
+    static QByteArray writeWiperData(const quint8 &wiper, const QByteArray &levels);
+    // Store RDAC p in the chip's EEPROM: 70h|p, 01h.
+    static QByteArray storeWiperData(const quint8 &wiper);
+
+    QString partNumber() const override;
+    int readPages() const override;
+    int writePages() const override;
+    int readPageSize(int page) const override;
+    int writePageSize(int page) const override;
+    int readPageAddress(int page) const override;
+    int writePageAddress(int page) const override;
+    int memorySize() const override;
+
+    QTextStream &output(QTextStream &stream) override;
+    QTextStream &toHtml(QTextStream &stream) override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+// Byte-array copies of the device images: reads past the end give zeros, writes past the end
+// grow the array, and indexes never wrap at 8 bits.
+
+#include <QByteArray>
+
+namespace DeviceBytes {
+
+// Exactly count bytes from start on, zero where the array ends first.
+inline QByteArray slice(const QByteArray &buffer, int start, int count)
+{
+    QByteArray bytes(count, '\0');
+    for (int i = 0; i < count; ++i) {
+        const int index = start + i;
+        if (index < buffer.size())
+            bytes[i] = buffer.at(index);
+    }
+    return bytes;
+}
+
+// Copies bytes into buffer from offset on; any gap a copy past the end leaves is zero.
+inline void copyInto(QByteArray &buffer, int offset, const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    const int end = offset + bytes.size();
+    if (end > buffer.size())
+        buffer.append(QByteArray(end - buffer.size(), '\0'));
+    buffer.replace(offset, bytes.size(), bytes);
+}
+
+} // namespace DeviceBytes

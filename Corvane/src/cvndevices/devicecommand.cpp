@@ -1,0 +1,122 @@
+#include "devicecommand.h"
+
+#include "bytes_p.h"
+
+#include "device.h"
+#include "logger.h"
+#include "memory.h"
+#include "vcore.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+constexpr int HexBase = 16;
+// "S", address, count and register come before the first data byte of a register write.
+constexpr int FirstDataByte = 4;
+const char *const DumpFolder = "tmp";
+
+// The last path component only, so that a dump cannot leave the dump folder.
+QString plainFileName(const QString &fileName)
+{
+    QString name = QFileInfo(QString(fileName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        name.clear();
+    return name;
+}
+
+} // namespace
+
+DeviceCommand::DeviceCommand(const QString &name, const QByteArray &bytes, QObject *parent)
+    : QObject(parent), m_bytes(bytes), m_name(name)
+{
+}
+
+DeviceCommand::DeviceCommand(const QString &name, Device *device, int page, const QByteArray &bytes,
+                             QObject *parent)
+    : QObject(parent), m_bytes(bytes), m_device(device), m_page(static_cast<quint8>(page)), m_name(name)
+{
+}
+
+int DeviceCommand::responseBytes() const
+{
+    return m_device ? m_device->readPageSize(m_page) : 0;
+}
+
+void DeviceCommand::setRxData(const QByteArray &bytes)
+{
+    if (!m_device)
+        return;
+    m_device->setRxData(static_cast<quint8>(m_device->readPageAddress(m_page)), bytes);
+}
+
+QByteArray DeviceCommand::data() const
+{
+    if (!m_device)
+        return QByteArray();
+    const int address = static_cast<quint8>(m_device->readPageAddress(m_page));
+    return m_device->rxBuffer().mid(address, m_device->readPageSize(m_page));
+}
+
+void DeviceCommand::setTxData(const QByteArray &bytes)
+{
+    DeviceBytes::copyInto(m_bytes, FirstDataByte, bytes);
+}
+
+QTextStream &operator<<(QTextStream &stream, DeviceCommand *command)
+{
+    if (!command)
+        return stream;
+    stream << QString::fromLatin1(command->name().toLatin1()) << "\n";
+    stream.setIntegerBase(HexBase);
+    stream << "  Tx Command: " << Memory::ByteArrayToHexString(command->bytes()) << "\n";
+    const QByteArray data = command->data();
+    if (!data.isEmpty()) {
+        stream.setIntegerBase(HexBase);
+        stream << "        Data: " << Memory::ByteArrayToHexString(data) << "\n";
+    }
+    return stream;
+}
+
+QDebug operator<<(QDebug debug, DeviceCommand *command)
+{
+    if (!command)
+        return debug;
+    debug << command->name() << " Tx:" << Memory::ByteArrayToHexString(command->bytes());
+    const QByteArray data = command->data();
+    if (!data.isEmpty())
+        debug << " Rx:" << Memory::ByteArrayToHexString(data);
+    return debug;
+}
+
+bool commandsListDump(const DeviceCommandList &commands, const QString &fileName)
+{
+    const QString name = plainFileName(fileName);
+    if (name.isEmpty()) {
+        LOG_WARNING() << "Command list dump without a file name:" << fileName;
+        return false;
+    }
+    const QString folder = VCore::programPath(QLatin1String(DumpFolder));
+    if (!QDir().mkpath(folder)) {
+        LOG_WARNING() << "Cannot create the dump folder" << folder;
+        return false;
+    }
+    QSaveFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) {
+        LOG_WARNING() << "Cannot write the command list dump" << file.fileName() << file.errorString();
+        return false;
+    }
+    QTextStream stream(&file);
+    for (DeviceCommand *command : commands)
+        stream << command;
+    stream.flush();
+    if (!file.commit()) {
+        LOG_WARNING() << "Cannot write the command list dump" << file.fileName() << file.errorString();
+        return false;
+    }
+    return true;
+}

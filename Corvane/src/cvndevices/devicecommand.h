@@ -1,0 +1,57 @@
+#pragma once
+
+#include "cvndevices_export.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class Device;
+class QDebug;
+class QTextStream;
+
+// One bridge command of a command list: a label, the bytes to send and, for a read, the device
+// page that the reply fills. A command neither owns nor frees its device.
+class CVNDEVICES_EXPORT DeviceCommand : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A command that expects no reply.
+    DeviceCommand(const QString &name, const QByteArray &bytes, QObject *parent = nullptr);
+    // A command whose reply is read page 'page' of the device.
+    DeviceCommand(const QString &name, Device *device, int page, const QByteArray &bytes,
+                  QObject *parent = nullptr);
+
+    QString name() const { return m_name; }
+    QByteArray bytes() const { return m_bytes; }
+    Device *device() const { return m_device; }
+    quint8 page() const { return m_page; }
+
+    // Reply bytes to wait for: the read page's size, 0 without a device.
+    int responseBytes() const;
+    // Stores a reply in the device at the page's read address; dropped without a device.
+    void setRxData(const QByteArray &bytes);
+    // The page's bytes in the device's receive buffer; empty without a device.
+    QByteArray data() const;
+    // Replaces the data bytes of a register write, from index 4 on.
+    void setTxData(const QByteArray &bytes);
+
+private:
+    QByteArray m_bytes;
+    Device *m_device = nullptr;
+    quint8 m_page = 0;
+    QString m_name;
+};
+
+using DeviceCommandList = QList<DeviceCommand *>;
+
+// The command's label, "  Tx Command: " and, once it has a reply page, "        Data: ".
+CVNDEVICES_EXPORT QTextStream &operator<<(QTextStream &stream, DeviceCommand *command);
+// One debug line: label, " Tx:" and the bytes, " Rx:" and the page's bytes.
+CVNDEVICES_EXPORT QDebug operator<<(QDebug debug, DeviceCommand *command);
+
+// Writes the text dump of every command to the program folder's "tmp" folder. Only the plain
+// file name of fileName is used. Returns false when the file could not be written.
+CVNDEVICES_EXPORT bool commandsListDump(const DeviceCommandList &commands, const QString &fileName);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "cvndevices_export.h"
+#include "device.h"
+
+// The DS4520 I/O expander: nine I/O pins with pull-ups, 64 bytes of EEPROM and its control
+// registers. The image covers registers 00h-F7h; pages 0-7 are the EEPROM, page 8 the
+// registers F0h-F7h.
+class CVNDEVICES_EXPORT DS4520Device : public Device
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint8 PullUpEnable0 = 0xF0;
+    static constexpr quint8 PullUpEnable1 = 0xF1;
+    static constexpr quint8 IoControl0 = 0xF2;
+    static constexpr quint8 IoControl1 = 0xF3;
+    static constexpr quint8 Configuration = 0xF4;
+    static constexpr quint8 UserEeprom = 0xF5;
+    static constexpr int RegisterPage = 8;
+    // Pin numbers above this one all mean the ninth pin.
+    static constexpr int LastPortPin = 7;
+
+    DS4520Device(int busNumber, int busAddress, const QString &name, QObject *parent = nullptr);
+
+    bool ioPinState(int pin, int image) const override;
+    bool ioPinPullUpEnable(int pin, int image) const override;
+    quint8 ioPortValue(int port, int image) const override;
+    void setIoPinState(int pin, bool state) override;
+    void setIoPinPullUpEnable(int pin, bool enable) override;
+    void setIoPortValue(int port, quint8 value) override;
+    void setPullUpEnables(const QByteArray &enables) override;
+
+    // Both keep the pull-up enable registers at the stored pull-up enable bytes.
+    void clearTxData() override;
+    using Device::setTxData;
+    void setTxData(const QByteArray &bytes) override;
+
+    QString partNumber() const override;
+    int readPages() const override;
+    int writePages() const override;
+    int readPageSize(int page) const override;
+    int writePageSize(int page) const override;
+    int readPageAddress(int page) const override;
+    int writePageAddress(int page) const override;
+    int memorySize() const override;
+
+    QTextStream &output(QTextStream &stream) override;
+    QTextStream &toHtml(QTextStream &stream) override;
+
+private:
+    quint8 imageByte(int reg, int image) const;
+    void storePullUpEnables();
+};

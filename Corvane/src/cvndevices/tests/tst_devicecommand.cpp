@@ -1,0 +1,267 @@
+#include "devicecommand.h"
+#include "ds4520device.h"
+#include "logcapture.h"
+#include "sc18im700.h"
+#include "testmain.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+QString textDump(DeviceCommand *command)
+{
+    QString text;
+    QTextStream stream(&text);
+    stream << command;
+    stream.flush();
+    return text;
+}
+
+QString debugLine(DeviceCommand *command)
+{
+    QString text;
+    QDebug(&text) << command;
+    return text;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+const QString Page7Name = QStringLiteral("Read Device: 0.A0.38 (8 Bytes)");
+
+} // namespace
+
+class tst_DeviceCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void withoutDevice_expectsNothingAndDropsReplies();
+    void pageRead_storesReplyAtPageAddress_data();
+    void pageRead_storesReplyAtPageAddress();
+    void data_isShorterWhenBufferEndsFirst();
+    void setTxData_replacesDataBytes_data();
+    void setTxData_replacesDataBytes();
+    void textDump_pageReadOfClearedDevice();
+    void textDump_showsStoredReply();
+    void textDump_withoutDevice_hasNoDataLine();
+    void debugLine_showsRxOnlyWithData();
+    void listDump_writesCommandsInOrder();
+    void listDump_emptyListEmptiesFile();
+    void listDump_keepsDumpInsideTmp_data();
+    void listDump_keepsDumpInsideTmp();
+    void listDump_refusesNameWithoutFile();
+
+private:
+    QString tmpPath(const QString &name) const { return VCore::programPath("tmp/" + name); }
+};
+
+void tst_DeviceCommand::init()
+{
+    QDir(VCore::programPath("tmp")).removeRecursively();
+}
+
+void tst_DeviceCommand::withoutDevice_expectsNothingAndDropsReplies()
+{
+    DeviceCommand command(QStringLiteral("Write GPIO Register 15."), SC18IM700::writeGpioCommands(15));
+    QCOMPARE(command.responseBytes(), 0);
+    QVERIFY(command.device() == nullptr);
+    command.setRxData(QByteArray::fromHex("0102"));
+    QVERIFY(command.data().isEmpty());
+    QCOMPARE(command.bytes(), QByteArray::fromHex("4F0F50"));
+}
+
+void tst_DeviceCommand::pageRead_storesReplyAtPageAddress_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("address");
+    QTest::newRow("page 0") << 0 << 0x00;
+    QTest::newRow("page 7") << 7 << 0x38;
+    QTest::newRow("register page") << 8 << 0xF0;
+    // The page is kept as 8 bits.
+    QTest::newRow("page 263 is page 7") << 263 << 0x38;
+}
+
+void tst_DeviceCommand::pageRead_storesReplyAtPageAddress()
+{
+    QFETCH(int, page);
+    QFETCH(int, address);
+    DS4520Device device(0, 0xA0, QStringLiteral("U2"));
+    DeviceCommand command(QStringLiteral("read"), &device, page,
+                          SC18IM700::readExternalDeviceCommands(0xA0, quint8(address), 8));
+    QCOMPARE(command.responseBytes(), 8);
+    const QByteArray reply = QByteArray::fromHex("1122334455667788");
+    command.setRxData(reply);
+    QCOMPARE(device.rxData(quint8(address), 8), reply);
+    QCOMPARE(command.data(), reply);
+    QCOMPARE(device.rxBuffer().size(), 248);
+    // Nothing else of the receive buffer changed.
+    QByteArray expected(248, '\0');
+    expected.replace(address, 8, reply);
+    QCOMPARE(device.rxBuffer(), expected);
+}
+
+void tst_DeviceCommand::data_isShorterWhenBufferEndsFirst()
+{
+    SC18IM700 bridge(QStringLiteral("U17"));
+    DeviceCommand gpio(QStringLiteral("Read GPIO Register."), &bridge, SC18IM700::GpioPage,
+                       SC18IM700::readGpioCommands());
+    QCOMPARE(gpio.responseBytes(), 1);
+    QVERIFY(gpio.data().isEmpty());
+    gpio.setRxData(QByteArray(1, '\x0F'));
+    QCOMPARE(bridge.rxBuffer().size(), 13);
+    QCOMPARE(gpio.data(), QByteArray(1, '\x0F'));
+}
+
+void tst_DeviceCommand::setTxData_replacesDataBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("inside") << QByteArray::fromHex("53A003380102") << QByteArray::fromHex("AA")
+                            << QByteArray::fromHex("53A00338AA02");
+    QTest::newRow("runs past the end") << QByteArray::fromHex("53A0033801") << QByteArray::fromHex("AABB")
+                                       << QByteArray::fromHex("53A00338AABB");
+    QTest::newRow("short command") << QByteArray::fromHex("4950") << QByteArray::fromHex("AA")
+                                   << QByteArray::fromHex("49500000AA");
+    QTest::newRow("empty") << QByteArray::fromHex("53A0023801") << QByteArray()
+                           << QByteArray::fromHex("53A0023801");
+    QTest::newRow("empty on short command") << QByteArray::fromHex("4950") << QByteArray()
+                                            << QByteArray::fromHex("4950");
+}
+
+void tst_DeviceCommand::setTxData_replacesDataBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, expected);
+    DeviceCommand command(QStringLiteral("write"), bytes);
+    command.setTxData(data);
+    QCOMPARE(command.bytes(), expected);
+}
+
+void tst_DeviceCommand::textDump_pageReadOfClearedDevice()
+{
+    DS4520Device device(0, 0xA0, QStringLiteral("U2"));
+    device.clearRxData();
+    DeviceCommand command(Page7Name, &device, 7, SC18IM700::readExternalDeviceCommands(0xA0, 0x38, 8));
+    QCOMPARE(textDump(&command), Page7Name + "\n"
+                                 "  Tx Command: 53A0013853A10850\n"
+                                 "        Data: 0000000000000000\n");
+}
+
+void tst_DeviceCommand::textDump_showsStoredReply()
+{
+    DS4520Device device(0, 0xA0, QStringLiteral("U2"));
+    DeviceCommand command(Page7Name, &device, 7, SC18IM700::readExternalDeviceCommands(0xA0, 0x38, 8));
+    command.setRxData(QByteArray::fromHex("0A1B2C3D4E5F6071"));
+    QCOMPARE(textDump(&command), Page7Name + "\n"
+                                 "  Tx Command: 53A0013853A10850\n"
+                                 "        Data: 0A1B2C3D4E5F6071\n");
+}
+
+void tst_DeviceCommand::textDump_withoutDevice_hasNoDataLine()
+{
+    DeviceCommand command(QStringLiteral("Configuring GPIO Register."),
+                          SC18IM700::writeInternalRegisterCommand(QByteArray::fromHex("02FF03FF")));
+    QCOMPARE(textDump(&command), QStringLiteral("Configuring GPIO Register.\n"
+                                                "  Tx Command: 5702FF03FF50\n"));
+}
+
+void tst_DeviceCommand::debugLine_showsRxOnlyWithData()
+{
+    DeviceCommand write(QStringLiteral("Write GPIO Register 15."), SC18IM700::writeGpioCommands(15));
+    const QString writeLine = debugLine(&write);
+    QVERIFY2(writeLine.contains("Write GPIO Register 15."), qPrintable(writeLine));
+    QVERIFY2(writeLine.contains(QRegularExpression("Tx:\\W*4F0F50")), qPrintable(writeLine));
+    QVERIFY2(!writeLine.contains("Rx:"), qPrintable(writeLine));
+
+    DS4520Device device(0, 0xA0, QStringLiteral("U2"));
+    DeviceCommand read(Page7Name, &device, 7, SC18IM700::readExternalDeviceCommands(0xA0, 0x38, 8));
+    read.setRxData(QByteArray::fromHex("0102030405060708"));
+    const QString readLine = debugLine(&read);
+    QVERIFY2(readLine.contains(QRegularExpression("Tx:\\W*53A0013853A10850\\W*Rx:\\W*0102030405060708")),
+             qPrintable(readLine));
+}
+
+void tst_DeviceCommand::listDump_writesCommandsInOrder()
+{
+    DS4520Device device(0, 0xA0, QStringLiteral("U2"));
+    DeviceCommand gpio(QStringLiteral("Write GPIO Register 15."), SC18IM700::writeGpioCommands(15));
+    DeviceCommand read(Page7Name, &device, 7, SC18IM700::readExternalDeviceCommands(0xA0, 0x38, 8));
+    read.setRxData(QByteArray::fromHex("FFEEDDCCBBAA9988"));
+    const DeviceCommandList commands = {&gpio, &read};
+
+    // An earlier, longer dump is replaced, not overwritten in place.
+    QDir().mkpath(VCore::programPath("tmp"));
+    QFile old(tmpPath("embedded-read.txt"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(4096, 'x'));
+    old.close();
+
+    QVERIFY(commandsListDump(commands, QStringLiteral("embedded-read.txt")));
+    QCOMPARE(readFile(tmpPath("embedded-read.txt")),
+             QByteArray("Write GPIO Register 15.\n"
+                        "  Tx Command: 4F0F50\n"
+                        "Read Device: 0.A0.38 (8 Bytes)\n"
+                        "  Tx Command: 53A0013853A10850\n"
+                        "        Data: FFEEDDCCBBAA9988\n"));
+}
+
+void tst_DeviceCommand::listDump_emptyListEmptiesFile()
+{
+    QVERIFY(commandsListDump(DeviceCommandList(), QStringLiteral("VA39-001 read-commands.txt")));
+    QCOMPARE(readFile(tmpPath("VA39-001 read-commands.txt")), QByteArray());
+    QDir().mkpath(VCore::programPath("tmp"));
+    QFile file(tmpPath("embedded-erase.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old dump\n");
+    file.close();
+    QVERIFY(commandsListDump(DeviceCommandList(), QStringLiteral("embedded-erase.txt")));
+    QCOMPARE(readFile(tmpPath("embedded-erase.txt")), QByteArray());
+}
+
+void tst_DeviceCommand::listDump_keepsDumpInsideTmp_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("plain") << "dump.txt" << "dump.txt";
+    QTest::newRow("parent folder") << "../escaped.txt" << "escaped.txt";
+    QTest::newRow("nested parents") << "a/../../../escaped.txt" << "escaped.txt";
+    QTest::newRow("absolute") << "/tmp/corvane-escaped.txt" << "corvane-escaped.txt";
+    QTest::newRow("backslashes") << "..\\..\\escaped.txt" << "escaped.txt";
+}
+
+void tst_DeviceCommand::listDump_keepsDumpInsideTmp()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, written);
+    DeviceCommand gpio(QStringLiteral("Read GPIO Register."), SC18IM700::readGpioCommands());
+    QVERIFY(commandsListDump({&gpio}, fileName));
+    QCOMPARE(readFile(tmpPath(written)), QByteArray("Read GPIO Register.\n  Tx Command: 4950\n"));
+    const QStringList entries = QDir(VCore::programFolder())
+                                    .entryList(QDir::Files | QDir::NoDotAndDotDot);
+    QVERIFY2(!entries.contains(written), qPrintable(entries.join(',')));
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/corvane-escaped.txt")));
+}
+
+void tst_DeviceCommand::listDump_refusesNameWithoutFile()
+{
+    DeviceCommand gpio(QStringLiteral("Read GPIO Register."), SC18IM700::readGpioCommands());
+    CorvaneTest::LogCapture log;
+    QVERIFY(!commandsListDump({&gpio}, QString()));
+    QVERIFY(!commandsListDump({&gpio}, QStringLiteral("..")));
+    QVERIFY(!commandsListDump({&gpio}, QStringLiteral("folder/")));
+    QCOMPARE(log.count(Logger::Warning), 3);
+}
+
+CORVANE_TEST_MAIN(tst_DeviceCommand)
+#include "tst_devicecommand.moc"
