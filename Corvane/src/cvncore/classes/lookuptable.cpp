@@ -1,8 +1,8 @@
 #include "lookuptable.h"
 
 #include "logger.h"
+#include "vfileutils.h"
 
-#include <QFileInfo>
 #include <QSettings>
 
 #include <cmath>
@@ -46,7 +46,7 @@ void LookUpTable::readData()
     m_displayValues.clear();
     m_values.clear();
 
-    if (!QFileInfo::exists(m_fileName)) {
+    if (!VFileUtils::fileExists(m_fileName)) {
         LOG_ERROR() << m_fileName << "does not exist.";
         return;
     }

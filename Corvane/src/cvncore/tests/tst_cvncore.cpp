@@ -1,7 +1,8 @@
 #include "cvncore.h"
-#include "lockedfolder.h"
+#include "filecontents.h"
 #include "modalanswerer.h"
 #include "testmain.h"
+#include "unwritablefolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,14 +10,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray fileBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
 
 const QString saveErrorTitle = QStringLiteral("Error Saving File");
 
@@ -34,8 +27,8 @@ private slots:
     void saveAndRead_roundTrip_data();
     void saveAndRead_roundTrip();
     void save_replacesLongerFile();
-    void saveInLockedFolder_data();
-    void saveInLockedFolder();
+    void saveInUnwritableFolder_data();
+    void saveInUnwritableFolder();
 
 private:
     std::unique_ptr<CorvaneTest::ProgramFolder> m_dir;
@@ -103,7 +96,7 @@ void tst_CvnCore::saveAndRead_roundTrip()
     QVERIFY(CvnCore::saveToTextFile(fileName, text));
     QVERIFY(!QApplication::overrideCursor());
     // UTF-8 without a byte-order mark.
-    QCOMPARE(fileBytes(fileName), text.toUtf8());
+    QCOMPARE(fileContents(fileName), text.toUtf8());
     QCOMPARE(CvnCore::readFromTextFile(fileName, QStringLiteral("Report")), text.isNull() ? QLatin1String("") : text);
 }
 
@@ -111,13 +104,13 @@ void tst_CvnCore::save_replacesLongerFile()
 {
     const QString fileName = m_dir->writeFile(QStringLiteral("report.html"), QByteArray(1000, 'x'));
     QVERIFY(CvnCore::saveToTextFile(fileName, QStringLiteral("short")));
-    QCOMPARE(fileBytes(fileName), QByteArray("short"));
+    QCOMPARE(fileContents(fileName), QByteArray("short"));
     // Nothing is left beside it.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("report")),
              QStringList{QStringLiteral("report.html")});
 }
 
-void tst_CvnCore::saveInLockedFolder_data()
+void tst_CvnCore::saveInUnwritableFolder_data()
 {
     QTest::addColumn<bool>("existing");
 
@@ -125,11 +118,11 @@ void tst_CvnCore::saveInLockedFolder_data()
     QTest::newRow("new file") << false;
 }
 
-void tst_CvnCore::saveInLockedFolder()
+void tst_CvnCore::saveInUnwritableFolder()
 {
     QFETCH(bool, existing);
 
-    const QString folder = m_dir->mkdir(QStringLiteral("locked"));
+    const QString folder = m_dir->mkdir(QStringLiteral("unwritable"));
     const QString fileName = QDir(folder).filePath(QStringLiteral("dump.txt"));
     if (existing)
         QVERIFY(CvnCore::saveToTextFile(fileName, QStringLiteral("old contents")));
@@ -137,8 +130,8 @@ void tst_CvnCore::saveInLockedFolder()
     bool saved = true;
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
     {
-        LockedFolder lock(folder);
-        QVERIFY(lock.isLocked());
+        UnwritableFolder guard(folder);
+        QVERIFY(guard.isUnwritable());
         saved = CvnCore::saveToTextFile(fileName, QStringLiteral("new contents"));
     }
     QVERIFY(!saved);
@@ -149,7 +142,7 @@ void tst_CvnCore::saveInLockedFolder()
         QVERIFY2(answer.text().startsWith(QStringLiteral("Cannot remove previous version of file %1:\n").arg(fileName)),
                  qPrintable(answer.text()));
         QVERIFY(answer.text().endsWith(QLatin1Char('.')));
-        QCOMPARE(fileBytes(fileName), QByteArray("old contents"));
+        QCOMPARE(fileContents(fileName), QByteArray("old contents"));
     } else {
         QCOMPARE(answer.text(), QStringLiteral("Unable to save '%1'.\n\n Is the file currently open?").arg(fileName));
         QVERIFY(!QFile::exists(fileName));
