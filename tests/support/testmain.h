@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <optional>
+
 namespace CorvaneTest {
 
 // Headless platform, pinned locale and time zone, one temporary program folder for the run.
@@ -19,9 +21,11 @@ void prepareApplication(QApplication &app);
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
         CorvaneTest::prepareEnvironment();                                                         \
+        /* The folder outlives the application: settings are written when the app ends. */        \
+        std::optional<CorvaneTest::ProgramFolder> programFolder;                                   \
         QApplication app(argc, argv);                                                              \
         CorvaneTest::prepareApplication(app);                                                      \
-        CorvaneTest::ProgramFolder programFolder;                                                  \
+        programFolder.emplace();                                                                   \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \

@@ -1,0 +1,33 @@
+#include "vmodelsupport.h"
+
+#include "vmodelroles.h"
+
+#include <QAbstractItemModel>
+
+namespace VModelSupport {
+
+QString noReasonGiven()
+{
+    return QStringLiteral("No reason given - reimp VAbstractTableModel::modelRowDataInvalidReason");
+}
+
+bool rowIsValid(const QAbstractItemModel *model, const QModelIndex &index)
+{
+    const QModelIndex parent = index.parent();
+    const int columns = model->columnCount(parent);
+    for (int c = 0; c < columns; ++c) {
+        if (!model->data(model->index(index.row(), c, parent), VModelRoles::ItemValidRole).toBool())
+            return false;
+    }
+    return true;
+}
+
+void announceRowsChanged(QAbstractItemModel *model, int firstRow, int lastRow)
+{
+    const int lastColumn = model->columnCount() - 1;
+    if (lastColumn < 0)
+        return;
+    emit model->dataChanged(model->index(firstRow, 0), model->index(lastRow, lastColumn), {});
+}
+
+} // namespace VModelSupport

@@ -1,0 +1,200 @@
+#include "productsim.h"
+
+#include "productimage.h"
+#include "simchip.h"
+
+#include <QDir>
+#include <QThread>
+
+ProductSim::ProductSim(QObject *parent)
+    : QObject(parent)
+    , m_thread(new QThread(this))
+    , m_session(new SimSession)
+{
+    m_thread->setObjectName(QStringLiteral("productsim"));
+    m_session->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_session, &QObject::deleteLater);
+    connect(m_session, &SimSession::portOpened, this, &ProductSim::portOpened);
+    connect(m_session, &SimSession::portClosed, this, &ProductSim::portClosed);
+    connect(m_session, &SimSession::vanished, this, &ProductSim::vanished);
+    connect(m_session, &SimSession::faultInjected, this,
+            [this](int fault) { emit faultInjected(Fault(fault)); });
+    m_thread->start();
+}
+
+ProductSim::~ProductSim()
+{
+    call([this] { m_session->stop(); });
+    m_thread->quit();
+    m_thread->wait();
+}
+
+template<typename F>
+auto ProductSim::call(F function) const -> decltype(function())
+{
+    if (QThread::currentThread() == m_thread)
+        return function();
+    if constexpr (std::is_void_v<decltype(function())>) {
+        QMetaObject::invokeMethod(m_session, function, Qt::BlockingQueuedConnection);
+    } else {
+        decltype(function()) result{};
+        QMetaObject::invokeMethod(
+            m_session, [&] { result = function(); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+}
+
+bool ProductSim::loadImage(const QString &fileName)
+{
+    return call([&] { return ProductImage::load(fileName, &m_session->bridge(), &m_error); });
+}
+
+bool ProductSim::loadImageData(const QByteArray &json)
+{
+    return call([&] { return ProductImage::fromJson(json, &m_session->bridge(), &m_error); });
+}
+
+bool ProductSim::saveImage(const QString &fileName)
+{
+    return call([&] { return ProductImage::save(fileName, m_session->bridge(), &m_error); });
+}
+
+QByteArray ProductSim::imageData() const
+{
+    return call([&] { return ProductImage::toJson(m_session->bridge()); });
+}
+
+bool ProductSim::addDevice(int bus, const QString &type, quint8 address)
+{
+    return call([&] {
+        if (bus < 0 || bus >= SimBridge::BusCount) {
+            m_error = QStringLiteral("no bus %1").arg(bus);
+            return false;
+        }
+        SimChip *chip = SimChip::create(type, address);
+        if (!chip) {
+            m_error = QStringLiteral("unknown device type \"%1\"").arg(type);
+            return false;
+        }
+        return m_session->bridge().bus(bus).add(chip, &m_error);
+    });
+}
+
+void ProductSim::setBusSelect(quint8 mask, quint8 bus0Level)
+{
+    call([&] { m_session->bridge().setBusSelect(mask, bus0Level); });
+}
+
+QString ProductSim::errorString() const
+{
+    return m_error;
+}
+
+QByteArray ProductSim::readMemory(int bus, quint8 address, int offset, int count) const
+{
+    return call([&] {
+        if (bus < 0 || bus >= SimBridge::BusCount)
+            return QByteArray();
+        const SimChip *chip = m_session->bridge().bus(bus).chip(address);
+        return chip ? chip->peek(offset, count) : QByteArray();
+    });
+}
+
+bool ProductSim::writeMemory(int bus, quint8 address, int offset, const QByteArray &bytes)
+{
+    return call([&] {
+        if (bus < 0 || bus >= SimBridge::BusCount)
+            return false;
+        SimChip *chip = m_session->bridge().bus(bus).chip(address);
+        if (!chip || offset < 0 || offset + bytes.size() > chip->imageSize())
+            return false;
+        chip->poke(offset, bytes);
+        return true;
+    });
+}
+
+int ProductSim::selectedBus() const
+{
+    return call([&] { return m_session->bridge().selectedBus(); });
+}
+
+quint8 ProductSim::gpioPins() const
+{
+    return call([&] { return m_session->bridge().gpioPins(); });
+}
+
+int ProductSim::bridgeBaudRate() const
+{
+    return call([&] { return m_session->bridge().baudRate(); });
+}
+
+bool ProductSim::start(const QString &programFolder, int port)
+{
+    const QString link = QDir(programFolder).filePath(QStringLiteral("ports/COM%1").arg(port));
+    return call([&] { return m_session->start(link, &m_error); });
+}
+
+void ProductSim::stop()
+{
+    call([&] { m_session->stop(); });
+}
+
+bool ProductSim::isRunning() const
+{
+    return call([&] { return m_session->isRunning(); });
+}
+
+bool ProductSim::isPortOpen() const
+{
+    return call([&] { return m_session->isPortOpen(); });
+}
+
+QString ProductSim::linkPath() const
+{
+    return call([&] { return m_session->linkPath(); });
+}
+
+QString ProductSim::ptyName() const
+{
+    return call([&] { return m_session->ptyName(); });
+}
+
+void ProductSim::setFast(bool fast)
+{
+    call([&] { m_session->setFast(fast); });
+}
+
+void ProductSim::setLineSpeedChecked(bool checked)
+{
+    call([&] { m_session->setLineSpeedChecked(checked); });
+}
+
+void ProductSim::injectFault(Fault fault, int afterReplies)
+{
+    call([&] { m_session->faults().arm(fault, afterReplies); });
+}
+
+void ProductSim::clearFaults()
+{
+    call([&] { m_session->faults().clear(); });
+}
+
+void ProductSim::setFaultDelay(int ms)
+{
+    call([&] { m_session->faults().setDelayMs(ms); });
+}
+
+QStringList ProductSim::faultLog() const
+{
+    return call([&] { return m_session->faults().log(); });
+}
+
+ProductSim::Counters ProductSim::counters() const
+{
+    return call([&] { return m_session->counters(); });
+}
+
+int ProductSim::openCount() const
+{
+    return counters().portOpens;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "productsim_export.h"
+
+#include "simfaults.h"
+#include "simsession.h"
+
+#include <QObject>
+#include <QString>
+
+class QThread;
+
+// A simulated product on a pseudo-terminal, for tests and demonstrations: an SC18IM700
+// bridge with the chips of a product image behind it, answering the bytes the program sends
+// as the real chips would. It runs on a thread of its own; every call below is safe from the
+// thread that created the object, and signals arrive there.
+//
+//   ProductSim sim;
+//   sim.setFast(true);                          // no 9600-baud pacing
+//   sim.loadImage(QFINDTESTDATA("data/x.json")); // or addDevice() + writeMemory()
+//   sim.start(programFolder, 3);                // links <programFolder>/ports/COM3
+//   ... the program opens COM3: portOpened(), bridge reset, "OK" sent ...
+//   sim.readMemory(0, 0xA0, 0, 56);             // what the program wrote
+//   sim.injectFault(ProductSim::Drop);          // the next reply loses its last byte
+//   sim.counters().framesReceived;              // what arrived
+//
+// Memory offsets are those of the chip's register image as the program's device classes
+// hold it (DS4520 00h-F7h, CAT24AA02 00h-FFh, ISL22343 00h-0Eh, the other potentiometers
+// their four wipers). The bridge's own pacing follows its baud-rate registers; bytes sent
+// while the program's line speed and the bridge's differ are lost (setLineSpeedChecked).
+class PRODUCTSIM_EXPORT ProductSim : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Fault = SimFaults::Fault;
+    static constexpr Fault Drop = SimFaults::Drop;
+    static constexpr Fault Corrupt = SimFaults::Corrupt;
+    static constexpr Fault Delay = SimFaults::Delay;
+    static constexpr Fault Silence = SimFaults::Silence;
+    static constexpr Fault Vanish = SimFaults::Vanish;
+    using Counters = SimSession::Counters;
+
+    explicit ProductSim(QObject *parent = nullptr);
+    ~ProductSim() override;
+
+    // The product. Loading replaces every chip (also while running); on failure nothing
+    // changes and errorString() says why.
+    bool loadImage(const QString &fileName);
+    bool loadImageData(const QByteArray &json);
+    bool saveImage(const QString &fileName);
+    QByteArray imageData() const;
+    // Adds a new chip ("DS4520", "CAT24AA02", "ISL22343", "X95840", "AD5144A", "X9408").
+    bool addDevice(int bus, const QString &type, quint8 address);
+    // Bus 0 while (GPIO pins & mask) == (bus0Level & mask); bus 1 otherwise.
+    void setBusSelect(quint8 mask, quint8 bus0Level);
+    QString errorString() const;
+
+    // Empty when there is no such device.
+    QByteArray readMemory(int bus, quint8 address, int offset, int count) const;
+    bool writeMemory(int bus, quint8 address, int offset, const QByteArray &bytes);
+
+    int selectedBus() const;
+    quint8 gpioPins() const;
+    int bridgeBaudRate() const;
+
+    // The link. start() creates the pseudo-terminal and links it as
+    // <programFolder>/ports/COM<port>; stop() removes both.
+    bool start(const QString &programFolder, int port);
+    void stop();
+    bool isRunning() const;
+    bool isPortOpen() const;
+    QString linkPath() const;
+    QString ptyName() const;
+
+    // Fast: replies leave at once instead of at the bridge's byte time (1.0417 ms at 9600).
+    void setFast(bool fast);
+    void setLineSpeedChecked(bool checked);
+
+    // Faults hit the reply after `afterReplies` further replies (the greeting counts); what
+    // each one does is told in simfaults.h. Vanish needs a reply to cut.
+    void injectFault(Fault fault, int afterReplies = 0);
+    void clearFaults();
+    void setFaultDelay(int ms);
+    QStringList faultLog() const;
+
+    Counters counters() const;
+    int openCount() const;
+
+signals:
+    // The program opened the port (the bridge was reset and greets with "OK").
+    void portOpened();
+    void portClosed();
+    void faultInjected(SimFaults::Fault fault);
+    // A Vanish fault took the product off the port.
+    void vanished();
+
+private:
+    template<typename F>
+    auto call(F function) const -> decltype(function());
+
+    QThread *m_thread;
+    SimSession *m_session;
+    mutable QString m_error;
+};

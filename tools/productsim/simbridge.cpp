@@ -1,0 +1,235 @@
+#include "simbridge.h"
+
+#include "simchip.h"
+
+namespace {
+constexpr quint8 Start = 'S';
+constexpr quint8 Stop = 'P';
+constexpr quint8 ReadRegisters = 'R';
+constexpr quint8 WriteRegisters = 'W';
+constexpr quint8 ReadGpio = 'I';
+constexpr quint8 WriteGpio = 'O';
+constexpr quint8 ReadFlag = 0x01;
+
+// Reset values of registers 00h-0Ah (IOState reads the pins and is not kept here).
+constexpr quint8 ResetRegisters[SimBridge::RegisterCount] = {0xF0, 0x02, 0x55, 0x55, 0x00, 0x00,
+                                                             0x26, 0x13, 0x00, 0x66, 0xF0};
+
+enum PinMode { QuasiBidirectional = 0, InputOnly = 1, PushPull = 2, OpenDrain = 3 };
+}
+
+SimBridge::SimBridge()
+{
+    reset();
+}
+
+void SimBridge::reset()
+{
+    std::copy(std::begin(ResetRegisters), std::end(ResetRegisters), m_registers);
+    m_gpioLatch = 0xFF;
+    abortFrame();
+}
+
+bool SimBridge::idle() const
+{
+    return m_state == State::Idle;
+}
+
+quint8 SimBridge::registerValue(int reg) const
+{
+    if (reg == IoState)
+        return gpioPins();
+    return reg >= 0 && reg < RegisterCount ? m_registers[reg] : 0;
+}
+
+int SimBridge::baudRate() const
+{
+    return ClockHz / (16 + ((m_registers[Brg1] << 8) | m_registers[Brg0]));
+}
+
+quint8 SimBridge::gpioPins() const
+{
+    quint8 pins = 0;
+    for (int pin = 0; pin < 8; ++pin) {
+        const quint8 conf = pin < 4 ? m_registers[PortConf1] : m_registers[PortConf2];
+        const int mode = (conf >> (2 * (pin % 4))) & 0x03;
+        const bool latch = m_gpioLatch & (1 << pin);
+        const bool outside = m_gpioInputs & (1 << pin);
+        bool level = false;
+        switch (mode) {
+        case InputOnly:
+            level = outside;
+            break;
+        case PushPull:
+            level = latch;
+            break;
+        default: // quasi-bidirectional and open drain only pull low
+            level = latch && outside;
+            break;
+        }
+        if (level)
+            pins |= quint8(1 << pin);
+    }
+    return pins;
+}
+
+int SimBridge::selectedBus() const
+{
+    return (gpioPins() & m_busMask) == (m_bus0Level & m_busMask) ? 0 : 1;
+}
+
+void SimBridge::setBusSelect(quint8 mask, quint8 bus0Level)
+{
+    m_busMask = mask;
+    m_bus0Level = bus0Level;
+}
+
+QByteArray SimBridge::receive(quint8 byte)
+{
+    switch (m_state) {
+    case State::Idle:
+        return startCommand(byte);
+    case State::Address:
+        m_address = byte;
+        m_state = State::Count;
+        return {};
+    case State::Count:
+        m_count = byte;
+        m_data.clear();
+        m_state = (m_address & ReadFlag) || m_count == 0 ? State::SegmentEnd : State::WriteData;
+        return {};
+    case State::WriteData:
+        m_data.append(char(byte));
+        if (m_data.size() == m_count)
+            m_state = State::SegmentEnd;
+        return {};
+    case State::SegmentEnd:
+        if (byte == Start) {
+            runSegment();
+            m_state = State::Address;
+            return {};
+        }
+        if (byte == Stop) {
+            runSegment();
+            return finishFrame();
+        }
+        break;
+    case State::RegisterRead:
+        if (byte == Stop)
+            return finishFrame();
+        m_reply.append(char(registerValue(byte)));
+        return {};
+    case State::RegisterWriteRegister:
+        if (byte == Stop) {
+            for (int i = 0; i + 1 < m_pairs.size(); i += 2) {
+                const int reg = quint8(m_pairs.at(i));
+                if (reg == IoState)
+                    m_gpioLatch = quint8(m_pairs.at(i + 1));
+                else if (reg < RegisterCount && reg != I2cStatus)
+                    m_registers[reg] = quint8(m_pairs.at(i + 1));
+            }
+            return finishFrame();
+        }
+        m_pairs.append(char(byte));
+        m_state = State::RegisterWriteValue;
+        return {};
+    case State::RegisterWriteValue:
+        m_pairs.append(char(byte));
+        m_state = State::RegisterWriteRegister;
+        return {};
+    case State::GpioWriteValue:
+        m_data = QByteArray(1, char(byte));
+        m_state = State::GpioWriteStop;
+        return {};
+    case State::GpioWriteStop:
+        if (byte == Stop) {
+            m_gpioLatch = quint8(m_data.at(0));
+            return finishFrame();
+        }
+        break;
+    case State::GpioReadStop:
+        if (byte == Stop) {
+            m_reply.append(char(gpioPins()));
+            return finishFrame();
+        }
+        break;
+    }
+    // A broken frame: forget it and read the byte afresh.
+    abortFrame();
+    return startCommand(byte);
+}
+
+QByteArray SimBridge::startCommand(quint8 byte)
+{
+    m_reply.clear();
+    m_aborted = false;
+    m_chip = nullptr;
+    switch (byte) {
+    case Start:
+        m_state = State::Address;
+        break;
+    case ReadRegisters:
+        m_state = State::RegisterRead;
+        break;
+    case WriteRegisters:
+        m_pairs.clear();
+        m_state = State::RegisterWriteRegister;
+        break;
+    case ReadGpio:
+        m_state = State::GpioReadStop;
+        break;
+    case WriteGpio:
+        m_state = State::GpioWriteValue;
+        break;
+    default:
+        break; // not a command: skipped
+    }
+    return {};
+}
+
+void SimBridge::runSegment()
+{
+    if (m_aborted)
+        return;
+    const bool read = m_address & ReadFlag;
+    SimChip *chip = m_buses[selectedBus()].addressed(m_address);
+    if (!chip) {
+        m_registers[I2cStatus] = NackOnAddress;
+        m_aborted = true;
+        return;
+    }
+    m_chip = chip;
+    chip->begin(read);
+    if (read) {
+        for (int i = 0; i < m_count; ++i)
+            m_reply.append(char(chip->read()));
+    } else {
+        for (const char b : qAsConst(m_data)) {
+            if (!chip->write(quint8(b))) {
+                m_registers[I2cStatus] = NackOnData;
+                m_aborted = true;
+                return;
+            }
+        }
+    }
+    m_registers[I2cStatus] = StatusOk;
+}
+
+QByteArray SimBridge::finishFrame()
+{
+    if (m_chip)
+        m_chip->end();
+    const QByteArray reply = m_reply;
+    abortFrame();
+    return reply;
+}
+
+void SimBridge::abortFrame()
+{
+    m_state = State::Idle;
+    m_chip = nullptr;
+    m_aborted = false;
+    m_data.clear();
+    m_pairs.clear();
+    m_reply.clear();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "simi2cbus.h"
+
+#include <QByteArray>
+
+class SimChip;
+
+// The SC18IM700 UART-to-I2C bridge and the two I2C buses its GPIO port switches between.
+//
+// It decodes the byte stream as the chip does: 'S' address count [data] ... ('S' ... | 'P')
+// I2C transfers (a read when bit 0 of the address is set; several segments joined by
+// repeated starts), 'R' reg... 'P' register reads (one reply byte per register), 'W'
+// (reg value)... 'P' register writes, 'I' 'P' GPIO read, 'O' value 'P' GPIO write. Bytes that
+// start no command are skipped; a frame broken by an unexpected byte is dropped and that byte
+// read as the start of the next command. A transfer to an address that no chip acknowledges
+// reads nothing and leaves the status register at "NACK on address".
+//
+// Which bus is connected follows the GPIO pin levels: bus 0 while (pins & mask) equals
+// (bus0Level & mask), bus 1 otherwise. Pins in an output mode show their latch, input pins
+// the level outside (gpioInputs, pulled high unless the image says otherwise).
+class SimBridge
+{
+public:
+    static constexpr int BusCount = 2;
+    static constexpr int RegisterCount = 11;
+    static constexpr int ClockHz = 7372800;
+
+    enum Register {
+        Brg0 = 0x00,
+        Brg1 = 0x01,
+        PortConf1 = 0x02,
+        PortConf2 = 0x03,
+        IoState = 0x04,
+        I2cAddress = 0x06,
+        I2cClockLow = 0x07,
+        I2cClockHigh = 0x08,
+        I2cTimeout = 0x09,
+        I2cStatus = 0x0A,
+    };
+    enum I2cStatusCode : quint8 { StatusOk = 0xF0, NackOnAddress = 0xF1, NackOnData = 0xF2 };
+
+    SimBridge();
+
+    // Power-up or reset: registers to their reset values, GPIO latch high, parser idle.
+    void reset();
+    // One byte from the host; returns what the bridge sends back (on the frame's 'P').
+    QByteArray receive(quint8 byte);
+    // True between frames.
+    bool idle() const;
+    // Forgets a frame in progress (before the chips are replaced).
+    void abortFrame();
+
+    quint8 registerValue(int reg) const;
+    int baudRate() const;
+    quint8 gpioPins() const;
+    int selectedBus() const;
+
+    void setBusSelect(quint8 mask, quint8 bus0Level);
+    quint8 busSelectMask() const { return m_busMask; }
+    quint8 busSelectBus0() const { return m_bus0Level; }
+    void setGpioInputs(quint8 levels) { m_gpioInputs = levels; }
+    quint8 gpioInputs() const { return m_gpioInputs; }
+
+    SimI2cBus &bus(int index) { return m_buses[index]; }
+    const SimI2cBus &bus(int index) const { return m_buses[index]; }
+
+private:
+    enum class State {
+        Idle,
+        Address,
+        Count,
+        WriteData,
+        SegmentEnd,
+        RegisterRead,
+        RegisterWriteRegister,
+        RegisterWriteValue,
+        GpioWriteValue,
+        GpioWriteStop,
+        GpioReadStop,
+    };
+
+    QByteArray startCommand(quint8 byte);
+    void runSegment();
+    QByteArray finishFrame();
+
+    SimI2cBus m_buses[BusCount];
+    quint8 m_registers[RegisterCount];
+    quint8 m_gpioLatch = 0xFF;
+    quint8 m_gpioInputs = 0xFF;
+    quint8 m_busMask = 0x08;
+    quint8 m_bus0Level = 0x08;
+
+    State m_state = State::Idle;
+    quint8 m_address = 0;
+    int m_count = 0;
+    QByteArray m_data;
+    QByteArray m_reply;
+    QByteArray m_pairs;
+    SimChip *m_chip = nullptr;
+    bool m_aborted = false;
+};

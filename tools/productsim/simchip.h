@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// One chip on an emulated I2C bus. The bridge drives it the way an I2C master would: an
+// addressed start (or repeated start), bytes written or read, a stop. Memory that a real chip
+// commits at the stop (EEPROM page writes) is committed in end(), never before.
+//
+// peek/poke give tests the chip's register image, the bytes the program's device classes
+// hold for it (register n at offset n); poke changes the chip as if it had been programmed.
+class SimChip
+{
+public:
+    explicit SimChip(quint8 address);
+    virtual ~SimChip();
+
+    SimChip(const SimChip &) = delete;
+    SimChip &operator=(const SimChip &) = delete;
+
+    quint8 address() const { return m_address; }
+    virtual QString typeName() const = 0;
+
+    // Whether the chip acknowledges this address byte (bit 0 is the read flag).
+    virtual bool acknowledges(quint8 addressByte) const;
+    // After an acknowledged start or repeated start.
+    virtual void begin(bool read) = 0;
+    // A byte from the master; false when the chip does not acknowledge it.
+    virtual bool write(quint8 byte) = 0;
+    virtual quint8 read() = 0;
+    // Stop condition.
+    virtual void end() = 0;
+
+    virtual int imageSize() const = 0;
+    virtual QByteArray peek(int offset, int count) const = 0;
+    virtual void poke(int offset, const QByteArray &bytes) = 0;
+
+    // The chip's state in the product image file, and back. fromJson fills what the object
+    // omits with the state of a new chip and returns false with a message on bad contents.
+    virtual QJsonObject toJson() const = 0;
+    virtual bool fromJson(const QJsonObject &object, QString *error) = 0;
+
+    // Builds a chip by its part number; null for an unknown one.
+    static SimChip *create(const QString &typeName, quint8 address);
+    static QStringList typeNames();
+
+protected:
+    // Hex byte text of the image file: rows of 16 bytes, blanks between bytes.
+    static QJsonValue bytesToJson(const QByteArray &bytes);
+    // Reads a hex text or an array of them into `bytes` (which keeps its size): false with
+    // a message when the text is not hex or holds more bytes than fit.
+    static bool bytesFromJson(const QJsonValue &value, const QString &key, QByteArray *bytes,
+                              QString *error);
+
+private:
+    quint8 m_address;
+};

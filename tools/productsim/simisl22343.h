@@ -1,0 +1,12 @@
+#pragma once
+
+#include "simivrpot.h"
+
+// ISL22343 quad potentiometer: IVR0-IVR3 with 11 general-purpose EEPROM bytes at 04h-0Eh,
+// access control register at 10h.
+class SimIsl22343 : public SimIvrPot
+{
+public:
+    explicit SimIsl22343(quint8 address);
+    QString typeName() const override { return QStringLiteral("ISL22343"); }
+};

@@ -1,0 +1,156 @@
+#include "productimage.h"
+#include "simbridge.h"
+#include "simchip.h"
+#include "testmain.h"
+
+#include <QFile>
+
+namespace {
+QByteArray bytes(const char *hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+QByteArray image(const QByteArray &devices, const QByteArray &extra = QByteArray())
+{
+    return "{\"format\": \"corvane-productsim-image\", \"version\": 1, " + extra
+        + "\"devices\": [" + devices + "]}";
+}
+}
+
+class tst_ProductImage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void load_fillsBusesAndWiring();
+    void saveAndLoad_roundTrip();
+    void omittedBytes_areThoseOfNewChip_data();
+    void omittedBytes_areThoseOfNewChip();
+    void badImage_isRefusedAndChangesNothing_data();
+    void badImage_isRefusedAndChangesNothing();
+    void save_intoMissingFolder_fails();
+};
+
+void tst_ProductImage::load_fillsBusesAndWiring()
+{
+    SimBridge bridge;
+    QString error;
+    QVERIFY2(ProductImage::load(QFINDTESTDATA("data/oneofeach.json"), &bridge, &error),
+             qPrintable(error));
+    QCOMPARE(bridge.bus(0).chips().size(), 3);
+    QCOMPARE(bridge.bus(1).chips().size(), 3);
+    QCOMPARE(bridge.bus(0).chip(0xA0)->typeName(), QStringLiteral("CAT24AA02"));
+    QCOMPARE(bridge.bus(1).chip(0xA0)->typeName(), QStringLiteral("DS4520"));
+    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0, 8), QByteArray("TEST-001"));
+    QCOMPARE(bridge.bus(1).chip(0xA0)->peek(0xF0, 8), bytes("FF01F00100000000"));
+    QCOMPARE(bridge.bus(1).chip(0x58)->peek(0, 4), bytes("30313233"));
+    QCOMPARE(bridge.busSelectMask(), quint8(0x08));
+    QCOMPARE(bridge.busSelectBus0(), quint8(0x08));
+}
+
+void tst_ProductImage::saveAndLoad_roundTrip()
+{
+    SimBridge bridge;
+    QString error;
+    QVERIFY(ProductImage::load(QFINDTESTDATA("data/oneofeach.json"), &bridge, &error));
+    bridge.bus(0).chip(0xA0)->poke(0xFE, bytes("ABCD"));
+    bridge.setBusSelect(0x01, 0x00);
+    bridge.setGpioInputs(0x7E);
+
+    CorvaneTest::ProgramFolder folder;
+    const QString file = folder.filePath(QStringLiteral("saved.json"));
+    QVERIFY2(ProductImage::save(file, bridge, &error), qPrintable(error));
+    SimBridge copy;
+    QVERIFY2(ProductImage::load(file, &copy, &error), qPrintable(error));
+    QCOMPARE(ProductImage::toJson(copy), ProductImage::toJson(bridge));
+    QCOMPARE(copy.bus(0).chip(0xA0)->peek(0xF8, 8), bytes("F8F9FAFBFCFDABCD"));
+    QCOMPARE(copy.busSelectMask(), quint8(0x01));
+    QCOMPARE(copy.busSelectBus0(), quint8(0x00));
+    QCOMPARE(copy.gpioInputs(), quint8(0x7E));
+}
+
+void tst_ProductImage::omittedBytes_areThoseOfNewChip_data()
+{
+    QTest::addColumn<QByteArray>("device");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("EEPROM rest erased")
+        << QByteArray("{\"bus\": 0, \"address\": \"A0\", \"type\": \"CAT24AA02\", \"memory\": \"01 02\"}")
+        << 0 << bytes("0102FFFF");
+    QTest::newRow("wipers from the non-volatile store")
+        << QByteArray("{\"bus\": 0, \"address\": \"A0\", \"type\": \"ISL22343\", \"memory\": \"11 22 33 44 55\"}")
+        << 0 << bytes("1122334455");
+    QTest::newRow("live wipers apart from the store")
+        << QByteArray("{\"bus\": 0, \"address\": \"A0\", \"type\": \"X95840\", \"memory\": \"11223344\", "
+                      "\"wipers\": \"99\"}")
+        << 0 << bytes("99223344");
+    QTest::newRow("DS4520 registers")
+        << QByteArray("{\"bus\": 0, \"address\": \"A0\", \"type\": \"DS4520\", \"registers\": \"0F\"}")
+        << 0xF0 << bytes("0F01FF0100000000");
+}
+
+void tst_ProductImage::omittedBytes_areThoseOfNewChip()
+{
+    QFETCH(QByteArray, device);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, expected);
+    SimBridge bridge;
+    QString error;
+    QVERIFY2(ProductImage::fromJson(image(device), &bridge, &error), qPrintable(error));
+    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(offset, expected.size()), expected);
+}
+
+void tst_ProductImage::badImage_isRefusedAndChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("message");
+    const QByteArray eeprom("{\"bus\": 0, \"address\": \"A0\", \"type\": \"CAT24AA02\"}");
+
+    QTest::newRow("not JSON") << QByteArray("{devices") << "not a JSON object";
+    QTest::newRow("other format") << QByteArray("{\"format\": \"x\", \"version\": 1}") << "not a product image";
+    QTest::newRow("other version")
+        << QByteArray("{\"format\": \"corvane-productsim-image\", \"version\": 2}") << "version";
+    QTest::newRow("bus 2") << image("{\"bus\": 2, \"address\": \"A0\", \"type\": \"DS4520\"}") << "bus";
+    QTest::newRow("no address") << image("{\"bus\": 0, \"type\": \"DS4520\"}") << "address";
+    QTest::newRow("address not hex") << image("{\"bus\": 0, \"address\": \"G1\", \"type\": \"DS4520\"}")
+                                     << "address";
+    QTest::newRow("unknown type") << image("{\"bus\": 0, \"address\": \"A0\", \"type\": \"24LC02\"}")
+                                  << "unknown type";
+    QTest::newRow("memory too long")
+        << image("{\"bus\": 0, \"address\": \"A0\", \"type\": \"X9408\", \"wipers\": \"0102030405\"}")
+        << "5 bytes given";
+    QTest::newRow("memory not hex")
+        << image("{\"bus\": 0, \"address\": \"A0\", \"type\": \"CAT24AA02\", \"memory\": [\"0g\"]}")
+        << "not a hex";
+    QTest::newRow("two chips at one address") << image(eeprom + ", " + eeprom) << "two devices";
+    QTest::newRow("bad bus mask") << image(eeprom, "\"gpio\": {\"busSelectMask\": \"100\"}, ")
+                                  << "busSelectMask";
+}
+
+void tst_ProductImage::badImage_isRefusedAndChangesNothing()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, message);
+    SimBridge bridge;
+    QString error;
+    QVERIFY(ProductImage::load(QFINDTESTDATA("data/oneofeach.json"), &bridge, &error));
+    const QByteArray before = ProductImage::toJson(bridge);
+
+    error.clear();
+    QVERIFY(!ProductImage::fromJson(json, &bridge, &error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(ProductImage::toJson(bridge), before);
+}
+
+void tst_ProductImage::save_intoMissingFolder_fails()
+{
+    SimBridge bridge;
+    CorvaneTest::ProgramFolder folder;
+    QString error;
+    QVERIFY(!ProductImage::save(folder.filePath(QStringLiteral("missing/image.json")), bridge, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+CORVANE_TEST_MAIN(tst_ProductImage)
+#include "tst_productimage.moc"

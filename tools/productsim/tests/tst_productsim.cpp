@@ -1,0 +1,476 @@
+#include "productsim.h"
+#include "testmain.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSerialPort>
+#include <QSignalSpy>
+
+namespace {
+constexpr int Port = 3;
+constexpr int ReplyWaitMs = 3000;
+// How long a test waits to be sure that nothing more comes.
+constexpr int QuietMs = 300;
+
+QByteArray bytes(const char *hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+// S A0 01 reg S A1 n P: the write-then-read the program uses for every EEPROM page.
+QByteArray registerRead(quint8 address, quint8 reg, quint8 count)
+{
+    QByteArray b = bytes("53");
+    b.append(char(address)).append('\x01').append(char(reg)).append('S');
+    b.append(char(address | 1)).append(char(count)).append('P');
+    return b;
+}
+
+QByteArray registerWrite(quint8 address, quint8 reg, const QByteArray &data)
+{
+    QByteArray b("S");
+    b.append(char(address)).append(char(data.size() + 1)).append(char(reg)).append(data);
+    return b.append('P');
+}
+
+QByteArray gpioWrite(quint8 value)
+{
+    return QByteArray("O").append(char(value)).append('P');
+}
+}
+
+class tst_ProductSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void start_linksPortIntoProgramFolder();
+    void openPort_greetsWithOkAndCountsOpens();
+    void reopenPort_resetsBridge();
+    void headerRead_returnsImageHeader_data();
+    void headerRead_returnsImageHeader();
+    void eepromPageWrite_rollsOverInsidePage_data();
+    void eepromPageWrite_rollsOverInsidePage();
+    void busSelect_followsGpioWiring_data();
+    void busSelect_followsGpioWiring();
+    void potentiometerFrames_changeWipers_data();
+    void potentiometerFrames_changeWipers();
+    void ds4520Pins_readAsInputs();
+    void missingDevice_givesNoBytes();
+    void uartSpeedChange_needsMatchingLineSpeed();
+    void faults_data();
+    void faults();
+    void silence_endsWhenFaultsCleared();
+    void saveImage_holdsWhatProgramWrote();
+    void loadImage_midFrame_dropsFrame();
+    void stop_removesLink();
+
+private:
+    bool openPort();
+    QByteArray exchange(const QByteArray &command, int replyBytes);
+
+    ProductSim *m_sim = nullptr;
+    CorvaneTest::ProgramFolder *m_folder = nullptr;
+    QSerialPort *m_port = nullptr;
+};
+
+void tst_ProductSim::init()
+{
+    m_folder = new CorvaneTest::ProgramFolder;
+    m_sim = new ProductSim;
+    m_sim->setFast(true);
+    QVERIFY2(m_sim->loadImage(QFINDTESTDATA("data/oneofeach.json")), qPrintable(m_sim->errorString()));
+    QVERIFY2(m_sim->start(m_folder->path(), Port), qPrintable(m_sim->errorString()));
+    m_port = new QSerialPort(m_sim->linkPath());
+    m_port->setBaudRate(QSerialPort::Baud9600);
+}
+
+void tst_ProductSim::cleanup()
+{
+    delete m_port;
+    m_port = nullptr;
+    delete m_sim;
+    m_sim = nullptr;
+    delete m_folder;
+    m_folder = nullptr;
+}
+
+bool tst_ProductSim::openPort()
+{
+    if (!m_port->open(QIODevice::ReadWrite))
+        return false;
+    return exchange(QByteArray(), 2) == "OK";
+}
+
+QByteArray tst_ProductSim::exchange(const QByteArray &command, int replyBytes)
+{
+    if (!command.isEmpty()) {
+        m_port->write(command);
+        m_port->waitForBytesWritten(ReplyWaitMs);
+    }
+    QByteArray reply;
+    QElapsedTimer clock;
+    clock.start();
+    while (reply.size() < replyBytes && clock.elapsed() < ReplyWaitMs) {
+        if (m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(ReplyWaitMs - int(clock.elapsed())))
+            reply.append(m_port->read(replyBytes - reply.size()));
+    }
+    return reply;
+}
+
+void tst_ProductSim::start_linksPortIntoProgramFolder()
+{
+    const QFileInfo link(m_folder->filePath(QStringLiteral("ports/COM3")));
+    QVERIFY(link.isSymLink());
+    QCOMPARE(link.symLinkTarget(), m_sim->ptyName());
+    QCOMPARE(m_sim->linkPath(), link.filePath());
+}
+
+void tst_ProductSim::openPort_greetsWithOkAndCountsOpens()
+{
+    QSignalSpy opened(m_sim, &ProductSim::portOpened);
+    QCOMPARE(m_sim->openCount(), 0);
+    QVERIFY(openPort());
+    QTRY_COMPARE(opened.count(), 1);
+    QCOMPARE(m_sim->openCount(), 1);
+    QVERIFY(m_sim->isPortOpen());
+
+    QSignalSpy closed(m_sim, &ProductSim::portClosed);
+    m_port->close();
+    QVERIFY(closed.wait(ReplyWaitMs));
+    QVERIFY(openPort());
+    QCOMPARE(m_sim->openCount(), 2);
+}
+
+void tst_ProductSim::reopenPort_resetsBridge()
+{
+    QVERIFY(openPort());
+    QCOMPARE(exchange(bytes("5702FF03FF50") + gpioWrite(0x07), 0), QByteArray());
+    QTRY_COMPARE(m_sim->selectedBus(), 1);
+
+    QSignalSpy closed(m_sim, &ProductSim::portClosed);
+    m_port->close();
+    QVERIFY(closed.wait(ReplyWaitMs));
+    QVERIFY(openPort());
+    QCOMPARE(m_sim->selectedBus(), 0);
+    // Reset values: 9600 baud divisor F0h 02h, GPIO pins as inputs (55h), status OK.
+    QCOMPARE(exchange(bytes("52000102030A50"), 5), bytes("F0025555F0"));
+}
+
+void tst_ProductSim::headerRead_returnsImageHeader_data()
+{
+    QTest::addColumn<bool>("fast");
+    QTest::newRow("line rate") << false;
+    QTest::newRow("fast") << true;
+}
+
+void tst_ProductSim::headerRead_returnsImageHeader()
+{
+    QFETCH(bool, fast);
+    m_sim->setFast(fast);
+    QVERIFY(openPort());
+    const QByteArray header = m_sim->readMemory(0, 0xA0, 0, 56);
+    QVERIFY(header.startsWith("TEST-001"));
+
+    // The program's identification: 48 bytes from 0, then 8 from 48 (30h).
+    QCOMPARE(exchange(bytes("53A0010053A13050"), 48), header.left(48));
+    QCOMPARE(exchange(bytes("53A0013053A10850"), 8), header.mid(48));
+    QVERIFY(!m_port->waitForReadyRead(QuietMs));
+    QCOMPARE(m_sim->counters().framesReceived, 2);
+}
+
+void tst_ProductSim::eepromPageWrite_rollsOverInsidePage_data()
+{
+    QTest::addColumn<int>("bus");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("pageStart");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("nextPage");
+
+    // 8 bytes from 45h: 45h-47h, then the pointer rolls back to 40h; 48h-4Fh keep theirs.
+    QTest::newRow("CAT24AA02") << 0 << 0xA0 << 0x45 << bytes("0102030405060708") << 0x40
+                               << bytes("0405060708010203") << bytes("48494A4B4C4D4E4F");
+    QTest::newRow("CAT24AA02 longer than a page")
+        << 0 << 0xA0 << 0x40 << bytes("112233445566778899AA") << 0x40
+        << bytes("99AA334455667788") << bytes("48494A4B4C4D4E4F");
+    QTest::newRow("DS4520 EEPROM") << 1 << 0xA0 << 0x0E << bytes("A1A2A3") << 0x08
+                                   << bytes("A3898A8B8C8D A1A2") << bytes("9091929394959697");
+}
+
+void tst_ProductSim::eepromPageWrite_rollsOverInsidePage()
+{
+    QFETCH(int, bus);
+    QFETCH(int, address);
+    QFETCH(int, start);
+    QFETCH(QByteArray, data);
+    QFETCH(int, pageStart);
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, nextPage);
+
+    QVERIFY(openPort());
+    exchange(bytes("5702FF03FF50") + gpioWrite(bus == 0 ? 0x0F : 0x07), 0);
+    exchange(registerWrite(quint8(address), quint8(start), data), 0);
+    QCOMPARE(exchange(registerRead(quint8(address), quint8(pageStart), 16), 16), page + nextPage);
+    QCOMPARE(m_sim->readMemory(bus, quint8(address), pageStart, 16), page + nextPage);
+}
+
+void tst_ProductSim::busSelect_followsGpioWiring_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("bus0Level");
+    QTest::addColumn<int>("bus0Value");
+    QTest::addColumn<int>("bus1Value");
+    QTest::newRow("0F/07") << 0x08 << 0x08 << 0x0F << 0x07;
+    QTest::newRow("08/00") << 0x08 << 0x08 << 0x08 << 0x00;
+    QTest::newRow("low bit selects bus 1") << 0x01 << 0x00 << 0xFE << 0xFF;
+}
+
+void tst_ProductSim::busSelect_followsGpioWiring()
+{
+    QFETCH(int, mask);
+    QFETCH(int, bus0Level);
+    QFETCH(int, bus0Value);
+    QFETCH(int, bus1Value);
+    m_sim->setBusSelect(quint8(mask), quint8(bus0Level));
+    QVERIFY(openPort());
+    // Both buses have a chip at A0h: the CAT24AA02 header EEPROM and a DS4520.
+    const QByteArray onBus0 = m_sim->readMemory(0, 0xA0, 0x38, 4);
+    const QByteArray onBus1 = m_sim->readMemory(1, 0xA0, 0x38, 4);
+    QVERIFY(onBus0 != onBus1);
+
+    exchange(bytes("5702FF03FF50"), 0);
+    if (bus0Level & mask) // the pull-up alone must select bus 0 after a reset
+        QCOMPARE(exchange(registerRead(0xA0, 0x38, 4), 4), onBus0);
+    QCOMPARE(exchange(gpioWrite(quint8(bus1Value)) + registerRead(0xA0, 0x38, 4), 4), onBus1);
+    QCOMPARE(m_sim->selectedBus(), 1);
+    QCOMPARE(exchange(gpioWrite(quint8(bus0Value)) + registerRead(0xA0, 0x38, 4), 4), onBus0);
+    QCOMPARE(m_sim->selectedBus(), 0);
+}
+
+void tst_ProductSim::potentiometerFrames_changeWipers_data()
+{
+    QTest::addColumn<int>("bus");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QByteArray>("frames");
+    QTest::addColumn<QByteArray>("readBack");
+    QTest::addColumn<QByteArray>("expectedReply");
+    QTest::addColumn<QByteArray>("wipers");
+    QTest::addColumn<QByteArray>("nonVolatile");
+
+    // ISL22343: register p with one byte; read of all 15 bytes from 0.
+    QTest::newRow("ISL22343 wiper 2")
+        << 0 << 0xA2 << bytes("53A2020277 50") << registerRead(0xA2, 0, 4) << bytes("10117713")
+        << bytes("10117713") << QByteArray();
+    QTest::newRow("ISL22343 EEPROM byte")
+        << 0 << 0xA2 << bytes("53A202 0A 5A 50") << registerRead(0xA2, 0x0A, 1) << bytes("5A")
+        << bytes("10111213") << QByteArray();
+    QTest::newRow("X95840 wiper 3")
+        << 1 << 0xA2 << bytes("53A2020390 50") << registerRead(0xA2, 0, 4) << bytes("202122 90")
+        << bytes("20212290") << QByteArray();
+    // AD5144A: write RDAC3 (12h v), store it (72h 01h), read back RDAC3 (32h 03h, then 1 byte).
+    QTest::newRow("AD5144A wiper 2")
+        << 1 << 0x58 << bytes("53580212 80 50 5358027201 50") << bytes("5358023203 53590150")
+        << bytes("80") << bytes("30318033") << bytes("30318033");
+    QTest::newRow("AD5144A write without store")
+        << 1 << 0x58 << bytes("53580210 44 50") << bytes("5358023001 53590150") << bytes("30")
+        << bytes("44313233") << bytes("30313233");
+    // X9408: write WCR1 (A1h v), save it to R0 (E1h); never read back.
+    QTest::newRow("X9408 wiper 1")
+        << 0 << 0x52 << bytes("535202A13F50 535201E150") << QByteArray() << QByteArray()
+        << bytes("013F0304") << bytes("01000000 3F000000 03000000 04000000");
+    QTest::newRow("X9408 keeps six bits")
+        << 0 << 0x52 << bytes("535202A0FF50") << QByteArray() << QByteArray()
+        << bytes("3F020304") << bytes("01000000 02000000 03000000 04000000");
+}
+
+void tst_ProductSim::potentiometerFrames_changeWipers()
+{
+    QFETCH(int, bus);
+    QFETCH(int, address);
+    QFETCH(QByteArray, frames);
+    QFETCH(QByteArray, readBack);
+    QFETCH(QByteArray, expectedReply);
+    QFETCH(QByteArray, wipers);
+    QFETCH(QByteArray, nonVolatile);
+
+    QVERIFY(openPort());
+    exchange(bytes("5702FF03FF50") + gpioWrite(bus == 0 ? 0x0F : 0x07) + frames, 0);
+    if (!readBack.isEmpty())
+        QCOMPARE(exchange(readBack, expectedReply.size()), expectedReply);
+    else
+        QVERIFY(!m_port->waitForReadyRead(QuietMs));
+    QTRY_COMPARE(m_sim->readMemory(bus, quint8(address), 0, 4), wipers);
+    if (!nonVolatile.isEmpty()) {
+        // The non-volatile store is the image's "memory".
+        const QJsonDocument image = QJsonDocument::fromJson(m_sim->imageData());
+        for (const QJsonValue &device : image.object().value(QStringLiteral("devices")).toArray()) {
+            const QJsonObject d = device.toObject();
+            if (d.value(QStringLiteral("bus")).toInt() == bus
+                && d.value(QStringLiteral("address")).toString().toUInt(nullptr, 16) == uint(address)) {
+                QString text;
+                const QJsonValue memory = d.value(QStringLiteral("memory"));
+                if (memory.isArray()) {
+                    for (const QJsonValue &row : memory.toArray())
+                        text += row.toString();
+                } else {
+                    text = memory.toString();
+                }
+                QCOMPARE(QByteArray::fromHex(text.toLatin1()), nonVolatile);
+            }
+        }
+    }
+}
+
+void tst_ProductSim::ds4520Pins_readAsInputs()
+{
+    QVERIFY(openPort());
+    exchange(bytes("5702FF03FF50") + gpioWrite(0x07), 0);
+    // I/O control F2h is F0h in the image and the level outside pin 7 is low: F8h reads 70h.
+    QCOMPARE(exchange(registerRead(0xA0, 0xF8, 2), 2), bytes("7001"));
+    // Releasing pins 0-3 lets them float high; pin 8 driven low reads low.
+    exchange(registerWrite(0xA0, 0xF2, bytes("FF00")), 0);
+    QCOMPARE(exchange(registerRead(0xA0, 0xF8, 2), 2), bytes("7F00"));
+}
+
+void tst_ProductSim::missingDevice_givesNoBytes()
+{
+    QVERIFY(openPort());
+    m_port->write(registerRead(0xB0, 0, 8));
+    QVERIFY(!m_port->waitForReadyRead(QuietMs));
+    // The bridge stays usable and reports the missing acknowledge in I2CStat.
+    QCOMPARE(exchange(bytes("520A50"), 1), bytes("F1"));
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 1), 1), bytes("38"));
+}
+
+void tst_ProductSim::uartSpeedChange_needsMatchingLineSpeed()
+{
+    QVERIFY(openPort());
+    // Divisor 30h: 7.3728 MHz / (16 + 48) = 115200 baud.
+    exchange(bytes("570030010050"), 0);
+    QTRY_COMPARE(m_sim->bridgeBaudRate(), 115200);
+    m_port->write(registerRead(0xA0, 0x38, 2));
+    QVERIFY(!m_port->waitForReadyRead(QuietMs));
+    QVERIFY(m_sim->counters().garbledBytes > 0);
+
+    QVERIFY(m_port->setBaudRate(QSerialPort::Baud115200));
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 2), 2), bytes("3839"));
+}
+
+void tst_ProductSim::faults_data()
+{
+    QTest::addColumn<ProductSim::Fault>("fault");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("productStays");
+
+    // The read of 38h-3Fh answers 38 39 3A 3B 3C 3D 3E 3F.
+    QTest::newRow("drop") << ProductSim::Drop << bytes("38393A3B3C3D3E") << true;
+    QTest::newRow("corrupt") << ProductSim::Corrupt << bytes("C7393A3B3C3D3E3F") << true;
+    QTest::newRow("delay") << ProductSim::Delay << bytes("38393A3B3C3D3E3F") << true;
+    QTest::newRow("silence") << ProductSim::Silence << QByteArray() << true;
+    QTest::newRow("vanish") << ProductSim::Vanish << bytes("38393A3B") << false;
+}
+
+void tst_ProductSim::faults()
+{
+    QFETCH(ProductSim::Fault, fault);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, productStays);
+    constexpr int DelayMs = 500;
+
+    QVERIFY(openPort());
+    QSignalSpy injected(m_sim, &ProductSim::faultInjected);
+    QSignalSpy vanished(m_sim, &ProductSim::vanished);
+    m_sim->setFaultDelay(DelayMs);
+    // Armed to spare one reply: the first read is untouched.
+    m_sim->injectFault(fault, 1);
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 8), 8), bytes("38393A3B3C3D3E3F"));
+
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 8), expected.size()), expected);
+    if (fault == ProductSim::Delay)
+        QVERIFY(clock.elapsed() >= DelayMs);
+    QVERIFY(!m_port->waitForReadyRead(QuietMs));
+
+    QTRY_COMPARE(injected.count(), 1);
+    QCOMPARE(injected.at(0).at(0).value<ProductSim::Fault>(), fault);
+    const ProductSim::Counters counters = m_sim->counters();
+    QCOMPARE(counters.injected[fault], 1);
+    QCOMPARE(counters.framesReceived, 2);
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    QVERIFY(m_sim->faultLog().at(0).contains(SimFaults::name(fault)));
+
+    QTRY_COMPARE(vanished.count(), productStays ? 0 : 1);
+    QCOMPARE(QFileInfo(m_sim->linkPath()).isSymLink(), productStays);
+    if (!productStays) {
+        QTRY_VERIFY(m_port->error() != QSerialPort::NoError || !m_port->isOpen());
+        return;
+    }
+    if (fault != ProductSim::Silence)
+        QCOMPARE(exchange(registerRead(0xA0, 0x38, 2), 2), bytes("3839"));
+}
+
+void tst_ProductSim::silence_endsWhenFaultsCleared()
+{
+    QVERIFY(openPort());
+    m_sim->injectFault(ProductSim::Silence);
+    m_port->write(registerRead(0xA0, 0x38, 2));
+    QVERIFY(!m_port->waitForReadyRead(QuietMs));
+    // A silent product takes nothing in: this write never reaches the EEPROM.
+    exchange(registerWrite(0xA0, 0x40, bytes("EE")), 0);
+    QTRY_COMPARE(m_sim->counters().bytesReceived, qint64(8 + 6));
+    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x40, 1), bytes("40"));
+
+    m_sim->clearFaults();
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 2), 2), bytes("3839"));
+}
+
+void tst_ProductSim::saveImage_holdsWhatProgramWrote()
+{
+    QVERIFY(openPort());
+    exchange(registerWrite(0xA0, 0x38, bytes("CAFE")), 0);
+    QTRY_COMPARE(m_sim->readMemory(0, 0xA0, 0x38, 2), bytes("CAFE"));
+    const QString saved = m_folder->filePath(QStringLiteral("saved.json"));
+    QVERIFY2(m_sim->saveImage(saved), qPrintable(m_sim->errorString()));
+
+    ProductSim reloaded;
+    QVERIFY2(reloaded.loadImage(saved), qPrintable(reloaded.errorString()));
+    QCOMPARE(reloaded.readMemory(0, 0xA0, 0, 256), m_sim->readMemory(0, 0xA0, 0, 256));
+    QCOMPARE(reloaded.readMemory(0, 0xA0, 0x36, 4), bytes("0000CAFE"));
+    QCOMPARE(reloaded.imageData(), m_sim->imageData());
+}
+
+void tst_ProductSim::loadImage_midFrame_dropsFrame()
+{
+    QVERIFY(openPort());
+    // The bridge is inside a transfer to the EEPROM when the chips are replaced.
+    m_port->write(bytes("53A0010053A102"));
+    QVERIFY(m_port->waitForBytesWritten(ReplyWaitMs));
+    QTRY_COMPARE(m_sim->counters().bytesReceived, qint64(7));
+    QVERIFY2(m_sim->loadImageData(R"({"format": "corvane-productsim-image", "version": 1,
+        "devices": [{"bus": 0, "address": "A0", "type": "CAT24AA02", "memory": "77"}]})"),
+             qPrintable(m_sim->errorString()));
+    // The rest of the old frame is no command; the next frame reads the new chip.
+    QCOMPARE(exchange(bytes("50") + registerRead(0xA0, 0, 2), 2), bytes("77FF"));
+}
+
+void tst_ProductSim::stop_removesLink()
+{
+    m_sim->stop();
+    QVERIFY(!QFileInfo(m_folder->filePath(QStringLiteral("ports/COM3"))).isSymLink());
+    QVERIFY(!m_sim->isRunning());
+    // Started again, it links a fresh terminal.
+    QVERIFY(m_sim->start(m_folder->path(), Port));
+    QVERIFY(QFileInfo(m_folder->filePath(QStringLiteral("ports/COM3"))).isSymLink());
+}
+
+CORVANE_TEST_MAIN(tst_ProductSim)
+#include "tst_productsim.moc"

@@ -1,0 +1,191 @@
+#include "simbridge.h"
+#include "simchip.h"
+#include "testmain.h"
+
+namespace {
+QByteArray bytes(const char *hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+QByteArray feed(SimBridge &bridge, const QByteArray &stream)
+{
+    QByteArray reply;
+    for (const char b : stream)
+        reply += bridge.receive(quint8(b));
+    return reply;
+}
+
+// A bridge with a CAT24AA02 at A0h and an X9408 at 52h on bus 0; the EEPROM holds n at n.
+void populate(SimBridge &bridge)
+{
+    QString error;
+    QVERIFY(bridge.bus(0).add(SimChip::create(QStringLiteral("CAT24AA02"), 0xA0), &error));
+    QVERIFY(bridge.bus(0).add(SimChip::create(QStringLiteral("X9408"), 0x52), &error));
+    QByteArray memory;
+    for (int i = 0; i < 256; ++i)
+        memory.append(char(i));
+    bridge.bus(0).chip(0xA0)->poke(0, memory);
+}
+}
+
+class tst_SimBridge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void registerRead_answersOneBytePerRegister();
+    void registerWrite_takesPairsUpToStop();
+    void uartSpeed_followsDivisor_data();
+    void uartSpeed_followsDivisor();
+    void malformedFrames_areIgnored_data();
+    void malformedFrames_areIgnored();
+    void repeatedStart_dropsUncommittedWrite();
+    void unansweredAddress_readsNothing_data();
+    void unansweredAddress_readsNothing();
+    void gpioRead_followsPinModes_data();
+    void gpioRead_followsPinModes();
+    void addChip_refusesTakenAddress();
+};
+
+void tst_SimBridge::registerRead_answersOneBytePerRegister()
+{
+    SimBridge bridge;
+    // IOState (04h) reads the pins: inputs after reset, pulled high.
+    QCOMPARE(feed(bridge, bytes("52000102030405060708090A50")),
+             bytes("F0025555FF0026130066F0"));
+    QCOMPARE(feed(bridge, bytes("52 0A 0A 00 50")), bytes("F0F0F0"));
+    QVERIFY(bridge.idle());
+}
+
+void tst_SimBridge::registerWrite_takesPairsUpToStop()
+{
+    SimBridge bridge;
+    // A value of 50h is a value, not the stop; the status register cannot be written.
+    QCOMPARE(feed(bridge, bytes("57 02FF 03AA 0750 0A00 50")), QByteArray());
+    QCOMPARE(feed(bridge, bytes("52 02 03 07 0A 50")), bytes("FFAA50F0"));
+    // IOState written is the GPIO latch; with open-drain pins it shows on the pins.
+    feed(bridge, bytes("57 04 F7 50"));
+    QCOMPARE(bridge.gpioPins(), quint8(0xF7));
+    QCOMPARE(bridge.selectedBus(), 1);
+}
+
+void tst_SimBridge::uartSpeed_followsDivisor_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<int>("baud");
+    QTest::newRow("9600") << bytes("5700F0010250") << 9600;
+    QTest::newRow("38400") << bytes("5700B0010050") << 38400;
+    QTest::newRow("57600") << bytes("570070010050") << 57600;
+    QTest::newRow("115200") << bytes("570030010050") << 115200;
+}
+
+void tst_SimBridge::uartSpeed_followsDivisor()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(int, baud);
+    SimBridge bridge;
+    feed(bridge, bytes("570030010050")); // start from another speed
+    feed(bridge, command);
+    QCOMPARE(bridge.baudRate(), baud);
+    bridge.reset();
+    QCOMPARE(bridge.baudRate(), 9600);
+}
+
+void tst_SimBridge::malformedFrames_areIgnored_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("pins");
+
+    // Each stream ends in a register read of 00h, which must still be answered (F0h).
+    QTest::newRow("bytes that start no command") << bytes("00 FF 41 5A 52 00 50") << bytes("F0") << 0xFF;
+    QTest::newRow("GPIO write without stop") << bytes("5702FF03FF50 4F 07 52 00 50") << bytes("F0") << 0xFF;
+    QTest::newRow("GPIO read without stop") << bytes("49 52 00 50") << bytes("F0") << 0xFF;
+    QTest::newRow("read segment without stop") << bytes("53 A1 08 52 00 50") << bytes("F0") << 0xFF;
+    QTest::newRow("zero-length read") << bytes("53 A1 00 50 52 00 50") << bytes("F0") << 0xFF;
+    QTest::newRow("frame after the broken one") << bytes("4F 07 4F 0F 50 52 00 50") << bytes("F0") << 0xFF;
+}
+
+void tst_SimBridge::malformedFrames_areIgnored()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, pins);
+    SimBridge bridge;
+    populate(bridge);
+    QCOMPARE(feed(bridge, stream), reply);
+    QCOMPARE(bridge.gpioPins(), quint8(pins));
+    QVERIFY(bridge.idle());
+    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0, 8), bytes("0001020304050607"));
+}
+
+void tst_SimBridge::repeatedStart_dropsUncommittedWrite()
+{
+    SimBridge bridge;
+    populate(bridge);
+    // Data bytes followed by a repeated start, not a stop: the EEPROM starts no write cycle.
+    QCOMPARE(feed(bridge, bytes("53 A0 03 10 AA BB 53 A1 02 50")), bytes("1213"));
+    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x10, 2), bytes("1011"));
+    // With a stop it is written.
+    feed(bridge, bytes("53 A0 03 10 AA BB 50"));
+    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x10, 2), bytes("AABB"));
+}
+
+void tst_SimBridge::unansweredAddress_readsNothing_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::newRow("no chip, register read") << bytes("53 B0 01 00 53 B1 08 50");
+    QTest::newRow("no chip, write") << bytes("53 B0 02 00 11 50");
+    // The X9408 has no read flag: A1 of 52h is another address.
+    QTest::newRow("X9408 read") << bytes("53 53 04 50");
+}
+
+void tst_SimBridge::unansweredAddress_readsNothing()
+{
+    QFETCH(QByteArray, stream);
+    SimBridge bridge;
+    populate(bridge);
+    QCOMPARE(feed(bridge, stream), QByteArray());
+    QCOMPARE(feed(bridge, bytes("520A50")), bytes("F1"));
+    QCOMPARE(feed(bridge, bytes("53 A0 01 05 53 A1 01 50 520A50")), bytes("05F0"));
+}
+
+void tst_SimBridge::gpioRead_followsPinModes_data()
+{
+    QTest::addColumn<QByteArray>("setup");
+    QTest::addColumn<int>("inputs");
+    QTest::addColumn<int>("pins");
+    QTest::newRow("input only") << bytes("57 0255 0355 50 4F00 50") << 0xA5 << 0xA5;
+    QTest::newRow("push-pull") << bytes("57 02AA 03AA 50 4F3C 50") << 0x00 << 0x3C;
+    QTest::newRow("open drain") << bytes("57 02FF 03FF 50 4FF0 50") << 0x3C << 0x30;
+    QTest::newRow("quasi-bidirectional") << bytes("57 0200 0300 50 4F0F 50") << 0xFF << 0x0F;
+    QTest::newRow("mixed: low nibble push-pull") << bytes("57 02AA 0355 50 4F05 50") << 0x90 << 0x95;
+}
+
+void tst_SimBridge::gpioRead_followsPinModes()
+{
+    QFETCH(QByteArray, setup);
+    QFETCH(int, inputs);
+    QFETCH(int, pins);
+    SimBridge bridge;
+    bridge.setGpioInputs(quint8(inputs));
+    QCOMPARE(feed(bridge, setup), QByteArray());
+    QCOMPARE(feed(bridge, bytes("4950")), QByteArray(1, char(pins)));
+    QCOMPARE(feed(bridge, bytes("520450")), QByteArray(1, char(pins)));
+}
+
+void tst_SimBridge::addChip_refusesTakenAddress()
+{
+    SimBridge bridge;
+    populate(bridge);
+    QString error;
+    // A1h is the read address of the chip at A0h.
+    QVERIFY(!bridge.bus(0).add(SimChip::create(QStringLiteral("DS4520"), 0xA1), &error));
+    QVERIFY(error.contains(QLatin1String("A0")) || error.contains(QLatin1String("A1")));
+    QVERIFY(bridge.bus(1).add(SimChip::create(QStringLiteral("DS4520"), 0xA0), &error));
+    QCOMPARE(bridge.bus(0).chips().size(), 2);
+}
+
+CORVANE_TEST_MAIN(tst_SimBridge)
+#include "tst_simbridge.moc"
