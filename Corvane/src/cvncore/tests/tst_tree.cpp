@@ -31,6 +31,13 @@ CTreeItem *addItem(CTreeItem *parent, const QString &name)
     return item;
 }
 
+// Children with the given names, each with one child of its own.
+void addFamilies(CTreeItem *parent, const QString &names)
+{
+    for (const QString &name : names.split(QLatin1Char(',')))
+        addItem(addItem(parent, name), name + QLatin1Char('1'));
+}
+
 QString childNames(CTreeItem *item)
 {
     QStringList names;
@@ -178,8 +185,7 @@ void tst_Tree::item_remove()
     QFETCH(QString, names);
 
     CTreeItem root(values(QStringLiteral("A")));
-    for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
-        addItem(addItem(&root, name), name + QLatin1Char('1'));
+    addFamilies(&root, QStringLiteral("a,b,c"));
     root.remove(row);
     QCOMPARE(childNames(&root), names);
 }
@@ -205,8 +211,7 @@ void tst_Tree::item_deleteChildren()
     QFETCH(QString, names);
 
     CTreeItem root(values(QStringLiteral("A")));
-    for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")})
-        addItem(addItem(&root, name), name + QLatin1Char('1'));
+    addFamilies(&root, QStringLiteral("a,b,c,d"));
     root.deleteChildren(first, count);
     QCOMPARE(childNames(&root), names);
     for (int row = 0; row < root.childCount(); ++row)
