@@ -1,0 +1,45 @@
+#pragma once
+
+#include "cvncore_export.h"
+
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+// One picture in a scroll area, with zoom in, zoom out and fit (also on every resize).
+class CVNCORE_EXPORT PixMapWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PixMapWidget(QWidget *parent = nullptr);
+
+    // A file path or a resource name; the format is taken from the content.
+    void setPixMapName(const QString &name);
+
+protected slots:
+    void contextMenu(const QPoint &point);
+    void zoomAll();
+    void zoomIn();
+    void zoomOut();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void scaleImage(double factor);
+    QSize pixmapSize() const;
+
+    QString m_pixMapName;
+    QAction *m_zoomAllAct = nullptr;
+    QAction *m_zoomInAct = nullptr;
+    QAction *m_zoomOutAct = nullptr;
+    QLabel *m_imageLabel = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
+    double m_scaleFactor = 1.0;
+    QVBoxLayout *m_layout = nullptr;
+};
