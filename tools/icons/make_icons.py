@@ -9,7 +9,7 @@ def png(pixels):
     def chunk(kind, data):
         c = struct.pack('>I', len(data)) + kind + data
         return c + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
-    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', SIZE, SIZE, 8, 6, 0, 0, 0))
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', len(pixels[0]), len(pixels), 8, 6, 0, 0, 0))
             + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 def colour(name):
@@ -48,7 +48,54 @@ KINDS = {
     'filter': 'down', 'esf-search': 'ring', 'view': 'ring', 'connect': 'plus', 'disconnect': 'minus',
 }
 
+# The search box: a light frame stretched as its border image, and 18x18 button faces (a style
+# sheet background is not scaled, so the faces have the button's size).
+ESF_BUTTON = 18
+ESF_CLEAR_GREYS = {'esf-clear': 160, 'esf-clear-hover': 120, 'esf-clear-active': 80}
+
+def draw_esf(name):
+    if name == 'esf-border':
+        rows = []
+        for y in range(SIZE):
+            row = []
+            for x in range(SIZE):
+                edge = min(x, y, SIZE - 1 - x, SIZE - 1 - y)
+                corner = min(x, SIZE - 1 - x) + min(y, SIZE - 1 - y) < 2
+                if corner:
+                    row.append((0, 0, 0, 0))
+                elif edge == 0:
+                    row.append((140, 140, 140, 255))
+                elif edge == 1:
+                    row.append((225, 225, 225, 255))
+                else:
+                    row.append((255, 255, 255, 255))
+            rows.append(row)
+        return png(rows)
+    c = (ESF_BUTTON - 1) / 2
+    rows = []
+    for y in range(ESF_BUTTON):
+        row = []
+        for x in range(ESF_BUTTON):
+            dx, dy = x - c, y - c
+            if name == 'esf-search':
+                lens = 3.2 < math.hypot(dx + 2, dy + 2) < 5.0
+                handle = abs(dx - dy) < 1.5 and 1.5 < dx < 6.5
+                row.append((90, 90, 90, 255) if lens or handle else (0, 0, 0, 0))
+            else:
+                grey = ESF_CLEAR_GREYS[name]
+                cross = (abs(dx - dy) < 1.3 or abs(dx + dy) < 1.3) and abs(dx) < 3.2 and abs(dy) < 3.2
+                if math.hypot(dx, dy) > 7:
+                    row.append((0, 0, 0, 0))
+                elif cross:
+                    row.append((255, 255, 255, 255))
+                else:
+                    row.append((grey, grey, grey, 255))
+        rows.append(row)
+    return png(rows)
+
 def draw(name):
+    if name.startswith('esf-'):
+        return draw_esf(name)
     bg = colour(name); kind = KINDS.get(name, 'dot')
     rows = []
     for y in range(SIZE):

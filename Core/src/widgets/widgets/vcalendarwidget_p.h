@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QCalendarWidget>
+
+// The calendar of the date editor's popup: an empty date field opens on today.
+class VCalendarWidget_p : public QCalendarWidget
+{
+    Q_OBJECT
+
+public:
+    explicit VCalendarWidget_p(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
