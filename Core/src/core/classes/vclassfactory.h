@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <new>
+#include <type_traits>
 
 // Creates QObject classes by their registered name. Qt's meta-types need copyable values, so a
 // QObject class cannot be declared as one; registerClass() enters the class under its name with

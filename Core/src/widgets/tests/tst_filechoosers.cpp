@@ -51,10 +51,16 @@ struct FileDialogUser
             dialog->reject();
             return;
         }
-        // Typed into the name field, as a user would; several names are quoted.
+        // Typed into the name field, as a user would: one full name, or several quoted names
+        // in the folder of the first.
         QStringList typed;
-        for (const QString &name : choose)
-            typed << (choose.size() == 1 ? name : QLatin1Char('"') + name + QLatin1Char('"'));
+        if (choose.size() == 1) {
+            typed = choose;
+        } else {
+            dialog->setDirectory(QFileInfo(choose.constFirst()).absolutePath());
+            for (const QString &name : choose)
+                typed << QLatin1Char('"') + QFileInfo(name).fileName() + QLatin1Char('"');
+        }
         auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(nameEdit);
         nameEdit->setText(typed.join(QLatin1Char(' ')));
