@@ -23,6 +23,20 @@ QVariant savedValue(const RadioModel &model, int row, int column)
     return model.data(model.index(row, column), VModelRoles::SavedValueRole);
 }
 
+// A submitted radio record, open for editing in its shown form.
+struct EditedRadio
+{
+    EditedRadio() : row(model.addRadio(5, QStringLiteral("Tower"), 2))
+    {
+        form.setModelIndex(model.index(row, 0), VCore::EditRecord);
+        form.show();
+    }
+
+    RadioModel model;
+    int row;
+    RadioForm form;
+};
+
 const char *const invalidStyle = "border: 1.5px red; background-color: #FFD2D7;";
 
 } // namespace
@@ -212,11 +226,10 @@ void tst_VBaseFormDialog::okButton_followsRowValidity()
 
 void tst_VBaseFormDialog::editors_commitAtOnce_okSubmits()
 {
-    RadioModel model;
-    const int row = model.addRadio(5, QStringLiteral("Tower"), 2);
-    RadioForm form;
-    form.setModelIndex(model.index(row, 0), VCore::EditRecord);
-    form.show();
+    EditedRadio edited;
+    RadioModel &model = edited.model;
+    RadioForm &form = edited.form;
+    const int row = edited.row;
 
     form.channels->setValue(6);
     form.active->click();
@@ -240,11 +253,10 @@ void tst_VBaseFormDialog::editors_commitAtOnce_okSubmits()
 
 void tst_VBaseFormDialog::cancel_revertsToSavedState()
 {
-    RadioModel model;
-    const int row = model.addRadio(5, QStringLiteral("Tower"), 2);
-    RadioForm form;
-    form.setModelIndex(model.index(row, 0), VCore::EditRecord);
-    form.show();
+    EditedRadio edited;
+    RadioModel &model = edited.model;
+    RadioForm &form = edited.form;
+    const int row = edited.row;
     form.channels->setValue(9);
     form.name->setText(QStringLiteral("typed"));
     form.commitData(form.name);
@@ -327,11 +339,8 @@ void tst_VBaseFormDialog::noRecord_formWithoutModel()
 
 void tst_VBaseFormDialog::hideFormRow_hidesEditorAndLabel()
 {
-    RadioModel model;
-    const int row = model.addRadio(5, QStringLiteral("Tower"), 2);
-    RadioForm form;
-    form.setModelIndex(model.index(row, 0), VCore::EditRecord);
-    form.show();
+    EditedRadio edited;
+    RadioForm &form = edited.form;
     QWidget *label = form.layout->labelForField(form.channels);
     form.setHideFormRowForColumn(form.layout, RadioModel::Channels, true);
     QVERIFY(form.channels->isHidden());
@@ -345,11 +354,10 @@ void tst_VBaseFormDialog::hideFormRow_hidesEditorAndLabel()
 
 void tst_VBaseFormDialog::editableCombo_typingRechecksWithoutCommit()
 {
-    RadioModel model;
-    const int row = model.addRadio(5, QStringLiteral("Tower"), 2);
-    RadioForm form;
-    form.setModelIndex(model.index(row, 0), VCore::EditRecord);
-    form.show();
+    EditedRadio edited;
+    RadioModel &model = edited.model;
+    RadioForm &form = edited.form;
+    const int row = edited.row;
     const int before = form.enableObjectsCalls;
     form.band->setEditText(QStringLiteral("HF"));
     QVERIFY(form.enableObjectsCalls > before);
