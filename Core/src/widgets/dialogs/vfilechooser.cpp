@@ -81,11 +81,6 @@ void VFileChooser::setFileMode(int mode)
     m_fileMode = mode;
 }
 
-QAction *VFileChooser::openAction() const
-{
-    return m_openAction;
-}
-
 void VFileChooser::setFileName(const QString &name)
 {
     if (name == text())
@@ -145,7 +140,7 @@ void VFileChooser::_clear()
 void VFileChooser::changeEvent(QEvent *event)
 {
     VClearLineEdit::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
+    if (event->type() == QEvent::EnabledChange && m_openAction)
         m_openAction->setEnabled(isEnabled());
     if (event->type() == QEvent::ReadOnlyChange) {
         // The line edit disables its clear button when read-only; the chooser's buttons are

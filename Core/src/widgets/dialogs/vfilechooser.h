@@ -43,8 +43,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
-    QAction *openAction() const;
-
 private:
     QString m_filter;
     QString m_caption;

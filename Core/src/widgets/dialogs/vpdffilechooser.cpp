@@ -24,11 +24,6 @@ VPdfFileChooser::VPdfFileChooser(QWidget *parent) : VFileChooser(parent), m_pdfA
     connect(m_pdfAction, &QAction::triggered, this, &VPdfFileChooser::viewPdf);
 }
 
-QAction *VPdfFileChooser::pdfAction() const
-{
-    return m_pdfAction;
-}
-
 void VPdfFileChooser::setFileName(const QString &name)
 {
     VFileChooser::setFileName(name);
@@ -52,6 +47,7 @@ void VPdfFileChooser::changeEvent(QEvent *event)
 {
     VFileChooser::changeEvent(event);
     // A read-only change re-enables every button of the chooser, the view button included.
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ReadOnlyChange)
+    if ((event->type() == QEvent::EnabledChange || event->type() == QEvent::ReadOnlyChange)
+        && m_pdfAction)
         enablePdfAction();
 }

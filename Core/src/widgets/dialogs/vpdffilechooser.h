@@ -21,8 +21,6 @@ protected slots:
 protected:
     void changeEvent(QEvent *event) override;
 
-    QAction *pdfAction() const;
-
 private:
     QAction *m_pdfAction;
 };
