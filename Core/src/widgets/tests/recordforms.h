@@ -115,8 +115,7 @@ public:
 
     QString recordId() const override
     {
-        return model() ? model()->index(m_modelIndex.row(), RadioModel::Id).data().toString()
-                       : QString();
+        return m_modelIndex.sibling(m_modelIndex.row(), RadioModel::Id).data().toString();
     }
 
     void connectSignals() override
