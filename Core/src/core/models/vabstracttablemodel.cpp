@@ -53,21 +53,10 @@ QVariant VAbstractTableModel::data(const QModelIndex &index, int role) const
         const Cell *cell = cellAt(index.row(), index.column());
         return cell ? cell->first : QVariant();
     }
-    case CursorShapeRole: {
-        const QString link = data(index, LinkRole).toString();
-        const int linkFlags = data(index, LinkFlagsRole).toInt();
-        if (!link.isEmpty() && (!(linkFlags & LinkNoOpenNoCursor) || (linkFlags & LinkForceCursor)))
-            return int(Qt::PointingHandCursor);
-        return QVariant();
-    }
-    case LinkFlagsRole: {
-        int linkFlags = 0;
-        if (m_options.testFlag(VCore::ModelNoLinkDoubleClick))
-            linkFlags |= LinkNoOpen;
-        if (m_options.testFlag(VCore::ModelNoLinks))
-            linkFlags |= LinkNoOpenNoCursor;
-        return linkFlags;
-    }
+    case CursorShapeRole:
+        return VModelSupport::cursorShape(this, index);
+    case LinkFlagsRole:
+        return VModelSupport::linkFlags(m_options);
     case EditableRole:
         return itemIsEditable(index) ? 1 : 0;
     case ItemValidRole:

@@ -22,6 +22,27 @@ bool rowIsValid(const QAbstractItemModel *model, const QModelIndex &index)
     return true;
 }
 
+int linkFlags(VCore::ModelOptions options)
+{
+    using namespace VModelRoles;
+    int flags = 0;
+    if (options.testFlag(VCore::ModelNoLinkDoubleClick))
+        flags |= LinkNoOpen;
+    if (options.testFlag(VCore::ModelNoLinks))
+        flags |= LinkNoOpenNoCursor;
+    return flags;
+}
+
+QVariant cursorShape(const QAbstractItemModel *model, const QModelIndex &index)
+{
+    using namespace VModelRoles;
+    const QString link = model->data(index, LinkRole).toString();
+    const int flags = model->data(index, LinkFlagsRole).toInt();
+    if (!link.isEmpty() && (!(flags & LinkNoOpenNoCursor) || (flags & LinkForceCursor)))
+        return int(Qt::PointingHandCursor);
+    return QVariant();
+}
+
 void announceRowsChanged(QAbstractItemModel *model, int firstRow, int lastRow)
 {
     const int lastColumn = model->columnCount() - 1;

@@ -1,0 +1,229 @@
+#include "abstractmemoryprogrammer.h"
+
+#include "sc18im700.h"
+#include "tserial.h"
+#include "vhex.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LinkBaudRate = 9600;
+constexpr int DtrOn = 1;
+constexpr int DtrOff = 0;
+constexpr int RtsOff = 0;
+// Lets the bridge settle after each change of the line.
+constexpr unsigned long LineSettleMs = 100;
+
+// The bridge's baud-rate generator registers.
+constexpr char BridgeBrgLow = 0x00;
+constexpr char BridgeBrgHigh = 0x01;
+// Bridge clock; the UART runs at clock / (16 + divisor).
+constexpr int BridgeClockHz = 7372800;
+constexpr int BridgeClockPrescale = 16;
+
+int bridgeDivisor(int speed)
+{
+    switch (speed) {
+    case 38400:
+    case 57600:
+    case 115200:
+        return BridgeClockHz / speed - BridgeClockPrescale;
+    default:
+        return BridgeClockHz / LinkBaudRate - BridgeClockPrescale;
+    }
+}
+
+} // namespace
+
+AbstractMemoryProgrammer::AbstractMemoryProgrammer(const int &maxDevice)
+    : QObject(nullptr), maxDevice(maxDevice), serial(new Tserial)
+{
+    stopwatch.start();
+}
+
+AbstractMemoryProgrammer::~AbstractMemoryProgrammer()
+{
+    close();
+    delete serial;
+}
+
+AbstractMemoryProgrammer::Errors AbstractMemoryProgrammer::setDevice(const int &number)
+{
+    if (number < 0 || number > maxDevice)
+        return DeviceRangeError;
+    device = number;
+    return NoError;
+}
+
+AbstractMemoryProgrammer::Errors AbstractMemoryProgrammer::open()
+{
+    const QByteArray name = portName.toLocal8Bit();
+    // The first call opens the port, the second applies 9600 8N1 with DTR and RTS low.
+    if (serial->connect(name.constData(), LinkBaudRate, DtrOn, RtsOff, parity_none) != Tserial::ConnectOk)
+        return OpenPortError;
+    QThread::msleep(LineSettleMs);
+    if (serial->connect(name.constData(), LinkBaudRate, DtrOff, RtsOff, parity_none) != Tserial::ConnectOk) {
+        // Not left half set up: the next start tries the whole opening again.
+        serial->disconnect();
+        return OpenPortError;
+    }
+    QThread::msleep(LineSettleMs);
+    serial->flush_rx();
+    emit messageGenerated(tr("%1 Opened.").arg(portName));
+    configureBridge();
+    return NoError;
+}
+
+void AbstractMemoryProgrammer::close()
+{
+    serial->disconnect();
+    emit messageGenerated(tr("%1 Closed.").arg(portName));
+}
+
+void AbstractMemoryProgrammer::start()
+{
+    elapsedMs = 0;
+    error = NoError;
+    stopwatch.restart();
+    if (!serial->isConnected())
+        error = open();
+    if (error == NoError) {
+        switch (operation) {
+        case EraseFlashOperation:
+            error = eraseFlash();
+            break;
+        case ReadFlashOperation:
+            error = readFlash();
+            break;
+        case WriteFlashOperation:
+            error = writeFlash();
+            break;
+        case ReadEepromOperation:
+            error = readEeprom();
+            break;
+        case WriteEepromOperation:
+            error = writeEeprom();
+            break;
+        default:
+            error = NoOperationError;
+            break;
+        }
+    }
+    elapsedMs = int(stopwatch.elapsed());
+    emit finished();
+}
+
+QString AbstractMemoryProgrammer::errorMessage(const Errors &code)
+{
+    switch (code) {
+    case OpenPortError:
+        return tr("Unable to open com port.");
+    case ReadTimeoutError:
+        return tr("Timeout reading memory device.");
+    case WipTimeoutError:
+        return tr("Timeout waiting for WIP clear.");
+    case NoOperationError:
+        return tr("Flash operation not specified.");
+    default:
+        return tr("Error code %1.").arg(int(code));
+    }
+}
+
+void AbstractMemoryProgrammer::comTx(const QByteArray &bytes)
+{
+    if (traceEnabled)
+        emit messageGenerated(QStringLiteral("Tx [%1]: %2").arg(device).arg(VHex::BufferToHexString(bytes)));
+    serial->sendArray(bytes.constData(), bytes.size());
+}
+
+int AbstractMemoryProgrammer::comRx(QByteArray *bytes, const int &count)
+{
+    bytes->clear();
+    const int pollInterval = std::max(rxPollInterval, 1);
+    const int polls = rxTimeout / pollInterval;
+    char buffer[RxBufferSize];
+    QByteArray received;
+    // One piece per buffer load. The result counts the bytes taken so far plus those waiting
+    // at the last look, so it is below count exactly when the bytes did not all come.
+    int result = 0;
+    while (received.size() < count) {
+        const int piece = std::min(count - received.size(), RxBufferSize);
+        const int waiting = serial->getArrayIfThere(buffer, piece, pollInterval, polls);
+        result = received.size() + waiting;
+        if (waiting < piece) {
+            if (traceEnabled)
+                emit messageGenerated(QStringLiteral("Rx [%1]: Timed Out. Waiting for %2 bytes.  Only got %3\n")
+                                          .arg(device)
+                                          .arg(count)
+                                          .arg(result));
+            return result;
+        }
+        received.append(buffer, piece);
+    }
+    bytes->append(received);
+    if (traceEnabled)
+        emit messageGenerated(QStringLiteral("Rx [%1]: %2").arg(device).arg(VHex::BufferToHexString(received)));
+    return result;
+}
+
+QByteArray AbstractMemoryProgrammer::SC18IM700SetUartSpeedCommand(const int &speed) const
+{
+    const int divisor = bridgeDivisor(speed);
+    QByteArray pairs;
+    pairs.append(BridgeBrgLow);
+    pairs.append(char(divisor & 0xFF));
+    pairs.append(BridgeBrgHigh);
+    pairs.append(char((divisor >> 8) & 0xFF));
+    return SC18IM700::writeInternalRegisterCommand(pairs);
+}
+
+void AbstractMemoryProgrammer::setSpeed(const int &speed)
+{
+    comTx(SC18IM700SetUartSpeedCommand(speed));
+    QThread::msleep(LineSettleMs);
+    serial->connect(portName.toLocal8Bit().constData(), speed, DtrOff, RtsOff, parity_none);
+}
+
+void AbstractMemoryProgrammer::message(const QString &text)
+{
+    emit messageGenerated(text);
+}
+
+int AbstractMemoryProgrammer::operationByteRate() const
+{
+    if (elapsedMs == 0)
+        return 0;
+    return int(qint64(data.size()) * 1000 / elapsedMs);
+}
+
+AbstractMemoryProgrammer::Errors AbstractMemoryProgrammer::eraseFlash()
+{
+    return NoError;
+}
+
+void AbstractMemoryProgrammer::configureBridge()
+{
+}
+
+AbstractMemoryProgrammer::Errors AbstractMemoryProgrammer::readFlash()
+{
+    return NoError;
+}
+
+AbstractMemoryProgrammer::Errors AbstractMemoryProgrammer::readEeprom()
+{
+    return NoError;
+}
+
+AbstractMemoryProgrammer::Errors AbstractMemoryProgrammer::writeFlash()
+{
+    return NoError;
+}
+
+AbstractMemoryProgrammer::Errors AbstractMemoryProgrammer::writeEeprom()
+{
+    return NoError;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "cvncom_export.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+class Tserial;
+
+// Base of the product programmers that move memory pages over a raw serial link to the
+// product's bridge. Made to run on a worker thread: created without a parent, driven through
+// the start and close slots, and reporting only through signals.
+class CVNCOM_EXPORT AbstractMemoryProgrammer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Operations {
+        EraseFlashOperation = 1,
+        ReadFlashOperation = 2,
+        WriteFlashOperation = 3,
+        ReadEepromOperation = 4,
+        WriteEepromOperation = 5,
+        NoOperation = 6
+    };
+    Q_ENUM(Operations)
+
+    enum Errors {
+        NoError = 0,
+        OpenPortError = 1,
+        DeviceRangeError = 2,
+        FirstPageError = 3,
+        PageRangeError = 4,
+        ReadTimeoutError = 5,
+        WipTimeoutError = 6,
+        NoOperationError = 7
+    };
+    Q_ENUM(Errors)
+
+    static constexpr int DefaultBaudRate = 9600;
+    static constexpr int DefaultPageSize = 8;
+    static constexpr int DefaultRxTimeoutMs = 100;
+    static constexpr int DefaultRxPollIntervalMs = 10;
+    // Receive buffer of comRx: longer reads are made in pieces of this size.
+    static constexpr int RxBufferSize = 30;
+
+    explicit AbstractMemoryProgrammer(const int &maxDevice);
+    ~AbstractMemoryProgrammer() override;
+
+    Errors setDevice(const int &number);
+    Errors open();
+
+    static QString errorMessage(const Errors &code);
+
+    void comTx(const QByteArray &bytes);
+    int comRx(QByteArray *bytes, const int &count);
+    QByteArray SC18IM700SetUartSpeedCommand(const int &speed) const;
+    void message(const QString &text);
+    int operationByteRate() const;
+
+    int baudRate = DefaultBaudRate;
+    int lastPage = 0;
+    int traceEnabled = 0;
+    Operations operation = NoOperation;
+    QString portName;
+    int pageSize = DefaultPageSize;
+    int rxTimeout = DefaultRxTimeoutMs;
+    int rxPollInterval = DefaultRxPollIntervalMs;
+    int firstPage = 0;
+    int device = 0;
+    int maxDevice;
+    QByteArray data;
+    Errors error = NoError;
+    Tserial *serial;
+    int elapsedMs = 0;
+    QElapsedTimer stopwatch;
+
+signals:
+    void messageGenerated(const QString &text);
+    void pageNumberChanged(int page, int pageCount);
+    void finished();
+
+public slots:
+    void close();
+    void start();
+
+protected:
+    // What a product's programmer provides; the empty base operations succeed.
+    virtual Errors eraseFlash();
+    // Called by open once the port is open and its input flushed.
+    virtual void configureBridge();
+    virtual Errors readFlash();
+    virtual Errors readEeprom();
+    virtual Errors writeFlash();
+    virtual Errors writeEeprom();
+
+public:
+    // Switches the bridge's UART, then the computer's side, to the speed.
+    virtual void setSpeed(const int &speed);
+};
