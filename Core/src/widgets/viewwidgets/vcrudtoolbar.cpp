@@ -24,11 +24,6 @@ VCrudToolBar::Options optionsFromBits(uint bits)
     return VCrudToolBar::Options(QFlag(int(bits)));
 }
 
-void setOption(VCrudToolBar::Options &options, VCrudToolBar::Option option, bool on)
-{
-    options.setFlag(option, on);
-}
-
 // Stand-in until the permission-checked action class is available: every action is permitted.
 bool isAuthorized(const QAction *)
 {
@@ -173,9 +168,9 @@ VCrudToolBar::Options VCrudToolBar::setOptionsRefreshOnly(bool csv, bool search)
 {
     Options options = optionsFromBits(refreshOnlyPreset);
     if (csv)
-        setOption(options, HideCsv, false);
+        options.setFlag(HideCsv, false);
     if (search)
-        setOption(options, HideSearch, false);
+        options.setFlag(HideSearch, false);
     setOptions(options);
     return options;
 }
@@ -183,9 +178,9 @@ VCrudToolBar::Options VCrudToolBar::setOptionsRefreshOnly(bool csv, bool search)
 VCrudToolBar::Options VCrudToolBar::setOptionsFormEdit(bool copy, bool pdf, bool search)
 {
     Options options = m_options | optionsFromBits(formEditPreset);
-    setOption(options, HideCopy, !copy);
-    setOption(options, HidePdf, !pdf);
-    setOption(options, HideSearch, !search);
+    options.setFlag(HideCopy, !copy);
+    options.setFlag(HidePdf, !pdf);
+    options.setFlag(HideSearch, !search);
     setOptions(options);
     return options;
 }
@@ -193,8 +188,8 @@ VCrudToolBar::Options VCrudToolBar::setOptionsFormEdit(bool copy, bool pdf, bool
 VCrudToolBar::Options VCrudToolBar::setOptionsTreeViewEdit(bool pdf, bool search)
 {
     Options options = m_options | optionsFromBits(treeViewEditPreset);
-    setOption(options, HidePdf, !pdf);
-    setOption(options, HideSearch, !search);
+    options.setFlag(HidePdf, !pdf);
+    options.setFlag(HideSearch, !search);
     setOptions(options);
     return options;
 }
