@@ -162,7 +162,9 @@ void tst_VFilterHorizontalHeaderView::movedSection_widgetsFollowTheirColumns()
         edits << table.place(c);
     table.view.resize(800, 200);
     table.view.show();
-    table.header->moveSection(table.header->visualIndex(3), 4);
+    table.header->moveSection(3, 1);
+    QCOMPARE(table.header->visualIndex(3), 1);
+    table.header->moveSection(1, 4);
     QCOMPARE(table.header->visualIndex(3), 4);
     for (int c = 0; c < 6; ++c)
         QCOMPARE(edits.at(c)->geometry(), table.expectedGeometry(c));
