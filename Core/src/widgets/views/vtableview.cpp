@@ -274,6 +274,11 @@ void VTableView::contextMenu(const QPoint &pos)
     QMenu *menu = createContextMenu();
     if (!menu)
         return;
+    // Nothing to offer: no menu at all rather than an empty frame.
+    if (menu->actions().isEmpty()) {
+        delete menu;
+        return;
+    }
     menu->setToolTipsVisible(true);
     menu->exec(QCursor::pos());
     delete menu;
