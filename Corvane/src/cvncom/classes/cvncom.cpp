@@ -1,0 +1,450 @@
+#include "cvncom.h"
+
+#include "cvnoptions.h"
+#include "logger.h"
+#include "sc18im700.h"
+#include "serialport.h"
+
+#include <QSerialPort>
+#include <QThread>
+#include <QTimer>
+
+CvnCom *g_cvnCom = nullptr;
+
+namespace {
+
+constexpr int LinkBaudRate = QSerialPort::Baud9600;
+constexpr quint8 BridgeStatusRegister = 0x00;
+const QByteArray Greeting("OK");
+
+QString hexText(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
+} // namespace
+
+CvnCom::CvnCom(QObject *parent)
+    : QObject(parent)
+{
+    m_dataHeader.clear();
+    m_connectInterval = DefaultConnectInterval;
+    m_responseTimeout = DefaultResponseTimeout;
+    m_currentCommand = nullptr;
+    m_comState = Closed;
+    m_stateNames = QStringList{QStringLiteral("Closed"),           QStringLiteral("Idle"),
+                               QStringLiteral("Connected"),        QStringLiteral("Header Read"),
+                               QStringLiteral("Product Connected"), QStringLiteral("Pinging Product"),
+                               QStringLiteral("Writing"),          QStringLiteral("Write Response")};
+    m_serialPort = new SerialPort(this);
+    m_stateTimer = new QTimer(this);
+    m_txTimer = new QTimer(this);
+    m_txTimer->setInterval(DefaultTxDelay);
+    setComMode(ProtocolMode);
+    m_comState = Closed;
+    reset();
+    LOG_TRACE() << "CvnCom Tx Signal Off.";
+
+    // Received bytes take a queued hop: a product operation started from one of the link's
+    // signals waits in a local event loop, and the port does not report new bytes while its
+    // own ready-read handler is still on the stack.
+    connect(m_serialPort, &SerialPort::dataReceived, this, &CvnCom::dataReceived, Qt::QueuedConnection);
+    connect(m_serialPort, &SerialPort::opened, this, &CvnCom::onComOpened);
+    connect(m_serialPort, &SerialPort::closed, this, &CvnCom::onComClosed);
+    connect(m_serialPort, &SerialPort::error, this, &CvnCom::comError);
+    connect(m_txTimer, &QTimer::timeout, this, &CvnCom::txTimerTimeout);
+    connect(m_stateTimer, &QTimer::timeout, this, &CvnCom::timeout);
+}
+
+CvnCom::~CvnCom() = default;
+
+QString CvnCom::stateName(const ComState &state) const
+{
+    return m_stateNames.value(int(state));
+}
+
+int CvnCom::txDelay() const
+{
+    return m_txTimer->interval();
+}
+
+void CvnCom::setConnectInterval(const int &ms)
+{
+    m_connectInterval = ms;
+}
+
+void CvnCom::setResponseTimeout(const int &ms)
+{
+    m_responseTimeout = ms;
+}
+
+void CvnCom::setTxDelay(const int &ms)
+{
+    m_txTimer->setInterval(ms);
+}
+
+void CvnCom::comOpen(const int &portNumber)
+{
+    comOpen(QStringLiteral("COM%1").arg(portNumber));
+}
+
+void CvnCom::comOpen(const QString &portName)
+{
+    m_serialPort->open(portName, LinkBaudRate, QSerialPort::NoParity, QSerialPort::Data8,
+                       QSerialPort::OneStop, SerialPort::EventDriven);
+}
+
+void CvnCom::comClose()
+{
+    m_comState = Closed;
+    reset();
+    m_serialPort->close();
+    abandonList();
+}
+
+void CvnCom::reset()
+{
+    m_stateTimer->stop();
+    m_dataHeader.clear();
+    emit connectionClosed();
+}
+
+void CvnCom::reconnect()
+{
+    setComState(Idle);
+}
+
+void CvnCom::setComState(const ComState &state)
+{
+    const ComState previous = m_comState;
+    m_comState = state;
+    switch (state) {
+    case Closed:
+        reset();
+        break;
+    case Idle:
+        m_serialPort->setDtr(true);
+        m_serialPort->setRts(true);
+        if (previous > Idle)
+            emit connected(false);
+        reset();
+        m_stateTimer->setInterval(m_connectInterval);
+        m_stateTimer->start();
+        break;
+    case Connected:
+        emit connected(true);
+        break;
+    case HeaderRead:
+        LOG_TRACE() << "Found Product: " << m_dataHeader.model();
+        emit connectionOpened(m_dataHeader);
+        break;
+    case ProductConnected:
+        m_txTimer->stop();
+        m_stateTimer->stop();
+        break;
+    case PingingProduct:
+        m_stateTimer->stop();
+        m_stateTimer->setInterval(m_responseTimeout);
+        m_stateTimer->start();
+        pingProduct();
+        break;
+    case Writing:
+        m_stateTimer->stop();
+        if (!m_currentCommand)
+            break;
+        LOG_TRACE() << m_currentCommand->name();
+        writeBuffer(m_currentCommand->bytes(), true);
+        break;
+    case WriteResponse:
+        m_stateTimer->stop();
+        m_stateTimer->setInterval(m_responseTimeout);
+        m_stateTimer->start();
+        if (!m_currentCommand)
+            break;
+        LOG_TRACE() << m_currentCommand->name() << "Waiting for" << m_currentCommand->responseBytes()
+                    << "Bytes...";
+        writeBuffer(m_currentCommand->bytes(), true);
+        break;
+    }
+    // Sent back to the handshake (reconnect) or closed in the middle of a list: the list is
+    // over, and its caller waits to hear so.
+    if (m_listRunning && state < ProductConnected)
+        finishList(false);
+}
+
+void CvnCom::readHeaderChunck(const quint8 &offset, const quint8 &count)
+{
+    writeBuffer(SC18IM700::readExternalDeviceCommands(HeaderDeviceAddress, offset, count), false);
+}
+
+void CvnCom::onComOpened(const QString &portName)
+{
+    if (m_comMode == DirectMode)
+        return;
+    emit comOpened(portName);
+    setComState(Idle);
+}
+
+void CvnCom::onComClosed(const QString &portName)
+{
+    if (m_comMode == DirectMode)
+        return;
+    emit comClosed(portName);
+    abandonList();
+}
+
+void CvnCom::timeout()
+{
+    switch (m_comState) {
+    case Idle:
+        m_rxBuffer.clear();
+        m_serialPort->setDtr(true);
+        m_serialPort->setRts(true);
+        sleep(ConnectPulseWidth);
+        m_serialPort->setDtr(false);
+        m_serialPort->setRts(false);
+        emit connected(false);
+        break;
+    case Connected:
+        LOG_INFO() << "Identifying product. Reading Device0 Header (" << HeaderSize << "Bytes ).";
+        m_rxBuffer.clear();
+        m_dataHeader.clear();
+        readHeaderChunck(0, HeaderFirstChunk);
+        break;
+    case PingingProduct:
+    case WriteResponse:
+        failList();
+        break;
+    default:
+        break;
+    }
+}
+
+void CvnCom::dataReceived(const QVariantList &values)
+{
+    // Bytes of a port that has been closed meanwhile (they took the queued hop) belong to
+    // no link any more.
+    if (!m_serialPort->isOpen())
+        return;
+
+    QByteArray bytes;
+    bytes.reserve(values.size());
+    for (const QVariant &value : values) {
+        const ushort code = value.toChar().unicode();
+        bytes.append(char(code > 0xFF ? 0 : code));
+    }
+
+    if (m_comMode == DirectMode) {
+        LOG_TRACE() << "Direct Mode " << hexText(bytes) << "(" << bytes.size() << " Bytes ).";
+        emit receivedData(bytes);
+        return;
+    }
+
+    m_rxBuffer.append(bytes);
+    LOG_TRACE() << hexText(bytes) << "(" << bytes.size() << " Bytes ). Rx Buffer:" << hexText(m_rxBuffer);
+
+    if (isGreeting()) {
+        if (m_listRunning) {
+            // A bridge that restarted in the middle of a list: the list cannot go on, and its
+            // caller must hear so. The caller decides whether to identify the product again.
+            m_rxBuffer.clear();
+            failList();
+        } else {
+            setComState(Connected);
+        }
+        return;
+    }
+    receiveInState();
+}
+
+bool CvnCom::isGreeting() const
+{
+    if (m_rxBuffer != Greeting)
+        return false;
+    // Two reply bytes that happen to spell the greeting are still the reply.
+    return !(m_comState == WriteResponse && m_currentCommand
+             && m_currentCommand->responseBytes() == Greeting.size());
+}
+
+void CvnCom::receiveInState()
+{
+    switch (m_comState) {
+    case Idle:
+        if (m_rxBuffer.contains(Greeting))
+            setComState(Connected);
+        else if (m_rxBuffer.size() > 1)
+            m_rxBuffer.clear();
+        break;
+    case Connected:
+        if (m_rxBuffer.size() == HeaderFirstChunk) {
+            readHeaderChunck(HeaderFirstChunk, HeaderSize - HeaderFirstChunk);
+        } else if (m_rxBuffer.size() == HeaderSize) {
+            m_dataHeader.setData(m_rxBuffer);
+            m_rxBuffer.clear();
+            setComState(HeaderRead);
+        }
+        break;
+    case ProductConnected:
+        m_rxBuffer.clear();
+        setComState(Idle);
+        break;
+    case PingingProduct:
+        if (m_rxBuffer.size() == 1) {
+            m_rxBuffer.clear();
+            executeDeviceCommands();
+        }
+        break;
+    case WriteResponse:
+        if (m_currentCommand && m_rxBuffer.size() == m_currentCommand->responseBytes()) {
+            setComState(ProductConnected);
+            m_currentCommand->setRxData(m_rxBuffer);
+            if (g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::LogEnabled))
+                LOG_INFO() << m_currentCommand;
+            executeNextCommand();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CvnCom::executeDeviceCommands(const DeviceCommandList &commands, const bool &ping)
+{
+    if (commands.isEmpty())
+        return;
+    m_commands = commands;
+    m_listRunning = true;
+    if (ping)
+        setComState(PingingProduct);
+    else
+        executeDeviceCommands();
+}
+
+void CvnCom::executeDeviceCommands()
+{
+    m_position = 0;
+    m_currentCommand = m_commands.value(m_position);
+    executeCurrentCommand();
+}
+
+void CvnCom::executeCurrentCommand()
+{
+    if (!m_currentCommand)
+        return;
+    emit executingCommand(m_position + 1);
+    setComState(m_currentCommand->responseBytes() != 0 ? WriteResponse : Writing);
+}
+
+void CvnCom::executeNextCommand()
+{
+    if (m_position + 1 < m_commands.size()) {
+        ++m_position;
+        m_currentCommand = m_commands.at(m_position);
+        executeCurrentCommand();
+        return;
+    }
+    setComState(ProductConnected);
+    finishList(true);
+}
+
+void CvnCom::pingProduct()
+{
+    LOG_TRACE() << "Pinging product...";
+    QByteArray ping;
+    ping.append(SC18IM700::ReadRegistersCommand).append(char(BridgeStatusRegister)).append(SC18IM700::StopCommand);
+    writeBuffer(ping, true);
+}
+
+void CvnCom::failList()
+{
+    // Idle-connected first, as on success, so that a list started by a listener runs.
+    setComState(ProductConnected);
+    finishList(false);
+}
+
+void CvnCom::finishList(bool success)
+{
+    m_listRunning = false;
+    emit commandsFinished(success);
+}
+
+void CvnCom::abandonList()
+{
+    if (!m_listRunning)
+        return;
+    m_txTimer->stop();
+    if (m_comState != Closed)
+        setComState(Closed);
+    else
+        finishList(false);
+}
+
+void CvnCom::writeBuffer(const QByteArray &bytes, const bool &clearRx)
+{
+    if (clearRx)
+        m_rxBuffer.clear();
+    LOG_TRACE() << hexText(bytes) << "(" << bytes.size() << "Bytes ).";
+    dataTransmitted(m_serialPort->writeBuffer(bytes, 0));
+}
+
+void CvnCom::dataTransmitted(const qint64 &)
+{
+    if (m_comMode == DirectMode) {
+        emit transmittedData();
+        return;
+    }
+    if (m_comState == Writing)
+        m_txTimer->start();
+}
+
+void CvnCom::txTimerTimeout()
+{
+    if (m_comState == Writing)
+        executeNextCommand();
+}
+
+void CvnCom::setComMode(const ComMode &mode)
+{
+    m_comMode = mode;
+    LOG_TRACE() << int(mode);
+}
+
+int CvnCom::directWrite(const QString &text, const int &replyTimeout)
+{
+    QByteArray traced = text.toLatin1();
+    const int zero = traced.indexOf('\0');
+    if (zero >= 0)
+        traced.truncate(zero);
+    LOG_TRACE() << hexText(traced) << "(" << traced.size() << "Bytes).";
+    const int written = m_serialPort->writeString(text, replyTimeout);
+    dataTransmitted(written);
+    return written;
+}
+
+int CvnCom::directWriteBuffer(const QByteArray &bytes, const int &replyTimeout)
+{
+    LOG_TRACE() << hexText(bytes) << "(" << bytes.size() << "Bytes ).";
+    const int written = m_serialPort->writeBuffer(bytes, replyTimeout);
+    dataTransmitted(written);
+    return written;
+}
+
+void CvnCom::setDtr(const int &on)
+{
+    m_serialPort->setDtr(on != 0);
+}
+
+void CvnCom::setRts(const int &on)
+{
+    m_serialPort->setRts(on != 0);
+}
+
+void CvnCom::setBaudRate(const int &baud)
+{
+    m_serialPort->setBaudRate(baud);
+}
+
+void CvnCom::sleep(const int &ms)
+{
+    QThread::msleep(ulong(qMax(0, ms)));
+}

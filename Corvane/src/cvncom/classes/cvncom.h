@@ -1,0 +1,145 @@
+#pragma once
+
+#include "cvncom_export.h"
+
+#include "devicecommand.h"
+#include "productdataheader.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QTimer;
+class SerialPort;
+
+// The one link to the connected product: owns the product's serial port, greets the product's
+// SC18IM700 bridge, identifies the product by its 56-byte data header and runs device command
+// lists, one command at a time, each reply collected within a time-out. In direct mode raw
+// bytes go out and come back untouched by the state machine (console, bridge set-up, the
+// Bluetooth module).
+//
+// Users of command lists connect to commandsFinished, call executeDeviceCommands and let the
+// event loop run: every list that was started ends with exactly one commandsFinished.
+class CVNCOM_EXPORT CvnCom : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ComState {
+        Closed = 0,
+        Idle = 1,
+        Connected = 2,
+        HeaderRead = 3,
+        ProductConnected = 4,
+        PingingProduct = 5,
+        Writing = 6,
+        WriteResponse = 7
+    };
+    Q_ENUM(ComState)
+
+    enum ComMode { ProtocolMode = 0, DirectMode = 1 };
+    Q_ENUM(ComMode)
+
+    static constexpr int DefaultConnectInterval = 1000;
+    static constexpr int DefaultResponseTimeout = 4000;
+    static constexpr int DefaultTxDelay = 20;
+    static constexpr int ConnectPulseWidth = 200;
+    static constexpr int HeaderSize = ProductDataHeader::HeaderSize;
+    static constexpr int HeaderFirstChunk = 48;
+    static constexpr quint8 HeaderDeviceAddress = 0xA0;
+
+    explicit CvnCom(QObject *parent = nullptr);
+    ~CvnCom() override;
+
+    // The port of the link; other classes clear its buffers or take its name.
+    SerialPort *serialPort() const { return m_serialPort; }
+    ComState comState() const { return m_comState; }
+    ComMode comMode() const { return m_comMode; }
+    QString stateName(const ComState &state) const;
+    QStringList stateNames() const { return m_stateNames; }
+
+    // The header of the identified product; cleared until one was read.
+    const ProductDataHeader &dataHeader() const { return m_dataHeader; }
+
+    int connectInterval() const { return m_connectInterval; }
+    int responseTimeout() const { return m_responseTimeout; }
+    int txDelay() const;
+    void setConnectInterval(const int &ms);
+    void setResponseTimeout(const int &ms);
+    void setTxDelay(const int &ms);
+
+    void comOpen(const int &portNumber);
+    void comOpen(const QString &portName);
+    void comClose();
+    void reset();
+    void reconnect();
+    void setComState(const ComState &state);
+
+    // Runs the list; with ping set the bridge must answer a register read first. An empty
+    // list is ignored without a signal. The commands must live until commandsFinished.
+    void executeDeviceCommands(const DeviceCommandList &commands, const bool &ping);
+
+    void setComMode(const ComMode &mode);
+    int directWrite(const QString &text, const int &replyTimeout);
+    int directWriteBuffer(const QByteArray &bytes, const int &replyTimeout);
+
+    void setDtr(const int &on);
+    void setRts(const int &on);
+    void setBaudRate(const int &baud);
+    static void sleep(const int &ms);
+
+signals:
+    void comClosed(const QString &portName);
+    void comOpened(const QString &portName);
+    void comError(const QString &text);
+    void connected(const bool &on);
+    // Emitted whatever the header holds: its validity and CRCs are the listener's to judge.
+    void connectionOpened(const ProductDataHeader &header);
+    void connectionClosed();
+    void executingCommand(const int &position);
+    void commandsFinished(const bool &success);
+    void receivedData(const QByteArray &bytes);
+    void transmittedData();
+
+private slots:
+    void dataReceived(const QVariantList &bytes);
+    void onComOpened(const QString &portName);
+    void onComClosed(const QString &portName);
+    void timeout();
+    void dataTransmitted(const qint64 &count);
+    void txTimerTimeout();
+
+private:
+    void readHeaderChunck(const quint8 &offset, const quint8 &count);
+    void executeDeviceCommands();
+    void executeCurrentCommand();
+    void executeNextCommand();
+    void pingProduct();
+    void writeBuffer(const QByteArray &bytes, const bool &clearRx);
+
+    void receiveInState();
+    bool isGreeting() const;
+    void failList();
+    void finishList(bool success);
+    void abandonList();
+
+    SerialPort *m_serialPort;
+    ComMode m_comMode = ProtocolMode;
+    ProductDataHeader m_dataHeader;
+    QByteArray m_rxBuffer;
+    DeviceCommandList m_commands;
+    DeviceCommand *m_currentCommand = nullptr;
+    int m_position = -1;
+    bool m_listRunning = false;
+    int m_connectInterval = DefaultConnectInterval;
+    int m_responseTimeout = DefaultResponseTimeout;
+    QStringList m_stateNames;
+    ComState m_comState = Closed;
+    QTimer *m_stateTimer;
+    QTimer *m_txTimer;
+};
+
+// The program's one product link, created by the application at start-up.
+extern CVNCOM_EXPORT CvnCom *g_cvnCom;

@@ -1,0 +1,715 @@
+#include "cvncom.h"
+
+#include "cat24aa02device.h"
+#include "cvnoptions.h"
+#include "isl22343device.h"
+#include "logcapture.h"
+#include "productsim.h"
+#include "sc18im700.h"
+#include "serialport.h"
+#include "testmain.h"
+#include "vcore.h"
+
+#include <QEventLoop>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(QList<QVariantList>)
+
+namespace {
+
+constexpr int Port = 3;
+constexpr quint8 HeaderEeprom = 0xA0;
+constexpr quint8 Potentiometer = 0x50;
+constexpr int ConnectIntervalMs = 100;
+constexpr int ResponseTimeoutMs = 1000;
+constexpr int SignalWaitMs = 5000;
+// How long a test waits to be sure that nothing more comes.
+constexpr int QuietMs = 300;
+// A transmit delay that never ends within a test.
+constexpr int EndlessMs = 3600 * 1000;
+
+enum ListBreak { ComClose, PortClose, Reconnect };
+
+QByteArray bytes(const char *hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+// Made once: the header is stamped with the time it was made.
+QByteArray testHeader()
+{
+    static const QByteArray image = [] {
+        ProductDataHeader header;
+        header.setProductInfo(QStringLiteral("CVN-TEST-01"), QStringLiteral("42"), 3, QStringLiteral("A"));
+        return header.data();
+    }();
+    return image;
+}
+
+// What a header announced by the link parses to, as 56 bytes again.
+QByteArray imageOf(const ProductDataHeader &header)
+{
+    ProductDataHeader copy;
+    copy = header;
+    return copy.data();
+}
+
+QVariantList receipt(const QByteArray &data)
+{
+    QVariantList values;
+    for (const char byte : data)
+        values.append(int(quint8(byte)));
+    return values;
+}
+
+// A device whose one read page has the given size, for replies the test hands in itself.
+class ReplyDevice : public Device
+{
+public:
+    explicit ReplyDevice(int replySize) : Device(0, 0x42, QStringLiteral("U99")), m_size(replySize) {}
+    int readPages() const override { return 1; }
+    int writePages() const override { return 1; }
+    int readPageSize(int) const override { return m_size; }
+    int writePageSize(int) const override { return m_size; }
+    int readPageAddress(int) const override { return 0; }
+    int writePageAddress(int) const override { return 0; }
+    int memorySize() const override { return m_size; }
+
+private:
+    int m_size;
+};
+
+// Records every header the link announces (the header is a QObject, so no QSignalSpy).
+class HeaderSpy : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HeaderSpy(CvnCom *com)
+    {
+        connect(com, &CvnCom::connectionOpened, this, [this](const ProductDataHeader &header) {
+            images.append(imageOf(header));
+            models.append(header.model());
+            emit recorded();
+        });
+    }
+    int count() const { return images.size(); }
+    bool wait(int ms)
+    {
+        QSignalSpy spy(this, &HeaderSpy::recorded);
+        return spy.wait(ms);
+    }
+
+    QList<QByteArray> images;
+    QStringList models;
+
+signals:
+    void recorded();
+};
+
+} // namespace
+
+class tst_CvnCom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void construct_startsClosedInProtocolMode();
+    void open_readsHeaderInTwoChunksAndAnnouncesIt();
+    void openFails_forwardsError();
+    void idleReceipts_findGreeting_data();
+    void idleReceipts_findGreeting();
+    void connectedReceipts_parseOnlyWholeHeader_data();
+    void connectedReceipts_parseOnlyWholeHeader();
+    void strayByteWhenProductConnected_restartsHandshake();
+    void readList_storesRepliesInDevices_data();
+    void readList_storesRepliesInDevices();
+    void operationWaitingInConnectionOpened_getsItsReplies();
+    void handedReplies_completeOrFailCommand_data();
+    void handedReplies_completeOrFailCommand();
+    void commandsWithoutReply_pacedByTransmitTimer();
+    void emptyList_isIgnored();
+    void closeDuringList_finishesListWithFailure_data();
+    void closeDuringList_finishesListWithFailure();
+    void listStartedFromFailure_runsToItsEnd();
+    void faults_endListExactlyOnce_data();
+    void faults_endListExactlyOnce();
+    void directMode_passesBytesBothWays();
+    void directMode_openAndCloseBypassStateMachine();
+    void directWrite_tracesUpToZeroAndSendsAll();
+
+private:
+    bool connectProduct();
+    void silenceProduct();
+    void handIn(const QList<QVariantList> &receipts);
+    DeviceCommandList readCommands(Device *device);
+
+    ProductSim *m_sim = nullptr;
+    CvnCom *m_com = nullptr;
+    std::unique_ptr<CAT24AA02Device> m_eeprom;
+    std::unique_ptr<ISL22343Device> m_pot;
+    QList<DeviceCommand *> m_owned;
+};
+
+void tst_CvnCom::init()
+{
+    m_sim = new ProductSim;
+    m_sim->setFast(true);
+    QVERIFY(m_sim->addDevice(0, QStringLiteral("CAT24AA02"), HeaderEeprom));
+    QVERIFY(m_sim->addDevice(0, QStringLiteral("ISL22343"), Potentiometer));
+    QByteArray eeprom = testHeader();
+    for (int i = eeprom.size(); i < 0x100; ++i)
+        eeprom.append(char(i ^ 0x5A));
+    QVERIFY(m_sim->writeMemory(0, HeaderEeprom, 0, eeprom));
+    QVERIFY(m_sim->writeMemory(0, Potentiometer, 0, bytes("1122334455")));
+    QVERIFY2(m_sim->start(VCore::programFolder(), Port), qPrintable(m_sim->errorString()));
+
+    m_com = new CvnCom;
+    m_com->setConnectInterval(ConnectIntervalMs);
+    m_com->setResponseTimeout(ResponseTimeoutMs);
+    m_eeprom = std::make_unique<CAT24AA02Device>(0, HeaderEeprom, QStringLiteral("U1"));
+    m_pot = std::make_unique<ISL22343Device>(0, Potentiometer, QStringLiteral("U2"));
+}
+
+void tst_CvnCom::cleanup()
+{
+    delete m_com;
+    m_com = nullptr;
+    qDeleteAll(m_owned);
+    m_owned.clear();
+    m_eeprom.reset();
+    m_pot.reset();
+    delete m_sim;
+    m_sim = nullptr;
+}
+
+bool tst_CvnCom::connectProduct()
+{
+    HeaderSpy opened(m_com);
+    m_com->comOpen(Port);
+    return opened.wait(SignalWaitMs) && m_com->comState() == CvnCom::HeaderRead;
+}
+
+// The product takes in and answers nothing more; replies come from the test.
+void tst_CvnCom::silenceProduct()
+{
+    m_sim->injectFault(ProductSim::Silence);
+}
+
+void tst_CvnCom::handIn(const QList<QVariantList> &receipts)
+{
+    for (const QVariantList &values : receipts)
+        emit m_com->serialPort()->dataReceived(values);
+    QCoreApplication::sendPostedEvents(m_com, QEvent::MetaCall);
+}
+
+DeviceCommandList tst_CvnCom::readCommands(Device *device)
+{
+    DeviceCommandList list;
+    for (int page = 0; page < device->readPages(); ++page) {
+        const QByteArray frame = SC18IM700::readExternalDeviceCommands(
+            device->busAddress(), quint8(device->readPageAddress(page)), quint8(device->readPageSize(page)));
+        list.append(new DeviceCommand(QStringLiteral("%1 page %2").arg(device->name()).arg(page), device, page, frame));
+    }
+    m_owned.append(list);
+    return list;
+}
+
+void tst_CvnCom::construct_startsClosedInProtocolMode()
+{
+    QCOMPARE(m_com->comState(), CvnCom::Closed);
+    QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+    QVERIFY(!m_com->dataHeader().isValid());
+    QVERIFY(m_com->dataHeader().model().isEmpty());
+    QCOMPARE(m_com->txDelay(), CvnCom::DefaultTxDelay);
+    CvnCom fresh;
+    QCOMPARE(fresh.connectInterval(), 1000);
+    QCOMPARE(fresh.responseTimeout(), 4000);
+    QCOMPARE(fresh.stateNames(),
+             QStringList({"Closed", "Idle", "Connected", "Header Read", "Product Connected",
+                          "Pinging Product", "Writing", "Write Response"}));
+}
+
+void tst_CvnCom::open_readsHeaderInTwoChunksAndAnnouncesIt()
+{
+    CorvaneTest::LogCapture log;
+    QSignalSpy comOpened(m_com, &CvnCom::comOpened);
+    QSignalSpy connected(m_com, &CvnCom::connected);
+    HeaderSpy opened(m_com);
+    m_com->comOpen(Port);
+    QVERIFY(opened.wait(SignalWaitMs));
+
+    QCOMPARE(comOpened.count(), 1);
+    QCOMPARE(comOpened.at(0).at(0).toString(), QStringLiteral("COM3"));
+    QVERIFY(!connected.isEmpty());
+    QCOMPARE(connected.last().at(0).toBool(), true);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.images.at(0), testHeader());
+    QCOMPARE(opened.models.at(0), QStringLiteral("CVN-TEST-01"));
+    QVERIFY(m_com->dataHeader().isValid());
+    QCOMPARE(m_com->dataHeader().headerCrc(), m_com->dataHeader().calculatedHeaderCrc());
+    QCOMPARE(m_com->comState(), CvnCom::HeaderRead);
+
+    // The two requests, exactly: 48 bytes from 0, then 8 from 48; nothing else reached the bridge.
+    QCOMPARE(log.count(Logger::Trace, QStringLiteral("\"53A0010053A13050\" ( 8 Bytes ).")), 1);
+    QCOMPARE(log.count(Logger::Trace, QStringLiteral("\"53A0013053A10850\" ( 8 Bytes ).")), 1);
+    QCOMPARE(m_sim->counters().framesReceived, 2);
+    QCOMPARE(m_sim->counters().bytesReceived, qint64(16));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Identifying product. Reading Device0 Header ( 56 Bytes ).")));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Found Product:  \"CVN-TEST-01\"")));
+
+    // Header Read sends nothing by itself.
+    QVERIFY(!opened.wait(QuietMs));
+    QCOMPARE(m_sim->counters().framesReceived, 2);
+}
+
+void tst_CvnCom::openFails_forwardsError()
+{
+    QSignalSpy error(m_com, &CvnCom::comError);
+    QSignalSpy comOpened(m_com, &CvnCom::comOpened);
+    const QString missing = VCore::programFolder() + QStringLiteral("/ports/none");
+    m_com->comOpen(missing);
+    QCOMPARE(error.count(), 1);
+    QCOMPARE(error.at(0).at(0).toString(), QStringLiteral("[%1] Failed to open port.").arg(missing));
+    QCOMPARE(comOpened.count(), 0);
+    QCOMPARE(m_com->comState(), CvnCom::Closed);
+}
+
+void tst_CvnCom::idleReceipts_findGreeting_data()
+{
+    QTest::addColumn<QList<QVariantList>>("receipts");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("OK in two receipts")
+        << QList<QVariantList>{{0x4F}, {0x4B}} << int(CvnCom::Connected);
+    QTest::newRow("stray byte then OK") << QList<QVariantList>{{0x55, 0x4F, 0x4B}} << int(CvnCom::Connected);
+    QTest::newRow("three stray bytes discarded")
+        << QList<QVariantList>{{0x4F, 0x01, 0x02}, {0x4B}} << int(CvnCom::Idle);
+    QTest::newRow("wide value becomes zero")
+        << QList<QVariantList>{{0x4F}, {0x14B}} << int(CvnCom::Idle);
+}
+
+void tst_CvnCom::idleReceipts_findGreeting()
+{
+    QFETCH(QList<QVariantList>, receipts);
+    QFETCH(int, state);
+    silenceProduct();
+    m_com->setConnectInterval(EndlessMs);
+    QSignalSpy connected(m_com, &CvnCom::connected);
+    m_com->comOpen(Port);
+    QCOMPARE(m_com->comState(), CvnCom::Idle);
+    handIn(receipts);
+    QCOMPARE(int(m_com->comState()), state);
+    QCOMPARE(connected.count(), state == CvnCom::Connected ? 1 : 0);
+}
+
+void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader_data()
+{
+    QTest::addColumn<QList<QVariantList>>("receipts");
+    QTest::addColumn<bool>("parsed");
+    QTest::addColumn<int>("secondRequests");
+
+    const QByteArray header = testHeader();
+    QTest::newRow("56 at once") << QList<QVariantList>{receipt(header)} << true << 0;
+    QTest::newRow("48 and 8") << QList<QVariantList>{receipt(header.left(48)), receipt(header.mid(48))}
+                              << true << 1;
+    QTest::newRow("47 and 10 pass both")
+        << QList<QVariantList>{receipt(header.left(47)), receipt(header.mid(47) + "xx")} << false << 0;
+}
+
+void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader()
+{
+    QFETCH(QList<QVariantList>, receipts);
+    QFETCH(bool, parsed);
+    QFETCH(int, secondRequests);
+    silenceProduct();
+    CorvaneTest::LogCapture log;
+    HeaderSpy opened(m_com);
+    m_com->comOpen(Port);
+    handIn({receipt("OK")});
+    QCOMPARE(m_com->comState(), CvnCom::Connected);
+    // The next pulse of the state timer asks for the first chunk.
+    QTRY_VERIFY_WITH_TIMEOUT(log.count(Logger::Trace, QStringLiteral("\"53A0010053A13050\"")) > 0, SignalWaitMs);
+
+    handIn(receipts);
+    QCOMPARE(opened.count(), parsed ? 1 : 0);
+    QCOMPARE(m_com->comState(), parsed ? CvnCom::HeaderRead : CvnCom::Connected);
+    if (parsed)
+        QCOMPARE(opened.images.at(0), testHeader());
+    QCOMPARE(log.count(Logger::Trace, QStringLiteral("\"53A0013053A10850\"")), secondRequests);
+}
+
+void tst_CvnCom::strayByteWhenProductConnected_restartsHandshake()
+{
+    QVERIFY(connectProduct());
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    m_com->executeDeviceCommands(readCommands(m_pot.get()), false);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
+
+    QSignalSpy connected(m_com, &CvnCom::connected);
+    QSignalSpy closed(m_com, &CvnCom::connectionClosed);
+    HeaderSpy opened(m_com);
+    handIn({{0x55}});
+    QCOMPARE(m_com->comState(), CvnCom::Idle);
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(connected.at(0).at(0).toBool(), false);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!m_com->dataHeader().isValid());
+
+    // The link pulses again; a bridge that restarts greets, and the product is identified anew.
+    QVERIFY(connected.wait(SignalWaitMs));
+    handIn({receipt("OK")});
+    QVERIFY(opened.wait(SignalWaitMs));
+    QCOMPARE(opened.images.at(0), testHeader());
+}
+
+void tst_CvnCom::readList_storesRepliesInDevices_data()
+{
+    QTest::addColumn<bool>("ping");
+    QTest::addColumn<bool>("logEnabled");
+    QTest::newRow("with ping") << true << false;
+    QTest::newRow("without ping, -log") << false << true;
+}
+
+void tst_CvnCom::readList_storesRepliesInDevices()
+{
+    QFETCH(bool, ping);
+    QFETCH(bool, logEnabled);
+    CvnOptions options(logEnabled ? QStringList{QStringLiteral("-log")} : QStringList());
+    g_cvnOptions = &options;
+    auto unset = qScopeGuard([] { g_cvnOptions = nullptr; });
+    CorvaneTest::LogCapture log;
+    QVERIFY(connectProduct());
+    DeviceCommandList list = readCommands(m_eeprom.get());
+    list += readCommands(m_pot.get());
+    const int framesBefore = m_sim->counters().framesReceived;
+    QSignalSpy executing(m_com, &CvnCom::executingCommand);
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+
+    m_com->executeDeviceCommands(list, ping);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(executing.count(), list.size());
+    for (int i = 0; i < executing.count(); ++i)
+        QCOMPARE(executing.at(i).at(0).toInt(), i + 1);
+    QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
+    QCOMPARE(m_sim->counters().framesReceived - framesBefore, list.size() + (ping ? 1 : 0));
+    QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, HeaderEeprom, 0, 0x100));
+    QCOMPARE(m_pot->rxData(0, 5), bytes("1122334455"));
+    // With -log every completed command is logged with what went out and what came back.
+    QCOMPARE(log.count(Logger::Info, QStringLiteral("U2 page 0")), logEnabled ? 1 : 0);
+}
+
+void tst_CvnCom::operationWaitingInConnectionOpened_getsItsReplies()
+{
+    // A product operation started by the identification waits in a local event loop, as the
+    // product framework does, and must still receive the bytes of its list.
+    bool result = false;
+    bool ran = false;
+    const DeviceCommandList list = readCommands(m_eeprom.get());
+    connect(m_com, &CvnCom::connectionOpened, this, [&] {
+        QEventLoop loop;
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+        const auto c = connect(m_com, &CvnCom::commandsFinished, &loop, [&](bool success) {
+            result = success;
+            ran = true;
+            loop.quit();
+        });
+        m_com->executeDeviceCommands(list, true);
+        guard.start(SignalWaitMs);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        disconnect(c);
+    });
+    m_com->comOpen(Port);
+    QTRY_VERIFY_WITH_TIMEOUT(ran, SignalWaitMs);
+    QVERIFY(result);
+    QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, HeaderEeprom, 0, 0x100));
+}
+
+void tst_CvnCom::handedReplies_completeOrFailCommand_data()
+{
+    QTest::addColumn<bool>("ping");
+    QTest::addColumn<int>("replySize");
+    QTest::addColumn<QList<QVariantList>>("receipts");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("ping then 3+5") << true << 8
+                                   << QList<QVariantList>{{0x00}, {1, 2, 3}, {4, 5, 6, 7, 8}} << true
+                                   << bytes("0102030405060708");
+    QTest::newRow("8 in one") << false << 8 << QList<QVariantList>{receipt(bytes("A1A2A3A4A5A6A7A8"))}
+                              << true << bytes("A1A2A3A4A5A6A7A8");
+    QTest::newRow("9 for 8") << false << 8 << QList<QVariantList>{receipt(bytes("A1A2A3A4A5A6A7A8A9"))}
+                             << false << QByteArray();
+    QTest::newRow("5 then 4 for 8") << false << 8 << QList<QVariantList>{{1, 2, 3, 4, 5}, {6, 7, 8, 9}}
+                                    << false << QByteArray();
+    QTest::newRow("no ping reply") << true << 8 << QList<QVariantList>{} << false << QByteArray();
+    QTest::newRow("ping reply of 2") << true << 8 << QList<QVariantList>{{0x00, 0x00}} << false
+                                     << QByteArray();
+    QTest::newRow("greeting mid-list") << true << 8 << QList<QVariantList>{{0x00}, receipt("OK")} << false
+                                       << QByteArray();
+    QTest::newRow("greeting instead of ping reply") << true << 8 << QList<QVariantList>{receipt("OK")}
+                                                    << false << QByteArray();
+    QTest::newRow("reply spelling OK") << false << 2 << QList<QVariantList>{receipt("OK")} << true
+                                       << QByteArray("OK");
+}
+
+void tst_CvnCom::handedReplies_completeOrFailCommand()
+{
+    QFETCH(bool, ping);
+    QFETCH(int, replySize);
+    QFETCH(QList<QVariantList>, receipts);
+    QFETCH(bool, success);
+    QFETCH(QByteArray, stored);
+    QVERIFY(connectProduct());
+    silenceProduct();
+
+    ReplyDevice device(replySize);
+    DeviceCommand command(QStringLiteral("U99 page 0"), &device, 0, bytes("53420100534308 50"));
+    QSignalSpy executing(m_com, &CvnCom::executingCommand);
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy connected(m_com, &CvnCom::connected);
+    m_com->executeDeviceCommands({&command}, ping);
+    handIn(receipts);
+    if (finished.isEmpty())
+        QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), success);
+    QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
+    QCOMPARE(device.rxBuffer(), stored);
+    // No ping reply: the command never went out.
+    if (ping && receipts.isEmpty())
+        QCOMPARE(executing.count(), 0);
+    // A list that ends does not start a new identification by itself.
+    QVERIFY(connected.isEmpty());
+    QVERIFY(!finished.wait(QuietMs));
+}
+
+void tst_CvnCom::commandsWithoutReply_pacedByTransmitTimer()
+{
+    QVERIFY(connectProduct());
+    const DeviceCommandList list{new DeviceCommand(QStringLiteral("GPIO 1"), SC18IM700::writeGpioCommands(0x01)),
+                                 new DeviceCommand(QStringLiteral("GPIO 2"), SC18IM700::writeGpioCommands(0x02)),
+                                 new DeviceCommand(QStringLiteral("GPIO 3"), SC18IM700::writeGpioCommands(0x0F))};
+    m_owned.append(list);
+    const int framesBefore = m_sim->counters().framesReceived;
+    QSignalSpy executing(m_com, &CvnCom::executingCommand);
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+
+    // The next command waits for the transmit timer, not for a reply.
+    m_com->setTxDelay(EndlessMs);
+    m_com->executeDeviceCommands(list, false);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->counters().framesReceived - framesBefore, 1, SignalWaitMs);
+    QVERIFY(!executing.wait(QuietMs));
+    QCOMPARE(executing.count(), 1);
+    QCOMPARE(m_com->comState(), CvnCom::Writing);
+
+    // Delay 0: each next command follows at the next pass of the event loop.
+    m_com->setTxDelay(0);
+    m_com->executeDeviceCommands(list, false);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(executing.count(), 1 + 3);
+    QCOMPARE(executing.last().at(0).toInt(), 3);
+    QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->counters().framesReceived - framesBefore, 1 + 3, SignalWaitMs);
+}
+
+void tst_CvnCom::emptyList_isIgnored()
+{
+    QVERIFY(connectProduct());
+    const int framesBefore = m_sim->counters().framesReceived;
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    m_com->executeDeviceCommands({}, true);
+    QCOMPARE(m_com->comState(), CvnCom::HeaderRead);
+    QVERIFY(!finished.wait(QuietMs));
+    QCOMPARE(m_sim->counters().framesReceived, framesBefore);
+}
+
+void tst_CvnCom::closeDuringList_finishesListWithFailure_data()
+{
+    QTest::addColumn<bool>("waitingForReply");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("state");
+    QTest::newRow("reply awaited, comClose") << true << int(ComClose) << int(CvnCom::Closed);
+    QTest::newRow("paced, comClose") << false << int(ComClose) << int(CvnCom::Closed);
+    QTest::newRow("reply awaited, port closed") << true << int(PortClose) << int(CvnCom::Closed);
+    QTest::newRow("paced, reconnect") << false << int(Reconnect) << int(CvnCom::Idle);
+}
+
+void tst_CvnCom::closeDuringList_finishesListWithFailure()
+{
+    QFETCH(bool, waitingForReply);
+    QFETCH(int, action);
+    QFETCH(int, state);
+    QVERIFY(connectProduct());
+    silenceProduct();
+    m_com->setTxDelay(EndlessMs);
+    m_com->setResponseTimeout(EndlessMs);
+    DeviceCommandList list = readCommands(m_pot.get());
+    if (!waitingForReply) {
+        list.prepend(new DeviceCommand(QStringLiteral("GPIO"), SC18IM700::writeGpioCommands(0x0F)));
+        m_owned.append(list.first());
+    }
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy comClosed(m_com, &CvnCom::comClosed);
+    m_com->executeDeviceCommands(list, false);
+    QCOMPARE(m_com->comState(), waitingForReply ? CvnCom::WriteResponse : CvnCom::Writing);
+
+    if (action == PortClose)
+        m_com->serialPort()->close();
+    else if (action == ComClose)
+        m_com->comClose();
+    else
+        m_com->reconnect();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(comClosed.count(), action == Reconnect ? 0 : 1);
+    QCOMPARE(int(m_com->comState()), state);
+    QVERIFY(!finished.wait(QuietMs));
+}
+
+void tst_CvnCom::listStartedFromFailure_runsToItsEnd()
+{
+    QVERIFY(connectProduct());
+    // The ping reply loses its byte: the first list times out.
+    m_sim->injectFault(ProductSim::Drop);
+    const DeviceCommandList first = readCommands(m_pot.get());
+    const DeviceCommandList second = readCommands(m_eeprom.get());
+    QList<bool> results;
+    connect(m_com, &CvnCom::commandsFinished, this, [&](bool success) {
+        results.append(success);
+        if (!success)
+            m_com->executeDeviceCommands(second, true);
+    });
+    m_com->executeDeviceCommands(first, true);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, SignalWaitMs);
+    QCOMPARE(results, QList<bool>({false, true}));
+    QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, HeaderEeprom, 0, 0x100));
+}
+
+void tst_CvnCom::faults_endListExactlyOnce_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("afterReplies");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("success");
+
+    // Replies of the list: the ping's, then one per page.
+    QTest::newRow("drop ping reply") << int(ProductSim::Drop) << 0 << 0 << false;
+    QTest::newRow("drop page reply") << int(ProductSim::Drop) << 5 << 0 << false;
+    QTest::newRow("corrupt page reply") << int(ProductSim::Corrupt) << 3 << 0 << true;
+    QTest::newRow("short delay") << int(ProductSim::Delay) << 2 << ResponseTimeoutMs / 4 << true;
+    QTest::newRow("delay past time-out") << int(ProductSim::Delay) << 2 << ResponseTimeoutMs * 2 << false;
+    QTest::newRow("silence mid-list") << int(ProductSim::Silence) << 4 << 0 << false;
+    QTest::newRow("vanish mid-list") << int(ProductSim::Vanish) << 6 << 0 << false;
+}
+
+void tst_CvnCom::faults_endListExactlyOnce()
+{
+    QFETCH(int, fault);
+    QFETCH(int, afterReplies);
+    QFETCH(int, delayMs);
+    QFETCH(bool, success);
+    QVERIFY(connectProduct());
+    m_sim->setFaultDelay(delayMs);
+    m_sim->injectFault(ProductSim::Fault(fault), afterReplies);
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy connected(m_com, &CvnCom::connected);
+
+    m_com->executeDeviceCommands(readCommands(m_eeprom.get()), true);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), success);
+    QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
+    QCOMPARE(m_sim->counters().injected[fault], 1);
+    if (success && fault != ProductSim::Corrupt)
+        QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, HeaderEeprom, 0, 0x100));
+
+    if (fault == ProductSim::Delay && !success) {
+        // The late reply arrives unasked: the link starts identifying again, the list stays ended.
+        QVERIFY(connected.wait(SignalWaitMs));
+        QCOMPARE(connected.first().at(0).toBool(), false);
+    } else {
+        QVERIFY(!finished.wait(QuietMs));
+    }
+    QCOMPARE(finished.count(), 1);
+}
+
+void tst_CvnCom::directMode_passesBytesBothWays()
+{
+    QVERIFY(connectProduct());
+    QSignalSpy received(m_com, &CvnCom::receivedData);
+    QSignalSpy transmitted(m_com, &CvnCom::transmittedData);
+    QSignalSpy connected(m_com, &CvnCom::connected);
+    m_com->setComMode(CvnCom::DirectMode);
+
+    // Read five bridge registers: reset values F0 02 55 55 F0.
+    const QByteArray request = bytes("52000102030A50");
+    QCOMPARE(m_com->directWriteBuffer(request, 0), request.size());
+    QCOMPARE(transmitted.count(), 1);
+    QByteArray reply;
+    while (reply.size() < 5 && received.wait(SignalWaitMs)) {
+        reply.clear();
+        for (const QList<QVariant> &args : qAsConst(received))
+            reply += args.at(0).toByteArray();
+    }
+    QCOMPARE(reply, bytes("F0025555F0"));
+    // The state machine saw none of it.
+    QCOMPARE(m_com->comState(), CvnCom::HeaderRead);
+    QVERIFY(connected.isEmpty());
+
+    m_com->setComMode(CvnCom::ProtocolMode);
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    m_com->executeDeviceCommands(readCommands(m_pot.get()), true);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(transmitted.count(), 1);
+}
+
+void tst_CvnCom::directMode_openAndCloseBypassStateMachine()
+{
+    m_com->setComMode(CvnCom::DirectMode);
+    QSignalSpy comOpened(m_com, &CvnCom::comOpened);
+    QSignalSpy comClosed(m_com, &CvnCom::comClosed);
+    QSignalSpy received(m_com, &CvnCom::receivedData);
+    m_com->comOpen(Port);
+    QVERIFY(received.wait(SignalWaitMs));
+    // The bridge's greeting comes to the direct user.
+    QByteArray greeting = received.at(0).at(0).toByteArray();
+    if (greeting.size() < 2 && received.wait(SignalWaitMs))
+        greeting += received.at(1).at(0).toByteArray();
+    QCOMPARE(greeting, QByteArray("OK"));
+    QCOMPARE(m_com->comState(), CvnCom::Closed);
+    QCOMPARE(comOpened.count(), 0);
+    m_com->serialPort()->close();
+    QCOMPARE(comClosed.count(), 0);
+}
+
+void tst_CvnCom::directWrite_tracesUpToZeroAndSendsAll()
+{
+    QVERIFY(connectProduct());
+    m_com->setComMode(CvnCom::DirectMode);
+    CorvaneTest::LogCapture log;
+    QSignalSpy transmitted(m_com, &CvnCom::transmittedData);
+    const QString text = QStringLiteral("AT") + QChar(0) + QStringLiteral("Z\r\n");
+    QCOMPARE(m_com->directWrite(text, 0), text.size());
+    QCOMPARE(transmitted.count(), 1);
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("\"4154\" ( 2 Bytes).")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->counters().bytesReceived, qint64(16 + text.size()), SignalWaitMs);
+}
+
+CORVANE_TEST_MAIN(tst_CvnCom)
+#include "tst_cvncom.moc"
