@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "vauthaction.h"
 #include "vcrudtoolbar.h"
 #include "vsearchlineedit.h"
 
@@ -82,6 +83,7 @@ private slots:
     void readOnlyAndViewOnly_switchEditAndEnabling();
     void submitPending_enablesOnlySaveAndCancel();
     void hiddenAction_keepsEnabledState();
+    void unauthorizedActions_hiddenAndEditShowsView();
 };
 
 void tst_VCrudToolBar::construction_actionsInOrderWithTextsAndTips()
@@ -458,6 +460,21 @@ void tst_VCrudToolBar::hiddenAction_keepsEnabledState()
     bar.setOptions(Options());
     QVERIFY(bar.saveAction()->isEnabled());
     QVERIFY(!bar.csvAction()->isEnabled());
+}
+
+void tst_VCrudToolBar::unauthorizedActions_hiddenAndEditShowsView()
+{
+    VCrudToolBar bar;
+    bar.deleteAction()->setAuthorized(false);
+    bar.editAction()->setAuthorized(false);
+    bar.setOptions(bits(VCrudToolBar::HidePdf));
+    QCOMPARE(visibleItems(bar), QStringList({"expand", "collapse", "refresh", "csv", "recordSep",
+                                             "new", "copy", "save", "cancel", "searchSep",
+                                             "exclude", "search", "sideSep", "email"}));
+    // Without permission to edit, the Edit action only ever offers to view.
+    bar.setReadOnly(false);
+    QCOMPARE(bar.editAction()->text(), QStringLiteral("View..."));
+    QCOMPARE(bar.editAction()->toolTip(), QStringLiteral("View selected record."));
 }
 
 CORVANE_TEST_MAIN(tst_VCrudToolBar)

@@ -1,5 +1,6 @@
 #include "vcrudtoolbar.h"
 
+#include "vauthaction.h"
 #include "vsearchlineedit.h"
 
 #include <QCheckBox>
@@ -24,10 +25,9 @@ VCrudToolBar::Options optionsFromBits(uint bits)
     return VCrudToolBar::Options(QFlag(int(bits)));
 }
 
-// Stand-in until the permission-checked action class is available: every action is permitted.
-bool isAuthorized(const QAction *)
+bool isAuthorized(const VAuthAction *action)
 {
-    return true;
+    return action->authorized();
 }
 
 } // namespace
@@ -110,12 +110,10 @@ VCrudToolBar::VCrudToolBar(QWidget *parent)
             Qt::DirectConnection);
 }
 
-QAction *VCrudToolBar::createAuthAction(const QString &icon, const QString &text,
-                                        const QString &suffix)
+VAuthAction *VCrudToolBar::createAuthAction(const QString &icon, const QString &text,
+                                            const QString &suffix)
 {
-    auto *action = new QAction(QIcon(icon), text, this);
-    action->setObjectName(suffix);
-    return action;
+    return new VAuthAction(QIcon(icon), suffix, this, text);
 }
 
 void VCrudToolBar::setOptions(VCrudToolBar::Options options)
@@ -127,7 +125,7 @@ void VCrudToolBar::setOptions(VCrudToolBar::Options options)
     const auto show = [options](QAction *action, Option hideBit) {
         action->setVisible(!options.testFlag(hideBit));
     };
-    const auto showAuthorized = [options](QAction *action, Option hideBit) {
+    const auto showAuthorized = [options](VAuthAction *action, Option hideBit) {
         action->setVisible(isAuthorized(action) && !options.testFlag(hideBit));
     };
     show(m_expandAllAction, HideExpandAll);

@@ -8,6 +8,7 @@
 class QAction;
 class QCheckBox;
 class QTimer;
+class VAuthAction;
 class VSearchLineEdit;
 
 // The tool bar of record actions of a record view widget. It does no record work itself:
@@ -44,13 +45,13 @@ public:
     QAction *expandAllAction() const { return m_expandAllAction; }
     QAction *collapseAllAction() const { return m_collapseAllAction; }
     QAction *refreshAction() const { return m_refreshAction; }
-    QAction *newAction() const { return m_newAction; }
-    QAction *copyAction() const { return m_copyAction; }
-    QAction *editAction() const { return m_editAction; }
-    QAction *deleteAction() const { return m_deleteAction; }
-    QAction *emailAction() const { return m_emailAction; }
-    QAction *saveAction() const { return m_saveAction; }
-    QAction *cancelAction() const { return m_cancelAction; }
+    VAuthAction *newAction() const { return m_newAction; }
+    VAuthAction *copyAction() const { return m_copyAction; }
+    VAuthAction *editAction() const { return m_editAction; }
+    VAuthAction *deleteAction() const { return m_deleteAction; }
+    VAuthAction *emailAction() const { return m_emailAction; }
+    VAuthAction *saveAction() const { return m_saveAction; }
+    VAuthAction *cancelAction() const { return m_cancelAction; }
     QAction *csvAction() const { return m_csvAction; }
     QAction *pdfAction() const { return m_pdfAction; }
     QAction *recordSeparator() const { return m_recordSeparator; }
@@ -94,7 +95,7 @@ protected slots:
     virtual void onObjectNameChanged(const QString &objectName);
 
 private:
-    QAction *createAuthAction(const QString &icon, const QString &text, const QString &suffix);
+    VAuthAction *createAuthAction(const QString &icon, const QString &text, const QString &suffix);
     void showEditOrView(bool editable);
     void setSubmitPending(bool pending);
     void searchNow();
@@ -103,13 +104,13 @@ private:
     QAction *m_expandAllAction;
     QAction *m_collapseAllAction;
     QAction *m_refreshAction;
-    QAction *m_newAction;
-    QAction *m_copyAction;
-    QAction *m_editAction;
-    QAction *m_deleteAction;
-    QAction *m_emailAction;
-    QAction *m_saveAction;
-    QAction *m_cancelAction;
+    VAuthAction *m_newAction;
+    VAuthAction *m_copyAction;
+    VAuthAction *m_editAction;
+    VAuthAction *m_deleteAction;
+    VAuthAction *m_emailAction;
+    VAuthAction *m_saveAction;
+    VAuthAction *m_cancelAction;
     QAction *m_csvAction;
     QAction *m_pdfAction;
     QAction *m_recordSeparator = nullptr;
