@@ -1,6 +1,7 @@
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "testmain.h"
+#include "vauthaction.h"
 #include "vclickablelabel.h"
 #include "vcrudtoolbar.h"
 #include "vfilterhorizontalheaderview.h"
@@ -158,7 +159,7 @@ void tst_VTableView::contextMenu_mirrorsToolBar()
     view.setToolBar(&bar);
     QScopedPointer<QMenu> menu(view.createContextMenu());
     const QList<QAction *> actions = menu->actions();
-    for (QAction *action : {bar.expandAllAction(), bar.collapseAllAction(), bar.refreshAction(), bar.newAction(),
+    for (QAction *action : QList<QAction *>{bar.expandAllAction(), bar.collapseAllAction(), bar.refreshAction(), bar.newAction(),
                             bar.editAction(), bar.deleteAction(), bar.pdfAction(), bar.emailAction()})
         QVERIFY2(actions.contains(action), qPrintable(action->text()));
     // The search field and the exclude check box have no place in a menu.

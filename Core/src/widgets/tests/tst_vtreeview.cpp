@@ -1,5 +1,6 @@
 #include "logcapture.h"
 #include "testmain.h"
+#include "vauthaction.h"
 #include "vcrudtoolbar.h"
 #include "vsettings.h"
 #include "vtreeview.h"
