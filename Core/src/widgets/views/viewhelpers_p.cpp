@@ -4,6 +4,7 @@
 #include "vclickablelabel.h"
 #include "vcrudtoolbar.h"
 
+#include <QAbstractItemView>
 #include <QFileInfo>
 #include <QMenu>
 #include <QModelIndex>
@@ -77,6 +78,25 @@ QUrl cellLink(const QModelIndex &index, bool logFlags)
         return QUrl();
     }
     return url;
+}
+
+void keepEditsOnRowChange(QAbstractItemView *view)
+{
+    QAbstractItemModel *model = view->model();
+    if (model && view->selectionModel())
+        QObject::disconnect(view->selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), model,
+                            SLOT(submit()));
+}
+
+QList<int> visibleColumns(const QAbstractItemModel *model, const std::function<bool(int)> &isHidden)
+{
+    QList<int> columns;
+    const int count = model ? model->columnCount() : 0;
+    for (int column = 0; column < count; ++column) {
+        if (!isHidden(column))
+            columns << column;
+    }
+    return columns;
 }
 
 } // namespace ViewHelpers

@@ -2,6 +2,10 @@
 
 #include <QList>
 
+#include <functional>
+
+class QAbstractItemModel;
+class QAbstractItemView;
 class QAction;
 class QMenu;
 class QModelIndex;
@@ -27,5 +31,11 @@ bool isOpenableLink(const QUrl &url);
 
 // The link of a double-clicked cell, or an empty URL when it has none, is disabled or unsafe.
 QUrl cellLink(const QModelIndex &index, bool logFlags);
+
+// Moving to another row must not submit the model's pending edits.
+void keepEditsOnRowChange(QAbstractItemView *view);
+
+// The columns of the model's top level that are not hidden, ascending.
+QList<int> visibleColumns(const QAbstractItemModel *model, const std::function<bool(int)> &isHidden);
 
 } // namespace ViewHelpers

@@ -61,19 +61,12 @@ VTableView::~VTableView() = default;
 void VTableView::setModel(QAbstractItemModel *model)
 {
     QTableView::setModel(model);
-    if (model && selectionModel())
-        disconnect(selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), model, SLOT(submit()));
+    ViewHelpers::keepEditsOnRowChange(this);
 }
 
 QList<int> VTableView::visibleColumns() const
 {
-    QList<int> columns;
-    const int count = model() ? model()->columnCount() : 0;
-    for (int column = 0; column < count; ++column) {
-        if (!isColumnHidden(column))
-            columns << column;
-    }
-    return columns;
+    return ViewHelpers::visibleColumns(model(), [this](int column) { return isColumnHidden(column); });
 }
 
 void VTableView::setRowHeight(int h)

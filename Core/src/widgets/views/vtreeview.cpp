@@ -32,19 +32,12 @@ VTreeView::~VTreeView() = default;
 void VTreeView::setModel(QAbstractItemModel *model)
 {
     QTreeView::setModel(model);
-    if (model && selectionModel())
-        disconnect(selectionModel(), SIGNAL(currentRowChanged(QModelIndex, QModelIndex)), model, SLOT(submit()));
+    ViewHelpers::keepEditsOnRowChange(this);
 }
 
 QList<int> VTreeView::visibleColumns() const
 {
-    QList<int> columns;
-    const int count = model() ? model()->columnCount() : 0;
-    for (int column = 0; column < count; ++column) {
-        if (!isColumnHidden(column))
-            columns << column;
-    }
-    return columns;
+    return ViewHelpers::visibleColumns(model(), [this](int column) { return isColumnHidden(column); });
 }
 
 void VTreeView::selectVisibleColumns()
