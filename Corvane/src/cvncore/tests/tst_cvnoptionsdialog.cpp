@@ -1,12 +1,11 @@
 #include "cvnoptions.h"
 #include "cvnoptionsdialog.h"
 #include "modalanswerer.h"
+#include "optionsfile.h"
 #include "testmain.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -45,15 +44,6 @@ QList<int> emitted(const QSignalSpy &spy)
     for (const QList<QVariant> &arguments : spy)
         numbers << arguments.first().toInt();
     return numbers;
-}
-
-void writeOptionsFile(const QByteArray &contents)
-{
-    const QString fileName = CvnOptions::optionsFileName();
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(contents);
 }
 
 } // namespace
