@@ -74,7 +74,7 @@ void tst_CvnOptionsDialog::dialog_showsTwoPortFields()
     QCOMPARE(qMakePair(comPort->minimum(), comPort->maximum()), qMakePair(1, 255));
     QCOMPARE(qMakePair(comPort2->minimum(), comPort2->maximum()), qMakePair(0, 255));
 
-    // Both wrap: below the first number comes the last.
+    // Both wrap around at their ends.
     comPort->setValue(1);
     comPort->stepDown();
     QCOMPARE(comPort->value(), 255);
@@ -142,7 +142,7 @@ void tst_CvnOptionsDialog::okButton_enabledOnlyForDifferentPorts()
     enter(dialog.comPort2SpinBox(), comPort2Values);
     QCOMPARE(button(&dialog, QDialogButtonBox::Ok)->isEnabled(), enabled);
 
-    // Shown again, the dialog still follows the fields (its connections are not doubled or lost).
+    // Shown again, the dialog still follows the fields.
     dialog.hide();
     dialog.show();
     dialog.comPort2SpinBox()->setValue(dialog.comPortSpinBox()->value());
