@@ -1,0 +1,14 @@
+#pragma once
+
+#include "vawidgets_export.h"
+
+#include <QDrag>
+
+class QColor;
+
+// Carries one colour: as colour data, as its name in plain text and as a swatch image.
+class VAWIDGETS_EXPORT ColorDrag : public QDrag
+{
+public:
+    ColorDrag(QWidget *source, const QColor &color, const QString &name);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "vawidgets_export.h"
+
+#include <QObject>
+
+// Shift+Del on a combo box removes its current item (not saved anywhere).
+class VAWIDGETS_EXPORT DeleteHighlightedItemWhenShiftDelPressedEventFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DeleteHighlightedItemWhenShiftDelPressedEventFilter(QObject *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+};

@@ -1,0 +1,410 @@
+#include "productinterface.h"
+
+#include "ad5144adevice.h"
+#include "device.h"
+#include "field.h"
+#include "i2cbuscontroller.h"
+#include "logger.h"
+#include "sc18im700.h"
+#include "subassembly.h"
+#include "x9408device.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int HexBase = 16;
+// Both GPIO configuration registers of the bridge (02h, 03h) set to FFh.
+const QByteArray GpioConfiguration("\x02\xFF\x03\xFF", 4);
+
+QString hexText(int value)
+{
+    return QString::number(value, HexBase).toUpper();
+}
+
+QString readName(const Device *device, int address, int size)
+{
+    return QStringLiteral("Read Device: %1.%2.%3 (%4 Bytes)")
+        .arg(int(device->busNumber()))
+        .arg(hexText(device->busAddress()), hexText(address))
+        .arg(size);
+}
+
+QString writeName(const Device *device, int address, int count)
+{
+    return QStringLiteral("Write Device: %1.%2.%3 (%4 Bytes)")
+        .arg(int(device->busNumber()))
+        .arg(hexText(device->busAddress()), hexText(address))
+        .arg(count);
+}
+
+} // namespace
+
+ProductInterface::ProductInterface(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString ProductInterface::schematicLabel(int busNumber, int busAddress, int index,
+                                         Corvane::FieldTypes type) const
+{
+    if (type == Corvane::FieldEeprom)
+        return QString();
+    for (Subassembly *board : m_subassemblies) {
+        if (board->device(busNumber, busAddress))
+            return board->schematicLabel(busNumber, busAddress, index, type);
+    }
+    return QString();
+}
+
+bool ProductInterface::isDirty() const
+{
+    const QList<Device *> all = devices();
+    return std::any_of(all.cbegin(), all.cend(), [](const Device *d) { return d->isDirty(); });
+}
+
+DeviceCommandList ProductInterface::configureGpioCommands(const QByteArray &pairs)
+{
+    I2CBusController *controller = requireBusController("GPIO configuration");
+    if (!controller)
+        return {};
+    return {new DeviceCommand(QStringLiteral("Configuring GPIO Register."),
+                              controller->writeInternalRegister(pairs))};
+}
+
+DeviceCommandList ProductInterface::eraseCommands()
+{
+    DeviceCommandList commands;
+    int selectedBus = 0;
+    if (m_busSelect)
+        appendSelectBus(commands, selectedBus);
+    for (Device *device : devices()) {
+        if (m_busSelect && device->busNumber() != selectedBus) {
+            selectedBus = device->busNumber();
+            appendSelectBus(commands, selectedBus);
+        }
+        commands += eraseDeviceCommands(device);
+    }
+    return commands;
+}
+
+DeviceCommandList ProductInterface::eraseDeviceCommands(Device *device)
+{
+    if (!device)
+        return {};
+    device->clearTxData();
+    DeviceCommandList commands;
+    for (int page = 0; page < device->writePages(); ++page)
+        commands += writeDevicePageCommands(device, page);
+    return commands;
+}
+
+DeviceCommandList ProductInterface::initializeMasterBusController()
+{
+    return configureGpioCommands(GpioConfiguration);
+}
+
+DeviceCommandList ProductInterface::readBusMasterInternalRegistersCommands()
+{
+    I2CBusController *controller = requireBusController("register read");
+    if (!controller)
+        return {};
+    return {new DeviceCommand(QStringLiteral("Read Internal Registers."), controller,
+                              SC18IM700::RegisterPage, controller->readInternalRegisters())};
+}
+
+DeviceCommandList ProductInterface::readCommands()
+{
+    if (!m_readCommands.isEmpty())
+        return m_readCommands;
+    DeviceCommandList commands = initializeMasterBusController();
+    commands += readGpioCommands();
+    commands += readBusMasterInternalRegistersCommands();
+    for (Device *device : devices()) {
+        device->clearRxData();
+        commands += readDeviceCommands(device, false);
+    }
+    // Kept for every later read, so the interface owns these commands.
+    for (DeviceCommand *command : commands)
+        command->setParent(this);
+    m_readCommands = commands;
+    return m_readCommands;
+}
+
+DeviceCommandList ProductInterface::readDeviceCommands(Device *device, bool onlyDirty)
+{
+    if (!device)
+        return {};
+    DeviceCommandList commands;
+    for (int page = 0; page < device->readPages(); ++page) {
+        if (onlyDirty && !device->readPageIsDirty(page))
+            continue;
+        commands += readDevicePageCommands(device, page);
+    }
+    if (!commands.isEmpty() && m_busSelect)
+        prependSelectBus(commands, device->busNumber());
+    return commands;
+}
+
+DeviceCommandList ProductInterface::readDevicePageCommands(Device *device, int page)
+{
+    I2CBusController *controller = requireBusController("page read");
+    if (!device || !controller)
+        return {};
+    const quint8 address = static_cast<quint8>(device->readPageAddress(page));
+    const quint8 size = static_cast<quint8>(device->readPageSize(page));
+    const QByteArray bytes =
+        device->type() == Device::TypeAD5144A
+            ? controller->readExternalDevice(device->busAddress(), AD5144ADevice::readBackPrefix(address), size)
+            : controller->readExternalDevice(device->busAddress(), address, size);
+    return {new DeviceCommand(readName(device, address, size), device, page, bytes)};
+}
+
+DeviceCommandList ProductInterface::readGpioCommands()
+{
+    I2CBusController *controller = requireBusController("GPIO read");
+    if (!controller)
+        return {};
+    return {new DeviceCommand(QStringLiteral("Read GPIO Register."), controller, SC18IM700::GpioPage,
+                              controller->readGpio())};
+}
+
+DeviceCommandList ProductInterface::readHeaderCommands()
+{
+    DeviceCommandList commands;
+    if (m_busSelect)
+        appendSelectBus(commands, 0);
+    commands += readDeviceCommands(device0(), false);
+    return commands;
+}
+
+DeviceCommand *ProductInterface::selectBusCommand(const int &)
+{
+    return nullptr;
+}
+
+DeviceCommandList ProductInterface::updateHeaderCommands(quint8 address, quint8 count)
+{
+    return writeCommands(device0(), address, count);
+}
+
+DeviceCommandList ProductInterface::writeCommand(Device *device, quint8 address, quint8 count)
+{
+    if (!device)
+        return {};
+    const QString name = writeName(device, address, count);
+    if (device->type() == Device::TypeX9408) {
+        // Write-only wiper: one byte, whatever the count says.
+        const quint8 level = static_cast<quint8>(device->txData(address, 1).at(0));
+        return {new DeviceCommand(name, X9408Device::writeWiperCommand(device->busAddress(), address, level)),
+                new DeviceCommand(name, X9408Device::saveWiperCommand(device->busAddress(), address))};
+    }
+    I2CBusController *controller = requireBusController("write");
+    if (!controller)
+        return {};
+    const QByteArray data = device->txData(address, count);
+    if (device->type() == Device::TypeAD5144A) {
+        const QByteArray write = AD5144ADevice::writeWiperData(address, data);
+        const QByteArray store = AD5144ADevice::storeWiperData(address);
+        return {new DeviceCommand(name, controller->writeExternalDevice(device->busAddress(), write)),
+                new DeviceCommand(name, controller->writeExternalDevice(device->busAddress(), store))};
+    }
+    return {new DeviceCommand(name, controller->writeExternalDevice(device->busAddress(), address, data))};
+}
+
+DeviceCommandList ProductInterface::writeCommands()
+{
+    // The previous list was handed out: its commands are the caller's.
+    m_writeCommands.clear();
+    for (Device *device : devices())
+        m_writeCommands += writeDeviceCommands(device, false);
+    return m_writeCommands;
+}
+
+DeviceCommandList ProductInterface::writeCommands(Device *device, quint8 address, quint8 count)
+{
+    if (!device)
+        return {};
+    const int pageSize = device->writePageSize(0);
+    if (pageSize <= 0) {
+        LOG_WARNING() << "No write pages to write" << count << "bytes of" << device->name();
+        return {};
+    }
+    DeviceCommandList commands;
+    if (m_busSelect)
+        appendSelectBus(commands, device->busNumber());
+    // A chip's page write rolls over at the page's end, so no write may cross a page boundary.
+    quint8 start = address;
+    int remaining = count;
+    do {
+        const int chunk = std::min(remaining, pageSize - start % pageSize);
+        commands += writeCommand(device, start, static_cast<quint8>(chunk));
+        start = static_cast<quint8>(start + chunk);
+        remaining -= chunk;
+    } while (remaining > 0);
+    return commands;
+}
+
+DeviceCommandList ProductInterface::writeCommands(Field *field)
+{
+    if (!field)
+        return {};
+    return writeCommands(field->device(), field->memoryAddress(), field->memorySize());
+}
+
+DeviceCommandList ProductInterface::writeDeviceCommands(Device *device, bool onlyDirty)
+{
+    if (!device)
+        return {};
+    // Full writes leave the product data header alone.
+    const int firstPage = device == device0() ? HeaderPages : 0;
+    DeviceCommandList commands;
+    for (int page = firstPage; page < device->writePages(); ++page) {
+        if (onlyDirty && !device->writePageIsDirty(page))
+            continue;
+        commands += writeDevicePageCommands(device, page);
+    }
+    if (!commands.isEmpty() && m_busSelect)
+        prependSelectBus(commands, device->busNumber());
+    return commands;
+}
+
+DeviceCommandList ProductInterface::writeDevicePageCommands(Device *device, int page)
+{
+    if (!device)
+        return {};
+    return writeCommand(device, static_cast<quint8>(device->writePageAddress(page)),
+                        static_cast<quint8>(device->writePageSize(page)));
+}
+
+DeviceCommandList ProductInterface::writeGpioCommands(quint8 value)
+{
+    I2CBusController *controller = requireBusController("GPIO write");
+    if (!controller)
+        return {};
+    return {new DeviceCommand(QStringLiteral("Write GPIO Register %1.").arg(int(value)), controller->writeGpio(value))};
+}
+
+DeviceCommandList ProductInterface::writeHeaderCommands(quint8 count)
+{
+    DeviceCommandList commands = initializeMasterBusController();
+    commands += updateHeaderCommands(0, count);
+    return commands;
+}
+
+void ProductInterface::addSubassembly(Subassembly *board)
+{
+    if (!board)
+        return;
+    if (!board->parent())
+        board->setParent(this);
+    m_subassemblies.append(board);
+}
+
+void ProductInterface::replaceSubassembly(int index, Subassembly *board)
+{
+    if (index < 0 || index >= m_subassemblies.size()) {
+        LOG_WARNING() << "No board at index" << index << "to replace; adding the new one";
+        addSubassembly(board);
+        return;
+    }
+    delete m_subassemblies.takeAt(index);
+    if (!board)
+        return;
+    if (!board->parent())
+        board->setParent(this);
+    m_subassemblies.insert(index, board);
+}
+
+QList<Device *> ProductInterface::devices() const
+{
+    QList<Device *> all;
+    for (const Subassembly *board : m_subassemblies)
+        all += board->devices();
+    if (all.size() > 2)
+        std::sort(all.begin() + 1, all.end(), &ProductInterface::deviceLessThan);
+    return all;
+}
+
+Device *ProductInterface::device(const int &busNumber, const int &busAddress) const
+{
+    for (Device *device : devices()) {
+        if (device->busNumber() == static_cast<quint8>(busNumber)
+            && device->busAddress() == static_cast<quint8>(busAddress))
+            return device;
+    }
+    return nullptr;
+}
+
+I2CBusController *ProductInterface::busController() const
+{
+    for (const Subassembly *board : m_subassemblies) {
+        if (board->busController())
+            return board->busController();
+    }
+    return nullptr;
+}
+
+Subassembly *ProductInterface::deviceSubassembly(Device *device) const
+{
+    if (!device)
+        return nullptr;
+    for (Subassembly *board : m_subassemblies) {
+        if (board->busController() == device || board->devices().contains(device))
+            return board;
+    }
+    return nullptr;
+}
+
+QByteArray ProductInterface::rxData() const
+{
+    QByteArray image;
+    for (const Device *device : devices())
+        image += device->rxBuffer();
+    return image;
+}
+
+QByteArray ProductInterface::txData() const
+{
+    QByteArray image;
+    for (const Device *device : devices())
+        image += device->txBuffer();
+    return image;
+}
+
+bool ProductInterface::deviceLessThan(const Device *a, const Device *b)
+{
+    if (a->busNumber() != b->busNumber())
+        return a->busNumber() < b->busNumber();
+    return a->busAddress() < b->busAddress();
+}
+
+Device *ProductInterface::device0() const
+{
+    for (const Subassembly *board : m_subassemblies) {
+        if (!board->devices().isEmpty())
+            return board->devices().first();
+    }
+    return nullptr;
+}
+
+void ProductInterface::appendSelectBus(DeviceCommandList &commands, int busNumber)
+{
+    // A product that selects buses answers for each of its buses; an unknown bus adds nothing.
+    if (DeviceCommand *select = selectBusCommand(busNumber))
+        commands.append(select);
+}
+
+void ProductInterface::prependSelectBus(DeviceCommandList &commands, int busNumber)
+{
+    if (DeviceCommand *select = selectBusCommand(busNumber))
+        commands.prepend(select);
+}
+
+I2CBusController *ProductInterface::requireBusController(const char *what) const
+{
+    I2CBusController *controller = busController();
+    if (!controller)
+        LOG_WARNING() << "No bus controller to build the" << what << "command";
+    return controller;
+}
