@@ -1,0 +1,47 @@
+#pragma once
+
+#include "cvncore_export.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// One list of choices of a product value (levels in dB, delays, modes), read from one group of
+// a product's level-table file: the texts the user sees, the code byte the device stores for
+// each, and the group's default text.
+class CVNCORE_EXPORT LookUpTable : public QObject
+{
+    Q_OBJECT
+
+public:
+    LookUpTable(const QString &fileName, const QString &groupName, QObject *parent = nullptr);
+
+    // Copies the entries and the default text; the file, group and bound rows stay this table's.
+    LookUpTable &operator=(const LookUpTable &other);
+
+    // (Re)reads the entries from the file's group.
+    void readData();
+
+    // The entry whose text, read as a number, equals the value or lies nearest to it; -1 for an
+    // empty table. Texts that are not numbers count as 0.
+    int displayValueIndex(const double &value) const;
+
+    QStringList displayValues() const;
+    QByteArray values() const;
+    QString defaultValue() const;
+    QString fileName() const;
+    QString groupName() const;
+    // The model rows bound to this table; their owners append to it.
+    QList<int> &rows();
+    const QList<int> &rows() const;
+
+private:
+    QStringList m_displayValues;
+    QByteArray m_values;
+    QString m_defaultValue;
+    QString m_fileName;
+    QString m_groupName;
+    QList<int> m_rows;
+};

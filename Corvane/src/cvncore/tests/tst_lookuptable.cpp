@@ -1,0 +1,143 @@
+#include "logcapture.h"
+#include "lookuptable.h"
+#include "testmain.h"
+
+#include <QFile>
+
+class tst_LookUpTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readData_data();
+    void readData();
+    void readData_missingFile_logsAndEmptiesTable();
+    void displayValueIndex_data();
+    void displayValueIndex();
+    void assign_copiesEntriesOnly();
+
+private:
+    QString m_levels;
+};
+
+void tst_LookUpTable::initTestCase()
+{
+    m_levels = QFINDTESTDATA("data/levels.ini");
+    QVERIFY(!m_levels.isEmpty());
+}
+
+void tst_LookUpTable::readData_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QByteArray>("values");
+    QTest::addColumn<QString>("defaultText");
+
+    QTest::newRow("texts with units") << "Levels" << QStringList{"0 dB", "-3 dB", "-6 dB"}
+                                      << QByteArray::fromHex("001020") << "-3 dB";
+    // 1FF keeps its low byte, zz is no number; a short entry and a key missing below the
+    // count still take their places.
+    QTest::newRow("code texts") << "Codes" << QStringList{"wide", "bad", "prefixed", "short", ""}
+                                << QByteArray::fromHex("FF007F0000") << "";
+    QTest::newRow("no default") << "NoDefault" << QStringList{"only"} << QByteArray::fromHex("01") << "";
+    QTest::newRow("no count") << "NoCount" << QStringList() << QByteArray() << "";
+    QTest::newRow("missing group") << "Absent" << QStringList() << QByteArray() << "";
+}
+
+void tst_LookUpTable::readData()
+{
+    QFETCH(QString, group);
+    QFETCH(QStringList, texts);
+    QFETCH(QByteArray, values);
+    QFETCH(QString, defaultText);
+
+    CorvaneTest::LogCapture log;
+    LookUpTable table(m_levels, group);
+    table.readData();
+    QCOMPARE(table.displayValues(), texts);
+    QCOMPARE(table.values(), values);
+    QCOMPARE(table.defaultValue(), defaultText);
+
+    // Reading again replaces the lists rather than adding to them.
+    table.readData();
+    QCOMPARE(table.displayValues(), texts);
+    QCOMPARE(table.values(), values);
+    QCOMPARE(log.count(Logger::Error), 0);
+}
+
+void tst_LookUpTable::readData_missingFile_logsAndEmptiesTable()
+{
+    CorvaneTest::ProgramFolder folder;
+    const QString fileName = folder.addFile(m_levels, QStringLiteral("levels.ini"));
+    QVERIFY(!fileName.isEmpty());
+    LookUpTable table(fileName, QStringLiteral("Levels"));
+    table.readData();
+    QCOMPARE(table.displayValues().size(), 3);
+
+    QVERIFY(QFile::remove(fileName));
+    CorvaneTest::LogCapture log;
+    table.readData();
+    QVERIFY(table.displayValues().isEmpty());
+    QVERIFY(table.values().isEmpty());
+    QCOMPARE(table.displayValueIndex(0.0), -1);
+    QCOMPARE(log.count(Logger::Error), 1);
+    QCOMPARE(log.messages(Logger::Error).first(), QStringLiteral("\"%1\" does not exist. ").arg(fileName));
+}
+
+void tst_LookUpTable::displayValueIndex_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("falling exact") << "Falling" << -3.0 << 1;
+    QTest::newRow("falling nearer upper") << "Falling" << -4.0 << 1;
+    QTest::newRow("falling tie takes earlier") << "Falling" << -4.5 << 1;
+    QTest::newRow("falling nearer lower") << "Falling" << -5.0 << 2;
+    QTest::newRow("falling last exact") << "Falling" << -9.0 << 3;
+    QTest::newRow("falling beyond last") << "Falling" << -20.0 << 3;
+    QTest::newRow("falling by magnitude") << "Falling" << 4.0 << 1;
+    QTest::newRow("rising nearer lower") << "Rising" << 1.4 << 1;
+    QTest::newRow("rising tie takes earlier") << "Rising" << 2.5 << 2;
+    QTest::newRow("rising nearer upper") << "Rising" << 2.6 << 3;
+    QTest::newRow("rising beyond last") << "Rising" << 7.0 << 3;
+    QTest::newRow("below first entry") << "FromFive" << 2.0 << 0;
+    QTest::newRow("zero below first entry") << "FromFive" << 0.0 << 0;
+    QTest::newRow("word counts as zero") << "Words" << 0.0 << 0;
+    QTest::newRow("after a word") << "Words" << -2.0 << 2;
+    QTest::newRow("texts with units all zero") << "Levels" << -6.0 << 2;
+    QTest::newRow("empty table") << "Absent" << 0.0 << -1;
+}
+
+void tst_LookUpTable::displayValueIndex()
+{
+    QFETCH(QString, group);
+    QFETCH(double, value);
+    QFETCH(int, index);
+
+    LookUpTable table(m_levels, group);
+    table.readData();
+    QCOMPARE(table.displayValueIndex(value), index);
+}
+
+void tst_LookUpTable::assign_copiesEntriesOnly()
+{
+    LookUpTable source(m_levels, QStringLiteral("Levels"));
+    source.readData();
+    source.rows() << 4 << 5;
+
+    LookUpTable target(QStringLiteral("other.ini"), QStringLiteral("Other"));
+    target.rows() << 9;
+    target = source;
+
+    QCOMPARE(target.displayValues(), source.displayValues());
+    QCOMPARE(target.values(), source.values());
+    QCOMPARE(target.defaultValue(), QStringLiteral("-3 dB"));
+    QCOMPARE(target.fileName(), QStringLiteral("other.ini"));
+    QCOMPARE(target.groupName(), QStringLiteral("Other"));
+    QCOMPARE(target.rows(), QList<int>{9});
+}
+
+CORVANE_TEST_MAIN(tst_LookUpTable)
+#include "tst_lookuptable.moc"
