@@ -1,7 +1,10 @@
 #include "productformdialog.h"
 #include "productsmodel.h"
+#include "modalanswerer.h"
 #include "testmain.h"
+#include "vclassfactory.h"
 #include "vclearlineedit.h"
+#include "vmodelformcontroller.h"
 #include "vmodelroles.h"
 
 #include <QApplication>
@@ -61,6 +64,7 @@ private slots:
     void copy_invalidUntilRangeOrProductDiffers_data();
     void copy_invalidUntilRangeOrProductDiffers();
     void cancel_dropsNewRecordAndRestoresEdit();
+    void formController_opensRegisteredForm();
 
 private:
     VClearLineEdit *editor(int column) const;
@@ -301,6 +305,38 @@ void tst_ProductFormDialog::cancel_dropsNewRecordAndRestoresEdit()
     QCOMPARE(value(0, 1), QStringLiteral("A"));
     QCOMPARE(value(0, 3), QStringLiteral("1"));
     QCOMPARE(model->rowCount(), 2);
+}
+
+void tst_ProductFormDialog::formController_opensRegisteredForm()
+{
+    // The form is created by its class name for the records of the model named "ProductsModel".
+    QVERIFY(VClassFactory::registerClass<ProductFormDialog>() != 0);
+    ProductsModel *model = ProductsModel::instance();
+    VModelFormController::instance()->registerModel(model->objectName(),
+                                                    QStringLiteral("ProductFormDialog"));
+    const int row = model->rowCount();
+    QVERIFY(model->insertRows(row, 1));
+
+    bool okEnabledBefore = true;
+    CorvaneTest::ModalAnswerer answer([&](QWidget *modal) {
+        auto *form = qobject_cast<ProductFormDialog *>(modal);
+        QVERIFY(form);
+        auto *layout = form->findChild<QFormLayout *>();
+        auto *product = qobject_cast<VClearLineEdit *>(
+            layout->itemAt(ProductsModel::ProductNumberColumn, QFormLayout::FieldRole)->widget());
+        QPushButton *ok = form->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        okEnabledBefore = ok->isEnabled();
+        product->setText(QStringLiteral("VA12-001"));
+        form->commitData(product);
+        ok->click();
+    });
+    QVERIFY(VModelFormController::editRecord(model->index(row, 0), VCore::NewRecord, false));
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.title(), QStringLiteral("Product [New Record]"));
+    QVERIFY(!okEnabledBefore);
+    model->revert();
+    QCOMPARE(value(row, 0), QStringLiteral("VA12-001"));
+    VModelFormController::destroyInstance();
 }
 
 CORVANE_TEST_MAIN(tst_ProductFormDialog)
