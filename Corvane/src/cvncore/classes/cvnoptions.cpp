@@ -1,10 +1,12 @@
 #include "cvnoptions.h"
 
+#include "cvnoptionsdialog.h"
 #include "cvnoptionsettings.h"
 #include "logger.h"
 #include "vcore.h"
 
 #include <QDir>
+#include <QSpinBox>
 #include <QStyleFactory>
 
 CvnOptions *g_cvnOptions = nullptr;
@@ -89,6 +91,19 @@ void CvnOptions::saveSettings()
     settings.sync();
     if (settings.status() != QSettings::NoError)
         LOG_WARNING(QStringLiteral("Cannot save the options file %1").arg(settings.fileName()));
+}
+
+bool CvnOptions::editOptions()
+{
+    CvnOptionsDialog dialog;
+    dialog.comPortSpinBox()->setValue(m_comPort);
+    dialog.comPort2SpinBox()->setValue(m_comPort2);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    setComPortNumber(dialog.comPortSpinBox()->value());
+    setComPort2Number(dialog.comPort2SpinBox()->value());
+    saveSettings();
+    return true;
 }
 
 void CvnOptions::applyArguments(const QStringList &arguments)

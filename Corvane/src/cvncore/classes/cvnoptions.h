@@ -33,6 +33,8 @@ public:
 
     void readSettings();
     void saveSettings();
+    // Lets the user change the two COM ports; stores and saves them when accepted.
+    bool editOptions();
 
     int flags() const;
     int comPortNumber() const;

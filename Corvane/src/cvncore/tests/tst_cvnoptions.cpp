@@ -1,4 +1,5 @@
 #include "cvnoptions.h"
+#include "optionsfile.h"
 #include "testmain.h"
 
 #include <QCoreApplication>
@@ -15,16 +16,6 @@ const QString programName = QStringLiteral("corvane");
 QStringList commandLine(const QString &arguments)
 {
     return QStringList(programName) + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-// Writes the options file of the current program folder.
-void writeOptionsFile(const QByteArray &contents)
-{
-    const QString fileName = CvnOptions::optionsFileName();
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(contents);
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cvncore_export.h"
+#include "vbaseformdialog.h"
+
+class QSpinBox;
+class QTextEdit;
+
+// "Application Options": the product configuration and product control COM port numbers, with
+// the ports this machine offers listed below them. No model: OK is enabled while the two
+// numbers differ, since one cable cannot be both ports.
+class CVNCORE_EXPORT CvnOptionsDialog : public VBaseFormDialog
+{
+    Q_OBJECT
+
+public:
+    CvnOptionsDialog();
+
+    QSpinBox *comPortSpinBox() const;
+    QSpinBox *comPort2SpinBox() const;
+    QTextEdit *portsTextEdit() const;
+
+    bool isValid() const override;
+    void connectSignals() override;
+
+private:
+    QSpinBox *m_comPortSpinBox;
+    QSpinBox *m_comPort2SpinBox;
+    QTextEdit *m_portsTextEdit;
+};
