@@ -68,7 +68,11 @@ bool ProductsFile::fromJsonDocument(const QJsonDocument &document)
     newJsonDocument();
     const QJsonObject products = document.object().value(QLatin1String(RootKey)).toObject();
     const QJsonArray records = products.value(QLatin1String(ProductsKey)).toArray();
-    ProductsModel::instance()->insertFromJsonArray(records);
+    ProductsModel *model = ProductsModel::instance();
+    model->insertFromJsonArray(records);
+    // Commit what was loaded: cells a record lacked hold new-record values that were never
+    // saved, and a later revert (a cancelled form) must not throw them away.
+    model->submit();
     return true;
 }
 

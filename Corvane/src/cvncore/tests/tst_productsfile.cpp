@@ -41,6 +41,7 @@ private slots:
     void withoutProductsKey_givesEmptyModel_data();
     void withoutProductsKey_givesEmptyModel();
     void recordLackingKey_keepsNewRecordValue();
+    void recordLackingKey_survivesRevert();
     void save_writesSameRowsWithSortedKeys();
     void destroyInstance_deletesModel();
     void shippedList_isValidAndCoversHardware2();
@@ -175,6 +176,32 @@ void tst_ProductsFile::recordLackingKey_keepsNewRecordValue()
     QCOMPARE(model->data(model->index(0, 2), Qt::EditRole).toString(), QStringLiteral("A"));
     QCOMPARE(model->data(model->index(1, 1), Qt::EditRole).toString(), QStringLiteral("A"));
     QCOMPARE(model->hardwareConfiguration(QStringLiteral("VA39-001"), QStringLiteral("B")), 2);
+}
+
+void tst_ProductsFile::recordLackingKey_survivesRevert()
+{
+    writeProducts(R"({"vacproducts": {"products": [
+        {"Product Number": "VA39-002", "Starting Build Config Rev": "B", "Hardware Configuration": "2"},
+        {"Product Number": "VA39-001", "Starting Build Config Rev": "A",
+         "Ending Build Config Rev": "C", "Hardware Configuration": "1"}
+    ]}})");
+    ProductsFile *file = ProductsFile::instance();
+    ProductsModel *model = ProductsModel::instance();
+
+    // A cancelled edit of another record reverts the whole model.
+    QVERIFY(model->setData(model->index(1, 3), QStringLiteral("3")));
+    model->revert();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->data(model->index(0, 2), Qt::EditRole).toString(), QStringLiteral("A"));
+    QCOMPARE(model->data(model->index(1, 3), Qt::EditRole).toString(), QStringLiteral("1"));
+
+    QVERIFY(file->saveFile(QString()));
+    ProductsFile::destroyInstance();
+    ProductsFile::instance();
+    model = ProductsModel::instance();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->data(model->index(0, 0), Qt::EditRole).toString(), QStringLiteral("VA39-002"));
+    QCOMPARE(model->data(model->index(0, 2), Qt::EditRole).toString(), QStringLiteral("A"));
 }
 
 void tst_ProductsFile::save_writesSameRowsWithSortedKeys()
