@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,12 +25,14 @@ private slots:
     void init();
     void cleanup();
     void newRadio_isValidAtOnce();
+    void rows_haveLabelsInOrder();
     void levels_areChecked_data();
     void levels_areChecked();
     void emptyTxLevel_keepsRxMessage();
     void duplicate_isRefusedCaseSensitively();
     void earlierNewRadio_makesTemplateDuplicate();
     void editExisting_showsRecordAndType();
+    void editExisting_isCheckedOnShow();
     void cancel_revertsNewRadio();
     void accept_storesEditorsInTable();
 
@@ -97,6 +100,27 @@ void tst_RtFormDialog::newRadio_isValidAtOnce()
     QVERIFY(label("duplicateLabel")->isHidden());
     QCOMPARE(edit("rxLevelEdit")->placeholderText(), QStringLiteral("Enter a value between 1.0 and 10.0"));
     QCOMPARE(edit("txLevelEdit")->placeholderText(), QStringLiteral("Enter a value between 0.1 and 1.0"));
+}
+
+void tst_RtFormDialog::rows_haveLabelsInOrder()
+{
+    open(addRadio(), VCore::NewRecord);
+    auto *form = m_form->findChild<QFormLayout *>();
+    QVERIFY(form);
+    QStringList labels;
+    for (int row = 0; row < form->rowCount(); ++row) {
+        QLayoutItem *item = form->itemAt(row, QFormLayout::LabelRole);
+        auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+        labels << (label ? label->text() : QString());
+    }
+    const QStringList expected{QStringLiteral("Type:"), QStringLiteral("Manufacturer:"),
+                               QStringLiteral("Model:"), QString(),
+                               QStringLiteral("Include In Receivers List:"), QStringLiteral("Rx Level:"),
+                               QStringLiteral("Rx Level Description:"), QStringLiteral("Tx Level:"),
+                               QStringLiteral("Tx Level Description:")};
+    QCOMPARE(labels, expected);
+    // The banner sits in the row under the model, across the form.
+    QCOMPARE(form->itemAt(3, QFormLayout::SpanningRole)->widget(), label("duplicateLabel"));
 }
 
 void tst_RtFormDialog::levels_areChecked_data()
@@ -203,6 +227,19 @@ void tst_RtFormDialog::editExisting_showsRecordAndType()
     QCOMPARE(edit("modelEdit")->text(), QStringLiteral("KX155A"));
     // Its own row is no duplicate.
     QVERIFY(label("duplicateLabel")->isHidden());
+}
+
+// An edited radio is checked as soon as the form shows, before any change.
+void tst_RtFormDialog::editExisting_isCheckedOnShow()
+{
+    open(m_table->locateRt(QStringLiteral("Becker"), QStringLiteral("AR 3209")).row(), VCore::EditRecord);
+    QVERIFY(okButton()->isEnabled());
+
+    // The checks do not depend on the type: a receiver stored without a transmit level needs one.
+    open(m_table->locateRtId(54).row(), VCore::EditRecord);
+    QVERIFY(!okButton()->isEnabled());
+    type("txLevelEdit", QStringLiteral("0.100"));
+    QVERIFY(okButton()->isEnabled());
 }
 
 void tst_RtFormDialog::cancel_revertsNewRadio()
