@@ -78,6 +78,7 @@ private slots:
     void addViewWidgetNumbersAndRefusesTwice();
     void parentAndChildRefresh();
     void noAutoRefreshView();
+    void equalSelectionsFilteredAfterRefresh();
     void linkSwitchTogglesFilter();
     void deleteFromHighestRow_data();
     void deleteFromHighestRow();
@@ -135,6 +136,21 @@ void tst_VAbstractViewWidgetsContainer::noAutoRefreshView()
     c.show();
     QVERIFY(c.refreshed.isEmpty());
     QVERIFY(!w->currentIndex().isValid());
+}
+
+void tst_VAbstractViewWidgetsContainer::equalSelectionsFilteredAfterRefresh()
+{
+    Container c(nullptr, "Eq");
+    VAbstractViewWidget *parent = addView(c, "EqP", 3);
+    VAbstractViewWidget *child = addView(c, "EqC", 3);
+    child->setLinkedWidget(parent);
+    c.show();
+    c.refreshed.clear();
+    emit parent->selectionChanged(0, QItemSelection(), QItemSelection());
+    QVERIFY(c.refreshed.isEmpty());
+    QItemSelection one(parent->view()->model()->index(1, 0), parent->view()->model()->index(1, 0));
+    emit parent->selectionChanged(0, one, QItemSelection());
+    QCOMPARE(c.refreshed, QList<int>{1});
 }
 
 void tst_VAbstractViewWidgetsContainer::linkSwitchTogglesFilter()
