@@ -1,0 +1,176 @@
+#include "testmain.h"
+#include "vauthaction.h"
+#include "vcrudtoolbar.h"
+#include "vhtmltreeview.h"
+#include "vtableview.h"
+#include "vtableviewwidget.h"
+#include "vtreeview.h"
+#include "vtreeviewwidget.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+QStandardItemModel *treeModel(QObject *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    for (int r = 0; r < 3; ++r) {
+        auto *item = new QStandardItem(QString("top%1").arg(r));
+        for (int c = 0; c < 2; ++c) {
+            auto *child = new QStandardItem(QString("child%1").arg(c));
+            child->appendRow(new QStandardItem("grandchild"));
+            item->appendRow(child);
+        }
+        model->appendRow(item);
+    }
+    return model;
+}
+
+} // namespace
+
+class tst_VTableAndTreeViewWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tableWidgetHandsToolBarToView();
+    void tableWidgetDoesNotForwardLinks();
+    void treeWidgetToolBar();
+    void treeWidgetExpandAllAndLinks();
+    void treeWidgetCurrentIndexExpands();
+    void treeWidgetHoveredLinkInStatus();
+    void plainTreeViewGetsNoTreeConnections();
+    void dockWithoutWidget();
+};
+
+void tst_VTableAndTreeViewWidgets::tableWidgetHandsToolBarToView()
+{
+    VTableViewWidget w("Table");
+    QCOMPARE(int(w.toolBar()->options()), 0);
+    auto *view = new VTableView;
+    view->setModel(new QStandardItemModel(2, 2, view));
+    w.setView(view);
+    QCOMPARE(view->toolBar(), w.toolBar());
+    std::unique_ptr<QMenu> menu(view->createContextMenu());
+    QVERIFY(menu);
+    QVERIFY(menu->actions().contains(w.toolBar()->refreshAction()));
+}
+
+void tst_VTableAndTreeViewWidgets::tableWidgetDoesNotForwardLinks()
+{
+    VTableViewWidget w("Table");
+    auto *view = new VTableView;
+    view->setModel(new QStandardItemModel(2, 2, view));
+    w.setView(view);
+    QSignalSpy spy(&w, &VAbstractViewWidget::linkClicked);
+    emit view->linkClicked(QUrl("https://example.org"));
+    QCOMPARE(spy.count(), 0);
+}
+
+void tst_VTableAndTreeViewWidgets::treeWidgetToolBar()
+{
+    VTreeViewWidget w("Tree");
+    VCrudToolBar *bar = w.toolBar();
+    for (QAction *shown : {bar->refreshAction(), static_cast<QAction *>(bar->saveAction()),
+                           static_cast<QAction *>(bar->cancelAction()), bar->expandAllAction(),
+                           bar->collapseAllAction(), w.columnsAction(), w.linkedAction()})
+        QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
+    for (QAction *hidden : {static_cast<QAction *>(bar->newAction()), static_cast<QAction *>(bar->copyAction()),
+                            static_cast<QAction *>(bar->editAction()), static_cast<QAction *>(bar->deleteAction()),
+                            bar->csvAction(), bar->pdfAction(), static_cast<QAction *>(bar->emailAction())})
+        QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+    QVERIFY(w.options().testFlag(VAbstractViewWidget::NoHighlightDelegate));
+}
+
+void tst_VTableAndTreeViewWidgets::treeWidgetExpandAllAndLinks()
+{
+    VTreeViewWidget w("Tree");
+    auto *view = new VTreeView;
+    auto *model = treeModel(view);
+    view->setModel(model);
+    w.setView(view);
+    w.setViewId(4);
+    emit w.toolBar()->expandAllTriggered();
+    QVERIFY(view->isExpanded(model->index(2, 0)));
+    QVERIFY(view->isExpanded(model->index(1, 0, model->index(2, 0))));
+    emit w.toolBar()->collapseAllTriggered();
+    QVERIFY(!view->isExpanded(model->index(2, 0)));
+
+    QSignalSpy spy(&w, &VAbstractViewWidget::linkClicked);
+    emit view->linkClicked(QUrl("https://example.org"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 4);
+    QCOMPARE(spy.at(0).at(1).toUrl(), QUrl("https://example.org"));
+}
+
+void tst_VTableAndTreeViewWidgets::treeWidgetCurrentIndexExpands()
+{
+    VTreeViewWidget w("Tree");
+    auto *view = new VTreeView;
+    auto *model = treeModel(view);
+    view->setModel(model);
+    w.setView(view);
+    const QModelIndex child = model->index(1, 0, model->index(2, 0));
+    w.setCurrentIndex(child);
+    QCOMPARE(w.currentIndex(), child);
+    QVERIFY(view->isExpanded(model->index(2, 0)));
+    QVERIFY(view->isExpanded(child));
+    QCOMPARE(w.countLabel()->text(), QString("[1 Child Row][1 Selected]"));
+}
+
+void tst_VTableAndTreeViewWidgets::treeWidgetHoveredLinkInStatus()
+{
+    VTreeViewWidget w("Tree");
+    auto *view = new VHtmlTreeView;
+    auto *model = treeModel(view);
+    view->setModel(model);
+    w.setView(view);
+    w.updateStatusLabel();
+    const QString status = w.countLabel()->text();
+    QCOMPARE(status, QString("[3 Rows, 3 Child Rows]")); // no current row: children of the root
+    emit view->linkHovered("https://example.org");
+    QCOMPARE(w.countLabel()->text(), status + " https://example.org");
+    emit view->linkUnhovered();
+    QCOMPARE(w.countLabel()->text(), status);
+    emit view->linkHovered("x");
+    w.setCurrentIndex(model->index(0, 0));
+    QCOMPARE(w.countLabel()->text(), QString("[3 Rows, 2 Child Rows][1 Selected]"));
+    emit view->linkUnhovered();
+    QCOMPARE(w.countLabel()->text(), QString("[3 Rows, 2 Child Rows][1 Selected]"));
+}
+
+void tst_VTableAndTreeViewWidgets::plainTreeViewGetsNoTreeConnections()
+{
+    VTreeViewWidget w("Plain");
+    auto *view = new QTreeView;
+    auto *model = treeModel(view);
+    view->setModel(model);
+    w.setView(view);
+    emit w.toolBar()->expandAllTriggered();
+    QVERIFY(!view->isExpanded(model->index(0, 0)));
+    QSignalSpy refresh(&w, &VAbstractViewWidget::refreshTriggered);
+    emit w.toolBar()->refreshTriggered();
+    QCOMPARE(refresh.count(), 1);
+    w.setCurrentIndex(model->index(1, 0));
+    QCOMPARE(w.countLabel()->text(), QString("[3 Rows, 2 Child Rows][1 Selected]"));
+    w.selectColumns(); // no chooser for a plain tree view, and no crash
+}
+
+void tst_VTableAndTreeViewWidgets::dockWithoutWidget()
+{
+    VTableViewDockWidget dock;
+    QVERIFY(!dock.tableViewWidget());
+    QCOMPARE(dock.allowedAreas(), Qt::AllDockWidgetAreas);
+    auto *widget = new VTableViewWidget("Docked");
+    dock.setWidget(widget);
+    QCOMPARE(dock.tableViewWidget(), widget);
+}
+
+CORVANE_TEST_MAIN(tst_VTableAndTreeViewWidgets)
+#include "tst_vtableandtreeviewwidgets.moc"
