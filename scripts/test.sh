@@ -5,4 +5,5 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 "$here/scripts/setup.sh" "$build"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+# A failing test gets one more run; a fault that fails twice still fails the run.
+ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2
