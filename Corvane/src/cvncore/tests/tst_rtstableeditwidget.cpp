@@ -8,10 +8,13 @@
 #include "vtableview.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QtTest>
 
 class tst_RtsTableEditWidget : public QObject
@@ -24,6 +27,7 @@ private slots:
     void newOnFullTable_opensNoForm();
     void cancelOnNewRadio_leavesTable();
     void okOnNewRadio_savesFilesAndShowsBox();
+    void editedRadio_staysCurrentAfterSorting();
 
 private:
     static QMessageBox *savedBox();
@@ -111,6 +115,41 @@ void tst_RtsTableEditWidget::okOnNewRadio_savesFilesAndShowsBox()
     RtsFile::destroyInstance();
     RtsFile::instance()->openFiles();
     QCOMPARE(RtsTableModel::instance()->rowCount(), rows + 1);
+}
+
+void tst_RtsTableEditWidget::editedRadio_staysCurrentAfterSorting()
+{
+    RtsTableModel *table = RtsTableModel::instance();
+    const int row = table->rowCount();
+    QVERIFY(table->insertRows(row, 1));
+    QVERIFY(RtsFile::instance()->saveFiles());
+
+    RtsTableEditWidget widget;
+    auto *view = widget.findChild<VTableView *>();
+    QVERIFY(view);
+    view->sortByColumn(1, Qt::AscendingOrder);
+    auto *proxy = qobject_cast<QSortFilterProxyModel *>(view->model());
+    QVERIFY(proxy);
+    const QModelIndex before = proxy->mapFromSource(table->index(row, 1));
+    QVERIFY(before.isValid());
+    view->setCurrentIndex(before);
+
+    CorvaneTest::ModalAnswerer answerer([](QWidget *modal) {
+        auto *form = qobject_cast<RtFormDialog *>(modal);
+        QVERIFY(form);
+        auto *line = form->findChild<QLineEdit *>(QStringLiteral("manufacturerEdit"));
+        QVERIFY(line);
+        line->setText(QStringLiteral("AAAA First"));
+        form->commitData(line);
+        form->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QMetaObject::invokeMethod(&widget, "editClicked");
+    QVERIFY(answerer.answered());
+    QCOMPARE(table->index(row, 1).data(Qt::EditRole).toString(), QStringLiteral("AAAA First"));
+
+    const QModelIndex after = proxy->mapFromSource(table->index(row, 1));
+    QVERIFY(after.row() != before.row());
+    QCOMPARE(view->currentIndex(), after);
 }
 
 CORVANE_TEST_MAIN(tst_RtsTableEditWidget)
