@@ -8,11 +8,42 @@
 #include "vcrudtoolbar.h"
 
 #include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+
+namespace {
+
+// Presses a button of the form's button box.
+std::function<void(QWidget *)> pressButton(QDialogButtonBox::StandardButton which)
+{
+    return [which](QWidget *form) {
+        auto *box = form->findChild<QDialogButtonBox *>();
+        QVERIFY(box);
+        if (which == QDialogButtonBox::Ok) {
+            // Change the hardware configuration and leave the field.
+            const QList<QLineEdit *> edits = form->findChildren<QLineEdit *>();
+            QVERIFY(edits.size() >= 4);
+            QLineEdit *hardware = edits.at(3);
+            hardware->setText(QStringLiteral("3"));
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(hardware, &out);
+        }
+        QPushButton *button = box->button(which);
+        QVERIFY(button);
+        QVERIFY(button->isEnabled());
+        button->click();
+    };
+}
+
+} // namespace
 
 class tst_ProductConfigsWidget : public QObject
 {
@@ -22,6 +53,7 @@ private slots:
     void init();
     void cleanup();
     void delete_rewritesFileWithoutDeletedRecord();
+    void edit_cancelSavesNothingOkRewritesFile();
 
 private:
     QByteArray savedFile() const;
@@ -100,6 +132,43 @@ void tst_ProductConfigsWidget::delete_rewritesFileWithoutDeletedRecord()
     const QByteArray saved = savedFile();
     QVERIFY2(saved.contains("VA40-777"), saved.constData());
     QVERIFY2(!saved.contains("VA39-001"), saved.constData());
+}
+
+void tst_ProductConfigsWidget::edit_cancelSavesNothingOkRewritesFile()
+{
+    ProductsFile::instance();
+    ProductsModel *model = ProductsModel::instance();
+    QVERIFY(model->insertRows(0, 1));
+    model->setData(model->index(0, 0), QStringLiteral("VA39-001"));
+    model->setData(model->index(0, 1), QStringLiteral("A"));
+    model->setData(model->index(0, 2), QStringLiteral("C"));
+    model->setData(model->index(0, 3), QStringLiteral("2"));
+    QVERIFY(model->submit());
+
+    ProductConfigsWidget widget;
+    widget.show();
+    VAbstractViewWidget *viewWidget = widget.findChild<VAbstractViewWidget *>();
+    QVERIFY(viewWidget);
+    QAbstractItemView *view = viewWidget->view();
+    view->selectionModel()->select(view->model()->index(0, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->setCurrentIndex(view->model()->index(0, 0));
+
+    {
+        CorvaneTest::ModalAnswerer answer(pressButton(QDialogButtonBox::Cancel));
+        viewWidget->toolBar()->editAction()->trigger();
+        QVERIFY(answer.answered());
+    }
+    QVERIFY(savedFile().isEmpty());
+
+    {
+        CorvaneTest::ModalAnswerer answer(pressButton(QDialogButtonBox::Ok));
+        viewWidget->toolBar()->editAction()->trigger();
+        QVERIFY(answer.answered());
+    }
+    const QByteArray saved = savedFile();
+    QVERIFY2(saved.contains("VA39-001"), saved.constData());
+    QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("3"));
 }
 
 CORVANE_TEST_MAIN(tst_ProductConfigsWidget)
