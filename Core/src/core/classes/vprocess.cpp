@@ -39,6 +39,7 @@ QString VProcess::commandLine(const QString &program, const QStringList &argumen
 bool VProcess::exec(const QString &program, const QStringList &arguments)
 {
     connect(this, &QProcess::readyReadStandardError, this, &VProcess::readFromStderr);
+    m_stderrThisRun = false;
 
     const QString command = commandLine(program, arguments);
     LOG_TRACE().noquote() << command;
@@ -69,6 +70,8 @@ void VProcess::readFromStderr()
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    m_errorText = QString::fromUtf8(bytes);
-    LOG_ERROR().noquote() << m_errorText;
+    const QString text = QString::fromUtf8(bytes);
+    m_errorText = m_stderrThisRun ? m_errorText + text : text;
+    m_stderrThisRun = true;
+    LOG_ERROR().noquote() << text;
 }

@@ -34,4 +34,6 @@ public slots:
 protected:
     bool m_error = false;
     QString m_errorText;
+    // Standard error can arrive in several pieces: one run's pieces make one error text.
+    bool m_stderrThisRun = false;
 };

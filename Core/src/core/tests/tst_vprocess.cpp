@@ -29,6 +29,7 @@ private slots:
     void exitStatus_data();
     void exitStatus();
     void standardError_becomesErrorText();
+    void standardErrorInPieces_keepsWholeText();
     void arguments_reachProgramUnchanged_data();
     void arguments_reachProgramUnchanged();
     void commandLine_readsBackAsTheSameArguments_data();
@@ -90,6 +91,19 @@ void tst_VProcess::standardError_becomesErrorText()
     QVERIFY(process.exec(shell(), {QStringLiteral("-c"), QStringLiteral("printf 'sox: bad \\303\\244rg\\000hidden' >&2")}));
     QCOMPARE(process.errorText(), QStringLiteral("sox: bad \u00e4rg"));
     QVERIFY(log.contains(Logger::Error, QStringLiteral("sox: bad \u00e4rg")));
+}
+
+void tst_VProcess::standardErrorInPieces_keepsWholeText()
+{
+    VProcess process;
+    // The child pauses between its two lines, so they reach us as two pieces.
+    QVERIFY(!process.exec(shell(), {QStringLiteral("-c"),
+                                    QStringLiteral("printf 'Error: missing.pdf\\n' >&2; sleep 0.3; printf 'No output created.' >&2; exit 1")}));
+    QCOMPARE(process.errorText(), QStringLiteral("Error: missing.pdf\nNo output created."));
+
+    // A later run starts a new text.
+    QVERIFY(!process.exec(shell(), {QStringLiteral("-c"), QStringLiteral("printf 'second' >&2; exit 1")}));
+    QCOMPARE(process.errorText(), QStringLiteral("second"));
 }
 
 void tst_VProcess::arguments_reachProgramUnchanged_data()
