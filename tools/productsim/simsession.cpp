@@ -141,15 +141,17 @@ void SimSession::reply(const QByteArray &bytes)
     pending.bytes = outcome.bytes;
     pending.notBeforeNs = m_clock.nsecsElapsed() + outcome.delayMs * NsPerMs;
     pending.vanishAfter = outcome.vanish;
+    pending.baudRate = m_bridge.baudRate();
     m_queue.enqueue(pending);
     sendDue();
 }
 
 void SimSession::sendDue()
 {
-    const qint64 byteTime = byteTimeNs();
     const qint64 now = m_clock.nsecsElapsed();
     QByteArray out;
+    qint64 garbled = 0;
+    const int lineSpeed = m_checkSpeed ? m_pty->lineSpeed() : 0;
     bool vanishNow = false;
     qint64 wakeAt = -1;
     while (!m_queue.isEmpty()) {
@@ -166,22 +168,23 @@ void SimSession::sendDue()
                 break;
             continue;
         }
+        const qint64 byteTime = byteTimeNs(head.baudRate);
         const qint64 done = start + byteTime;
         if (now < done) {
             wakeAt = done;
             break;
         }
-        out.append(head.bytes.at(0));
+        if (lineSpeed != 0 && lineSpeed != head.baudRate)
+            ++garbled;
+        else
+            out.append(head.bytes.at(0));
         head.bytes.remove(0, 1);
         m_lineFreeNs = byteTime > 0 ? done : now;
     }
+    m_counters.garbledBytes += garbled;
     if (!out.isEmpty()) {
-        if (speedsDiffer()) {
-            m_counters.garbledBytes += out.size();
-        } else {
-            LOG_TRACE() << "Tx" << QString::fromLatin1(out.toHex().toUpper());
-            m_counters.bytesSent += qMax<qint64>(0, m_pty->write(out));
-        }
+        LOG_TRACE() << "Tx" << QString::fromLatin1(out.toHex().toUpper());
+        m_counters.bytesSent += qMax<qint64>(0, m_pty->write(out));
     }
     if (vanishNow) {
         m_vanishing = true;
@@ -211,7 +214,7 @@ bool SimSession::speedsDiffer() const
     return speed != 0 && speed != m_bridge.baudRate();
 }
 
-qint64 SimSession::byteTimeNs() const
+qint64 SimSession::byteTimeNs(int baudRate) const
 {
-    return m_fast ? 0 : BitsPerByte * NsPerSecond / m_bridge.baudRate();
+    return m_fast ? 0 : BitsPerByte * NsPerSecond / baudRate;
 }

@@ -63,6 +63,9 @@ private:
         QByteArray bytes;
         qint64 notBeforeNs = 0;
         bool vanishAfter = false;
+        // The bridge's rate when it answered: a later speed change does not reach bytes
+        // already on their way.
+        int baudRate = 0;
     };
 
     void onOpened();
@@ -72,7 +75,7 @@ private:
     void sendDue();
     void vanish();
     bool speedsDiffer() const;
-    qint64 byteTimeNs() const;
+    qint64 byteTimeNs(int baudRate) const;
 
     SimPty *m_pty;
     SimBridge m_bridge;

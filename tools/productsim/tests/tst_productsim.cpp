@@ -64,6 +64,7 @@ private slots:
     void ds4520Pins_readAsInputs();
     void missingDevice_givesNoBytes();
     void uartSpeedChange_needsMatchingLineSpeed();
+    void uartSpeedChange_sparesReplyOnItsWay();
     void faults_data();
     void faults();
     void silence_endsWhenFaultsCleared();
@@ -362,6 +363,18 @@ void tst_ProductSim::uartSpeedChange_needsMatchingLineSpeed()
 
     QVERIFY(m_port->setBaudRate(QSerialPort::Baud115200));
     QCOMPARE(exchange(registerRead(0xA0, 0x38, 2), 2), bytes("3839"));
+}
+
+void tst_ProductSim::uartSpeedChange_sparesReplyOnItsWay()
+{
+    m_sim->setFast(false);
+    QVERIFY(openPort());
+    // A 48-byte read paced at 9600 baud is still going out when the bridge switches to 115200:
+    // the reply keeps the rate it was answered at.
+    const QByteArray header = m_sim->readMemory(0, 0xA0, 0, 48);
+    QCOMPARE(exchange(registerRead(0xA0, 0, 48) + bytes("570030010050"), 48), header);
+    QCOMPARE(m_sim->bridgeBaudRate(), 115200);
+    QCOMPARE(m_sim->counters().garbledBytes, qint64(0));
 }
 
 void tst_ProductSim::faults_data()
