@@ -1,4 +1,6 @@
+#include "modalanswerer.h"
 #include "testmain.h"
+#include "vabstractviewwidgetscontainer.h"
 #include "vauthaction.h"
 #include "vcrudtoolbar.h"
 #include "vhtmltreeview.h"
@@ -7,10 +9,18 @@
 #include "vtreeview.h"
 #include "vtreeviewwidget.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <memory>
@@ -32,6 +42,37 @@ QStandardItemModel *treeModel(QObject *parent)
     return model;
 }
 
+// A table view widget of parts (Key, Name, Size) in a container, which serves its tool bar.
+struct PartsScreen
+{
+    PartsScreen()
+    {
+        widget = new VTableViewWidget(QStringLiteral("Parts"), &container);
+        view = new VTableView;
+        view->setObjectName(QStringLiteral("PartsView"));
+        auto *model = new QStandardItemModel(0, 3, view);
+        model->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("Name"), QStringLiteral("Size")});
+        model->appendRow({new QStandardItem("k1"), new QStandardItem("Antenna"), new QStandardItem("10")});
+        model->appendRow({new QStandardItem("k2"), new QStandardItem("Cable, long"), new QStandardItem("20")});
+        view->setModel(model);
+        widget->setView(view);
+        container.addViewWidget(widget);
+        container.show();
+    }
+
+    VAbstractViewWidgetsContainer container;
+    VTableViewWidget *widget;
+    VTableView *view;
+};
+
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
 } // namespace
 
 class tst_VTableAndTreeViewWidgets : public QObject
@@ -41,6 +82,8 @@ class tst_VTableAndTreeViewWidgets : public QObject
 private slots:
     void tableWidgetHandsToolBarToView();
     void tableWidgetDoesNotForwardLinks();
+    void tableWidgetSelectColumnsOpensChooser();
+    void tableWidgetExportWritesVisibleColumns();
     void treeWidgetToolBar();
     void treeWidgetExpandAllAndLinks();
     void treeWidgetCurrentIndexExpands();
@@ -71,6 +114,62 @@ void tst_VTableAndTreeViewWidgets::tableWidgetDoesNotForwardLinks()
     QSignalSpy spy(&w, &VAbstractViewWidget::linkClicked);
     emit view->linkClicked(QUrl("https://example.org"));
     QCOMPARE(spy.count(), 0);
+}
+
+void tst_VTableAndTreeViewWidgets::tableWidgetSelectColumnsOpensChooser()
+{
+    PartsScreen screen;
+    QStringList listed;
+    CorvaneTest::ModalAnswerer answer([&listed](QWidget *modal) {
+        auto *list = modal->findChild<QListWidget *>();
+        auto *buttons = modal->findChild<QDialogButtonBox *>();
+        if (!list || !buttons) {
+            static_cast<QDialog *>(modal)->reject();
+            return;
+        }
+        for (int r = 0; r < list->count(); ++r) {
+            listed << list->item(r)->text();
+            if (list->item(r)->text() == QLatin1String("Name"))
+                list->item(r)->setCheckState(Qt::Unchecked);
+        }
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    screen.widget->columnsAction()->trigger();
+    QCOMPARE(answer.answeredCount(), 1);
+    QCOMPARE(answer.widgetClass(), QStringLiteral("VSelectViewColumnsDialog"));
+    QCOMPARE(listed, (QStringList{"Key", "Name", "Size"}));
+    QVERIFY(!screen.view->isColumnHidden(0));
+    QVERIFY(screen.view->isColumnHidden(1));
+    QVERIFY(!screen.view->isColumnHidden(2));
+}
+
+void tst_VTableAndTreeViewWidgets::tableWidgetExportWritesVisibleColumns()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("parts.csv");
+    PartsScreen screen;
+    screen.view->setColumnHidden(0, true);
+    // First the file dialog, where the user types the file name, then the "File Saved" box.
+    QStringList seen;
+    CorvaneTest::ModalAnswerer answer(
+        [&seen, fileName](QWidget *modal) {
+            seen << QString::fromLatin1(modal->metaObject()->className());
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                box->accept();
+                return;
+            }
+            if (auto *nameEdit = modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+                nameEdit->setText(fileName);
+                static_cast<QDialog *>(modal)->accept();
+                return;
+            }
+            static_cast<QDialog *>(modal)->reject();
+        },
+        2);
+    screen.widget->toolBar()->csvAction()->trigger();
+    QCOMPARE(seen, (QStringList{"QFileDialog", "QMessageBox"}));
+    QCOMPARE(answer.title(), QStringLiteral("File Saved"));
+    QCOMPARE(contents(fileName), QByteArray("\"Name\",\"Size\"\n\"Antenna\",\"10\"\n\"Cable, long\",\"20\"\n"));
 }
 
 void tst_VTableAndTreeViewWidgets::treeWidgetToolBar()
