@@ -144,10 +144,8 @@ private slots:
     void toolBar_data();
     void toolBar();
     void toolBar_newToolTipAndStates();
-    void newRecord_data();
-    void newRecord();
-    void copy_data();
-    void copy();
+    void newOrCopy_data();
+    void newOrCopy();
     void search_data();
     void search();
     void searchGuard_data();
@@ -391,62 +389,35 @@ void tst_ProductConfigsWidget::toolBar_newToolTipAndStates()
     QVERIFY(toolBar->deleteAction()->isEnabled());
 }
 
-void tst_ProductConfigsWidget::newRecord_data()
+void tst_ProductConfigsWidget::newOrCopy_data()
 {
+    QTest::addColumn<bool>("copy");
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("records");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("accepted") << QStringList{"VA50-100"} << int(QDialogButtonBox::Ok)
-                              << QStringList{"VA39-001 A C 2", "VA50-100 A A 1"} << true;
-    QTest::newRow("cancelled") << QStringList{"VA50-100"} << int(QDialogButtonBox::Cancel)
-                               << QStringList{"VA39-001 A C 2"} << false;
+    const int ok = QDialogButtonBox::Ok;
+    const int cancel = QDialogButtonBox::Cancel;
+    QTest::newRow("new accepted") << false << QStringList{"VA50-100"} << ok << "Product [New Record]"
+                                  << QStringList{"VA39-001 A C 2", "VA50-100 A A 1"} << true;
+    QTest::newRow("new cancelled") << false << QStringList{"VA50-100"} << cancel << "Product [New Record]"
+                                   << QStringList{"VA39-001 A C 2"} << false;
+    // A copy has its source's range, so it is accepted only once range or product differ.
+    QTest::newRow("copy, range changed") << true << QStringList{"", "D", "F"} << ok << "Copy Product [1]"
+                                         << QStringList{"VA39-001 A C 2", "VA39-001 D F 2"} << true;
+    QTest::newRow("copy, product changed") << true << QStringList{"VA40-001"} << ok << "Copy Product [1]"
+                                           << QStringList{"VA39-001 A C 2", "VA40-001 A C 2"} << true;
+    QTest::newRow("copy cancelled") << true << QStringList{"", "D", "F"} << cancel << "Copy Product [1]"
+                                    << QStringList{"VA39-001 A C 2"} << false;
 }
 
-void tst_ProductConfigsWidget::newRecord()
+void tst_ProductConfigsWidget::newOrCopy()
 {
+    QFETCH(bool, copy);
     QFETCH(QStringList, fields);
     QFETCH(int, button);
-    QFETCH(QStringList, records);
-    QFETCH(bool, saved);
-    ProductsFile::instance();
-    fillModel({QStringLiteral("VA39-001 A C 2")});
-    ProductConfigsWidget widget;
-    widget.show();
-    VAbstractViewWidget *viewWidget = widget.viewWidget(0);
-
-    {
-        CorvaneTest::ModalAnswerer answer(fillAndPress(fields, QDialogButtonBox::StandardButton(button)));
-        viewWidget->toolBar()->newAction()->trigger();
-        QVERIFY(answer.answered());
-        QCOMPARE(answer.title(), QStringLiteral("Product [New Record]"));
-    }
-    QCOMPARE(modelRecords(), records);
-    QCOMPARE(viewWidget->view()->model()->rowCount(), records.size());
-    if (saved)
-        QCOMPARE(savedRecords(), records);
-    else
-        QVERIFY(savedFile().isEmpty());
-}
-
-void tst_ProductConfigsWidget::copy_data()
-{
-    QTest::addColumn<QStringList>("fields");
-    QTest::addColumn<int>("button");
-    QTest::addColumn<QStringList>("records");
-    QTest::addColumn<bool>("saved");
-    QTest::newRow("range changed") << QStringList{"", "D", "F"} << int(QDialogButtonBox::Ok)
-                                   << QStringList{"VA39-001 A C 2", "VA39-001 D F 2"} << true;
-    QTest::newRow("product changed") << QStringList{"VA40-001"} << int(QDialogButtonBox::Ok)
-                                     << QStringList{"VA39-001 A C 2", "VA40-001 A C 2"} << true;
-    QTest::newRow("cancelled") << QStringList{"", "D", "F"} << int(QDialogButtonBox::Cancel)
-                               << QStringList{"VA39-001 A C 2"} << false;
-}
-
-void tst_ProductConfigsWidget::copy()
-{
-    QFETCH(QStringList, fields);
-    QFETCH(int, button);
+    QFETCH(QString, title);
     QFETCH(QStringList, records);
     QFETCH(bool, saved);
     ProductsFile::instance();
@@ -455,14 +426,16 @@ void tst_ProductConfigsWidget::copy()
     widget.show();
     VAbstractViewWidget *viewWidget = widget.viewWidget(0);
     viewWidget->setCurrentIndex(viewWidget->view()->model()->index(0, 0));
+    VCrudToolBar *toolBar = viewWidget->toolBar();
 
     {
         CorvaneTest::ModalAnswerer answer(fillAndPress(fields, QDialogButtonBox::StandardButton(button)));
-        viewWidget->toolBar()->copyAction()->trigger();
+        (copy ? toolBar->copyAction() : toolBar->newAction())->trigger();
         QVERIFY(answer.answered());
-        QCOMPARE(answer.title(), QStringLiteral("Copy Product [1]"));
+        QCOMPARE(answer.title(), title);
     }
     QCOMPARE(modelRecords(), records);
+    QCOMPARE(viewWidget->view()->model()->rowCount(), records.size());
     if (saved)
         QCOMPARE(savedRecords(), records);
     else
