@@ -65,6 +65,8 @@ private slots:
     void constructed_showsPromptWithoutWrapping();
     void returnWithCommand_emitsAndLocksKeysUntilResult();
     void returnOnEmptyLine_writesPromptOnly();
+    void returnInsideLine_sendsWholeLine();
+    void keypadEnter_breaksLineWithoutCommand();
     void append_writesLineWithoutPromptOrUnlocking();
     void promptCannotBeErasedOrEntered();
     void homeAndEnd_moveWithinLineOrDocument();
@@ -140,6 +142,29 @@ void tst_ConsoleWidget::returnOnEmptyLine_writesPromptOnly()
     QCOMPARE(currentLine(*m_console), QStringLiteral("> "));
     QTest::keyClicks(m_console, QStringLiteral("ok"));
     QCOMPARE(m_console->getCommand(), QStringLiteral("ok"));
+}
+
+void tst_ConsoleWidget::returnInsideLine_sendsWholeLine()
+{
+    QSignalSpy commands(m_console, &ConsoleWidget::command);
+    QTest::keyClicks(m_console, QStringLiteral("S A0"));
+    QTest::keyClick(m_console, Qt::Key_Home);
+    QTest::keyClick(m_console, Qt::Key_Return);
+    QCOMPARE(commands.count(), 1);
+    QCOMPARE(commands.at(0).at(0).toString(), QStringLiteral("S A0"));
+    QCOMPARE(m_console->toPlainText(), QStringLiteral("> S A0\n"));
+}
+
+void tst_ConsoleWidget::keypadEnter_breaksLineWithoutCommand()
+{
+    QSignalSpy commands(m_console, &ConsoleWidget::command);
+    QTest::keyClicks(m_console, QStringLiteral("ab"));
+    QTest::keyClick(m_console, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(commands.count(), 0);
+    QCOMPARE(m_console->toPlainText(), QStringLiteral("> ab\n"));
+    // Not busy: typing goes on.
+    QTest::keyClicks(m_console, QStringLiteral("c"));
+    QCOMPARE(m_console->toPlainText(), QStringLiteral("> ab\nc"));
 }
 
 void tst_ConsoleWidget::append_writesLineWithoutPromptOrUnlocking()

@@ -104,7 +104,5 @@ void ProductConfigsWidget::viewClicked(int viewId, const QModelIndex &index)
         if (auto *proxy = qobject_cast<QAbstractProxyModel *>(w->view()->model()))
             source = proxy->mapToSource(index);
     }
-    ProductsModel *model = ProductsModel::instance();
-    const QString product = model->index(source.row(), 0).data().toString();
-    LOG_DEBUG() << model->buildConfigurations(product);
+    LOG_DEBUG() << ProductsModel::instance()->buildConfigurations(source);
 }
