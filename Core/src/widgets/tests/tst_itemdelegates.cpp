@@ -117,7 +117,7 @@ QList<QPair<int, int>> paintHighlight(VHighLightItemDelegate &delegate, const QM
     return bands(image);
 }
 
-// The text runs a delegate paints for the index, and where the last one ends.
+// The text runs a delegate paints for the index, and the furthest right any of them ends.
 struct PaintedText
 {
     QString text;
