@@ -85,10 +85,8 @@ private slots:
     void imports();
     void imports_refusedInsertion_data();
     void imports_refusedInsertion();
-    void insertFromStrings_mismatchedCount_data();
-    void insertFromStrings_mismatchedCount();
-    void insertFromStringsList_mismatchedList_data();
-    void insertFromStringsList_mismatchedList();
+    void insertFromStrings_mismatchedCounts_data();
+    void insertFromStrings_mismatchedCounts();
     void fromJsonObject_existingRow_setsBothValuesQuietly_data();
     void fromJsonObject_existingRow_setsBothValuesQuietly();
     void headerTexts_byRole_data();
@@ -282,50 +280,29 @@ void tst_VAbstractTableModelIo::imports_refusedInsertion()
     QVERIFY(!model.isDirty());
 }
 
-void tst_VAbstractTableModelIo::insertFromStrings_mismatchedCount_data()
+void tst_VAbstractTableModelIo::insertFromStrings_mismatchedCounts_data()
 {
-    QTest::addColumn<QStringList>("strings");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("one too many") << QStringList{"a", "b", "c"}
-                                  << "Mismatched counts: Items Count = 3  columnCount=2";
-    QTest::newRow("one too few") << QStringList{"a"}
-                                 << "Mismatched counts: Items Count = 1  columnCount=2";
-    QTest::newRow("none") << QStringList() << "Mismatched counts: Items Count = 0  columnCount=2";
-}
-
-void tst_VAbstractTableModelIo::insertFromStrings_mismatchedCount()
-{
-    QFETCH(QStringList, strings);
-    QFETCH(QString, message);
-
-    TestTableModel model(kHeaders);
-    QSignalSpy aboutToInsert(&model, &QAbstractItemModel::rowsAboutToBeInserted);
-    CorvaneTest::LogCapture log;
-
-    QVERIFY(!model.insertFromStrings(strings));
-    QCOMPARE(model.rowCount(), 0);
-    QCOMPARE(aboutToInsert.count(), 0);
-    QVERIFY(!model.isDirty());
-    QCOMPARE(log.messages(Logger::Error),
-             QStringList{"\"TestTableModel\" \"" + message + "\" "});
-}
-
-void tst_VAbstractTableModelIo::insertFromStringsList_mismatchedList_data()
-{
+    QTest::addColumn<bool>("asList"); // insertFromStringsList, else insertFromStrings of the one row
     QTest::addColumn<QList<QStringList>>("rows");
     QTest::addColumn<QString>("message"); // empty: refused without a record
 
-    QTest::newRow("third too short")
-        << QList<QStringList>{{"a", "b"}, {"c", "d"}, {"e"}, {"f", "g", "h"}}
+    QTest::newRow("one too many") << false << QList<QStringList>{{"a", "b", "c"}}
+                                  << "Mismatched counts: Items Count = 3  columnCount=2";
+    QTest::newRow("one too few") << false << QList<QStringList>{{"a"}}
+                                 << "Mismatched counts: Items Count = 1  columnCount=2";
+    QTest::newRow("none") << false << QList<QStringList>{QStringList()}
+                          << "Mismatched counts: Items Count = 0  columnCount=2";
+    QTest::newRow("list, third too short")
+        << true << QList<QStringList>{{"a", "b"}, {"c", "d"}, {"e"}, {"f", "g", "h"}}
         << "Mismatched counts at index:2 Items Count = 1  columnCount=2";
-    QTest::newRow("first too long") << QList<QStringList>{{"a", "b", "c"}}
-                                    << "Mismatched counts at index:0 Items Count = 3  columnCount=2";
-    QTest::newRow("no rows") << QList<QStringList>() << QString();
+    QTest::newRow("list, first too long") << true << QList<QStringList>{{"a", "b", "c"}}
+                                          << "Mismatched counts at index:0 Items Count = 3  columnCount=2";
+    QTest::newRow("list, no rows") << true << QList<QStringList>() << QString();
 }
 
-void tst_VAbstractTableModelIo::insertFromStringsList_mismatchedList()
+void tst_VAbstractTableModelIo::insertFromStrings_mismatchedCounts()
 {
+    QFETCH(bool, asList);
     QFETCH(QList<QStringList>, rows);
     QFETCH(QString, message);
 
@@ -333,9 +310,10 @@ void tst_VAbstractTableModelIo::insertFromStringsList_mismatchedList()
     QSignalSpy aboutToInsert(&model, &QAbstractItemModel::rowsAboutToBeInserted);
     CorvaneTest::LogCapture log;
 
-    QVERIFY(!model.insertFromStringsList(rows));
+    QVERIFY(!(asList ? model.insertFromStringsList(rows) : model.insertFromStrings(rows.value(0))));
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(aboutToInsert.count(), 0);
+    QVERIFY(!model.isDirty());
     QCOMPARE(log.messages(Logger::Error),
              message.isEmpty() ? QStringList() : QStringList{"\"TestTableModel\" \"" + message + "\" "});
 }

@@ -72,8 +72,8 @@ private slots:
     void firstPick_startsInProgramFolder_data();
     void firstPick_startsInProgramFolder();
     void pickedFile_foldersRemembered();
-    void fileName_proposedInsideFolder();
-    void cancelledPick_keepsStoredFolder();
+    void storedFolder_proposesFileAndOutlivesCancel_data();
+    void storedFolder_proposesFileAndOutlivesCancel();
 };
 
 void tst_CsvExport::init()
@@ -233,30 +233,36 @@ void tst_CsvExport::pickedFile_foldersRemembered()
     QCOMPARE(seen.folder, openDir);
 }
 
-void tst_CsvExport::fileName_proposedInsideFolder()
+void tst_CsvExport::storedFolder_proposesFileAndOutlivesCancel_data()
 {
-    CorvaneTest::ProgramFolder folders;
-    const QString saveDir = folders.mkdir(QStringLiteral("exports"));
-    VSettings().setValue(QStringLiteral("VCsvFilePick/savePath"), saveDir);
-    VCsvFilePick pick(nullptr);
-    DialogSeen seen;
-    CorvaneTest::ModalAnswerer answer(pickFile(seen, QString()));
-    pick.getSaveFileName(QStringLiteral("Headsets"));
-    QCOMPARE(seen.folder, saveDir);
-    QCOMPARE(seen.preselected, QStringList(saveDir + QStringLiteral("/Headsets")));
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("otherKey");
+    QTest::newRow("open") << false << QStringLiteral("VCsvFilePick/openPath")
+                          << QStringLiteral("VCsvFilePick/savePath");
+    QTest::newRow("save") << true << QStringLiteral("VCsvFilePick/savePath")
+                          << QStringLiteral("VCsvFilePick/openPath");
 }
 
-void tst_CsvExport::cancelledPick_keepsStoredFolder()
+void tst_CsvExport::storedFolder_proposesFileAndOutlivesCancel()
 {
+    QFETCH(bool, save);
+    QFETCH(QString, key);
+    QFETCH(QString, otherKey);
     CorvaneTest::ProgramFolder folders;
-    const QString openDir = folders.mkdir(QStringLiteral("kept"));
-    VSettings().setValue(QStringLiteral("VCsvFilePick/openPath"), openDir);
+    const QString storedDir = folders.mkdir(QStringLiteral("stored"));
+    VSettings().setValue(key, storedDir);
     VCsvFilePick pick(nullptr);
     DialogSeen seen;
     CorvaneTest::ModalAnswerer answer(pickFile(seen, QString()));
-    QVERIFY(pick.getOpenFileName(QStringLiteral("x.csv")).isEmpty());
-    QCOMPARE(VSettings().value(QStringLiteral("VCsvFilePick/openPath")).toString(), openDir);
-    QVERIFY(!VSettings().contains(QStringLiteral("VCsvFilePick/savePath")));
+    const QString name = QStringLiteral("Headsets");
+    QVERIFY((save ? pick.getSaveFileName(name) : pick.getOpenFileName(name)).isEmpty());
+    QVERIFY(answer.answered());
+    QCOMPARE(seen.folder, storedDir);
+    QCOMPARE(seen.preselected, QStringList(storedDir + QLatin1Char('/') + name));
+    // The cancelled pick leaves the settings as they were.
+    QCOMPARE(VSettings().value(key).toString(), storedDir);
+    QVERIFY(!VSettings().contains(otherKey));
 }
 
 CORVANE_TEST_MAIN(tst_CsvExport)

@@ -97,17 +97,40 @@ QList<QPair<int, int>> bands(const QImage &image)
     return found;
 }
 
+// A cell of the given width at the top left, in the application font.
+QStyleOptionViewItem cellOption(int cellWidth)
+{
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, cellWidth, CellHeight);
+    option.font = QApplication::font();
+    return option;
+}
+
 QList<QPair<int, int>> paintHighlight(VHighLightItemDelegate &delegate, const QModelIndex &index, int cellWidth)
 {
     QImage image(300, CellHeight, QImage::Format_ARGB32);
     image.fill(White);
-    QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, cellWidth, CellHeight);
-    option.font = QApplication::font();
+    const QStyleOptionViewItem option = cellOption(cellWidth);
     QPainter painter(&image);
     delegate.paint(&painter, option, index);
     painter.end();
     return bands(image);
+}
+
+// The text runs a delegate paints for the index, and the furthest right any of them ends.
+struct PaintedText
+{
+    QString text;
+    qreal rightEdge;
+};
+
+PaintedText paintText(const QStyledItemDelegate &delegate, const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    TextRecorder device;
+    QPainter painter(&device);
+    delegate.paint(&painter, option, index);
+    painter.end();
+    return {device.engine().text, device.engine().rightEdge};
 }
 
 struct MouseSender
@@ -258,20 +281,13 @@ void tst_ItemDelegates::html_overWideCellElided()
     QStandardItemModel model;
     const QString words = "The quick brown fox jumps over the lazy dog again and again";
     model.appendRow(new QStandardItem("<b>" + words + "</b>"));
-    VHtmlItemDelegate delegate;
-    QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, 120, CellHeight);
-    option.font = QApplication::font();
-
-    TextRecorder device;
-    QPainter painter(&device);
-    delegate.paint(&painter, option, model.index(0, 0));
-    painter.end();
-    const QString shown = device.engine().text;
+    const QStyleOptionViewItem option = cellOption(120);
+    const PaintedText painted = paintText(VHtmlItemDelegate(), option, model.index(0, 0));
+    const QString shown = painted.text;
     QVERIFY2(shown.endsWith("..."), qPrintable(shown));
     QVERIFY(shown.size() > 3);
     QVERIFY(words.startsWith(shown.chopped(3)));
-    QVERIFY2(device.engine().rightEdge <= option.rect.right() + 1, qPrintable(QString::number(device.engine().rightEdge)));
+    QVERIFY2(painted.rightEdge <= option.rect.right() + 1, qPrintable(QString::number(painted.rightEdge)));
 }
 
 void tst_ItemDelegates::html_fittingCellKeepsText()
@@ -279,14 +295,8 @@ void tst_ItemDelegates::html_fittingCellKeepsText()
     QStandardItemModel model;
     model.appendRow(new QStandardItem("<i>short</i>"));
     VHtmlItemDelegate delegate;
-    QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, 300, CellHeight);
-    option.font = QApplication::font();
-    TextRecorder device;
-    QPainter painter(&device);
-    delegate.paint(&painter, option, model.index(0, 0));
-    painter.end();
-    QCOMPARE(device.engine().text, QStringLiteral("short"));
+    const QStyleOptionViewItem option = cellOption(300);
+    QCOMPARE(paintText(delegate, option, model.index(0, 0)).text, QStringLiteral("short"));
 
     // Sized for the text alone, not for the cell it is shown in.
     const QSize hint = delegate.sizeHint(option, model.index(0, 0));
@@ -300,9 +310,7 @@ void tst_ItemDelegates::html_emptyTextLikePlainCell()
     model.appendRow(new QStandardItem(QString()));
     VHtmlItemDelegate delegate;
     QStyledItemDelegate plain;
-    QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, 100, CellHeight);
-    option.font = QApplication::font();
+    const QStyleOptionViewItem option = cellOption(100);
     QCOMPARE(delegate.sizeHint(option, model.index(0, 0)), plain.sizeHint(option, model.index(0, 0)));
 
     QImage drawn(100, CellHeight, QImage::Format_ARGB32);

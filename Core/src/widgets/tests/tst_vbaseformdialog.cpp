@@ -227,9 +227,7 @@ void tst_VBaseFormDialog::okButton_followsRowValidity()
 void tst_VBaseFormDialog::editors_commitAtOnce_okSubmits()
 {
     EditedRadio edited;
-    RadioModel &model = edited.model;
-    RadioForm &form = edited.form;
-    const int row = edited.row;
+    auto &[model, row, form] = edited;
 
     form.channels->setValue(6);
     form.active->click();
@@ -254,9 +252,7 @@ void tst_VBaseFormDialog::editors_commitAtOnce_okSubmits()
 void tst_VBaseFormDialog::cancel_revertsToSavedState()
 {
     EditedRadio edited;
-    RadioModel &model = edited.model;
-    RadioForm &form = edited.form;
-    const int row = edited.row;
+    auto &[model, row, form] = edited;
     form.channels->setValue(9);
     form.name->setText(QStringLiteral("typed"));
     form.commitData(form.name);
@@ -355,9 +351,7 @@ void tst_VBaseFormDialog::hideFormRow_hidesEditorAndLabel()
 void tst_VBaseFormDialog::editableCombo_typingRechecksWithoutCommit()
 {
     EditedRadio edited;
-    RadioModel &model = edited.model;
-    RadioForm &form = edited.form;
-    const int row = edited.row;
+    auto &[model, row, form] = edited;
     const int before = form.enableObjectsCalls;
     form.band->setEditText(QStringLiteral("HF"));
     QVERIFY(form.enableObjectsCalls > before);

@@ -42,6 +42,15 @@ QStandardItemModel *treeModel(QObject *parent)
     return model;
 }
 
+// Gives the view treeModel() and puts it in the widget; returns the model.
+QStandardItemModel *showTree(VTreeViewWidget &widget, QTreeView *view)
+{
+    auto *model = treeModel(view);
+    view->setModel(model);
+    widget.setView(view);
+    return model;
+}
+
 // A table view widget of parts (Key, Name, Size) in a container, which serves its tool bar.
 struct PartsScreen
 {
@@ -191,9 +200,7 @@ void tst_VTableAndTreeViewWidgets::treeWidgetExpandAllAndLinks()
 {
     VTreeViewWidget w("Tree");
     auto *view = new VTreeView;
-    auto *model = treeModel(view);
-    view->setModel(model);
-    w.setView(view);
+    auto *model = showTree(w, view);
     w.setViewId(4);
     emit w.toolBar()->expandAllTriggered();
     QVERIFY(view->isExpanded(model->index(2, 0)));
@@ -212,9 +219,7 @@ void tst_VTableAndTreeViewWidgets::treeWidgetCurrentIndexExpands()
 {
     VTreeViewWidget w("Tree");
     auto *view = new VTreeView;
-    auto *model = treeModel(view);
-    view->setModel(model);
-    w.setView(view);
+    auto *model = showTree(w, view);
     const QModelIndex child = model->index(1, 0, model->index(2, 0));
     w.setCurrentIndex(child);
     QCOMPARE(w.currentIndex(), child);
@@ -227,9 +232,7 @@ void tst_VTableAndTreeViewWidgets::treeWidgetHoveredLinkInStatus()
 {
     VTreeViewWidget w("Tree");
     auto *view = new VHtmlTreeView;
-    auto *model = treeModel(view);
-    view->setModel(model);
-    w.setView(view);
+    auto *model = showTree(w, view);
     w.updateStatusLabel();
     const QString status = w.countLabel()->text();
     QCOMPARE(status, QString("[3 Rows, 3 Child Rows]")); // no current row: children of the root
@@ -248,9 +251,7 @@ void tst_VTableAndTreeViewWidgets::plainTreeViewGetsNoTreeConnections()
 {
     VTreeViewWidget w("Plain");
     auto *view = new QTreeView;
-    auto *model = treeModel(view);
-    view->setModel(model);
-    w.setView(view);
+    auto *model = showTree(w, view);
     emit w.toolBar()->expandAllTriggered();
     QVERIFY(!view->isExpanded(model->index(0, 0)));
     QSignalSpy refresh(&w, &VAbstractViewWidget::refreshTriggered);

@@ -96,6 +96,21 @@ public:
     int afterSubmitCalls = 0;
 };
 
+// The first radio open for editing in its shown form, with an unsaved change on the second
+// radio that the form must leave alone.
+struct EditedStation
+{
+    EditedStation()
+    {
+        model.setData(model.index(1, Channels, model.base()), 8);
+        form.setModelIndex(model.radio(0), VCore::EditRecord);
+        form.show();
+    }
+
+    StationModel model;
+    RadioTreeForm form;
+};
+
 QPushButton *button(QDialog &dialog, QDialogButtonBox::StandardButton which)
 {
     return dialog.findChild<QDialogButtonBox *>()->button(which);
@@ -125,13 +140,8 @@ void tst_VTreeFormDialog::construction_named()
 
 void tst_VTreeFormDialog::ok_submitsTheRecordRowOnly()
 {
-    StationModel model;
-    // An unsaved change elsewhere in the tree stays unsaved.
-    model.setData(model.index(1, Channels, model.base()), 8);
-
-    RadioTreeForm form;
-    form.setModelIndex(model.radio(0), VCore::EditRecord);
-    form.show();
+    EditedStation edited;
+    auto &[model, form] = edited;
     QCOMPARE(form.windowTitle(), QStringLiteral("Edit Radio"));
     QCOMPARE(form.name->text(), QStringLiteral("Tower"));
     form.channels->setValue(6);
@@ -149,11 +159,8 @@ void tst_VTreeFormDialog::ok_submitsTheRecordRowOnly()
 
 void tst_VTreeFormDialog::cancel_editedRowBackToSavedValues()
 {
-    StationModel model;
-    model.setData(model.index(1, Channels, model.base()), 8);
-    RadioTreeForm form;
-    form.setModelIndex(model.radio(0), VCore::EditRecord);
-    form.show();
+    EditedStation edited;
+    auto &[model, form] = edited;
     form.channels->setValue(6);
     form.name->setText(QStringLiteral("typed"));
     form.commitData(form.name);

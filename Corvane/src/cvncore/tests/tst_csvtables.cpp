@@ -72,6 +72,19 @@ void addAudioRows()
 
 Q_DECLARE_METATYPE(Factory)
 
+namespace {
+
+// Writes the audio table file of the current data row with the records; returns the table.
+CvnCsvModel *audioTable(const QByteArray &records)
+{
+    QFETCH(QString, fileName);
+    QFETCH(Factory, factory);
+    writeTable(fileName, AudioHeader + records);
+    return factory();
+}
+
+} // namespace
+
 class tst_CsvTables : public QObject
 {
     Q_OBJECT
@@ -221,12 +234,9 @@ void tst_CsvTables::audio_displayTexts_data()
 
 void tst_CsvTables::audio_displayTexts()
 {
-    QFETCH(QString, fileName);
-    QFETCH(Factory, factory);
     QFETCH(QString, phonesUnit);
 
-    writeTable(fileName, AudioHeader + "3,,C,M,0.5,n5,2,n7,1.25,n9,,n11,1,stored\n");
-    CvnCsvModel *model = factory();
+    CvnCsvModel *model = audioTable("3,,C,M,0.5,n5,2,n7,1.25,n9,,n11,1,stored\n");
     QCOMPARE(shown(*model, 0, 4), QStringLiteral("0.5 Vrms"));
     QCOMPARE(shown(*model, 0, 5), QStringLiteral("n5"));
     QCOMPARE(shown(*model, 0, 6), QStringLiteral("2 ") + phonesUnit);
@@ -269,12 +279,9 @@ void tst_CsvTables::audio_newRecord_data()
 
 void tst_CsvTables::audio_newRecord()
 {
-    QFETCH(QString, fileName);
-    QFETCH(Factory, factory);
     QFETCH(QString, phonesUnit);
 
-    writeTable(fileName, AudioHeader + "1,,C,M\n200,,C,N\n");
-    CvnCsvModel *model = factory();
+    CvnCsvModel *model = audioTable("1,,C,M\n200,,C,N\n");
     QVERIFY(model->insertRows(2, 1));
     QCOMPARE(stored(*model, 2, 0), QStringLiteral("201"));
     QCOMPARE(shown(*model, 2, 1), QStringLiteral("Company New Model"));

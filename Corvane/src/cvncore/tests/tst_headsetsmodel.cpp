@@ -1,5 +1,6 @@
 #include "headset.h"
 #include "headsetsmodel.h"
+#include "listfiles.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "testmain.h"
@@ -66,18 +67,7 @@ void tst_HeadSetsModel::cleanup()
 
 void tst_HeadSetsModel::writeUserFile(int autoincid, const QList<QStringList> &records)
 {
-    QVERIFY(QDir().mkpath(VCore::programPath(QStringLiteral("corvanedat"))));
-    QSettings user(userPath(), QSettings::IniFormat);
-    user.remove(QStringLiteral("HeadSets"));
-    user.beginGroup(QStringLiteral("HeadSets"));
-    user.setValue(QStringLiteral("count"), records.size());
-    if (autoincid >= 0)
-        user.setValue(QStringLiteral("autoincid"), autoincid);
-    for (int i = 0; i < records.size(); ++i)
-        user.setValue(QString::number(i), records.at(i));
-    user.endGroup();
-    user.sync();
-    QCOMPARE(user.status(), QSettings::NoError);
+    writeListGroup(userPath(), QStringLiteral("HeadSets"), autoincid, records);
 }
 
 // Adds a headset and renames it so that the next New is allowed; returns its row.

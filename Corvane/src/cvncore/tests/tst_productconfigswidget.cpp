@@ -129,6 +129,14 @@ int proxyRowOf(const QAbstractItemModel *model, const QString &product)
     return -1;
 }
 
+// Selects the view's row as the user's click would, making it the current one.
+void selectRow(QAbstractItemView *view, int row)
+{
+    const QModelIndex index = view->model()->index(row, 0);
+    view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->setCurrentIndex(index);
+}
+
 } // namespace
 
 class tst_ProductConfigsWidget : public QObject
@@ -217,16 +225,7 @@ void tst_ProductConfigsWidget::delete_rewritesFileWithoutDeletedRecord()
     ProductsFile::instance();
     ProductsModel *model = ProductsModel::instance();
     QCOMPARE(model->rowCount(), 0);
-    const QStringList products = {QStringLiteral("VA39-001"), QStringLiteral("VA40-777")};
-    for (const QString &product : products) {
-        const int row = model->rowCount();
-        QVERIFY(model->insertRows(row, 1));
-        model->setData(model->index(row, 0), product);
-        model->setData(model->index(row, 1), QStringLiteral("A"));
-        model->setData(model->index(row, 2), QStringLiteral("C"));
-        model->setData(model->index(row, 3), QStringLiteral("2"));
-    }
-    QVERIFY(model->submit());
+    fillModel({QStringLiteral("VA39-001 A C 2"), QStringLiteral("VA40-777 A C 2")});
 
     ProductConfigsWidget widget;
     widget.show();
@@ -237,15 +236,9 @@ void tst_ProductConfigsWidget::delete_rewritesFileWithoutDeletedRecord()
     QVERIFY(savedFile().isEmpty());
 
     // Select the first product's row and delete it.
-    int row = -1;
-    for (int r = 0; r < view->model()->rowCount(); ++r) {
-        if (view->model()->index(r, 0).data().toString() == products.at(0))
-            row = r;
-    }
+    const int row = proxyRowOf(view->model(), QStringLiteral("VA39-001"));
     QVERIFY(row >= 0);
-    view->selectionModel()->select(view->model()->index(row, 0),
-                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    view->setCurrentIndex(view->model()->index(row, 0));
+    selectRow(view, row);
     {
         CorvaneTest::ModalAnswerer answer(QMessageBox::Yes, 2);
         viewWidget->toolBar()->deleteAction()->trigger();
@@ -260,22 +253,13 @@ void tst_ProductConfigsWidget::delete_rewritesFileWithoutDeletedRecord()
 void tst_ProductConfigsWidget::edit_cancelSavesNothingOkRewritesFile()
 {
     ProductsFile::instance();
-    ProductsModel *model = ProductsModel::instance();
-    QVERIFY(model->insertRows(0, 1));
-    model->setData(model->index(0, 0), QStringLiteral("VA39-001"));
-    model->setData(model->index(0, 1), QStringLiteral("A"));
-    model->setData(model->index(0, 2), QStringLiteral("C"));
-    model->setData(model->index(0, 3), QStringLiteral("2"));
-    QVERIFY(model->submit());
+    fillModel({QStringLiteral("VA39-001 A C 2")});
 
     ProductConfigsWidget widget;
     widget.show();
     VAbstractViewWidget *viewWidget = widget.findChild<VAbstractViewWidget *>();
     QVERIFY(viewWidget);
-    QAbstractItemView *view = viewWidget->view();
-    view->selectionModel()->select(view->model()->index(0, 0),
-                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    view->setCurrentIndex(view->model()->index(0, 0));
+    selectRow(viewWidget->view(), 0);
 
     {
         CorvaneTest::ModalAnswerer answer(pressButton(QDialogButtonBox::Cancel));
@@ -291,7 +275,7 @@ void tst_ProductConfigsWidget::edit_cancelSavesNothingOkRewritesFile()
     }
     const QByteArray saved = savedFile();
     QVERIFY2(saved.contains("VA39-001"), saved.constData());
-    QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("3"));
+    QCOMPARE(modelRecords(), QStringList{QStringLiteral("VA39-001 A C 3")});
 }
 
 void tst_ProductConfigsWidget::construction_showsProductsListAndRegistersForm()

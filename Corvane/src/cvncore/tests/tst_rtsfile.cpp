@@ -1,3 +1,4 @@
+#include "listfiles.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "rt.h"
@@ -51,17 +52,7 @@ void tst_RtsFile::cleanup()
 
 void tst_RtsFile::writeUserFile(int autoincid, const QList<QStringList> &records)
 {
-    QVERIFY(QDir().mkpath(VCore::programPath(QStringLiteral("corvanedat"))));
-    QSettings user(userPath(), QSettings::IniFormat);
-    user.beginGroup(QStringLiteral("Rts"));
-    user.setValue(QStringLiteral("count"), records.size());
-    if (autoincid >= 0)
-        user.setValue(QStringLiteral("autoincid"), autoincid);
-    for (int i = 0; i < records.size(); ++i)
-        user.setValue(QString::number(i), records.at(i));
-    user.endGroup();
-    user.sync();
-    QCOMPARE(user.status(), QSettings::NoError);
+    writeListGroup(userPath(), QStringLiteral("Rts"), autoincid, records);
 }
 
 void tst_RtsFile::firstStart_writesBuiltInBaseAndEmptyUserFile()

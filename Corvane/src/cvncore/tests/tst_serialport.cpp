@@ -42,6 +42,7 @@ struct OpenedPort
 
     CorvaneTest::ProgramFolder folder;
     LinkedPty link;
+    PtyPair &pty = link.pty;
     SerialPort port;
     bool opened = false;
 };
@@ -261,23 +262,21 @@ void tst_SerialPort::bytesBothWays_eventDriven()
     QFETCH(QByteArray, toProduct);
     QFETCH(QByteArray, fromProduct);
 
-    OpenedPort fixture(6, SerialPort::EventDriven);
-    QVERIFY(fixture.opened);
-    SerialPort &port = fixture.port;
-    PtyPair &pty = fixture.link.pty;
+    OpenedPort com(6, SerialPort::EventDriven);
+    QVERIFY(com.opened);
     CorvaneTest::LogCapture log;
-    QSignalSpy received(&port, &SerialPort::dataReceived);
-    QSignalSpy written(&port, &SerialPort::bytesWritten);
+    QSignalSpy received(&com.port, &SerialPort::dataReceived);
+    QSignalSpy written(&com.port, &SerialPort::bytesWritten);
 
-    QCOMPARE(port.writeBuffer(toProduct, 0), toProduct.size());
-    QTRY_COMPARE(pty.received(), toProduct);
+    QCOMPARE(com.port.writeBuffer(toProduct, 0), toProduct.size());
+    QTRY_COMPARE(com.pty.received(), toProduct);
     QVERIFY(log.contains(Logger::Trace, QStringLiteral("[COM6] Tx: ") + QString::fromLatin1(toProduct.toHex())));
     qint64 total = 0;
     for (const QList<QVariant> &args : qAsConst(written))
         total += args.first().toLongLong();
     QCOMPARE(total, qint64(toProduct.size()));
 
-    QVERIFY(pty.write(fromProduct));
+    QVERIFY(com.pty.write(fromProduct));
     QVERIFY(received.wait());
     QCOMPARE(received.first().first().value<QList<QVariant>>(), byteList(fromProduct));
     QCOMPARE(received.first().first().value<QList<QVariant>>().first().type(), QVariant::Int);
@@ -285,15 +284,13 @@ void tst_SerialPort::bytesBothWays_eventDriven()
 
 void tst_SerialPort::partialArrival_eachBurstReported()
 {
-    OpenedPort fixture(6, SerialPort::EventDriven);
-    QVERIFY(fixture.opened);
-    SerialPort &port = fixture.port;
-    PtyPair &pty = fixture.link.pty;
-    QSignalSpy received(&port, &SerialPort::dataReceived);
+    OpenedPort com(6, SerialPort::EventDriven);
+    QVERIFY(com.opened);
+    QSignalSpy received(&com.port, &SerialPort::dataReceived);
 
-    QVERIFY(pty.write(QByteArray("\x4f", 1)));
+    QVERIFY(com.pty.write(QByteArray("\x4f", 1)));
     QVERIFY(received.wait());
-    QVERIFY(pty.write(QByteArray("\x4b", 1)));
+    QVERIFY(com.pty.write(QByteArray("\x4b", 1)));
     QTRY_COMPARE(received.count(), 2);
     QCOMPARE(received.at(0).first().value<QList<QVariant>>(), QList<QVariant>({79}));
     QCOMPARE(received.at(1).first().value<QList<QVariant>>(), QList<QVariant>({75}));
@@ -301,58 +298,53 @@ void tst_SerialPort::partialArrival_eachBurstReported()
 
 void tst_SerialPort::readTimeout_firesOnceWithoutReply()
 {
-    OpenedPort fixture(7, SerialPort::EventDriven);
-    QVERIFY(fixture.opened);
-    SerialPort &port = fixture.port;
-    QSignalSpy timedOut(&port, &SerialPort::readtimeout);
+    OpenedPort com(7, SerialPort::EventDriven);
+    QVERIFY(com.opened);
+    QSignalSpy timedOut(&com.port, &SerialPort::readtimeout);
 
-    QCOMPARE(port.writeBuffer(QByteArray("P"), 30), 1);
-    QVERIFY(readTimer(port)->isActive());
-    QCOMPARE(readTimer(port)->interval(), 30);
+    QCOMPARE(com.port.writeBuffer(QByteArray("P"), 30), 1);
+    QVERIFY(readTimer(com.port)->isActive());
+    QCOMPARE(readTimer(com.port)->interval(), 30);
     QVERIFY(timedOut.wait());
     QCOMPARE(timedOut.count(), 1);
-    QVERIFY(!readTimer(port)->isActive());
+    QVERIFY(!readTimer(com.port)->isActive());
 
     // Each write with a time-out starts the watch again.
-    QCOMPARE(port.writeBuffer(QByteArray("P"), 30), 1);
+    QCOMPARE(com.port.writeBuffer(QByteArray("P"), 30), 1);
     QVERIFY(timedOut.wait());
     QCOMPARE(timedOut.count(), 2);
 }
 
 void tst_SerialPort::readTimeout_stoppedByReplyOrNotStarted()
 {
-    OpenedPort fixture(7, SerialPort::EventDriven);
-    QVERIFY(fixture.opened);
-    SerialPort &port = fixture.port;
-    PtyPair &pty = fixture.link.pty;
-    QSignalSpy received(&port, &SerialPort::dataReceived);
-    QSignalSpy timedOut(&port, &SerialPort::readtimeout);
+    OpenedPort com(7, SerialPort::EventDriven);
+    QVERIFY(com.opened);
+    QSignalSpy received(&com.port, &SerialPort::dataReceived);
+    QSignalSpy timedOut(&com.port, &SerialPort::readtimeout);
 
-    QCOMPARE(port.writeBuffer(QByteArray("P"), 0), 1);
-    QVERIFY(!readTimer(port)->isActive());
+    QCOMPARE(com.port.writeBuffer(QByteArray("P"), 0), 1);
+    QVERIFY(!readTimer(com.port)->isActive());
 
-    QCOMPARE(port.writeBuffer(QByteArray("P"), 4000), 1);
-    QVERIFY(readTimer(port)->isActive());
-    QCOMPARE(readTimer(port)->interval(), 4000);
-    QVERIFY(pty.write(QByteArray("\x00", 1)));
+    QCOMPARE(com.port.writeBuffer(QByteArray("P"), 4000), 1);
+    QVERIFY(readTimer(com.port)->isActive());
+    QCOMPARE(readTimer(com.port)->interval(), 4000);
+    QVERIFY(com.pty.write(QByteArray("\x00", 1)));
     QVERIFY(received.wait());
-    QVERIFY(!readTimer(port)->isActive());
+    QVERIFY(!readTimer(com.port)->isActive());
     QCOMPARE(timedOut.count(), 0);
 }
 
 void tst_SerialPort::readTimeout_dropsWaitingInput()
 {
-    OpenedPort fixture(8, SerialPort::Polled);
-    QVERIFY(fixture.opened);
-    SerialPort &port = fixture.port;
-    PtyPair &pty = fixture.link.pty;
-    QSignalSpy timedOut(&port, &SerialPort::readtimeout);
+    OpenedPort com(8, SerialPort::Polled);
+    QVERIFY(com.opened);
+    QSignalSpy timedOut(&com.port, &SerialPort::readtimeout);
 
-    QVERIFY(pty.write(QByteArray("late")));
-    QTRY_COMPARE(port.port()->bytesAvailable(), qint64(4));
-    port.writeBuffer(QByteArray("P"), 20);
+    QVERIFY(com.pty.write(QByteArray("late")));
+    QTRY_COMPARE(com.port.port()->bytesAvailable(), qint64(4));
+    com.port.writeBuffer(QByteArray("P"), 20);
     QVERIFY(timedOut.wait());
-    QCOMPARE(port.port()->bytesAvailable(), qint64(0));
+    QCOMPARE(com.port.port()->bytesAvailable(), qint64(0));
 }
 
 void tst_SerialPort::readBuffer_polled_data()
@@ -378,53 +370,47 @@ void tst_SerialPort::readBuffer_polled()
     QFETCH(int, totalMs);
     QFETCH(QByteArray, expected);
 
-    OpenedPort fixture(9, SerialPort::Polled);
-    QVERIFY(fixture.opened);
-    SerialPort &port = fixture.port;
-    PtyPair &pty = fixture.link.pty;
+    OpenedPort com(9, SerialPort::Polled);
+    QVERIFY(com.opened);
     if (!sent.isEmpty())
-        QVERIFY(pty.write(sent));
-    QCOMPARE(port.readBuffer(minCount, stepMs, totalMs), expected);
+        QVERIFY(com.pty.write(sent));
+    QCOMPARE(com.port.readBuffer(minCount, stepMs, totalMs), expected);
 }
 
 void tst_SerialPort::polledMode_emitsNoData()
 {
-    OpenedPort fixture(9, SerialPort::Polled);
-    QVERIFY(fixture.opened);
-    SerialPort &port = fixture.port;
-    PtyPair &pty = fixture.link.pty;
-    QSignalSpy received(&port, &SerialPort::dataReceived);
+    OpenedPort com(9, SerialPort::Polled);
+    QVERIFY(com.opened);
+    QSignalSpy received(&com.port, &SerialPort::dataReceived);
 
-    QVERIFY(pty.write(QByteArray("xy")));
-    QTRY_COMPARE(port.port()->bytesAvailable(), qint64(2));
+    QVERIFY(com.pty.write(QByteArray("xy")));
+    QTRY_COMPARE(com.port.port()->bytesAvailable(), qint64(2));
     QCOMPARE(received.count(), 0);
-    // Nothing more to wait for: a pass-less read returns what the port holds.
-    QCOMPARE(port.readBuffer(1, 10, 5), QByteArray("xy"));
+    // Nothing more to wait for: a pass-less read returns what the com.port holds.
+    QCOMPARE(com.port.readBuffer(1, 10, 5), QByteArray("xy"));
 }
 
 void tst_SerialPort::modemLines_onPseudoTerminal_loggedOnce()
 {
-    OpenedPort fixture(10, SerialPort::EventDriven);
-    QVERIFY(fixture.opened);
-    SerialPort &port = fixture.port;
-    PtyPair &pty = fixture.link.pty;
+    OpenedPort com(10, SerialPort::EventDriven);
+    QVERIFY(com.opened);
     CorvaneTest::LogCapture log;
 
     // A pseudo-terminal has no modem lines; the link goes on without an error.
-    port.setDtr(true);
-    port.setRts(true);
-    port.setDtr(false);
-    port.setRts(false);
+    com.port.setDtr(true);
+    com.port.setRts(true);
+    com.port.setDtr(false);
+    com.port.setRts(false);
     QCOMPARE(log.count(Logger::Info, QStringLiteral("[COM10] DTR Set")), 1);
     QCOMPARE(log.count(Logger::Info, QStringLiteral("[COM10] RTS Set")), 1);
     QCOMPARE(log.count(Logger::Info, QStringLiteral("[COM10] DTR Clr")), 1);
     QCOMPARE(log.count(Logger::Info, QStringLiteral("[COM10] RTS Clr")), 1);
     QCOMPARE(log.count(Logger::Debug, QStringLiteral("[COM10] Modem lines not available")), 1);
     QCOMPARE(log.count(Logger::Warning) + log.count(Logger::Error), 0);
-    QCOMPARE(port.port()->error(), QSerialPort::NoError);
+    QCOMPARE(com.port.port()->error(), QSerialPort::NoError);
 
-    QCOMPARE(port.writeBuffer(QByteArray("ok"), 0), 2);
-    QTRY_COMPARE(pty.received(), QByteArray("ok"));
+    QCOMPARE(com.port.writeBuffer(QByteArray("ok"), 0), 2);
+    QTRY_COMPARE(com.pty.received(), QByteArray("ok"));
 }
 
 void tst_SerialPort::withoutPort_operationsDoNothing()

@@ -34,6 +34,17 @@ QString dump(Field &field, int integerBase = 10)
     return text;
 }
 
+// A write-only potentiometer level on a model row, kept in an EEPROM byte by a proxy field.
+struct ProxiedLevel
+{
+    StandInModel model;
+    X9408Device pot{1, 0x52, QStringLiteral("U41:5")};
+    CAT24AA02Device eeprom{1, 0xAA, QStringLiteral("U9")};
+    int row = model.addRow(QStringLiteral("D:1.52.02"), hex("3F"));
+    Field source{&model, row, &pot};
+    IdentityProxyField proxy{&source, 0x42, 1, &eeprom};
+};
+
 } // namespace
 
 class tst_Fields : public QObject
@@ -356,12 +367,8 @@ void tst_Fields::nullField_fieldSizeToString()
 
 void tst_Fields::proxyField_writeStoresSourceValueInOwnDevice()
 {
-    StandInModel model;
-    X9408Device pot(1, 0x52, QStringLiteral("U41:5"));
-    CAT24AA02Device eeprom(1, 0xAA, QStringLiteral("U9"));
-    const int row = model.addRow(QStringLiteral("D:1.52.02"), hex("3F"));
-    Field source(&model, row, &pot);
-    IdentityProxyField proxy(&source, 0x42, 1, &eeprom);
+    ProxiedLevel level;
+    auto &[model, pot, eeprom, row, source, proxy] = level;
     QCOMPARE(proxy.model(), nullptr);
     QCOMPARE(proxy.row(), -1);
 
@@ -375,12 +382,8 @@ void tst_Fields::proxyField_writeStoresSourceValueInOwnDevice()
 
 void tst_Fields::proxyField_readRestoresSourceDeviceAndRow()
 {
-    StandInModel model;
-    X9408Device pot(1, 0x52, QStringLiteral("U41:5"));
-    CAT24AA02Device eeprom(1, 0xAA, QStringLiteral("U9"));
-    const int row = model.addRow(QStringLiteral("D:1.52.02"), hex("3F"));
-    Field source(&model, row, &pot);
-    IdentityProxyField proxy(&source, 0x42, 1, &eeprom);
+    ProxiedLevel level;
+    auto &[model, pot, eeprom, row, source, proxy] = level;
     QByteArray rx(256, '\0');
     rx[0x42] = '\x21';
     eeprom.setRxData(rx);
@@ -397,11 +400,8 @@ void tst_Fields::proxyField_readRestoresSourceDeviceAndRow()
 
 void tst_Fields::proxyField_answersForItsSource()
 {
-    StandInModel model;
-    X9408Device pot(1, 0x52, QStringLiteral("U41:5"));
-    CAT24AA02Device eeprom(1, 0xAA, QStringLiteral("U9"));
-    Field source(&model, model.addRow(QStringLiteral("D:1.52.02"), hex("3F")), &pot);
-    IdentityProxyField proxy(&source, 0x42, 1, &eeprom);
+    ProxiedLevel level;
+    auto &[model, pot, eeprom, row, source, proxy] = level;
     QCOMPARE(proxy.source(), &source);
     QCOMPARE(source.memoryType(), Corvane::FieldDcpLevel);
     QCOMPARE(proxy.memoryType(), Corvane::FieldEeprom);
