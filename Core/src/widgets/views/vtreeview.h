@@ -48,7 +48,6 @@ private slots:
     void resetCursor();
 
 private:
-
     const VCrudToolBar *m_toolBar = nullptr;
     QPersistentModelIndex m_hoverIndex;
     VTableItemViewEventForwarder m_eventForwarder;

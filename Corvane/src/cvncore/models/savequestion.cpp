@@ -14,15 +14,11 @@ bool ask(const QString &text, bool cancelable, const std::function<bool()> &save
     box.setInformativeText(
         QCoreApplication::translate("SaveQuestion", "Do you want to save your changes?"));
     box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
-    case QMessageBox::Save:
-        // A failed save must not let the caller go on as if the changes were safe.
+    const int answer = box.exec();
+    // A failed save must not let the caller go on as if the changes were safe.
+    if (answer == QMessageBox::Save)
         return save();
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
-    }
+    return answer == QMessageBox::Discard;
 }
 
 } // namespace SaveQuestion
