@@ -22,12 +22,9 @@ int OldVAbstractTableModel::rowCount(const QModelIndex &parent) const
 
 QVariant OldVAbstractTableModel::data(const QModelIndex &index, int role) const
 {
-    using namespace VModelRoles;
-
-    if (role == ModelNameRole)
-        return objectName();
-    if (!index.isValid())
-        return QVariant();
+    // No option bits here: no link flags, and the cursor follows the link alone.
+    if (const auto answer = VModelSupport::stateData(this, index, role, nullptr))
+        return *answer;
 
     switch (role) {
     case Qt::DisplayRole:
@@ -38,18 +35,10 @@ QVariant OldVAbstractTableModel::data(const QModelIndex &index, int role) const
             return QVariant();
         return record->data(index.column());
     }
-    case CursorShapeRole:
-        if (!data(index, LinkRole).toString().isEmpty())
+    case VModelRoles::CursorShapeRole:
+        if (!data(index, VModelRoles::LinkRole).toString().isEmpty())
             return int(Qt::PointingHandCursor);
         return QVariant();
-    case EditableRole:
-        return itemIsEditable(index) ? 1 : 0;
-    case ItemValidRole:
-        return itemIsValid(index);
-    case RowValidRole:
-        return VModelSupport::rowIsValid(this, index);
-    case EmptyTextRole:
-        return QString(QLatin1String(""));
     default:
         return QVariant();
     }
@@ -103,9 +92,7 @@ bool OldVAbstractTableModel::removeRows(int row, int count, const QModelIndex &)
 
 Qt::ItemFlags OldVAbstractTableModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+    return VModelSupport::editableFlags(index, QAbstractTableModel::flags(index));
 }
 
 bool OldVAbstractTableModel::insertFromJsonObject(const QJsonObject &object)

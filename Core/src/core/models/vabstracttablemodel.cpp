@@ -35,16 +35,8 @@ int VAbstractTableModel::columnCount(const QModelIndex &) const
 
 QVariant VAbstractTableModel::data(const QModelIndex &index, int role) const
 {
-    using namespace VModelRoles;
-
-    // These two describe the model, not a cell.
-    if (role == ModelNameRole)
-        return objectName();
-    if (role == ModelOptionsRole)
-        return int(m_options);
-
-    if (!index.isValid())
-        return QVariant();
+    if (const auto answer = VModelSupport::stateData(this, index, role, &m_options))
+        return *answer;
 
     switch (role) {
     case Qt::DisplayRole:
@@ -53,20 +45,8 @@ QVariant VAbstractTableModel::data(const QModelIndex &index, int role) const
         const Cell *cell = cellAt(index.row(), index.column());
         return cell ? cell->first : QVariant();
     }
-    case CursorShapeRole:
-        return VModelSupport::cursorShape(this, index);
-    case LinkFlagsRole:
-        return VModelSupport::linkFlags(m_options);
-    case EditableRole:
-        return itemIsEditable(index) ? 1 : 0;
-    case ItemValidRole:
-        return itemIsValid(index);
-    case RowValidRole:
-        return VModelSupport::rowIsValid(this, index);
-    case EmptyTextRole:
-        return QString(QLatin1String(""));
-    case SavedValueRole:
-    case SavedValueAltRole: {
+    case VModelRoles::SavedValueRole:
+    case VModelRoles::SavedValueAltRole: {
         const Cell *cell = cellAt(index.row(), index.column());
         return cell ? cell->second : QVariant();
     }
@@ -153,9 +133,7 @@ bool VAbstractTableModel::removeRows(int row, int count, const QModelIndex &)
 
 Qt::ItemFlags VAbstractTableModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+    return VModelSupport::editableFlags(index, QAbstractTableModel::flags(index));
 }
 
 bool VAbstractTableModel::insertFromJsonObject(const QJsonObject &object)
@@ -372,9 +350,7 @@ void VAbstractTableModel::revertRow(int row)
 void VAbstractTableModel::clear()
 {
     m_dirty = false;
-    const int rows = rowCount();
-    if (rows > 0)
-        removeRows(0, rows);
+    VModelSupport::removeAllRows(this);
 }
 
 bool VAbstractTableModel::isDirty() const

@@ -51,4 +51,18 @@ void announceRowsChanged(QAbstractItemModel *model, int firstRow, int lastRow)
     emit model->dataChanged(model->index(firstRow, 0), model->index(lastRow, lastColumn), {});
 }
 
+Qt::ItemFlags editableFlags(const QModelIndex &index, Qt::ItemFlags baseFlags)
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return baseFlags | Qt::ItemIsEditable;
+}
+
+void removeAllRows(QAbstractItemModel *model)
+{
+    const int rows = model->rowCount();
+    if (rows > 0)
+        model->removeRows(0, rows);
+}
+
 } // namespace VModelSupport

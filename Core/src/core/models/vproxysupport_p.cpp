@@ -1,5 +1,6 @@
 #include "vproxysupport_p.h"
 
+#include "vmodelroles.h"
 #include "vmodelsupport.h"
 #include "vnaturalorder.h"
 
@@ -43,6 +44,20 @@ bool naturalLessThan(const QModelIndex &left, const QModelIndex &right, const QL
             return order < 0;
     }
     return false;
+}
+
+int sourceRole(const QModelIndex &index, int role, bool useSelectionRole, int selectionRoleColumn)
+{
+    if (useSelectionRole && index.column() == selectionRoleColumn && role == Qt::DisplayRole)
+        return VModelRoles::SelectionRole;
+    return role;
+}
+
+QModelIndex firstMatch(const QAbstractItemModel *model, const QVariant &value, int column, int role,
+                       Qt::MatchFlags flags)
+{
+    const QModelIndexList found = model->match(model->index(0, column), role, value, 1, flags);
+    return found.isEmpty() ? QModelIndex() : found.first();
 }
 
 void announceAllChanged(QAbstractItemModel *model)

@@ -1,7 +1,6 @@
 #include "vsortfilterproxymodel.h"
 
 #include "logger.h"
-#include "vmodelroles.h"
 #include "vproxysupport_p.h"
 
 #include <QFont>
@@ -190,9 +189,8 @@ QVariant VSortFilterProxyModel::data(const QModelIndex &index, int role) const
         }
     }
 
-    if (d->useSelectionRole && index.column() == d->selectionRoleColumn && role == Qt::DisplayRole)
-        return QSortFilterProxyModel::data(index, VModelRoles::SelectionRole);
-    return QSortFilterProxyModel::data(index, role);
+    return QSortFilterProxyModel::data(
+        index, VProxySupport::sourceRole(index, role, d->useSelectionRole, d->selectionRoleColumn));
 }
 
 QVariant VSortFilterProxyModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -242,8 +240,7 @@ QModelIndex VSortFilterProxyModel::mapFromSource(const QModelIndex &sourceIndex)
 
 QModelIndex VSortFilterProxyModel::matchValue(const QVariant &value, int column, int role) const
 {
-    const QModelIndexList found = match(index(0, column), role, value, 1, Qt::MatchExactly);
-    return found.isEmpty() ? QModelIndex() : found.first();
+    return VProxySupport::firstMatch(this, value, column, role, Qt::MatchExactly);
 }
 
 bool VSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const

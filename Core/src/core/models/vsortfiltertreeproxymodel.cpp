@@ -1,6 +1,5 @@
 #include "vsortfiltertreeproxymodel.h"
 
-#include "vmodelroles.h"
 #include "vproxysupport_p.h"
 
 struct VSortFilterTreeProxyModel::Private
@@ -62,16 +61,13 @@ QString VSortFilterTreeProxyModel::searchString() const
 
 QVariant VSortFilterTreeProxyModel::data(const QModelIndex &index, int role) const
 {
-    if (d->useSelectionRole && index.column() == d->selectionRoleColumn && role == Qt::DisplayRole)
-        return QSortFilterProxyModel::data(index, VModelRoles::SelectionRole);
-    return QSortFilterProxyModel::data(index, role);
+    return QSortFilterProxyModel::data(
+        index, VProxySupport::sourceRole(index, role, d->useSelectionRole, d->selectionRoleColumn));
 }
 
 QModelIndex VSortFilterTreeProxyModel::matchValue(const QVariant &value, int column, int role) const
 {
-    const QModelIndexList found =
-        match(index(0, column), role, value, 1, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? QModelIndex() : found.first();
+    return VProxySupport::firstMatch(this, value, column, role, Qt::MatchExactly | Qt::MatchRecursive);
 }
 
 bool VSortFilterTreeProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const

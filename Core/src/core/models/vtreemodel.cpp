@@ -96,14 +96,8 @@ int VTreeModel::columnCount(const QModelIndex &) const
 
 QVariant VTreeModel::data(const QModelIndex &index, int role) const
 {
-    using namespace VModelRoles;
-
-    if (role == ModelNameRole)
-        return objectName();
-    if (role == ModelOptionsRole)
-        return int(m_options);
-    if (!index.isValid() || !index.model())
-        return QVariant();
+    if (const auto answer = VModelSupport::stateData(this, index, role, &m_options))
+        return *answer;
 
     const VTreeItem *item = getItem(index);
     switch (role) {
@@ -111,19 +105,7 @@ QVariant VTreeModel::data(const QModelIndex &index, int role) const
         return data(index, Qt::EditRole);
     case Qt::EditRole:
         return item ? item->data(index.column()) : QVariant();
-    case CursorShapeRole:
-        return VModelSupport::cursorShape(this, index);
-    case LinkFlagsRole:
-        return VModelSupport::linkFlags(m_options);
-    case EditableRole:
-        return itemIsEditable(index) ? 1 : 0;
-    case ItemValidRole:
-        return itemIsValid(index);
-    case RowValidRole:
-        return VModelSupport::rowIsValid(this, index);
-    case EmptyTextRole:
-        return QString(QLatin1String(""));
-    case SavedValueRole:
+    case VModelRoles::SavedValueRole:
         return item ? item->previousData(index.column()) : QVariant();
     default:
         return QVariant();
@@ -250,9 +232,7 @@ bool VTreeModel::moveRows(const QModelIndex &sourceParent, int sourceRow, int co
 
 Qt::ItemFlags VTreeModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return QAbstractItemModel::flags(index) | Qt::ItemIsEditable;
+    return VModelSupport::editableFlags(index, QAbstractItemModel::flags(index));
 }
 
 void VTreeModel::refresh()
@@ -373,9 +353,7 @@ void VTreeModel::submitRows(const QModelIndex &index)
 void VTreeModel::clear()
 {
     m_dirty = false;
-    const int rows = rowCount();
-    if (rows > 0)
-        removeRows(0, rows);
+    VModelSupport::removeAllRows(this);
 }
 
 void VTreeModel::revert()

@@ -3,13 +3,21 @@
 #include "logger.h"
 #include "vclickablelabel.h"
 #include "vcrudtoolbar.h"
+#include "vsettings.h"
 
 #include <QAbstractItemView>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
 #include <QModelIndex>
 #include <QToolButton>
 #include <QUrl>
+
+namespace {
+
+const char SettingsPrefix[] = "views/";
+
+} // namespace
 
 namespace ViewHelpers {
 
@@ -97,6 +105,40 @@ QList<int> visibleColumns(const QAbstractItemModel *model, const std::function<b
             columns << column;
     }
     return columns;
+}
+
+QString settingsKey(const QWidget *view)
+{
+    return QLatin1String(SettingsPrefix) + view->objectName();
+}
+
+void saveHeaderState(const QWidget *view, const QHeaderView *header)
+{
+    VSettings settings;
+    settings.setValue(settingsKey(view), header->saveState());
+}
+
+void restoreHeaderState(const QWidget *view, QHeaderView *header)
+{
+    VSettings settings;
+    header->restoreState(settings.value(settingsKey(view), QByteArray()).toByteArray());
+}
+
+void execContextMenu(QMenu *menu, const QPoint &globalPos)
+{
+    if (!menu)
+        return;
+    if (!menu->actions().isEmpty()) {
+        menu->setToolTipsVisible(true);
+        menu->exec(globalPos);
+    }
+    delete menu;
+}
+
+void showCellCursor(QWidget *view, const QModelIndex &index)
+{
+    const QVariant shape = index.data(CursorRole);
+    view->setCursor(shape.isValid() ? Qt::CursorShape(shape.toInt()) : Qt::ArrowCursor);
 }
 
 } // namespace ViewHelpers

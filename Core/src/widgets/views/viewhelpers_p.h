@@ -7,9 +7,13 @@
 class QAbstractItemModel;
 class QAbstractItemView;
 class QAction;
+class QHeaderView;
 class QMenu;
 class QModelIndex;
+class QPoint;
+class QString;
 class QUrl;
+class QWidget;
 class VCrudToolBar;
 
 namespace ViewHelpers {
@@ -37,5 +41,20 @@ void keepEditsOnRowChange(QAbstractItemView *view);
 
 // The columns of the model's top level that are not hidden, ascending.
 QList<int> visibleColumns(const QAbstractItemModel *model, const std::function<bool(int)> &isHidden);
+
+// Where a view keeps its header layout in the settings: one key per view object name.
+QString settingsKey(const QWidget *view);
+
+// Stores the header's layout at the view's key, and hands it back (nothing stored: an empty
+// state, which the header ignores).
+void saveHeaderState(const QWidget *view, const QHeaderView *header);
+void restoreHeaderState(const QWidget *view, QHeaderView *header);
+
+// Shows the menu at the global position and deletes it; a menu without entries is deleted
+// unseen, so that the user gets no empty frame. A null menu shows nothing.
+void execContextMenu(QMenu *menu, const QPoint &globalPos);
+
+// The cursor the cell asks for, or the arrow when it asks for none.
+void showCellCursor(QWidget *view, const QModelIndex &index);
 
 } // namespace ViewHelpers

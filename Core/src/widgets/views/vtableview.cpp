@@ -26,7 +26,6 @@ namespace {
 constexpr int DefaultRowHeight = 17;
 // The sort role under which the proxy sorts in natural order.
 constexpr int NaturalSortRole = Qt::InitialSortOrderRole;
-const char SettingsPrefix[] = "views/";
 
 } // namespace
 
@@ -175,25 +174,18 @@ void VTableView::selectVisibleColumns()
     dialog.exec();
 }
 
-QString VTableView::settingsKey() const
-{
-    return QLatin1String(SettingsPrefix) + objectName();
-}
-
 void VTableView::saveState(const QString &first, const QString &second)
 {
     Q_UNUSED(first)
     Q_UNUSED(second)
-    VSettings settings;
-    settings.setValue(settingsKey(), horizontalHeader()->saveState());
+    ViewHelpers::saveHeaderState(this, horizontalHeader());
 }
 
 void VTableView::restoreState()
 {
-    VSettings settings;
-    horizontalHeader()->restoreState(settings.value(settingsKey(), QByteArray()).toByteArray());
+    ViewHelpers::restoreHeaderState(this, horizontalHeader());
     if (model() && horizontalHeader()->count() != model()->columnCount()) {
-        settings.remove(settingsKey());
+        VSettings().remove(ViewHelpers::settingsKey(this));
         // A layout for other columns is no use: start again from the model's own columns.
         horizontalHeader()->reset();
     }
@@ -264,17 +256,7 @@ QMenu *VTableView::createContextMenu()
 void VTableView::contextMenu(const QPoint &pos)
 {
     Q_UNUSED(pos)
-    QMenu *menu = createContextMenu();
-    if (!menu)
-        return;
-    // Nothing to offer: no menu at all rather than an empty frame.
-    if (menu->actions().isEmpty()) {
-        delete menu;
-        return;
-    }
-    menu->setToolTipsVisible(true);
-    menu->exec(QCursor::pos());
-    delete menu;
+    ViewHelpers::execContextMenu(createContextMenu(), QCursor::pos());
 }
 
 void VTableView::sortEnableToggled()
@@ -307,8 +289,7 @@ void VTableView::mouseMoveEvent(QMouseEvent *event)
         return;
     m_hoverRow = row;
     m_hoverColumn = column;
-    const QVariant shape = indexAt(pos).data(ViewHelpers::CursorRole);
-    setCursor(shape.isValid() ? Qt::CursorShape(shape.toInt()) : Qt::ArrowCursor);
+    ViewHelpers::showCellCursor(this, indexAt(pos));
 }
 
 void VTableView::resetCursor()

@@ -64,7 +64,6 @@ private slots:
     void resetCursor();
 
 private:
-    QString settingsKey() const;
     int recordKey(int row) const;
 
     QList<int> m_selectedKeys;

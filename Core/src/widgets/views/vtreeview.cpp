@@ -3,7 +3,6 @@
 #include "vcrudtoolbar.h"
 #include "viewhelpers_p.h"
 #include "vselectviewcolumnsdialog.h"
-#include "vsettings.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -12,7 +11,6 @@
 
 namespace {
 
-const char SettingsPrefix[] = "views/";
 const char GridColour[] = "#D3D3D3";
 
 } // namespace
@@ -61,21 +59,14 @@ void VTreeView::expandNode(const QModelIndex &index, bool expanded)
         setExpanded(node, true);
 }
 
-QString VTreeView::settingsKey() const
-{
-    return QLatin1String(SettingsPrefix) + objectName();
-}
-
 void VTreeView::saveState()
 {
-    VSettings settings;
-    settings.setValue(settingsKey(), header()->saveState());
+    ViewHelpers::saveHeaderState(this, header());
 }
 
 void VTreeView::restoreState()
 {
-    VSettings settings;
-    header()->restoreState(settings.value(settingsKey(), QByteArray()).toByteArray());
+    ViewHelpers::restoreHeaderState(this, header());
 }
 
 QMenu *VTreeView::createContextMenu()
@@ -104,16 +95,7 @@ void VTreeView::contextMenu(const QPoint &pos)
         menu->addAction(QIcon(QStringLiteral(":images/remove")), tr("Collapse All from here."), this,
                         [this, node] { expandNode(node, false); });
     }
-    if (!menu)
-        return;
-    // Nothing to offer: no menu at all rather than an empty frame.
-    if (menu->actions().isEmpty()) {
-        delete menu;
-        return;
-    }
-    menu->setToolTipsVisible(true);
-    menu->exec(viewport()->mapToGlobal(pos));
-    delete menu;
+    ViewHelpers::execContextMenu(menu, viewport()->mapToGlobal(pos));
 }
 
 void VTreeView::onDoubleClicked(const QModelIndex &index)
@@ -128,8 +110,7 @@ void VTreeView::mouseMoveEvent(QMouseEvent *event)
     if (model()) {
         const QModelIndex index = indexAt(event->pos());
         if (index != m_hoverIndex) {
-            const QVariant shape = index.data(ViewHelpers::CursorRole);
-            setCursor(shape.isValid() ? Qt::CursorShape(shape.toInt()) : Qt::ArrowCursor);
+            ViewHelpers::showCellCursor(this, index);
             m_hoverIndex = index;
         }
     }

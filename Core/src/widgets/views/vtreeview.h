@@ -48,8 +48,6 @@ private slots:
     void resetCursor();
 
 private:
-    QString settingsKey() const;
-
     const VCrudToolBar *m_toolBar = nullptr;
     QPersistentModelIndex m_hoverIndex;
     VTableItemViewEventForwarder m_eventForwarder;

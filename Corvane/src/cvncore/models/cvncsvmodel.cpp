@@ -1,6 +1,7 @@
 #include "cvncsvmodel.h"
 
 #include "logger.h"
+#include "savequestion.h"
 #include "vcore.h"
 
 #include <QBrush>
@@ -75,24 +76,8 @@ bool CvnCsvModel::askToSave(bool withCancel)
 {
     if (!modified)
         return true;
-    QMessageBox box;
-    box.setText(tr("The file '%1' has been modified.").arg(objectName()));
-    box.setInformativeText(tr("Do you want to save your changes?"));
-    box.setIcon(QMessageBox::Question);
-    QMessageBox::StandardButtons buttons = QMessageBox::Save | QMessageBox::Discard;
-    if (withCancel)
-        buttons |= QMessageBox::Cancel;
-    box.setStandardButtons(buttons);
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
-    case QMessageBox::Save:
-        // A failed save must not let the caller go on as if the table were safe.
-        return submit();
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
-    }
+    return SaveQuestion::ask(tr("The file '%1' has been modified.").arg(objectName()), withCancel,
+                             [this] { return submit(); });
 }
 
 void CvnCsvModel::warn(const QString &title, const QString &text) const

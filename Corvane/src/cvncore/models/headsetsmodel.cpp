@@ -2,6 +2,7 @@
 
 #include "headset.h"
 #include "logger.h"
+#include "savequestion.h"
 #include "vcore.h"
 #include "vfileutils.h"
 
@@ -521,19 +522,6 @@ bool HeadSetsModel::askToSave(const bool &cancelable)
 {
     if (!m_modified)
         return true;
-    QMessageBox box(QMessageBox::Question, QString(), tr("The %1 file has been modified.").arg(groupName),
-                    QMessageBox::Save | QMessageBox::Discard);
-    if (cancelable)
-        box.addButton(QMessageBox::Cancel);
-    box.setInformativeText(tr("Do you want to save your changes?"));
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
-    case QMessageBox::Save:
-        // A failed save keeps the program open rather than losing the changes.
-        return submit();
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
-    }
+    return SaveQuestion::ask(tr("The %1 file has been modified.").arg(groupName), cancelable,
+                             [this] { return submit(); });
 }
