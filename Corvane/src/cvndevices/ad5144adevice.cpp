@@ -10,6 +10,9 @@ constexpr quint8 ReadBackCommand = 0x30;
 constexpr quint8 ReadBackRdac = 0x03;
 constexpr quint8 StoreRdacCommand = 0x70;
 constexpr quint8 StoreRdacToEeprom = 0x01;
+constexpr FixedLayoutDevice::Layout ChipLayout = {Device::TypeAD5144A, WiperCount,
+                                                  {WiperCount, PageSize, PageSize},
+                                                  {WiperCount, PageSize, PageSize}};
 
 char byteOf(int value)
 {
@@ -18,11 +21,8 @@ char byteOf(int value)
 } // namespace
 
 AD5144ADevice::AD5144ADevice(int busNumber, int busAddress, const QString &name, QObject *parent)
-    : Device(busNumber, busAddress, name, parent)
+    : FixedLayoutDevice(busNumber, busAddress, name, ChipLayout, parent)
 {
-    setType(TypeAD5144A);
-    clearRxData();
-    clearTxData();
 }
 
 QByteArray AD5144ADevice::readBackPrefix(const quint8 &wiper)
@@ -44,46 +44,6 @@ QByteArray AD5144ADevice::storeWiperData(const quint8 &wiper)
     bytes.append(byteOf(StoreRdacCommand | wiper));
     bytes.append(byteOf(StoreRdacToEeprom));
     return bytes;
-}
-
-QString AD5144ADevice::partNumber() const
-{
-    return QStringLiteral("AD5144A");
-}
-
-int AD5144ADevice::readPages() const
-{
-    return WiperCount;
-}
-
-int AD5144ADevice::writePages() const
-{
-    return WiperCount;
-}
-
-int AD5144ADevice::readPageSize(int) const
-{
-    return PageSize;
-}
-
-int AD5144ADevice::writePageSize(int) const
-{
-    return PageSize;
-}
-
-int AD5144ADevice::readPageAddress(int page) const
-{
-    return page;
-}
-
-int AD5144ADevice::writePageAddress(int page) const
-{
-    return readPageAddress(page);
-}
-
-int AD5144ADevice::memorySize() const
-{
-    return WiperCount;
 }
 
 QTextStream &AD5144ADevice::output(QTextStream &stream)

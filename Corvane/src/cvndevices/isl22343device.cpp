@@ -8,54 +8,14 @@ constexpr int WiperCount = 4;
 constexpr int EepromStart = 0x04;
 constexpr int EepromSize = ImageSize - EepromStart;
 constexpr int WritePageSize = 1;
+constexpr FixedLayoutDevice::Layout ChipLayout = {Device::TypeISL22343, ImageSize,
+                                                  {1, ImageSize, 0},
+                                                  {ImageSize, WritePageSize, WritePageSize}};
 } // namespace
 
 ISL22343Device::ISL22343Device(int busNumber, int busAddress, const QString &name, QObject *parent)
-    : Device(busNumber, busAddress, name, parent)
+    : FixedLayoutDevice(busNumber, busAddress, name, ChipLayout, parent)
 {
-    setType(TypeISL22343);
-    clearRxData();
-    clearTxData();
-}
-
-QString ISL22343Device::partNumber() const
-{
-    return QStringLiteral("ISL22343");
-}
-
-int ISL22343Device::readPages() const
-{
-    return 1;
-}
-
-int ISL22343Device::writePages() const
-{
-    return ImageSize;
-}
-
-int ISL22343Device::readPageSize(int) const
-{
-    return ImageSize;
-}
-
-int ISL22343Device::writePageSize(int) const
-{
-    return WritePageSize;
-}
-
-int ISL22343Device::readPageAddress(int) const
-{
-    return 0;
-}
-
-int ISL22343Device::writePageAddress(int page) const
-{
-    return writePageSize(page) * page;
-}
-
-int ISL22343Device::memorySize() const
-{
-    return ImageSize;
 }
 
 QTextStream &ISL22343Device::output(QTextStream &stream)

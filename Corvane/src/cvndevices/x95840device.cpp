@@ -5,54 +5,14 @@
 namespace {
 constexpr int WiperCount = 4;
 constexpr int WritePageSize = 1;
+constexpr FixedLayoutDevice::Layout ChipLayout = {Device::TypeX95840, WiperCount,
+                                                  {1, WiperCount, 0},
+                                                  {WiperCount, WritePageSize, WritePageSize}};
 } // namespace
 
 X95840Device::X95840Device(int busNumber, int busAddress, const QString &name, QObject *parent)
-    : Device(busNumber, busAddress, name, parent)
+    : FixedLayoutDevice(busNumber, busAddress, name, ChipLayout, parent)
 {
-    setType(TypeX95840);
-    clearRxData();
-    clearTxData();
-}
-
-QString X95840Device::partNumber() const
-{
-    return QStringLiteral("X95840");
-}
-
-int X95840Device::readPages() const
-{
-    return 1;
-}
-
-int X95840Device::writePages() const
-{
-    return WiperCount;
-}
-
-int X95840Device::readPageSize(int) const
-{
-    return WiperCount;
-}
-
-int X95840Device::writePageSize(int) const
-{
-    return WritePageSize;
-}
-
-int X95840Device::readPageAddress(int) const
-{
-    return 0;
-}
-
-int X95840Device::writePageAddress(int page) const
-{
-    return writePageSize(page) * page;
-}
-
-int X95840Device::memorySize() const
-{
-    return WiperCount;
 }
 
 QTextStream &X95840Device::output(QTextStream &stream)
