@@ -27,13 +27,15 @@ public:
     };
 
     QString partNumber() const override;
-    int readPages() const override;
-    int writePages() const override;
-    int readPageSize(int page) const override;
-    int writePageSize(int page) const override;
-    int readPageAddress(int page) const override;
-    int writePageAddress(int page) const override;
     int memorySize() const override;
+
+    int readPages() const override;
+    int readPageSize(int page) const override;
+    int readPageAddress(int page) const override;
+
+    int writePages() const override;
+    int writePageSize(int page) const override;
+    int writePageAddress(int page) const override;
 
 protected:
     // Sets the layout's type and fills both buffers with memorySize zero bytes.

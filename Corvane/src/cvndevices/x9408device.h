@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cvndevices_export.h"
-#include "fixedlayoutdevice.h"
+#include "potentiometerdevice.h"
 
 // The X9408 quad digital potentiometer: wiper counter registers WCR0-WCR3, written only. Its
 // receive buffer holds what the product copies into it, never bytes read from the chip.
-class CVNDEVICES_EXPORT X9408Device : public FixedLayoutDevice
+class CVNDEVICES_EXPORT X9408Device : public PotentiometerDevice
 {
     Q_OBJECT
 
@@ -17,7 +17,4 @@ public:
     static QByteArray writeWiperCommand(const quint8 &address, const quint8 &wiper,
                                         const quint8 &level);
     static QByteArray saveWiperCommand(const quint8 &address, const quint8 &wiper);
-
-    QTextStream &output(QTextStream &stream) override;
-    QTextStream &toHtml(QTextStream &stream) override;
 };
