@@ -7,7 +7,8 @@
 // the second. Handled: write RDAC (1), write input register (2), read-back select (3; data
 // 0 input, 1 EEPROM, 2 control, 3 RDAC), increment/decrement (4), copy input to RDAC (6),
 // copy RDAC to EEPROM or back (7, data bit 0), write EEPROM (8), software reset (0Bh) and
-// write control (0Dh). A read returns the selected read-back value.
+// write control (0Dh). A read returns the selected read-back value. The wipers are its RDACs,
+// the memory its EEPROM.
 class SimAd5144a : public SimInstructionPot
 {
 public:
@@ -23,7 +24,6 @@ protected:
     void powerUp() override;
 
 private:
-    // The wipers are the RDACs, the memory the EEPROM.
     QByteArray m_input;
     quint8 m_control;
     int m_readSource;
