@@ -3,6 +3,8 @@
 namespace {
 constexpr quint8 WiperMask = 0x3F;
 constexpr char MidScale = 0x20;
+// Instructions run at the stop, whatever their length.
+constexpr int WholeWrite = 0;
 
 enum Instruction {
     GlobalDataToWcr = 0x1,
@@ -15,9 +17,7 @@ enum Instruction {
 }
 
 SimX9408::SimX9408(quint8 address)
-    : SimChip(address)
-    , m_wcr(Wipers, MidScale)
-    , m_data(Wipers * DataRegisters, MidScale)
+    : SimInstructionPot(address, WholeWrite, Wipers * DataRegisters, MidScale)
 {
 }
 
@@ -26,93 +26,57 @@ bool SimX9408::acknowledges(quint8 addressByte) const
     return addressByte == address();
 }
 
-void SimX9408::begin(bool)
-{
-    m_frame.clear();
-}
-
-bool SimX9408::write(quint8 byte)
-{
-    m_frame.append(char(byte));
-    return true;
-}
-
 quint8 SimX9408::read()
 {
     return 0xFF; // never addressed for reading (see acknowledges)
 }
 
-void SimX9408::end()
+void SimX9408::execute(const QByteArray &frame)
 {
-    execute();
-    m_frame.clear();
-}
-
-void SimX9408::execute()
-{
-    if (m_frame.isEmpty())
-        return;
-    const quint8 instruction = quint8(m_frame.at(0));
+    const quint8 instruction = quint8(frame.at(0));
     const int pot = instruction & 0x03;
     const int reg = (instruction >> 2) & 0x03;
-    const bool hasData = m_frame.size() >= 2;
-    const char value = hasData ? char(quint8(m_frame.at(1)) & WiperMask) : 0;
+    const bool hasData = frame.size() >= 2;
+    const char value = hasData ? char(quint8(frame.at(1)) & WiperMask) : 0;
     switch (instruction >> 4) {
     case WriteWcr:
         if (hasData)
-            m_wcr[pot] = value;
+            m_wipers[pot] = value;
         break;
     case WriteData:
         if (hasData)
-            m_data[pot * DataRegisters + reg] = value;
+            m_memory[pot * DataRegisters + reg] = value;
         break;
     case DataToWcr:
-        m_wcr[pot] = m_data.at(pot * DataRegisters + reg);
+        m_wipers[pot] = m_memory.at(pot * DataRegisters + reg);
         break;
     case WcrToData:
-        m_data[pot * DataRegisters + reg] = m_wcr.at(pot);
+        m_memory[pot * DataRegisters + reg] = m_wipers.at(pot);
         break;
     case GlobalDataToWcr:
         for (int p = 0; p < Wipers; ++p)
-            m_wcr[p] = m_data.at(p * DataRegisters + reg);
+            m_wipers[p] = m_memory.at(p * DataRegisters + reg);
         break;
     case GlobalWcrToData:
         for (int p = 0; p < Wipers; ++p)
-            m_data[p * DataRegisters + reg] = m_wcr.at(p);
+            m_memory[p * DataRegisters + reg] = m_wipers.at(p);
         break;
     default:
         break; // reads and increments need a master that reads after the instruction
     }
 }
 
-QByteArray SimX9408::peek(int offset, int count) const
-{
-    return m_wcr.mid(offset, count);
-}
-
 void SimX9408::poke(int offset, const QByteArray &bytes)
 {
     for (int i = 0; i < bytes.size() && offset + i < Wipers; ++i) {
         const char value = char(quint8(bytes.at(i)) & WiperMask);
-        m_wcr[offset + i] = value;
-        m_data[(offset + i) * DataRegisters] = value;
+        m_wipers[offset + i] = value;
+        m_memory[(offset + i) * DataRegisters] = value;
     }
 }
 
-QJsonObject SimX9408::toJson() const
+void SimX9408::powerUp()
 {
-    return {{QStringLiteral("memory"), bytesToJson(m_data)},
-            {QStringLiteral("wipers"), bytesToJson(m_wcr)}};
-}
-
-bool SimX9408::fromJson(const QJsonObject &object, QString *error)
-{
-    m_data.fill(MidScale);
-    if (!bytesFromJson(object.value(QStringLiteral("memory")), QStringLiteral("memory"), &m_data,
-                       error))
-        return false;
     for (int p = 0; p < Wipers; ++p)
-        m_wcr[p] = m_data.at(p * DataRegisters);
-    return bytesFromJson(object.value(QStringLiteral("wipers")), QStringLiteral("wipers"), &m_wcr,
-                         error);
+        m_wipers[p] = m_memory.at(p * DataRegisters);
 }

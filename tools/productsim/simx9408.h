@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simchip.h"
+#include "siminstructionpot.h"
 
 // X9408 quad 64-tap potentiometer. Its address byte has no read flag: the whole byte is the
 // address and the instruction byte says what happens, so through the bridge it can only be
@@ -9,31 +9,20 @@
 // stop: A0h|p v (write WCR), C0h|r<<2|p v (write data register), D0h|r<<2|p (data register to
 // WCR), E0h|r<<2|p (WCR to data register), 10h|r<<2 and 80h|r<<2 (the same for all four pots).
 // At power-up each WCR takes its R0.
-class SimX9408 : public SimChip
+class SimX9408 : public SimInstructionPot
 {
 public:
-    static constexpr int Wipers = 4;
     static constexpr int DataRegisters = 4;
 
     explicit SimX9408(quint8 address);
 
     QString typeName() const override { return QStringLiteral("X9408"); }
     bool acknowledges(quint8 addressByte) const override;
-    void begin(bool read) override;
-    bool write(quint8 byte) override;
     quint8 read() override;
-    void end() override;
-
-    int imageSize() const override { return Wipers; }
-    QByteArray peek(int offset, int count) const override;
+    // Sets the WCRs and their R0 registers.
     void poke(int offset, const QByteArray &bytes) override;
-    QJsonObject toJson() const override;
-    bool fromJson(const QJsonObject &object, QString *error) override;
 
-private:
-    void execute();
-
-    QByteArray m_wcr;
-    QByteArray m_data;
-    QByteArray m_frame;
+protected:
+    void execute(const QByteArray &frame) override;
+    void powerUp() override;
 };

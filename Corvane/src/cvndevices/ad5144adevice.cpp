@@ -1,15 +1,18 @@
 #include "ad5144adevice.h"
 
-#include "devicedump_p.h"
-
 namespace {
-constexpr int WiperCount = 4;
+constexpr int WiperCount = PotentiometerDevice::WiperCount;
 constexpr int PageSize = 1;
 constexpr quint8 WriteRdacCommand = 0x10;
 constexpr quint8 ReadBackCommand = 0x30;
 constexpr quint8 ReadBackRdac = 0x03;
 constexpr quint8 StoreRdacCommand = 0x70;
 constexpr quint8 StoreRdacToEeprom = 0x01;
+constexpr FixedLayoutDevice::Layout ChipLayout = {Device::TypeAD5144A, WiperCount,
+                                                  {WiperCount, PageSize, PageSize},
+                                                  {WiperCount, PageSize, PageSize}};
+constexpr PotentiometerDevice::WiperTexts ChipTexts = {"  Data     : ", "RDAC%2", "0%1",
+                                                       "RDAC%2 DATA"};
 
 char byteOf(int value)
 {
@@ -18,11 +21,8 @@ char byteOf(int value)
 } // namespace
 
 AD5144ADevice::AD5144ADevice(int busNumber, int busAddress, const QString &name, QObject *parent)
-    : Device(busNumber, busAddress, name, parent)
+    : PotentiometerDevice(busNumber, busAddress, name, ChipLayout, ChipTexts, parent)
 {
-    setType(TypeAD5144A);
-    clearRxData();
-    clearTxData();
 }
 
 QByteArray AD5144ADevice::readBackPrefix(const quint8 &wiper)
@@ -44,70 +44,4 @@ QByteArray AD5144ADevice::storeWiperData(const quint8 &wiper)
     bytes.append(byteOf(StoreRdacCommand | wiper));
     bytes.append(byteOf(StoreRdacToEeprom));
     return bytes;
-}
-
-QString AD5144ADevice::partNumber() const
-{
-    return QStringLiteral("AD5144A");
-}
-
-int AD5144ADevice::readPages() const
-{
-    return WiperCount;
-}
-
-int AD5144ADevice::writePages() const
-{
-    return WiperCount;
-}
-
-int AD5144ADevice::readPageSize(int) const
-{
-    return PageSize;
-}
-
-int AD5144ADevice::writePageSize(int) const
-{
-    return PageSize;
-}
-
-int AD5144ADevice::readPageAddress(int page) const
-{
-    return page;
-}
-
-int AD5144ADevice::writePageAddress(int page) const
-{
-    return readPageAddress(page);
-}
-
-int AD5144ADevice::memorySize() const
-{
-    return WiperCount;
-}
-
-QTextStream &AD5144ADevice::output(QTextStream &stream)
-{
-    DeviceDump::useUpperCaseHex(stream);
-    for (const DeviceDump::Block &block : DeviceDump::blocks(*this)) {
-        DeviceDump::writeHeading(stream, block);
-        for (int wiper = 0; wiper < WiperCount; ++wiper)
-            stream << "  Data     : " << DeviceDump::hex(block.buffer, wiper) << " RDAC"
-                   << QString::number(wiper + 1) << "\n";
-    }
-    return stream;
-}
-
-QTextStream &AD5144ADevice::toHtml(QTextStream &stream)
-{
-    Device::toHtml(stream);
-    stream.setIntegerBase(DeviceDump::HexBase);
-    const QByteArray rx = rxBuffer();
-    const QByteArray tx = txBuffer();
-    for (int wiper = 0; wiper < WiperCount; ++wiper)
-        DeviceDump::valueRow(stream, QStringLiteral("0%1").arg(wiper),
-                             QStringLiteral("RDAC%1 DATA").arg(wiper + 1),
-                             DeviceDump::hex(rx, wiper), DeviceDump::hex(tx, wiper));
-    DeviceDump::closeTable(stream);
-    return stream;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cvndevices_export.h"
-#include "device.h"
+#include "potentiometerdevice.h"
 
 // The AD5144A quad digital potentiometer: wipers RDAC1-RDAC4, read back and written one wiper
 // at a time. A write goes to the wiper and is then stored in the chip's EEPROM.
-class CVNDEVICES_EXPORT AD5144ADevice : public Device
+class CVNDEVICES_EXPORT AD5144ADevice : public PotentiometerDevice
 {
     Q_OBJECT
 
@@ -19,16 +19,4 @@ public:
     static QByteArray writeWiperData(const quint8 &wiper, const QByteArray &levels);
     // Store RDAC p in the chip's EEPROM: 70h|p, 01h.
     static QByteArray storeWiperData(const quint8 &wiper);
-
-    QString partNumber() const override;
-    int readPages() const override;
-    int writePages() const override;
-    int readPageSize(int page) const override;
-    int writePageSize(int page) const override;
-    int readPageAddress(int page) const override;
-    int writePageAddress(int page) const override;
-    int memorySize() const override;
-
-    QTextStream &output(QTextStream &stream) override;
-    QTextStream &toHtml(QTextStream &stream) override;
 };

@@ -6,55 +6,15 @@ namespace {
 constexpr int PageCount = 32;
 constexpr int PageSize = 8;
 constexpr int ImageSize = 0x100;
+constexpr FixedLayoutDevice::Layout ChipLayout = {Device::TypeCAT24AA02, ImageSize,
+                                                  {PageCount, PageSize, PageSize},
+                                                  {PageCount, PageSize, PageSize}};
 } // namespace
 
 CAT24AA02Device::CAT24AA02Device(int busNumber, int busAddress, const QString &name,
                                  QObject *parent)
-    : Device(busNumber, busAddress, name, parent)
+    : FixedLayoutDevice(busNumber, busAddress, name, ChipLayout, parent)
 {
-    setType(TypeCAT24AA02);
-    clearRxData();
-    clearTxData();
-}
-
-QString CAT24AA02Device::partNumber() const
-{
-    return QStringLiteral("CAT24AA02");
-}
-
-int CAT24AA02Device::readPages() const
-{
-    return PageCount;
-}
-
-int CAT24AA02Device::writePages() const
-{
-    return PageCount;
-}
-
-int CAT24AA02Device::readPageSize(int) const
-{
-    return PageSize;
-}
-
-int CAT24AA02Device::writePageSize(int) const
-{
-    return PageSize;
-}
-
-int CAT24AA02Device::readPageAddress(int page) const
-{
-    return readPageSize(page) * page;
-}
-
-int CAT24AA02Device::writePageAddress(int page) const
-{
-    return writePageSize(page) * page;
-}
-
-int CAT24AA02Device::memorySize() const
-{
-    return ImageSize;
 }
 
 QTextStream &CAT24AA02Device::output(QTextStream &stream)

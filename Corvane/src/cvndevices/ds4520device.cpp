@@ -10,6 +10,9 @@ constexpr int ImageSize = 0xF8;
 constexpr int EepromPages = 8;
 constexpr int UserEepromSize = 3;
 const QByteArray AllPullUpsEnabled("\xFF\x01", 2);
+constexpr FixedLayoutDevice::Layout ChipLayout = {Device::TypeDS4520, ImageSize,
+                                                  {PageCount, PageSize, PageSize},
+                                                  {PageCount, PageSize, PageSize}};
 
 // The register and bit of a pin in a pair of registers (bank 0: pins 0-7, bank 1: pin 8).
 struct PinBit
@@ -34,11 +37,9 @@ quint8 withBit(quint8 value, quint8 mask, bool set)
 } // namespace
 
 DS4520Device::DS4520Device(int busNumber, int busAddress, const QString &name, QObject *parent)
-    : Device(busNumber, busAddress, name, parent)
+    : FixedLayoutDevice(busNumber, busAddress, name, ChipLayout, parent)
 {
-    setType(TypeDS4520);
     setPullUpEnableBytes(AllPullUpsEnabled);
-    Device::clearRxData();
     clearTxData();
 }
 
@@ -117,44 +118,14 @@ void DS4520Device::storePullUpEnables()
     Device::setTxData(PullUpEnable0, registers);
 }
 
-QString DS4520Device::partNumber() const
-{
-    return QStringLiteral("DS4520");
-}
-
-int DS4520Device::readPages() const
-{
-    return PageCount;
-}
-
-int DS4520Device::writePages() const
-{
-    return PageCount;
-}
-
-int DS4520Device::readPageSize(int) const
-{
-    return PageSize;
-}
-
-int DS4520Device::writePageSize(int) const
-{
-    return PageSize;
-}
-
 int DS4520Device::readPageAddress(int page) const
 {
-    return page == RegisterPage ? PullUpEnable0 : readPageSize(page) * page;
+    return page == RegisterPage ? PullUpEnable0 : FixedLayoutDevice::readPageAddress(page);
 }
 
 int DS4520Device::writePageAddress(int page) const
 {
-    return page == RegisterPage ? PullUpEnable0 : writePageSize(page) * page;
-}
-
-int DS4520Device::memorySize() const
-{
-    return ImageSize;
+    return page == RegisterPage ? PullUpEnable0 : FixedLayoutDevice::writePageAddress(page);
 }
 
 namespace {

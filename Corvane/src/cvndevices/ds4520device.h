@@ -1,12 +1,12 @@
 #pragma once
 
 #include "cvndevices_export.h"
-#include "device.h"
+#include "fixedlayoutdevice.h"
 
 // The DS4520 I/O expander: nine I/O pins with pull-ups, 64 bytes of EEPROM and its control
 // registers. The image covers registers 00h-F7h; pages 0-7 are the EEPROM, page 8 the
 // registers F0h-F7h.
-class CVNDEVICES_EXPORT DS4520Device : public Device
+class CVNDEVICES_EXPORT DS4520Device : public FixedLayoutDevice
 {
     Q_OBJECT
 
@@ -36,14 +36,9 @@ public:
     using Device::setTxData;
     void setTxData(const QByteArray &bytes) override;
 
-    QString partNumber() const override;
-    int readPages() const override;
-    int writePages() const override;
-    int readPageSize(int page) const override;
-    int writePageSize(int page) const override;
+    // The register page starts at the pull-up enable registers.
     int readPageAddress(int page) const override;
     int writePageAddress(int page) const override;
-    int memorySize() const override;
 
     QTextStream &output(QTextStream &stream) override;
     QTextStream &toHtml(QTextStream &stream) override;

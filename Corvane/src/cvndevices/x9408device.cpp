@@ -1,13 +1,17 @@
 #include "x9408device.h"
 
-#include "devicedump_p.h"
 #include "sc18im700.h"
 
 namespace {
-constexpr int WiperCount = 4;
+constexpr int WiperCount = PotentiometerDevice::WiperCount;
 constexpr int WritePageSize = 1;
 constexpr quint8 WriteWcrCommand = 0xA0;
 constexpr quint8 SaveWcrCommand = 0xE0;
+// Write-only: no read pages.
+constexpr FixedLayoutDevice::Layout ChipLayout = {Device::TypeX9408, WiperCount,
+                                                  {0, 0, 0},
+                                                  {WiperCount, WritePageSize, WritePageSize}};
+constexpr PotentiometerDevice::WiperTexts ChipTexts = {"  0%1  : ", "WCR%1", "%1", "WCR%1"};
 
 char byteOf(int value)
 {
@@ -16,11 +20,8 @@ char byteOf(int value)
 } // namespace
 
 X9408Device::X9408Device(int busNumber, int busAddress, const QString &name, QObject *parent)
-    : Device(busNumber, busAddress, name, parent)
+    : PotentiometerDevice(busNumber, busAddress, name, ChipLayout, ChipTexts, parent)
 {
-    setType(TypeX9408);
-    clearRxData();
-    clearTxData();
 }
 
 QByteArray X9408Device::writeWiperCommand(const quint8 &address, const quint8 &wiper,
@@ -35,70 +36,4 @@ QByteArray X9408Device::writeWiperCommand(const quint8 &address, const quint8 &w
 QByteArray X9408Device::saveWiperCommand(const quint8 &address, const quint8 &wiper)
 {
     return SC18IM700::writeExternalDeviceCommands(address, QByteArray(1, byteOf(SaveWcrCommand | wiper)));
-}
-
-QString X9408Device::partNumber() const
-{
-    return QStringLiteral("X9408");
-}
-
-int X9408Device::readPages() const
-{
-    return 0;
-}
-
-int X9408Device::writePages() const
-{
-    return WiperCount;
-}
-
-int X9408Device::readPageSize(int) const
-{
-    return 0;
-}
-
-int X9408Device::writePageSize(int) const
-{
-    return WritePageSize;
-}
-
-int X9408Device::readPageAddress(int) const
-{
-    return 0;
-}
-
-int X9408Device::writePageAddress(int page) const
-{
-    return page;
-}
-
-int X9408Device::memorySize() const
-{
-    return WiperCount;
-}
-
-QTextStream &X9408Device::output(QTextStream &stream)
-{
-    DeviceDump::useUpperCaseHex(stream);
-    for (const DeviceDump::Block &block : DeviceDump::blocks(*this)) {
-        DeviceDump::writeHeading(stream, block);
-        for (int wiper = 0; wiper < WiperCount; ++wiper)
-            stream << "  0" << wiper << "  : " << DeviceDump::hex(block.buffer, wiper) << " WCR"
-                   << wiper << "\n";
-    }
-    return stream;
-}
-
-QTextStream &X9408Device::toHtml(QTextStream &stream)
-{
-    Device::toHtml(stream);
-    stream.setIntegerBase(DeviceDump::HexBase);
-    const QByteArray rx = rxBuffer();
-    const QByteArray tx = txBuffer();
-    for (int wiper = 0; wiper < WiperCount; ++wiper)
-        DeviceDump::valueRow(stream, QString::number(wiper, DeviceDump::HexBase),
-                             QStringLiteral("WCR%1").arg(wiper), DeviceDump::hex(rx, wiper),
-                             DeviceDump::hex(tx, wiper));
-    DeviceDump::closeTable(stream);
-    return stream;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cvndevices_export.h"
-#include "device.h"
+#include "potentiometerdevice.h"
 
 // The X9408 quad digital potentiometer: wiper counter registers WCR0-WCR3, written only. Its
 // receive buffer holds what the product copies into it, never bytes read from the chip.
-class CVNDEVICES_EXPORT X9408Device : public Device
+class CVNDEVICES_EXPORT X9408Device : public PotentiometerDevice
 {
     Q_OBJECT
 
@@ -17,16 +17,4 @@ public:
     static QByteArray writeWiperCommand(const quint8 &address, const quint8 &wiper,
                                         const quint8 &level);
     static QByteArray saveWiperCommand(const quint8 &address, const quint8 &wiper);
-
-    QString partNumber() const override;
-    int readPages() const override;
-    int writePages() const override;
-    int readPageSize(int page) const override;
-    int writePageSize(int page) const override;
-    int readPageAddress(int page) const override;
-    int writePageAddress(int page) const override;
-    int memorySize() const override;
-
-    QTextStream &output(QTextStream &stream) override;
-    QTextStream &toHtml(QTextStream &stream) override;
 };

@@ -1,0 +1,148 @@
+#include "simchip.h"
+#include "testmain.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <memory>
+
+namespace {
+QByteArray bytes(const char *hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+// Drives a chip as the bridge would. Tokens: "S" start of a write, "SR" start of a read
+// (both also repeated starts), "P" stop, "?" read one byte, anything else a byte written.
+// Returns the bytes read.
+QByteArray run(SimChip &chip, const QString &script)
+{
+    QByteArray reads;
+    for (const QString &token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (token == QLatin1String("S"))
+            chip.begin(false);
+        else if (token == QLatin1String("SR"))
+            chip.begin(true);
+        else if (token == QLatin1String("P"))
+            chip.end();
+        else if (token == QLatin1String("?"))
+            reads.append(char(chip.read()));
+        else
+            chip.write(quint8(token.toUInt(nullptr, 16)));
+    }
+    return reads;
+}
+
+std::unique_ptr<SimChip> makeChip(const QString &type)
+{
+    return std::unique_ptr<SimChip>(SimChip::create(type, 0x50));
+}
+
+QJsonObject entry(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+}
+
+class tst_SimChips : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void transfers_changeRegistersAndImage_data();
+    void transfers_changeRegistersAndImage();
+    void imageEntry_loadsOverNewChipAndRoundTrips_data();
+    void imageEntry_loadsOverNewChipAndRoundTrips();
+};
+
+void tst_SimChips::transfers_changeRegistersAndImage_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("reads");
+    QTest::addColumn<QByteArray>("image"); // bytes 0-3
+
+    // Two-byte frames run as they complete; a stop or a start drops half a frame.
+    QTest::newRow("AD5144A stop drops half a frame")
+        << "AD5144A" << "S 12 40 13 P S 11 20 P" << QByteArray() << bytes("80204080");
+    QTest::newRow("AD5144A start drops half a frame")
+        << "AD5144A" << "S 12 S 11 20 P" << QByteArray() << bytes("80208080");
+    QTest::newRow("AD5144A frame runs before the stop")
+        << "AD5144A" << "S 12 40" << QByteArray() << bytes("80804080");
+    QTest::newRow("AD5144A read back of RDAC3")
+        << "AD5144A" << "S 12 40 32 03 P SR ? P" << bytes("40") << bytes("80804080");
+    // The X9408 runs the whole write as one instruction at the stop.
+    QTest::newRow("X9408 instruction waits for the stop")
+        << "X9408" << "S A1 3F" << QByteArray() << bytes("20202020");
+    QTest::newRow("X9408 instruction at the stop")
+        << "X9408" << "S A1 3F P" << QByteArray() << bytes("203F2020");
+    QTest::newRow("X9408 address alone")
+        << "X9408" << "S P S A2 P" << QByteArray() << bytes("20202020");
+    // Memory chips: registers past the memory read 0, the IVR pots' ACR lies past it.
+    QTest::newRow("CAT24AA02 page write rolls over")
+        << "CAT24AA02" << "S 06 01 02 03 P S 06 SR ? ? ? P" << bytes("0102FF")
+        << bytes("03FFFFFF");
+    QTest::newRow("ISL22343 EEPROM, ACR and past the memory")
+        << "ISL22343" << "S 05 AB P S 05 SR ? P S 10 80 P S 10 SR ? P S 0F SR ? P"
+        << bytes("AB8000") << bytes("40404040");
+    QTest::newRow("X95840 volatile wiper write keeps the IVR")
+        << "X95840" << "S 08 80 P S 01 55 P S 01 SR ? P S 08 00 P S 01 SR ? P"
+        << bytes("5580") << bytes("80558080");
+    QTest::newRow("X95840 wiper write stores the IVR")
+        << "X95840" << "S 01 55 P S 08 80 P S 01 SR ? P S 08 00 P S 01 SR ? P"
+        << bytes("5555") << bytes("80558080");
+}
+
+void tst_SimChips::transfers_changeRegistersAndImage()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, script);
+    auto chip = makeChip(type);
+    QVERIFY(chip);
+    QTEST(run(*chip, script), "reads");
+    QTEST(chip->peek(0, 4), "image");
+}
+
+void tst_SimChips::imageEntry_loadsOverNewChipAndRoundTrips_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QByteArray>("image"); // bytes 0-3
+
+    QTest::newRow("CAT24AA02 empty") << "CAT24AA02" << QByteArray("{}") << bytes("FFFFFFFF");
+    QTest::newRow("ISL22343 empty") << "ISL22343" << QByteArray("{}") << bytes("40404040");
+    QTest::newRow("X95840 live wipers")
+        << "X95840" << QByteArray(R"({"memory": "11223344", "wipers": "99"})")
+        << bytes("99223344");
+    QTest::newRow("AD5144A empty") << "AD5144A" << QByteArray("{}") << bytes("80808080");
+    QTest::newRow("AD5144A wipers from the EEPROM")
+        << "AD5144A" << QByteArray(R"({"memory": "01020304"})") << bytes("01020304");
+    QTest::newRow("AD5144A live wipers")
+        << "AD5144A" << QByteArray(R"({"memory": "01020304", "wipers": "99"})")
+        << bytes("99020304");
+    QTest::newRow("X9408 empty") << "X9408" << QByteArray("{}") << bytes("20202020");
+    QTest::newRow("X9408 wipers from R0")
+        << "X9408" << QByteArray(R"({"memory": "0102030405060708090A0B0C0D0E0F10"})")
+        << bytes("0105090D");
+}
+
+void tst_SimChips::imageEntry_loadsOverNewChipAndRoundTrips()
+{
+    QFETCH(QString, type);
+    QFETCH(QByteArray, json);
+    QFETCH(QByteArray, image);
+    auto chip = makeChip(type);
+    QVERIFY(chip);
+    chip->poke(0, bytes("1A1A1A1A"));
+    QString error;
+    QVERIFY2(chip->fromJson(entry(json), &error), qPrintable(error));
+    QCOMPARE(chip->peek(0, 4), image);
+
+    auto copy = makeChip(type);
+    QVERIFY2(copy->fromJson(chip->toJson(), &error), qPrintable(error));
+    QCOMPARE(copy->toJson(), chip->toJson());
+    QCOMPARE(copy->peek(0, chip->imageSize()), chip->peek(0, chip->imageSize()));
+}
+
+CORVANE_TEST_MAIN(tst_SimChips)
+#include "tst_simchips.moc"
