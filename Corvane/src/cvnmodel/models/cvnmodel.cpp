@@ -462,10 +462,12 @@ QVariant CvnModel::fromEmbedded(const int &row, const QByteArray &bytes) const
     }
 
     switch (rowFieldType(row)) {
-    case Corvane::FieldEeprom:
+    case Corvane::FieldEeprom: {
         if (rowMemorySize(row) == 1)
             return QString::number(first);
-        return QString::fromUtf8(bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')));
+        const int end = bytes.indexOf('\0');
+        return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+    }
     case Corvane::FieldDcpLevel:
     case Corvane::FieldIoPin:
     case Corvane::FieldIoPort:
