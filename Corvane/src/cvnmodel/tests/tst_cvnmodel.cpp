@@ -333,6 +333,11 @@ void tst_CvnModel::memoryColumns()
         QCOMPARE(shown.toString(), display.at(i).toString());
         QCOMPARE(m_model->data(cell, Qt::EditRole), edit.at(i));
     }
+    // The fields ask for the notation by name through the meta-object; the override answers.
+    QString address;
+    QVERIFY(QMetaObject::invokeMethod(m_model.get(), "memoryDotAddress", Qt::DirectConnection,
+                                      Q_RETURN_ARG(QString, address), Q_ARG(int, r)));
+    QCOMPARE(address, display.first().toString());
     QVERIFY(!m_model->deviceMemoryData(m_model->index(r, 9), Qt::ToolTipRole).isValid());
     QVERIFY(!m_model->deviceMemoryData(m_model->index(r, 8), Qt::EditRole).isValid());
 }
