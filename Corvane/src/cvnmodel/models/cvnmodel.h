@@ -1,0 +1,237 @@
+#pragma once
+
+#include "cvnmodel_export.h"
+#include "productdataheader.h"
+
+#include <QAbstractTableModel>
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+class LookUpTable;
+class QSettings;
+
+// The table model of one product's configuration: one row per value, most rows being memory
+// fields of the product's devices, in 15 fixed columns. Every product model derives from it and
+// gives the row count, captions, value texts and memory addresses; the base answers the columns,
+// the roles the product controls read, the conversions to and from device bytes, the level
+// tables bound to rows and the modified state. It also keeps the product's two data headers.
+//
+// Rows and columns are passed by const reference, as every product model overrides them so;
+// memoryDotAddress takes a plain int because the fields reach it by name through the meta-object.
+class CVNMODEL_EXPORT CvnModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Columns {
+        CurrentValueColumn = 0,
+        PreviousValueColumn = 1,
+        OriginalValueColumn = 2,
+        DefaultValueColumn = 3,
+        NameColumn = 4,
+        Name2Column = 5,
+        EmbeddedValueColumn = 6,
+        EmbeddedRxValueColumn = 7,
+        MemoryFieldColumn = 8,
+        BusNumberColumn = 9,
+        BusAddressColumn = 10,
+        FieldTypeColumn = 11,
+        MemoryAddressColumn = 12,
+        MemorySizeColumn = 13,
+        MemoryConfigColumn = 14,
+        ColumnCount = 15
+    };
+    Q_ENUM(Columns)
+
+    // Item-data roles the product controls, the widgets object and the product models exchange.
+    // Each reads the index's row; the column does not matter. 265 to 267 are free for product
+    // models (the base answers them with an invalid value).
+    enum Roles {
+        LabelDisplayRole = Qt::UserRole + 1,        // 257 labelDisplayRole(row, edit value as int)
+        LookupValuesRole = Qt::UserRole + 2,        // 258 the row's level-table texts (QStringList)
+        ButtonsEnableRole = Qt::UserRole + 3,       // 259 buttonsEnableRole(row), a QList<bool>
+        MinimumValueRole = Qt::UserRole + 4,        // 260 first level-table text
+        MaximumValueRole = Qt::UserRole + 5,        // 261 last level-table text
+        MinimumValueDisplayRole = Qt::UserRole + 6, // 262 valueDisplayRole of role 260
+        MaximumValueDisplayRole = Qt::UserRole + 7, // 263 valueDisplayRole of role 261
+        UndoNameDisplayRole = Qt::UserRole + 8,     // 264 undoNameDisplayRole(row)
+        RtNameRole = Qt::UserRole + 12,             // 268 name of the radio whose id the row holds
+        RtModelRole = Qt::UserRole + 13,            // 269 its model text
+        RtRxLevelRole = Qt::UserRole + 14,          // 270 its receive level (double)
+        RtTxLevelRole = Qt::UserRole + 15           // 271 its transmit level (double)
+    };
+    Q_ENUM(Roles)
+
+    explicit CvnModel(QObject *parent = nullptr);
+    ~CvnModel() override;
+
+    // Values compare the way the product code has always compared them (Qt 5's variant
+    // equality), written out so that no Qt version changes it: two invalid values are equal and
+    // an invalid value equals nothing else; two numbers (bool included) compare as numbers;
+    // values of one type compare as that type; anything else compares as text, so "5" equals 5.
+    static bool sameValue(const QVariant &a, const QVariant &b);
+
+    // Item model.
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override = 0;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Column 0, edit role: a user edit or an undo step (false when the value is the same).
+    // Column 6, edit role: bytes received for the row; they are kept (column 7), converted with
+    // fromEmbedded and set as the current value. Column 6, display role: bytes kept without
+    // conversion. Column 1, edit role: the previous value. Always false but for column 0.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Product model interface, in table-slot order.
+    // Sizes the row lists, then readModelData(true). The product calls it once after construction.
+    virtual void afterCreated();
+    // Connector-map texts of a row; empty in the base.
+    virtual QString connectorText(const int &row, const int &column) const;
+    virtual QString interfaceText(const int &row, const int &column) const;
+    // The first level table whose bound rows hold the row; null when none does.
+    virtual LookUpTable *lookupTable(const int &row) const;
+    // The row's memory address notation ("D:0.58.00", "E:1.A8.10.08" ...); empty for a row
+    // without memory place.
+    Q_INVOKABLE virtual QString memoryDotAddress(int row) const;
+    virtual QString productDescription() const = 0;
+    virtual int modelVersion() const;
+    virtual QString productType() const;
+    virtual QString productFamily() const;
+    // The model code ("VA39-001"): the product's object name and the "Product" of data files.
+    virtual QString productModel() const = 0;
+    virtual QString renderingPixMapName() const;
+    // "<program folder>/products/<name>".
+    virtual QString productDataFileName(const QString &name) const;
+    // Reads the product's level tables and binds rows to them; true the first time.
+    virtual void readModelData(const bool &initial);
+    virtual bool rowEffectsConnectors(const int &row) const;
+    // The value of received device bytes; always a text in the base.
+    virtual QVariant fromEmbedded(const int &row, const QByteArray &bytes) const;
+    // The device bytes of the row's current value, never longer than the row's memory size.
+    virtual QByteArray toEmbedded(const int &row) const;
+    virtual bool readFile(const QString &fileName);
+    // json false writes the INI form.
+    virtual bool writeFile(const QString &fileName, const bool &json);
+    // Which option buttons of the row's control are enabled: a QList<bool>, empty in the base.
+    virtual QVariant buttonsEnableRole(const int &row) const;
+    // True when every row's current value (column 0, edit role) equals the other model's.
+    virtual bool cmp(const CvnModel *other) const;
+    // The row's level-table default text, else "No Value".
+    virtual QVariant defaultValue(const int &row) const;
+    // Columns 9 to 14, from the row's memory address notation.
+    virtual QVariant deviceMemoryData(const QModelIndex &index, const int &role) const;
+    virtual QVariant labelDisplayRole(const int &row, const int &value) const;
+    virtual QVariant nameDisplayRole(const int &row) const = 0;
+    virtual QVariant name2DisplayRole(const int &row) const;
+    // Called after a row's current value changed (and after received bytes that left it the
+    // same): rules between rows go here.
+    virtual void onDataChanged(const int &row, const QVariant &value);
+    // Only edits of rows with a control mark the model modified.
+    virtual bool rowHasWidget(const int &row) const;
+    // Every row's current value becomes its default (column 3, edit role); no signal.
+    virtual void setDefaultData();
+    virtual QVariant undoNameDisplayRole(const int &row) const = 0;
+    virtual QVariant valueDisplayRole(const int &row, const QVariant &value) const = 0;
+    virtual QVariant valueEditRole(const int &row, const QVariant &value) const = 0;
+    // Rows from and to the group "Data" of a data file.
+    virtual void readData(QSettings &settings);
+    virtual void writeData(QSettings &settings);
+    virtual void fromJsonObject(const QJsonObject &object);
+    virtual QJsonObject toJsonObject() const;
+
+    // Modified state; both emit statusChanged().
+    bool isModified() const;
+    void setModified(bool modified);
+    // Set by newFile until the data is read from or written to a file.
+    bool isUntitled() const;
+    // The current data file; empty when none.
+    QString fileName() const;
+    // The program version that wrote the current data.
+    QString fileVersion() const;
+    // Never while untitled or without a file; else whether the file is not writable.
+    bool isReadOnly() const;
+
+    // CurrentHeader gives header 0 (as read from the product), any other value header 1.
+    ProductDataHeader *productDataHeader(const ProductDataHeader::DataHeaders &which) const;
+
+    // nameDisplayRole without ":".
+    QString nameString(const int &row) const;
+    // "Set <undo name> from '<display of from>' To '<display of to>'."
+    QString undoText(const int &row, const QVariant &from, const QVariant &to) const;
+
+    // One invalid value and empty received bytes per row.
+    void initializeData();
+    // Every row's values invalid and received bytes empty; no signal.
+    void clearData();
+
+    // The stored values of a row (column 0 answers valueEditRole of the current value).
+    // setCurrentValue changes the list only: no signal, no modified state, no rules.
+    QVariant currentValue(const int &row) const;
+    void setCurrentValue(const int &row, const QVariant &value);
+    QVariant previousValue(const int &row) const;
+    QVariant originalValue(const int &row) const;
+    QByteArray rxEmbeddedValue(const int &row) const;
+
+    // Level tables: the factory makes a table of a group of a level-table file, reads it and
+    // keeps it (a child of the model); the product model then appends the rows it serves.
+    LookUpTable *lookupTableFactory(const QString &fileName, const QString &group);
+    QList<LookUpTable *> lookupTables() const;
+    // The product's level-table file and a settings object on it (a child of the model; a new
+    // one replaces and deletes the previous one).
+    QString productDataFile() const;
+    void setProductDataFile(const QString &fileName);
+    QSettings *productDataSettings() const;
+    void setProductDataSettings(QSettings *settings);
+
+    // Data files.
+    // A key of the settings' current group as text; the row's default (column 3) when missing.
+    QString readValue(const QSettings &settings, const QString &key, const int &row) const;
+    // Defaults, no file, not modified.
+    bool newFile();
+    // The model code a data file was saved for; empty when it names none.
+    static QString productName(const QString &fileName);
+    // "a.b.c" as a * 10000 + b * 100 + c; "1" gives 1; anything else 0.
+    static int CorvaneVersion(const QString &version);
+
+signals:
+    // The modified flag or the file state may have changed.
+    void statusChanged();
+
+protected:
+    // The edit-role answer of a cell through the model's own virtual index and data.
+    QVariant editValue(const int &row, const int &column) const;
+    // Field type (column 11) and memory size (column 13) of a row.
+    int rowFieldType(const int &row) const;
+    int rowMemorySize(const int &row) const;
+
+private:
+    bool validRow(const int &row) const;
+    QVariant customRoleData(const QModelIndex &index, int role) const;
+    QVariant columnData(const QModelIndex &index, int role) const;
+    QVariant backgroundData(const QModelIndex &index) const;
+    QVariant fontData(const QModelIndex &index) const;
+    QVariant radioData(const int &row, int role) const;
+    bool setCurrentData(const QModelIndex &index, const QVariant &value);
+    void setReceivedBytes(const int &row, const QByteArray &bytes);
+
+    QList<QVariant> m_currentValues;
+    QList<QVariant> m_previousValues;
+    QList<QVariant> m_originalValues;
+    QList<QByteArray> m_rxEmbeddedValues;
+    ProductDataHeader *m_currentHeader = nullptr;
+    ProductDataHeader *m_copyHeader = nullptr;
+    QString m_productDataFile;
+    QSettings *m_productDataSettings = nullptr;
+    QList<LookUpTable *> m_lookupTables;
+    QString m_fileName;
+    QString m_fileVersion;
+    bool m_modified = false;
+    bool m_untitled = false;
+    // Rows whose empty level table was already reported, so a view repainting says it once.
+    mutable QSet<int> m_emptyTableRowsReported;
+};
