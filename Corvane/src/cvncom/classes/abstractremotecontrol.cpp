@@ -408,21 +408,27 @@ void AbstractRemoteControl::writeDS4520(const int &address, const unsigned char 
                   {{QStringLiteral(" IOCtrl 0: "), ioControl0}, {QStringLiteral(" IOCtrl 1: "), ioControl1}});
 }
 
-void AbstractRemoteControl::writeDS4520Configuration(const int &address, const unsigned char &value)
+void AbstractRemoteControl::writeRegister(const int &address, const unsigned char &reg,
+                                          const unsigned char &value, const QString &text,
+                                          const std::function<void()> &readBack, const QString &label)
 {
     QByteArray data;
-    data.append(char(Ds4520Configuration)).append(char(value));
-    writeVerified(address, data,
+    data.append(char(reg)).append(char(value));
+    writeVerified(address, data, text, readBack, {{label, value}});
+}
+
+void AbstractRemoteControl::writeDS4520Configuration(const int &address, const unsigned char &value)
+{
+    writeRegister(address, Ds4520Configuration, value,
                   QStringLiteral("Writing DEVICE %1 Configuration Register...").arg(deviceText(address)),
-                  [&] { readDS4520Configuration(address); }, {{QStringLiteral(" Configuration: "), value}});
+                  [&] { readDS4520Configuration(address); }, QStringLiteral(" Configuration: "));
 }
 
 void AbstractRemoteControl::writeISL22343Configuration(const int &address, const unsigned char &value)
 {
-    QByteArray data;
-    data.append(char(Isl22343AccessControl)).append(char(value));
-    writeVerified(address, data, QStringLiteral("Writing DEVICE %1 ACR Register...").arg(deviceText(address)),
-                  [&] { readISL22343Configuration(address); }, {{QStringLiteral(" Configuration: "), value}});
+    writeRegister(address, Isl22343AccessControl, value,
+                  QStringLiteral("Writing DEVICE %1 ACR Register...").arg(deviceText(address)),
+                  [&] { readISL22343Configuration(address); }, QStringLiteral(" Configuration: "));
 }
 
 void AbstractRemoteControl::writeISL22343(const int &address, const unsigned char &reg,
@@ -434,18 +440,14 @@ void AbstractRemoteControl::writeISL22343(const int &address, const unsigned cha
 void AbstractRemoteControl::writeX95840(const int &address, const unsigned char &reg,
                                         const unsigned char &value)
 {
-    QByteArray data;
-    data.append(char(reg)).append(char(value));
-    writeVerified(address, data,
+    writeRegister(address, reg, value,
                   QStringLiteral("Writing DEVICE %1 IVR Register %2...").arg(deviceText(address)).arg(int(reg)),
-                  [&] { readX95840(address, reg); }, {{QStringLiteral(" IVR %1: ").arg(int(reg)), value}});
+                  [&] { readX95840(address, reg); }, QStringLiteral(" IVR %1: ").arg(int(reg)));
 }
 
 void AbstractRemoteControl::writeX95840Configuration(const int &address, const unsigned char &value)
 {
-    QByteArray data;
-    data.append(char(X95840AccessControl)).append(char(value));
-    writeVerified(address, data,
+    writeRegister(address, X95840AccessControl, value,
                   QStringLiteral("Writing DEVICE %1 Access Control Register...").arg(deviceText(address)),
-                  [&] { readX95840Configuration(address); }, {{QStringLiteral(" Configuration: "), value}});
+                  [&] { readX95840Configuration(address); }, QStringLiteral(" Configuration: "));
 }

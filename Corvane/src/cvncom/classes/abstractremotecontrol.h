@@ -125,6 +125,9 @@ private:
                        const QString &text);
     void writeVerified(const int &address, const QByteArray &data, const QString &text,
                        const std::function<void()> &readBack, const QVector<VerifiedByte> &checks);
+    // A write of one register, verified by the read-back; `label` heads its failure detail.
+    void writeRegister(const int &address, const unsigned char &reg, const unsigned char &value,
+                       const QString &text, const std::function<void()> &readBack, const QString &label);
     void logToConsole(const QString &message);
     QString rowName(const int &row) const;
 };
