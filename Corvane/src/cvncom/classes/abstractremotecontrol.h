@@ -53,20 +53,34 @@ public:
     int pollInterval() const;
     void setPollInterval(const int &ms);
 
+    // Virtual operations in the order the products' engines know them.
     virtual void close();
     virtual bool open();
     // true: volatile memory ("Current Settings"); false: non-volatile ("Power On Settings").
     virtual bool readAll(const bool &volatileMemory);
     virtual void writeAll(const bool &volatileMemory);
 
-    void logInfo(const QString &message);
-    void logTrace(const QString &message);
-    void logError(const QString &message);
+public slots:
+    virtual void onRowChanged(const int &row);
 
-    int writeBuffer(const QByteArray &bytes);
-    // Reads at least `expected` bytes into the destination, which stays empty when fewer come.
-    // Returns the number of bytes read, also when that is not the number expected.
-    int readBuffer(QByteArray *destination, const int &expected);
+protected slots:
+    virtual void readGPIO();
+
+protected:
+    virtual void initializeInterface();
+    virtual void onGPIORead(const QByteArray &reply);
+    virtual void updateRowInDevice(const int &row);
+
+public:
+    // Chip writes read the written registers back and log the verdict.
+    virtual void writeDS4520(const int &address, const unsigned char &ioControl0,
+                             const unsigned char &ioControl1, const unsigned char &pullUp0,
+                             const unsigned char &pullUp1);
+    virtual void writeDS4520Configuration(const int &address, const unsigned char &value);
+    void writeISL22343Configuration(const int &address, const unsigned char &value);
+    void writeISL22343(const int &address, const unsigned char &reg, const unsigned char &value);
+    void writeX95840(const int &address, const unsigned char &reg, const unsigned char &value);
+    void writeX95840Configuration(const int &address, const unsigned char &value);
 
     // Chip reads send the read transfer only; the caller collects the reply with readBuffer.
     void readDS4520(const int &address, const bool &status);
@@ -78,31 +92,22 @@ public:
     void readX95840(const int &address, const int &reg);
     void readX95840Configuration(const int &address);
 
-    // Chip writes read the written registers back and log the verdict.
-    virtual void writeDS4520(const int &address, const unsigned char &ioControl0,
-                             const unsigned char &ioControl1, const unsigned char &pullUp0,
-                             const unsigned char &pullUp1);
-    virtual void writeDS4520Configuration(const int &address, const unsigned char &value);
-    void writeISL22343Configuration(const int &address, const unsigned char &value);
-    void writeISL22343(const int &address, const unsigned char &reg, const unsigned char &value);
-    void writeX95840(const int &address, const unsigned char &reg, const unsigned char &value);
-    void writeX95840Configuration(const int &address, const unsigned char &value);
+    void logInfo(const QString &message);
+    void logTrace(const QString &message);
+    void logError(const QString &message);
+
+    int writeBuffer(const QByteArray &bytes);
+    // Reads at least `expected` bytes into the destination, which stays empty when fewer come.
+    // Returns the number of bytes read, also when that is not the number expected.
+    int readBuffer(QByteArray *destination, const int &expected);
 
 public slots:
-    virtual void onRowChanged(const int &row);
     void writeSettingsToNonVolatileMemory();
     void readSettingsFromNonVolatileMemory();
     void writeSettingsToVolatileMemory();
     void readSettingsFromVolatileMemory();
 
-protected slots:
-    virtual void readGPIO();
-
 protected:
-    virtual void initializeInterface();
-    virtual void onGPIORead(const QByteArray &reply);
-    virtual void updateRowInDevice(const int &row);
-
     // The model's designation of the product ("VA39-001").
     QString productModel() const;
 

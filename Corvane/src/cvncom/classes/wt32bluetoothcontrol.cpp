@@ -55,7 +55,7 @@ bool WT32BlueToothControl::open(CvnCom *link)
     com->setDtr(1);
     com->setRts(1);
     msSleep(ulong(m_openWait));
-    connect(com, &CvnCom::receivedData, this, &WT32BlueToothControl::onReceivedData);
+    connect(com, &CvnCom::receivedData, this, &WT32BlueToothControl::onReceivedData, Qt::UniqueConnection);
     const QString text = QStringLiteral("Bluetooth Connection Open.");
     console->append(text);
     LOG_INFO(text);
