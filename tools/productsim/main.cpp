@@ -62,7 +62,12 @@ int main(int argc, char *argv[])
                                         QStringLiteral("ms"));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("Log every byte received and sent."));
-    parser.addOptions({image, folder, port, fast, save, fault, faultDelay, verbose});
+    const QCommandLineOption controlPort(
+        QStringLiteral("control-port"),
+        QStringLiteral("COM port number of the control link, for an image with a \"control\" "
+                       "bridge (default: the image's \"port\")."),
+        QStringLiteral("n"));
+    parser.addOptions({image, folder, port, fast, save, fault, faultDelay, verbose, controlPort});
     parser.process(app);
 
     auto *console = new LoggerConsoleAppender;
@@ -92,6 +97,18 @@ int main(int argc, char *argv[])
     if (!sim.start(parser.value(folder), portNumber))
         return fail(sim.errorString());
     std::printf("%s -> %s\n", qPrintable(sim.linkPath()), qPrintable(sim.ptyName()));
+    int controlNumber = 0;
+    if (parser.isSet(controlPort)) {
+        bool controlOk = false;
+        controlNumber = parser.value(controlPort).toInt(&controlOk);
+        if (!controlOk || controlNumber < 1)
+            return fail(QStringLiteral("--control-port needs a number from 1"));
+    }
+    if (controlNumber > 0 || sim.controlPort() > 0) {
+        if (!sim.startControl(parser.value(folder), controlNumber))
+            return fail(sim.errorString());
+        std::printf("%s (control link)\n", qPrintable(sim.controlLinkPath()));
+    }
     std::fflush(stdout);
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
@@ -104,6 +121,7 @@ int main(int argc, char *argv[])
 
     app.exec();
     sim.stop();
+    sim.stopControl();
     int result = 0;
     if (parser.isSet(save) && !sim.saveImage(parser.value(save)))
         result = fail(sim.errorString());

@@ -4,6 +4,7 @@
 #include <QString>
 
 class SimBridge;
+class SimWt32;
 
 // The product image file: a JSON object
 //   { "format": "corvane-productsim-image", "version": 1,
@@ -15,10 +16,31 @@ class SimBridge;
 // store), "wipers" (the live wiper registers; taken from "memory" when left out), and on a
 // DS4520 "registers" (F0h-F7h) and "inputs" (the levels outside its pins 0-7 and 8).
 // Bytes left out are those of a new chip.
+//
+// A product with a control link adds the bridge on that link, wired and fitted the same way,
+// with the port number it is usually reached on:
+//     "control": { "port": 2, "gpio": { ... }, "devices": [ ... ] }
+// A product with a Bluetooth module adds its settings as "bluetooth" (see simwt32.h).
 class ProductImage
 {
 public:
     ProductImage() = delete;
+
+    // What one image describes. Parts left null are neither read nor written.
+    struct Parts
+    {
+        SimBridge *bridge = nullptr;
+        SimBridge *control = nullptr;
+        // The control link's usual port number; 0 when the image gives none.
+        int *controlPort = nullptr;
+        SimWt32 *module = nullptr;
+    };
+
+    // Every part at once; on failure nothing changes.
+    static bool fromJson(const QByteArray &json, const Parts &parts, QString *error);
+    static QByteArray toJson(const Parts &parts);
+    static bool load(const QString &fileName, const Parts &parts, QString *error);
+    static bool save(const QString &fileName, const Parts &parts, QString *error);
 
     // Replaces the bridge's chips and GPIO wiring; on failure the bridge stays as it was.
     static bool fromJson(const QByteArray &json, SimBridge *bridge, QString *error);

@@ -6,14 +6,43 @@
 #include <QDir>
 #include <QThread>
 
+namespace {
+QByteArray peekChip(const SimBridge &bridge, int bus, quint8 address, int offset, int count)
+{
+    if (bus < 0 || bus >= SimBridge::BusCount)
+        return QByteArray();
+    const SimChip *chip = bridge.bus(bus).chip(address);
+    return chip ? chip->peek(offset, count) : QByteArray();
+}
+
+bool pokeChip(SimBridge &bridge, int bus, quint8 address, int offset, const QByteArray &bytes)
+{
+    if (bus < 0 || bus >= SimBridge::BusCount)
+        return false;
+    SimChip *chip = bridge.bus(bus).chip(address);
+    if (!chip || offset < 0 || offset + bytes.size() > chip->imageSize())
+        return false;
+    chip->poke(offset, bytes);
+    return true;
+}
+
+QString portLink(const QString &programFolder, int port)
+{
+    return QDir(programFolder).filePath(QStringLiteral("ports/COM%1").arg(port));
+}
+}
+
 ProductSim::ProductSim(QObject *parent)
     : QObject(parent)
     , m_thread(new QThread(this))
     , m_session(new SimSession)
+    , m_control(new SimSession)
 {
     m_thread->setObjectName(QStringLiteral("productsim"));
     m_session->moveToThread(m_thread);
+    m_control->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_session, &QObject::deleteLater);
+    connect(m_thread, &QThread::finished, m_control, &QObject::deleteLater);
     connect(m_session, &SimSession::portOpened, this, &ProductSim::portOpened);
     connect(m_session, &SimSession::portClosed, this, &ProductSim::portClosed);
     connect(m_session, &SimSession::vanished, this, &ProductSim::vanished);
@@ -24,7 +53,10 @@ ProductSim::ProductSim(QObject *parent)
 
 ProductSim::~ProductSim()
 {
-    call([this] { m_session->stop(); });
+    call([this] {
+        m_session->stop();
+        m_control->stop();
+    });
     m_thread->quit();
     m_thread->wait();
 }
@@ -44,24 +76,34 @@ auto ProductSim::call(F function) const -> decltype(function())
     }
 }
 
+ProductImage::Parts ProductSim::imageParts()
+{
+    ProductImage::Parts parts;
+    parts.bridge = &m_session->bridge();
+    parts.control = &m_control->bridge();
+    parts.controlPort = &m_controlPort;
+    parts.module = &m_session->module();
+    return parts;
+}
+
 bool ProductSim::loadImage(const QString &fileName)
 {
-    return call([&] { return ProductImage::load(fileName, &m_session->bridge(), &m_error); });
+    return call([&] { return ProductImage::load(fileName, imageParts(), &m_error); });
 }
 
 bool ProductSim::loadImageData(const QByteArray &json)
 {
-    return call([&] { return ProductImage::fromJson(json, &m_session->bridge(), &m_error); });
+    return call([&] { return ProductImage::fromJson(json, imageParts(), &m_error); });
 }
 
 bool ProductSim::saveImage(const QString &fileName)
 {
-    return call([&] { return ProductImage::save(fileName, m_session->bridge(), &m_error); });
+    return call([&] { return ProductImage::save(fileName, imageParts(), &m_error); });
 }
 
 QByteArray ProductSim::imageData() const
 {
-    return call([&] { return ProductImage::toJson(m_session->bridge()); });
+    return call([&] { return ProductImage::toJson(const_cast<ProductSim *>(this)->imageParts()); });
 }
 
 bool ProductSim::addDevice(int bus, const QString &type, quint8 address)
@@ -92,25 +134,12 @@ QString ProductSim::errorString() const
 
 QByteArray ProductSim::readMemory(int bus, quint8 address, int offset, int count) const
 {
-    return call([&] {
-        if (bus < 0 || bus >= SimBridge::BusCount)
-            return QByteArray();
-        const SimChip *chip = m_session->bridge().bus(bus).chip(address);
-        return chip ? chip->peek(offset, count) : QByteArray();
-    });
+    return call([&] { return peekChip(m_session->bridge(), bus, address, offset, count); });
 }
 
 bool ProductSim::writeMemory(int bus, quint8 address, int offset, const QByteArray &bytes)
 {
-    return call([&] {
-        if (bus < 0 || bus >= SimBridge::BusCount)
-            return false;
-        SimChip *chip = m_session->bridge().bus(bus).chip(address);
-        if (!chip || offset < 0 || offset + bytes.size() > chip->imageSize())
-            return false;
-        chip->poke(offset, bytes);
-        return true;
-    });
+    return call([&] { return pokeChip(m_session->bridge(), bus, address, offset, bytes); });
 }
 
 int ProductSim::selectedBus() const
@@ -130,7 +159,7 @@ int ProductSim::bridgeBaudRate() const
 
 bool ProductSim::start(const QString &programFolder, int port)
 {
-    const QString link = QDir(programFolder).filePath(QStringLiteral("ports/COM%1").arg(port));
+    const QString link = portLink(programFolder, port);
     return call([&] { return m_session->start(link, &m_error); });
 }
 
@@ -161,12 +190,18 @@ QString ProductSim::ptyName() const
 
 void ProductSim::setFast(bool fast)
 {
-    call([&] { m_session->setFast(fast); });
+    call([&] {
+        m_session->setFast(fast);
+        m_control->setFast(fast);
+    });
 }
 
 void ProductSim::setLineSpeedChecked(bool checked)
 {
-    call([&] { m_session->setLineSpeedChecked(checked); });
+    call([&] {
+        m_session->setLineSpeedChecked(checked);
+        m_control->setLineSpeedChecked(checked);
+    });
 }
 
 void ProductSim::injectFault(Fault fault, int afterReplies)
@@ -197,4 +232,95 @@ ProductSim::Counters ProductSim::counters() const
 int ProductSim::openCount() const
 {
     return counters().portOpens;
+}
+
+QByteArray ProductSim::received() const
+{
+    return call([&] { return m_session->received(); });
+}
+
+void ProductSim::clearReceived()
+{
+    call([&] { m_session->clearReceived(); });
+}
+
+bool ProductSim::hasBluetooth() const
+{
+    return call([&] { return m_session->module().isFitted(); });
+}
+
+QStringList ProductSim::bluetoothCommands() const
+{
+    return call([&] {
+        return m_session->module().isFitted() ? m_session->module().commands() : QStringList();
+    });
+}
+
+QJsonObject ProductSim::bluetoothSettings() const
+{
+    return call([&] {
+        return m_session->module().isFitted() ? m_session->module().toJson() : QJsonObject();
+    });
+}
+
+bool ProductSim::startControl(const QString &programFolder, int port)
+{
+    return call([&] {
+        const int number = port > 0 ? port : m_controlPort;
+        if (number < 1) {
+            m_error = QStringLiteral("no port for the control link (the image gives none)");
+            return false;
+        }
+        return m_control->start(portLink(programFolder, number), &m_error);
+    });
+}
+
+void ProductSim::stopControl()
+{
+    call([&] { m_control->stop(); });
+}
+
+bool ProductSim::isControlPortOpen() const
+{
+    return call([&] { return m_control->isPortOpen(); });
+}
+
+QString ProductSim::controlLinkPath() const
+{
+    return call([&] { return m_control->linkPath(); });
+}
+
+int ProductSim::controlPort() const
+{
+    return call([&] { return m_controlPort; });
+}
+
+QByteArray ProductSim::readControlMemory(int bus, quint8 address, int offset, int count) const
+{
+    return call([&] { return peekChip(m_control->bridge(), bus, address, offset, count); });
+}
+
+bool ProductSim::writeControlMemory(int bus, quint8 address, int offset, const QByteArray &bytes)
+{
+    return call([&] { return pokeChip(m_control->bridge(), bus, address, offset, bytes); });
+}
+
+quint8 ProductSim::controlGpioPins() const
+{
+    return call([&] { return m_control->bridge().gpioPins(); });
+}
+
+ProductSim::Counters ProductSim::controlCounters() const
+{
+    return call([&] { return m_control->counters(); });
+}
+
+QByteArray ProductSim::controlReceived() const
+{
+    return call([&] { return m_control->received(); });
+}
+
+void ProductSim::clearControlReceived()
+{
+    call([&] { m_control->clearReceived(); });
 }

@@ -2,9 +2,11 @@
 
 #include "productsim_export.h"
 
+#include "productimage.h"
 #include "simfaults.h"
 #include "simsession.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
@@ -87,6 +89,34 @@ public:
     Counters counters() const;
     int openCount() const;
 
+    // The last bytes the program sent on the product link (up to 64 KiB), as they arrived.
+    QByteArray received() const;
+    void clearReceived();
+
+    // The Bluetooth module beside the bridge on the product link, fitted by the image's
+    // "bluetooth" object (see simwt32.h): every command line it took, and its settings in the
+    // image's form. False and empty without a module.
+    bool hasBluetooth() const;
+    QStringList bluetoothCommands() const;
+    QJsonObject bluetoothSettings() const;
+
+    // The control link: the second bridge, with the chips of the image's "control" object, on
+    // a port of its own, <programFolder>/ports/COM<port>; port 0 takes the image's "port".
+    // Line speed and fast replies follow the product link's settings. The image loads and
+    // saves both bridges; stop() leaves the control link to stopControl().
+    bool startControl(const QString &programFolder, int port = 0);
+    void stopControl();
+    bool isControlPortOpen() const;
+    QString controlLinkPath() const;
+    // The image's port for the control link; 0 when it gives none.
+    int controlPort() const;
+    QByteArray readControlMemory(int bus, quint8 address, int offset, int count) const;
+    bool writeControlMemory(int bus, quint8 address, int offset, const QByteArray &bytes);
+    quint8 controlGpioPins() const;
+    Counters controlCounters() const;
+    QByteArray controlReceived() const;
+    void clearControlReceived();
+
 signals:
     // The program opened the port (the bridge was reset and greets with "OK").
     void portOpened();
@@ -99,7 +129,11 @@ private:
     template<typename F>
     auto call(F function) const -> decltype(function());
 
+    ProductImage::Parts imageParts();
+
     QThread *m_thread;
     SimSession *m_session;
+    SimSession *m_control;
+    int m_controlPort = 0;
     mutable QString m_error;
 };

@@ -43,8 +43,8 @@ quint8 SimDs4520::readRegister(quint8 reg) const
         return quint8(m_registers.at(reg - RegisterBase));
     if (reg == StatusLow)
         return quint8(pinLevels() & 0xFF);
-    if (reg == StatusHigh)
-        return quint8(pinLevels() >> 8);
+    if (reg == StatusHigh) // pin 8, and status bits without a pin that the image may hold high
+        return quint8(m_registers.at(IoControlHigh)) & quint8(m_inputs.at(1));
     if (reg >= SramBase)
         return quint8(m_sram.at(reg - SramBase));
     return 0; // reserved

@@ -5,7 +5,9 @@
 // I/O expander with 64 bytes of EEPROM (00h-3Fh, 8-byte pages that roll over), its
 // EEPROM-backed registers F0h-F7h (pull-up enables, I/O control, configuration, user bytes),
 // the read-only pin status F8h-F9h and SRAM FAh-FFh. A pin reads high when its I/O control
-// bit releases it and the level outside (the image's "inputs") is high.
+// bit releases it and the level outside (the image's "inputs") is high. Bits 1-7 of F9h have
+// no pin: they read low, unless the image's second "inputs" byte sets them, and then follow
+// I/O control 1 as if they had a pin (a status that reads back what was not written).
 class SimDs4520 : public SimRegisterChip
 {
 public:

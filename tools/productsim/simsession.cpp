@@ -81,6 +81,7 @@ void SimSession::onOpened()
     // Opening the port is when the real bridge is reset by the DTR/RTS pulse.
     ++m_counters.portOpens;
     m_bridge.reset();
+    m_module.abortLine();
     m_queue.clear();
     LOG_INFO() << "Port opened; bridge reset";
     emit portOpened();
@@ -97,11 +98,19 @@ void SimSession::onClosed()
     emit portClosed();
 }
 
-void SimSession::onReceived(const QByteArray &bytes)
+void SimSession::onReceived(QByteArray bytes)
 {
     m_counters.bytesReceived += bytes.size();
+    m_received.append(bytes);
+    if (m_received.size() > ReceivedKept)
+        m_received.remove(0, m_received.size() - ReceivedKept);
     if (m_faults.silent() || m_vanishing)
         return;
+    if (m_module.isFitted()) {
+        bytes = passToModule(bytes);
+        if (bytes.isEmpty())
+            return;
+    }
     if (speedsDiffer()) {
         m_counters.garbledBytes += bytes.size();
         LOG_DEBUG() << "Line speed" << m_pty->lineSpeed() << "differs from the bridge's"
@@ -121,7 +130,30 @@ void SimSession::onReceived(const QByteArray &bytes)
     }
 }
 
-void SimSession::reply(const QByteArray &bytes)
+// The module listens while the bridge is between frames; a program never mixes the two in one
+// write, so bytes after a line in the same receipt go to the bridge.
+QByteArray SimSession::passToModule(const QByteArray &bytes)
+{
+    const int lineSpeed = m_checkSpeed ? m_pty->lineSpeed() : 0;
+    int taken = 0;
+    for (; taken < bytes.size(); ++taken) {
+        const quint8 byte = quint8(bytes.at(taken));
+        if (!m_module.inLine() && !(m_bridge.idle() && SimWt32::startsLine(byte)))
+            break;
+        if (lineSpeed != 0 && lineSpeed != SimWt32::BaudRate) {
+            ++m_counters.garbledBytes;
+            continue;
+        }
+        const QByteArray answer = m_module.receive(byte);
+        if (!answer.isEmpty()) {
+            LOG_TRACE() << "Bluetooth module:" << m_module.commands().constLast();
+            reply(answer, SimWt32::BaudRate);
+        }
+    }
+    return bytes.mid(taken);
+}
+
+void SimSession::reply(const QByteArray &bytes, int baudRate)
 {
     const int injectedBefore = m_faults.log().size();
     const SimFaults::Outcome outcome = m_faults.apply(bytes);
@@ -141,7 +173,7 @@ void SimSession::reply(const QByteArray &bytes)
     pending.bytes = outcome.bytes;
     pending.notBeforeNs = m_clock.nsecsElapsed() + outcome.delayMs * NsPerMs;
     pending.vanishAfter = outcome.vanish;
-    pending.baudRate = m_bridge.baudRate();
+    pending.baudRate = baudRate > 0 ? baudRate : m_bridge.baudRate();
     m_queue.enqueue(pending);
     sendDue();
 }

@@ -4,6 +4,7 @@
 
 #include "simbridge.h"
 #include "simfaults.h"
+#include "simwt32.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -47,6 +48,14 @@ public:
     SimFaults &faults() { return m_faults; }
     Counters counters() const;
 
+    // The Bluetooth module beside the bridge, when the product has one (isFitted): text lines
+    // that start with a lower-case letter between the bridge's frames are its commands.
+    SimWt32 &module() { return m_module; }
+    // The last bytes the program sent (up to ReceivedKept), as they arrived.
+    QByteArray received() const { return m_received; }
+    void clearReceived() { m_received.clear(); }
+    static constexpr int ReceivedKept = 64 * 1024;
+
     void setFast(bool fast) { m_fast = fast; }
     bool isFast() const { return m_fast; }
     void setLineSpeedChecked(bool checked) { m_checkSpeed = checked; }
@@ -70,8 +79,11 @@ private:
 
     void onOpened();
     void onClosed();
-    void onReceived(const QByteArray &bytes);
-    void reply(const QByteArray &bytes);
+    void onReceived(QByteArray bytes);
+    // Takes the module's bytes off the front; returns the rest.
+    QByteArray passToModule(const QByteArray &bytes);
+    // baudRate 0: the bridge's rate.
+    void reply(const QByteArray &bytes, int baudRate = 0);
     void sendDue();
     void vanish();
     bool speedsDiffer() const;
@@ -80,6 +92,8 @@ private:
     SimPty *m_pty;
     SimBridge m_bridge;
     SimFaults m_faults;
+    SimWt32 m_module;
+    QByteArray m_received;
     QTimer *m_pacer;
     QElapsedTimer m_clock;
     QQueue<Pending> m_queue;

@@ -1,6 +1,7 @@
 #include "productimage.h"
 #include "simbridge.h"
 #include "simchip.h"
+#include "simwt32.h"
 #include "testmain.h"
 
 #include <QFile>
@@ -30,6 +31,10 @@ private slots:
     void badImage_isRefusedAndChangesNothing_data();
     void badImage_isRefusedAndChangesNothing();
     void save_intoMissingFolder_fails();
+    void controlAndBluetooth_loadAndRoundTrip();
+    void imageWithoutThem_clearsControlAndModule();
+    void badControlOrBluetooth_isRefusedAndChangesNothing_data();
+    void badControlOrBluetooth_isRefusedAndChangesNothing();
 };
 
 void tst_ProductImage::load_fillsBusesAndWiring()
@@ -150,6 +155,108 @@ void tst_ProductImage::save_intoMissingFolder_fails()
     QString error;
     QVERIFY(!ProductImage::save(folder.filePath(QStringLiteral("missing/image.json")), bridge, &error));
     QVERIFY(!error.isEmpty());
+}
+
+namespace {
+// The parts of one simulated product, as ProductSim keeps them.
+struct Product
+{
+    SimBridge bridge;
+    SimBridge control;
+    int controlPort = 0;
+    SimWt32 module;
+
+    ProductImage::Parts parts()
+    {
+        ProductImage::Parts p;
+        p.bridge = &bridge;
+        p.control = &control;
+        p.controlPort = &controlPort;
+        p.module = &module;
+        return p;
+    }
+};
+
+const QByteArray WithControlAndBluetooth = image(
+    "{\"bus\": 0, \"address\": \"A0\", \"type\": \"CAT24AA02\"}",
+    "\"control\": {\"port\": 4, \"gpio\": {\"inputs\": \"7F\"}, \"devices\": ["
+    "{\"bus\": 0, \"address\": \"A0\", \"type\": \"DS4520\", \"inputs\": \"FF 7F\"}, "
+    "{\"bus\": 1, \"address\": \"50\", \"type\": \"X95840\", \"memory\": \"11223344\"}]}, "
+    "\"bluetooth\": {\"name\": \"VA15-BT1\", \"volume\": 9}, ");
+}
+
+void tst_ProductImage::controlAndBluetooth_loadAndRoundTrip()
+{
+    Product product;
+    QString error;
+    QVERIFY2(ProductImage::fromJson(WithControlAndBluetooth, product.parts(), &error), qPrintable(error));
+    QCOMPARE(product.bridge.bus(0).chip(0xA0)->typeName(), QStringLiteral("CAT24AA02"));
+    QVERIFY(!product.bridge.bus(0).chip(0x50) && !product.bridge.bus(1).chip(0x50));
+    QCOMPARE(product.controlPort, 4);
+    QCOMPARE(product.control.bus(0).chip(0xA0)->typeName(), QStringLiteral("DS4520"));
+    QCOMPARE(product.control.bus(1).chip(0x50)->peek(0, 4), bytes("11223344"));
+    QCOMPARE(product.control.gpioInputs(), quint8(0x7F));
+    QVERIFY(product.module.isFitted());
+    QCOMPARE(product.module.name(), QStringLiteral("VA15-BT1"));
+    QCOMPARE(product.module.volume(), 9);
+
+    CorvaneTest::ProgramFolder folder;
+    const QString file = folder.filePath(QStringLiteral("saved.json"));
+    QVERIFY2(ProductImage::save(file, product.parts(), &error), qPrintable(error));
+    Product copy;
+    QVERIFY2(ProductImage::load(file, copy.parts(), &error), qPrintable(error));
+    QCOMPARE(ProductImage::toJson(copy.parts()), ProductImage::toJson(product.parts()));
+    QCOMPARE(copy.control.bus(0).chip(0xA0)->toJson().value(QStringLiteral("inputs")).toString(),
+             QStringLiteral("FF 7F"));
+}
+
+void tst_ProductImage::imageWithoutThem_clearsControlAndModule()
+{
+    Product product;
+    QString error;
+    QVERIFY(ProductImage::fromJson(WithControlAndBluetooth, product.parts(), &error));
+    QVERIFY2(ProductImage::load(QFINDTESTDATA("data/oneofeach.json"), product.parts(), &error),
+             qPrintable(error));
+    QCOMPARE(product.controlPort, 0);
+    QVERIFY(product.control.bus(0).chips().isEmpty() && product.control.bus(1).chips().isEmpty());
+    QCOMPARE(product.control.gpioInputs(), quint8(0xFF));
+    QVERIFY(!product.module.isFitted());
+    const QByteArray saved = ProductImage::toJson(product.parts());
+    QVERIFY(!saved.contains("control"));
+    QVERIFY(!saved.contains("bluetooth"));
+    // The product's own bridge alone: as before there were control links.
+    QCOMPARE(saved, ProductImage::toJson(product.bridge));
+}
+
+void tst_ProductImage::badControlOrBluetooth_isRefusedAndChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("message");
+    const QByteArray eeprom("{\"bus\": 0, \"address\": \"A0\", \"type\": \"CAT24AA02\"}");
+
+    QTest::newRow("control not an object") << image(eeprom, "\"control\": 3, ") << "control: expected";
+    QTest::newRow("control port 0") << image(eeprom, "\"control\": {\"port\": 0}, ") << "port";
+    QTest::newRow("control device on bus 2")
+        << image(eeprom, "\"control\": {\"devices\": [{\"bus\": 2, \"address\": \"A0\", "
+                         "\"type\": \"DS4520\"}]}, ")
+        << "control: device 1";
+    QTest::newRow("bluetooth not an object") << image(eeprom, "\"bluetooth\": true, ") << "bluetooth";
+    QTest::newRow("bluetooth volume") << image(eeprom, "\"bluetooth\": {\"volume\": -1}, ") << "volume";
+}
+
+void tst_ProductImage::badControlOrBluetooth_isRefusedAndChangesNothing()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, message);
+    Product product;
+    QString error;
+    QVERIFY(ProductImage::fromJson(WithControlAndBluetooth, product.parts(), &error));
+    const QByteArray before = ProductImage::toJson(product.parts());
+
+    error.clear();
+    QVERIFY(!ProductImage::fromJson(json, product.parts(), &error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(ProductImage::toJson(product.parts()), before);
 }
 
 CORVANE_TEST_MAIN(tst_ProductImage)

@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,6 +72,10 @@ private slots:
     void saveImage_holdsWhatProgramWrote();
     void loadImage_midFrame_dropsFrame();
     void stop_removesLink();
+    void controlLink_ownBridgeOnItsOwnPort();
+    void controlLink_withoutPort_isRefused();
+    void bluetoothModule_answersTextLinesAtItsSpeed_data();
+    void bluetoothModule_answersTextLinesAtItsSpeed();
 
 private:
     bool openPort();
@@ -483,6 +488,123 @@ void tst_ProductSim::stop_removesLink()
     // Started again, it links a fresh terminal.
     QVERIFY(m_sim->start(m_folder->path(), Port));
     QVERIFY(QFileInfo(m_folder->filePath(QStringLiteral("ports/COM3"))).isSymLink());
+}
+
+
+namespace {
+// The oneofeach product with a control link (DS4520 and X95840) and a Bluetooth module.
+QByteArray controlAndBluetoothImage()
+{
+    QFile file(QFINDTESTDATA("data/oneofeach.json"));
+    file.open(QIODevice::ReadOnly);
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    root.insert(QStringLiteral("control"),
+                QJsonDocument::fromJson(R"({"port": 7, "devices": [
+                    {"bus": 0, "address": "A0", "type": "DS4520", "memory": "C0 C1"},
+                    {"bus": 0, "address": "50", "type": "X95840", "memory": "11223344"}]})")
+                    .object());
+    root.insert(QStringLiteral("bluetooth"),
+                QJsonDocument::fromJson(R"({"name": "VA15-BT1", "volume": 9})").object());
+    return QJsonDocument(root).toJson();
+}
+}
+
+void tst_ProductSim::controlLink_ownBridgeOnItsOwnPort()
+{
+    QVERIFY2(m_sim->loadImageData(controlAndBluetoothImage()), qPrintable(m_sim->errorString()));
+    QCOMPARE(m_sim->controlPort(), 7);
+    QVERIFY2(m_sim->startControl(m_folder->path()), qPrintable(m_sim->errorString()));
+    QCOMPARE(m_sim->controlLinkPath(), m_folder->filePath(QStringLiteral("ports/COM7")));
+    QVERIFY(QFileInfo(m_sim->controlLinkPath()).isSymLink());
+
+    QSerialPort control(m_sim->controlLinkPath());
+    control.setBaudRate(QSerialPort::Baud9600);
+    QVERIFY(control.open(QIODevice::ReadWrite));
+    QTRY_VERIFY(m_sim->isControlPortOpen());
+    QVERIFY(!m_sim->isPortOpen());
+    const auto controlExchange = [&](const QByteArray &command, int replyBytes) {
+        control.write(command);
+        QByteArray reply;
+        while (reply.size() < replyBytes) {
+            if (control.bytesAvailable() == 0 && !control.waitForReadyRead(ReplyWaitMs))
+                break;
+            reply += control.read(replyBytes - reply.size());
+        }
+        return reply;
+    };
+    // The greeting, then the control bridge's own chips, not the product's.
+    QCOMPARE(controlExchange(QByteArray(), 2), QByteArray("OK"));
+    QCOMPARE(controlExchange(registerRead(0xA0, 0x00, 2), 2), bytes("C0C1"));
+    QCOMPARE(controlExchange(registerWrite(0x50, 0x02, bytes("7E")) + registerRead(0x50, 0x02, 1), 1),
+             bytes("7E"));
+    QCOMPARE(m_sim->readControlMemory(0, 0x50, 0, 4), bytes("11227E44"));
+    QVERIFY(m_sim->writeControlMemory(0, 0xA0, 0, bytes("AB")));
+    QCOMPARE(controlExchange(registerRead(0xA0, 0x00, 1), 1), bytes("AB"));
+    QCOMPARE(m_sim->controlGpioPins(), quint8(0xFF));
+
+    const QByteArray sent = registerRead(0xA0, 0x00, 2) + registerWrite(0x50, 0x02, bytes("7E"))
+        + registerRead(0x50, 0x02, 1) + registerRead(0xA0, 0x00, 1);
+    QCOMPARE(m_sim->controlReceived(), sent);
+    QCOMPARE(m_sim->controlCounters().framesReceived, 4);
+    QVERIFY(m_sim->received().isEmpty());
+    m_sim->clearControlReceived();
+    QVERIFY(m_sim->controlReceived().isEmpty());
+
+    // The product link keeps its own bridge.
+    QVERIFY(openPort());
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 1), 1), bytes("38"));
+    QCOMPARE(m_sim->received(), registerRead(0xA0, 0x38, 1));
+
+    m_sim->stopControl();
+    QVERIFY(!QFileInfo(m_folder->filePath(QStringLiteral("ports/COM7"))).exists());
+    QVERIFY(m_sim->isRunning());
+}
+
+void tst_ProductSim::controlLink_withoutPort_isRefused()
+{
+    QCOMPARE(m_sim->controlPort(), 0);
+    QVERIFY(!m_sim->startControl(m_folder->path()));
+    QVERIFY(m_sim->errorString().contains(QStringLiteral("no port")));
+    QVERIFY2(m_sim->startControl(m_folder->path(), 8), qPrintable(m_sim->errorString()));
+    QVERIFY(QFileInfo(m_folder->filePath(QStringLiteral("ports/COM8"))).isSymLink());
+}
+
+void tst_ProductSim::bluetoothModule_answersTextLinesAtItsSpeed_data()
+{
+    QTest::addColumn<bool>("fast");
+    QTest::newRow("line rate") << false;
+    QTest::newRow("fast") << true;
+}
+
+void tst_ProductSim::bluetoothModule_answersTextLinesAtItsSpeed()
+{
+    QFETCH(bool, fast);
+    QVERIFY2(m_sim->loadImageData(controlAndBluetoothImage()), qPrintable(m_sim->errorString()));
+    m_sim->setFast(fast);
+    QVERIFY(m_sim->hasBluetooth());
+    QVERIFY(openPort());
+
+    // At the bridge's 9600 baud the module hears nothing.
+    m_port->write("volume\r\n");
+    QVERIFY(!m_port->waitForReadyRead(QuietMs));
+    QCOMPARE(m_sim->counters().garbledBytes, qint64(6));
+    QVERIFY(m_sim->bluetoothCommands().isEmpty());
+
+    QVERIFY(m_port->setBaudRate(QSerialPort::Baud115200));
+    const QByteArray reply("volume\r\nVOLUME 9\r\n");
+    QCOMPARE(exchange("volume\r\n", reply.size()), reply);
+    // A bridge frame at the module's speed is lost.
+    m_port->write(registerRead(0xA0, 0x38, 1));
+    QVERIFY(!m_port->waitForReadyRead(QuietMs));
+    const QByteArray name("set bt name Cabin\r\n");
+    QCOMPARE(exchange(name, name.size()), name);
+    QCOMPARE(m_sim->bluetoothCommands(), (QStringList{"volume", "set bt name Cabin"}));
+    QCOMPARE(m_sim->bluetoothSettings().value(QStringLiteral("name")).toString(), QStringLiteral("Cabin"));
+
+    // Back at 9600 the bridge answers again.
+    QVERIFY(m_port->setBaudRate(QSerialPort::Baud9600));
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 1), 1), bytes("38"));
+    QVERIFY(m_sim->received().endsWith(name + registerRead(0xA0, 0x38, 1)));
 }
 
 CORVANE_TEST_MAIN(tst_ProductSim)

@@ -53,6 +53,8 @@ private slots:
     void transfers_changeRegistersAndImage();
     void imageEntry_loadsOverNewChipAndRoundTrips_data();
     void imageEntry_loadsOverNewChipAndRoundTrips();
+    void ds4520Status_readsPinsWhereInputsAllow_data();
+    void ds4520Status_readsPinsWhereInputsAllow();
 };
 
 void tst_SimChips::transfers_changeRegistersAndImage_data()
@@ -142,6 +144,31 @@ void tst_SimChips::imageEntry_loadsOverNewChipAndRoundTrips()
     QVERIFY2(copy->fromJson(chip->toJson(), &error), qPrintable(error));
     QCOMPARE(copy->toJson(), chip->toJson());
     QCOMPARE(copy->peek(0, chip->imageSize()), chip->peek(0, chip->imageSize()));
+}
+
+void tst_SimChips::ds4520Status_readsPinsWhereInputsAllow_data()
+{
+    QTest::addColumn<QByteArray>("inputs");
+    QTest::addColumn<QString>("ioControl"); // F2h F3h written
+    QTest::addColumn<QByteArray>("status");  // F8h F9h read
+
+    QTest::newRow("released pins read high, bits 1-7 of F9h have no pin")
+        << bytes("FF01") << "FF FF" << bytes("FF01");
+    QTest::newRow("pin 7 held low outside") << bytes("7F01") << "FF 01" << bytes("7F01");
+    QTest::newRow("pins driven low") << bytes("FF01") << "0F 00" << bytes("0F00");
+    QTest::newRow("status bits without a pin held high")
+        << bytes("FF7F") << "FF FF" << bytes("FF7F");
+}
+
+void tst_SimChips::ds4520Status_readsPinsWhereInputsAllow()
+{
+    QFETCH(QByteArray, inputs);
+    QFETCH(QString, ioControl);
+    auto chip = makeChip(QStringLiteral("DS4520"));
+    QString error;
+    const QJsonObject json{{QStringLiteral("inputs"), QString::fromLatin1(inputs.toHex())}};
+    QVERIFY2(chip->fromJson(json, &error), qPrintable(error));
+    QTEST(run(*chip, QStringLiteral("S F2 %1 P S F8 SR ? ? P").arg(ioControl)), "status");
 }
 
 CORVANE_TEST_MAIN(tst_SimChips)

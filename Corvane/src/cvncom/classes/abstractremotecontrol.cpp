@@ -1,0 +1,453 @@
+#include "abstractremotecontrol.h"
+
+#include "consolewidget.h"
+#include "cvnoptions.h"
+#include "logger.h"
+#include "memory.h"
+#include "portresolver.h"
+#include "sc18im700.h"
+#include "serialport.h"
+#include "vhex.h"
+
+#include <QAbstractItemModel>
+#include <QMessageBox>
+#include <QSerialPort>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+
+// Bridge port configuration registers 1 and 2 (GPIO 0-3 and 4-7): every pin an input.
+constexpr char PortConfiguration1 = 0x02;
+constexpr char PortConfiguration2 = 0x03;
+constexpr char AllPinsInput = 0x55;
+
+constexpr unsigned char Ds4520PullUp0 = 0xF0;
+constexpr unsigned char Ds4520IoControl0 = 0xF2;
+constexpr unsigned char Ds4520Configuration = 0xF4;
+constexpr unsigned char Ds4520IoStatus0 = 0xF8;
+constexpr unsigned char Ds4520IoRegisterCount = 2;
+constexpr unsigned char Isl22343AccessControl = 0x10;
+constexpr unsigned char X95840AccessControl = 0x08;
+constexpr unsigned char WiperRegister0 = 0x00;
+constexpr unsigned char WiperCount = 4;
+
+QString deviceText(const int &address)
+{
+    return Memory::IntToHexString(address);
+}
+
+QString hexText(const QByteArray &bytes)
+{
+    return VHex::BufferToString(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+}
+
+} // namespace
+
+AbstractRemoteControl::AbstractRemoteControl(QAbstractItemModel *model, QObject *parent,
+                                             const openActions &openAction)
+    : QObject(parent),
+      model(model),
+      port(new SerialPort(this)),
+      pollTimer(new QTimer(this)),
+      console(new ConsoleWidget),
+      openAction(openAction)
+{
+    pollTimer->setInterval(DefaultPollInterval);
+    connect(pollTimer, &QTimer::timeout, this, &AbstractRemoteControl::readGPIO);
+    console->setObjectName(QStringLiteral("consoletextedit"));
+    console->setPrompt(QString());
+    console->setReadOnly(true);
+}
+
+AbstractRemoteControl::~AbstractRemoteControl()
+{
+    port->close();
+    delete port;
+    delete console;
+}
+
+bool AbstractRemoteControl::isOpen() const
+{
+    return port->isOpen();
+}
+
+int AbstractRemoteControl::portNumber() const
+{
+    return g_cvnOptions ? g_cvnOptions->comPort2Number() : 0;
+}
+
+QString AbstractRemoteControl::portName() const
+{
+    return PortResolver::portName(portNumber());
+}
+
+int AbstractRemoteControl::pollInterval() const
+{
+    return pollTimer->interval();
+}
+
+void AbstractRemoteControl::setPollInterval(const int &ms)
+{
+    pollTimer->setInterval(ms);
+}
+
+void AbstractRemoteControl::close()
+{
+    pollTimer->stop();
+    port->close();
+}
+
+bool AbstractRemoteControl::open()
+{
+    if (isOpen())
+        close();
+
+    if (portNumber() == 0) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Note"),
+                        QStringLiteral("The com port to use for control of the %1 has not been set in the Corvane Options.")
+                            .arg(productModel()),
+                        QMessageBox::Ok);
+        box.exec();
+        return false;
+    }
+
+    const QString name = portName();
+    logInfo(QStringLiteral("Opening Remote Control on %1...").arg(name));
+    if (!port->open(name, BaudRate, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop,
+                    SerialPort::Polled)) {
+        const QString text = QStringLiteral("Unable to open %1.").arg(name);
+        LOG_ERROR(text);
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Error"), text, QMessageBox::Ok);
+        box.exec();
+        return false;
+    }
+
+    // The pulse resets the product's bridge; a line without modem control (a pseudo-terminal)
+    // only logs it, and the bridge keeps its state.
+    logTrace(QStringLiteral("Resetting Product..."));
+    logTrace(QStringLiteral("DTR Set"));
+    port->setDtr(true);
+    SerialPort::sleep(ResetPulseMs);
+    logTrace(QStringLiteral("DTR Clr"));
+    port->setDtr(false);
+    SerialPort::sleep(ResetPulseMs);
+    port->flush();
+
+    initializeInterface();
+
+    switch (openAction) {
+    case ReadAllOnOpen:
+        readAll(true);
+        break;
+    case WriteAllOnOpen:
+        writeAll(true);
+        break;
+    case NoOpenAction:
+        break;
+    }
+
+    pollTimer->start();
+    logInfo(QStringLiteral("Remote Control Ready."));
+    return true;
+}
+
+bool AbstractRemoteControl::readAll(const bool &)
+{
+    return false;
+}
+
+void AbstractRemoteControl::writeAll(const bool &)
+{
+}
+
+void AbstractRemoteControl::logInfo(const QString &message)
+{
+    LOG_INFO(message);
+    logToConsole(message);
+}
+
+void AbstractRemoteControl::logTrace(const QString &message)
+{
+    LOG_TRACE(message);
+    if (consoleTrace)
+        logToConsole(message);
+}
+
+void AbstractRemoteControl::logError(const QString &message)
+{
+    LOG_ERROR(message);
+    logToConsole(message);
+}
+
+void AbstractRemoteControl::logToConsole(const QString &message)
+{
+    console->append(QStringLiteral("%1>  %2")
+                        .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")), message));
+}
+
+int AbstractRemoteControl::writeBuffer(const QByteArray &bytes)
+{
+    logTrace(QStringLiteral("Tx: %1").arg(hexText(bytes)));
+    return port->writeBuffer(bytes, 0);
+}
+
+int AbstractRemoteControl::readBuffer(QByteArray *destination, const int &expected)
+{
+    destination->clear();
+    const QByteArray bytes = port->readBuffer(expected, ReadStepMs, ReadTotalMs);
+    if (bytes.size() < expected) {
+        logError(QStringLiteral("Rx Timed Out."));
+        return bytes.size();
+    }
+    *destination = bytes;
+    logTrace(QStringLiteral("Rx: %1").arg(hexText(bytes.left(expected))));
+    return bytes.size();
+}
+
+void AbstractRemoteControl::readGPIO()
+{
+    if (!isOpen())
+        return;
+    // A poll every half second would bury the console.
+    consoleTrace = false;
+    writeBuffer(SC18IM700::readGpioCommands());
+    QByteArray reply;
+    if (readBuffer(&reply, 1) == 1)
+        onGPIORead(reply);
+    consoleTrace = true;
+}
+
+void AbstractRemoteControl::initializeInterface()
+{
+    logTrace(QStringLiteral("Initializing BUS MASTER..."));
+    const char pairs[] = {PortConfiguration1, AllPinsInput, PortConfiguration2, AllPinsInput};
+    writeBuffer(SC18IM700::writeInternalRegisterCommand(QByteArray(pairs, int(sizeof pairs))));
+}
+
+void AbstractRemoteControl::onGPIORead(const QByteArray &)
+{
+}
+
+void AbstractRemoteControl::updateRowInDevice(const int &)
+{
+}
+
+void AbstractRemoteControl::onRowChanged(const int &row)
+{
+    if (!isOpen())
+        return;
+    pollTimer->stop();
+    LOG_INFO() << "*** Change to: " << rowName(row) << " start.";
+    updateRowInDevice(row);
+    LOG_INFO() << "*** Change to: " << rowName(row) << " finished.";
+    pollTimer->start();
+}
+
+QString AbstractRemoteControl::rowName(const int &row) const
+{
+    return model ? model->index(row, NameColumn).data(Qt::DisplayRole).toString() : QString();
+}
+
+QString AbstractRemoteControl::productModel() const
+{
+    QString designation;
+    if (model && model->metaObject()->indexOfMethod("productModel()") >= 0)
+        QMetaObject::invokeMethod(model, "productModel", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QString, designation));
+    return designation;
+}
+
+void AbstractRemoteControl::writeSettingsToVolatileMemory()
+{
+    logInfo(QStringLiteral("*** Writing %1 Current Settings...").arg(productModel()));
+    writeAll(true);
+    logInfo(QStringLiteral("*** Writing %1 Current Settings Finished.").arg(productModel()));
+}
+
+void AbstractRemoteControl::writeSettingsToNonVolatileMemory()
+{
+    logInfo(QStringLiteral("*** Writing %1 Power On Settings...").arg(productModel()));
+    writeAll(false);
+    logInfo(QStringLiteral("*** Writing %1 Power On Settings Finished.").arg(productModel()));
+}
+
+void AbstractRemoteControl::readSettingsFromVolatileMemory()
+{
+    logInfo(QStringLiteral("*** Reading %1 Current Settings...").arg(productModel()));
+    if (readAll(true))
+        logInfo(QStringLiteral("*** Reading %1 Current Settings Finished.").arg(productModel()));
+    else
+        logError(QStringLiteral("*** Error Reading %1 Current Settings.").arg(productModel()));
+}
+
+void AbstractRemoteControl::readSettingsFromNonVolatileMemory()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Read Power On Settings"),
+                    QStringLiteral("Cycle the Product's Power Off and On, then press OK."),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Ok)
+        return;
+
+    logInfo(QStringLiteral("*** Reading %1 Power On Settings...").arg(productModel()));
+    SerialPort::sleep(PowerCycleWaitMs);
+    // Reopened only to reset the bridge after the power cycle: the values are read below.
+    const openActions action = openAction;
+    openAction = NoOpenAction;
+    open();
+    openAction = action;
+    if (readAll(false))
+        logInfo(QStringLiteral("*** Reading %1 Power On Settings Finished.").arg(productModel()));
+    else
+        logError(QStringLiteral("*** Error Reading %1 Power On Settings.").arg(productModel()));
+}
+
+void AbstractRemoteControl::readRegisters(const int &address, const unsigned char &reg,
+                                          const unsigned char &count, const QString &text)
+{
+    logTrace(text);
+    writeBuffer(SC18IM700::readExternalDeviceCommands(quint8(address), reg, count));
+}
+
+void AbstractRemoteControl::readDS4520(const int &address, const bool &status)
+{
+    readRegisters(address, status ? Ds4520IoStatus0 : Ds4520IoControl0, Ds4520IoRegisterCount,
+                  QStringLiteral("Reading DEVICE %1 I/O Registers...").arg(deviceText(address)));
+}
+
+void AbstractRemoteControl::readDS4520Configuration(const int &address)
+{
+    readRegisters(address, Ds4520Configuration, 1,
+                  QStringLiteral("Reading DEVICE %1 Configuration Register...").arg(deviceText(address)));
+}
+
+void AbstractRemoteControl::readISL22343Configuration(const int &address)
+{
+    readRegisters(address, Isl22343AccessControl, 1,
+                  QStringLiteral("Reading DEVICE %1 ACR Register...").arg(deviceText(address)));
+}
+
+void AbstractRemoteControl::readISL22343(const int &address)
+{
+    readX95840(address);
+}
+
+void AbstractRemoteControl::readISL22343(const int &address, const int &reg)
+{
+    readX95840(address, reg);
+}
+
+void AbstractRemoteControl::readX95840(const int &address)
+{
+    readRegisters(address, WiperRegister0, WiperCount,
+                  QStringLiteral("Reading DEVICE %1 IVR Registers...").arg(deviceText(address)));
+}
+
+void AbstractRemoteControl::readX95840(const int &address, const int &reg)
+{
+    readRegisters(address, quint8(reg), 1,
+                  QStringLiteral("Reading DEVICE %1 IVR Register %2...").arg(deviceText(address)).arg(int(reg)));
+}
+
+void AbstractRemoteControl::readX95840Configuration(const int &address)
+{
+    readRegisters(address, X95840AccessControl, 1,
+                  QStringLiteral("Reading DEVICE %1 Access Control Register...").arg(deviceText(address)));
+}
+
+void AbstractRemoteControl::writeVerified(const int &address, const QByteArray &data,
+                                          const QString &text, const std::function<void()> &readBack,
+                                          const QVector<VerifiedByte> &checks)
+{
+    logTrace(text);
+    writeBuffer(SC18IM700::writeExternalDeviceCommands(quint8(address), data));
+    SerialPort::sleep(RegisterWriteSettleMs);
+    logTrace(QStringLiteral("Verifying write..."));
+    readBack();
+
+    const int expected = checks.size();
+    QByteArray reply;
+    const int count = readBuffer(&reply, expected);
+    if (count < expected)
+        return; // the shortfall is logged as "Rx Timed Out."
+    if (count > expected) {
+        // Bytes from elsewhere came with the reply: which of them are the registers cannot be
+        // told, so the write stays unverified rather than passing on a guess.
+        logError(QStringLiteral("Write to DEVICE %1 not verified: %2 bytes read back, %3 expected.")
+                     .arg(deviceText(address))
+                     .arg(count)
+                     .arg(expected));
+        return;
+    }
+
+    QString failures;
+    for (int i = 0; i < expected; ++i) {
+        const unsigned char read = static_cast<unsigned char>(reply.at(i));
+        if (read != checks.at(i).written)
+            failures += checks.at(i).label
+                + QStringLiteral("Write=%1 Read=%2")
+                      .arg(Memory::ByteToHexString(checks.at(i).written), Memory::ByteToHexString(read));
+    }
+    if (failures.isEmpty())
+        logTrace(QStringLiteral("Verify OK."));
+    else
+        logError(QStringLiteral("Verify failed on DEVICE %1!").arg(deviceText(address)) + failures);
+}
+
+void AbstractRemoteControl::writeDS4520(const int &address, const unsigned char &ioControl0,
+                                        const unsigned char &ioControl1, const unsigned char &pullUp0,
+                                        const unsigned char &pullUp1)
+{
+    // One transfer from F0h: the pull-ups go in before the I/O control registers. The verify
+    // reads the pin levels, so a pin held low outside fails it.
+    QByteArray data;
+    data.append(char(Ds4520PullUp0)).append(char(pullUp0)).append(char(pullUp1));
+    data.append(char(ioControl0)).append(char(ioControl1));
+    writeVerified(address, data, QStringLiteral("Writing DEVICE %1 I/O Registers...").arg(deviceText(address)),
+                  [&] { readDS4520(address, true); },
+                  {{QStringLiteral(" IOCtrl 0: "), ioControl0}, {QStringLiteral(" IOCtrl 1: "), ioControl1}});
+}
+
+void AbstractRemoteControl::writeRegister(const int &address, const unsigned char &reg,
+                                          const unsigned char &value, const QString &text,
+                                          const std::function<void()> &readBack, const QString &label)
+{
+    QByteArray data;
+    data.append(char(reg)).append(char(value));
+    writeVerified(address, data, text, readBack, {{label, value}});
+}
+
+void AbstractRemoteControl::writeDS4520Configuration(const int &address, const unsigned char &value)
+{
+    writeRegister(address, Ds4520Configuration, value,
+                  QStringLiteral("Writing DEVICE %1 Configuration Register...").arg(deviceText(address)),
+                  [&] { readDS4520Configuration(address); }, QStringLiteral(" Configuration: "));
+}
+
+void AbstractRemoteControl::writeISL22343Configuration(const int &address, const unsigned char &value)
+{
+    writeRegister(address, Isl22343AccessControl, value,
+                  QStringLiteral("Writing DEVICE %1 ACR Register...").arg(deviceText(address)),
+                  [&] { readISL22343Configuration(address); }, QStringLiteral(" Configuration: "));
+}
+
+void AbstractRemoteControl::writeISL22343(const int &address, const unsigned char &reg,
+                                          const unsigned char &value)
+{
+    writeX95840(address, reg, value);
+}
+
+void AbstractRemoteControl::writeX95840(const int &address, const unsigned char &reg,
+                                        const unsigned char &value)
+{
+    writeRegister(address, reg, value,
+                  QStringLiteral("Writing DEVICE %1 IVR Register %2...").arg(deviceText(address)).arg(int(reg)),
+                  [&] { readX95840(address, reg); }, QStringLiteral(" IVR %1: ").arg(int(reg)));
+}
+
+void AbstractRemoteControl::writeX95840Configuration(const int &address, const unsigned char &value)
+{
+    writeRegister(address, X95840AccessControl, value,
+                  QStringLiteral("Writing DEVICE %1 Access Control Register...").arg(deviceText(address)),
+                  [&] { readX95840Configuration(address); }, QStringLiteral(" Configuration: "));
+}

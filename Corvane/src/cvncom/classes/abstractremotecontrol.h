@@ -1,0 +1,138 @@
+#pragma once
+
+#include "cvncom_export.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class ConsoleWidget;
+class QAbstractItemModel;
+class QTimer;
+class SerialPort;
+
+// Base of the products' remote-control engines: drives a product's I/O expanders and digital
+// potentiometers live over the second serial link (the control port of the options, "comport2"),
+// through the product's SC18IM700 bridge. Transfers block: a write is sent, then its reply is
+// polled for. While open, the bridge's GPIO port is polled on a timer. Every step is logged
+// with a time stamp to the engine's own console and to the log.
+//
+// The product's engine supplies reading and writing all values (readAll, writeAll), what the
+// GPIO byte means (onGPIORead) and how one model row reaches its chip (updateRowInDevice).
+// The model is reached through the item-model interface; its model designation through its
+// invokable productModel().
+class CVNCOM_EXPORT AbstractRemoteControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum openActions { NoOpenAction = 0, ReadAllOnOpen = 1, WriteAllOnOpen = 2 };
+    Q_ENUM(openActions)
+
+    static constexpr int DefaultPollInterval = 500;
+    static constexpr int BaudRate = 9600;
+    static constexpr int ResetPulseMs = 100;
+    static constexpr int RegisterWriteSettleMs = 40;
+    static constexpr int PowerCycleWaitMs = 2000;
+    static constexpr int ReadStepMs = 10;
+    static constexpr int ReadTotalMs = 500;
+    // Model column of a row's name.
+    static constexpr int NameColumn = 4;
+
+    AbstractRemoteControl(QAbstractItemModel *model, QObject *parent, const openActions &openAction);
+    ~AbstractRemoteControl() override;
+
+    bool isOpen() const;
+    // The control port number of the options; 0 when not set.
+    int portNumber() const;
+    QString portName() const;
+
+    int pollInterval() const;
+    void setPollInterval(const int &ms);
+
+    // Virtual operations in the order the products' engines know them.
+    virtual void close();
+    virtual bool open();
+    // true: volatile memory ("Current Settings"); false: non-volatile ("Power On Settings").
+    virtual bool readAll(const bool &volatileMemory);
+    virtual void writeAll(const bool &volatileMemory);
+
+public slots:
+    virtual void onRowChanged(const int &row);
+
+protected slots:
+    virtual void readGPIO();
+
+protected:
+    virtual void initializeInterface();
+    virtual void onGPIORead(const QByteArray &reply);
+    virtual void updateRowInDevice(const int &row);
+
+public:
+    // Chip writes read the written registers back and log the verdict.
+    virtual void writeDS4520(const int &address, const unsigned char &ioControl0,
+                             const unsigned char &ioControl1, const unsigned char &pullUp0,
+                             const unsigned char &pullUp1);
+    virtual void writeDS4520Configuration(const int &address, const unsigned char &value);
+    void writeISL22343Configuration(const int &address, const unsigned char &value);
+    void writeISL22343(const int &address, const unsigned char &reg, const unsigned char &value);
+    void writeX95840(const int &address, const unsigned char &reg, const unsigned char &value);
+    void writeX95840Configuration(const int &address, const unsigned char &value);
+
+    // Chip reads send the read transfer only; the caller collects the reply with readBuffer.
+    void readDS4520(const int &address, const bool &status);
+    void readDS4520Configuration(const int &address);
+    void readISL22343Configuration(const int &address);
+    void readISL22343(const int &address);
+    void readISL22343(const int &address, const int &reg);
+    void readX95840(const int &address);
+    void readX95840(const int &address, const int &reg);
+    void readX95840Configuration(const int &address);
+
+    void logInfo(const QString &message);
+    void logTrace(const QString &message);
+    void logError(const QString &message);
+
+    int writeBuffer(const QByteArray &bytes);
+    // Reads at least `expected` bytes into the destination, which stays empty when fewer come.
+    // Returns the number of bytes read, also when that is not the number expected.
+    int readBuffer(QByteArray *destination, const int &expected);
+
+public slots:
+    void writeSettingsToNonVolatileMemory();
+    void readSettingsFromNonVolatileMemory();
+    void writeSettingsToVolatileMemory();
+    void readSettingsFromVolatileMemory();
+
+protected:
+    // The model's designation of the product ("VA39-001").
+    QString productModel() const;
+
+    QAbstractItemModel *model;
+    SerialPort *port;
+    QTimer *pollTimer;
+    ConsoleWidget *console;
+    openActions openAction;
+    bool consoleTrace = true;
+
+private:
+    // One register compared by a write's verify: its text in the failure line, the byte written.
+    struct VerifiedByte
+    {
+        QString label;
+        unsigned char written;
+    };
+
+    void readRegisters(const int &address, const unsigned char &reg, const unsigned char &count,
+                       const QString &text);
+    void writeVerified(const int &address, const QByteArray &data, const QString &text,
+                       const std::function<void()> &readBack, const QVector<VerifiedByte> &checks);
+    // A write of one register, verified by the read-back; `label` heads its failure detail.
+    void writeRegister(const int &address, const unsigned char &reg, const unsigned char &value,
+                       const QString &text, const std::function<void()> &readBack, const QString &label);
+    void logToConsole(const QString &message);
+    QString rowName(const int &row) const;
+};

@@ -1,0 +1,689 @@
+#include "abstractremotecontrol.h"
+
+#include "consolewidget.h"
+#include "cvnoptions.h"
+#include "logcapture.h"
+#include "modalanswerer.h"
+#include "productsim.h"
+#include "sc18im700.h"
+#include "serialport.h"
+#include "testmain.h"
+#include "vcore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr int ControlPort = 5;
+constexpr int MissingPort = 9;
+constexpr int WaitMs = 5000;
+// A poll interval that never runs out within a test: no poll bytes among a test's own.
+constexpr int NoPollMs = 3600 * 1000;
+const QString Designation = QStringLiteral("VRX-001");
+const QString OpenBytes = QStringLiteral("570255035550");
+
+QByteArray bytes(const QString &hex)
+{
+    return QByteArray::fromHex(hex.toLatin1());
+}
+
+// The product behind the control link: an I/O expander and the two potentiometer kinds. The
+// expander's "inputs" give the levels outside its pins (and bits of F9h without a pin).
+QByteArray controlImage(const QString &ds4520Inputs = QStringLiteral("FF 01"))
+{
+    return QStringLiteral(R"({"format": "corvane-productsim-image", "version": 1, "devices": [],
+        "control": {"port": %1, "devices": [
+            {"bus": 0, "address": "A0", "type": "DS4520", "inputs": "%2"},
+            {"bus": 0, "address": "A2", "type": "ISL22343"},
+            {"bus": 0, "address": "50", "type": "X95840"}]}})")
+        .arg(ControlPort)
+        .arg(ds4520Inputs)
+        .toLatin1();
+}
+
+// A product model as far as the engine reads it: row names in column 4 and the designation.
+class DesignatedModel : public QStandardItemModel
+{
+    Q_OBJECT
+
+public:
+    DesignatedModel() : QStandardItemModel(3, 15)
+    {
+        setItem(1, AbstractRemoteControl::NameColumn, new QStandardItem(QStringLiteral("Volume")));
+    }
+    Q_INVOKABLE QString productModel() const { return Designation; }
+};
+
+// A product's engine that records what the base asks of it.
+class TestRemoteControl : public AbstractRemoteControl
+{
+public:
+    using AbstractRemoteControl::AbstractRemoteControl;
+    using AbstractRemoteControl::port;
+    using AbstractRemoteControl::pollTimer;
+
+    ConsoleWidget *consoleWidget() const { return console; }
+    QStringList consoleLines() const
+    {
+        return console->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    bool readAll(const bool &volatileMemory) override
+    {
+        readAllCalls << volatileMemory;
+        return readAllResult;
+    }
+    void writeAll(const bool &volatileMemory) override { writeAllCalls << volatileMemory; }
+
+    QList<bool> readAllCalls;
+    QList<bool> writeAllCalls;
+    bool readAllResult = true;
+    QList<QByteArray> gpioReplies;
+    QList<int> updatedRows;
+    bool pollRanDuringUpdate = true;
+
+protected:
+    void onGPIORead(const QByteArray &reply) override { gpioReplies << reply; }
+    void updateRowInDevice(const int &row) override
+    {
+        updatedRows << row;
+        pollRanDuringUpdate = pollTimer->isActive();
+    }
+};
+
+// The console's lines without their time stamps ("hh:mm:ss.zzz>  ").
+QStringList messages(const QStringList &lines)
+{
+    static const QRegularExpression stamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d>  "));
+    QStringList result;
+    for (const QString &line : lines) {
+        if (!stamp.match(line).hasMatch())
+            return {QStringLiteral("line without time stamp: ") + line};
+        result << line.mid(15);
+    }
+    return result;
+}
+
+// Whether the texts appear among the lines in this order (other lines between them allowed).
+bool inOrder(const QStringList &lines, const QStringList &texts)
+{
+    int at = 0;
+    for (const QString &text : texts) {
+        at = lines.indexOf(text, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+enum Write { Ds4520, Ds4520Configuration, Isl22343, Isl22343Configuration, X95840, X95840Configuration };
+
+// Runs one write with verify; `values` are the operation's bytes after the address.
+void runWrite(AbstractRemoteControl &control, Write write, int address, const QByteArray &values)
+{
+    const auto v = [&](int i) { return static_cast<unsigned char>(values.at(i)); };
+    switch (write) {
+    case Ds4520:
+        control.writeDS4520(address, v(0), v(1), v(2), v(3));
+        break;
+    case Ds4520Configuration:
+        control.writeDS4520Configuration(address, v(0));
+        break;
+    case Isl22343:
+        control.writeISL22343(address, v(0), v(1));
+        break;
+    case Isl22343Configuration:
+        control.writeISL22343Configuration(address, v(0));
+        break;
+    case X95840:
+        control.writeX95840(address, v(0), v(1));
+        break;
+    case X95840Configuration:
+        control.writeX95840Configuration(address, v(0));
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Write)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+class tst_AbstractRemoteControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void construct_isClosedWithReadOnlyConsole();
+    void open_resetsSetsUpBridgeAndPolls();
+    void open_whenOpen_closesAndResetsAgain();
+    void openAction_readsOrWritesAfterOpen_data();
+    void openAction_readsOrWritesAfterOpen();
+    void open_withoutControlPort_showsNote();
+    void open_portThatFails_showsError();
+    void verifiedWrite_sendsFramesAndPasses_data();
+    void verifiedWrite_sendsFramesAndPasses();
+    void verifyMismatch_logsFailureLine_data();
+    void verifyMismatch_logsFailureLine();
+    void pacedLine_repliesInPiecesStillVerify();
+    void missingReply_logsRxTimedOutWithoutVerdict();
+    void longerReadBack_isLoggedUnverified();
+    void gpioPollWithoutReply_logsTimeoutOnly();
+    void rowChanged_pausesPollAroundUpdate();
+    void rowChanged_whenClosed_doesNothing();
+    void settingsSlots_logAroundReadAndWrite_data();
+    void settingsSlots_logAroundReadAndWrite();
+    void readPowerOnSettings_reopensAfterOk_data();
+    void readPowerOnSettings_reopensAfterOk();
+    void destroy_closesPort();
+    void baseReadAll_reportsFailure();
+
+private:
+    std::unique_ptr<TestRemoteControl> makeControl(
+        AbstractRemoteControl::openActions action = AbstractRemoteControl::NoOpenAction,
+        int pollMs = NoPollMs);
+    bool loadControlImage(const QString &ds4520Inputs);
+
+    CvnOptions *m_options = nullptr;
+    ProductSim *m_sim = nullptr;
+    DesignatedModel *m_model = nullptr;
+};
+
+void tst_AbstractRemoteControl::init()
+{
+    m_options = new CvnOptions(QStringList());
+    m_options->setComPort2Number(ControlPort);
+    g_cvnOptions = m_options;
+    m_sim = new ProductSim;
+    m_sim->setFast(true);
+    QVERIFY2(m_sim->loadImageData(controlImage()), qPrintable(m_sim->errorString()));
+    QVERIFY2(m_sim->startControl(VCore::programFolder()), qPrintable(m_sim->errorString()));
+    m_model = new DesignatedModel;
+}
+
+void tst_AbstractRemoteControl::cleanup()
+{
+    delete m_model;
+    m_model = nullptr;
+    delete m_sim;
+    m_sim = nullptr;
+    g_cvnOptions = nullptr;
+    delete m_options;
+    m_options = nullptr;
+}
+
+std::unique_ptr<TestRemoteControl> tst_AbstractRemoteControl::makeControl(
+    AbstractRemoteControl::openActions action, int pollMs)
+{
+    auto control = std::make_unique<TestRemoteControl>(m_model, nullptr, action);
+    control->setPollInterval(pollMs);
+    return control;
+}
+
+bool tst_AbstractRemoteControl::loadControlImage(const QString &ds4520Inputs)
+{
+    return m_sim->loadImageData(controlImage(ds4520Inputs));
+}
+
+void tst_AbstractRemoteControl::construct_isClosedWithReadOnlyConsole()
+{
+    TestRemoteControl control(m_model, nullptr, AbstractRemoteControl::NoOpenAction);
+    QVERIFY(!control.isOpen());
+    QVERIFY(!control.pollTimer->isActive());
+    QCOMPARE(control.pollInterval(), 500);
+    QCOMPARE(control.portNumber(), ControlPort);
+    QCOMPARE(control.portName(), QStringLiteral("COM5"));
+    QCOMPARE(control.consoleWidget()->objectName(), QStringLiteral("consoletextedit"));
+    QVERIFY(control.consoleWidget()->isReadOnly());
+    QVERIFY(control.consoleWidget()->prompt().isEmpty());
+    QVERIFY(!control.consoleWidget()->parent());
+}
+
+void tst_AbstractRemoteControl::open_resetsSetsUpBridgeAndPolls()
+{
+    CorvaneTest::LogCapture log;
+    // The default interval: the GPIO port is polled every 500 ms.
+    auto control = makeControl(AbstractRemoteControl::NoOpenAction, 500);
+    QVERIFY(control->open());
+    QVERIFY(control->isOpen());
+    QVERIFY(control->pollTimer->isActive());
+    QTRY_VERIFY(m_sim->isControlPortOpen());
+
+    // The bus-master set-up, then polls: 'I' 'P', answered with the pins (all high).
+    QTRY_VERIFY_WITH_TIMEOUT(control->gpioReplies.size() >= 2, WaitMs);
+    QCOMPARE(control->gpioReplies.at(0), bytes("FF"));
+    const QByteArray received = m_sim->controlReceived();
+    QVERIFY(received.startsWith(bytes(OpenBytes)));
+    const QByteArray polls = received.mid(6);
+    QVERIFY(polls.size() >= 4);
+    QCOMPARE(polls, bytes(QStringLiteral("4950").repeated(polls.size() / 2)));
+
+    const QStringList lines = messages(control->consoleLines());
+    QVERIFY2(inOrder(lines, {"Opening Remote Control on COM5...", "Resetting Product...", "DTR Set",
+                             "DTR Clr", "Initializing BUS MASTER...", "Tx: " + OpenBytes,
+                             "Remote Control Ready."}),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    // Polls are traced to the log only.
+    QVERIFY(!lines.contains(QStringLiteral("Tx: 4950")));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Tx: 4950")));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Opening Remote Control on COM5...")));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Remote Control Ready.")));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("DTR Clr")));
+
+    control->close();
+    QVERIFY(!control->isOpen());
+    QVERIFY(!control->pollTimer->isActive());
+    QTRY_VERIFY(!m_sim->isControlPortOpen());
+}
+
+void tst_AbstractRemoteControl::open_whenOpen_closesAndResetsAgain()
+{
+    auto control = makeControl();
+    QVERIFY(control->open());
+    QTRY_COMPARE(m_sim->controlReceived(), bytes(OpenBytes));
+    QVERIFY(control->open());
+    QTRY_COMPARE(m_sim->controlReceived(), bytes(OpenBytes + OpenBytes));
+    QTRY_COMPARE(m_sim->controlCounters().portOpens, 2);
+    QCOMPARE(m_sim->controlCounters().portCloses, 1);
+    QCOMPARE(messages(control->consoleLines()).count(QStringLiteral("Resetting Product...")), 2);
+}
+
+void tst_AbstractRemoteControl::openAction_readsOrWritesAfterOpen_data()
+{
+    QTest::addColumn<AbstractRemoteControl::openActions>("action");
+    QTest::addColumn<QList<bool>>("reads");
+    QTest::addColumn<QList<bool>>("writes");
+    QTest::newRow("none") << AbstractRemoteControl::NoOpenAction << QList<bool>() << QList<bool>();
+    QTest::newRow("read all") << AbstractRemoteControl::ReadAllOnOpen << QList<bool>{true} << QList<bool>();
+    QTest::newRow("write all") << AbstractRemoteControl::WriteAllOnOpen << QList<bool>() << QList<bool>{true};
+}
+
+void tst_AbstractRemoteControl::openAction_readsOrWritesAfterOpen()
+{
+    QFETCH(AbstractRemoteControl::openActions, action);
+    auto control = makeControl(action);
+    QVERIFY(control->open());
+    QTEST(control->readAllCalls, "reads");
+    QTEST(control->writeAllCalls, "writes");
+}
+
+void tst_AbstractRemoteControl::open_withoutControlPort_showsNote()
+{
+    auto control = makeControl();
+    QVERIFY(control->open());
+    QTRY_VERIFY(m_sim->isControlPortOpen());
+
+    m_options->setComPort2Number(0);
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(!control->open());
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.title(), QStringLiteral("Note"));
+    QCOMPARE(answer.text(),
+             QStringLiteral("The com port to use for control of the VRX-001 has not been set in the Corvane Options."));
+    QCOMPARE(answer.icon(), QMessageBox::Information);
+    // The port that was open is closed first, and nothing else is opened.
+    QVERIFY(!control->isOpen());
+    QVERIFY(!control->pollTimer->isActive());
+    QTRY_VERIFY(!m_sim->isControlPortOpen());
+    QCOMPARE(m_sim->controlCounters().portOpens, 1);
+}
+
+void tst_AbstractRemoteControl::open_portThatFails_showsError()
+{
+    // A link whose device has gone: the resolver names it, opening it fails.
+    QDir().mkpath(VCore::programPath(QStringLiteral("ports")));
+    const QString link = VCore::programPath(QStringLiteral("ports/COM%1").arg(MissingPort));
+    QVERIFY(QFile::link(QStringLiteral("/nonexistent/ttyCVN"), link));
+    auto removeLink = qScopeGuard([&] { QFile::remove(link); });
+    m_options->setComPort2Number(MissingPort);
+
+    CorvaneTest::LogCapture log;
+    auto control = makeControl();
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(!control->open());
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.title(), QStringLiteral("Error"));
+    QCOMPARE(answer.text(), QStringLiteral("Unable to open COM9."));
+    QCOMPARE(answer.icon(), QMessageBox::Information);
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("Unable to open COM9.")));
+    const QStringList lines = messages(control->consoleLines());
+    QCOMPARE(lines, QStringList{QStringLiteral("Opening Remote Control on COM9...")});
+    QVERIFY(!control->isOpen());
+    QVERIFY(!control->pollTimer->isActive());
+}
+
+void tst_AbstractRemoteControl::verifiedWrite_sendsFramesAndPasses_data()
+{
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QByteArray>("values");
+    QTest::addColumn<QString>("frames"); // the write, then the read-back
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("offset"); // where the chip now holds `stored`
+    QTest::addColumn<QByteArray>("stored");
+
+    // Pull-ups first, then the I/O control registers, in one transfer from F0h; read back
+    // from the pin status F8h-F9h.
+    QTest::newRow("DS4520 I/O registers")
+        << Ds4520 << 0xA0 << bytes("0F01FE00") << "53A005F0FE000F0150" "53A001F853A10250"
+        << QStringList{"Writing DEVICE A0 I/O Registers...", "Tx: 53A005F0FE000F0150", "Verifying write...",
+                       "Reading DEVICE A0 I/O Registers...", "Tx: 53A001F853A10250", "Rx: 0F01", "Verify OK."}
+        << 0xF0 << bytes("FE000F01");
+    QTest::newRow("DS4520 configuration")
+        << Ds4520Configuration << 0xA0 << bytes("03") << "53A002F40350" "53A001F453A10150"
+        << QStringList{"Writing DEVICE A0 Configuration Register...", "Verifying write...",
+                       "Reading DEVICE A0 Configuration Register...", "Rx: 03", "Verify OK."}
+        << 0xF4 << bytes("03");
+    QTest::newRow("ISL22343 wiper")
+        << Isl22343 << 0xA2 << bytes("0133") << "53A202013350" "53A2010153A30150"
+        << QStringList{"Writing DEVICE A2 IVR Register 1...", "Verifying write...",
+                       "Reading DEVICE A2 IVR Register 1...", "Rx: 33", "Verify OK."}
+        << 1 << bytes("33");
+    QTest::newRow("ISL22343 access control")
+        << Isl22343Configuration << 0xA2 << bytes("80") << "53A202108050" "53A2011053A30150"
+        << QStringList{"Writing DEVICE A2 ACR Register...", "Verifying write...",
+                       "Reading DEVICE A2 ACR Register...", "Rx: 80", "Verify OK."}
+        << 0 << QByteArray();
+    QTest::newRow("X95840 wiper")
+        << X95840 << 0x50 << bytes("0305") << "535002030550" "5350010353510150"
+        << QStringList{"Writing DEVICE 50 IVR Register 3...", "Verifying write...",
+                       "Reading DEVICE 50 IVR Register 3...", "Rx: 05", "Verify OK."}
+        << 3 << bytes("05");
+    QTest::newRow("X95840 access control")
+        << X95840Configuration << 0x50 << bytes("80") << "535002088050" "5350010853510150"
+        << QStringList{"Writing DEVICE 50 Access Control Register...", "Verifying write...",
+                       "Reading DEVICE 50 Access Control Register...", "Rx: 80", "Verify OK."}
+        << 0 << QByteArray();
+}
+
+void tst_AbstractRemoteControl::verifiedWrite_sendsFramesAndPasses()
+{
+    QFETCH(Write, write);
+    QFETCH(int, address);
+    QFETCH(QByteArray, values);
+    QFETCH(QString, frames);
+    QFETCH(QStringList, texts);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+
+    CorvaneTest::LogCapture log;
+    auto control = makeControl();
+    QVERIFY(control->open());
+    QTRY_COMPARE(m_sim->controlReceived(), bytes(OpenBytes));
+    m_sim->clearControlReceived();
+
+    runWrite(*control, write, address, values);
+    QTRY_COMPARE(m_sim->controlReceived(), bytes(frames));
+    const QStringList lines = messages(control->consoleLines());
+    QVERIFY2(inOrder(lines, texts), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(log.messages(Logger::Error).isEmpty());
+    if (!stored.isEmpty())
+        QCOMPARE(m_sim->readControlMemory(0, quint8(address), offset, stored.size()), stored);
+}
+
+void tst_AbstractRemoteControl::verifyMismatch_logsFailureLine_data()
+{
+    QTest::addColumn<QString>("inputs"); // outside the DS4520's pins
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QByteArray>("values");
+    QTest::addColumn<QString>("record");
+
+    // The verify reads the pin status: FFh written to I/O control 1 reads back 7Fh where the
+    // status byte's top bit stays low.
+    QTest::newRow("I/O control 1") << "FF 7F" << Ds4520 << 0xA0 << bytes("FFFFFF01")
+                                   << "Verify failed on DEVICE A0! IOCtrl 1: Write=FF Read=7F";
+    QTest::newRow("pin held low outside") << "7F 01" << Ds4520 << 0xA0 << bytes("FF01FF01")
+                                          << "Verify failed on DEVICE A0! IOCtrl 0: Write=FF Read=7F";
+    QTest::newRow("both I/O control registers")
+        << "7F 7F" << Ds4520 << 0xA0 << bytes("FFFFFF01")
+        << "Verify failed on DEVICE A0! IOCtrl 0: Write=FF Read=7F IOCtrl 1: Write=FF Read=7F";
+    // The potentiometers keep only the volatile bit of their access control register.
+    QTest::newRow("ISL22343 access control, one digit")
+        << "FF 01" << Isl22343Configuration << 0xA2 << bytes("40")
+        << "Verify failed on DEVICE A2! Configuration: Write=40 Read=0";
+    QTest::newRow("X95840 access control, one digit each")
+        << "FF 01" << X95840Configuration << 0x50 << bytes("0C")
+        << "Verify failed on DEVICE 50! Configuration: Write=C Read=0";
+}
+
+void tst_AbstractRemoteControl::verifyMismatch_logsFailureLine()
+{
+    QFETCH(QString, inputs);
+    QFETCH(Write, write);
+    QFETCH(int, address);
+    QFETCH(QByteArray, values);
+    QFETCH(QString, record);
+    QVERIFY2(loadControlImage(inputs), qPrintable(m_sim->errorString()));
+
+    CorvaneTest::LogCapture log;
+    auto control = makeControl();
+    QVERIFY(control->open());
+    runWrite(*control, write, address, values);
+
+    QCOMPARE(log.messages(Logger::Error), QStringList{record});
+    const QStringList lines = messages(control->consoleLines());
+    QVERIFY(lines.contains(record));
+    QVERIFY(!lines.contains(QStringLiteral("Verify OK.")));
+}
+
+void tst_AbstractRemoteControl::pacedLine_repliesInPiecesStillVerify()
+{
+    // At the bridge's real byte time a reply comes in pieces while readBuffer polls.
+    m_sim->setFast(false);
+    CorvaneTest::LogCapture log;
+    auto control = makeControl(AbstractRemoteControl::NoOpenAction, 50);
+    QVERIFY(control->open());
+    QTRY_VERIFY(!control->gpioReplies.isEmpty());
+    control->pollTimer->stop();
+    QCOMPARE(control->gpioReplies.at(0), bytes("FF"));
+
+    control->writeDS4520(0xA0, 0x3C, 0x01, 0xFF, 0x01);
+    control->readX95840(0x50);
+    QByteArray wipers;
+    QCOMPARE(control->readBuffer(&wipers, 4), 4);
+    QCOMPARE(wipers, bytes("80808080"));
+    QVERIFY(log.messages(Logger::Error).isEmpty());
+    QVERIFY(messages(control->consoleLines()).contains(QStringLiteral("Verify OK.")));
+}
+
+void tst_AbstractRemoteControl::missingReply_logsRxTimedOutWithoutVerdict()
+{
+    CorvaneTest::LogCapture log;
+    auto control = makeControl();
+    QVERIFY(control->open());
+
+    // No chip answers at 0Ah: the read-back gets nothing.
+    control->writeX95840(0x0A, 3, 0x05);
+    QCOMPARE(log.messages(Logger::Error), QStringList{QStringLiteral("Rx Timed Out.")});
+    QStringList lines = messages(control->consoleLines());
+    QVERIFY(inOrder(lines, {"Writing DEVICE 0A IVR Register 3...", "Verifying write...",
+                            "Reading DEVICE 0A IVR Register 3...", "Rx Timed Out."}));
+    QVERIFY(lines.filter(QStringLiteral("Verify")).size() == 1); // "Verifying write..." only
+
+    // A plain read: nothing read, the destination empty, the count says so.
+    log.clear();
+    control->readX95840(0x0A);
+    QByteArray reply("stale");
+    QCOMPARE(control->readBuffer(&reply, 4), 0);
+    QVERIFY(reply.isEmpty());
+    QCOMPARE(log.messages(Logger::Error), QStringList{QStringLiteral("Rx Timed Out.")});
+    QVERIFY(messages(control->consoleLines()).contains(QStringLiteral("Reading DEVICE 0A IVR Registers...")));
+}
+
+void tst_AbstractRemoteControl::longerReadBack_isLoggedUnverified()
+{
+    CorvaneTest::LogCapture log;
+    auto control = makeControl();
+    QVERIFY(control->open());
+
+    // A GPIO reply nobody collected lies before the read-back: three bytes for two registers.
+    control->writeBuffer(SC18IM700::readGpioCommands());
+    control->writeDS4520(0xA0, 0x0F, 0x01, 0xFF, 0x01);
+    QCOMPARE(log.messages(Logger::Error),
+             QStringList{QStringLiteral("Write to DEVICE A0 not verified: 3 bytes read back, 2 expected.")});
+    const QStringList lines = messages(control->consoleLines());
+    QVERIFY(!lines.contains(QStringLiteral("Verify OK.")));
+    QVERIFY(lines.contains(QStringLiteral("Rx: FF0F")));
+}
+
+void tst_AbstractRemoteControl::gpioPollWithoutReply_logsTimeoutOnly()
+{
+    constexpr int QuickPollMs = 20;
+    CorvaneTest::LogCapture log;
+    auto control = makeControl(AbstractRemoteControl::NoOpenAction, QuickPollMs);
+    QVERIFY(control->open());
+    QTRY_VERIFY(!control->gpioReplies.isEmpty());
+
+    // At another line speed the bridge hears nothing: the polls go unanswered.
+    control->port->setBaudRate(19200);
+    const int replies = control->gpioReplies.size();
+    const int consoleLines = control->consoleLines().size();
+    QTRY_VERIFY_WITH_TIMEOUT(log.count(Logger::Error, QStringLiteral("Rx Timed Out.")) >= 2, WaitMs);
+    control->close();
+    QVERIFY(m_sim->controlCounters().garbledBytes > 0);
+    QVERIFY(control->gpioReplies.size() <= replies + 1); // one answered before the change took
+    const QStringList added = messages(control->consoleLines().mid(consoleLines));
+    QVERIFY(!added.isEmpty());
+    QCOMPARE(added.filter(QStringLiteral("Rx Timed Out.")), added);
+
+    // Outside a poll, trace lines reach the console again.
+    control->logTrace(QStringLiteral("after the polls"));
+    QCOMPARE(messages(control->consoleLines()).constLast(), QStringLiteral("after the polls"));
+}
+
+void tst_AbstractRemoteControl::rowChanged_pausesPollAroundUpdate()
+{
+    CorvaneTest::LogCapture log;
+    auto control = makeControl();
+    QVERIFY(control->open());
+    control->onRowChanged(1);
+    QCOMPARE(control->updatedRows, QList<int>{1});
+    QVERIFY(!control->pollRanDuringUpdate);
+    QVERIFY(control->pollTimer->isActive());
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("*** Change to:  \"Volume\"  start.")));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("*** Change to:  \"Volume\"  finished.")));
+}
+
+void tst_AbstractRemoteControl::rowChanged_whenClosed_doesNothing()
+{
+    CorvaneTest::LogCapture log;
+    auto control = makeControl();
+    control->onRowChanged(1);
+    QVERIFY(control->updatedRows.isEmpty());
+    QVERIFY(!control->pollTimer->isActive());
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Change to")));
+}
+
+void tst_AbstractRemoteControl::settingsSlots_logAroundReadAndWrite_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<bool>("readResult");
+    QTest::addColumn<QList<bool>>("reads");
+    QTest::addColumn<QList<bool>>("writes");
+    QTest::addColumn<QStringList>("infos");
+    QTest::addColumn<QStringList>("errors");
+
+    QTest::newRow("write current") << "writeSettingsToVolatileMemory" << true << QList<bool>()
+                                   << QList<bool>{true}
+                                   << QStringList{"*** Writing VRX-001 Current Settings...",
+                                                  "*** Writing VRX-001 Current Settings Finished."}
+                                   << QStringList();
+    QTest::newRow("write power on") << "writeSettingsToNonVolatileMemory" << true << QList<bool>()
+                                    << QList<bool>{false}
+                                    << QStringList{"*** Writing VRX-001 Power On Settings...",
+                                                   "*** Writing VRX-001 Power On Settings Finished."}
+                                    << QStringList();
+    QTest::newRow("read current") << "readSettingsFromVolatileMemory" << true << QList<bool>{true}
+                                  << QList<bool>()
+                                  << QStringList{"*** Reading VRX-001 Current Settings...",
+                                                 "*** Reading VRX-001 Current Settings Finished."}
+                                  << QStringList();
+    QTest::newRow("read current fails") << "readSettingsFromVolatileMemory" << false << QList<bool>{true}
+                                        << QList<bool>()
+                                        << QStringList{"*** Reading VRX-001 Current Settings..."}
+                                        << QStringList{"*** Error Reading VRX-001 Current Settings."};
+}
+
+void tst_AbstractRemoteControl::settingsSlots_logAroundReadAndWrite()
+{
+    QFETCH(QString, slot);
+    QFETCH(bool, readResult);
+    CorvaneTest::LogCapture log;
+    auto control = makeControl();
+    control->readAllResult = readResult;
+    QVERIFY(QMetaObject::invokeMethod(control.get(), slot.toLatin1().constData()));
+    QTEST(control->readAllCalls, "reads");
+    QTEST(control->writeAllCalls, "writes");
+    QTEST(log.messages(Logger::Info), "infos");
+    QTEST(log.messages(Logger::Error), "errors");
+}
+
+void tst_AbstractRemoteControl::readPowerOnSettings_reopensAfterOk_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("button");
+    QTest::newRow("cancel") << QMessageBox::Cancel;
+    QTest::newRow("ok") << QMessageBox::Ok;
+}
+
+void tst_AbstractRemoteControl::readPowerOnSettings_reopensAfterOk()
+{
+    QFETCH(QMessageBox::StandardButton, button);
+    CorvaneTest::LogCapture log;
+    auto control = makeControl(AbstractRemoteControl::ReadAllOnOpen);
+    CorvaneTest::ModalAnswerer answer(button);
+    control->readSettingsFromNonVolatileMemory();
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.title(), QStringLiteral("Read Power On Settings"));
+    QCOMPARE(answer.text(), QStringLiteral("Cycle the Product's Power Off and On, then press OK."));
+
+    if (button == QMessageBox::Cancel) {
+        QVERIFY(log.messages(Logger::Info).isEmpty());
+        QVERIFY(control->readAllCalls.isEmpty());
+        QVERIFY(!control->isOpen());
+        QCOMPARE(m_sim->controlCounters().portOpens, 0);
+        return;
+    }
+    // Reopened without the open action; the power-on values read after it.
+    QVERIFY(control->isOpen());
+    QTRY_COMPARE(m_sim->controlCounters().portOpens, 1);
+    QCOMPARE(control->readAllCalls, QList<bool>{false});
+    QVERIFY(inOrder(log.messages(Logger::Info),
+                    {"*** Reading VRX-001 Power On Settings...", "Remote Control Ready.",
+                     "*** Reading VRX-001 Power On Settings Finished."}));
+    // The open action is back for the next open.
+    QVERIFY(control->open());
+    QCOMPARE(control->readAllCalls, (QList<bool>{false, true}));
+}
+
+void tst_AbstractRemoteControl::destroy_closesPort()
+{
+    auto control = makeControl();
+    QVERIFY(control->open());
+    QTRY_VERIFY(m_sim->isControlPortOpen());
+    control.reset();
+    QTRY_VERIFY(!m_sim->isControlPortOpen());
+}
+
+void tst_AbstractRemoteControl::baseReadAll_reportsFailure()
+{
+    // The base alone reads nothing: every read of the settings fails.
+    CorvaneTest::LogCapture log;
+    AbstractRemoteControl base(m_model, nullptr, AbstractRemoteControl::NoOpenAction);
+    base.readSettingsFromVolatileMemory();
+    QCOMPARE(log.messages(Logger::Error), QStringList{QStringLiteral("*** Error Reading VRX-001 Current Settings.")});
+}
+
+CORVANE_TEST_MAIN(tst_AbstractRemoteControl)
+#include "tst_abstractremotecontrol.moc"
