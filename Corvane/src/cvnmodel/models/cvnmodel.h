@@ -103,7 +103,7 @@ public:
     virtual QString productType() const;
     virtual QString productFamily() const;
     // The model code ("VA39-001"): the product's object name and the "Product" of data files.
-    virtual QString productModel() const = 0;
+    Q_INVOKABLE virtual QString productModel() const = 0;
     virtual QString renderingPixMapName() const;
     // "<program folder>/products/<name>".
     virtual QString productDataFileName(const QString &name) const;

@@ -338,6 +338,12 @@ void tst_CvnModel::memoryColumns()
     QVERIFY(QMetaObject::invokeMethod(m_model.get(), "memoryDotAddress", Qt::DirectConnection,
                                       Q_RETURN_ARG(QString, address), Q_ARG(int, r)));
     QCOMPARE(address, display.first().toString());
+    // The remote-control and Bluetooth links, which do not link this library, ask for the model
+    // code the same way.
+    QString code;
+    QVERIFY(QMetaObject::invokeMethod(m_model.get(), "productModel", Qt::DirectConnection,
+                                      Q_RETURN_ARG(QString, code)));
+    QCOMPARE(code, m_model->productModel());
     QVERIFY(!m_model->deviceMemoryData(m_model->index(r, 9), Qt::ToolTipRole).isValid());
     QVERIFY(!m_model->deviceMemoryData(m_model->index(r, 8), Qt::EditRole).isValid());
 }
