@@ -6,7 +6,11 @@
 
 namespace {
 const int InitialValue = 127;
-}
+// The angle of a value, taken back to a value, can land a hair below it in floating point (1 to
+// 17 among others) and be truncated to the value below: the margin keeps a knob that was set,
+// or dragged back to where it was, on its value.
+const double RoundingMargin = 1e-6;
+} // namespace
 
 CvnKnobPixmapItem::CvnKnobPixmapItem(QGraphicsItem *parent) : CvnGraphicsPixmapItem(parent)
 {
@@ -22,7 +26,7 @@ double CvnKnobPixmapItem::valueToRotation(const int &value) const
 int CvnKnobPixmapItem::valueFromRotation(const double &rotation) const
 {
     const double scale = double(m_maxValue - m_minValue) / (m_maxAngle - m_minAngle);
-    return int((rotation - m_minAngle) * scale);
+    return int((rotation - m_minAngle) * scale + RoundingMargin);
 }
 
 void CvnKnobPixmapItem::addPixmap(const QPixmap &pixmap)

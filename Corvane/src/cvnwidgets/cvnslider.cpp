@@ -79,7 +79,9 @@ void cvnslider::keyPressEvent(QKeyEvent *event)
         if (first)
             emit dataChangeStarted();
     }
-    event->ignore();
+    // The standard handling ignores the keys it has no use for, and those go on to the panel;
+    // the keys that move the slider stay here, or an arrow would also scroll the panel.
+    event->accept();
     QSlider::keyPressEvent(event);
 }
 

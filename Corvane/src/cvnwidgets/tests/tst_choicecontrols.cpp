@@ -9,6 +9,7 @@
 #include "headsetsmodel.h"
 #include "rtsfile.h"
 #include "rtstablemodel.h"
+#include "reporttext.h"
 #include "testmain.h"
 #include "vcore.h"
 
@@ -21,21 +22,11 @@
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QSignalSpy>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 #include <memory>
 
 namespace {
-
-QString outputOf(const CvnWidget &control)
-{
-    QString text;
-    QTextStream stream(&text);
-    control.output(stream);
-    stream.flush();
-    return text;
-}
 
 // Opens the box's list and clicks the entry, as a user does.
 void chooseWithMouse(QComboBox *box, int index)
@@ -210,7 +201,7 @@ void tst_ChoiceControls::comboBox_output_writesCurrentText()
     box.addItems({QStringLiteral("Off"), QStringLiteral("Low")});
     box.setCurrentIndex(1);
     box.setValueLabelText(QStringLiteral("value label"));
-    QCOMPARE(outputOf(box), QStringLiteral("Low"));
+    QCOMPARE(reportText(box), QStringLiteral("Low"));
 }
 
 void tst_ChoiceControls::rtComboBox_knownId_selectsRadioSilently()
@@ -460,7 +451,7 @@ void tst_ChoiceControls::checkBox_output()
     QFETCH(QString, text);
     CvnCheckBox box(QStringLiteral("check"), 5);
     box.setCheckState(Qt::CheckState(state));
-    QCOMPARE(outputOf(box), text);
+    QCOMPARE(reportText(box), text);
 }
 
 void tst_ChoiceControls::radioButton_setItems_createsThenRelabels()
@@ -554,7 +545,7 @@ void tst_ChoiceControls::radioButton_output_writesCheckedText()
     CvnRadioButton group(QStringLiteral("radio"), 6);
     group.setItems({QStringLiteral("Off"), QStringLiteral("On")});
     group.setCheckedId(1);
-    QCOMPARE(outputOf(group), QStringLiteral("On"));
+    QCOMPARE(reportText(group), QStringLiteral("On"));
 }
 
 CORVANE_TEST_MAIN(tst_ChoiceControls)

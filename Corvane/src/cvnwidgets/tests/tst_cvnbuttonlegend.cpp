@@ -1,6 +1,7 @@
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "modalanswerer.h"
+#include "reporttext.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextStream>
 
 namespace {
 
@@ -333,11 +333,7 @@ void tst_CvnButtonLegend::output_writesNameLabel()
 {
     m_legend->setText(QStringLiteral("VOX"));
     m_legend->setNameLabelText(QStringLiteral("Button 3"));
-    QString text;
-    QTextStream stream(&text);
-    m_legend->output(stream);
-    stream.flush();
-    QCOMPARE(text, QStringLiteral("Button 3"));
+    QCOMPARE(reportText(*m_legend), QStringLiteral("Button 3"));
 }
 
 CORVANE_TEST_MAIN(tst_CvnButtonLegend)

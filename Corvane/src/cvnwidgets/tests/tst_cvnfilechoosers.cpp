@@ -1,6 +1,7 @@
 #include "cvnaudiofilechooser.h"
 #include "cvnfilechooser.h"
 #include "modalanswerer.h"
+#include "reporttext.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -37,15 +37,6 @@ QPushButton *openButton(const QWidget *chooser)
 QPushButton *clearButton(const QWidget *chooser)
 {
     return buttonWithTip(chooser, QStringLiteral("Click to clear this message."));
-}
-
-QString outputOf(const CvnWidget &control)
-{
-    QString text;
-    QTextStream stream(&text);
-    control.output(stream);
-    stream.flush();
-    return text;
 }
 
 struct SeenDialog
@@ -226,10 +217,10 @@ void tst_CvnFileChoosers::output()
     QFETCH(QString, name);
     QFETCH(QString, text);
     m_chooser->setFileName(name);
-    QCOMPARE(outputOf(*m_chooser), text);
+    QCOMPARE(reportText(*m_chooser), text);
     CvnAudioFileChooser audio(QStringLiteral("audio"), 1);
     audio.setFileName(name);
-    QCOMPARE(outputOf(audio), text);
+    QCOMPARE(reportText(audio), text);
 }
 
 void tst_CvnFileChoosers::openButton_selectFile_reportsChosenFile()

@@ -75,6 +75,7 @@ private slots:
     void releaseOfKeyPressedElsewhere_finishesNothing();
     void focusLeavingWhileKeyHeld_finishesChange();
     void wheel_leavesSliderAndScrollsPanel();
+    void arrowKey_movesSliderButNotPanel();
     void defaultButton_reportsDefaultClicked();
     void controlVisibility_data();
     void controlVisibility();
@@ -291,6 +292,28 @@ void tst_CvnSlider::wheel_leavesSliderAndScrollsPanel()
     QCOMPARE(slider->position(), 5);
     QCOMPARE(m_events, QStringList());
     QVERIFY(area.verticalScrollBar()->value() > 0);
+}
+
+void tst_CvnSlider::arrowKey_movesSliderButNotPanel()
+{
+    QScrollArea area;
+    auto *panel = new QWidget;
+    auto *layout = new QVBoxLayout(panel);
+    auto *slider = new CvnSlider(QStringLiteral("level"), 2, false, panel);
+    layout->addWidget(slider);
+    layout->addSpacing(2000);
+    area.setWidget(panel);
+    area.resize(500, 200);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    slider->setMaximum(10);
+    slider->setPosition(5);
+    slider->slider->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(slider->slider->hasFocus());
+    QTest::keyClick(slider->slider, Qt::Key_Down);
+    QTest::keyClick(slider->slider, Qt::Key_PageDown);
+    QCOMPARE(slider->position(), 4);
+    QCOMPARE(area.verticalScrollBar()->value(), 0);
 }
 
 void tst_CvnSlider::defaultButton_reportsDefaultClicked()

@@ -1,9 +1,9 @@
 #include "controls.h"
+#include "reporttext.h"
 #include "testmain.h"
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTextStream>
 
 // The rules every row-bound control shares, checked on each control class.
 class tst_CvnWidget : public QObject
@@ -101,11 +101,7 @@ void tst_CvnWidget::output_baseRuleWritesValueLabel()
     if (auto *text = qobject_cast<CvnTextEdit *>(control))
         text->setText(QStringLiteral("edited text"));
     control->setValueLabelText(QStringLiteral("-6 dB"));
-    QString written;
-    QTextStream stream(&written);
-    control->output(stream);
-    stream.flush();
-    QCOMPARE(written, QStringLiteral("-6 dB"));
+    QCOMPARE(reportText(*control), QStringLiteral("-6 dB"));
     deleteParentlessItems(control);
 }
 

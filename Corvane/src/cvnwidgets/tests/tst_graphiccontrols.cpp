@@ -49,6 +49,8 @@ private slots:
 
     void knob_defaults_andSetValueRange();
     void knob_drag_reportsOnceAtRelease();
+    void knob_valueToRotation_roundTrips();
+    void knob_dragBackToStart_reportsNothing_data();
     void knob_dragBackToStart_reportsNothing();
     void knob_dragPastLimit_stopsAtLimit();
     void knob_doubleClick_centresAndReportsOnce();
@@ -67,6 +69,8 @@ private:
     void press(const QPoint &at);
     void moveTo(const QPoint &at);
     void release(const QPoint &at);
+    // A knob with a 100 x 100 picture at (100, 100) of the panel, showing the value.
+    void place(CvnKnob &knob, int value);
 
     QGraphicsScene *m_scene = nullptr;
     QGraphicsView *m_view = nullptr;
@@ -125,6 +129,14 @@ void tst_GraphicControls::moveTo(const QPoint &at)
 void tst_GraphicControls::release(const QPoint &at)
 {
     QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void tst_GraphicControls::place(CvnKnob &knob, int value)
+{
+    knob.addPixmap(picture(100, 100, Qt::gray));
+    m_scene->addItem(knob.item);
+    knob.setPos(QPointF(100, 100));
+    knob.setValue(value);
 }
 
 void tst_GraphicControls::itemGeometry_originAndAngle()
@@ -319,9 +331,7 @@ void tst_GraphicControls::knob_defaults_andSetValueRange()
 void tst_GraphicControls::knob_drag_reportsOnceAtRelease()
 {
     CvnKnob knob(QStringLiteral("knob"), 9);
-    knob.addPixmap(picture(100, 100, Qt::gray));
-    m_scene->addItem(knob.item);
-    knob.setPos(QPointF(100, 100));
+    place(knob, 127);
     QSignalSpy spy(&knob, &CvnWidget::valueChanged);
     press(aroundCentre(knob.item, 0, 40));
     QCOMPARE(knob.item->cursor().shape(), Qt::ClosedHandCursor);
@@ -337,28 +347,39 @@ void tst_GraphicControls::knob_drag_reportsOnceAtRelease()
     QCOMPARE(knob.item->cursor().shape(), Qt::OpenHandCursor);
 }
 
+void tst_GraphicControls::knob_valueToRotation_roundTrips()
+{
+    CvnKnobPixmapItem knob;
+    for (int value = knob.minValue(); value <= knob.maxValue(); ++value)
+        QCOMPARE(knob.valueFromRotation(knob.valueToRotation(value)), value);
+}
+
+void tst_GraphicControls::knob_dragBackToStart_reportsNothing_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::newRow("127") << 127;
+    // Its angle taken back in plain floating point gives 9.
+    QTest::newRow("10") << 10;
+}
+
 void tst_GraphicControls::knob_dragBackToStart_reportsNothing()
 {
+    QFETCH(int, value);
     CvnKnob knob(QStringLiteral("knob"), 9);
-    knob.addPixmap(picture(100, 100, Qt::gray));
-    m_scene->addItem(knob.item);
-    knob.setPos(QPointF(100, 100));
+    place(knob, value);
     QSignalSpy spy(&knob, &CvnWidget::valueChanged);
     press(aroundCentre(knob.item, 0, 40));
     moveTo(aroundCentre(knob.item, 30, 40));
     moveTo(aroundCentre(knob.item, 0, 40));
     release(aroundCentre(knob.item, 0, 40));
-    QCOMPARE(knob.value(), 127);
+    QCOMPARE(knob.value(), value);
     QCOMPARE(spy.count(), 0);
 }
 
 void tst_GraphicControls::knob_dragPastLimit_stopsAtLimit()
 {
     CvnKnob knob(QStringLiteral("knob"), 9);
-    knob.addPixmap(picture(100, 100, Qt::gray));
-    m_scene->addItem(knob.item);
-    knob.setPos(QPointF(100, 100));
-    knob.setValue(250);
+    place(knob, 250);
     QSignalSpy spy(&knob, &CvnWidget::valueChanged);
     press(aroundCentre(knob.item, 0, 40));
     moveTo(aroundCentre(knob.item, 30, 40));
@@ -371,10 +392,7 @@ void tst_GraphicControls::knob_dragPastLimit_stopsAtLimit()
 void tst_GraphicControls::knob_doubleClick_centresAndReportsOnce()
 {
     CvnKnob knob(QStringLiteral("knob"), 9);
-    knob.addPixmap(picture(100, 100, Qt::gray));
-    m_scene->addItem(knob.item);
-    knob.setPos(QPointF(100, 100));
-    knob.setValue(40);
+    place(knob, 40);
     QSignalSpy spy(&knob, &CvnWidget::valueChanged);
     // What a double-click delivers to a widget: press, release, double-click, release.
     const QPoint at = aroundCentre(knob.item, 0, 30);
@@ -390,10 +408,7 @@ void tst_GraphicControls::knob_doubleClick_centresAndReportsOnce()
 void tst_GraphicControls::knob_keys_stepWithinRange()
 {
     CvnKnob knob(QStringLiteral("knob"), 9);
-    knob.addPixmap(picture(100, 100, Qt::gray));
-    m_scene->addItem(knob.item);
-    knob.setPos(QPointF(100, 100));
-    knob.setValue(255);
+    place(knob, 255);
     QSignalSpy spy(&knob, &CvnWidget::valueChanged);
     // A click gives the knob the focus; without a turn it reports nothing.
     click(knob.item, QPointF(50, 50));
