@@ -85,6 +85,8 @@ private slots:
 
 private:
     void recordSignals(CvnSlider *slider);
+    // A slider at 5 of 10 on a panel taller than the scroll area showing it.
+    CvnSlider *sliderOnScrollingPanel(QScrollArea &area);
 
     QWidget *m_form = nullptr;
     CvnSlider *m_slider = nullptr;
@@ -125,6 +127,21 @@ void tst_CvnSlider::recordSignals(CvnSlider *slider)
             [this](const int &row) { m_events << QStringLiteral("finished %1").arg(row); });
     connect(slider, &CvnSlider::defaultClicked, this,
             [this](const int &row) { m_events << QStringLiteral("default %1").arg(row); });
+}
+
+CvnSlider *tst_CvnSlider::sliderOnScrollingPanel(QScrollArea &area)
+{
+    auto *panel = new QWidget;
+    auto *layout = new QVBoxLayout(panel);
+    auto *slider = new CvnSlider(QStringLiteral("level"), 2, false, panel);
+    layout->addWidget(slider);
+    layout->addSpacing(2000);
+    area.setWidget(panel);
+    area.resize(500, 200);
+    area.show();
+    slider->setMaximum(10);
+    slider->setPosition(5);
+    return slider;
 }
 
 void tst_CvnSlider::programSetters_areSilent()
@@ -270,17 +287,8 @@ void tst_CvnSlider::focusLeavingWhileKeyHeld_finishesChange()
 void tst_CvnSlider::wheel_leavesSliderAndScrollsPanel()
 {
     QScrollArea area;
-    auto *panel = new QWidget;
-    auto *layout = new QVBoxLayout(panel);
-    auto *slider = new CvnSlider(QStringLiteral("level"), 2, false, panel);
-    layout->addWidget(slider);
-    layout->addSpacing(2000);
-    area.setWidget(panel);
-    area.resize(500, 200);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
-    slider->setMaximum(10);
-    slider->setPosition(5);
+    CvnSlider *slider = sliderOnScrollingPanel(area);
+    QVERIFY(QTest::qWaitForWindowActive(&area));
     recordSignals(slider);
 
     const QPoint at = slider->slider->rect().center();
@@ -297,17 +305,8 @@ void tst_CvnSlider::wheel_leavesSliderAndScrollsPanel()
 void tst_CvnSlider::arrowKey_movesSliderButNotPanel()
 {
     QScrollArea area;
-    auto *panel = new QWidget;
-    auto *layout = new QVBoxLayout(panel);
-    auto *slider = new CvnSlider(QStringLiteral("level"), 2, false, panel);
-    layout->addWidget(slider);
-    layout->addSpacing(2000);
-    area.setWidget(panel);
-    area.resize(500, 200);
-    area.show();
+    CvnSlider *slider = sliderOnScrollingPanel(area);
     QVERIFY(QTest::qWaitForWindowActive(&area));
-    slider->setMaximum(10);
-    slider->setPosition(5);
     slider->slider->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(slider->slider->hasFocus());
     QTest::keyClick(slider->slider, Qt::Key_Down);
