@@ -1,0 +1,164 @@
+#include "cvnbuttonlegend.h"
+
+#include "cvnbuttonlistwidget.h"
+#include "logger.h"
+
+#include <QCursor>
+#include <QGraphicsTextItem>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QTextStream>
+
+namespace {
+const int DefaultLegendSize = 4;
+const int PixelsPerCharacter = 16;
+const QString NoLegend = QStringLiteral("----");
+const QString NewEntry = QStringLiteral("New...");
+const QString EditEntry = QStringLiteral("Edit...");
+const QString ShownStyle = QStringLiteral("font: bold 17px; color: white; text-decoration: none;");
+// Fully transparent: the button shows no legend.
+const QString HiddenStyle =
+    QStringLiteral("font: bold 17px; color: rgba(128,128,128,0); text-decoration: none;");
+} // namespace
+
+CvnButtonLegend::CvnButtonLegend(const QString &name, const int &row, QWidget *parent)
+    : CvnWidget(name, row, parent)
+{
+    nameLabel->hide();
+    valueLabel->hide();
+    listWidget = new CvnButtonListWidget(this);
+    listWidget->hide();
+    textItem = new QGraphicsTextItem;
+    textItem->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                      | Qt::LinksAccessibleByKeyboard);
+    setMaxLegendSize(DefaultLegendSize);
+    QTextOption option = textItem->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    textItem->document()->setDefaultTextOption(option);
+
+    connect(listWidget, &QListWidget::itemClicked, this, &CvnButtonLegend::onItemClicked);
+    connect(listWidget, &QListWidget::itemDoubleClicked, this, &CvnButtonLegend::onItemDoubleClicked);
+    connect(listWidget, &CvnButtonListWidget::lostfocus, this, &CvnButtonLegend::onLoseFocus);
+    // The legend is a link, so that a click on it opens the popup.
+    connect(textItem, &QGraphicsTextItem::linkActivated, this, &CvnButtonLegend::onClicked);
+}
+
+void CvnButtonLegend::setMaxLegendSize(const int &size)
+{
+    maxLegendSize = size;
+    textItem->setTextWidth(size * PixelsPerCharacter);
+}
+
+void CvnButtonLegend::setItems(const QStringList &list)
+{
+    items.clear();
+    choices.clear();
+    items = list;
+    choices = list;
+    choices.sort(Qt::CaseSensitive);
+}
+
+void CvnButtonLegend::setText(const QString &text)
+{
+    if (!choices.contains(text))
+        choices.prepend(text);
+    const QString &style = text == NoLegend ? HiddenStyle : ShownStyle;
+    // HTML would fold the blanks that pad a legend to its length; written as non-breaking spaces
+    // they stay, and the document's plain text gives them back as blanks.
+    const QString escaped = text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    textItem->setHtml(QStringLiteral("<a href='btn' style='%2'>%1</a>").arg(escaped, style));
+}
+
+QString CvnButtonLegend::text() const
+{
+    return textItem->toPlainText();
+}
+
+void CvnButtonLegend::output(QTextStream &stream) const
+{
+    stream << nameLabel->text();
+}
+
+void CvnButtonLegend::onClicked()
+{
+    LOG_DEBUG() << "Click Event";
+    const QString current = text();
+    listWidget->clear();
+    listWidget->addItems(choices);
+    if (!items.contains(NoLegend))
+        listWidget->addItem(NoLegend);
+    listWidget->addItem(NewEntry);
+    // Only a custom legend can be edited.
+    if (!items.contains(current))
+        listWidget->addItem(EditEntry);
+    listWidget->setCurrentRow(choices.indexOf(current));
+    // Beside the pointer, which is on the button just clicked.
+    listWidget->move(QCursor::pos());
+    listWidget->show();
+    // Keys go to the list, and its focus loss closes it.
+    listWidget->setFocus(Qt::PopupFocusReason);
+}
+
+QString CvnButtonLegend::fitted(const QString &text) const
+{
+    return text.leftJustified(maxLegendSize, QLatin1Char(' '), true);
+}
+
+void CvnButtonLegend::onItemClicked(QListWidgetItem *entry)
+{
+    LOG_DEBUG() << "CvnButtonLegend::onItemClicked";
+    listWidget->hide();
+    const QString chosen = entry->text();
+    QString legend;
+    if (chosen == NewEntry) {
+        bool ok = false;
+        const QString typed = QInputDialog::getText(nullptr, QStringLiteral("New Label"),
+                                                    QStringLiteral("Button Label:"), QLineEdit::Normal,
+                                                    QString(), &ok);
+        if (ok)
+            legend = typed.trimmed().isEmpty() ? typed : fitted(typed);
+    } else if (chosen == EditEntry) {
+        const QString current = text();
+        const int at = choices.indexOf(current);
+        if (at >= 0) {
+            bool ok = false;
+            const QString typed = QInputDialog::getText(nullptr, QStringLiteral("Edit Label"),
+                                                        QStringLiteral("Button Label:"),
+                                                        QLineEdit::Normal, current, &ok);
+            if (!ok) {
+                legend = current;
+            } else if (typed.trimmed().isEmpty()) {
+                legend = typed;
+            } else {
+                legend = fitted(typed);
+                choices[at] = legend;
+            }
+        }
+    } else {
+        legend = chosen;
+    }
+
+    if (legend.isEmpty()) {
+        QMessageBox::information(nullptr, QStringLiteral("Invalid Entry"),
+                                 QStringLiteral("The label cannot be empty."), QMessageBox::Ok);
+        return;
+    }
+    setText(legend);
+    emit valueChanged(section());
+}
+
+void CvnButtonLegend::onItemDoubleClicked(QListWidgetItem *entry)
+{
+    // The entries carry no editable flag; asking anyway only makes the view warn.
+    if (entry->flags() & Qt::ItemIsEditable)
+        listWidget->editItem(entry);
+}
+
+void CvnButtonLegend::onLoseFocus()
+{
+    LOG_DEBUG() << "Lose Focus";
+    listWidget->hide();
+}

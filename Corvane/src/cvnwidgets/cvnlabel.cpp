@@ -1,0 +1,15 @@
+#include "cvnlabel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+CvnLabel::CvnLabel(const QString &name, const int &row, QWidget *parent)
+    : CvnWidget(name, row, parent)
+{
+    nameLabel->hide();
+    controlLayout->setSpacing(0);
+    controlLayout->addWidget(nameLabel);
+    controlLayout->addWidget(name2Label);
+    controlLayout->addWidget(valueLabel);
+    controlLayout->addStretch();
+}

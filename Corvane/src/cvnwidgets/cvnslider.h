@@ -1,0 +1,85 @@
+#pragma once
+
+#include "cvnwidget.h"
+#include "cvnwidgets_export.h"
+
+#include <QSet>
+#include <QSlider>
+
+class CvnCheckBox;
+class QPushButton;
+
+// The slider inside CvnSlider (kept in this file: its name differs from CvnSlider's only in
+// case). It brackets every user change with dataChangeStarted and dataChangeFinished, so that
+// a drag, a click that jumps the handle or a held key makes one undo step; it leaves the mouse
+// wheel to its parent, so that a panel scrolls without changing levels.
+class CVNWIDGETS_EXPORT cvnslider : public QSlider
+{
+    Q_OBJECT
+
+public:
+    explicit cvnslider(QWidget *parent = nullptr);
+
+signals:
+    void dataChangeFinished();
+    void dataChangeStarted();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool pressMovesHandle(const QMouseEvent *event) const;
+
+    bool m_mouseChange = false;
+    // Keys pressed on the slider and not yet released: the key change lasts while one is held.
+    QSet<int> m_heldKeys;
+};
+
+// A level row: a slider with minimum and maximum labels, a value label and a default button,
+// on one row or two, optionally behind an enable check box.
+class CVNWIDGETS_EXPORT CvnSlider : public CvnWidget
+{
+    Q_OBJECT
+
+public:
+    CvnSlider(const QString &name, const int &row, const bool &twoRows, QWidget *parent = nullptr);
+
+    // Reports nothing.
+    void setPosition(const int &position);
+    int position() const;
+    // A negative maximum gives 0; reports nothing.
+    void setMaximum(const int &maximum);
+    void setMinimumValueLabelText(const QString &text);
+    void setMaximumValueLabelText(const QString &text);
+    void setEnableWidget(CvnCheckBox *widget);
+
+    void setControlVisibility(const bool &visible) override;
+    void setEvenrow(const bool &even) override;
+
+    cvnslider *slider = nullptr;
+    QPushButton *defaultButton = nullptr;
+    // The default button may be shown by setControlVisibility.
+    bool showDefaultButton = false;
+
+signals:
+    void defaultClicked(const int &row);
+    void positionChangeFinished(const int &row);
+    void positionChangeStarted(const int &row);
+
+protected slots:
+    void onSliderChanged(int value);
+    void onSliderChangeStarted();
+    void onSliderChangeFinished();
+    void onDefaultClicked();
+    void onEnableChanged(int state);
+
+protected:
+    QLabel *minimumLabel = nullptr;
+    QLabel *maximumLabel = nullptr;
+    CvnCheckBox *enableWidget = nullptr;
+};

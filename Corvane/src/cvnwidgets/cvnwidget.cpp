@@ -1,0 +1,99 @@
+#include "cvnwidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTextStream>
+
+namespace {
+const int NameLabelWidth = 60;
+const int Name2LabelWidth = 140;
+const int LayoutSpacing = 2;
+} // namespace
+
+CvnWidget::CvnWidget(const QString &name, const int &row, QWidget *parent)
+    : QFrame(parent, Qt::WindowFlags())
+{
+    nameLabel = new QLabel(QStringLiteral("Name"), this);
+    name2Label = new QLabel(QStringLiteral("Name2"), this);
+    valueLabel = new QLabel(QStringLiteral("Value"), this);
+    setObjectName(name);
+    m_section = row;
+
+    nameLabel->setObjectName(QStringLiteral("namelabel"));
+    name2Label->setObjectName(QStringLiteral("name2label"));
+    valueLabel->setObjectName(QStringLiteral("valuelabel"));
+    nameLabel->setFixedWidth(NameLabelWidth);
+    name2Label->setFixedWidth(Name2LabelWidth);
+    name2Label->hide();
+
+    controlLayout = new QHBoxLayout;
+    controlLayout->setContentsMargins(0, 0, 0, 0);
+    controlLayout->setSpacing(LayoutSpacing);
+    setLayout(controlLayout);
+    m_evenRow = true;
+}
+
+void CvnWidget::setSection(const int &row)
+{
+    m_section = row;
+}
+
+int CvnWidget::section() const
+{
+    return m_section;
+}
+
+void CvnWidget::setNameLabelText(const QString &text)
+{
+    nameLabel->setText(text);
+}
+
+QString CvnWidget::nameLabelText() const
+{
+    return nameLabel->text();
+}
+
+void CvnWidget::setName2LabelText(const QString &text)
+{
+    name2Label->setText(text);
+}
+
+QString CvnWidget::name2LabelText() const
+{
+    return name2Label->text();
+}
+
+void CvnWidget::setValueLabelText(const QString &text)
+{
+    valueLabel->setText(text);
+}
+
+QString CvnWidget::valueLabelText() const
+{
+    return valueLabel->text();
+}
+
+bool CvnWidget::evenrow() const
+{
+    return m_evenRow;
+}
+
+void CvnWidget::setControlVisibility(const bool &visible)
+{
+    Q_UNUSED(visible)
+}
+
+void CvnWidget::setEvenrow(const bool &even)
+{
+    m_evenRow = even;
+}
+
+void CvnWidget::output(QTextStream &stream) const
+{
+    stream << valueLabel->text();
+}
+
+void CvnWidget::emitValueChanged()
+{
+    emit valueChanged(m_section);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "cvnwidgets_export.h"
+
+#include <QFrame>
+
+class QHBoxLayout;
+class QLabel;
+class QTextStream;
+
+// The base of every row-bound product control: a frame bound to one model row, with a name
+// label, an optional second name label and a value label that each control places as it needs.
+// Values from the program come in through setters that report nothing; valueChanged (row) is
+// emitted only for what the user does.
+class CVNWIDGETS_EXPORT CvnWidget : public QFrame
+{
+    Q_OBJECT
+    Q_PROPERTY(bool evenrow READ evenrow WRITE setEvenrow)
+
+public:
+    CvnWidget(const QString &name, const int &row, QWidget *parent = nullptr);
+
+    void setSection(const int &row);
+    int section() const;
+
+    void setNameLabelText(const QString &text);
+    QString nameLabelText() const;
+    // Does not show the second name label.
+    void setName2LabelText(const QString &text);
+    QString name2LabelText() const;
+    void setValueLabelText(const QString &text);
+    QString valueLabelText() const;
+
+    bool evenrow() const;
+
+    // Shows or hides the parts that carry the value; nothing in the base.
+    virtual void setControlVisibility(const bool &visible);
+    virtual void setEvenrow(const bool &even);
+    // The value as report text: the value label's text in the base.
+    virtual void output(QTextStream &stream) const;
+
+signals:
+    void valueChanged(const int &row);
+
+public slots:
+    void emitValueChanged();
+
+protected:
+    QLabel *nameLabel = nullptr;
+    QLabel *name2Label = nullptr;
+    QLabel *valueLabel = nullptr;
+    QHBoxLayout *controlLayout = nullptr;
+
+private:
+    int m_section = 0;
+    bool m_evenRow = true;
+};
