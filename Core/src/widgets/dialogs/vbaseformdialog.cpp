@@ -8,6 +8,7 @@
 #include <QDataWidgetMapper>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -24,6 +25,8 @@ VBaseFormDialog::VBaseFormDialog()
     QPushButton *ok = m_buttonBox->button(QDialogButtonBox::Ok);
     ok->setEnabled(false);
     ok->setText(tr("&OK"));
+    // The dialog's own default: Close/Cancel is the default only while it holds the focus.
+    ok->setDefault(true);
     QPushButton *cancel = m_buttonBox->button(QDialogButtonBox::Cancel);
     cancel->setText(tr("&Close"));
     cancel->show();
@@ -37,7 +40,12 @@ VBaseFormDialog::VBaseFormDialog()
             &VBaseFormDialog::onCurrentModelIndexChanged);
 }
 
-VBaseFormDialog::~VBaseFormDialog() = default;
+// Destroyed while shown, the dialog hides first and its focused editor loses the focus: without
+// its mapping, that editor would write into the model and call back into a half-destroyed form.
+VBaseFormDialog::~VBaseFormDialog()
+{
+    m_mapper->clearMapping();
+}
 
 bool VBaseFormDialog::recordIndexValid() const
 {
@@ -85,15 +93,23 @@ void VBaseFormDialog::setHideFormRowForColumn(const QFormLayout *layout, int col
     }
 }
 
-void VBaseFormDialog::connectSignals()
+QList<QWidget *> VBaseFormDialog::mappedEditors() const
 {
+    QList<QWidget *> editors;
     if (!recordIndexValid())
-        return;
+        return editors;
     const int columns = model()->columnCount();
     for (int column = 0; column < columns; ++column) {
         if (QWidget *widget = m_mapper->mappedWidgetAt(column))
-            connectMappedWidget(widget);
+            editors << widget;
     }
+    return editors;
+}
+
+void VBaseFormDialog::connectSignals()
+{
+    for (QWidget *widget : mappedEditors())
+        connectMappedWidget(widget);
 }
 
 void VBaseFormDialog::connectMappedWidget(QWidget *widget)
@@ -268,7 +284,71 @@ void VBaseFormDialog::showEvent(QShowEvent *event)
     if (m_editType == VCore::NewRecord || m_editType == VCore::CopyRecord
         || m_formOptions.testFlag(EnableOkOnShow))
         enableOk();
+    if (!event->spontaneous())
+        focusFirstEditor();
     VBaseDialog::showEvent(event);
+}
+
+// The button box comes first in the focus chain; left to Qt, Close would take the focus and,
+// with it, Return.
+void VBaseFormDialog::focusFirstEditor()
+{
+    QWidget *current = focusWidget();
+    if (current && !m_buttonBox->isAncestorOf(current))
+        return; // the form or the user already chose a field
+    for (QWidget *widget = nextInFocusChain(); widget && widget != this;
+         widget = widget->nextInFocusChain()) {
+        if (widget->window() != this || m_buttonBox->isAncestorOf(widget))
+            continue;
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()
+            && widget->isVisibleTo(this)) {
+            widget->setFocus();
+            return;
+        }
+    }
+}
+
+QWidget *VBaseFormDialog::mappedEditor(QWidget *widget) const
+{
+    for (; widget && widget != this; widget = widget->parentWidget()) {
+        if (m_mapper->mappedSection(widget) != -1)
+            return widget;
+    }
+    return nullptr;
+}
+
+// QDialog presses the default button on these keys, but an editor writes its text into the
+// model only when it loses the focus: commit it first, so that OK follows what is shown and
+// one press accepts a valid record.
+void VBaseFormDialog::keyPressEvent(QKeyEvent *event)
+{
+    // The keys QDialog takes for the default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = !event->modifiers()
+                       || (event->modifiers().testFlag(Qt::KeypadModifier)
+                           && event->key() == Qt::Key_Enter);
+    if (enter && plain) {
+        if (QWidget *editor = mappedEditor(focusWidget()))
+            commitData(editor);
+    }
+    VBaseDialog::keyPressEvent(event);
+}
+
+void VBaseFormDialog::commitEditors()
+{
+    for (QWidget *widget : mappedEditors())
+        commitData(widget);
+}
+
+bool VBaseFormDialog::recordAcceptable()
+{
+    if (m_readOnly)
+        return true;
+    commitEditors();
+    if (isValid())
+        return true;
+    onDataChanged();
+    return false;
 }
 
 bool VBaseFormDialog::submitRecord()
@@ -281,8 +361,11 @@ bool VBaseFormDialog::submitRecord()
     return false;
 }
 
+// Whatever asks for it (OK, Return, a caller), only a valid record is accepted.
 void VBaseFormDialog::accept()
 {
+    if (!recordAcceptable())
+        return;
     if (!model()) {
         QDialog::accept();
         return;

@@ -5,17 +5,20 @@
 #include "vcore.h"
 
 #include <QFlags>
+#include <QList>
 #include <QModelIndex>
 #include <QVector>
 
 class QDataWidgetMapper;
 class QFormLayout;
+class QKeyEvent;
 
 // The record form: editors bound through a mapper to the columns of one row of an item model.
 // A derived form lays out its editors, maps them in addMappings(), gives its title text, and is
 // opened on one record with setModelIndex(). Editors commit to the model as they change; the
 // model's editability and validity answers enable and mark the editors and the OK button; OK
-// submits, Cancel reverts.
+// submits a valid record only, Cancel reverts. The form opens on its first enabled editor, and
+// Return or Enter in an editor commits it before OK is pressed.
 class VAWIDGETS_EXPORT VBaseFormDialog : public VBaseDialog
 {
     Q_OBJECT
@@ -65,6 +68,7 @@ protected slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
     // Valid: row and column not negative and a model present.
     bool recordIndexValid() const;
@@ -72,6 +76,9 @@ protected:
     void disconnectModel();
     // Submits the mapper; on failure an editable form listens to the model again.
     bool submitRecord();
+    // Writes every editor into the model and answers whether the record may be accepted. A
+    // refused record is shown as it is (markings, OK button), as after any change.
+    bool recordAcceptable();
 
     VCore::EditTypes m_editType;
     bool m_readOnly;
@@ -79,6 +86,14 @@ protected:
     QString m_title;
     FormOptions m_formOptions;
     QDataWidgetMapper *m_mapper;
+
+private:
+    // The editors mapped to the record's columns, in column order; none without a record.
+    QList<QWidget *> mappedEditors() const;
+    // The mapped editor that is or holds the widget, else null.
+    QWidget *mappedEditor(QWidget *widget) const;
+    void commitEditors();
+    void focusFirstEditor();
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(VBaseFormDialog::FormOptions)

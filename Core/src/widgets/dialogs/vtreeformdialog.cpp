@@ -16,6 +16,8 @@ VTreeRowEditModel *VTreeFormDialog::treeModel() const
 
 void VTreeFormDialog::accept()
 {
+    if (!recordAcceptable())
+        return;
     if (!model()) {
         QDialog::accept();
         return;

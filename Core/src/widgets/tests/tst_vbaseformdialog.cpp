@@ -1,7 +1,9 @@
+#include "formkeys.h"
 #include "recordforms.h"
 #include "testmain.h"
 #include "vmodelroles.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -37,6 +39,15 @@ struct EditedRadio
     RadioForm form;
 };
 
+// Shows the form as the active window and waits for the focus to settle in it.
+void activate(QDialog &form)
+{
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
 const char *const invalidStyle = "border: 1.5px red; background-color: #FFD2D7;";
 
 } // namespace
@@ -62,6 +73,11 @@ private slots:
     void noRecord_formWithoutModel();
     void hideFormRow_hidesEditorAndLabel();
     void editableCombo_typingRechecksWithoutCommit();
+    void open_focusesFirstEditorOkStaysDefault();
+    void keys_commitEditorAcceptOnlyValid_data();
+    void keys_commitEditorAcceptOnlyValid();
+    void accept_commitsEditorsRefusesInvalid();
+    void destroyedOpen_writesNothing();
 };
 
 void tst_VBaseFormDialog::construction_closeOnlyAndNoCloseButton()
@@ -360,6 +376,113 @@ void tst_VBaseFormDialog::editableCombo_typingRechecksWithoutCommit()
     // Choosing an item commits at once.
     form.band->setCurrentIndex(1);
     QCOMPARE(model.value(row, RadioModel::Band), QVariant(QStringLiteral("UHF")));
+}
+
+void tst_VBaseFormDialog::open_focusesFirstEditorOkStaysDefault()
+{
+    EditedRadio edited;
+    RadioForm &form = edited.form;
+    activate(form);
+    QPushButton *ok = button(form, QDialogButtonBox::Ok);
+    QPushButton *close = button(form, QDialogButtonBox::Cancel);
+    // The Id editor is not editable: the first enabled one is the name.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form.name));
+    QVERIFY(ok->isDefault());
+    QVERIFY(!close->isDefault());
+
+    // Close takes Return only while it holds the focus.
+    CorvaneTest::pressKeys(&form, {QStringLiteral("{Backtab}")});
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(close));
+    CorvaneTest::pressKeys(&form, {QStringLiteral("{Tab}")});
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form.name));
+    QVERIFY(ok->isDefault());
+    QVERIFY(!close->isDefault());
+    CorvaneTest::pressKeys(&form, {QStringLiteral("{Return}")});
+    QVERIFY(form.isVisible()); // nothing changed yet: OK is still disabled
+}
+
+void tst_VBaseFormDialog::keys_commitEditorAcceptOnlyValid_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("accepted");
+
+    // The form opens on the name; OK waits for the first change.
+    for (const QString &key : {QStringLiteral("{Return}"), QStringLiteral("{Enter}")}) {
+        QTest::addRow("typed, %s", qPrintable(key))
+            << QStringList{"{SelectAll}", "Tower 3", key} << true;
+        QTest::addRow("valid change, then name emptied, %s", qPrintable(key))
+            << QStringList{"{SelectAll}", "Tower 2", "{Tab}", "{Backtab}", "{Delete}", key}
+            << false;
+    }
+}
+
+void tst_VBaseFormDialog::keys_commitEditorAcceptOnlyValid()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, accepted);
+
+    EditedRadio edited;
+    auto &[model, row, form] = edited;
+    activate(form);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form.name));
+    QSignalSpy submitted(&model, &VAbstractTableModel::dataSubmitted);
+    CorvaneTest::pressKeys(&form, steps);
+
+    QCOMPARE(form.isVisible(), !accepted);
+    QCOMPARE(submitted.count(), accepted ? 1 : 0);
+    QCOMPARE(form.afterSubmitCalls, accepted ? 1 : 0);
+    if (accepted) {
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(savedValue(model, row, RadioModel::Name), QVariant(QStringLiteral("Tower 3")));
+        return;
+    }
+    // Refused as a click on a disabled OK is: the typed value is in, and marked.
+    QCOMPARE(savedValue(model, row, RadioModel::Name), QVariant(QStringLiteral("Tower")));
+    QCOMPARE(model.value(row, RadioModel::Name), QVariant(QString()));
+    QCOMPARE(form.name->styleSheet(), QLatin1String(invalidStyle));
+    QVERIFY(!button(form, QDialogButtonBox::Ok)->isEnabled());
+}
+
+void tst_VBaseFormDialog::accept_commitsEditorsRefusesInvalid()
+{
+    EditedRadio edited;
+    auto &[model, row, form] = edited;
+    form.channels->setValue(6);
+    QPushButton *ok = button(form, QDialogButtonBox::Ok);
+    QVERIFY(ok->isEnabled());
+
+    // Typed, never committed: OK still looks usable, but the record it would save is not valid.
+    form.name->clear();
+    QSignalSpy submitted(&model, &VAbstractTableModel::dataSubmitted);
+    ok->click();
+    QVERIFY(form.isVisible());
+    QCOMPARE(submitted.count(), 0);
+    QCOMPARE(form.afterSubmitCalls, 0);
+    QCOMPARE(model.value(row, RadioModel::Name), QVariant(QString()));
+    QCOMPARE(form.name->styleSheet(), QLatin1String(invalidStyle));
+    QVERIFY(!ok->isEnabled());
+
+    // Mended without a commit of its own, the record is accepted as typed.
+    form.name->setText(QStringLiteral("Tower 2"));
+    form.accept();
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(savedValue(model, row, RadioModel::Name), QVariant(QStringLiteral("Tower 2")));
+    QCOMPARE(savedValue(model, row, RadioModel::Channels), QVariant(6));
+}
+
+void tst_VBaseFormDialog::destroyedOpen_writesNothing()
+{
+    RadioModel model;
+    const int row = model.addRadio(5, QStringLiteral("Tower"), 2);
+    auto *form = new RadioForm;
+    form->setModelIndex(model.index(row, 0), VCore::EditRecord);
+    activate(*form);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->name));
+    QTest::keyClicks(form->name, QStringLiteral(" typed"));
+
+    delete form;
+    QCOMPARE(model.value(row, RadioModel::Name), QVariant(QStringLiteral("Tower")));
+    QVERIFY(!model.isDirty());
 }
 
 CORVANE_TEST_MAIN(tst_VBaseFormDialog)

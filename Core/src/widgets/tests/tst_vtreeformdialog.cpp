@@ -125,6 +125,7 @@ class tst_VTreeFormDialog : public QObject
 private slots:
     void construction_named();
     void ok_submitsTheRecordRowOnly();
+    void accept_refusesInvalidRecord();
     void cancel_editedRowBackToSavedValues();
     void cancel_newOrCopiedRowRemoved_data();
     void cancel_newOrCopiedRowRemoved();
@@ -155,6 +156,21 @@ void tst_VTreeFormDialog::ok_submitsTheRecordRowOnly()
     QCOMPARE(model.value(1, Channels), QVariant(8));
     QVERIFY(!submitted.isEmpty());
     QCOMPARE(form.afterSubmitCalls, 0);
+}
+
+void tst_VTreeFormDialog::accept_refusesInvalidRecord()
+{
+    EditedStation edited;
+    auto &[model, form] = edited;
+    form.channels->setValue(0);
+    QVERIFY(!button(form, QDialogButtonBox::Ok)->isEnabled());
+
+    QSignalSpy submitted(&model, &VTreeModel::dataSubmitted);
+    QMetaObject::invokeMethod(&form, "accept");
+    QVERIFY(form.isVisible());
+    QVERIFY(submitted.isEmpty());
+    QCOMPARE(model.saved(0, Channels), QVariant(2));
+    QCOMPARE(model.value(0, Channels), QVariant(0));
 }
 
 void tst_VTreeFormDialog::cancel_editedRowBackToSavedValues()

@@ -1,4 +1,5 @@
 #include "productconfigswidget.h"
+#include "formkeys.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "productsfile.h"
@@ -7,6 +8,7 @@
 #include "testmain.h"
 #include "vabstractviewwidget.h"
 #include "vauthaction.h"
+#include "vbaseformdialog.h"
 #include "vcrudtoolbar.h"
 #include "vmodelformcontroller.h"
 #include "vsearchlineedit.h"
@@ -20,7 +22,6 @@
 #include <QDialogButtonBox>
 #include <QApplication>
 #include <QDir>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,13 +46,14 @@ std::function<void(QWidget *)> pressButton(QDialogButtonBox::StandardButton whic
         auto *box = form->findChild<QDialogButtonBox *>();
         QVERIFY(box);
         if (which == QDialogButtonBox::Ok) {
-            // Change the hardware configuration and leave the field.
+            // Change the hardware configuration and commit it, as leaving the field would.
+            auto *record = qobject_cast<VBaseFormDialog *>(form);
+            QVERIFY(record);
             const QList<QLineEdit *> edits = form->findChildren<QLineEdit *>();
             QVERIFY(edits.size() >= 4);
             QLineEdit *hardware = edits.at(3);
             hardware->setText(QStringLiteral("3"));
-            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-            QApplication::sendEvent(hardware, &out);
+            record->commitData(hardware);
         }
         QPushButton *button = box->button(which);
         QVERIFY(button);
@@ -61,10 +63,12 @@ std::function<void(QWidget *)> pressButton(QDialogButtonBox::StandardButton whic
 }
 
 // Fills the form's fields in column order (an empty text leaves the field as it is), each
-// committed by leaving it, then presses the button.
+// committed as leaving it would, then presses the button.
 std::function<void(QWidget *)> fillAndPress(const QStringList &fields, QDialogButtonBox::StandardButton which)
 {
     return [fields, which](QWidget *form) {
+        auto *record = qobject_cast<VBaseFormDialog *>(form);
+        QVERIFY(record);
         auto *layout = form->findChild<QFormLayout *>();
         QVERIFY(layout);
         for (int column = 0; column < fields.size(); ++column) {
@@ -73,8 +77,7 @@ std::function<void(QWidget *)> fillAndPress(const QStringList &fields, QDialogBu
             auto *edit = qobject_cast<QLineEdit *>(layout->itemAt(column, QFormLayout::FieldRole)->widget());
             QVERIFY(edit);
             edit->setText(fields.at(column));
-            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-            QApplication::sendEvent(edit, &out);
+            record->commitData(edit);
         }
         QPushButton *button = form->findChild<QDialogButtonBox *>()->button(which);
         QVERIFY(button);
@@ -137,6 +140,28 @@ void selectRow(QAbstractItemView *view, int row)
     view->setCurrentIndex(index);
 }
 
+// The editor shown on a list of one record, "VA39-001 A C 2", that record current.
+struct OneRecordEditor
+{
+    OneRecordEditor()
+    {
+        widget.show();
+        viewWidget->setCurrentIndex(viewWidget->view()->model()->index(0, 0));
+    }
+
+    static bool load()
+    {
+        ProductsFile::instance();
+        fillModel({QStringLiteral("VA39-001 A C 2")});
+        return true;
+    }
+
+    bool loaded = load();
+    ProductConfigsWidget widget;
+    VAbstractViewWidget *viewWidget = widget.viewWidget(0);
+    VCrudToolBar *toolBar = viewWidget->toolBar();
+};
+
 } // namespace
 
 class tst_ProductConfigsWidget : public QObject
@@ -154,6 +179,8 @@ private slots:
     void toolBar_newToolTipAndStates();
     void newOrCopy_data();
     void newOrCopy();
+    void keys_saveOnlyValidRecords_data();
+    void keys_saveOnlyValidRecords();
     void search_data();
     void search();
     void searchGuard_data();
@@ -404,13 +431,8 @@ void tst_ProductConfigsWidget::newOrCopy()
     QFETCH(QString, title);
     QFETCH(QStringList, records);
     QFETCH(bool, saved);
-    ProductsFile::instance();
-    fillModel({QStringLiteral("VA39-001 A C 2")});
-    ProductConfigsWidget widget;
-    widget.show();
-    VAbstractViewWidget *viewWidget = widget.viewWidget(0);
-    viewWidget->setCurrentIndex(viewWidget->view()->model()->index(0, 0));
-    VCrudToolBar *toolBar = viewWidget->toolBar();
+    OneRecordEditor editor;
+    VCrudToolBar *toolBar = editor.toolBar;
 
     {
         CorvaneTest::ModalAnswerer answer(fillAndPress(fields, QDialogButtonBox::StandardButton(button)));
@@ -419,11 +441,81 @@ void tst_ProductConfigsWidget::newOrCopy()
         QCOMPARE(answer.title(), title);
     }
     QCOMPARE(modelRecords(), records);
-    QCOMPARE(viewWidget->view()->model()->rowCount(), records.size());
+    QCOMPARE(editor.viewWidget->view()->model()->rowCount(), records.size());
     if (saved)
         QCOMPARE(savedRecords(), records);
     else
         QVERIFY(savedFile().isEmpty());
+}
+
+void tst_ProductConfigsWidget::keys_saveOnlyValidRecords_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("stayedOpen");
+    QTest::addColumn<QStringList>("records");
+
+    // The list holds "VA39-001 A C 2". Keys go to the focused field; the form opens on the
+    // product number. Refused rows first make a valid change that enables OK, as the user would.
+    const QStringList unchanged{"VA39-001 A C 2"};
+    for (const QString &key : {QStringLiteral("{Return}"), QStringLiteral("{Enter}")}) {
+        const auto add = [&key](const char *name, const char *action, QStringList steps,
+                                bool stayedOpen, const QStringList &records) {
+            steps.replaceInStrings(QStringLiteral("{Key}"), key);
+            QTest::addRow("%s, %s", name, qPrintable(key))
+                << QString::fromLatin1(action) << steps << stayedOpen << records;
+        };
+        // A press on the fresh form keeps the record; the next one saves it.
+        add("new", "new", {"{Key}", "VA50-100", "{Key}"}, false,
+            {"VA39-001 A C 2", "VA50-100 A A 1"});
+        add("new, overlapping", "new", {"VA50-100", "{Tab}", "{Backtab}", "VA39-001", "{Key}"},
+            true, unchanged);
+        add("edit", "edit", {"{Tab}", "{Tab}", "F", "{Key}"}, false, {"VA39-001 A F 2"});
+        add("edit, product emptied", "edit",
+            {"{Tab}", "{Tab}", "F", "{Backtab}", "{Backtab}", "{Delete}", "{Key}"}, true,
+            unchanged);
+        add("copy", "copy", {"{Key}", "{SelectAll}", "VA40-001", "{Key}"}, false,
+            {"VA39-001 A C 2", "VA40-001 A C 2"});
+        add("copy, same as source", "copy",
+            {"{SelectAll}", "VA40-001", "{Tab}", "{Backtab}", "VA39-001", "{Key}"}, true,
+            unchanged);
+    }
+}
+
+// As a user at the keyboard: one press saves a valid record; an invalid one is never saved and
+// its form stays open (the test then cancels it).
+void tst_ProductConfigsWidget::keys_saveOnlyValidRecords()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, stayedOpen);
+    QFETCH(QStringList, records);
+    OneRecordEditor editor;
+    VCrudToolBar *toolBar = editor.toolBar;
+    const QMap<QString, QAction *> actions = {{"new", toolBar->newAction()},
+                                             {"copy", toolBar->copyAction()},
+                                             {"edit", toolBar->editAction()}};
+
+    bool open = false;
+    {
+        CorvaneTest::ModalAnswerer answer([&](QWidget *modal) {
+            auto *form = qobject_cast<QDialog *>(modal);
+            QVERIFY(form);
+            auto *layout = form->findChild<QFormLayout *>();
+            QVERIFY(layout);
+            QWidget *product = layout->itemAt(ProductsModel::ProductNumberColumn,
+                                              QFormLayout::FieldRole)->widget();
+            CorvaneTest::answerByKeys(form, product, steps, &open);
+        });
+        actions.value(action)->trigger();
+        QVERIFY(answer.answered());
+    }
+    QCOMPARE(open, stayedOpen);
+    QCOMPARE(modelRecords(), records);
+    if (stayedOpen)
+        QVERIFY(savedFile().isEmpty());
+    else
+        QCOMPARE(savedRecords(), records);
 }
 
 void tst_ProductConfigsWidget::search_data()

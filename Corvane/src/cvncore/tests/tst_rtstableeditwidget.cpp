@@ -1,3 +1,4 @@
+#include "formkeys.h"
 #include "modalanswerer.h"
 #include "rtformdialog.h"
 #include "rtsfile.h"
@@ -8,6 +9,7 @@
 #include "vtableview.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QDir>
@@ -28,6 +30,8 @@ private slots:
     void cancelOnNewRadio_leavesTable();
     void okOnNewRadio_savesFilesAndShowsBox();
     void editedRadio_staysCurrentAfterSorting();
+    void keys_saveOnlyValidRadios_data();
+    void keys_saveOnlyValidRadios();
 
 private:
     static QMessageBox *savedBox();
@@ -150,6 +154,94 @@ void tst_RtsTableEditWidget::editedRadio_staysCurrentAfterSorting()
     const QModelIndex after = proxy->mapFromSource(table->index(row, 1));
     QVERIFY(after.row() != before.row());
     QCOMPARE(view->currentIndex(), after);
+}
+
+namespace {
+
+// The user's radios as the files on disk hold them, "manufacturer|model|receive level".
+QStringList savedUserRadios()
+{
+    RtsFile::destroyInstance();
+    RtsFile::instance()->openFiles();
+    RtsTableModel *table = RtsTableModel::instance();
+    QStringList radios;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QModelIndex index = table->index(row, 0);
+        if (!table->isBaseRt(index))
+            radios << QStringLiteral("%1|%2|%3").arg(table->rtName(index), table->rtModel(index))
+                          .arg(table->rxLevel(index));
+    }
+    return radios;
+}
+
+} // namespace
+
+void tst_RtsTableEditWidget::keys_saveOnlyValidRadios_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("stayedOpen");
+    QTest::addColumn<QStringList>("saved");
+
+    // One user radio is saved, "New Rt" "Model": a new radio starts as its duplicate. Refused
+    // rows first make a valid change that enables OK, as the user would.
+    const QStringList unchanged{"New Rt|Model|1"};
+    for (const QString &key : {QStringLiteral("{Return}"), QStringLiteral("{Enter}")}) {
+        const auto add = [&key](const char *name, bool edit, QStringList steps, bool stayedOpen,
+                                const QStringList &saved) {
+            steps.replaceInStrings(QStringLiteral("{Key}"), key);
+            QTest::addRow("%s, %s", name, qPrintable(key)) << edit << steps << stayedOpen << saved;
+        };
+        add("new", false,
+            {"{Key}", "{Click manufacturerEdit}", "{SelectAll}", "Acme", "{Key}"}, false,
+            {"New Rt|Model|1", "Acme|Model|1"});
+        add("new, receive level 99", false,
+            {"{Click manufacturerEdit}", "{SelectAll}", "Acme", "{Click rxLevelEdit}",
+             "{SelectAll}", "99", "{Key}"},
+            true, unchanged);
+        add("edit", true, {"{Click rxLevelEdit}", "{SelectAll}", "5", "{Key}"}, false,
+            {"New Rt|Model|5"});
+        add("edit, manufacturer emptied", true,
+            {"{Click rxLevelEdit}", "{SelectAll}", "5", "{Click manufacturerEdit}",
+             "{SelectAll}", "{Delete}", "{Key}"},
+            true, unchanged);
+    }
+}
+
+// As a user at the keyboard: one press saves a valid radio; an invalid one is never saved and
+// its form stays open (the test then cancels it).
+void tst_RtsTableEditWidget::keys_saveOnlyValidRadios()
+{
+    QFETCH(bool, edit);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, stayedOpen);
+    QFETCH(QStringList, saved);
+
+    RtsTableModel *table = RtsTableModel::instance();
+    const int row = table->rowCount();
+    QVERIFY(table->insertRows(row, 1));
+    QVERIFY(RtsFile::instance()->saveFiles());
+
+    RtsTableEditWidget widget;
+    widget.show();
+    auto *view = widget.findChild<VTableView *>();
+    QVERIFY(view);
+    auto *proxy = qobject_cast<QSortFilterProxyModel *>(view->model());
+    QVERIFY(proxy);
+    view->setCurrentIndex(proxy->mapFromSource(table->index(row, 1)));
+
+    bool open = false;
+    {
+        CorvaneTest::ModalAnswerer answer([&](QWidget *modal) {
+            auto *form = qobject_cast<RtFormDialog *>(modal);
+            QVERIFY(form);
+            CorvaneTest::answerByKeys(form, form->findChild<QComboBox *>(), steps, &open);
+        });
+        QMetaObject::invokeMethod(&widget, edit ? "editClicked" : "newClicked");
+        QVERIFY(answer.answered());
+    }
+    QCOMPARE(open, stayedOpen);
+    QCOMPARE(savedUserRadios(), saved);
 }
 
 CORVANE_TEST_MAIN(tst_RtsTableEditWidget)
