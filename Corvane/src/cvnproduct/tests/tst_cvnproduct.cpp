@@ -20,6 +20,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -136,6 +139,7 @@ private slots:
     void askToSave_paths_data();
     void askToSave_paths();
     void dataFolder_rememberedPerModelCode();
+    void simulatedImage_holdsHeaderOfTestProduct();
 
 private:
     ProductPtr newProduct();
@@ -516,6 +520,27 @@ void tst_CvnProduct::dataFolder_rememberedPerModelCode()
     ProductPtr again = newProduct();
     QCOMPARE(again->dataFolder, folder);
     again->dataFolder = VCore::programPath(QStringLiteral("data"));
+}
+
+void tst_CvnProduct::simulatedImage_holdsHeaderOfTestProduct()
+{
+    QFile file(TestProduct::imageFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray devices = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("devices")).toArray();
+    QCOMPARE(devices.size(), 2);
+    const QJsonObject eeprom = devices.at(0).toObject();
+    QCOMPARE(eeprom.value(QStringLiteral("type")).toString(), QStringLiteral("CAT24AA02"));
+    QCOMPARE(eeprom.value(QStringLiteral("address")).toString(), QStringLiteral("A0"));
+    QCOMPARE(devices.at(1).toObject().value(QStringLiteral("type")).toString(), QStringLiteral("ISL22343"));
+    QByteArray memory;
+    for (const QJsonValue line : eeprom.value(QStringLiteral("memory")).toArray())
+        memory += QByteArray::fromHex(line.toString().toLatin1());
+    QCOMPARE(memory.size(), 256);
+    ProductDataHeader header;
+    QVERIFY(header.setData(memory.left(ProductDataHeader::HeaderSize)));
+    QCOMPARE(header.model(), QLatin1String(TestModel::ProductModel));
+    QCOMPARE(header.serialNumber(), QStringLiteral("1234"));
+    QCOMPARE(header.headerCrc(), header.calculatedHeaderCrc());
 }
 
 CORVANE_TEST_MAIN(tst_CvnProduct)

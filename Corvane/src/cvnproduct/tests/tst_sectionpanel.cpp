@@ -137,17 +137,16 @@ void tst_SectionPanel::htmlPixmap_inlinePng()
 void tst_SectionPanel::mainPanel_fileName_data()
 {
     QTest::addColumn<QString>("file");       // relative to the program folder; "" for none
-    QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("none") << "" << false << "";
-    QTest::newRow("writable") << "ok.cvn" << false << "";
-    QTest::newRow("missing") << "missing/none.cvn" << false << " <Read Only>";
+    QTest::newRow("none") << "" << "";
+    QTest::newRow("writable") << "ok.cvn" << "";
+    // A name that cannot be written (here: in a folder that does not exist) is marked.
+    QTest::newRow("not writable") << "missing/none.cvn" << " <Read Only>";
 }
 
 void tst_SectionPanel::mainPanel_fileName()
 {
     QFETCH(QString, file);
-    QFETCH(bool, readOnly);
     QFETCH(QString, suffix);
 
     TestModel model;
@@ -169,8 +168,6 @@ void tst_SectionPanel::mainPanel_fileName()
             QFile out(path);
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.close();
-            if (readOnly)
-                QVERIFY(out.setPermissions(QFile::ReadOwner));
         }
     }
     panel.setFileName(path);
