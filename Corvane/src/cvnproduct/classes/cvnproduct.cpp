@@ -1,0 +1,797 @@
+#include "cvnproduct.h"
+
+#include "cvndatatablepanel.h"
+#include "cvnmodel.h"
+#include "cvnoptions.h"
+#include "cvnproductwidgets.h"
+#include "device.h"
+#include "field.h"
+#include "iopinfield.h"
+#include "ioportfield.h"
+#include "logger.h"
+#include "mainsectionpanel.h"
+#include "memory.h"
+#include "productdataheaderwidget.h"
+#include "productinterface.h"
+#include "scrollablegroupbox.h"
+#include "sectionpanel.h"
+#include "vclassfactory.h"
+#include "vcore.h"
+#include "vsettings.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QUndoStack>
+
+namespace {
+
+const QString dataFileFilter = QStringLiteral("Corvane Data Files (*.cvn)");
+const QString dataFileSuffix = QStringLiteral("cvn");
+
+bool optionSet(int flag)
+{
+    return g_cvnOptions && (g_cvnOptions->flags() & flag);
+}
+
+int modelInt(const CvnModel *model, int row, int column)
+{
+    return model->data(model->index(row, column), Qt::EditRole).toInt();
+}
+
+} // namespace
+
+CvnProduct::CvnProduct() = default;
+
+CvnProduct::~CvnProduct()
+{
+    saveSettings();
+    while (!panels.isEmpty()) {
+        SectionPanel *panel = panels.takeFirst();
+        if (panel && !panel->isSharedPanel())
+            delete panel;
+    }
+    dataPanel = nullptr;
+    delete mainPanel;
+    mainPanel = nullptr;
+    // Fields are made without a parent; nothing else refers to them once the product goes.
+    qDeleteAll(fields);
+    fields.clear();
+}
+
+CvnProduct *CvnProduct::createProduct(const int &id)
+{
+    LOG_TRACE() << QStringLiteral("id=%1").arg(id);
+    if (id == 0) {
+        LOG_WARNING() << qPrintable(QStringLiteral("id not found: %1").arg(id));
+        return nullptr;
+    }
+    CvnProduct *product = VClassFactory::create<CvnProduct>(id);
+    if (!product)
+        return nullptr;
+    product->afterCreated();
+    return product;
+}
+
+CvnProduct *CvnProduct::createProduct(const char *className)
+{
+    LOG_TRACE() << className;
+    return createProduct(VClassFactory::classId(QString::fromLatin1(className)));
+}
+
+bool CvnProduct::destroyProduct(CvnProduct *product)
+{
+    if (!product)
+        return false;
+    LOG_TRACE() << product->objectName();
+    const char *className = product->metaObject()->className();
+    const int id = VClassFactory::classId(QString::fromLatin1(className));
+    if (id == 0 || !VClassFactory::isClass(id)) {
+        LOG_WARNING() << qPrintable(QStringLiteral("className not found: %1").arg(QString::fromLatin1(className)));
+        return false;
+    }
+    VClassFactory::destroy(id, product);
+    return true;
+}
+
+void CvnProduct::afterCreated()
+{
+    createModel();
+    if (model) {
+        model->afterCreated();
+        setObjectName(model->productModel());
+    }
+    createWidgets();
+    createProductInterface();
+    createFields();
+
+    mainPanel = new MainSectionPanel(widgets, QStringLiteral("mainpanel"), nullptr);
+    if (model)
+        mainPanel->headerWidget->setHeaderData(model->productDataHeader(ProductDataHeader::CurrentHeader));
+    connect(mainPanel, &SectionPanel::linkActivated, this, &CvnProduct::onlinkActivated);
+    mainPanel->init();
+
+    createPanels();
+
+    if (optionSet(CvnOptions::SuperUser)) {
+        dataPanel = new CvnDataTablePanel(this, QStringLiteral("%1DataPanel").arg(objectName()), nullptr);
+        dataPanel->refresh();
+        panels.append(dataPanel);
+    }
+
+    for (SectionPanel *panel : qAsConst(panels)) {
+        if (!panel)
+            continue;
+        connect(panel, &SectionPanel::linkActivated, this, &CvnProduct::onlinkActivated);
+        panel->init();
+    }
+
+    if (widgets)
+        connect(widgets, &CvnProductWidgets::widgetValueChangeFinished, this, &CvnProduct::onWidgetValueChangeFinished);
+    if (model)
+        connect(model, &CvnModel::statusChanged, this, &CvnProduct::emitModelStatusChanged);
+    if (widgets)
+        connect(widgets, &CvnProductWidgets::widgetValueChangeFinished, this, &CvnProduct::onWidgetValueChanged);
+    if (model)
+        connect(model, &CvnModel::dataChanged, this, &CvnProduct::onModelDataChanged);
+
+    newFile();
+    readSettings();
+}
+
+void CvnProduct::createWidgets()
+{
+}
+
+void CvnProduct::createProductInterface()
+{
+}
+
+void CvnProduct::createPanels()
+{
+    for (int index = 0; index < panelCount(); ++index)
+        createPanel(index);
+}
+
+void CvnProduct::createPanel(const int &)
+{
+}
+
+int CvnProduct::panelCount()
+{
+    return 0;
+}
+
+void CvnProduct::createFields()
+{
+    if (!productInterface || !model)
+        return;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const int bus = modelInt(model, row, CvnModel::BusNumberColumn);
+        const int address = modelInt(model, row, CvnModel::BusAddressColumn);
+        if (model->memoryDotAddress(row).isEmpty())
+            continue;
+        Device *device = productInterface->device(bus, address);
+        if (!device)
+            continue;
+        const int type = modelInt(model, row, CvnModel::FieldTypeColumn);
+        Field *newField = nullptr;
+        if (type == Corvane::FieldIoPin)
+            newField = new IoPinField(model, row, device);
+        else if (type == Corvane::FieldIoPort)
+            newField = new IoPortField(model, row, device);
+        else
+            newField = new Field(model, row, device);
+        appendField(newField);
+    }
+}
+
+ConnectorMapPanel *CvnProduct::connectorMapPanel() const
+{
+    return nullptr;
+}
+
+QString CvnProduct::iconName() const
+{
+    return QStringLiteral("PRODUCTICON not defined in .pro file.");
+}
+
+bool CvnProduct::isProgrammable()
+{
+    return true;
+}
+
+void CvnProduct::setConnected(const bool &on)
+{
+    connected = on;
+    if (mainPanel) {
+        if (on)
+            mainPanel->titleLabel->setText(tr("<img src=':images/connected'> %1").arg(mainPanel->headerTitle));
+        else
+            mainPanel->titleLabel->setText(mainPanel->headerTitle);
+        mainPanel->demomodeinfoGroupBox->setVisible(!on);
+        mainPanel->productinfoGroupBox->setVisible(on);
+    }
+    emit connectStatusChanged(this);
+}
+
+// Link operations, reports and properties: minimal bodies that give the base answer until they
+// are built with the product link.
+QString CvnProduct::diff(CvnProduct *)
+{
+    LOG_DEBUG() << "not built yet";
+    return QString();
+}
+
+QList<DeviceCommand *> CvnProduct::readUpdatedFieldsCommands()
+{
+    LOG_DEBUG() << "not built yet";
+    return {};
+}
+
+QList<DeviceCommand *> CvnProduct::updateHeaderCommands()
+{
+    LOG_DEBUG() << "not built yet";
+    return {};
+}
+
+QList<DeviceCommand *> CvnProduct::updateFieldsCommands()
+{
+    LOG_DEBUG() << "not built yet";
+    return {};
+}
+
+QList<DeviceCommand *> CvnProduct::writeCommands()
+{
+    LOG_DEBUG() << "not built yet";
+    return {};
+}
+
+QList<DeviceCommand *> CvnProduct::writeHeaderCommands()
+{
+    LOG_DEBUG() << "not built yet";
+    return {};
+}
+
+bool CvnProduct::afterInitialize()
+{
+    return true;
+}
+
+bool CvnProduct::afterRead()
+{
+    LOG_DEBUG() << "not built yet";
+    return true;
+}
+
+bool CvnProduct::afterVerify()
+{
+    LOG_DEBUG() << "not built yet";
+    return true;
+}
+
+bool CvnProduct::afterWrite()
+{
+    return afterInitialize();
+}
+
+bool CvnProduct::beforeRead()
+{
+    LOG_DEBUG() << "not built yet";
+    return true;
+}
+
+bool CvnProduct::beforeWrite()
+{
+    LOG_DEBUG() << "not built yet";
+    return true;
+}
+
+void CvnProduct::eraseProduct()
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::initialize()
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+QString CvnProduct::print()
+{
+    LOG_DEBUG() << "not built yet";
+    return QString();
+}
+
+void CvnProduct::readProduct()
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::reconnect()
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+QVariant CvnProduct::runCommand(const QStringList &)
+{
+    return QVariant();
+}
+
+void CvnProduct::writeProperties()
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::writeProduct()
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::writeFields()
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::readDataHeader()
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::writeDataHeader()
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+QString CvnProduct::dump()
+{
+    LOG_DEBUG() << "not built yet";
+    return QString();
+}
+
+bool CvnProduct::editProperties()
+{
+    LOG_DEBUG() << "not built yet";
+    return false;
+}
+
+void CvnProduct::afterReadDataHeader(const bool &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::afterWriteDataHeader(const bool &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::onModelDataChanged(const QModelIndex &, const QModelIndex &)
+{
+}
+
+void CvnProduct::onWidgetValueChanged(const int &)
+{
+}
+
+void CvnProduct::emitModelStatusChanged()
+{
+    emit modelStatusChanged(this);
+}
+
+void CvnProduct::eraseProductFinished(const bool &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::executeCommandsProgressUpdate(const int &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::executePluginCommandsFinished(const bool &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::initializeFinished(const bool &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::onlinkActivated(const QString &link)
+{
+    LOG_TRACE() << link;
+    const QStringList parts = link.split(QLatin1Char('?'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    if (parts.size() == 2 && parts.at(0) == QLatin1String("gotoPanel"))
+        emit gotoPanel(model ? model->productModel() : objectName(), parts.at(1));
+}
+
+void CvnProduct::onWidgetValueChangeFinished(const int &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::readProductFinished(const bool &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::verifyWriteFieldsFinished(const bool &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::verifyWriteProductFinished(const bool &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::verifyWritePropertiesFinished(const bool &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::writePropertiesFinished(const bool &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::writeProductFinished(const bool &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::writeFieldsFinished(const bool &)
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::processReceivedData()
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::mapFromEmbeddedData()
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+void CvnProduct::mapToEmbeddedData()
+{
+    LOG_DEBUG() << "not built yet";
+}
+
+// Structure and lookups.
+
+void CvnProduct::addPanel(SectionPanel *panel)
+{
+    panels.append(panel);
+}
+
+void CvnProduct::appendField(Field *newField)
+{
+    if (!newField)
+        return;
+    const int newFirst = newField->memoryAddress();
+    const int newLast = newFirst + newField->memorySize() - 1;
+    for (const Field *old : qAsConst(fields)) {
+        if (old->device() != newField->device() || old->memoryType() != newField->memoryType())
+            continue;
+        const int oldFirst = old->memoryAddress();
+        const int oldLast = oldFirst + old->memorySize() - 1;
+        const bool overlaps = (newFirst >= oldFirst && newFirst <= oldLast) || (newLast >= oldFirst && newLast <= oldLast);
+        if (!overlaps)
+            continue;
+        const int deviceIndex = productInterface ? productInterface->devices().indexOf(old->device()) : -1;
+        LOG_WARNING() << qPrintable(
+            QStringLiteral("Field memory overlap! Device Index=%1 Field Type=%2 Memory Addr[From-To]= 0x%3-0x%4 "
+                           "Model Row=%5and%6")
+                .arg(deviceIndex)
+                .arg(Corvane::fieldTypeToString(old->memoryType()))
+                .arg(Memory::ByteToHexString(static_cast<unsigned char>(newFirst)))
+                .arg(Memory::ByteToHexString(static_cast<unsigned char>(newLast)))
+                .arg(newField->row())
+                .arg(old->row()));
+        break;
+    }
+    fields.append(newField);
+}
+
+Field *CvnProduct::field(const int &row) const
+{
+    for (Field *candidate : fields) {
+        if (candidate->row() == row)
+            return candidate;
+    }
+    return nullptr;
+}
+
+Field *CvnProduct::field(Device *device, const Corvane::FieldTypes &type, const int &index) const
+{
+    for (Field *candidate : fields) {
+        if (candidate->device() != device)
+            continue;
+        const Corvane::FieldTypes kind = candidate->memoryType();
+        if (kind == type && candidate->memoryAddress() == static_cast<quint8>(index & 0xFF))
+            return candidate;
+        if (kind == Corvane::FieldIoPort && type == Corvane::FieldIoPin && static_cast<unsigned>(index) <= 7)
+            return candidate;
+    }
+    return nullptr;
+}
+
+QStringList CvnProduct::sections() const
+{
+    QStringList titles;
+    for (const SectionPanel *panel : panels)
+        titles << (panel ? panel->title : QString());
+    return titles;
+}
+
+SectionPanel *CvnProduct::sectionWidget(const int &index) const
+{
+    return index >= 0 && index < panels.size() ? panels.at(index) : nullptr;
+}
+
+QIcon CvnProduct::sectionIcon(const int &index) const
+{
+    const SectionPanel *panel = sectionWidget(index);
+    return panel ? panel->icon : QIcon();
+}
+
+SectionPanel *CvnProduct::sectionWidget(const QString &name) const
+{
+    if (name == QLatin1String(metaObject()->className()) && mainPanel)
+        return mainPanel;
+    for (SectionPanel *panel : panels) {
+        if (panel && panel->objectName() == name)
+            return panel;
+    }
+    return nullptr;
+}
+
+QIcon CvnProduct::icon() const
+{
+    return QIcon(connected ? QStringLiteral(":images/connected") : iconName());
+}
+
+CvnWidget *CvnProduct::widget(const QString &name) const
+{
+    return widgets ? widgets->widget(name) : nullptr;
+}
+
+QUndoStack *CvnProduct::undoStack() const
+{
+    return widgets ? widgets->undoStack : nullptr;
+}
+
+bool CvnProduct::cmp(CvnProduct *other) const
+{
+    return model && other && model->cmp(other->model);
+}
+
+bool CvnProduct::isReadOnly() const
+{
+    return model && model->isReadOnly();
+}
+
+bool CvnProduct::isNew() const
+{
+    return model && model->isUntitled();
+}
+
+bool CvnProduct::isModified() const
+{
+    return model && model->isModified();
+}
+
+QString CvnProduct::fileName() const
+{
+    return model ? model->fileName() : QString();
+}
+
+// Data files.
+
+bool CvnProduct::writeFile(const QString &fileName)
+{
+    if (!model || !model->writeFile(fileName, false))
+        return false;
+    showFileName();
+    refreshDataPanel();
+    return true;
+}
+
+bool CvnProduct::readFile(const QString &fileName)
+{
+    if (!model || !model->readFile(fileName))
+        return false;
+    showFileName();
+    refreshDataPanel();
+    if (connected)
+        writeProduct();
+    return true;
+}
+
+bool CvnProduct::saveFile()
+{
+    if (!model)
+        return false;
+    if (model->fileName().isEmpty() || model->isReadOnly())
+        return saveFileAs();
+    return writeFile(model->fileName());
+}
+
+bool CvnProduct::saveFileAs()
+{
+    if (!model)
+        return false;
+    QString start = model->fileName();
+    if (start.isEmpty()) {
+        start = dataFolder;
+        if (!serialNumber.isEmpty())
+            start += QStringLiteral("/%1(SN%2).cvn").arg(model->productModel(), serialNumber);
+    }
+    QString chosen = QFileDialog::getSaveFileName(nullptr, tr("Save %1 File").arg(model->productModel()), start,
+                                                  dataFileFilter);
+    if (chosen.isEmpty())
+        return false;
+    dataFolder = QFileInfo(chosen).absolutePath();
+    if (QFileInfo(chosen).suffix() != dataFileSuffix)
+        chosen += QLatin1Char('.') + dataFileSuffix;
+    return writeFile(chosen);
+}
+
+bool CvnProduct::newFile()
+{
+    if (connected && !warnOverwrite())
+        return false;
+    if (!model || !askToSave(true))
+        return false;
+    model->newFile();
+    showFileName();
+    refreshDataPanel();
+    if (connected)
+        writeProduct();
+    return true;
+}
+
+bool CvnProduct::openFile()
+{
+    if (connected && !warnOverwrite())
+        return false;
+    if (!model)
+        return false;
+    const QString chosen = QFileDialog::getOpenFileName(nullptr, tr("Open %1 File").arg(model->productModel()),
+                                                        dataFolder, dataFileFilter);
+    return openFile(chosen);
+}
+
+bool CvnProduct::openFile(const QString &fileName)
+{
+    if (!model || !askToSave(true) || fileName.isEmpty())
+        return false;
+    dataFolder = QFileInfo(fileName).absolutePath();
+    return readFile(fileName);
+}
+
+bool CvnProduct::askToSave(const bool &allowCancel)
+{
+    if (!model || !model->isModified())
+        return true;
+    if (!optionSet(CvnOptions::ShowMessages)) {
+        discardChanges();
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, QString(),
+                    tr("The current %1 file has been modified.").arg(model->productModel()),
+                    QMessageBox::Save | QMessageBox::Discard);
+    if (allowCancel)
+        box.addButton(QMessageBox::Cancel);
+    box.setInformativeText(tr("Do you want to save your changes?"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Cancel:
+        return false;
+    case QMessageBox::Discard:
+        discardChanges();
+        return true;
+    case QMessageBox::Save:
+        if (model->isUntitled())
+            saveFileAs();
+        else
+            saveFile();
+        return !model->isModified();
+    default:
+        return true;
+    }
+}
+
+bool CvnProduct::warnOverwrite() const
+{
+    if (!optionSet(CvnOptions::ShowMessages))
+        return true;
+    QMessageBox box(QMessageBox::Question, QString(), tr("This operation will overwrite data in the connected product."),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    box.setInformativeText(tr("Do you wish to continue?"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+void CvnProduct::copyRxData(CvnProduct *other)
+{
+    if (!productInterface || !other || !other->productInterface || !askToSave(true))
+        return;
+    const QList<Device *> mine = productInterface->devices();
+    const QList<Device *> theirs = other->productInterface->devices();
+    for (int i = 0; i < mine.size() && i < theirs.size(); ++i)
+        mine.at(i)->setRxData(theirs.at(i)->rxBuffer());
+    processReceivedData();
+}
+
+void CvnProduct::readModelData()
+{
+    if (!model)
+        return;
+    model->readModelData(false);
+    if (optionSet(CvnOptions::ShowMessages)) {
+        QMessageBox::information(nullptr, tr("Finished"),
+                                 tr("Plugin data re-read.") + QLatin1Char('\n')
+                                     + tr("Note: Not all changed GUI control values will be updated on the screen, "
+                                          "however changes to the embedded values will be programmed when the "
+                                          "control is adjusted."),
+                                 QMessageBox::Ok);
+    }
+}
+
+void CvnProduct::setData(const int &row, const QVariant &value)
+{
+    if (widgets)
+        widgets->setModelData(row, value);
+    if (model)
+        model->setModified(false);
+}
+
+ProductDataHeader *CvnProduct::productDataHeader(const ProductDataHeader::DataHeaders &kind) const
+{
+    return model ? model->productDataHeader(kind) : nullptr;
+}
+
+void CvnProduct::readSettings()
+{
+    VSettings settings;
+    dataFolder = settings.value(settingsKey(), VCore::programPath(QStringLiteral("data"))).toString();
+}
+
+void CvnProduct::saveSettings()
+{
+    if (objectName().isEmpty())
+        return;
+    VSettings settings;
+    settings.setValue(settingsKey(), dataFolder);
+}
+
+void CvnProduct::showFileName()
+{
+    if (mainPanel)
+        mainPanel->setFileName(fileName());
+}
+
+void CvnProduct::refreshDataPanel()
+{
+    if (dataPanel)
+        dataPanel->refresh();
+}
+
+void CvnProduct::discardChanges()
+{
+    if (QUndoStack *stack = undoStack())
+        stack->clear();
+    model->setModified(false);
+}
+
+QString CvnProduct::settingsKey() const
+{
+    return QStringLiteral("%1/%2").arg(objectName(), QStringLiteral("filepath"));
+}

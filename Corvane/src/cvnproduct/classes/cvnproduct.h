@@ -1,0 +1,188 @@
+#pragma once
+
+#include "cvnproduct_export.h"
+#include "fieldtypes.h"
+#include "productdataheader.h"
+
+#include <QIcon>
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class ConnectorMapPanel;
+class CvnDataTablePanel;
+class CvnModel;
+class CvnProductWidgets;
+class CvnWidget;
+class Device;
+class DeviceCommand;
+class Field;
+class MainSectionPanel;
+class ProductInterface;
+class QProgressBar;
+class QStatusBar;
+class QUndoStack;
+class SectionPanel;
+
+// The abstract product every product plug-in derives from: it ties together the product's
+// model, its widgets object, its bus interface with the fields that bind rows to device memory,
+// and its section panels. Product classes are registered with VClassFactory under their class
+// name and made with createProduct, which runs the fixed set-up (afterCreated).
+class CVNPRODUCT_EXPORT CvnProduct : public QObject
+{
+    Q_OBJECT
+
+public:
+    CvnProduct();
+    ~CvnProduct() override;
+
+    // By the class id the class factory gave the class name; null for an unknown id.
+    static CvnProduct *createProduct(const int &id);
+    static CvnProduct *createProduct(const char *className);
+    // False (and the product kept) when its class was never registered.
+    static bool destroyProduct(CvnProduct *product);
+
+    // A new complete object of the same class (afterCreated has run).
+    virtual CvnProduct *create() = 0;
+    virtual void afterCreated();
+    virtual void createModel() = 0;
+    virtual void createWidgets();
+    virtual void createProductInterface();
+    virtual void createPanels();
+    virtual void createPanel(const int &index);
+    virtual int panelCount();
+    virtual void createFields();
+    virtual ConnectorMapPanel *connectorMapPanel() const;
+    virtual QString diff(CvnProduct *other);
+    virtual QString iconName() const;
+    virtual bool isProgrammable();
+    virtual void setConnected(const bool &on);
+    virtual QList<DeviceCommand *> readUpdatedFieldsCommands();
+    virtual QList<DeviceCommand *> updateHeaderCommands();
+    virtual QList<DeviceCommand *> updateFieldsCommands();
+    virtual QList<DeviceCommand *> writeCommands();
+    virtual QList<DeviceCommand *> writeHeaderCommands();
+
+public slots:
+    virtual bool afterInitialize();
+    virtual bool afterRead();
+    virtual bool afterVerify();
+    virtual bool afterWrite();
+    virtual bool beforeRead();
+    virtual bool beforeWrite();
+    virtual void eraseProduct();
+    virtual void initialize();
+    virtual QString print();
+    virtual void readProduct();
+    virtual void reconnect();
+    virtual QVariant runCommand(const QStringList &words);
+    virtual void writeProperties();
+    virtual void writeProduct();
+    virtual void writeFields();
+    virtual void readDataHeader();
+    virtual void writeDataHeader();
+    // False only when the user cancels (or a save it asked for did not happen).
+    bool askToSave(const bool &allowCancel = true);
+    void copyRxData(CvnProduct *other);
+    QString dump();
+    bool editProperties();
+    bool newFile();
+    bool openFile();
+    bool openFile(const QString &fileName);
+    virtual bool readFile(const QString &fileName);
+    bool saveFile();
+    bool saveFileAs();
+    virtual bool writeFile(const QString &fileName);
+
+signals:
+    void readDataHeaderFinished(const bool &ok, const QByteArray &data);
+    void writeDataHeaderFinished(const bool &ok);
+    void availableStatusChanged(const bool &available);
+    void connectStatusChanged(const CvnProduct *product);
+    void gotoPanel(const QString &productName, const QString &panelName);
+    void modelDataChanged(const CvnProduct *product);
+    void modelStatusChanged(const CvnProduct *product);
+
+protected slots:
+    void afterReadDataHeader(const bool &ok);
+    void afterWriteDataHeader(const bool &ok);
+    virtual void onModelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    virtual void onWidgetValueChanged(const int &row);
+    void emitModelStatusChanged();
+    void eraseProductFinished(const bool &ok);
+    void executeCommandsProgressUpdate(const int &value);
+    void executePluginCommandsFinished(const bool &ok);
+    void initializeFinished(const bool &ok);
+    void onlinkActivated(const QString &link);
+    void onWidgetValueChangeFinished(const int &row);
+    void readProductFinished(const bool &ok);
+    void verifyWriteFieldsFinished(const bool &ok);
+    void verifyWriteProductFinished(const bool &ok);
+    void verifyWritePropertiesFinished(const bool &ok);
+    void writePropertiesFinished(const bool &ok);
+    void writeProductFinished(const bool &ok);
+    void writeFieldsFinished(const bool &ok);
+
+public:
+    virtual void processReceivedData();
+    virtual void mapFromEmbeddedData();
+    virtual void mapToEmbeddedData();
+
+    void addPanel(SectionPanel *panel);
+    // Logs a memory overlap with an earlier field of the same device and memory type; the
+    // field is kept either way.
+    void appendField(Field *field);
+    Field *field(const int &row) const;
+    Field *field(Device *device, const Corvane::FieldTypes &type, const int &index) const;
+    QStringList sections() const;
+    SectionPanel *sectionWidget(const int &index) const;
+    QIcon sectionIcon(const int &index) const;
+    // The main panel for the product's class name, else the panel of that object name.
+    SectionPanel *sectionWidget(const QString &name) const;
+    QIcon icon() const;
+    CvnWidget *widget(const QString &name) const;
+    QUndoStack *undoStack() const;
+    bool cmp(CvnProduct *other) const;
+    bool isReadOnly() const;
+    bool isNew() const;
+    bool isModified() const;
+    QString fileName() const;
+
+    // The overwrite question before data goes into a connected product; false means stop.
+    bool warnOverwrite() const;
+    void readModelData();
+    // Sets one row from outside; it does not count as an unsaved edit.
+    void setData(const int &row, const QVariant &value);
+    ProductDataHeader *productDataHeader(const ProductDataHeader::DataHeaders &kind) const;
+    // The folder of the data-file dialogs, remembered per model code.
+    void readSettings();
+    void saveSettings();
+
+    QProgressBar *progressBar = nullptr;
+    QStatusBar *statusBar = nullptr;
+    bool connected = false;
+    CvnDataTablePanel *dataPanel = nullptr;
+    ProductInterface *productInterface = nullptr;
+    qint32 pluginCommandArgument = 0;
+    QList<Field *> fields;
+    MainSectionPanel *mainPanel = nullptr;
+    CvnModel *model = nullptr;
+    QString propertiesModelCode;
+    quint32 modStatus = 0;
+    QString dataFolder;
+    bool busy = false;
+    bool reconnectRequested = false;
+    QList<SectionPanel *> panels;
+    QString serialNumber;
+    QString buildConfiguration = QStringLiteral("A");
+    CvnProductWidgets *widgets = nullptr;
+
+private:
+    void showFileName();
+    void refreshDataPanel();
+    void discardChanges();
+    QString settingsKey() const;
+};

@@ -1,0 +1,117 @@
+#include "mainsectionpanel.h"
+
+#include "cvnmodel.h"
+#include "cvnproductwidgets.h"
+#include "cvnwidgetaccess_p.h"
+#include "productdataheaderwidget.h"
+#include "scrollablegroupbox.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PictureWidth = 800;
+constexpr int PictureHeight = 533;
+
+} // namespace
+
+MainSectionPanel::MainSectionPanel(CvnProductWidgets *productWidgets, const QString &name, QWidget *parent)
+    : SectionPanel(productWidgets, name, parent)
+{
+    productimageLabel = new QLabel(this);
+    productimageLabel->setObjectName(QStringLiteral("productimageLabel"));
+    productimageLabel->setAlignment(Qt::AlignCenter);
+    productimageScrollArea = new QScrollArea(this);
+    productimageScrollArea->setObjectName(QStringLiteral("productimageScrollArea"));
+    productimageScrollArea->setBackgroundRole(QPalette::Dark);
+    productimageScrollArea->setWidget(productimageLabel);
+    productimageScrollArea->setWidgetResizable(true);
+
+    auto *demoLabel = new QLabel(tr("Modifications to data in this file will not affect a connected product; "
+                                    "it is for edit/demonstration purposes only."));
+    demoLabel->setObjectName(QStringLiteral("demomodeLabel"));
+    QVBoxLayout *demoLayout = vboxFactory();
+    demoLayout->addWidget(demoLabel);
+    demomodeinfoGroupBox = new ScrollableGroupBox(this, tr("Demo Mode Product Information"), demoLayout,
+                                                  QStringLiteral("demomodeinfoGroupBox"));
+
+    filenameLineEdit = new QLineEdit;
+    filenameLineEdit->setObjectName(QStringLiteral("filenameLineEdit"));
+    filenameLineEdit->setReadOnly(true);
+    QVBoxLayout *fileLayout = vboxFactory();
+    fileLayout->addWidget(filenameLineEdit);
+    auto *fileGroupBox = new ScrollableGroupBox(this, tr("File"), fileLayout, QStringLiteral("fileGroupBox"));
+
+    headerWidget = new ProductDataHeaderWidget;
+    QVBoxLayout *headerLayout = vboxFactory();
+    headerLayout->addWidget(headerWidget);
+    productinfoGroupBox = new ScrollableGroupBox(this, tr("Connected Product Information"), headerLayout,
+                                                 QStringLiteral("productinfoGroupBox"));
+    productinfoGroupBox->hide();
+
+    QVBoxLayout *commentsLayout = vboxFactory();
+    if (QWidget *comments = CvnWidgetAccess::asWidget(widget(QStringLiteral("commentsTextEdit"))))
+        commentsLayout->addWidget(comments);
+    auto *commentsGroupBox =
+        new ScrollableGroupBox(this, tr("Comments"), commentsLayout, QStringLiteral("commentsGroupBox"));
+
+    mainLayout->addWidget(productimageScrollArea, 1);
+    mainLayout->addWidget(demomodeinfoGroupBox);
+    mainLayout->addWidget(productinfoGroupBox);
+    mainLayout->addWidget(fileGroupBox);
+    mainLayout->addWidget(commentsGroupBox);
+
+    setFileName(QString());
+    if (const CvnModel *m = model()) {
+        setTitle(m->productDescription());
+        setRenderingPixMapName(QStringLiteral(":/images/%1").arg(m->renderingPixMapName()));
+    } else {
+        setRenderingPixMapName(QStringLiteral(":/images/"));
+    }
+    setIconName(QStringLiteral(":images/product"));
+}
+
+void MainSectionPanel::setFileName(const QString &fileName)
+{
+    if (fileName.isEmpty()) {
+        filenameLineEdit->setText(QStringLiteral("untitled.cvn"));
+        return;
+    }
+    QString text = fileName;
+    if (!QFileInfo(fileName).isWritable())
+        text += QStringLiteral(" <Read Only>");
+    filenameLineEdit->setText(text);
+}
+
+void MainSectionPanel::setRenderingPixMapName(const QString &name)
+{
+    SectionPanel::setRenderingPixMapName(name);
+    if (!productWidgets)
+        return;
+    const QPixmap picture(name);
+    productimageLabel->setPixmap(picture.isNull() ? picture
+                                                  : picture.scaled(PictureWidth, PictureHeight, Qt::KeepAspectRatio,
+                                                                   Qt::FastTransformation));
+}
+
+void MainSectionPanel::output(QTextStream &stream) const
+{
+    const CvnModel *m = model();
+    stream << "<table>\n";
+    stream << "<tr class='nohide'>\n";
+    stream << "<td width='15%'><b>File:</b></td>\n";
+    stream << "<td>" << filenameLineEdit->text().toHtmlEscaped() << "</td>\n";
+    stream << "</tr>\n";
+    stream << "<tr class='nohide'>\n";
+    stream << "<td width='15%'><b>Product Configuration File:</b></td>\n";
+    stream << "<td>" << (m ? m->productDataFile() : QString()).toHtmlEscaped() << "</td>\n";
+    stream << "</tr>\n";
+    stream << "</table>\n";
+    headerWidget->output(stream);
+}

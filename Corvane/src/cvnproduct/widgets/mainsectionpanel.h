@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cvnproduct_export.h"
+#include "sectionpanel.h"
+
+class ProductDataHeaderWidget;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class ScrollableGroupBox;
+
+// The first page of every product: its picture, the data file being edited, the connected
+// product's data header, the demo-mode note and the comments box.
+class CVNPRODUCT_EXPORT MainSectionPanel : public SectionPanel
+{
+    Q_OBJECT
+
+public:
+    MainSectionPanel(CvnProductWidgets *productWidgets, const QString &name, QWidget *parent = nullptr);
+
+    // "untitled.cvn" for an empty name; a file that cannot be written is marked " <Read Only>".
+    void setFileName(const QString &fileName);
+    void setRenderingPixMapName(const QString &name) override;
+    // The file rows, then the header's HTML.
+    void output(QTextStream &stream) const override;
+    using SectionPanel::output;
+
+    QLabel *productimageLabel = nullptr;
+    QScrollArea *productimageScrollArea = nullptr;
+    QLineEdit *filenameLineEdit = nullptr;
+    ProductDataHeaderWidget *headerWidget = nullptr;
+    ScrollableGroupBox *demomodeinfoGroupBox = nullptr;
+    ScrollableGroupBox *productinfoGroupBox = nullptr;
+};
