@@ -1,6 +1,7 @@
 #include "vfileutils.h"
 
 #include "logger.h"
+#include "vwaitcursor.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -43,36 +44,17 @@ void warningBox(const QString &title, const QString &text)
         QMessageBox::warning(nullptr, title, text);
 }
 
-class WaitCursor
-{
-public:
-    WaitCursor()
-        : m_active(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_active)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (m_active)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-
-private:
-    bool m_active;
-};
-
 // The whole file is written beside the old one and swapped in only when complete: a failed
 // save keeps the old file and reports failure.
 bool saveAtomically(const QString &name, const QByteArray &bytes, QIODevice::OpenMode mode)
 {
     QSaveFile file(name);
-    if (file.open(QIODevice::WriteOnly | mode)) {
-        file.write(bytes);
-        if (file.commit())
+    // Unbuffered and checked here: Qt commits a file that a full disk or a size limit cut short
+    // as if it were whole, and would put it in place of the old one.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | mode)) {
+        if (file.write(bytes) == bytes.size() && file.commit())
             return true;
+        file.cancelWriting();
     }
     warningBox(QStringLiteral("Error Saving File"),
                QStringLiteral("Unable to save '%1'.\n\n Is the file currently open?").arg(name));
@@ -231,7 +213,7 @@ QByteArray VFileUtils::readFromBinaryFile(const QString &name, const QString &ti
         warningBox(title, QStringLiteral("Cannot read file '%1'.\n%2.").arg(name, file.errorString()));
         return QByteArray();
     }
-    WaitCursor waitCursor;
+    VWaitCursor waitCursor;
     return file.readAll();
 }
 

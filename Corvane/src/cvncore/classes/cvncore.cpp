@@ -1,5 +1,7 @@
 #include "cvncore.h"
 
+#include "vwaitcursor.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -10,15 +12,6 @@
 namespace {
 
 const char *const saveErrorTitle = "Error Saving File";
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 } // namespace
 
@@ -32,7 +25,7 @@ QString CvnCore::readFromTextFile(const QString &fileName, const QString &title)
         return QString();
     }
 
-    WaitCursor cursor;
+    VWaitCursor cursor;
     const QByteArray bytes = file.readAll();
     file.close();
     const int nul = bytes.indexOf('\0');
@@ -58,7 +51,7 @@ bool CvnCore::saveToTextFile(const QString &fileName, const QString &text)
 
     bool saved = false;
     {
-        WaitCursor cursor;
+        VWaitCursor cursor;
         QTextStream stream(&file);
         stream.setCodec("UTF-8");
         stream.setGenerateByteOrderMark(false);

@@ -211,6 +211,14 @@ protected:
 
 private:
     bool validRow(const int &row) const;
+    // The row's key in data files: its vertical header text.
+    QString rowKey(const int &row) const;
+    // The INI form of the data file; false when it cannot be composed.
+    bool iniFileBytes(QByteArray *bytes);
+    // Previous and original values take the current ones: the data as a file holds it.
+    void takeCurrentAsOriginal();
+    // dataChanged over every row for the value column and the two caption columns.
+    void emitAllRowsChanged();
     QVariant customRoleData(const QModelIndex &index, int role) const;
     QVariant columnData(const QModelIndex &index, int role) const;
     QVariant backgroundData(const QModelIndex &index) const;

@@ -1,0 +1,531 @@
+#include "cvnmodel.h"
+#include "logcapture.h"
+#include "modalanswerer.h"
+#include "programfolder.h"
+#include "testmain.h"
+#include "testmodel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+const char *const programVersion = "0.77.1";
+const char *const readTitle = "Read TEST-001 File";
+
+int row(const char *key)
+{
+    return TestModel::rowOf(QLatin1String(key));
+}
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::unique_ptr<TestModel> makeModel()
+{
+    auto model = std::make_unique<TestModel>();
+    model->afterCreated();
+    model->newFile();
+    return model;
+}
+
+// Limits the size of files this process may write while it lives; the signal the kernel sends
+// at the limit is ignored, so writes fail instead.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class tst_CvnModelFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void writeAndRead_keepsEveryValue();
+    void write_iniLayout();
+    void write_overExistingFile_dropsOldKeys();
+    void write_json_holdsProductAndVersion();
+    void write_failed_keepsOldFileAndState_data();
+    void write_failed_keepsOldFileAndState();
+    void emptyName_fails();
+    void read_frame_data();
+    void read_frame();
+    void read_missingFile_warns();
+    void read_rewrittenFile_sameSizeAndTime_readsNewContent();
+    void read_missingAndUnknownKeys();
+    void read_json_givesDefaults();
+    void read_setsStateAndSignals();
+    void newFile_resetsToDefaults();
+    void productName_data();
+    void productName();
+    void corvaneVersion_data();
+    void corvaneVersion();
+
+private:
+    QString path(const QString &name) const;
+    QString writeFixture(const QString &name, const QByteArray &contents) const;
+
+    std::unique_ptr<TestModel> m_model;
+};
+
+void tst_CvnModelFile::initTestCase()
+{
+    QCoreApplication::setApplicationVersion(QLatin1String(programVersion));
+    QVERIFY(TestModel::installLevelTables());
+}
+
+void tst_CvnModelFile::init()
+{
+    m_model = makeModel();
+}
+
+void tst_CvnModelFile::cleanup()
+{
+    m_model.reset();
+}
+
+QString tst_CvnModelFile::path(const QString &name) const
+{
+    return VCore::programPath(QStringLiteral("data/") + name);
+}
+
+QString tst_CvnModelFile::writeFixture(const QString &name, const QByteArray &contents) const
+{
+    QDir().mkpath(VCore::programPath(QStringLiteral("data")));
+    QFile file(path(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(contents);
+    return file.fileName();
+}
+
+void tst_CvnModelFile::writeAndRead_keepsEveryValue()
+{
+    // Texts that the INI writer has to escape, a level, numbers and an empty text.
+    const QList<QPair<const char *, QString>> values = {
+        {"Comments", QStringLiteral("Hangar 3, Bay 2; \"north\" = left")},
+        {"Installer", QStringLiteral("@home\\path [x]")},
+        {"Location", QString::fromUtf8("Zürich – Ŝ")},
+        {"Notes_0", QStringLiteral("line one\nline two")},
+        {"Notes_1", QString(QLatin1String(""))},
+        {"Volume_2", QStringLiteral("-12")},
+        {"Delay_1", QStringLiteral("0.5")},
+        {"Legend_3", QStringLiteral("ADF")},
+        {"Pin_5", QStringLiteral("0")},
+        {"Port_11", QStringLiteral("165")},
+    };
+    for (const auto &value : values)
+        QVERIFY(m_model->setData(m_model->index(row(value.first), 0), value.second) || value.second.isEmpty());
+    QVERIFY(m_model->isModified());
+
+    const QString name = path(QStringLiteral("roundtrip.cvn"));
+    QDir().mkpath(VCore::programPath(QStringLiteral("data")));
+    QVERIFY(m_model->writeFile(name, false));
+    QVERIFY(!m_model->isModified());
+    QCOMPARE(m_model->fileName(), name);
+
+    auto other = makeModel();
+    QVERIFY(other->readFile(name));
+    for (int r = 0; r < TestModel::RowCount; ++r)
+        QCOMPARE(other->currentValue(r).toString(), m_model->currentValue(r).toString());
+    for (const auto &value : values)
+        QCOMPARE(other->currentValue(row(value.first)).toString(), value.second);
+    QVERIFY(other->cmp(m_model.get()));
+    QCOMPARE(other->fileVersion(), QLatin1String(programVersion));
+    QCOMPARE(other->fileName(), name);
+}
+
+void tst_CvnModelFile::write_iniLayout()
+{
+    QVERIFY(m_model->setData(m_model->index(row("Owner"), 0), QStringLiteral("J. Smith")));
+    const QString name = writeFixture(QStringLiteral("layout.cvn"), QByteArray());
+    QVERIFY(m_model->writeFile(name, false));
+
+    QSettings file(name, QSettings::IniFormat);
+    QCOMPARE(file.status(), QSettings::NoError);
+    QCOMPARE(file.childGroups(), (QStringList{"Corvane", "Data"}));
+    QCOMPARE(file.value(QStringLiteral("Corvane/Product")).toString(), QStringLiteral("TEST-001"));
+    QCOMPARE(file.value(QStringLiteral("Corvane/Version")).toString(), QLatin1String(programVersion));
+    file.beginGroup(QStringLiteral("Data"));
+    QCOMPARE(file.childKeys().size(), int(TestModel::RowCount));
+    QCOMPARE(file.value(QStringLiteral("Owner")).toString(), QStringLiteral("J. Smith"));
+    QCOMPARE(file.value(QStringLiteral("Volume_0")).toString(), QStringLiteral("-6"));
+    QCOMPARE(file.value(QStringLiteral("Comments")).toString(), QStringLiteral("No Value"));
+}
+
+void tst_CvnModelFile::write_overExistingFile_dropsOldKeys()
+{
+    const QString name = writeFixture(QStringLiteral("old.cvn"),
+                                      "[Corvane]\nProduct=TEST-001\nVersion=0.50.0\nOldFrame=1\n"
+                                      "[Data]\nOldKey=stale\nOwner=Before\n[Legacy]\nx=1\n");
+    QVERIFY(m_model->writeFile(name, false));
+
+    QSettings file(name, QSettings::IniFormat);
+    QCOMPARE(file.childGroups(), (QStringList{"Corvane", "Data"}));
+    QVERIFY(!file.contains(QStringLiteral("Data/OldKey")));
+    QVERIFY(!file.contains(QStringLiteral("Corvane/OldFrame")));
+    QCOMPARE(file.value(QStringLiteral("Data/Owner")).toString(), QString());
+    QCOMPARE(file.value(QStringLiteral("Corvane/Version")).toString(), QLatin1String(programVersion));
+}
+
+void tst_CvnModelFile::write_json_holdsProductAndVersion()
+{
+    QVERIFY(m_model->setData(m_model->index(row("Owner"), 0), QStringLiteral("J. Smith")));
+    const QString name = writeFixture(QStringLiteral("data.json"), "[Data]\nOwner=x\n");
+    QVERIFY(m_model->writeFile(name, true));
+    QVERIFY(!m_model->isModified());
+
+    const QByteArray bytes = fileBytes(name);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    QVERIFY(document.isObject());
+    QCOMPARE(document.object(),
+             (QJsonObject{{"Product", "TEST-001"}, {"Corvane Version", QLatin1String(programVersion)}}));
+    // Indented: one key a line.
+    QCOMPARE(bytes, QJsonDocument(document.object()).toJson(QJsonDocument::Indented));
+}
+
+void tst_CvnModelFile::write_failed_keepsOldFileAndState_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<bool>("box");
+    // The INI text cannot even be composed; the JSON text fails when it replaces the file.
+    QTest::newRow("ini") << false << false;
+    QTest::newRow("json") << true << true;
+}
+
+void tst_CvnModelFile::write_failed_keepsOldFileAndState()
+{
+    QFETCH(bool, json);
+    QFETCH(bool, box);
+    const QByteArray old = "[Corvane]\nProduct=TEST-001\n";
+    const QString name = writeFixture(QStringLiteral("keep.cvn"), old);
+    QVERIFY(m_model->setData(m_model->index(row("Owner"), 0), QStringLiteral("J. Smith")));
+    QSignalSpy status(m_model.get(), &CvnModel::statusChanged);
+
+    bool written = true;
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    {
+        const FileSizeLimit limit(rlim_t(old.size()));
+        written = m_model->writeFile(name, json);
+    }
+    QVERIFY(!written);
+    QCOMPARE(fileBytes(name), old);
+    QCOMPARE(answer.answered(), box);
+    if (box)
+        QCOMPARE(answer.title(), QStringLiteral("Error Saving File"));
+    QVERIFY(m_model->isModified());
+    QVERIFY(m_model->isUntitled());
+    QCOMPARE(m_model->fileName(), QString());
+    QCOMPARE(status.count(), 0);
+    QCOMPARE(m_model->originalValue(row("Owner")).toString(), QString());
+
+    // Once the limit is gone the same model saves.
+    QVERIFY(m_model->writeFile(name, json));
+    QVERIFY(fileBytes(name) != old);
+}
+
+void tst_CvnModelFile::emptyName_fails()
+{
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(!m_model->writeFile(QString(), false));
+    QVERIFY(!m_model->readFile(QString()));
+    QCOMPARE(CvnModel::productName(QString()), QString());
+    QCoreApplication::processEvents();
+    QVERIFY(!answer.answered());
+}
+
+void tst_CvnModelFile::read_frame_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("version");
+
+    const QString wrong = QStringLiteral("Wrong product.  The file was saved for a %1.");
+    QTest::newRow("product") << QByteArray("[Corvane]\nProduct=TEST-001\nVersion=0.70.2\n[Data]\nOwner=A\n")
+                             << true << QString() << QStringLiteral("0.70.2");
+    QTest::newRow("device") << QByteArray("[Corvane]\nDevice=TEST-001\nVersion=0.40.0\n[Data]\nOwner=A\n")
+                            << true << QString() << QStringLiteral("0.40.0");
+    QTest::newRow("product before device")
+        << QByteArray("[Corvane]\nProduct=TEST-001\nDevice=VA39-001\n[Data]\nOwner=A\n") << true << QString()
+        << QStringLiteral("0");
+    QTest::newRow("no version") << QByteArray("[Corvane]\nProduct=TEST-001\n[Data]\nOwner=A\n") << true
+                                << QString() << QStringLiteral("0");
+    QTest::newRow("other product") << QByteArray("[Corvane]\nProduct=VA39-001\n[Data]\nOwner=A\n") << false
+                                   << wrong.arg(QStringLiteral("VA39-001")) << QString();
+    QTest::newRow("other device") << QByteArray("[Corvane]\nDevice=VA17-001\n[Data]\nOwner=A\n") << false
+                                  << wrong.arg(QStringLiteral("VA17-001")) << QString();
+    QTest::newRow("no frame group") << QByteArray("[Data]\nOwner=A\n") << false << wrong.arg(QString())
+                                    << QString();
+    QTest::newRow("ini with json text") << QByteArray("[Other]\n{\"Product\": \"TEST-001\"}=1\n") << false
+                                        << wrong.arg(QString()) << QString();
+    QTest::newRow("json") << QByteArray("{\n    \"Corvane Version\": \"0.76.0\",\n    \"Product\": \"TEST-001\"\n}\n")
+                          << true << QString() << QStringLiteral("0.76.0");
+    QTest::newRow("json no version") << QByteArray("{\"Product\": \"TEST-001\"}") << true << QString()
+                                     << QStringLiteral("0");
+    QTest::newRow("json other product") << QByteArray("{\"Product\": \"VA39-001\", \"Corvane Version\": \"1\"}")
+                                        << false << wrong.arg(QStringLiteral("VA39-001")) << QString();
+    QTest::newRow("json array") << QByteArray("[1, 2]") << false << QString() << QString();
+    QTest::newRow("empty") << QByteArray() << false << QString() << QString();
+    QTest::newRow("text") << QByteArray("Product TEST-001\n") << false << QString() << QString();
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe[Corvane\x01=\n", 14) << false << QString() << QString();
+}
+
+void tst_CvnModelFile::read_frame()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, read);
+    QFETCH(QString, warning);
+    QFETCH(QString, version);
+
+    const QString name = writeFixture(QStringLiteral("frame.cvn"), contents);
+    QVERIFY(m_model->setData(m_model->index(row("Owner"), 0), QStringLiteral("Kept")));
+    const QString versionBefore = m_model->fileVersion();
+
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QCOMPARE(m_model->readFile(name), read);
+    QCoreApplication::processEvents();
+    QCOMPARE(answer.answered(), !warning.isEmpty());
+    if (!warning.isEmpty()) {
+        QCOMPARE(answer.text(), warning);
+        QCOMPARE(answer.title(), QLatin1String(readTitle));
+        QCOMPARE(answer.icon(), QMessageBox::Warning);
+    }
+    if (read) {
+        QCOMPARE(m_model->fileVersion(), version);
+        QCOMPARE(m_model->fileName(), name);
+        QVERIFY(!m_model->isModified());
+    } else {
+        // Nothing of the model changes.
+        QCOMPARE(m_model->currentValue(row("Owner")).toString(), QStringLiteral("Kept"));
+        QCOMPARE(m_model->fileVersion(), versionBefore);
+        QCOMPARE(m_model->fileName(), QString());
+        QVERIFY(m_model->isModified());
+        QVERIFY(m_model->isUntitled());
+    }
+}
+
+void tst_CvnModelFile::read_missingFile_warns()
+{
+    const QString name = path(QStringLiteral("absent.cvn"));
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(!m_model->readFile(name));
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.title(), QLatin1String(readTitle));
+    QCOMPARE(answer.text(), QStringLiteral("File '%1' does not exist.").arg(name));
+}
+
+void tst_CvnModelFile::read_rewrittenFile_sameSizeAndTime_readsNewContent()
+{
+    // A file rewritten with the same size and time stamp (coarse file-system clocks) is read
+    // again, not taken from what an earlier read parsed.
+    const QString name = writeFixture(QStringLiteral("again.cvn"), "[Corvane]\nProduct=TEST-001\n[Data]\nOwner=AAAA\n");
+    QVERIFY(m_model->readFile(name));
+    QCOMPARE(CvnModel::productName(name), QStringLiteral("TEST-001"));
+    const QDateTime stamp = QFileInfo(name).lastModified();
+
+    writeFixture(QStringLiteral("again.cvn"), "[Corvane]\nProduct=TEST-001\n[Data]\nOwner=BBBB\n");
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    file.close();
+    QVERIFY(m_model->readFile(name));
+    QCOMPARE(m_model->currentValue(row("Owner")).toString(), QStringLiteral("BBBB"));
+
+    writeFixture(QStringLiteral("again.cvn"), "[Corvane]\nProduct=VA39-001\n[Data]\nOwner=BBBB\n");
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(CvnModel::productName(name), QStringLiteral("VA39-001"));
+}
+
+void tst_CvnModelFile::read_missingAndUnknownKeys()
+{
+    // Keys the model lacks are ignored; rows the file lacks take their default; a hand-written
+    // value with unquoted commas keeps its text.
+    const QString name = writeFixture(QStringLiteral("keys.cvn"),
+                                      "[Corvane]\nProduct=TEST-001\nVersion=0.77.1\nExtra=1\n"
+                                      "[Data]\nOwner=Pilot\nUnknown=zzz\nVolume_0=-3\nLocation=Hangar 3, Bay 2\n"
+                                      "[Extra]\nOwner=Other\n");
+    for (const char *key : {"Legend_0", "Installer", "Volume_1"})
+        QVERIFY(m_model->setData(m_model->index(row(key), 0), QStringLiteral("7")));
+
+    QVERIFY(m_model->readFile(name));
+    QCOMPARE(m_model->currentValue(row("Owner")).toString(), QStringLiteral("Pilot"));
+    QCOMPARE(m_model->currentValue(row("Volume_0")).toString(), QStringLiteral("-3"));
+    QCOMPARE(m_model->currentValue(row("Location")).toString(), QStringLiteral("Hangar 3, Bay 2"));
+    QCOMPARE(m_model->currentValue(row("Legend_0")).toString(), QStringLiteral("COM1"));
+    QCOMPARE(m_model->currentValue(row("Installer")).toString(), QStringLiteral("No Value"));
+    QCOMPARE(m_model->currentValue(row("Volume_1")).toString(), QStringLiteral("-6"));
+
+    QSettings file(name, QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("Data"));
+    QCOMPARE(m_model->readValue(file, QStringLiteral("Owner"), row("Owner")), QStringLiteral("Pilot"));
+    QCOMPARE(m_model->readValue(file, QStringLiteral("Absent"), row("Legend_2")), QStringLiteral("NAV1"));
+    QCOMPARE(m_model->readValue(file, QString(), row("Delay_0")), QStringLiteral("1"));
+}
+
+void tst_CvnModelFile::read_json_givesDefaults()
+{
+    for (const char *key : {"Owner", "Volume_1", "Legend_2"})
+        QVERIFY(m_model->setData(m_model->index(row(key), 0), QStringLiteral("7")));
+    QVERIFY(m_model->writeFile(writeFixture(QStringLiteral("before.cvn"), QByteArray()), false));
+
+    const QString name = writeFixture(QStringLiteral("data.json"),
+                                      "{\"Product\": \"TEST-001\", \"Corvane Version\": \"0.76.0\","
+                                      " \"Owner\": \"ignored\", \"Data\": {\"Owner\": \"ignored\"}}");
+    QVERIFY(m_model->readFile(name));
+    const auto defaults = makeModel();
+    for (int r = 0; r < TestModel::RowCount; ++r) {
+        QCOMPARE(m_model->currentValue(r).toString(), defaults->currentValue(r).toString());
+        QCOMPARE(m_model->originalValue(r).toString(), defaults->currentValue(r).toString());
+    }
+    QCOMPARE(m_model->currentValue(row("Owner")).toString(), QString());
+    QCOMPARE(m_model->fileName(), name);
+}
+
+void tst_CvnModelFile::read_setsStateAndSignals()
+{
+    const QString name = writeFixture(QStringLiteral("state.cvn"),
+                                      "[Corvane]\nProduct=TEST-001\n[Data]\nOwner=Pilot\nVolume_0=0\n");
+    QVERIFY(m_model->setData(m_model->index(row("Aircraft"), 0), QStringLiteral("C172")));
+    QVERIFY(m_model->isModified());
+    QVERIFY(m_model->isUntitled());
+
+    QSignalSpy status(m_model.get(), &CvnModel::statusChanged);
+    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+    QVERIFY(m_model->readFile(name));
+
+    QCOMPARE(status.count(), 1);
+    QVERIFY(!m_model->isModified());
+    QVERIFY(!m_model->isUntitled());
+    QCOMPARE(m_model->fileName(), name);
+    QCOMPARE(changed.count(), 3);
+    const int columns[] = {CvnModel::CurrentValueColumn, CvnModel::NameColumn, CvnModel::Name2Column};
+    for (int i = 0; i < 3; ++i) {
+        const QModelIndex first = changed.at(i).at(0).toModelIndex();
+        const QModelIndex last = changed.at(i).at(1).toModelIndex();
+        QCOMPARE(first, m_model->index(0, columns[i]));
+        QCOMPARE(last, m_model->index(TestModel::RowCount - 1, columns[i]));
+        QVERIFY(changed.at(i).at(2).value<QVector<int>>().isEmpty());
+    }
+    // Previous and original agree with the values read: nothing shows as changed.
+    const QColor changedColour(QStringLiteral("#BCF3E4"));
+    for (int r = 0; r < TestModel::RowCount; ++r) {
+        QCOMPARE(m_model->previousValue(r).toString(), m_model->currentValue(r).toString());
+        QCOMPARE(m_model->originalValue(r).toString(), m_model->currentValue(r).toString());
+        QVERIFY(m_model->index(r, 0).data(Qt::BackgroundRole).value<QBrush>().color() != changedColour);
+    }
+    QCOMPARE(m_model->currentValue(row("Aircraft")).toString(), QString());
+    QCOMPARE(m_model->currentValue(row("Volume_0")).toString(), QStringLiteral("0"));
+    // Reading is not editing: no row rule ran.
+    QCOMPARE(m_model->dataChanges.size(), 1);
+}
+
+void tst_CvnModelFile::newFile_resetsToDefaults()
+{
+    QVERIFY(m_model->readFile(writeFixture(QStringLiteral("new.cvn"),
+                                           "[Corvane]\nProduct=TEST-001\nVersion=0.1.0\n[Data]\nOwner=P\n")));
+    QVERIFY(m_model->setData(m_model->index(row("Volume_0"), 0), QStringLiteral("0")));
+    QSignalSpy status(m_model.get(), &CvnModel::statusChanged);
+    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+
+    QVERIFY(m_model->newFile());
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(changed.count(), 3);
+    QVERIFY(m_model->isUntitled());
+    QVERIFY(!m_model->isModified());
+    QCOMPARE(m_model->fileName(), QString());
+    QCOMPARE(m_model->fileVersion(), QLatin1String(programVersion));
+    QCOMPARE(m_model->currentValue(row("Owner")).toString(), QString());
+    QCOMPARE(m_model->currentValue(row("Volume_0")).toString(), QStringLiteral("-6"));
+    QCOMPARE(m_model->originalValue(row("Volume_0")).toString(), QStringLiteral("-6"));
+    QCOMPARE(m_model->previousValue(row("Comments")).toString(), QStringLiteral("No Value"));
+}
+
+void tst_CvnModelFile::productName_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("product");
+    QTest::newRow("product") << QByteArray("[Corvane]\nProduct=VA39-001\nDevice=VA17-001\n") << "VA39-001";
+    QTest::newRow("device") << QByteArray("[Corvane]\nDevice=VA17-001\n") << "VA17-001";
+    QTest::newRow("neither") << QByteArray("[Corvane]\nVersion=0.77.1\n[Data]\nProduct=X\n") << "";
+    QTest::newRow("no frame group") << QByteArray("[Data]\nProduct=X\n") << "";
+    QTest::newRow("json") << QByteArray("{\"Product\": \"VA39-001\"}") << "VA39-001";
+    QTest::newRow("json array") << QByteArray("[\"VA39-001\"]") << "";
+    QTest::newRow("text") << QByteArray("VA39-001") << "";
+}
+
+void tst_CvnModelFile::productName()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, product);
+    QCOMPARE(CvnModel::productName(writeFixture(QStringLiteral("name.cvn"), contents)), product);
+}
+
+void tst_CvnModelFile::corvaneVersion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("2") << "2" << 0;
+    QTest::newRow("0.77.1") << "0.77.1" << 7701;
+    QTest::newRow("2.0.10") << "2.0.10" << 20010;
+    QTest::newRow("1.2.3") << "1.2.3" << 10203;
+    QTest::newRow("two parts") << "0.77" << 0;
+    QTest::newRow("four parts") << "0.77.1.2" << 0;
+    QTest::newRow("empty parts") << "1..3" << 10003;
+    QTest::newRow("letters") << "a.7.b" << 700;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("past int") << "300000.0.0" << 0;
+    QTest::newRow("largest") << "214748.36.47" << 2147483647;
+}
+
+void tst_CvnModelFile::corvaneVersion()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QCOMPARE(CvnModel::CorvaneVersion(text), number);
+}
+
+CORVANE_TEST_MAIN(tst_CvnModelFile)
+
+#include "tst_cvnmodelfile.moc"
