@@ -607,6 +607,7 @@ bool CvnProduct::readFile(const QString &fileName)
 {
     if (!model || !model->readFile(fileName))
         return false;
+    clearUndoHistory();
     showFileName();
     refreshDataPanel();
     if (connected)
@@ -650,6 +651,7 @@ bool CvnProduct::newFile()
     if (!model || !askToSave(true))
         return false;
     model->newFile();
+    clearUndoHistory();
     showFileName();
     refreshDataPanel();
     if (connected)
@@ -794,4 +796,12 @@ void CvnProduct::discardChanges()
 QString CvnProduct::settingsKey() const
 {
     return QStringLiteral("%1/%2").arg(objectName(), QStringLiteral("filepath"));
+}
+
+void CvnProduct::clearUndoHistory()
+{
+    // Steps recorded against the replaced data would write old values into the new data (and
+    // into a connected product).
+    if (widgets)
+        widgets->clearUndoStack();
 }

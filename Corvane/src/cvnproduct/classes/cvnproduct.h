@@ -181,6 +181,7 @@ public:
     CvnProductWidgets *widgets = nullptr;
 
 private:
+    void clearUndoHistory();
     void showFileName();
     void refreshDataPanel();
     void discardChanges();

@@ -90,4 +90,8 @@ public slots:
     virtual void onWidgetValueChangeFinished(const int &row);
     void onCanUndoChanged(bool canUndo);
     virtual void setDefaultValue(const int &row);
+    // Empties the edit history. The product calls it whenever new data replaces the model (a new
+    // file, a file read, a read from the product); a model reset calls it too. Otherwise undo
+    // would write values of the old data into the new data, and into a connected product.
+    void clearUndoStack();
 };

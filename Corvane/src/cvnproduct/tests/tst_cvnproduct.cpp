@@ -1,6 +1,7 @@
 #include "cvndatatablepanel.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
+#include "cvnproductwidgets.h"
 #include "device.h"
 #include "field.h"
 #include "iopinfield.h"
@@ -28,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -140,6 +142,8 @@ private slots:
     void askToSave_paths();
     void dataFolder_rememberedPerModelCode();
     void simulatedImage_holdsHeaderOfTestProduct();
+    void newData_clearsUndoHistory_data();
+    void newData_clearsUndoHistory();
 
 private:
     ProductPtr newProduct();
@@ -541,6 +545,37 @@ void tst_CvnProduct::simulatedImage_holdsHeaderOfTestProduct()
     QCOMPARE(header.model(), QLatin1String(TestModel::ProductModel));
     QCOMPARE(header.serialNumber(), QStringLiteral("1234"));
     QCOMPARE(header.headerCrc(), header.calculatedHeaderCrc());
+}
+
+
+void tst_CvnProduct::newData_clearsUndoHistory_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("new file") << false;
+    QTest::newRow("file opened") << true;
+}
+
+// Undo after new data would write a value of the old data into the new one.
+void tst_CvnProduct::newData_clearsUndoHistory()
+{
+    QFETCH(bool, fromFile);
+    m_options->setShowMessages(false);
+    ProductPtr product = newProduct();
+    QVERIFY(product);
+    const int row = TestModel::rowOf(QStringLiteral("Count"));
+    const QString file = VCore::programPath(QStringLiteral("undo-%1.cvn").arg(fromFile));
+    product->widgets->setModelData(row, 7);
+    QVERIFY(product->writeFile(file));
+    product->widgets->setModelData(row, 9);
+    QCOMPARE(product->undoStack()->count(), 2);
+
+    QVERIFY(fromFile ? product->readFile(file) : product->newFile());
+    const QVariant loaded = product->model->data(product->model->index(row, 0), Qt::EditRole);
+    QCOMPARE(product->undoStack()->count(), 0);
+    QVERIFY(!product->undoStack()->canUndo());
+    product->undoStack()->undo();
+    QCOMPARE(product->model->data(product->model->index(row, 0), Qt::EditRole), loaded);
+    QVERIFY(!product->isModified());
 }
 
 CORVANE_TEST_MAIN(tst_CvnProduct)

@@ -2,7 +2,7 @@
 
 #include "cvnmodel.h"
 #include "cvnproductwidgets.h"
-#include "cvnwidgetaccess_p.h"
+#include "cvnwidget.h"
 #include "productdataheaderwidget.h"
 #include "scrollablegroupbox.h"
 
@@ -56,7 +56,7 @@ MainSectionPanel::MainSectionPanel(CvnProductWidgets *productWidgets, const QStr
     productinfoGroupBox->hide();
 
     QVBoxLayout *commentsLayout = vboxFactory();
-    if (QWidget *comments = CvnWidgetAccess::asWidget(widget(QStringLiteral("commentsTextEdit"))))
+    if (CvnWidget *comments = widget(QStringLiteral("commentsTextEdit")))
         commentsLayout->addWidget(comments);
     auto *commentsGroupBox =
         new ScrollableGroupBox(this, tr("Comments"), commentsLayout, QStringLiteral("commentsGroupBox"));

@@ -2,7 +2,7 @@
 
 #include "cvnmodel.h"
 #include "cvnproductwidgets.h"
-#include "cvnwidgetaccess_p.h"
+#include "cvnwidget.h"
 #include "scrollablegroupbox.h"
 
 #include <QBuffer>
@@ -158,7 +158,7 @@ CvnWidget *SectionPanel::widget(const QString &name) const
 
 QList<CvnWidget *> SectionPanel::widgets(const ScrollableGroupBox *box) const
 {
-    return CvnWidgetAccess::controlsBelow(box);
+    return box ? box->findChildren<CvnWidget *>() : QList<CvnWidget *>();
 }
 
 QList<CvnWidget *> SectionPanel::widgets() const
@@ -188,14 +188,14 @@ QHBoxLayout *SectionPanel::hboxFactory()
 QString SectionPanel::toHtml(const CvnWidget *control) const
 {
     const CvnModel *m = model();
-    const QWidget *w = CvnWidgetAccess::asWidget(control);
+    const QWidget *w = control;
     if (!m || !w)
         return QString();
-    const QModelIndex index = m->index(CvnWidgetAccess::row(control), CvnModel::CurrentValueColumn);
+    const QModelIndex index = m->index(control->section(), CvnModel::CurrentValueColumn);
     if (m->flags(index) == Qt::NoItemFlags)
         return QString();
     const bool disabled = !w->isEnabled();
-    QString name = CvnWidgetAccess::nameLabelText(control);
+    QString name = control->nameLabelText();
     if (!name.isEmpty() && !name.endsWith(QLatin1Char(':')))
         name += QLatin1Char(':');
     QString html = disabled ? QStringLiteral("<td class='widgetnamedisabled'>")
@@ -245,8 +245,8 @@ bool SectionPanel::rowDiffers(const CvnWidget *control, const SectionPanel *othe
     const CvnModel *theirs = other ? other->model() : nullptr;
     if (!mine || !theirs || !control)
         return false;
-    const int row = CvnWidgetAccess::row(control);
+    const int row = control->section();
     const QVariant a = mine->data(mine->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
     const QVariant b = theirs->data(theirs->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
-    return !(a == b);
+    return !CvnModel::sameValue(a, b);
 }
