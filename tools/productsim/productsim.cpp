@@ -131,7 +131,12 @@ int ProductSim::bridgeBaudRate() const
 bool ProductSim::start(const QString &programFolder, int port)
 {
     const QString link = QDir(programFolder).filePath(QStringLiteral("ports/COM%1").arg(port));
-    return call([&] { return m_session->start(link, &m_error); });
+    return call([&] { return m_session->start(link, m_replaceLink, &m_error); });
+}
+
+void ProductSim::setReplaceLink(bool replace)
+{
+    m_replaceLink = replace;
 }
 
 void ProductSim::stop()
@@ -159,9 +164,24 @@ QString ProductSim::ptyName() const
     return call([&] { return m_session->ptyName(); });
 }
 
+void ProductSim::setDelivery(Delivery delivery)
+{
+    call([&] { m_session->setDelivery(delivery); });
+}
+
 void ProductSim::setFast(bool fast)
 {
-    call([&] { m_session->setFast(fast); });
+    setDelivery(fast ? Fast : Paced);
+}
+
+void ProductSim::setSeed(quint32 seed)
+{
+    call([&] { m_session->setSeed(seed); });
+}
+
+void ProductSim::setEepromWriteCycle(int ms)
+{
+    call([&] { m_session->bridge().setWriteCycleNs(qint64(qMax(0, ms)) * 1000 * 1000); });
 }
 
 void ProductSim::setLineSpeedChecked(bool checked)
@@ -169,9 +189,14 @@ void ProductSim::setLineSpeedChecked(bool checked)
     call([&] { m_session->setLineSpeedChecked(checked); });
 }
 
-void ProductSim::injectFault(Fault fault, int afterReplies)
+void ProductSim::injectFault(Fault fault, int afterReplies, int atByte, int ms)
 {
-    call([&] { m_session->faults().arm(fault, afterReplies); });
+    injectFault(SimFaults::Spec{fault, afterReplies, atByte, ms});
+}
+
+void ProductSim::injectFault(const SimFaults::Spec &spec)
+{
+    call([&] { m_session->faults().arm(spec); });
 }
 
 void ProductSim::clearFaults()

@@ -8,18 +8,25 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QQueue>
+#include <QRandomGenerator>
 
 class QTimer;
 class SimPty;
 
 // The running product: the pseudo-terminal, the bridge with its chips, the faults and the
-// pacing of replies at the bridge's line rate. Lives on the simulator's own thread; the
-// public face is ProductSim.
+// pacing of both directions at the line rate. Lives on the simulator's own thread; the public
+// face is ProductSim.
 class PRODUCTSIM_EXPORT SimSession : public QObject
 {
     Q_OBJECT
 
 public:
+    // How bytes travel. Paced: at the line rate both ways, as on the cable: the program's
+    // bytes take effect when their last bit would have arrived, replies leave at the bridge's
+    // byte time. Fast: at once both ways. Pieces: replies leave at once but in random pieces
+    // (a byte alone at worst), a moment apart, so that every way of cutting a reply shows.
+    enum Delivery { Paced, Fast, Pieces };
+
     struct Counters
     {
         int portOpens = 0;
@@ -36,7 +43,7 @@ public:
     explicit SimSession(QObject *parent = nullptr);
     ~SimSession() override;
 
-    bool start(const QString &linkPath, QString *error);
+    bool start(const QString &linkPath, bool replaceLink, QString *error);
     void stop();
     bool isRunning() const;
     bool isPortOpen() const;
@@ -47,8 +54,9 @@ public:
     SimFaults &faults() { return m_faults; }
     Counters counters() const;
 
-    void setFast(bool fast) { m_fast = fast; }
-    bool isFast() const { return m_fast; }
+    void setDelivery(Delivery delivery) { m_delivery = delivery; }
+    Delivery delivery() const { return m_delivery; }
+    void setSeed(quint32 seed) { m_random.seed(seed); }
     void setLineSpeedChecked(bool checked) { m_checkSpeed = checked; }
 
 signals:
@@ -58,6 +66,14 @@ signals:
     void vanished();
 
 private:
+    // A byte of the program's on its way: it takes effect at dueNs.
+    struct Incoming
+    {
+        char byte;
+        qint64 dueNs;
+        int speed;
+        int otherSpeed;
+    };
     struct Pending
     {
         QByteArray bytes;
@@ -70,21 +86,29 @@ private:
 
     void onOpened();
     void onClosed();
-    void onReceived(const QByteArray &bytes);
+    void onReceived(const QByteArray &bytes, int speed, int otherSpeed);
+    void takeIn();
+    bool garbled(const Incoming &in) const;
     void reply(const QByteArray &bytes);
+    void queueReply(const QByteArray &bytes, qint64 notBeforeNs, bool vanishAfter);
+    void greet();
     void sendDue();
     void vanish();
-    bool speedsDiffer() const;
+    void clearQueues();
     qint64 byteTimeNs(int baudRate) const;
 
     SimPty *m_pty;
     SimBridge m_bridge;
     SimFaults m_faults;
     QTimer *m_pacer;
+    QTimer *m_intake;
     QElapsedTimer m_clock;
+    QQueue<Incoming> m_incoming;
     QQueue<Pending> m_queue;
+    qint64 m_lineInFreeNs = 0;
     qint64 m_lineFreeNs = 0;
-    bool m_fast = false;
+    Delivery m_delivery = Paced;
+    QRandomGenerator m_random{1};
     bool m_checkSpeed = true;
     bool m_vanishing = false;
     Counters m_counters;
