@@ -139,7 +139,7 @@ void CvnCom::setComState(const ComState &state)
     // A new state ends whatever the link was waiting on a quiet line for.
     cancelSettle();
     if (state != Connected)
-        m_headerRequested = false;
+        m_headerAskedFor = 0;
     switch (state) {
     case Closed:
         reset();
@@ -196,6 +196,8 @@ void CvnCom::setComState(const ComState &state)
 
 void CvnCom::readHeaderChunck(const quint8 &offset, const quint8 &count)
 {
+    m_headerAskedFor = offset + count;
+    m_headerActivity.start();
     writeBuffer(SC18IM700::readExternalDeviceCommands(HeaderDeviceAddress, offset, count), false);
 }
 
@@ -268,7 +270,7 @@ void CvnCom::dataReceived(const QVariantList &values)
     LOG_TRACE() << hexText(bytes) << "(" << bytes.size() << " Bytes ). Rx Buffer:" << hexText(m_rxBuffer);
 
     if (m_comState == Connected)
-        m_headerProgress = true;
+        m_headerActivity.start();
     if (m_settle != NoSettle) {
         settleReceived();
         return;
@@ -296,7 +298,7 @@ bool CvnCom::isGreeting() const
     // the time-out ends the list.
     if (m_comState == WriteResponse && m_currentCommand && m_currentCommand->responseBytes() >= Greeting.size())
         return false;
-    return !(m_comState == Connected && m_headerRequested);
+    return !(m_comState == Connected && m_headerAskedFor > 0);
 }
 
 void CvnCom::receiveInState()
@@ -309,12 +311,14 @@ void CvnCom::receiveInState()
             m_rxBuffer.clear();
         break;
     case Connected:
-        // Only bytes of a header chunk that was asked for count.
-        if (!m_headerRequested)
+        // Only the bytes of header chunks that were asked for count; more than was asked for
+        // (bytes of an earlier request in front) is a misframed read, left for the next expiry
+        // of the state timer to start again.
+        if (m_rxBuffer.size() != m_headerAskedFor)
             break;
-        if (m_rxBuffer.size() == HeaderFirstChunk)
+        if (m_headerAskedFor == HeaderFirstChunk)
             readHeaderChunck(HeaderFirstChunk, HeaderSize - HeaderFirstChunk);
-        else if (m_rxBuffer.size() == HeaderSize)
+        else if (m_headerAskedFor == HeaderSize)
             startSettle(AfterHeader);
         break;
     case ProductConnected:
@@ -428,17 +432,15 @@ void CvnCom::finishList(bool success)
 
 void CvnCom::restartHeaderRead()
 {
-    const bool progressed = m_headerProgress;
-    m_headerProgress = false;
-    // A read that is starting or finishing goes on; so does one that is still receiving, for
-    // as long as a reply may take.
+    // A read that is starting or finishing goes on; so does one that is still receiving (a
+    // request or a byte within the interval), for as long as a reply may take.
     if (m_settle == BeforeHeader || m_settle == AfterHeader)
         return;
-    if (m_headerRequested && progressed && m_rxBuffer.size() <= HeaderSize
+    if (m_headerAskedFor > 0 && m_headerActivity.elapsed() < m_connectInterval && m_rxBuffer.size() <= m_headerAskedFor
         && m_headerClock.elapsed() < m_responseTimeout)
         return;
     LOG_INFO() << "Identifying product. Reading Device0 Header (" << HeaderSize << "Bytes ).";
-    m_headerRequested = false;
+    m_headerAskedFor = 0;
     m_headerClock.start();
     m_dataHeader.clear();
     startSettle(BeforeHeader);
@@ -506,7 +508,6 @@ void CvnCom::quietTimeout()
     case BeforeHeader:
         m_rxBuffer.clear();
         m_dataHeader.clear();
-        m_headerRequested = true;
         readHeaderChunck(0, HeaderFirstChunk);
         break;
     case AfterList:

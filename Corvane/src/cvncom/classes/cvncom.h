@@ -158,10 +158,10 @@ private:
     bool m_ping = false;
     // The list before failed: what it asked for may still be on its way.
     bool m_afterFailure = false;
-    // A header chunk was asked for; bytes have come since the state timer's last expiry; when
-    // the read began.
-    bool m_headerRequested = false;
-    bool m_headerProgress = false;
+    // The header bytes asked for so far (0, the first chunk, the whole header); when the read
+    // last sent or received; when it began.
+    int m_headerAskedFor = 0;
+    QElapsedTimer m_headerActivity;
     QElapsedTimer m_headerClock;
     int m_connectInterval = DefaultConnectInterval;
     int m_responseTimeout = DefaultResponseTimeout;

@@ -328,13 +328,17 @@ void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader_data()
     QTest::addColumn<int>("secondRequests");
 
     const QByteArray header = testHeader();
-    QTest::newRow("56 at once") << QList<QVariantList>{receipt(header)} << true << 0;
+    // 56 bytes where only the first 48 were asked for: 8 of them answer something else.
+    QTest::newRow("56 at once") << QList<QVariantList>{receipt(header)} << false << 0;
     QTest::newRow("48 and 8") << QList<QVariantList>{receipt(header.left(48)), receipt(header.mid(48))}
                               << true << 1;
     QTest::newRow("47 and 10 pass both")
         << QList<QVariantList>{receipt(header.left(47)), receipt(header.mid(47) + "xx")} << false << 0;
     // A byte right after the 56th: the 56 were not the header alone.
-    QTest::newRow("56 and one more") << QList<QVariantList>{receipt(header), {0x55}} << false << 0;
+    QTest::newRow("48, 8 and one more") << QList<QVariantList>{receipt(header.left(48)), receipt(header.mid(48)), {0x55}}
+                                        << false << 1;
+    QTest::newRow("byte in front, 47 and 8")
+        << QList<QVariantList>{{0x55}, receipt(header.left(47)), receipt(header.mid(47))} << false << 1;
 }
 
 void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader()
