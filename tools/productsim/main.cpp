@@ -7,6 +7,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -107,14 +109,20 @@ int main(int argc, char *argv[])
         SimFaults::Spec spec;
         bool ok = SimFaults::fromName(parts.at(0), &spec.fault) && parts.size() <= 2 && numbers.size() <= 3;
         int *fields[] = {&spec.afterReplies, &spec.atByte, &spec.ms};
-        for (int i = 0; ok && i < numbers.size(); ++i)
-            *fields[i] = numbers.at(i).toInt(&ok);
+        // An empty field keeps its default.
+        for (int i = 0; ok && i < numbers.size(); ++i) {
+            if (!numbers.at(i).isEmpty())
+                *fields[i] = numbers.at(i).toInt(&ok);
+        }
         if (!ok)
             return fail(QStringLiteral("bad fault \"%1\"").arg(text));
         sim.injectFault(spec);
     }
-    if (!sim.start(parser.value(folder), portNumber))
-        return fail(sim.errorString());
+    if (!sim.start(parser.value(folder), portNumber)) {
+        const QFileInfo entry(QDir(parser.value(folder)).filePath(QStringLiteral("ports/COM%1").arg(portNumber)));
+        const bool replaceable = entry.isSymLink() && !parser.isSet(replacePort);
+        return fail(sim.errorString() + (replaceable ? QStringLiteral(" (--replace-port)") : QString()));
+    }
     std::printf("%s -> %s\n", qPrintable(sim.linkPath()), qPrintable(sim.ptyName()));
     std::fflush(stdout);
 
