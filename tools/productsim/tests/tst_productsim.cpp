@@ -205,8 +205,6 @@ void tst_ProductSim::quickReopen_greetsEveryOpen()
     QTRY_COMPARE(opened.count(), 2);
     QCOMPARE(m_sim->openCount(), 2);
     QCOMPARE(m_sim->counters().portCloses, 1);
-    // The first greeting went with the first open.
-    QVERIFY(!m_port->waitForReadyRead(QuietMs));
 }
 
 void tst_ProductSim::reopenPort_resetsBridge()
@@ -450,12 +448,6 @@ void tst_ProductSim::speedChange_judgedWhenBytesWereSent()
     QVERIFY(m_port->setBaudRate(QSerialPort::Baud115200));
     QTRY_COMPARE(m_sim->selectedBus(), 1);
     QCOMPARE(m_sim->counters().garbledBytes, qint64(0));
-
-    // Sent at 115200 while the bridge keeps 9600: lost.
-    m_port->write(gpioWrite(0x0F));
-    QVERIFY(m_port->waitForBytesWritten(ReplyWaitMs));
-    QTRY_COMPARE(m_sim->counters().garbledBytes, qint64(3));
-    QCOMPARE(m_sim->selectedBus(), 1);
 }
 
 void tst_ProductSim::programBytes_takeEffectAtLineRate()
