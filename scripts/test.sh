@@ -5,5 +5,5 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 "$here/scripts/setup.sh" "$build"
 cd "$build"
-# A failing test gets one more run; a fault that fails twice still fails the run.
-ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2
+# Each test runs once: a test that fails now and then points at a fault to find.
+ctest --output-on-failure -j "$(nproc)"

@@ -7,6 +7,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -48,15 +50,28 @@ int main(int argc, char *argv[])
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("COM port number."),
                                   QStringLiteral("n"));
     const QCommandLineOption fast(QStringLiteral("fast"),
-                                  QStringLiteral("Reply at once instead of at the line rate."));
+                                  QStringLiteral("Take bytes in and reply at once instead of at the line rate."));
+    const QCommandLineOption pieces(QStringLiteral("pieces"),
+                                    QStringLiteral("Reply at once, in random pieces (a byte alone at worst)."));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("Seed of the random pieces (default 1)."), QStringLiteral("n"));
+    const QCommandLineOption writeCycle(QStringLiteral("write-cycle"),
+                                        QStringLiteral("EEPROM write-cycle time: a written EEPROM ignores "
+                                                       "everything this long (default 0; the real part: 5)."),
+                                        QStringLiteral("ms"));
+    const QCommandLineOption replacePort(QStringLiteral("replace-port"),
+                                         QStringLiteral("Replace a ports/COM<port> link that is already there "
+                                                        "(it may name a real adapter)."));
     const QCommandLineOption save(QStringLiteral("save"),
                                   QStringLiteral("Save the image to this file when ending."),
                                   QStringLiteral("file"));
     const QCommandLineOption fault(
         QStringLiteral("fault"),
-        QStringLiteral("Inject a fault (drop, corrupt, delay, silence, vanish) into the reply "
-                       "after <after> further replies (default 0). Repeatable."),
-        QStringLiteral("kind[@after]"));
+        QStringLiteral("Inject a fault (drop, corrupt, delay, silence, vanish, insert, duplicate, "
+                       "stray, split, late, restart) into the reply after <after> further replies "
+                       "(default 0), at byte <byte>, taking <ms> (defaults: the fault's own). "
+                       "Repeatable."),
+        QStringLiteral("kind[@after[,byte[,ms]]]"));
     const QCommandLineOption faultDelay(QStringLiteral("fault-delay"),
                                         QStringLiteral("Delay of the delay fault (default 5000)."),
                                         QStringLiteral("ms"));
@@ -67,7 +82,8 @@ int main(int argc, char *argv[])
         QStringLiteral("COM port number of the control link, for an image with a \"control\" "
                        "bridge (default: the image's \"port\")."),
         QStringLiteral("n"));
-    parser.addOptions({image, folder, port, fast, save, fault, faultDelay, verbose, controlPort});
+    parser.addOptions({image, folder, port, fast, pieces, seed, writeCycle, replacePort, save, fault,
+                       faultDelay, verbose, controlPort});
     parser.process(app);
 
     auto *console = new LoggerConsoleAppender;
@@ -82,20 +98,36 @@ int main(int argc, char *argv[])
     ProductSim sim;
     if (!sim.loadImage(parser.value(image)))
         return fail(sim.errorString());
-    sim.setFast(parser.isSet(fast));
+    sim.setDelivery(parser.isSet(pieces) ? ProductSim::Pieces
+                    : parser.isSet(fast)  ? ProductSim::Fast
+                                          : ProductSim::Paced);
+    if (parser.isSet(seed))
+        sim.setSeed(parser.value(seed).toUInt());
+    if (parser.isSet(writeCycle))
+        sim.setEepromWriteCycle(parser.value(writeCycle).toInt());
+    sim.setReplaceLink(parser.isSet(replacePort));
     if (parser.isSet(faultDelay))
         sim.setFaultDelay(parser.value(faultDelay).toInt());
-    for (const QString &spec : parser.values(fault)) {
-        const QStringList parts = spec.split(QLatin1Char('@'));
-        SimFaults::Fault kind;
-        bool afterOk = true;
-        const int after = parts.size() > 1 ? parts.at(1).toInt(&afterOk) : 0;
-        if (!SimFaults::fromName(parts.at(0), &kind) || !afterOk || parts.size() > 2)
-            return fail(QStringLiteral("bad fault \"%1\"").arg(spec));
-        sim.injectFault(kind, after);
+    for (const QString &text : parser.values(fault)) {
+        const QStringList parts = text.split(QLatin1Char('@'));
+        const QStringList numbers = parts.size() > 1 ? parts.at(1).split(QLatin1Char(',')) : QStringList();
+        SimFaults::Spec spec;
+        bool ok = SimFaults::fromName(parts.at(0), &spec.fault) && parts.size() <= 2 && numbers.size() <= 3;
+        int *fields[] = {&spec.afterReplies, &spec.atByte, &spec.ms};
+        // An empty field keeps its default.
+        for (int i = 0; ok && i < numbers.size(); ++i) {
+            if (!numbers.at(i).isEmpty())
+                *fields[i] = numbers.at(i).toInt(&ok);
+        }
+        if (!ok)
+            return fail(QStringLiteral("bad fault \"%1\"").arg(text));
+        sim.injectFault(spec);
     }
-    if (!sim.start(parser.value(folder), portNumber))
-        return fail(sim.errorString());
+    if (!sim.start(parser.value(folder), portNumber)) {
+        const QFileInfo entry(QDir(parser.value(folder)).filePath(QStringLiteral("ports/COM%1").arg(portNumber)));
+        const bool replaceable = entry.isSymLink() && !parser.isSet(replacePort);
+        return fail(sim.errorString() + (replaceable ? QStringLiteral(" (--replace-port)") : QString()));
+    }
     std::printf("%s -> %s\n", qPrintable(sim.linkPath()), qPrintable(sim.ptyName()));
     int controlNumber = 0;
     if (parser.isSet(controlPort)) {

@@ -160,7 +160,12 @@ int ProductSim::bridgeBaudRate() const
 bool ProductSim::start(const QString &programFolder, int port)
 {
     const QString link = portLink(programFolder, port);
-    return call([&] { return m_session->start(link, &m_error); });
+    return call([&] { return m_session->start(link, m_replaceLink, &m_error); });
+}
+
+void ProductSim::setReplaceLink(bool replace)
+{
+    m_replaceLink = replace;
 }
 
 void ProductSim::stop()
@@ -188,12 +193,27 @@ QString ProductSim::ptyName() const
     return call([&] { return m_session->ptyName(); });
 }
 
-void ProductSim::setFast(bool fast)
+void ProductSim::setDelivery(Delivery delivery)
 {
     call([&] {
-        m_session->setFast(fast);
-        m_control->setFast(fast);
+        m_session->setDelivery(delivery);
+        m_control->setDelivery(delivery);
     });
+}
+
+void ProductSim::setFast(bool fast)
+{
+    setDelivery(fast ? Fast : Paced);
+}
+
+void ProductSim::setSeed(quint32 seed)
+{
+    call([&] { m_session->setSeed(seed); });
+}
+
+void ProductSim::setEepromWriteCycle(int ms)
+{
+    call([&] { m_session->bridge().setWriteCycleNs(qint64(qMax(0, ms)) * 1000 * 1000); });
 }
 
 void ProductSim::setLineSpeedChecked(bool checked)
@@ -204,9 +224,14 @@ void ProductSim::setLineSpeedChecked(bool checked)
     });
 }
 
-void ProductSim::injectFault(Fault fault, int afterReplies)
+void ProductSim::injectFault(Fault fault, int afterReplies, int atByte, int ms)
 {
-    call([&] { m_session->faults().arm(fault, afterReplies); });
+    injectFault(SimFaults::Spec{fault, afterReplies, atByte, ms});
+}
+
+void ProductSim::injectFault(const SimFaults::Spec &spec)
+{
+    call([&] { m_session->faults().arm(spec); });
 }
 
 void ProductSim::clearFaults()
@@ -271,7 +296,7 @@ bool ProductSim::startControl(const QString &programFolder, int port)
             m_error = QStringLiteral("no port for the control link (the image gives none)");
             return false;
         }
-        return m_control->start(portLink(programFolder, number), &m_error);
+        return m_control->start(portLink(programFolder, number), m_replaceLink, &m_error);
     });
 }
 

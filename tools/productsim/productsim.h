@@ -18,7 +18,7 @@ class QThread;
 // thread that created the object, and signals arrive there.
 //
 //   ProductSim sim;
-//   sim.setFast(true);                          // no 9600-baud pacing
+//   sim.setFast(true);                          // no 9600-baud pacing (or setDelivery(Pieces))
 //   sim.loadImage(QFINDTESTDATA("data/x.json")); // or addDevice() + writeMemory()
 //   sim.start(programFolder, 3);                // links <programFolder>/ports/COM3
 //   ... the program opens COM3: portOpened(), bridge reset, "OK" sent ...
@@ -28,8 +28,11 @@ class QThread;
 //
 // Memory offsets are those of the chip's register image as the program's device classes
 // hold it (DS4520 00h-F7h, CAT24AA02 00h-FFh, ISL22343 00h-0Eh, the other potentiometers
-// their four wipers). The bridge's own pacing follows its baud-rate registers; bytes sent
-// while the program's line speed and the bridge's differ are lost (setLineSpeedChecked).
+// their four wipers). Time is honest both ways by default (Paced): the program's bytes take
+// effect when they would have arrived at the line speed they were sent at, replies leave at
+// the bridge's byte time, and bytes sent while the program's line speed and the bridge's
+// differ are lost (setLineSpeedChecked). Every open of the port greets with "OK", as the
+// bridge greets after every reset.
 class PRODUCTSIM_EXPORT ProductSim : public QObject
 {
     Q_OBJECT
@@ -41,7 +44,17 @@ public:
     static constexpr Fault Delay = SimFaults::Delay;
     static constexpr Fault Silence = SimFaults::Silence;
     static constexpr Fault Vanish = SimFaults::Vanish;
+    static constexpr Fault Insert = SimFaults::Insert;
+    static constexpr Fault Duplicate = SimFaults::Duplicate;
+    static constexpr Fault Stray = SimFaults::Stray;
+    static constexpr Fault Split = SimFaults::Split;
+    static constexpr Fault Late = SimFaults::Late;
+    static constexpr Fault Restart = SimFaults::Restart;
     using Counters = SimSession::Counters;
+    using Delivery = SimSession::Delivery;
+    static constexpr Delivery Paced = SimSession::Paced;
+    static constexpr Delivery Fast = SimSession::Fast;
+    static constexpr Delivery Pieces = SimSession::Pieces;
 
     explicit ProductSim(QObject *parent = nullptr);
     ~ProductSim() override;
@@ -67,21 +80,33 @@ public:
     int bridgeBaudRate() const;
 
     // The link. start() creates the pseudo-terminal and links it as
-    // <programFolder>/ports/COM<port>; stop() removes both.
+    // <programFolder>/ports/COM<port>; stop() removes both. An entry already at that place is
+    // left alone (it may name a real adapter) and start fails, unless setReplaceLink(true)
+    // was called and the entry is a link.
     bool start(const QString &programFolder, int port);
+    void setReplaceLink(bool replace);
     void stop();
     bool isRunning() const;
     bool isPortOpen() const;
     QString linkPath() const;
     QString ptyName() const;
 
-    // Fast: replies leave at once instead of at the bridge's byte time (1.0417 ms at 9600).
+    // Paced (the default), Fast (both ways at once) or Pieces (replies at once in random
+    // pieces, from a seeded generator); see SimSession::Delivery. setFast(false) is Paced.
+    void setDelivery(Delivery delivery);
     void setFast(bool fast);
+    void setSeed(quint32 seed);
     void setLineSpeedChecked(bool checked);
+    // EEPROMs (CAT24AA02) stay busy this long after a write and acknowledge nothing meanwhile:
+    // a write to a busy chip is lost, a read of it gets no reply. 0 (the default) for none; the
+    // real part takes up to 5 ms.
+    void setEepromWriteCycle(int ms);
 
     // Faults hit the reply after `afterReplies` further replies (the greeting counts); what
-    // each one does is told in simfaults.h. Vanish needs a reply to cut.
-    void injectFault(Fault fault, int afterReplies = 0);
+    // each one does, and what `atByte` and `ms` choose, is told in simfaults.h. Vanish needs a
+    // reply to cut.
+    void injectFault(Fault fault, int afterReplies = 0, int atByte = -1, int ms = -1);
+    void injectFault(const SimFaults::Spec &spec);
     void clearFaults();
     void setFaultDelay(int ms);
     QStringList faultLog() const;
@@ -135,5 +160,6 @@ private:
     SimSession *m_session;
     SimSession *m_control;
     int m_controlPort = 0;
+    bool m_replaceLink = false;
     mutable QString m_error;
 };

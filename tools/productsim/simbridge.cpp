@@ -28,6 +28,7 @@ void SimBridge::reset()
     std::copy(std::begin(ResetRegisters), std::end(ResetRegisters), m_registers);
     m_gpioLatch = 0xFF;
     abortFrame();
+    m_busyUntil.clear();
 }
 
 bool SimBridge::idle() const
@@ -94,6 +95,8 @@ QByteArray SimBridge::receive(quint8 byte)
         m_state = State::Count;
         return {};
     case State::Count:
+        // With the count the bridge has what it needs to address the chip.
+        m_segmentNs = m_nowNs;
         m_count = byte;
         m_data.clear();
         m_state = (m_address & ReadFlag) || m_count == 0 ? State::SegmentEnd : State::WriteData;
@@ -193,7 +196,9 @@ void SimBridge::runSegment()
         return;
     const bool read = m_address & ReadFlag;
     SimChip *chip = m_buses[selectedBus()].addressed(m_address);
-    if (!chip) {
+    // A repeated start drops what a write segment before it would have committed.
+    m_cycleChip = -1;
+    if (!chip || m_busyUntil.value(chipKey(), 0) > m_segmentNs) {
         m_registers[I2cStatus] = NackOnAddress;
         m_aborted = true;
         return;
@@ -211,14 +216,24 @@ void SimBridge::runSegment()
                 return;
             }
         }
+        // The word address alone starts no write cycle; data after it does.
+        if (m_data.size() > 1 && chip->hasWriteCycle())
+            m_cycleChip = chipKey();
     }
     m_registers[I2cStatus] = StatusOk;
+}
+
+int SimBridge::chipKey() const
+{
+    return selectedBus() << 8 | (m_address & 0xFE);
 }
 
 QByteArray SimBridge::finishFrame()
 {
     if (m_chip)
         m_chip->end();
+    if (m_cycleChip >= 0 && m_writeCycleNs > 0)
+        m_busyUntil.insert(m_cycleChip, m_nowNs + m_writeCycleNs);
     const QByteArray reply = m_reply;
     abortFrame();
     return reply;
@@ -229,6 +244,7 @@ void SimBridge::abortFrame()
     m_state = State::Idle;
     m_chip = nullptr;
     m_aborted = false;
+    m_cycleChip = -1;
     m_data.clear();
     m_pairs.clear();
     m_reply.clear();

@@ -3,6 +3,7 @@
 #include "simi2cbus.h"
 
 #include <QByteArray>
+#include <QHash>
 
 class SimChip;
 
@@ -19,6 +20,11 @@ class SimChip;
 // Which bus is connected follows the GPIO pin levels: bus 0 while (pins & mask) equals
 // (bus0Level & mask), bus 1 otherwise. Pins in an output mode show their latch, input pins
 // the level outside (gpioInputs, pulled high unless the image says otherwise).
+//
+// An EEPROM that was written is busy for the write-cycle time after the stop (none unless
+// set): it acknowledges nothing meanwhile, so a transfer that addresses it then (once the
+// bridge has the transfer's count) is lost, as on the real part. Time is what setNow() last
+// said, the moment the byte being received took effect.
 class SimBridge
 {
 public:
@@ -50,6 +56,10 @@ public:
     bool idle() const;
     // Forgets a frame in progress (before the chips are replaced).
     void abortFrame();
+
+    void setNow(qint64 ns) { m_nowNs = ns; }
+    void setWriteCycleNs(qint64 ns) { m_writeCycleNs = ns; }
+    qint64 writeCycleNs() const { return m_writeCycleNs; }
 
     quint8 registerValue(int reg) const;
     int baudRate() const;
@@ -83,6 +93,7 @@ private:
     QByteArray startCommand(quint8 byte);
     void runSegment();
     QByteArray finishFrame();
+    int chipKey() const;
 
     SimI2cBus m_buses[BusCount];
     quint8 m_registers[RegisterCount];
@@ -99,4 +110,13 @@ private:
     QByteArray m_pairs;
     SimChip *m_chip = nullptr;
     bool m_aborted = false;
+
+    qint64 m_nowNs = 0;
+    // When the chip of the segment being received was addressed.
+    qint64 m_segmentNs = 0;
+    qint64 m_writeCycleNs = 0;
+    // The chip whose data write the frame's stop commits (a write cycle follows), or -1.
+    int m_cycleChip = -1;
+    // Chip (bus, address) -> the end of its write cycle.
+    QHash<int, qint64> m_busyUntil;
 };

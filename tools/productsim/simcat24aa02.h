@@ -13,6 +13,7 @@ public:
     explicit SimCat24aa02(quint8 address);
 
     QString typeName() const override { return QStringLiteral("CAT24AA02"); }
+    bool hasWriteCycle() const override { return true; }
 
 protected:
     quint8 nextWritePointer(quint8 reg) const override;

@@ -31,6 +31,9 @@ public:
     virtual quint8 read() = 0;
     // Stop condition.
     virtual void end() = 0;
+    // Whether data written to it starts a write cycle (EEPROMs), during which it acknowledges
+    // nothing.
+    virtual bool hasWriteCycle() const { return false; }
 
     virtual int imageSize() const = 0;
     virtual QByteArray peek(int offset, int count) const = 0;

@@ -2,9 +2,24 @@
 
 #include <QMetaEnum>
 
-void SimFaults::arm(Fault fault, int afterReplies)
+namespace {
+
+QString hexOf(const QByteArray &bytes)
 {
-    m_armed.append({fault, qMax(0, afterReplies)});
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
+// The byte a fault hits: the one asked for, kept inside the reply, or the fault's default.
+int byteIndex(int asked, int fallback, int size)
+{
+    return asked < 0 ? fallback : qMin(asked, qMax(0, size - 1));
+}
+
+} // namespace
+
+void SimFaults::arm(const Spec &spec)
+{
+    m_armed.append({spec, qMax(0, spec.afterReplies)});
 }
 
 void SimFaults::clear()
@@ -16,13 +31,15 @@ void SimFaults::clear()
 SimFaults::Outcome SimFaults::apply(const QByteArray &reply)
 {
     Outcome outcome;
-    outcome.bytes = reply;
     ++m_replies;
-    if (m_silent) {
-        outcome.bytes.clear();
+    if (m_silent)
         return outcome;
-    }
-    const QString hex = QString::fromLatin1(reply.toHex().toUpper());
+    const QString hex = hexOf(reply);
+    QByteArray bytes = reply;
+    int delayMs = 0;
+    int splitAt = -1;
+    int splitMs = 0;
+    int strayMs = -1;
     for (int i = 0; i < m_armed.size();) {
         Armed &armed = m_armed[i];
         if (armed.remaining > 0) {
@@ -30,36 +47,81 @@ SimFaults::Outcome SimFaults::apply(const QByteArray &reply)
             ++i;
             continue;
         }
-        const Fault fault = armed.fault;
+        const Spec spec = armed.spec;
         m_armed.removeAt(i);
-        switch (fault) {
+        const int size = bytes.size();
+        switch (spec.fault) {
         case Drop:
-            outcome.bytes.chop(1);
-            record(fault, QStringLiteral("%1 lost its last byte").arg(hex));
+            if (size > 0) {
+                const int at = byteIndex(spec.atByte, size - 1, size);
+                bytes.remove(at, 1);
+                record(spec.fault, spec.atByte < 0 ? QStringLiteral("%1 lost its last byte").arg(hex)
+                                                   : QStringLiteral("%1 lost byte %2").arg(hex).arg(at));
+            }
             break;
         case Corrupt:
-            outcome.bytes[0] = char(~quint8(outcome.bytes.at(0)));
-            record(fault, QStringLiteral("%1 sent as %2")
-                              .arg(hex, QString::fromLatin1(outcome.bytes.toHex().toUpper())));
+            if (size > 0) {
+                const int at = byteIndex(spec.atByte, 0, size);
+                bytes[at] = char(~quint8(bytes.at(at)));
+                record(spec.fault, QStringLiteral("%1 sent as %2").arg(hex, hexOf(bytes)));
+            }
             break;
         case Delay:
-            outcome.delayMs = m_delayMs;
-            record(fault, QStringLiteral("%1 held back %2 ms").arg(hex).arg(m_delayMs));
+        case Late: {
+            const int ms = spec.ms >= 0 ? spec.ms : (spec.fault == Delay ? m_delayMs : DefaultLateMs);
+            delayMs += ms;
+            record(spec.fault, QStringLiteral("%1 held back %2 ms").arg(hex).arg(ms));
             break;
+        }
         case Silence:
             m_silent = true;
-            outcome.bytes.clear();
-            record(fault, QStringLiteral("%1 not sent; silent from now on").arg(hex));
+            record(spec.fault, QStringLiteral("%1 not sent; silent from now on").arg(hex));
             return outcome;
         case Vanish:
-            outcome.bytes = reply.left(reply.size() / 2);
+            outcome.pieces.append({reply.left(reply.size() / 2), delayMs});
             outcome.vanish = true;
-            record(fault, QStringLiteral("%1 cut to %2 bytes; the product is gone")
-                              .arg(hex)
-                              .arg(outcome.bytes.size()));
+            record(spec.fault, QStringLiteral("%1 cut to %2 bytes; the product is gone")
+                                   .arg(hex)
+                                   .arg(reply.size() / 2));
+            return outcome;
+        case Insert: {
+            const int at = spec.atByte < 0 ? size / 2 : qMin(spec.atByte, size);
+            bytes.insert(at, InsertedByte);
+            record(spec.fault, QStringLiteral("%1 sent as %2").arg(hex, hexOf(bytes)));
+            break;
+        }
+        case Duplicate:
+            if (size > 0) {
+                const int at = byteIndex(spec.atByte, size / 2, size);
+                bytes.insert(at, bytes.at(at));
+                record(spec.fault, QStringLiteral("%1 sent as %2").arg(hex, hexOf(bytes)));
+            }
+            break;
+        case Stray:
+            strayMs = spec.ms >= 0 ? spec.ms : DefaultStrayMs;
+            record(spec.fault, QStringLiteral("%1 followed by a stray %2 after %3 ms")
+                                   .arg(hex, hexOf(QByteArray(1, StrayByte)))
+                                   .arg(strayMs));
+            break;
+        case Split:
+            splitAt = spec.atByte < 0 ? size / 2 : spec.atByte;
+            splitMs = spec.ms >= 0 ? spec.ms : DefaultSplitMs;
+            record(spec.fault, QStringLiteral("%1 split before byte %2, %3 ms apart").arg(hex).arg(splitAt).arg(splitMs));
+            break;
+        case Restart:
+            outcome.restart = true;
+            record(spec.fault, QStringLiteral("%1 lost; the bridge restarts").arg(hex));
             return outcome;
         }
     }
+    if (splitAt > 0 && splitAt < bytes.size()) {
+        outcome.pieces.append({bytes.left(splitAt), delayMs});
+        outcome.pieces.append({bytes.mid(splitAt), delayMs + splitMs});
+    } else {
+        outcome.pieces.append({bytes, delayMs});
+    }
+    if (strayMs >= 0)
+        outcome.pieces.append({QByteArray(1, StrayByte), delayMs + strayMs});
     return outcome;
 }
 

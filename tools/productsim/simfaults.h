@@ -8,33 +8,66 @@
 #include <QStringList>
 
 // Faults injected into the product's replies (the "OK" greeting counts as a reply). A fault
-// is armed to hit the reply that follows `afterReplies` further replies:
-//   Drop     that reply loses its last byte;
-//   Corrupt  its first byte is inverted;
-//   Delay    it leaves `delayMs` late;
-//   Silence  from it on the product neither takes in nor answers anything, until cleared;
-//   Vanish   the first half of it goes out, then the product disappears from the port.
+// is armed to hit the reply that follows `afterReplies` further replies; `atByte` picks the
+// byte a byte fault hits (its default below) and `ms` the time of a timed one:
+//   Drop       that reply loses a byte (default its last);
+//   Corrupt    a byte of it is inverted (default its first);
+//   Delay      it leaves `ms` late (default delayMs());
+//   Silence    from it on the product neither takes in nor answers anything, until cleared;
+//   Vanish     the first half of it goes out, then the product disappears from the port;
+//   Insert     a byte that belongs to nothing goes out inside it (default in its middle);
+//   Duplicate  a byte of it goes out twice (default its middle one);
+//   Stray      a lone byte that belongs to nothing follows it, `ms` later (default 2 ms);
+//   Split      it leaves in two pieces, the second `ms` after the first (default 30 ms; the
+//              cut before `atByte`, default its middle): on the greeting, a split greeting;
+//   Late       it leaves `ms` late (default 4100 ms: just past the link's 4000 ms time-out);
+//   Restart    the bridge restarts as at power-up before it goes out: the reply is lost and
+//              the bridge greets instead.
 class PRODUCTSIM_EXPORT SimFaults
 {
     Q_GADGET
 
 public:
-    enum Fault { Drop, Corrupt, Delay, Silence, Vanish };
+    enum Fault { Drop, Corrupt, Delay, Silence, Vanish, Insert, Duplicate, Stray, Split, Late, Restart };
     Q_ENUM(Fault)
-    static constexpr int FaultCount = Vanish + 1;
+    static constexpr int FaultCount = Restart + 1;
     static constexpr int DefaultDelayMs = 5000;
+    static constexpr int DefaultStrayMs = 2;
+    static constexpr int DefaultSplitMs = 30;
+    static constexpr int DefaultLateMs = 4100;
+    static constexpr char InsertedByte = char(0x5A);
+    static constexpr char StrayByte = char(0x7E);
 
-    struct Outcome
+    struct Spec
+    {
+        Fault fault = Drop;
+        int afterReplies = 0;
+        // The byte the fault hits; below 0 the fault's default.
+        int atByte = -1;
+        // The fault's time; below 0 the fault's default.
+        int ms = -1;
+    };
+
+    // One piece of what goes out, `delayMs` after the reply was due.
+    struct Piece
     {
         QByteArray bytes;
         int delayMs = 0;
-        bool vanish = false;
     };
 
-    void arm(Fault fault, int afterReplies);
+    struct Outcome
+    {
+        QList<Piece> pieces;
+        bool vanish = false;
+        bool restart = false;
+    };
+
+    void arm(const Spec &spec);
+    void arm(Fault fault, int afterReplies) { arm(Spec{fault, afterReplies, -1, -1}); }
     // Disarms every fault and ends a silence; counts and log stay.
     void clear();
     bool silent() const { return m_silent; }
+    int armedCount() const { return m_armed.size(); }
     void setDelayMs(int ms) { m_delayMs = ms; }
     int delayMs() const { return m_delayMs; }
 
@@ -50,7 +83,7 @@ public:
 private:
     struct Armed
     {
-        Fault fault;
+        Spec spec;
         int remaining;
     };
 

@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 const QByteArray Greeting("OK");
 constexpr int BitsPerByte = 10; // start, 8 data, stop
@@ -13,16 +15,33 @@ constexpr qint64 NsPerMs = 1000000;
 // A vanishing product leaves its last bytes this long to be read before the terminal goes:
 // closing it at once would flush them.
 constexpr int VanishGraceMs = 100;
+// Pieces: the most bytes in one piece, and the pause between pieces.
+constexpr int MaxPieceBytes = 5;
+constexpr qint64 PieceGapNs = NsPerMs;
+
+QString hexOf(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
+int msUntil(qint64 ns, qint64 now)
+{
+    return int((ns - now + NsPerMs - 1) / NsPerMs);
+}
 }
 
 SimSession::SimSession(QObject *parent)
     : QObject(parent)
     , m_pty(new SimPty(this))
     , m_pacer(new QTimer(this))
+    , m_intake(new QTimer(this))
 {
-    m_pacer->setSingleShot(true);
-    m_pacer->setTimerType(Qt::PreciseTimer);
+    for (QTimer *timer : {m_pacer, m_intake}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
     connect(m_pacer, &QTimer::timeout, this, &SimSession::sendDue);
+    connect(m_intake, &QTimer::timeout, this, &SimSession::takeIn);
     connect(m_pty, &SimPty::slaveOpened, this, &SimSession::onOpened);
     connect(m_pty, &SimPty::slaveClosed, this, &SimSession::onClosed);
     connect(m_pty, &SimPty::received, this, &SimSession::onReceived);
@@ -31,9 +50,9 @@ SimSession::SimSession(QObject *parent)
 
 SimSession::~SimSession() = default;
 
-bool SimSession::start(const QString &linkPath, QString *error)
+bool SimSession::start(const QString &linkPath, bool replaceLink, QString *error)
 {
-    if (!m_pty->open(linkPath, error))
+    if (!m_pty->open(linkPath, replaceLink, error))
         return false;
     m_vanishing = false;
     LOG_INFO() << "Simulated product on" << m_pty->slaveName() << "linked as" << linkPath;
@@ -44,7 +63,8 @@ void SimSession::stop()
 {
     m_vanishing = false;
     m_pacer->stop();
-    m_queue.clear();
+    m_intake->stop();
+    clearQueues();
     m_pty->close();
 }
 
@@ -76,13 +96,24 @@ SimSession::Counters SimSession::counters() const
     return c;
 }
 
+void SimSession::clearQueues()
+{
+    m_incoming.clear();
+    m_queue.clear();
+    m_lineInFreeNs = 0;
+    m_lineFreeNs = 0;
+}
+
 void SimSession::onOpened()
 {
-    // Opening the port is when the real bridge is reset by the DTR/RTS pulse.
+    // Opening the port is when the real bridge is reset by the DTR/RTS pulse; the program's
+    // serial layer reopens the port where it would pulse the lines.
     ++m_counters.portOpens;
+    m_pacer->stop();
+    m_intake->stop();
     m_bridge.reset();
     m_module.abortLine();
-    m_queue.clear();
+    clearQueues();
     LOG_INFO() << "Port opened; bridge reset";
     emit portOpened();
     reply(Greeting);
@@ -91,14 +122,19 @@ void SimSession::onOpened()
 void SimSession::onClosed()
 {
     ++m_counters.portCloses;
+    // The program's last bytes were on the line when it closed: they still reach the bridge.
+    for (Incoming &in : m_incoming)
+        in.dueNs = 0;
+    takeIn();
     m_pacer->stop();
-    m_queue.clear();
+    m_intake->stop();
+    clearQueues();
     m_bridge.reset();
     LOG_INFO() << "Port closed";
     emit portClosed();
 }
 
-void SimSession::onReceived(QByteArray bytes)
+void SimSession::onReceived(const QByteArray &bytes, int speed, int otherSpeed)
 {
     m_counters.bytesReceived += bytes.size();
     m_received.append(bytes);
@@ -106,51 +142,73 @@ void SimSession::onReceived(QByteArray bytes)
         m_received.remove(0, m_received.size() - ReceivedKept);
     if (m_faults.silent() || m_vanishing)
         return;
-    if (m_module.isFitted()) {
-        bytes = passToModule(bytes);
-        if (bytes.isEmpty())
-            return;
-    }
-    if (speedsDiffer()) {
-        m_counters.garbledBytes += bytes.size();
-        LOG_DEBUG() << "Line speed" << m_pty->lineSpeed() << "differs from the bridge's"
-                    << m_bridge.baudRate() << "; bytes lost:" << bytes.size();
-        return;
-    }
-    LOG_TRACE() << "Rx" << QString::fromLatin1(bytes.toHex().toUpper());
+    LOG_TRACE() << "Rx" << hexOf(bytes) << "at" << speed;
+    const qint64 now = m_clock.nsecsElapsed();
+    const qint64 byteTime = m_delivery == Paced ? byteTimeNs(speed > 0 ? speed : m_bridge.baudRate()) : 0;
     for (const char b : bytes) {
+        qint64 due = now;
+        if (byteTime > 0) {
+            due = qMax(m_lineInFreeNs, now) + byteTime;
+            m_lineInFreeNs = due;
+        }
+        m_incoming.enqueue({b, due, speed, otherSpeed});
+    }
+    takeIn();
+}
+
+// Hands the bridge every byte of the program's that has arrived by now.
+void SimSession::takeIn()
+{
+    const qint64 now = m_clock.nsecsElapsed();
+    while (!m_incoming.isEmpty() && m_incoming.head().dueNs <= now) {
+        const Incoming in = m_incoming.dequeue();
+        if (m_faults.silent() || m_vanishing)
+            continue;
+        if (toModule(in))
+            continue;
+        if (garbled(in)) {
+            ++m_counters.garbledBytes;
+            LOG_DEBUG() << "Line speed" << in.speed << "differs from the bridge's" << m_bridge.baudRate()
+                        << "; byte lost";
+            continue;
+        }
+        m_bridge.setNow(in.dueNs);
         const bool wasIdle = m_bridge.idle();
-        const QByteArray answer = m_bridge.receive(quint8(b));
+        const QByteArray answer = m_bridge.receive(quint8(in.byte));
         if (!wasIdle && m_bridge.idle())
             ++m_counters.framesReceived;
         if (!answer.isEmpty())
             reply(answer);
-        if (m_vanishing)
-            return;
     }
+    if (!m_incoming.isEmpty())
+        m_intake->start(msUntil(m_incoming.head().dueNs, now));
 }
 
-// The module listens while the bridge is between frames; a program never mixes the two in one
-// write, so bytes after a line in the same receipt go to the bridge.
-QByteArray SimSession::passToModule(const QByteArray &bytes)
+// The module listens while the bridge is between frames: a text line starts with a lower-case
+// letter and runs to its line end; the program never mixes the two in one line.
+bool SimSession::toModule(const Incoming &in)
 {
-    const int lineSpeed = m_checkSpeed ? m_pty->lineSpeed() : 0;
-    int taken = 0;
-    for (; taken < bytes.size(); ++taken) {
-        const quint8 byte = quint8(bytes.at(taken));
-        if (!m_module.inLine() && !(m_bridge.idle() && SimWt32::startsLine(byte)))
-            break;
-        if (lineSpeed != 0 && lineSpeed != SimWt32::BaudRate) {
-            ++m_counters.garbledBytes;
-            continue;
-        }
-        const QByteArray answer = m_module.receive(byte);
-        if (!answer.isEmpty()) {
-            LOG_TRACE() << "Bluetooth module:" << m_module.commands().constLast();
-            reply(answer, SimWt32::BaudRate);
-        }
+    const quint8 byte = quint8(in.byte);
+    if (!m_module.isFitted() || !(m_module.inLine() || (m_bridge.idle() && SimWt32::startsLine(byte))))
+        return false;
+    if (m_checkSpeed && in.speed != 0 && in.speed != SimWt32::BaudRate) {
+        ++m_counters.garbledBytes;
+        return true;
     }
-    return bytes.mid(taken);
+    const QByteArray answer = m_module.receive(byte);
+    if (!answer.isEmpty()) {
+        LOG_TRACE() << "Bluetooth module:" << m_module.commands().constLast();
+        reply(answer, SimWt32::BaudRate);
+    }
+    return true;
+}
+
+bool SimSession::garbled(const Incoming &in) const
+{
+    if (!m_checkSpeed || in.speed == 0)
+        return false;
+    const int rate = m_bridge.baudRate();
+    return in.speed != rate && in.otherSpeed != rate;
 }
 
 void SimSession::reply(const QByteArray &bytes, int baudRate)
@@ -166,13 +224,34 @@ void SimSession::reply(const QByteArray &bytes, int baudRate)
             emit faultInjected(f);
         }
     }
-    if (outcome.bytes.isEmpty() && !outcome.vanish)
+    const qint64 now = m_clock.nsecsElapsed();
+    if (outcome.restart) {
+        // Power-up: registers, GPIO and any frame in progress are gone; the greeting follows.
+        m_bridge.reset();
+        LOG_INFO() << "Bridge restarted";
+        ++m_counters.repliesSent;
+        queueReply(Greeting, now, false, 0);
         return;
-    ++m_counters.repliesSent;
+    }
+    bool sent = false;
+    for (int i = 0; i < outcome.pieces.size(); ++i) {
+        const SimFaults::Piece &piece = outcome.pieces.at(i);
+        const bool vanishAfter = outcome.vanish && i == outcome.pieces.size() - 1;
+        if (piece.bytes.isEmpty() && !vanishAfter)
+            continue;
+        queueReply(piece.bytes, now + piece.delayMs * NsPerMs, vanishAfter, baudRate);
+        sent = true;
+    }
+    if (sent)
+        ++m_counters.repliesSent;
+}
+
+void SimSession::queueReply(const QByteArray &bytes, qint64 notBeforeNs, bool vanishAfter, int baudRate)
+{
     Pending pending;
-    pending.bytes = outcome.bytes;
-    pending.notBeforeNs = m_clock.nsecsElapsed() + outcome.delayMs * NsPerMs;
-    pending.vanishAfter = outcome.vanish;
+    pending.bytes = bytes;
+    pending.notBeforeNs = notBeforeNs;
+    pending.vanishAfter = vanishAfter;
     pending.baudRate = baudRate > 0 ? baudRate : m_bridge.baudRate();
     m_queue.enqueue(pending);
     sendDue();
@@ -184,6 +263,8 @@ void SimSession::sendDue()
     QByteArray out;
     qint64 garbled = 0;
     const int lineSpeed = m_checkSpeed ? m_pty->lineSpeed() : 0;
+    int pieceLeft = m_delivery == Pieces ? int(m_random.bounded(1, MaxPieceBytes + 1))
+                                         : std::numeric_limits<int>::max();
     bool vanishNow = false;
     qint64 wakeAt = -1;
     while (!m_queue.isEmpty()) {
@@ -206,26 +287,34 @@ void SimSession::sendDue()
             wakeAt = done;
             break;
         }
+        if (pieceLeft == 0) {
+            // The piece is out; the rest follows after a pause.
+            m_lineFreeNs = now + PieceGapNs;
+            wakeAt = m_lineFreeNs;
+            break;
+        }
         if (lineSpeed != 0 && lineSpeed != head.baudRate)
             ++garbled;
         else
             out.append(head.bytes.at(0));
         head.bytes.remove(0, 1);
+        --pieceLeft;
         m_lineFreeNs = byteTime > 0 ? done : now;
     }
     m_counters.garbledBytes += garbled;
     if (!out.isEmpty()) {
-        LOG_TRACE() << "Tx" << QString::fromLatin1(out.toHex().toUpper());
+        LOG_TRACE() << "Tx" << hexOf(out);
         m_counters.bytesSent += qMax<qint64>(0, m_pty->write(out));
     }
     if (vanishNow) {
         m_vanishing = true;
         m_queue.clear();
+        m_incoming.clear();
         QTimer::singleShot(VanishGraceMs, this, &SimSession::vanish);
         return;
     }
     if (wakeAt >= 0)
-        m_pacer->start(int((wakeAt - now + NsPerMs - 1) / NsPerMs));
+        m_pacer->start(msUntil(wakeAt, now));
 }
 
 void SimSession::vanish()
@@ -238,15 +327,7 @@ void SimSession::vanish()
     emit vanished();
 }
 
-bool SimSession::speedsDiffer() const
-{
-    if (!m_checkSpeed)
-        return false;
-    const int speed = m_pty->lineSpeed();
-    return speed != 0 && speed != m_bridge.baudRate();
-}
-
 qint64 SimSession::byteTimeNs(int baudRate) const
 {
-    return m_fast ? 0 : BitsPerByte * NsPerSecond / baudRate;
+    return m_delivery == Paced && baudRate > 0 ? BitsPerByte * NsPerSecond / baudRate : 0;
 }

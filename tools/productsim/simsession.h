@@ -9,18 +9,25 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QQueue>
+#include <QRandomGenerator>
 
 class QTimer;
 class SimPty;
 
 // The running product: the pseudo-terminal, the bridge with its chips, the faults and the
-// pacing of replies at the bridge's line rate. Lives on the simulator's own thread; the
-// public face is ProductSim.
+// pacing of both directions at the line rate. Lives on the simulator's own thread; the public
+// face is ProductSim.
 class PRODUCTSIM_EXPORT SimSession : public QObject
 {
     Q_OBJECT
 
 public:
+    // How bytes travel. Paced: at the line rate both ways, as on the cable: the program's
+    // bytes take effect when their last bit would have arrived, replies leave at the bridge's
+    // byte time. Fast: at once both ways. Pieces: replies leave at once but in random pieces
+    // (a byte alone at worst), a moment apart, so that every way of cutting a reply shows.
+    enum Delivery { Paced, Fast, Pieces };
+
     struct Counters
     {
         int portOpens = 0;
@@ -37,7 +44,7 @@ public:
     explicit SimSession(QObject *parent = nullptr);
     ~SimSession() override;
 
-    bool start(const QString &linkPath, QString *error);
+    bool start(const QString &linkPath, bool replaceLink, QString *error);
     void stop();
     bool isRunning() const;
     bool isPortOpen() const;
@@ -56,8 +63,9 @@ public:
     void clearReceived() { m_received.clear(); }
     static constexpr int ReceivedKept = 64 * 1024;
 
-    void setFast(bool fast) { m_fast = fast; }
-    bool isFast() const { return m_fast; }
+    void setDelivery(Delivery delivery) { m_delivery = delivery; }
+    Delivery delivery() const { return m_delivery; }
+    void setSeed(quint32 seed) { m_random.seed(seed); }
     void setLineSpeedChecked(bool checked) { m_checkSpeed = checked; }
 
 signals:
@@ -67,6 +75,14 @@ signals:
     void vanished();
 
 private:
+    // A byte of the program's on its way: it takes effect at dueNs.
+    struct Incoming
+    {
+        char byte;
+        qint64 dueNs;
+        int speed;
+        int otherSpeed;
+    };
     struct Pending
     {
         QByteArray bytes;
@@ -79,14 +95,18 @@ private:
 
     void onOpened();
     void onClosed();
-    void onReceived(QByteArray bytes);
-    // Takes the module's bytes off the front; returns the rest.
-    QByteArray passToModule(const QByteArray &bytes);
+    void onReceived(const QByteArray &bytes, int speed, int otherSpeed);
+    void takeIn();
+    // Takes a byte for the Bluetooth module; false when it is the bridge's.
+    bool toModule(const Incoming &in);
+    bool garbled(const Incoming &in) const;
     // baudRate 0: the bridge's rate.
     void reply(const QByteArray &bytes, int baudRate = 0);
+    void queueReply(const QByteArray &bytes, qint64 notBeforeNs, bool vanishAfter, int baudRate);
+    void greet();
     void sendDue();
     void vanish();
-    bool speedsDiffer() const;
+    void clearQueues();
     qint64 byteTimeNs(int baudRate) const;
 
     SimPty *m_pty;
@@ -95,10 +115,14 @@ private:
     SimWt32 m_module;
     QByteArray m_received;
     QTimer *m_pacer;
+    QTimer *m_intake;
     QElapsedTimer m_clock;
+    QQueue<Incoming> m_incoming;
     QQueue<Pending> m_queue;
+    qint64 m_lineInFreeNs = 0;
     qint64 m_lineFreeNs = 0;
-    bool m_fast = false;
+    Delivery m_delivery = Paced;
+    QRandomGenerator m_random{1};
     bool m_checkSpeed = true;
     bool m_vanishing = false;
     Counters m_counters;

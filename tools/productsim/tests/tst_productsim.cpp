@@ -52,7 +52,10 @@ private slots:
     void cleanup();
 
     void start_linksPortIntoProgramFolder();
+    void existingEntry_leftAloneUnlessReplaced_data();
+    void existingEntry_leftAloneUnlessReplaced();
     void openPort_greetsWithOkAndCountsOpens();
+    void quickReopen_greetsEveryOpen();
     void reopenPort_resetsBridge();
     void headerRead_returnsImageHeader_data();
     void headerRead_returnsImageHeader();
@@ -66,6 +69,10 @@ private slots:
     void missingDevice_givesNoBytes();
     void uartSpeedChange_needsMatchingLineSpeed();
     void uartSpeedChange_sparesReplyOnItsWay();
+    void speedChange_judgedWhenBytesWereSent();
+    void programBytes_takeEffectAtLineRate();
+    void pieces_replyComesInSeveralReads();
+    void eepromWriteCycle_busyChipIsNotAcknowledged();
     void faults_data();
     void faults();
     void silence_endsWhenFaultsCleared();
@@ -138,6 +145,43 @@ void tst_ProductSim::start_linksPortIntoProgramFolder()
     QCOMPARE(m_sim->linkPath(), link.filePath());
 }
 
+void tst_ProductSim::existingEntry_leftAloneUnlessReplaced_data()
+{
+    QTest::addColumn<bool>("isLink");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("link") << true << false << "was not made by this simulator";
+    QTest::newRow("link, replace") << true << true << QString();
+    QTest::newRow("file, replace") << false << true << "is not a link";
+}
+
+void tst_ProductSim::existingEntry_leftAloneUnlessReplaced()
+{
+    QFETCH(bool, isLink);
+    QFETCH(bool, replace);
+    QFETCH(QString, refusal);
+    // COM5 may already name a real adapter, or hold something else.
+    const QString entry = m_folder->filePath(QStringLiteral("ports/COM5"));
+    if (isLink)
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), entry));
+    else
+        m_folder->writeFile(QStringLiteral("ports/COM5"), "not a port");
+
+    ProductSim other;
+    other.setReplaceLink(replace);
+    QCOMPARE(other.start(m_folder->path(), 5), refusal.isEmpty());
+    const QFileInfo info(entry);
+    if (refusal.isEmpty()) {
+        QCOMPARE(info.symLinkTarget(), other.ptyName());
+        return;
+    }
+    QVERIFY2(other.errorString().contains(entry) && other.errorString().contains(refusal),
+             qPrintable(other.errorString()));
+    QCOMPARE(info.isSymLink(), isLink);
+    if (isLink)
+        QCOMPARE(info.symLinkTarget(), QStringLiteral("/dev/null"));
+}
+
 void tst_ProductSim::openPort_greetsWithOkAndCountsOpens()
 {
     QSignalSpy opened(m_sim, &ProductSim::portOpened);
@@ -152,6 +196,19 @@ void tst_ProductSim::openPort_greetsWithOkAndCountsOpens()
     QVERIFY(closed.wait(ReplyWaitMs));
     QVERIFY(openPort());
     QCOMPARE(m_sim->openCount(), 2);
+}
+
+void tst_ProductSim::quickReopen_greetsEveryOpen()
+{
+    // The program's serial layer reopens the port where it would pulse the reset lines: an
+    // open at once after a close is a reset of its own.
+    QSignalSpy opened(m_sim, &ProductSim::portOpened);
+    QVERIFY(m_port->open(QIODevice::ReadWrite));
+    m_port->close();
+    QVERIFY(openPort());
+    QTRY_COMPARE(opened.count(), 2);
+    QCOMPARE(m_sim->openCount(), 2);
+    QCOMPARE(m_sim->counters().portCloses, 1);
 }
 
 void tst_ProductSim::reopenPort_resetsBridge()
@@ -382,33 +439,118 @@ void tst_ProductSim::uartSpeedChange_sparesReplyOnItsWay()
     QCOMPARE(m_sim->counters().garbledBytes, qint64(0));
 }
 
+void tst_ProductSim::speedChange_judgedWhenBytesWereSent()
+{
+    m_sim->setFast(false);
+    QVERIFY(openPort());
+    // GPIO pins as outputs.
+    exchange(bytes("5702FF03FF50"), 0);
+    QTRY_COMPARE(m_sim->counters().framesReceived, 1);
+    // Sent at 9600, the bridge's rate; the line changes at once, before the product took them.
+    m_port->write(gpioWrite(0x07));
+    QVERIFY(m_port->waitForBytesWritten(ReplyWaitMs));
+    QVERIFY(m_port->setBaudRate(QSerialPort::Baud115200));
+    QTRY_COMPARE(m_sim->selectedBus(), 1);
+    QCOMPARE(m_sim->counters().garbledBytes, qint64(0));
+}
+
+void tst_ProductSim::programBytes_takeEffectAtLineRate()
+{
+    m_sim->setFast(false);
+    QVERIFY(openPort());
+    // 13 bytes at 9600 baud: the last has arrived after 13.5 ms, and the write takes effect then.
+    const QByteArray data = bytes("0102030405060708");
+    const QByteArray command = registerWrite(0xA0, 0x40, data);
+    QCOMPARE(command.size(), 13);
+    QElapsedTimer clock;
+    clock.start();
+    m_port->write(command);
+    QVERIFY(m_port->waitForBytesWritten(ReplyWaitMs));
+    QTRY_COMPARE(m_sim->readMemory(0, 0xA0, 0x40, 8), data);
+    QVERIFY2(clock.nsecsElapsed() >= 13 * 10 * 1000000000LL / 9600, qPrintable(QString::number(clock.elapsed())));
+}
+
+void tst_ProductSim::pieces_replyComesInSeveralReads()
+{
+    m_sim->setDelivery(ProductSim::Pieces);
+    m_sim->setSeed(7);
+    QVERIFY(openPort());
+    m_port->write(registerRead(0xA0, 0, 48));
+    QByteArray reply;
+    int reads = 0;
+    while (reply.size() < 48 && m_port->waitForReadyRead(ReplyWaitMs)) {
+        reply += m_port->readAll();
+        ++reads;
+    }
+    QCOMPARE(reply, m_sim->readMemory(0, 0xA0, 0, 48));
+    QVERIFY2(reads > 1, qPrintable(QString::number(reads)));
+}
+
+void tst_ProductSim::eepromWriteCycle_busyChipIsNotAcknowledged()
+{
+    constexpr int WriteCycleMs = 5;
+    m_sim->setEepromWriteCycle(WriteCycleMs);
+    QVERIFY(openPort());
+    // Two page writes back to back: the second finds the EEPROM busy and is lost.
+    QElapsedTimer clock;
+    clock.start();
+    exchange(registerWrite(0xA0, 0x40, bytes("11")) + registerWrite(0xA0, 0x48, bytes("22")), 0);
+    QTRY_COMPARE(m_sim->readMemory(0, 0xA0, 0x40, 1), bytes("11"));
+    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x48, 1), bytes("48"));
+    QTRY_VERIFY(clock.elapsed() > WriteCycleMs);
+    // A read at once after a write gets no reply; the bridge tells of the missing acknowledge.
+    clock.restart();
+    m_port->write(registerWrite(0xA0, 0x50, bytes("33")) + registerRead(0xA0, 0x50, 1));
+    QVERIFY(!m_port->waitForReadyRead(QuietMs));
+    QCOMPARE(exchange(bytes("520A50"), 1), bytes("F1"));
+    // Once the cycle is over, the chip answers again with what was written.
+    QTRY_VERIFY(clock.elapsed() > WriteCycleMs);
+    QCOMPARE(exchange(registerRead(0xA0, 0x50, 1), 1), bytes("33"));
+}
+
 void tst_ProductSim::faults_data()
 {
     QTest::addColumn<ProductSim::Fault>("fault");
+    QTest::addColumn<int>("atByte");
+    QTest::addColumn<int>("ms");
     QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<bool>("productStays");
 
     // The read of 38h-3Fh answers 38 39 3A 3B 3C 3D 3E 3F.
-    QTest::newRow("drop") << ProductSim::Drop << bytes("38393A3B3C3D3E") << true;
-    QTest::newRow("corrupt") << ProductSim::Corrupt << bytes("C7393A3B3C3D3E3F") << true;
-    QTest::newRow("delay") << ProductSim::Delay << bytes("38393A3B3C3D3E3F") << true;
-    QTest::newRow("silence") << ProductSim::Silence << QByteArray() << true;
-    QTest::newRow("vanish") << ProductSim::Vanish << bytes("38393A3B") << false;
+    QTest::newRow("drop") << ProductSim::Drop << -1 << -1 << bytes("38393A3B3C3D3E") << true;
+    QTest::newRow("drop byte 2") << ProductSim::Drop << 2 << -1 << bytes("38393B3C3D3E3F") << true;
+    QTest::newRow("corrupt") << ProductSim::Corrupt << -1 << -1 << bytes("C7393A3B3C3D3E3F") << true;
+    QTest::newRow("corrupt byte 7") << ProductSim::Corrupt << 7 << -1 << bytes("38393A3B3C3D3EC0") << true;
+    QTest::newRow("delay") << ProductSim::Delay << -1 << -1 << bytes("38393A3B3C3D3E3F") << true;
+    QTest::newRow("silence") << ProductSim::Silence << -1 << -1 << QByteArray() << true;
+    QTest::newRow("vanish") << ProductSim::Vanish << -1 << -1 << bytes("38393A3B") << false;
+    QTest::newRow("insert byte 3") << ProductSim::Insert << 3 << -1 << bytes("38393A5A3B3C3D3E3F") << true;
+    QTest::newRow("duplicate") << ProductSim::Duplicate << -1 << -1 << bytes("38393A3B3C3C3D3E3F") << true;
+    QTest::newRow("stray") << ProductSim::Stray << -1 << 20 << bytes("38393A3B3C3D3E3F7E") << true;
+    QTest::newRow("split") << ProductSim::Split << 3 << 400 << bytes("38393A3B3C3D3E3F") << true;
+    QTest::newRow("late") << ProductSim::Late << -1 << 500 << bytes("38393A3B3C3D3E3F") << true;
+    // The bridge restarts instead of answering: it greets, and is at its reset state again.
+    QTest::newRow("restart") << ProductSim::Restart << -1 << -1 << QByteArray("OK") << true;
 }
 
 void tst_ProductSim::faults()
 {
     QFETCH(ProductSim::Fault, fault);
+    QFETCH(int, atByte);
+    QFETCH(int, ms);
     QFETCH(QByteArray, expected);
     QFETCH(bool, productStays);
     constexpr int DelayMs = 500;
 
     QVERIFY(openPort());
+    // Port configuration registers away from their reset values (55h).
+    exchange(bytes("5702FF03FF50"), 0);
+    QTRY_COMPARE(m_sim->counters().framesReceived, 1);
     QSignalSpy injected(m_sim, &ProductSim::faultInjected);
     QSignalSpy vanished(m_sim, &ProductSim::vanished);
     m_sim->setFaultDelay(DelayMs);
     // Armed to spare one reply: the first read is untouched.
-    m_sim->injectFault(fault, 1);
+    m_sim->injectFault(fault, 1, atByte, ms);
     QCOMPARE(exchange(registerRead(0xA0, 0x38, 8), 8), bytes("38393A3B3C3D3E3F"));
 
     QElapsedTimer clock;
@@ -416,13 +558,15 @@ void tst_ProductSim::faults()
     QCOMPARE(exchange(registerRead(0xA0, 0x38, 8), expected.size()), expected);
     if (fault == ProductSim::Delay)
         QVERIFY(clock.elapsed() >= DelayMs);
+    if (fault == ProductSim::Late || fault == ProductSim::Split)
+        QVERIFY(clock.elapsed() >= ms);
     QVERIFY(!m_port->waitForReadyRead(QuietMs));
 
     QTRY_COMPARE(injected.count(), 1);
     QCOMPARE(injected.at(0).at(0).value<ProductSim::Fault>(), fault);
     const ProductSim::Counters counters = m_sim->counters();
     QCOMPARE(counters.injected[fault], 1);
-    QCOMPARE(counters.framesReceived, 2);
+    QCOMPARE(counters.framesReceived, 1 + 2);
     QCOMPARE(m_sim->faultLog().size(), 1);
     QVERIFY(m_sim->faultLog().at(0).contains(SimFaults::name(fault)));
 
@@ -434,6 +578,8 @@ void tst_ProductSim::faults()
     }
     if (fault != ProductSim::Silence)
         QCOMPARE(exchange(registerRead(0xA0, 0x38, 2), 2), bytes("3839"));
+    if (fault == ProductSim::Restart)
+        QCOMPARE(exchange(bytes("52020350"), 2), bytes("5555"));
 }
 
 void tst_ProductSim::silence_endsWhenFaultsCleared()

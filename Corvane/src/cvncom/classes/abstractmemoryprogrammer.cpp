@@ -4,6 +4,7 @@
 #include "tserial.h"
 #include "vhex.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -16,6 +17,14 @@ constexpr int DtrOff = 0;
 constexpr int RtsOff = 0;
 // Lets the bridge settle after each change of the line.
 constexpr unsigned long LineSettleMs = 100;
+const QByteArray Greeting("OK");
+constexpr int BitsPerByte = 10; // start, 8 data, stop
+// A reply's bytes follow each other at the line rate: a line quiet for this many byte times
+// (and a little for the host) has nothing more of it on the way.
+constexpr int QuietByteTimes = 3;
+constexpr int QuietHostMs = 2;
+// How long the greeting may keep a babbling line from being flushed, in receive time-outs.
+constexpr int GreetingWaitLimit = 3;
 
 // The bridge's baud-rate generator registers.
 constexpr char BridgeBrgLow = 0x00;
@@ -71,10 +80,45 @@ AbstractMemoryProgrammer::Errors AbstractMemoryProgrammer::open()
         return OpenPortError;
     }
     QThread::msleep(LineSettleMs);
+    awaitGreeting();
     serial->flush_rx();
     emit messageGenerated(tr("%1 Opened.").arg(portName));
     configureBridge();
     return NoError;
+}
+
+// The bridge greets when it leaves reset. A greeting that landed after the flush would be read
+// as the start of the first page, so the flush waits for it (a product that does not greet
+// gives a quiet line for the receive time-out) and then for the line to fall quiet.
+void AbstractMemoryProgrammer::awaitGreeting()
+{
+    const int step = std::max(rxPollInterval, 1);
+    const int quiet = quietMs();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastByteMs = 0;
+    QByteArray seen;
+    char buffer[RxBufferSize];
+    for (;;) {
+        const int n = serial->getArray(buffer, RxBufferSize);
+        if (n > 0) {
+            seen.append(buffer, n);
+            lastByteMs = clock.elapsed();
+        }
+        const qint64 now = clock.elapsed();
+        const bool quietNow = now - lastByteMs >= quiet;
+        if (quietNow && (seen.contains(Greeting) || now >= rxTimeout))
+            return;
+        if (now >= qint64(GreetingWaitLimit) * std::max(rxTimeout, step))
+            return;
+        QThread::msleep(ulong(n > 0 ? 0 : std::min(step, quiet)));
+    }
+}
+
+int AbstractMemoryProgrammer::quietMs() const
+{
+    const int rate = std::max(serial->getRate(), 1);
+    return QuietHostMs + (QuietByteTimes * BitsPerByte * 1000 + rate - 1) / rate;
 }
 
 void AbstractMemoryProgrammer::close()
@@ -162,6 +206,21 @@ int AbstractMemoryProgrammer::comRx(QByteArray *bytes, const int &count)
             return result;
         }
         received.append(buffer, piece);
+    }
+    // More than asked for is no reply to this request: bytes in front of it (a late greeting,
+    // an earlier reply) or inside it shifted it. Bytes that belong to it come right after the
+    // last one, so a short quiet line shows that nothing more is on the way.
+    if (serial->getNbrOfBytes() == 0)
+        QThread::msleep(ulong(quietMs()));
+    const int extra = serial->getNbrOfBytes();
+    if (extra > 0) {
+        serial->flush_rx();
+        if (traceEnabled)
+            emit messageGenerated(QStringLiteral("Rx [%1]: %2 bytes came where %3 were asked for; all dropped.\n")
+                                      .arg(device)
+                                      .arg(count + extra)
+                                      .arg(count));
+        return 0;
     }
     bytes->append(received);
     if (traceEnabled)

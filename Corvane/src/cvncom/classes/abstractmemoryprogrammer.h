@@ -50,11 +50,15 @@ public:
     ~AbstractMemoryProgrammer() override;
 
     Errors setDevice(const int &number);
+    // Opens the port, pulses the bridge's reset, waits for its greeting and flushes the input.
     Errors open();
 
     static QString errorMessage(const Errors &code);
 
     void comTx(const QByteArray &bytes);
+    // Receives exactly count bytes and returns count. Fewer within rxTimeout: returns how many
+    // came, bytes stays empty. More than count: returns 0, bytes stays empty and every byte
+    // waiting is dropped, as none of them can be trusted to be the reply.
     int comRx(QByteArray *bytes, const int &count);
     QByteArray SC18IM700SetUartSpeedCommand(const int &speed) const;
     void message(const QString &text);
@@ -99,4 +103,8 @@ protected:
 public:
     // Switches the bridge's UART, then the computer's side, to the speed.
     virtual void setSpeed(const int &speed);
+
+private:
+    void awaitGreeting();
+    int quietMs() const;
 };

@@ -40,6 +40,11 @@ CvnCom::CvnCom(QObject *parent)
     m_stateTimer = new QTimer(this);
     m_txTimer = new QTimer(this);
     m_txTimer->setInterval(DefaultTxDelay);
+    // The transmit delay is a least pause: a coarse timer may fire early.
+    m_txTimer->setTimerType(Qt::PreciseTimer);
+    m_quietTimer = new QTimer(this);
+    m_quietTimer->setSingleShot(true);
+    m_quietTimer->setTimerType(Qt::PreciseTimer);
     setComMode(ProtocolMode);
     m_comState = Closed;
     reset();
@@ -54,6 +59,7 @@ CvnCom::CvnCom(QObject *parent)
     connect(m_serialPort, &SerialPort::error, this, &CvnCom::comError);
     connect(m_txTimer, &QTimer::timeout, this, &CvnCom::txTimerTimeout);
     connect(m_stateTimer, &QTimer::timeout, this, &CvnCom::timeout);
+    connect(m_quietTimer, &QTimer::timeout, this, &CvnCom::quietTimeout);
 }
 
 CvnCom::~CvnCom() = default;
@@ -65,7 +71,7 @@ QString CvnCom::stateName(const ComState &state) const
 
 int CvnCom::txDelay() const
 {
-    return m_txTimer->interval();
+    return m_txDelay;
 }
 
 void CvnCom::setConnectInterval(const int &ms)
@@ -80,7 +86,18 @@ void CvnCom::setResponseTimeout(const int &ms)
 
 void CvnCom::setTxDelay(const int &ms)
 {
+    m_txDelay = ms;
     m_txTimer->setInterval(ms);
+}
+
+void CvnCom::setQuietPeriod(const int &ms)
+{
+    m_quietPeriod = ms;
+}
+
+void CvnCom::setConnectPulseWidth(const int &ms)
+{
+    m_connectPulseWidth = ms;
 }
 
 void CvnCom::comOpen(const int &portNumber)
@@ -96,6 +113,7 @@ void CvnCom::comOpen(const QString &portName)
 
 void CvnCom::comClose()
 {
+    cancelSettle();
     m_comState = Closed;
     reset();
     m_serialPort->close();
@@ -118,6 +136,10 @@ void CvnCom::setComState(const ComState &state)
 {
     const ComState previous = m_comState;
     m_comState = state;
+    // A new state ends whatever the link was waiting on a quiet line for.
+    cancelSettle();
+    if (state != Connected)
+        m_headerAskedFor = 0;
     switch (state) {
     case Closed:
         reset();
@@ -174,6 +196,8 @@ void CvnCom::setComState(const ComState &state)
 
 void CvnCom::readHeaderChunck(const quint8 &offset, const quint8 &count)
 {
+    m_headerAskedFor = offset + count;
+    m_headerActivity.start();
     writeBuffer(SC18IM700::readExternalDeviceCommands(HeaderDeviceAddress, offset, count), false);
 }
 
@@ -195,21 +219,23 @@ void CvnCom::onComClosed(const QString &portName)
 
 void CvnCom::timeout()
 {
+    if (m_settle == BeforeList) {
+        LOG_DEBUG() << "The line did not fall quiet for the list; the list failed.";
+        failList();
+        return;
+    }
     switch (m_comState) {
     case Idle:
         m_rxBuffer.clear();
         m_serialPort->setDtr(true);
         m_serialPort->setRts(true);
-        sleep(ConnectPulseWidth);
+        sleep(m_connectPulseWidth);
         m_serialPort->setDtr(false);
         m_serialPort->setRts(false);
         emit connected(false);
         break;
     case Connected:
-        LOG_INFO() << "Identifying product. Reading Device0 Header (" << HeaderSize << "Bytes ).";
-        m_rxBuffer.clear();
-        m_dataHeader.clear();
-        readHeaderChunck(0, HeaderFirstChunk);
+        restartHeaderRead();
         break;
     case PingingProduct:
     case WriteResponse:
@@ -243,6 +269,12 @@ void CvnCom::dataReceived(const QVariantList &values)
     m_rxBuffer.append(bytes);
     LOG_TRACE() << hexText(bytes) << "(" << bytes.size() << " Bytes ). Rx Buffer:" << hexText(m_rxBuffer);
 
+    if (m_comState == Connected)
+        m_headerActivity.start();
+    if (m_settle != NoSettle) {
+        settleReceived();
+        return;
+    }
     if (isGreeting()) {
         if (m_listRunning) {
             // A bridge that restarted in the middle of a list: the list cannot go on, and its
@@ -261,9 +293,12 @@ bool CvnCom::isGreeting() const
 {
     if (m_rxBuffer != Greeting)
         return false;
-    // Two reply bytes that happen to spell the greeting are still the reply.
-    return !(m_comState == WriteResponse && m_currentCommand
-             && m_currentCommand->responseBytes() == Greeting.size());
+    // The first two bytes of a reply or of a header chunk that happen to spell the greeting
+    // are read as what was asked for. A bridge that really restarted sends nothing more, and
+    // the time-out ends the list.
+    if (m_comState == WriteResponse && m_currentCommand && m_currentCommand->responseBytes() >= Greeting.size())
+        return false;
+    return !(m_comState == Connected && m_headerAskedFor > 0);
 }
 
 void CvnCom::receiveInState()
@@ -276,17 +311,28 @@ void CvnCom::receiveInState()
             m_rxBuffer.clear();
         break;
     case Connected:
-        if (m_rxBuffer.size() == HeaderFirstChunk) {
+        // Only the bytes of header chunks that were asked for count; more than was asked for
+        // (bytes of an earlier request in front) is a misframed read, left for the next expiry
+        // of the state timer to start again.
+        if (m_rxBuffer.size() != m_headerAskedFor)
+            break;
+        if (m_headerAskedFor == HeaderFirstChunk)
             readHeaderChunck(HeaderFirstChunk, HeaderSize - HeaderFirstChunk);
-        } else if (m_rxBuffer.size() == HeaderSize) {
-            m_dataHeader.setData(m_rxBuffer);
-            m_rxBuffer.clear();
-            setComState(HeaderRead);
-        }
+        else if (m_headerAskedFor == HeaderSize)
+            startSettle(AfterHeader);
         break;
     case ProductConnected:
         m_rxBuffer.clear();
         setComState(Idle);
+        break;
+    case Writing:
+        // A command without reply is out: these bytes answer nothing of this list, so its
+        // replies so far may have been shifted.
+        if (m_listRunning) {
+            LOG_DEBUG() << "Bytes while no reply was due; the list failed.";
+            m_rxBuffer.clear();
+            failList();
+        }
         break;
     case PingingProduct:
         if (m_rxBuffer.size() == 1) {
@@ -314,7 +360,22 @@ void CvnCom::executeDeviceCommands(const DeviceCommandList &commands, const bool
         return;
     m_commands = commands;
     m_listRunning = true;
-    if (ping)
+    m_ping = ping;
+    if (!m_afterFailure) {
+        startList();
+        return;
+    }
+    // What the failed list asked for may still come: not into this one. A line that does not
+    // fall quiet within the response time-out fails the list.
+    m_stateTimer->stop();
+    m_stateTimer->setInterval(m_responseTimeout);
+    m_stateTimer->start();
+    startSettle(BeforeList);
+}
+
+void CvnCom::startList()
+{
+    if (m_ping)
         setComState(PingingProduct);
     else
         executeDeviceCommands();
@@ -344,7 +405,7 @@ void CvnCom::executeNextCommand()
         return;
     }
     setComState(ProductConnected);
-    finishList(true);
+    startSettle(AfterList);
 }
 
 void CvnCom::pingProduct()
@@ -365,7 +426,102 @@ void CvnCom::failList()
 void CvnCom::finishList(bool success)
 {
     m_listRunning = false;
+    m_afterFailure = !success;
     emit commandsFinished(success);
+}
+
+void CvnCom::restartHeaderRead()
+{
+    // A read that is starting or finishing goes on; so does one that is still receiving (a
+    // request or a byte within the interval), for as long as a reply may take.
+    if (m_settle == BeforeHeader || m_settle == AfterHeader)
+        return;
+    if (m_headerAskedFor > 0 && m_headerActivity.elapsed() < m_connectInterval && m_rxBuffer.size() <= m_headerAskedFor
+        && m_headerClock.elapsed() < m_responseTimeout)
+        return;
+    LOG_INFO() << "Identifying product. Reading Device0 Header (" << HeaderSize << "Bytes ).";
+    m_headerAskedFor = 0;
+    m_headerClock.start();
+    m_dataHeader.clear();
+    startSettle(BeforeHeader);
+}
+
+void CvnCom::startSettle(Settle settle)
+{
+    m_settle = settle;
+    if (settle == BeforeList || settle == BeforeHeader) {
+        m_rxBuffer.clear();
+        if (QSerialPort *port = m_serialPort->port())
+            port->clear(QSerialPort::Input);
+    }
+    m_quietTimer->start(m_quietPeriod);
+}
+
+void CvnCom::cancelSettle()
+{
+    m_settle = NoSettle;
+    m_quietTimer->stop();
+}
+
+// Bytes while the link waits for a quiet line.
+void CvnCom::settleReceived()
+{
+    switch (m_settle) {
+    case BeforeList:
+    case BeforeHeader:
+        // Still answering something earlier: the quiet period starts again.
+        m_quietTimer->start(m_quietPeriod);
+        break;
+    case AfterList:
+        // More bytes after the list's last reply: its replies were not the ones asked for.
+        LOG_DEBUG() << "Bytes after the last reply; the list failed.";
+        cancelSettle();
+        m_rxBuffer.clear();
+        finishList(false);
+        break;
+    case AfterHeader:
+        // Misframed: more than the header. The next expiry of the state timer reads again.
+        cancelSettle();
+        break;
+    case NoSettle:
+        break;
+    }
+}
+
+void CvnCom::quietTimeout()
+{
+    const Settle settle = m_settle;
+    m_settle = NoSettle;
+    switch (settle) {
+    case BeforeList: {
+        // A greeting among the dropped bytes: the bridge may have restarted under the list.
+        const bool greeted = m_rxBuffer.contains(Greeting);
+        m_rxBuffer.clear();
+        if (greeted) {
+            LOG_DEBUG() << "The bridge greeted before the list; the list failed.";
+            failList();
+        } else {
+            startList();
+        }
+        break;
+    }
+    case BeforeHeader:
+        m_rxBuffer.clear();
+        m_dataHeader.clear();
+        readHeaderChunck(0, HeaderFirstChunk);
+        break;
+    case AfterList:
+        finishList(true);
+        break;
+    case AfterHeader:
+        m_dataHeader.setData(m_rxBuffer);
+        m_rxBuffer.clear();
+        m_afterFailure = false;
+        setComState(HeaderRead);
+        break;
+    case NoSettle:
+        break;
+    }
 }
 
 void CvnCom::abandonList()
@@ -393,8 +549,9 @@ void CvnCom::dataTransmitted(const qint64 &)
         emit transmittedData();
         return;
     }
+    // The delay counts from when the bytes have left the line, not from when the port took them.
     if (m_comState == Writing)
-        m_txTimer->start();
+        m_txTimer->start(m_txDelay + m_serialPort->msUntilSent());
 }
 
 void CvnCom::txTimerTimeout()

@@ -6,6 +6,7 @@
 #include "productdataheader.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,12 @@ class SerialPort;
 //
 // Users of command lists connect to commandsFinished, call executeDeviceCommands and let the
 // event loop run: every list that was started ends with exactly one commandsFinished.
+//
+// No byte that answers an earlier request becomes data: the first request of a list that
+// follows a failure, and of every header read, waits for a quiet line (quietPeriod, the bytes
+// meanwhile dropped); a list succeeds, and a header is announced, only when the line stays
+// quiet for the quiet period after its last reply (more bytes show its replies were shifted);
+// and bytes while a command without reply is out fail the list.
 class CVNCOM_EXPORT CvnCom : public QObject
 {
     Q_OBJECT
@@ -45,6 +52,7 @@ public:
     static constexpr int DefaultConnectInterval = 1000;
     static constexpr int DefaultResponseTimeout = 4000;
     static constexpr int DefaultTxDelay = 20;
+    static constexpr int DefaultQuietPeriod = 50;
     static constexpr int ConnectPulseWidth = 200;
     static constexpr int HeaderSize = ProductDataHeader::HeaderSize;
     static constexpr int HeaderFirstChunk = 48;
@@ -65,10 +73,15 @@ public:
 
     int connectInterval() const { return m_connectInterval; }
     int responseTimeout() const { return m_responseTimeout; }
+    // The pause after a command without reply, counted from when its bytes have left the line.
     int txDelay() const;
+    int quietPeriod() const { return m_quietPeriod; }
+    int connectPulseWidth() const { return m_connectPulseWidth; }
     void setConnectInterval(const int &ms);
     void setResponseTimeout(const int &ms);
     void setTxDelay(const int &ms);
+    void setQuietPeriod(const int &ms);
+    void setConnectPulseWidth(const int &ms);
 
     void comOpen(const int &portNumber);
     void comOpen(const QString &portName);
@@ -110,6 +123,7 @@ private slots:
     void timeout();
     void dataTransmitted(const qint64 &count);
     void txTimerTimeout();
+    void quietTimeout();
 
 private:
     void readHeaderChunck(const quint8 &offset, const quint8 &count);
@@ -119,11 +133,19 @@ private:
     void pingProduct();
     void writeBuffer(const QByteArray &bytes, const bool &clearRx);
 
+    // What the link waits for a quiet line for.
+    enum Settle { NoSettle, BeforeList, BeforeHeader, AfterList, AfterHeader };
+
     void receiveInState();
     bool isGreeting() const;
+    void startList();
     void failList();
     void finishList(bool success);
     void abandonList();
+    void restartHeaderRead();
+    void startSettle(Settle settle);
+    void cancelSettle();
+    void settleReceived();
 
     SerialPort *m_serialPort;
     ComMode m_comMode = ProtocolMode;
@@ -133,12 +155,25 @@ private:
     DeviceCommand *m_currentCommand = nullptr;
     int m_position = -1;
     bool m_listRunning = false;
+    bool m_ping = false;
+    // The list before failed: what it asked for may still be on its way.
+    bool m_afterFailure = false;
+    // The header bytes asked for so far (0, the first chunk, the whole header); when the read
+    // last sent or received; when it began.
+    int m_headerAskedFor = 0;
+    QElapsedTimer m_headerActivity;
+    QElapsedTimer m_headerClock;
     int m_connectInterval = DefaultConnectInterval;
     int m_responseTimeout = DefaultResponseTimeout;
+    int m_txDelay = DefaultTxDelay;
+    int m_quietPeriod = DefaultQuietPeriod;
+    int m_connectPulseWidth = ConnectPulseWidth;
+    Settle m_settle = NoSettle;
     QStringList m_stateNames;
     ComState m_comState = Closed;
     QTimer *m_stateTimer;
     QTimer *m_txTimer;
+    QTimer *m_quietTimer;
 };
 
 // The program's one product link, created by the application at start-up.

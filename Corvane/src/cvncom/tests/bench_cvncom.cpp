@@ -1,5 +1,6 @@
-// Times a full read list of a board set against the simulated product at 9600-baud pacing and
-// sets it beside the floor the line allows. Not a test: run it by hand (see README.md).
+// Times a full read list of a board set against the simulated product at 9600-baud pacing (both
+// ways: the product takes in each command at the line rate, and answers at it) and sets it
+// beside the floor the line allows. Not a test: run it by hand (see README.md).
 //
 //   bench_cvncom [transmit delay in ms]
 
@@ -126,7 +127,6 @@ int main(int argc, char *argv[])
     }
     const double delaysMs = double(withoutReply) * txDelay;
     const double floorMs = wireBytes * MsPerByte + delaysMs;
-    const double replyFloorMs = replyBytes * MsPerByte + delaysMs;
 
     bool success = false;
     QObject::connect(&com, &CvnCom::commandsFinished, [&](bool ok) { success = ok; });
@@ -148,12 +148,12 @@ int main(int argc, char *argv[])
     std::printf("result         %s, device data %s\n", finished && success ? "success" : "FAILED",
                 matches ? "matches the product" : "DIFFERS from the product");
     std::printf("measured       %.1f ms\n", measuredMs);
-    std::printf("floor          %.1f ms (%lld bytes at %.4f ms, %.0f ms transmit delays)\n", floorMs,
-                wireBytes, MsPerByte, delaysMs);
-    std::printf("ratio          %.3f\n", measuredMs / floorMs);
-    // The pseudo-terminal carries the program's own bytes at once; only the product paces.
-    std::printf("replies floor  %.1f ms (%lld reply bytes), ratio %.3f\n", replyFloorMs, replyBytes,
-                measuredMs / replyFloorMs);
+    std::printf("floor          %.1f ms: every byte both ways on the line, one after the other (%lld bytes,\n"
+                "               %lld of them replies, at %.4f ms), and the transmit delays (%.0f ms); not the\n"
+                "               bridge's or the host's reaction times, nor the link's quiet period of %d ms\n"
+                "               after the last reply\n",
+                floorMs, wireBytes, replyBytes, MsPerByte, delaysMs, com.quietPeriod());
+    std::printf("ratio          %.3f (measured / floor)\n", measuredMs / floorMs);
     com.comClose();
     return finished && success && matches ? 0 : 1;
 }

@@ -315,8 +315,8 @@ void tst_AbstractMemoryProgrammer::start_openPortOnce_configuresLineAndFlushes()
     cfsetospeed(&tio, B1200);
     cfsetispeed(&tio, B1200);
     QVERIFY(m_pty->setSettings(tio));
-    // Left over from the product link: the opening drops it.
-    QVERIFY(m_pty->write("stale"));
+    // Left over from the product link, then the bridge's greeting: the opening drops both.
+    QVERIFY(m_pty->write("staleOK"));
 
     auto *programmer = new PageProgrammer(0);
     programmer->portName = PortName;
@@ -386,6 +386,7 @@ void tst_AbstractMemoryProgrammer::start_readsPagesUntilProductStopsAnswering()
     programmer->traceEnabled = 1;
     programmer->firstPage = 2;
     programmer->lastPage = 4;
+    QVERIFY(m_pty->write("OK"));
     {
         ProgrammerRun run(programmer);
         run.start();
@@ -426,10 +427,12 @@ void tst_AbstractMemoryProgrammer::comRx_data()
     QTest::addColumn<int>("received");
     QTest::addColumn<int>("left");
     QTest::newRow("exact") << 8 << 8 << 8 << 8 << 0;
-    QTest::newRow("more waiting") << 10 << 8 << 10 << 8 << 2;
+    // More than asked for is no reply: nothing is taken, everything dropped.
+    QTest::newRow("more waiting") << 10 << 8 << 0 << 0 << 0;
     QTest::newRow("fewer") << 5 << 8 << 5 << 0 << 0;
     QTest::newRow("nothing") << 0 << 8 << 0 << 0 << 0;
-    QTest::newRow("beyond buffer") << 70 << 65 << 70 << 65 << 5;
+    QTest::newRow("beyond buffer") << 70 << 65 << 0 << 0 << 0;
+    QTest::newRow("beyond buffer, exact") << 65 << 65 << 65 << 65 << 0;
     QTest::newRow("beyond buffer, fewer") << 40 << 65 << 40 << 0 << 0;
 }
 

@@ -141,6 +141,17 @@ private slots:
     void listStartedFromFailure_runsToItsEnd();
     void faults_endListExactlyOnce_data();
     void faults_endListExactlyOnce();
+    void replyStartingWithOk_isReadAsReply_data();
+    void replyStartingWithOk_isReadAsReply();
+    void lateReply_neverTakenIntoNextList_data();
+    void lateReply_neverTakenIntoNextList();
+    void lateBytesAtRetry_neverShiftRetry();
+    void restartedHeaderRead_neverMisframed_data();
+    void restartedHeaderRead_neverMisframed();
+    void extraBytes_failList_data();
+    void extraBytes_failList();
+    void pageWrites_delayCountsFromLineEnd();
+    void reconnect_reopensPortWithoutModemLines();
     void directMode_passesBytesBothWays();
     void directMode_openAndCloseBypassStateMachine();
     void directWrite_tracesUpToZeroAndSendsAll();
@@ -317,11 +328,17 @@ void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader_data()
     QTest::addColumn<int>("secondRequests");
 
     const QByteArray header = testHeader();
-    QTest::newRow("56 at once") << QList<QVariantList>{receipt(header)} << true << 0;
+    // 56 bytes where only the first 48 were asked for: 8 of them answer something else.
+    QTest::newRow("56 at once") << QList<QVariantList>{receipt(header)} << false << 0;
     QTest::newRow("48 and 8") << QList<QVariantList>{receipt(header.left(48)), receipt(header.mid(48))}
                               << true << 1;
     QTest::newRow("47 and 10 pass both")
         << QList<QVariantList>{receipt(header.left(47)), receipt(header.mid(47) + "xx")} << false << 0;
+    // A byte right after the 56th: the 56 were not the header alone.
+    QTest::newRow("48, 8 and one more") << QList<QVariantList>{receipt(header.left(48)), receipt(header.mid(48)), {0x55}}
+                                        << false << 1;
+    QTest::newRow("byte in front, 47 and 8")
+        << QList<QVariantList>{{0x55}, receipt(header.left(47)), receipt(header.mid(47))} << false << 1;
 }
 
 void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader()
@@ -330,6 +347,8 @@ void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader()
     QFETCH(bool, parsed);
     QFETCH(int, secondRequests);
     silenceProduct();
+    // The test hands in the chunks itself, long before the read would restart.
+    m_com->setConnectInterval(ConnectIntervalMs * 5);
     CorvaneTest::LogCapture log;
     HeaderSpy opened(m_com);
     m_com->comOpen(Port);
@@ -339,6 +358,11 @@ void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader()
     QTRY_VERIFY_WITH_TIMEOUT(log.count(Logger::Trace, QStringLiteral("\"53A0010053A13050\"")) > 0, SignalWaitMs);
 
     handIn(receipts);
+    // The header counts once the line has stayed quiet after it.
+    if (parsed)
+        QVERIFY(opened.wait(SignalWaitMs));
+    else
+        QVERIFY(!opened.wait(QuietMs));
     QCOMPARE(opened.count(), parsed ? 1 : 0);
     QCOMPARE(m_com->comState(), parsed ? CvnCom::HeaderRead : CvnCom::Connected);
     if (parsed)
@@ -463,6 +487,10 @@ void tst_CvnCom::handedReplies_completeOrFailCommand_data()
                                                     << false << QByteArray();
     QTest::newRow("reply spelling OK") << false << 2 << QList<QVariantList>{receipt("OK")} << true
                                        << QByteArray("OK");
+    QTest::newRow("reply beginning OK, letters alone")
+        << false << 8 << QList<QVariantList>{{0x4F}, {0x4B}, {1, 2, 3, 4, 5, 6}} << true << bytes("4F4B010203040506");
+    QTest::newRow("greeting where 8 are due") << false << 8 << QList<QVariantList>{{0x4F}, {0x4B}} << false
+                                              << QByteArray();
 }
 
 void tst_CvnCom::handedReplies_completeOrFailCommand()
@@ -646,6 +674,244 @@ void tst_CvnCom::faults_endListExactlyOnce()
         QVERIFY(!finished.wait(QuietMs));
     }
     QCOMPARE(finished.count(), 1);
+}
+
+void tst_CvnCom::replyStartingWithOk_isReadAsReply_data()
+{
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("success");
+    // Pages 8 and 9 begin with 4F 4B. Byte by byte, the two letters come alone.
+    QTest::newRow("paced") << int(ProductSim::Paced) << -1 << true;
+    QTest::newRow("pieces") << int(ProductSim::Pieces) << -1 << true;
+    // A bridge that really restarts where page 8 should come: the list fails.
+    QTest::newRow("restart, paced") << int(ProductSim::Paced) << int(ProductSim::Restart) << false;
+    QTest::newRow("restart, pieces") << int(ProductSim::Pieces) << int(ProductSim::Restart) << false;
+}
+
+void tst_CvnCom::replyStartingWithOk_isReadAsReply()
+{
+    QFETCH(int, delivery);
+    QFETCH(int, fault);
+    QFETCH(bool, success);
+    m_sim->setDelivery(ProductSim::Delivery(delivery));
+    QVERIFY(m_sim->writeMemory(0, HeaderEeprom, 0x40, QByteArray("OK") + bytes("010203040506") + "OKOKOKOK"));
+    QVERIFY(connectProduct());
+    // Replies of the list: the ping's, then one per page.
+    if (fault >= 0)
+        m_sim->injectFault(ProductSim::Fault(fault), 1 + 8);
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    m_com->executeDeviceCommands(readCommands(m_eeprom.get()), true);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.at(0).at(0).toBool(), success);
+    if (success)
+        QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, HeaderEeprom, 0, 0x100));
+    QVERIFY(!finished.wait(QuietMs));
+    QCOMPARE(finished.count(), 1);
+}
+
+void tst_CvnCom::lateReply_neverTakenIntoNextList_data()
+{
+    QTest::addColumn<int>("afterReplies");
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<bool>("firstByteAlone");
+    // A reply comes after the time-out (which may fire up to 5 % late), while the next list,
+    // started at once from the failure, waits for a quiet line, sends its ping, or runs; its
+    // first byte may come alone, a moment before the rest. Replies of the list: the ping's,
+    // then one per page.
+    QTest::newRow("page 2, as the next list starts") << 3 << ResponseTimeoutMs + 70 << false;
+    QTest::newRow("page 2, first byte alone") << 3 << ResponseTimeoutMs + 70 << true;
+    QTest::newRow("page 2, first byte alone, later") << 3 << ResponseTimeoutMs + 150 << true;
+    QTest::newRow("page 2, while the next list runs") << 3 << ResponseTimeoutMs + 400 << false;
+    QTest::newRow("ping reply") << 0 << ResponseTimeoutMs + 70 << false;
+}
+
+void tst_CvnCom::lateReply_neverTakenIntoNextList()
+{
+    QFETCH(int, afterReplies);
+    QFETCH(int, lateMs);
+    QFETCH(bool, firstByteAlone);
+    constexpr int SplitMs = 20;
+    m_sim->setFast(false);
+    QVERIFY(connectProduct());
+    m_sim->injectFault(ProductSim::Late, afterReplies, -1, lateMs);
+    if (firstByteAlone)
+        m_sim->injectFault(ProductSim::Split, afterReplies, 1, SplitMs);
+    CAT24AA02Device second(0, HeaderEeprom, QStringLiteral("U1"));
+    const DeviceCommandList first = readCommands(m_eeprom.get());
+    const DeviceCommandList retry = readCommands(&second);
+    QList<bool> results;
+    connect(m_com, &CvnCom::commandsFinished, this, [&](bool success) {
+        results.append(success);
+        if (!success && results.size() == 1)
+            m_com->executeDeviceCommands(retry, true);
+    });
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    m_com->executeDeviceCommands(first, true);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, SignalWaitMs);
+    QCOMPARE(results.at(0), false);
+    QCOMPARE(m_sim->counters().injected[ProductSim::Late], 1);
+    // The retry may fail on the late bytes; it never succeeds with them.
+    if (results.at(1))
+        QCOMPARE(second.rxBuffer(), m_sim->readMemory(0, HeaderEeprom, 0, 0x100));
+    QVERIFY(!finished.wait(QuietMs));
+    QCOMPARE(results.size(), 2);
+}
+
+void tst_CvnCom::lateBytesAtRetry_neverShiftRetry()
+{
+    QVERIFY(connectProduct());
+    silenceProduct();
+    ReplyDevice first(8);
+    ReplyDevice second(8);
+    DeviceCommand lost(QStringLiteral("U99 page 0"), &first, 0, bytes("53420100534308 50"));
+    DeviceCommand readFirst(QStringLiteral("U99 page 0"), &first, 0, bytes("53420100534308 50"));
+    DeviceCommand readSecond(QStringLiteral("U98 page 0"), &second, 0, bytes("53440100534508 50"));
+    QList<bool> results;
+    connect(m_com, &CvnCom::commandsFinished, this, [&](bool success) {
+        results.append(success);
+        if (results.size() == 1)
+            m_com->executeDeviceCommands({&readFirst, &readSecond}, true);
+    });
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    // The ping of the first list is not answered in time; its retry starts at once.
+    m_com->executeDeviceCommands({&lost}, true);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, SignalWaitMs);
+    QCOMPARE(results.at(0), false);
+
+    // Then the late answer to the first ping, byte by byte with everything the retry asks for.
+    QList<QVariantList> receipts{{0xF0}, {0xF0}};
+    for (int b = 1; b <= 16; ++b)
+        receipts.append({b});
+    handIn(receipts);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, SignalWaitMs);
+    // Never a success with every byte moved by one.
+    if (results.at(1)) {
+        QCOMPARE(first.rxBuffer(), bytes("0102030405060708"));
+        QCOMPARE(second.rxBuffer(), bytes("090A0B0C0D0E0F10"));
+    }
+    QVERIFY(!finished.wait(QuietMs));
+    QCOMPARE(results.size(), 2);
+}
+
+void tst_CvnCom::restartedHeaderRead_neverMisframed_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("afterReplies");
+    QTest::addColumn<int>("atByte");
+    QTest::addColumn<int>("ms");
+    // Replies of the identification: the greeting, the 48-byte chunk, the 8-byte chunk. The
+    // state timer (100 ms) restarts a read that stalls.
+    QTest::newRow("first chunk split past a restart") << int(ProductSim::Split) << 1 << 24 << 300;
+    QTest::newRow("second chunk late") << int(ProductSim::Late) << 2 << -1 << 300;
+    QTest::newRow("first chunk with a byte twice") << int(ProductSim::Duplicate) << 1 << -1 << -1;
+    QTest::newRow("stray byte after the header") << int(ProductSim::Stray) << 2 << -1 << -1;
+    QTest::newRow("first chunk short") << int(ProductSim::Drop) << 1 << -1 << -1;
+    QTest::newRow("split greeting") << int(ProductSim::Split) << 0 << 1 << 150;
+}
+
+void tst_CvnCom::restartedHeaderRead_neverMisframed()
+{
+    QFETCH(int, fault);
+    QFETCH(int, afterReplies);
+    QFETCH(int, atByte);
+    QFETCH(int, ms);
+    m_sim->setFast(false);
+    m_sim->injectFault(ProductSim::Fault(fault), afterReplies, atByte, ms);
+    HeaderSpy opened(m_com);
+    m_com->comOpen(Port);
+    QVERIFY(opened.wait(SignalWaitMs));
+    QVERIFY(!opened.wait(QuietMs + ms));
+    QCOMPARE(m_sim->counters().injected[fault], 1);
+    // Whatever was announced is the product's header, never a mix of two reads.
+    for (const QByteArray &image : qAsConst(opened.images))
+        QCOMPARE(image, testHeader());
+    QCOMPARE(m_com->comState(), CvnCom::HeaderRead);
+}
+
+void tst_CvnCom::extraBytes_failList_data()
+{
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("afterReplies");
+    // Replies of the list: the ping's, then one per page (32).
+    QTest::newRow("inserted, last page, fast") << int(ProductSim::Fast) << int(ProductSim::Insert) << 32;
+    QTest::newRow("inserted, last page, paced") << int(ProductSim::Paced) << int(ProductSim::Insert) << 32;
+    QTest::newRow("twice, page 5, pieces") << int(ProductSim::Pieces) << int(ProductSim::Duplicate) << 6;
+    QTest::newRow("stray after page 5, paced") << int(ProductSim::Paced) << int(ProductSim::Stray) << 6;
+    QTest::newRow("stray after the ping, fast") << int(ProductSim::Fast) << int(ProductSim::Stray) << 0;
+}
+
+void tst_CvnCom::extraBytes_failList()
+{
+    QFETCH(int, delivery);
+    QFETCH(int, fault);
+    QFETCH(int, afterReplies);
+    m_sim->setDelivery(ProductSim::Delivery(delivery));
+    QVERIFY(connectProduct());
+    m_sim->injectFault(ProductSim::Fault(fault), afterReplies);
+    // A bus set-up without reply halfway: the bytes may land while nothing is due.
+    DeviceCommandList list = readCommands(m_eeprom.get());
+    list.insert(16, new DeviceCommand(QStringLiteral("GPIO"), SC18IM700::writeGpioCommands(0x0F)));
+    m_owned.append(list.at(16));
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    m_com->executeDeviceCommands(list, true);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(m_sim->counters().injected[fault], 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(!finished.wait(QuietMs));
+    QCOMPARE(finished.count(), 1);
+}
+
+void tst_CvnCom::pageWrites_delayCountsFromLineEnd()
+{
+    // Each page write keeps the EEPROM busy for its write cycle after its last byte has
+    // arrived; the transmit delay must cover the cycle from then, not from when the port
+    // took the bytes (13 bytes at 9600 baud are 13.5 ms on the line).
+    constexpr int WriteCycleMs = 30;
+    m_sim->setFast(false);
+    m_sim->setEepromWriteCycle(WriteCycleMs);
+    QVERIFY(connectProduct());
+    m_com->setTxDelay(WriteCycleMs + 5);
+    const QByteArray first = bytes("1112131415161718");
+    const QByteArray second = bytes("2122232425262728");
+    const DeviceCommandList writes{
+        new DeviceCommand(QStringLiteral("page 16"), SC18IM700::writeExternalDeviceCommands(HeaderEeprom, "\x80" + first)),
+        new DeviceCommand(QStringLiteral("page 17"), SC18IM700::writeExternalDeviceCommands(HeaderEeprom, "\x88" + second)),
+        new DeviceCommand(QStringLiteral("page 18"), SC18IM700::writeExternalDeviceCommands(HeaderEeprom, "\x90" + first))};
+    m_owned.append(writes);
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    m_com->executeDeviceCommands(writes, false);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(m_sim->readMemory(0, HeaderEeprom, 0x80, 24), first + second + first);
+}
+
+void tst_CvnCom::reconnect_reopensPortWithoutModemLines()
+{
+    QVERIFY(connectProduct());
+    QCOMPARE(m_sim->openCount(), 1);
+    // The product stops answering; the list fails.
+    silenceProduct();
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    m_com->executeDeviceCommands(readCommands(m_pot.get()), true);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+
+    // It recovers; the pseudo-terminal has no modem lines, so the pulse that resets the
+    // bridge is a reopen of the port underneath, unseen by the link's users.
+    m_sim->clearFaults();
+    QSignalSpy comOpened(m_com, &CvnCom::comOpened);
+    QSignalSpy comClosed(m_com, &CvnCom::comClosed);
+    HeaderSpy opened(m_com);
+    m_com->reconnect();
+    QVERIFY(opened.wait(SignalWaitMs));
+    QCOMPARE(opened.images.at(0), testHeader());
+    // At least one reopen (the connect interval here is shorter than a pulse).
+    QVERIFY(m_sim->openCount() >= 2);
+    QCOMPARE(comOpened.count(), 0);
+    QCOMPARE(comClosed.count(), 0);
+    QVERIFY(m_com->serialPort()->isOpen());
 }
 
 void tst_CvnCom::directMode_passesBytesBothWays()

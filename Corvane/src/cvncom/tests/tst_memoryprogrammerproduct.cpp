@@ -92,6 +92,10 @@ private slots:
     void setSpeed_bothSidesFollow();
     void faults_endInReadTimeout_data();
     void faults_endInReadTimeout();
+    void lateGreeting_notReadAsPageData_data();
+    void lateGreeting_notReadAsPageData();
+    void moreBytesThanAsked_isAFault_data();
+    void moreBytesThanAsked_isAFault();
     void close_releasesPortToProduct();
 
 private:
@@ -265,6 +269,77 @@ void tst_MemoryProgrammerProduct::faults_endInReadTimeout()
     QCOMPARE(programmer->error, AbstractMemoryProgrammer::ReadTimeoutError);
     QCOMPARE(AbstractMemoryProgrammer::errorMessage(programmer->error), QStringLiteral("Timeout reading memory device."));
     QCOMPARE(programmer->data, pattern(0, 8));
+    QCOMPARE(programmer->serial->getNbrOfBytes(), 0);
+    delete programmer;
+}
+
+void tst_MemoryProgrammerProduct::lateGreeting_notReadAsPageData_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("atByte");
+    // The opening waits 200 ms in all before it flushes; the greeting comes later.
+    QTest::newRow("greeting late") << int(ProductSim::Delay) << -1;
+    QTest::newRow("greeting split") << int(ProductSim::Split) << 1;
+}
+
+void tst_MemoryProgrammerProduct::lateGreeting_notReadAsPageData()
+{
+    QFETCH(int, fault);
+    QFETCH(int, atByte);
+    constexpr int LateMs = 300;
+    m_sim->setFast(false);
+    m_sim->injectFault(ProductSim::Fault(fault), 0, atByte, LateMs);
+    EepromProgrammer *programmer = newProgrammer();
+    programmer->operation = AbstractMemoryProgrammer::ReadEepromOperation;
+    programmer->firstPage = 0;
+    programmer->lastPage = 3;
+    {
+        ProgrammerRun run(programmer);
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
+    }
+    QCOMPARE(m_sim->counters().injected[fault], 1);
+    QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
+    QCOMPARE(programmer->data, m_sim->readMemory(0, Eeproms[0], 0, 32));
+    QCOMPARE(programmer->serial->getNbrOfBytes(), 0);
+    delete programmer;
+}
+
+void tst_MemoryProgrammerProduct::moreBytesThanAsked_isAFault_data()
+{
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("afterReplies");
+    // Replies: the greeting, then one per page (pages 0-3).
+    QTest::newRow("last page twice a byte, paced") << int(ProductSim::Paced) << int(ProductSim::Duplicate) << 4;
+    QTest::newRow("last page with a stray byte after, paced") << int(ProductSim::Paced) << int(ProductSim::Stray) << 4;
+    QTest::newRow("page 1 with a byte inserted, pieces") << int(ProductSim::Pieces) << int(ProductSim::Insert) << 2;
+    QTest::newRow("last page twice a byte, fast") << int(ProductSim::Fast) << int(ProductSim::Duplicate) << 4;
+}
+
+void tst_MemoryProgrammerProduct::moreBytesThanAsked_isAFault()
+{
+    QFETCH(int, delivery);
+    QFETCH(int, fault);
+    QFETCH(int, afterReplies);
+    m_sim->setDelivery(ProductSim::Delivery(delivery));
+    m_sim->injectFault(ProductSim::Fault(fault), afterReplies);
+    EepromProgrammer *programmer = newProgrammer();
+    programmer->traceEnabled = 1;
+    programmer->operation = AbstractMemoryProgrammer::ReadEepromOperation;
+    programmer->firstPage = 0;
+    programmer->lastPage = 3;
+    const int faultyPage = afterReplies - 1;
+    {
+        ProgrammerRun run(programmer);
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
+        QCOMPARE(run.messages.last(), QStringLiteral("Rx [0]: 9 bytes came where 8 were asked for; all dropped.\n"));
+        QCOMPARE(run.pages.size(), faultyPage + 1);
+    }
+    QCOMPARE(m_sim->counters().injected[fault], 1);
+    QCOMPARE(programmer->error, AbstractMemoryProgrammer::ReadTimeoutError);
+    QCOMPARE(programmer->data, m_sim->readMemory(0, Eeproms[0], 0, faultyPage * 8));
     QCOMPARE(programmer->serial->getNbrOfBytes(), 0);
     delete programmer;
 }

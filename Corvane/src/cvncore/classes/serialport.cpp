@@ -6,11 +6,15 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/ioctl.h>
+
 namespace {
 
 const char *const windowsDevicePrefix = "\\\\.\\";
 const int writeWaitMs = 1000;
 const int readyReadWaitMs = 5;
+constexpr qint64 nsPerSecond = 1000000000;
+constexpr qint64 nsPerMs = 1000000;
 
 } // namespace
 
@@ -19,6 +23,7 @@ SerialPort::SerialPort(QObject *parent)
       m_readTimer(new QTimer(this))
 {
     connect(m_readTimer, &QTimer::timeout, this, &SerialPort::timeout);
+    m_clock.start();
 }
 
 SerialPort::~SerialPort()
@@ -39,6 +44,9 @@ bool SerialPort::open(const QString &name, const int &baud, const int &parity, c
     m_name = name;
     m_name.remove(QLatin1String(windowsDevicePrefix));
     m_lineFailureLogged = false;
+    m_dtr = false;
+    m_rts = false;
+    m_lineFreeNs = 0;
     const QString location = PortResolver::resolve(m_name);
     if (location != m_name)
         LOG_DEBUG(QStringLiteral("[%1] Device %2").arg(m_name, location.isEmpty() ? QStringLiteral("none") : location));
@@ -99,36 +107,55 @@ QSerialPort *SerialPort::port() const
 
 void SerialPort::setBaudRate(const int &baud)
 {
-    if (m_port)
-        m_port->setBaudRate(baud, QSerialPort::AllDirections);
+    if (!m_port)
+        return;
+    // Bytes still on their way would go out at the new rate, garbled.
+    sleep(ulong(msUntilSent()));
+    m_port->setBaudRate(baud, QSerialPort::AllDirections);
 }
 
 bool SerialPort::setDtr(const bool &on)
 {
-    return setLine("DTR", on, &QSerialPort::setDataTerminalReady);
+    return setLine("DTR", on, &m_dtr, &QSerialPort::setDataTerminalReady);
 }
 
 bool SerialPort::setRts(const bool &on)
 {
-    return setLine("RTS", on, &QSerialPort::setRequestToSend);
+    return setLine("RTS", on, &m_rts, &QSerialPort::setRequestToSend);
 }
 
-bool SerialPort::setLine(const char *line, const bool &on, bool (QSerialPort::*setter)(bool))
+bool SerialPort::setLine(const char *line, const bool &on, bool *state, bool (QSerialPort::*setter)(bool))
 {
     if (!m_port)
         return false;
     LOG_INFO(QStringLiteral("[%1] %2 %3").arg(portName(), QLatin1String(line),
                                              on ? QStringLiteral("Set") : QStringLiteral("Clr")));
+    const bool pulsing = m_dtr || m_rts;
+    *state = on;
     const bool result = (m_port->*setter)(on);
     if (!result) {
         // Pseudo-terminals (the simulated product) have no modem lines; that is no fault of
         // the link, so it is said once and the port's error state is cleared.
         if (!m_lineFailureLogged)
-            LOG_DEBUG(QStringLiteral("[%1] Modem lines not available: %2").arg(portName(), m_port->errorString()));
+            LOG_DEBUG(QStringLiteral("[%1] Modem lines not available: %2; the port is reopened where "
+                                     "a line pulse ends")
+                          .arg(portName(), m_port->errorString()));
         m_lineFailureLogged = true;
         m_port->clearError();
+        // The bridge on the far end leaves reset when the pulse ends; without the lines, a
+        // fresh open is what resets it.
+        if (pulsing && !m_dtr && !m_rts)
+            reopenDevice();
     }
     return result;
+}
+
+void SerialPort::reopenDevice()
+{
+    m_port->close();
+    m_lineFreeNs = 0;
+    if (!m_port->open(QIODevice::ReadWrite))
+        LOG_WARNING(QStringLiteral("[%1] Reopening failed: %2").arg(portName(), m_port->errorString()));
 }
 
 QSerialPort::PinoutSignals SerialPort::lineStatus() const
@@ -175,6 +202,7 @@ int SerialPort::writeBuffer(const QByteArray &data, const int &timeoutMs)
             return size - remaining;
         }
         remaining -= int(written);
+        m_lineFreeNs = qMax(m_lineFreeNs, m_clock.nsecsElapsed()) + written * byteTimeNs();
         if (remaining <= 0)
             return size - remaining;
         LOG_TRACE(QStringLiteral("[%1] %2 bytes sent, %3 of %4 bytes.")
@@ -188,6 +216,28 @@ int SerialPort::writeBuffer(const QByteArray &data, const int &timeoutMs)
 int SerialPort::writeString(const QString &text, const int &timeoutMs)
 {
     return writeBuffer(text.toLatin1(), timeoutMs);
+}
+
+int SerialPort::msUntilSent() const
+{
+    if (!m_port)
+        return 0;
+    qint64 ns = m_lineFreeNs - m_clock.nsecsElapsed();
+    // A real port's driver still holds these; a pseudo-terminal passes everything on at once.
+    int queued = 0;
+    if (m_port->isOpen() && ::ioctl(int(m_port->handle()), TIOCOUTQ, &queued) == 0)
+        ns = qMax(ns, queued * byteTimeNs());
+    return ns > 0 ? int((ns + nsPerMs - 1) / nsPerMs) : 0;
+}
+
+qint64 SerialPort::byteTimeNs() const
+{
+    const int baud = m_port ? m_port->baudRate(QSerialPort::Output) : 0;
+    if (baud <= 0)
+        return 0;
+    const int parityBits = m_port->parity() == QSerialPort::NoParity ? 0 : 1;
+    const int stopBits = m_port->stopBits() == QSerialPort::OneStop ? 1 : 2;
+    return (1 + int(m_port->dataBits()) + parityBits + stopBits) * nsPerSecond / baud;
 }
 
 void SerialPort::flush()

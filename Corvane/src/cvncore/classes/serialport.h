@@ -3,6 +3,7 @@
 #include "cvncore_export.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -16,6 +17,11 @@ class QTimer;
 // through PortResolver), logs every open, close, line change and write with the port name in
 // square brackets, hands received bytes on as dataReceived (event-driven mode) or leaves them
 // for readBuffer (polled mode), and reports a reply that does not come with readtimeout.
+//
+// A port without modem lines (a pseudo-terminal such as the simulated product's) cannot pulse
+// DTR and RTS to reset the product's bridge; there the port closes and reopens its device when
+// the lines fall back after a pulse, without a signal to its users, and the far end sees a
+// fresh open, which it takes as the reset.
 class CVNCORE_EXPORT SerialPort : public QObject
 {
     Q_OBJECT
@@ -34,6 +40,7 @@ public:
     // flash programming run; null before the first open and after close.
     QSerialPort *port() const;
 
+    // Changes the rate once the bytes written so far have left the line at the old one.
     void setBaudRate(const int &baud);
     bool setDtr(const bool &on);
     bool setRts(const bool &on);
@@ -41,8 +48,11 @@ public:
 
     QByteArray readBuffer(const int &minCount, const unsigned long &stepMs,
                           const unsigned long &totalMs);
+    // The write returns when the kernel has the bytes; msUntilSent tells when they will have
+    // left the line (their wire time at the port's rate, or what the kernel still holds).
     int writeBuffer(const QByteArray &data, const int &timeoutMs);
     int writeString(const QString &text, const int &timeoutMs);
+    int msUntilSent() const;
     void flush();
 
     static void sleep(const unsigned long &ms);
@@ -75,7 +85,9 @@ protected slots:
     void timeout();
 
 private:
-    bool setLine(const char *line, const bool &on, bool (QSerialPort::*setter)(bool));
+    bool setLine(const char *line, const bool &on, bool *state, bool (QSerialPort::*setter)(bool));
+    void reopenDevice();
+    qint64 byteTimeNs() const;
 
     Mode m_mode = Polled;
     QTimer *m_readTimer = nullptr;
@@ -83,4 +95,10 @@ private:
     QSerialPort *m_port = nullptr;
     QString m_name;
     bool m_lineFailureLogged = false;
+    // The lines as last asked for.
+    bool m_dtr = false;
+    bool m_rts = false;
+    QElapsedTimer m_clock;
+    // When the bytes written so far will have left the line, on m_clock.
+    qint64 m_lineFreeNs = 0;
 };

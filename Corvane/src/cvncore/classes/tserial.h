@@ -29,6 +29,8 @@ public:
     Tserial &operator=(const Tserial &) = delete;
 
     bool isConnected() const;
+    // The rate given to the last connect with a name.
+    int getRate() const { return rate; }
     // port_name is a port name ("COM3", resolved to its device when the port is opened) or a
     // device path. dtrMode and rtsMode take the usual line-control codes: 0 off, 1 on,
     // 2 handshake (DTR and RTS), 3 toggle (RTS).

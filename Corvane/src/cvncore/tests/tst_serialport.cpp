@@ -1,5 +1,6 @@
 #include "logcapture.h"
 #include "portresolver.h"
+#include "productsim.h"
 #include "ptypair.h"
 #include "serialport.h"
 #include "testmain.h"
@@ -84,6 +85,8 @@ private slots:
     void readBuffer_polled();
     void polledMode_emitsNoData();
     void modemLines_onPseudoTerminal_loggedOnce();
+    void linePulse_withoutModemLines_reopensPortUnseen_data();
+    void linePulse_withoutModemLines_reopensPortUnseen();
     void withoutPort_operationsDoNothing();
     void valueTexts_data();
     void valueTexts();
@@ -411,6 +414,62 @@ void tst_SerialPort::modemLines_onPseudoTerminal_loggedOnce()
 
     QCOMPARE(com.port.writeBuffer(QByteArray("ok"), 0), 2);
     QTRY_COMPARE(com.pty.received(), QByteArray("ok"));
+}
+
+void tst_SerialPort::linePulse_withoutModemLines_reopensPortUnseen_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<int>("opens");
+    // D/R: DTR or RTS raised, d/r: dropped. The product's bridge leaves reset when the last
+    // raised line falls; without modem lines, a fresh open stands in for that.
+    QTest::newRow("pulse of both") << "DRdr" << 2;
+    QTest::newRow("DTR alone") << "Dd" << 2;
+    QTest::newRow("raised only") << "DR" << 1;
+    QTest::newRow("dropped only") << "dr" << 1;
+}
+
+void tst_SerialPort::linePulse_withoutModemLines_reopensPortUnseen()
+{
+    QFETCH(QString, lines);
+    QFETCH(int, opens);
+    CorvaneTest::ProgramFolder folder;
+    ProductSim sim;
+    sim.setFast(true);
+    QVERIFY(sim.addDevice(0, QStringLiteral("CAT24AA02"), 0xA0));
+    QVERIFY2(sim.start(folder.path(), 11), qPrintable(sim.errorString()));
+    SerialPort port;
+    QByteArray received;
+    connect(&port, &SerialPort::dataReceived, this, [&](const QList<QVariant> &bytes) {
+        for (const QVariant &b : bytes)
+            received.append(char(b.toInt()));
+    });
+    QVERIFY(port.open(PortResolver::portName(11), baud9600, noParity, eightBits, oneStop, SerialPort::EventDriven));
+    QTRY_COMPARE(received, QByteArray("OK"));
+    received.clear();
+    QSignalSpy opened(&port, &SerialPort::opened);
+    QSignalSpy closed(&port, &SerialPort::closed);
+    CorvaneTest::LogCapture log;
+
+    for (const QChar line : lines) {
+        const bool on = line.isUpper();
+        if (line.toUpper() == QLatin1Char('D'))
+            QVERIFY(!port.setDtr(on));
+        else
+            QVERIFY(!port.setRts(on));
+    }
+    // The reset greets; the users of the port see no close and no open.
+    QTRY_COMPARE(sim.openCount(), opens);
+    QTRY_COMPARE(received, opens > 1 ? QByteArray("OK") : QByteArray());
+    QCOMPARE(opened.count(), 0);
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(port.isOpen());
+    QCOMPARE(log.count(Logger::Debug, QStringLiteral("Modem lines not available")), 1);
+    QCOMPARE(log.count(Logger::Warning) + log.count(Logger::Error), 0);
+
+    // The port goes on as before: a read of 2 bytes at 38h is answered.
+    received.clear();
+    QCOMPARE(port.writeBuffer(QByteArray::fromHex("53A0013853A10250"), 0), 8);
+    QTRY_COMPARE(received.size(), 2);
 }
 
 void tst_SerialPort::withoutPort_operationsDoNothing()

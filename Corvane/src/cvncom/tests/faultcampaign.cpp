@@ -1,0 +1,447 @@
+#include "faultcampaign.h"
+
+#include "cat24aa02device.h"
+#include "cvncom.h"
+#include "isl22343device.h"
+#include "productdataheader.h"
+#include "productsim.h"
+#include "sc18im700.h"
+#include "vcore.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int Port = 7;
+constexpr quint8 HeaderEeprom = 0xA0;
+constexpr quint8 DataEeprom = 0xA2;
+constexpr quint8 Potentiometer = 0x50;
+constexpr int EepromPages = 32;
+constexpr int PageSize = 8;
+// The last kind: no reply fault but the EEPROM's write cycle, with page writes too close.
+constexpr int BusyKind = SimFaults::FaultCount;
+constexpr int KindCount = SimFaults::FaultCount + 1;
+constexpr int WriteCycleMs = 5;
+constexpr int IdentifyLimitMs = 8000;
+// How long a product that will not be identified (silent, gone) is given.
+constexpr int HopelessIdentifyMs = 800;
+// Waited after a list ended, to see that no second commandsFinished follows: longer than the
+// link's quiet period, which a list that failed early may still be in.
+constexpr int VanishLimitMs = 1000;
+
+bool waitUntil(const std::function<bool()> &done, int limitMs)
+{
+    if (done())
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(2);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() >= limitMs)
+            loop.quit();
+    });
+    tick.start();
+    loop.exec();
+    return done();
+}
+
+QByteArray productHeader()
+{
+    ProductDataHeader header;
+    header.setProductInfo(QStringLiteral("CVN-CAMPAIGN"), QStringLiteral("7"), 1, QStringLiteral("A"));
+    return header.data();
+}
+
+struct ReadPage
+{
+    DeviceCommand *command;
+    quint8 address;
+    int offset;
+    int size;
+};
+
+class Run
+{
+public:
+    Run(const FaultCampaign::Options &options, FaultCampaign::Figures *figures)
+        : m_options(options), m_figures(figures), m_random(options.seed), m_header(productHeader())
+    {
+    }
+
+    bool setUp();
+    void runCase(int index);
+    void tearDown();
+
+private:
+    void listCase(int index, int kind);
+    void headerCase(int index, int kind);
+    void recover(int index, int kind);
+    bool productGone();
+    SimFaults::Spec faultSpec(int kind, int replies, bool header);
+    DeviceCommand *own(DeviceCommand *command);
+    void addRead(DeviceCommandList *list, std::vector<ReadPage> *reads, Device *device, quint8 address, int page);
+    void problem(int index, int kind, const QString &what);
+    int injectedTotal() const;
+
+    FaultCampaign::Options m_options;
+    FaultCampaign::Figures *m_figures;
+    QRandomGenerator m_random;
+    QByteArray m_header;
+    std::unique_ptr<ProductSim> m_sim;
+    std::unique_ptr<CvnCom> m_com;
+    std::vector<std::unique_ptr<QObject>> m_owned;
+    // Every header announced (as its fields give it back) and whether its CRC held.
+    QList<QByteArray> m_headers;
+    QList<bool> m_headerCrcOk;
+    int m_finished = 0;
+    bool m_lastResult = false;
+    bool m_busyChipArmed = false;
+};
+
+bool Run::setUp()
+{
+    m_sim = std::make_unique<ProductSim>();
+    m_sim->setDelivery(ProductSim::Paced);
+    if (!m_sim->addDevice(0, QStringLiteral("CAT24AA02"), HeaderEeprom)
+        || !m_sim->addDevice(0, QStringLiteral("CAT24AA02"), DataEeprom)
+        || !m_sim->addDevice(0, QStringLiteral("ISL22343"), Potentiometer)) {
+        m_figures->problems << QStringLiteral("simulator: %1").arg(m_sim->errorString());
+        return false;
+    }
+    QByteArray header = m_header;
+    QByteArray data;
+    while (header.size() < EepromPages * PageSize)
+        header.append(char(m_random.bounded(256)));
+    while (data.size() < EepromPages * PageSize)
+        data.append(char(m_random.bounded(256)));
+    m_sim->writeMemory(0, HeaderEeprom, 0, header);
+    m_sim->writeMemory(0, DataEeprom, 0, data);
+    if (!m_sim->start(VCore::programFolder(), Port)) {
+        m_figures->problems << QStringLiteral("simulator: %1").arg(m_sim->errorString());
+        return false;
+    }
+    m_com = std::make_unique<CvnCom>();
+    m_com->setConnectInterval(m_options.connectIntervalMs);
+    m_com->setResponseTimeout(m_options.responseTimeoutMs);
+    m_com->setConnectPulseWidth(m_options.connectPulseMs);
+    QObject::connect(m_com.get(), &CvnCom::connectionOpened, m_com.get(), [this](const ProductDataHeader &announced) {
+        ProductDataHeader copy;
+        copy = announced;
+        m_headers.append(copy.data());
+        m_headerCrcOk.append(announced.headerCrc() == announced.calculatedHeaderCrc());
+    });
+    QObject::connect(m_com.get(), &CvnCom::commandsFinished, m_com.get(), [this](bool success) {
+        ++m_finished;
+        m_lastResult = success;
+    });
+    m_com->comOpen(Port);
+    if (!waitUntil([this] { return !m_headers.isEmpty(); }, IdentifyLimitMs) || m_headers.last() != m_header) {
+        m_figures->problems << QStringLiteral("the product was not identified at the start");
+        return false;
+    }
+    return true;
+}
+
+void Run::tearDown()
+{
+    if (m_com)
+        m_com->comClose();
+    m_com.reset();
+    m_sim.reset();
+    m_owned.clear();
+}
+
+void Run::runCase(int index)
+{
+    const int kind = index % KindCount;
+    // Lists and header reads take turns for each kind; the busy chip is a matter of lists.
+    const bool header = (index / KindCount) % 2 == 1 && kind != BusyKind;
+    ++m_figures->cases;
+    ++m_figures->perKind[kind];
+    const int injectedBefore = injectedTotal();
+    if (header)
+        headerCase(index, kind);
+    else
+        listCase(index, kind);
+    m_figures->injected += injectedTotal() - injectedBefore + (m_busyChipArmed ? 1 : 0);
+    m_busyChipArmed = false;
+    recover(index, kind);
+    m_owned.clear();
+}
+
+SimFaults::Spec Run::faultSpec(int kind, int replies, bool header)
+{
+    SimFaults::Spec spec;
+    spec.fault = SimFaults::Fault(kind);
+    spec.afterReplies = int(m_random.bounded(replies));
+    spec.atByte = m_random.bounded(2) == 0 ? -1 : int(m_random.bounded(PageSize));
+    const int timeout = header ? m_options.connectIntervalMs : m_options.responseTimeoutMs;
+    switch (spec.fault) {
+    case SimFaults::Delay:
+        spec.ms = 1 + int(m_random.bounded(timeout / 2));
+        break;
+    case SimFaults::Late:
+        // Past the time-out (for a header read, past a restart): as the next request goes out,
+        // or later.
+        spec.ms = timeout + int(m_random.bounded(3 * m_com->quietPeriod() + timeout));
+        break;
+    case SimFaults::Split:
+        spec.ms = 1 + int(m_random.bounded(timeout * 3 / 2));
+        break;
+    case SimFaults::Stray:
+        spec.ms = int(m_random.bounded(20));
+        break;
+    default:
+        break;
+    }
+    return spec;
+}
+
+DeviceCommand *Run::own(DeviceCommand *command)
+{
+    m_owned.emplace_back(command);
+    return command;
+}
+
+void Run::addRead(DeviceCommandList *list, std::vector<ReadPage> *reads, Device *device, quint8 address, int page)
+{
+    const int offset = device->readPageAddress(page);
+    const int size = device->readPageSize(page);
+    DeviceCommand *command = own(new DeviceCommand(QStringLiteral("%1 page %2").arg(device->name()).arg(page), device,
+                                                   page, SC18IM700::readExternalDeviceCommands(address, quint8(offset), quint8(size))));
+    list->append(command);
+    reads->push_back({command, address, offset, size});
+}
+
+void Run::listCase(int index, int kind)
+{
+    ++m_figures->listCases;
+    auto *headerChip = new CAT24AA02Device(0, HeaderEeprom, QStringLiteral("U1"));
+    auto *dataChip = new CAT24AA02Device(0, DataEeprom, QStringLiteral("U2"));
+    auto *pot = new ISL22343Device(0, Potentiometer, QStringLiteral("U3"));
+    m_owned.emplace_back(headerChip);
+    m_owned.emplace_back(dataChip);
+    m_owned.emplace_back(pot);
+
+    DeviceCommandList list;
+    std::vector<ReadPage> reads;
+    QList<QPair<int, QByteArray>> written;
+    list.append(own(new DeviceCommand(QStringLiteral("GPIO"), SC18IM700::writeGpioCommands(0x0F))));
+    if (kind == BusyKind) {
+        // Two page writes and their read-back; the pause after a write may be shorter than
+        // the write cycle.
+        static const int delays[] = {0, 2, CvnCom::DefaultTxDelay};
+        const int delay = delays[m_random.bounded(3)];
+        m_com->setTxDelay(delay);
+        m_sim->setEepromWriteCycle(WriteCycleMs);
+        m_busyChipArmed = delay < WriteCycleMs;
+        const int page = int(m_random.bounded(EepromPages - 1));
+        for (int p = page; p <= page + 1; ++p) {
+            QByteArray bytes;
+            for (int i = 0; i < PageSize; ++i)
+                bytes.append(char(m_random.bounded(256)));
+            written.append({p * PageSize, bytes});
+            list.append(own(new DeviceCommand(QStringLiteral("U2 write %1").arg(p),
+                                              SC18IM700::writeExternalDeviceCommands(DataEeprom, char(p * PageSize) + bytes))));
+        }
+        addRead(&list, &reads, dataChip, DataEeprom, page);
+        addRead(&list, &reads, dataChip, DataEeprom, page + 1);
+    } else {
+        for (int i = 0; i < 3; ++i)
+            addRead(&list, &reads, dataChip, DataEeprom, int(m_random.bounded(EepromPages)));
+        addRead(&list, &reads, pot, Potentiometer, 0);
+        for (int i = 0; i < 2; ++i)
+            addRead(&list, &reads, headerChip, HeaderEeprom, int(m_random.bounded(EepromPages)));
+        // Replies: the ping's, then one per read.
+        m_sim->injectFault(faultSpec(kind, 1 + int(reads.size()), false));
+    }
+
+    ++m_figures->lists;
+    const int finishedBefore = m_finished;
+    m_com->executeDeviceCommands(list, true);
+    const int limit = m_options.responseTimeoutMs * (list.size() + 2) + 8 * m_com->quietPeriod() + 2000;
+    if (!waitUntil([&] { return m_finished > finishedBefore; }, limit)) {
+        ++m_figures->hangs;
+        problem(index, kind, QStringLiteral("the list did not end within %1 ms").arg(limit));
+        m_com->comClose();
+        m_com->comOpen(Port);
+    }
+    waitUntil([] { return false; }, 4 * m_com->quietPeriod());
+    const int finishes = m_finished - finishedBefore;
+    if (finishes != 1) {
+        ++m_figures->finishMiscounts;
+        problem(index, kind, QStringLiteral("%1 commandsFinished for one list").arg(finishes));
+    }
+    m_sim->setEepromWriteCycle(0);
+    m_com->setTxDelay(CvnCom::DefaultTxDelay);
+    if (finishes < 1)
+        return;
+
+    if (!m_lastResult) {
+        ++m_figures->listsFailed;
+        return;
+    }
+    ++m_figures->listsSucceeded;
+    bool differs = false;
+    for (const ReadPage &read : reads)
+        differs = differs || read.command->data() != m_sim->readMemory(0, read.address, read.offset, read.size);
+    if (differs && kind == SimFaults::Corrupt) {
+        ++m_figures->undetectable;
+    } else if (differs) {
+        ++m_figures->falseSuccesses;
+        problem(index, kind, QStringLiteral("the list succeeded with data that is not the product's"));
+    }
+    for (const auto &page : qAsConst(written)) {
+        if (m_sim->readMemory(0, DataEeprom, page.first, PageSize) != page.second)
+            ++m_figures->writesLostToBusyChip;
+    }
+}
+
+void Run::headerCase(int index, int kind)
+{
+    ++m_figures->headerCases;
+    // Replies of the identification: the greeting, the 48-byte chunk, the 8-byte chunk.
+    m_sim->injectFault(faultSpec(kind, 3, true));
+    const int before = m_headers.size();
+    m_com->reconnect();
+    const bool hopeless = kind == SimFaults::Silence || kind == SimFaults::Vanish;
+    const bool identified = waitUntil([&] { return m_headers.size() > before; },
+                                      hopeless ? HopelessIdentifyMs : IdentifyLimitMs);
+    if (!identified && !hopeless) {
+        ++m_figures->hangs;
+        problem(index, kind, QStringLiteral("the product was not identified under the fault"));
+    }
+    for (int i = before; i < m_headers.size(); ++i) {
+        ++m_figures->headersAnnounced;
+        const QByteArray &image = m_headers.at(i);
+        if (image == m_header)
+            continue;
+        if (kind == SimFaults::Corrupt) {
+            // A byte inverted in a chunk of the right length: only the header's CRC can tell.
+            ++m_figures->corruptHeaders;
+            if (!m_headerCrcOk.at(i))
+                ++m_figures->corruptHeadersCaughtByCrc;
+        } else {
+            ++m_figures->misframedHeaders;
+            problem(index, kind, QStringLiteral("a header that is not the product's was announced: %1")
+                                     .arg(QString::fromLatin1(image.toHex())));
+        }
+    }
+}
+
+bool Run::productGone()
+{
+    // A vanishing product leaves the port a moment after its last bytes.
+    waitUntil([this] { return !m_sim->isRunning(); }, m_sim->counters().injected[SimFaults::Vanish] > 0 ? VanishLimitMs : 0);
+    return !m_sim->isRunning();
+}
+
+void Run::recover(int index, int kind)
+{
+    m_sim->clearFaults();
+    ++m_figures->recoveries;
+    const int before = m_headers.size();
+    if (kind == SimFaults::Vanish && productGone()) {
+        // Plugged in again: a new terminal, and the program opens its port anew.
+        ++m_figures->replugs;
+        m_com->comClose();
+        if (!m_sim->start(VCore::programFolder(), Port)) {
+            problem(index, kind, QStringLiteral("simulator: %1").arg(m_sim->errorString()));
+            return;
+        }
+        m_com->comOpen(Port);
+    } else {
+        m_com->reconnect();
+    }
+    if (!waitUntil([&] { return m_headers.size() > before && m_headers.last() == m_header; }, IdentifyLimitMs)) {
+        problem(index, kind, QStringLiteral("not identified again after the fault"));
+        return;
+    }
+    ++m_figures->reidentified;
+}
+
+void Run::problem(int index, int kind, const QString &what)
+{
+    m_figures->problems << QStringLiteral("case %1 (%2): %3").arg(index).arg(FaultCampaign::kindName(kind), what);
+}
+
+int Run::injectedTotal() const
+{
+    const ProductSim::Counters counters = m_sim->counters();
+    int total = 0;
+    for (const int count : counters.injected)
+        total += count;
+    return total;
+}
+
+} // namespace
+
+FaultCampaign::FaultCampaign(const Options &options)
+    : m_options(options)
+{
+}
+
+FaultCampaign::Figures FaultCampaign::run()
+{
+    Figures figures;
+    Run run(m_options, &figures);
+    if (run.setUp()) {
+        for (int i = 0; i < m_options.cases; ++i)
+            run.runCase(i);
+    }
+    run.tearDown();
+    return figures;
+}
+
+QString FaultCampaign::kindName(int kind)
+{
+    return kind == BusyKind ? QStringLiteral("busy") : SimFaults::name(SimFaults::Fault(kind));
+}
+
+QString FaultCampaign::Figures::report() const
+{
+    QStringList lines;
+    lines << QStringLiteral("cases %1 (%2 during command lists, %3 during header reads), faults injected %4")
+                 .arg(cases)
+                 .arg(listCases)
+                 .arg(headerCases)
+                 .arg(injected);
+    QStringList kinds;
+    for (int k = 0; k < KindCount; ++k)
+        kinds << QStringLiteral("%1 %2").arg(kindName(k)).arg(perKind[k]);
+    lines << QStringLiteral("per kind: %1").arg(kinds.join(QStringLiteral(", ")));
+    lines << QStringLiteral("hangs %1; lists %2: succeeded %3, failed %4, not ended by exactly one "
+                            "commandsFinished %5")
+                 .arg(hangs)
+                 .arg(lists)
+                 .arg(listsSucceeded)
+                 .arg(listsFailed)
+                 .arg(finishMiscounts);
+    lines << QStringLiteral("false successes %1; undetectable by the protocol (corrupted data byte, reply "
+                            "of the right length) %2; writes lost to a busy EEPROM, for verify to find %3")
+                 .arg(falseSuccesses)
+                 .arg(undetectable)
+                 .arg(writesLostToBusyChip);
+    lines << QStringLiteral("headers announced %1: misframed %2; with a corrupted byte (undetectable by the "
+                            "protocol) %3, of them caught by the header's CRC %4")
+                 .arg(headersAnnounced)
+                 .arg(misframedHeaders)
+                 .arg(corruptHeaders)
+                 .arg(corruptHeadersCaughtByCrc);
+    lines << QStringLiteral("recoveries %1 (%2 after the product vanished and came back): re-identified %3")
+                 .arg(recoveries)
+                 .arg(replugs)
+                 .arg(reidentified);
+    for (const QString &problem : problems)
+        lines << QStringLiteral("PROBLEM %1").arg(problem);
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "simfaults.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+// Runs the product link against the simulated product at 9600-baud pacing while the product
+// injects one fault per case, of every kind in turn, alternately during a command list and
+// during the header read, and checks what the link makes of it:
+//  - every list ends, with exactly one commandsFinished;
+//  - a list that reports success holds the product's data, except where the bridge protocol
+//    cannot tell (a corrupted data byte inside a reply of the right length: counted apart);
+//  - every header announced is the product's, except one with a corrupted byte (counted apart;
+//    the header's CRC catches most);
+//  - after every fault the product is identified again (reconnect; a product that vanished
+//    is plugged in again and the port reopened).
+// Cases, fault positions and timings come from a seeded generator.
+class FaultCampaign
+{
+public:
+    struct Options
+    {
+        int cases = 2 * (SimFaults::FaultCount + 1);
+        quint32 seed = 1;
+        int responseTimeoutMs = 300;
+        int connectIntervalMs = 100;
+        int connectPulseMs = 20;
+    };
+
+    struct Figures
+    {
+        int cases = 0;
+        int listCases = 0;
+        int headerCases = 0;
+        // Per fault kind, and the EEPROM write cycle (busy chip) as the last one.
+        int perKind[SimFaults::FaultCount + 1] = {};
+        int injected = 0;
+        int hangs = 0;
+        int lists = 0;
+        int listsSucceeded = 0;
+        int listsFailed = 0;
+        // Lists that ended with other than exactly one commandsFinished.
+        int finishMiscounts = 0;
+        int falseSuccesses = 0;
+        int undetectable = 0;
+        int headersAnnounced = 0;
+        int misframedHeaders = 0;
+        int corruptHeaders = 0;
+        int corruptHeadersCaughtByCrc = 0;
+        int writesLostToBusyChip = 0;
+        int recoveries = 0;
+        int reidentified = 0;
+        int replugs = 0;
+        QStringList problems;
+
+        bool clean() const
+        {
+            return hangs == 0 && finishMiscounts == 0 && falseSuccesses == 0 && misframedHeaders == 0
+                   && reidentified == recoveries && problems.isEmpty();
+        }
+        QString report() const;
+    };
+
+    explicit FaultCampaign(const Options &options);
+
+    // Needs a program folder of its own (VCore) and an event loop; runs to the end.
+    Figures run();
+
+    static QString kindName(int kind);
+
+private:
+    Options m_options;
+};
