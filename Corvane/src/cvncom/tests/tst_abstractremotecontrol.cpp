@@ -24,6 +24,9 @@ namespace {
 constexpr int ControlPort = 5;
 constexpr int MissingPort = 9;
 constexpr int WaitMs = 5000;
+// A pseudo-terminal has no modem lines: the serial layer reopens the port where the open
+// sequence pulses DTR to reset the product, so the simulated bridge sees two opens per open.
+constexpr int OpensPerOpen = 2;
 // A poll interval that never runs out within a test: no poll bytes among a test's own.
 constexpr int NoPollMs = 3600 * 1000;
 const QString Designation = QStringLiteral("VRX-001");
@@ -294,8 +297,9 @@ void tst_AbstractRemoteControl::open_whenOpen_closesAndResetsAgain()
     QTRY_COMPARE(m_sim->controlReceived(), bytes(OpenBytes));
     QVERIFY(control->open());
     QTRY_COMPARE(m_sim->controlReceived(), bytes(OpenBytes + OpenBytes));
-    QTRY_COMPARE(m_sim->controlCounters().portOpens, 2);
-    QCOMPARE(m_sim->controlCounters().portCloses, 1);
+    // Each open is an open and the reopen that stands in for the reset pulse.
+    QTRY_COMPARE(m_sim->controlCounters().portOpens, 2 * OpensPerOpen);
+    QCOMPARE(m_sim->controlCounters().portCloses, 2 * OpensPerOpen - 1);
     QCOMPARE(messages(control->consoleLines()).count(QStringLiteral("Resetting Product...")), 2);
 }
 
@@ -336,7 +340,7 @@ void tst_AbstractRemoteControl::open_withoutControlPort_showsNote()
     QVERIFY(!control->isOpen());
     QVERIFY(!control->pollTimer->isActive());
     QTRY_VERIFY(!m_sim->isControlPortOpen());
-    QCOMPARE(m_sim->controlCounters().portOpens, 1);
+    QCOMPARE(m_sim->controlCounters().portOpens, OpensPerOpen);
 }
 
 void tst_AbstractRemoteControl::open_portThatFails_showsError()
@@ -657,7 +661,7 @@ void tst_AbstractRemoteControl::readPowerOnSettings_reopensAfterOk()
     }
     // Reopened without the open action; the power-on values read after it.
     QVERIFY(control->isOpen());
-    QTRY_COMPARE(m_sim->controlCounters().portOpens, 1);
+    QTRY_COMPARE(m_sim->controlCounters().portOpens, OpensPerOpen);
     QCOMPARE(control->readAllCalls, QList<bool>{false});
     QVERIFY(inOrder(log.messages(Logger::Info),
                     {"*** Reading VRX-001 Power On Settings...", "Remote Control Ready.",
