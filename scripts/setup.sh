@@ -8,6 +8,7 @@ build=${1:-$here/build}
 packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qtmultimedia5-dev libqt5multimedia5-plugins
+  libjs-jquery
   libqt5svg5-dev
   sox ghostscript pdftk-java wkhtmltopdf poppler-utils
   xvfb xauth

@@ -219,12 +219,6 @@ void CvnProduct::setConnected(const bool &on)
 
 // Link operations, reports and properties: minimal bodies that give the base answer until they
 // are built with the product link.
-QString CvnProduct::diff(CvnProduct *)
-{
-    LOG_DEBUG() << "not built yet";
-    return QString();
-}
-
 QList<DeviceCommand *> CvnProduct::readUpdatedFieldsCommands()
 {
     LOG_DEBUG() << "not built yet";
@@ -299,12 +293,6 @@ void CvnProduct::initialize()
     LOG_DEBUG() << "not built yet";
 }
 
-QString CvnProduct::print()
-{
-    LOG_DEBUG() << "not built yet";
-    return QString();
-}
-
 void CvnProduct::readProduct()
 {
     LOG_DEBUG() << "not built yet";
@@ -343,12 +331,6 @@ void CvnProduct::readDataHeader()
 void CvnProduct::writeDataHeader()
 {
     LOG_DEBUG() << "not built yet";
-}
-
-QString CvnProduct::dump()
-{
-    LOG_DEBUG() << "not built yet";
-    return QString();
 }
 
 bool CvnProduct::editProperties()

@@ -1,0 +1,222 @@
+#include "cvndatatablepanel.h"
+#include "cvndatatableview.h"
+#include "cvnmemorymapmodel.h"
+#include "cvnmemorymaptreemodel.h"
+#include "cvnmemorymaptreeview.h"
+#include "cvnmodel.h"
+#include "cvnoptions.h"
+#include "testmain.h"
+#include "testmodel.h"
+#include "testproduct.h"
+#include "vclassfactory.h"
+#include "vcore.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFile>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+struct ProductDeleter
+{
+    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
+};
+using ProductPtr = std::unique_ptr<CvnProduct, ProductDeleter>;
+
+int rowsWithMemoryField(const CvnModel *model)
+{
+    int count = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        count += model->memoryDotAddress(row).isEmpty() ? 0 : 1;
+    return count;
+}
+
+} // namespace
+
+class tst_CvnDataTablePanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void superUserProduct_panelWithCaptionAndTabs();
+    void sortButtons_clicked_switchOrderAndStatus();
+    void manualSort_headerClickSorts();
+    void sortMethod_keptInSettings();
+    void saveData_writesMemoryMapExport();
+    void memoryMapModel_goesWithPanel();
+
+private:
+    ProductPtr newProduct();
+    CvnOptions *m_options = nullptr;
+    int m_classId = 0;
+};
+
+void tst_CvnDataTablePanel::initTestCase()
+{
+    QVERIFY(TestModel::installLevelTables());
+    m_options = new CvnOptions(QStringList(), this);
+    g_cvnOptions = m_options;
+    m_classId = TestProduct::registerClass();
+    QVERIFY(m_classId != 0);
+}
+
+void tst_CvnDataTablePanel::init()
+{
+    m_options->setSuperUser(true);
+}
+
+void tst_CvnDataTablePanel::cleanupTestCase()
+{
+    g_cvnOptions = nullptr;
+}
+
+ProductPtr tst_CvnDataTablePanel::newProduct()
+{
+    return ProductPtr(CvnProduct::createProduct(m_classId));
+}
+
+void tst_CvnDataTablePanel::superUserProduct_panelWithCaptionAndTabs()
+{
+    ProductPtr product = newProduct();
+    CvnDataTablePanel *panel = product->dataPanel;
+    QVERIFY(panel);
+    QCOMPARE(panel->objectName(), QStringLiteral("TEST-001DataPanel"));
+    QCOMPARE(product->panels.last(), panel);
+    QVERIFY(!panel->isPrintable());
+    QCOMPARE(panel->title, QStringLiteral("Data Table"));
+    QCOMPARE(panel->caption(), QStringLiteral("Product: TEST-001  Corvane Version: %1  H/W Configuration: %2")
+                                   .arg(product->model->fileVersion())
+                                   .arg(QChar(64 + product->model->modelVersion())));
+
+    auto *tabs = panel->findChild<QTabWidget *>(QStringLiteral("dataTabWidget"));
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabText(0), QStringLiteral(" Data "));
+    QCOMPARE(tabs->tabText(1), QStringLiteral(" Memory Map "));
+    QCOMPARE(panel->tableView()->objectName(), QStringLiteral("DataTableView3"));
+    QCOMPARE(panel->tableView()->model(), panel->tableView()->memoryMapModel());
+    QCOMPARE(panel->tableView()->memoryMapModel()->sourceModel(), product->model);
+    QCOMPARE(panel->memoryMapView()->objectName(), QStringLiteral("MemMapTreeView1"));
+    QCOMPARE(panel->memoryMapView()->model(), panel->memoryMapModel());
+    // The tree was built by the refresh after creation: the test product's one board.
+    QCOMPARE(panel->memoryMapModel()->rowCount(), 1);
+    QCOMPARE(panel->memoryMapModel()->index(0, 0).data().toString(), QStringLiteral("Test Board"));
+
+    QStringList texts;
+    for (QAbstractButton *button : panel->sortButtons()->buttons())
+        texts << button->text();
+    QCOMPARE(texts, QStringList({QStringLiteral("By Model Row#"), QStringLiteral("Memory Map"),
+                                 QStringLiteral("Manual (Click On Column Header)")}));
+    QCOMPARE(panel->sortButtons()->checkedId(), 0);
+    QCOMPARE(panel->statusText(), QStringLiteral(" 72 Rows of 72. Current Row = -1."));
+}
+
+void tst_CvnDataTablePanel::sortButtons_clicked_switchOrderAndStatus()
+{
+    ProductPtr product = newProduct();
+    CvnDataTablePanel *panel = product->dataPanel;
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    CvnDataTableView *view = panel->tableView();
+    const int withField = rowsWithMemoryField(product->model);
+    QVERIFY(withField > 0 && withField < 72);
+
+    QTest::mouseClick(panel->sortButtons()->button(1), Qt::LeftButton);
+    QCOMPARE(panel->sortButtons()->checkedId(), 1);
+    QVERIFY(!view->isSortingEnabled());
+    QVERIFY(view->memoryMapModel()->sortEnabled());
+    QCOMPARE(view->model()->rowCount(), withField);
+    QCOMPARE(panel->statusText(),
+             QStringLiteral(" %1 Rows of 72. Current Row = %2.").arg(withField).arg(view->currentIndex().row()));
+    // Memory order: never a smaller bus after a larger one.
+    int lastBus = -2;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const int bus = view->model()->index(row, CvnModel::BusNumberColumn).data(Qt::EditRole).toInt();
+        QVERIFY(bus >= lastBus);
+        lastBus = bus;
+    }
+
+    // Selecting a row updates the status line with the view's row.
+    view->setFocus();
+    view->selectRow(3);
+    QCOMPARE(panel->statusText(), QStringLiteral(" %1 Rows of 72. Current Row = 3.").arg(withField));
+
+    QTest::mouseClick(panel->sortButtons()->button(0), Qt::LeftButton);
+    QVERIFY(!view->memoryMapModel()->sortEnabled());
+    QVERIFY(!view->isSortingEnabled());
+    QCOMPARE(view->model()->rowCount(), 72);
+    for (int row = 0; row < 72; ++row)
+        QCOMPARE(view->memoryMapModel()->mapToSource(view->model()->index(row, 0)).row(), row);
+    QVERIFY(panel->statusText().startsWith(QStringLiteral(" 72 Rows of 72. Current Row = ")));
+}
+
+void tst_CvnDataTablePanel::manualSort_headerClickSorts()
+{
+    ProductPtr product = newProduct();
+    CvnDataTablePanel *panel = product->dataPanel;
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    CvnDataTableView *view = panel->tableView();
+    QTest::mouseClick(panel->sortButtons()->button(2), Qt::LeftButton);
+    QVERIFY(view->isSortingEnabled());
+    QVERIFY(!view->memoryMapModel()->sortEnabled());
+    QCOMPARE(panel->statusText(),
+             QStringLiteral(" 72 Rows of 72. Current Row = %1.").arg(view->currentIndex().row()));
+
+    // A click on the Name column header sorts the rows by name.
+    view->sortByColumn(CvnModel::NameColumn, Qt::DescendingOrder);
+    for (int row = 1; row < view->model()->rowCount(); ++row) {
+        const QString above = view->model()->index(row - 1, CvnModel::NameColumn).data().toString();
+        const QString here = view->model()->index(row, CvnModel::NameColumn).data().toString();
+        QVERIFY2(QString::compare(above, here) >= 0, qPrintable(above + QLatin1Char('/') + here));
+    }
+}
+
+void tst_CvnDataTablePanel::sortMethod_keptInSettings()
+{
+    {
+        ProductPtr product = newProduct();
+        product->dataPanel->sortButtons()->button(1)->click();
+    }
+    ProductPtr product = newProduct();
+    CvnDataTablePanel *panel = product->dataPanel;
+    QCOMPARE(panel->sortButtons()->checkedId(), 1);
+    QVERIFY(panel->tableView()->memoryMapModel()->sortEnabled());
+    panel->sortButtons()->button(0)->click();
+}
+
+void tst_CvnDataTablePanel::saveData_writesMemoryMapExport()
+{
+    ProductPtr product = newProduct();
+    CvnDataTablePanel *panel = product->dataPanel;
+    const QString fileName = VCore::programPath(QStringLiteral("export/TEST-001-memorymap.json"));
+    QCOMPARE(panel->memoryMapFileName(), fileName);
+    QFile::remove(fileName);
+    emit panel->memoryMapView()->saveData();
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QCOMPARE(text, panel->memoryMapModel()->toJson(product->model->fileVersion()));
+    QVERIFY(text.contains(QStringLiteral("\"title\": \"Test Board\"")));
+    QVERIFY(text.endsWith(QStringLiteral("\"title\": \"Corvane Ver:%1\"\n}").arg(product->model->fileVersion())));
+}
+
+void tst_CvnDataTablePanel::memoryMapModel_goesWithPanel()
+{
+    ProductPtr product = newProduct();
+    QPointer<CvnMemoryMapTreeModel> tree = product->dataPanel->memoryMapModel();
+    QVERIFY(tree);
+    product.reset();
+    QVERIFY(tree.isNull());
+}
+
+CORVANE_TEST_MAIN(tst_CvnDataTablePanel)
+#include "tst_cvndatatablepanel.moc"
