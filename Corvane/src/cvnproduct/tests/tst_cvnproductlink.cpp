@@ -16,6 +16,7 @@
 #include "vcore.h"
 #include "vcrc.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -43,6 +44,8 @@ constexpr int ResponseTimeoutMs = 1000;
 constexpr int FaultTimeoutMs = 300;
 constexpr int SignalWaitMs = 10000;
 constexpr int QuietMs = 500;
+// A connect interval that never ends within a test.
+constexpr int EndlessMs = 3600 * 1000;
 // Longer than any run of these tests may take; a run still waiting then counts as a hang.
 constexpr int HangLimitMs = 30000;
 // Wiper codes that are entries of the "Levels" table, so that they map back to themselves.
@@ -81,6 +84,8 @@ struct FaultFigures
 FaultFigures figures;
 
 } // namespace
+
+Q_DECLARE_METATYPE(const CvnProduct *)
 
 class tst_CvnProductLink : public QObject
 {
@@ -131,6 +136,7 @@ void tst_CvnProductLink::initTestCase()
     QCoreApplication::setApplicationVersion(QStringLiteral("2.5.0"));
     m_options = new CvnOptions(QStringList(), this);
     g_cvnOptions = m_options;
+    qRegisterMetaType<const CvnProduct *>();
     m_classId = TestProduct::registerClass();
     QVERIFY(m_classId != 0);
 }
@@ -309,20 +315,21 @@ void tst_CvnProductLink::read_wrongStoredDataCrc_reportsDataCheckErrorKeepsValue
 void tst_CvnProductLink::read_timeout_asksToRetry_data()
 {
     QTest::addColumn<int>("button");
-    QTest::addColumn<int>("opens");
-    QTest::newRow("yes") << int(QMessageBox::Yes) << 2;
-    QTest::newRow("no") << int(QMessageBox::No) << 1;
+    QTest::addColumn<int>("reconnects");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << 1;
+    QTest::newRow("no") << int(QMessageBox::No) << 0;
 }
 
 void tst_CvnProductLink::read_timeout_asksToRetry()
 {
     QFETCH(int, button);
-    QFETCH(int, opens);
+    QFETCH(int, reconnects);
     QVERIFY(startProduct(true, true));
     m_com->setResponseTimeout(FaultTimeoutMs);
+    // A reconnect then waits in Idle without pulsing, so each one shows as one step back.
+    m_com->setConnectInterval(EndlessMs);
     m_sim->injectFault(ProductSim::Silence, 5);
-    int identified = 0;
-    connect(m_com, &CvnCom::connectionOpened, this, [&identified] { ++identified; });
+    QSignalSpy backToIdle(m_com, &CvnCom::connected);
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
@@ -333,8 +340,8 @@ void tst_CvnProductLink::read_timeout_asksToRetry()
         text = box->text();
         buttons = box->standardButtons();
         QVERIFY(!box->defaultButton());
-        // The product answers again before the user does.
-        m_sim->clearFaults();
+        // Nothing starts over before the user has answered.
+        QCOMPARE(backToIdle.count(), 0);
         box->button(QMessageBox::StandardButton(button))->click();
     });
     LogCapture log;
@@ -348,13 +355,13 @@ void tst_CvnProductLink::read_timeout_asksToRetry()
     QCOMPARE(status(), QStringLiteral("*** Error reading data from the TEST-001."));
     QVERIFY(log.contains(Logger::Error, QStringLiteral("*** Error reading data from the TEST-001.")));
     QVERIFY(m_progress->isHidden());
-    // Yes: the bridge is reset once and the product identified once more; No: nothing.
-    if (opens > 1) {
-        QTRY_COMPARE_WITH_TIMEOUT(identified, 1, SignalWaitMs);
-    }
-    QVERIFY(!QTest::qWaitFor([&] { return identified > opens - 1 || m_sim->openCount() > opens; }, QuietMs));
-    QCOMPARE(m_sim->openCount(), opens);
-    QCOMPARE(identified, opens - 1);
+    QVERIFY(!m_product->busy);
+    // Yes: the link goes back to its handshake once; No: it stays as the failed run left it.
+    QVERIFY(!QTest::qWaitFor([&] { return backToIdle.count() > reconnects; }, QuietMs));
+    QCOMPARE(backToIdle.count(), reconnects);
+    for (const QList<QVariant> &emission : qAsConst(backToIdle))
+        QCOMPARE(emission.at(0).toBool(), false);
+    QCOMPARE(m_com->comState(), reconnects ? CvnCom::Idle : CvnCom::ProductConnected);
 }
 
 void tst_CvnProductLink::write_changesExactlyTheWrittenBytesThenVerifies()
