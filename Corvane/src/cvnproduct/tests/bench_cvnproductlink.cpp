@@ -51,6 +51,11 @@ bool measure(const char *name, ProductSim &sim, QStatusBar &status, const QStrin
     std::printf("  floor        %.1f ms (%lld bytes at %.4f ms, %.0f ms transmit delays)\n", floorMs, wireBytes,
                 MsPerByte, delaysMs);
     std::printf("  ratio        %.3f\n", measuredMs / floorMs);
+    // Where the pseudo-terminal carries the program's own bytes at once, only the product paces.
+    const qint64 replyBytes = after.bytesSent - before.bytesSent;
+    const double replyFloorMs = replyBytes * MsPerByte + delaysMs;
+    std::printf("  replies floor %.1f ms (%lld reply bytes), ratio %.3f\n", replyFloorMs, replyBytes,
+                measuredMs / replyFloorMs);
     return ok;
 }
 
