@@ -219,30 +219,6 @@ void CvnProduct::setConnected(const bool &on)
 
 // Link operations, reports and properties: minimal bodies that give the base answer until they
 // are built with the product link.
-QList<DeviceCommand *> CvnProduct::readUpdatedFieldsCommands()
-{
-    LOG_DEBUG() << "not built yet";
-    return {};
-}
-
-QList<DeviceCommand *> CvnProduct::updateHeaderCommands()
-{
-    LOG_DEBUG() << "not built yet";
-    return {};
-}
-
-QList<DeviceCommand *> CvnProduct::updateFieldsCommands()
-{
-    LOG_DEBUG() << "not built yet";
-    return {};
-}
-
-QList<DeviceCommand *> CvnProduct::writeCommands()
-{
-    LOG_DEBUG() << "not built yet";
-    return {};
-}
-
 QList<DeviceCommand *> CvnProduct::writeHeaderCommands()
 {
     LOG_DEBUG() << "not built yet";
@@ -254,33 +230,9 @@ bool CvnProduct::afterInitialize()
     return true;
 }
 
-bool CvnProduct::afterRead()
-{
-    LOG_DEBUG() << "not built yet";
-    return true;
-}
-
-bool CvnProduct::afterVerify()
-{
-    LOG_DEBUG() << "not built yet";
-    return true;
-}
-
 bool CvnProduct::afterWrite()
 {
     return afterInitialize();
-}
-
-bool CvnProduct::beforeRead()
-{
-    LOG_DEBUG() << "not built yet";
-    return true;
-}
-
-bool CvnProduct::beforeWrite()
-{
-    LOG_DEBUG() << "not built yet";
-    return true;
 }
 
 void CvnProduct::eraseProduct()
@@ -293,32 +245,12 @@ void CvnProduct::initialize()
     LOG_DEBUG() << "not built yet";
 }
 
-void CvnProduct::readProduct()
-{
-    LOG_DEBUG() << "not built yet";
-}
-
-void CvnProduct::reconnect()
-{
-    LOG_DEBUG() << "not built yet";
-}
-
 QVariant CvnProduct::runCommand(const QStringList &)
 {
     return QVariant();
 }
 
 void CvnProduct::writeProperties()
-{
-    LOG_DEBUG() << "not built yet";
-}
-
-void CvnProduct::writeProduct()
-{
-    LOG_DEBUG() << "not built yet";
-}
-
-void CvnProduct::writeFields()
 {
     LOG_DEBUG() << "not built yet";
 }
@@ -367,11 +299,6 @@ void CvnProduct::eraseProductFinished(const bool &)
     LOG_DEBUG() << "not built yet";
 }
 
-void CvnProduct::executeCommandsProgressUpdate(const int &)
-{
-    LOG_DEBUG() << "not built yet";
-}
-
 void CvnProduct::executePluginCommandsFinished(const bool &)
 {
     LOG_DEBUG() << "not built yet";
@@ -390,57 +317,12 @@ void CvnProduct::onlinkActivated(const QString &link)
         emit gotoPanel(model ? model->productModel() : objectName(), parts.at(1));
 }
 
-void CvnProduct::onWidgetValueChangeFinished(const int &)
-{
-    LOG_DEBUG() << "not built yet";
-}
-
-void CvnProduct::readProductFinished(const bool &)
-{
-    LOG_DEBUG() << "not built yet";
-}
-
-void CvnProduct::verifyWriteFieldsFinished(const bool &)
-{
-    LOG_DEBUG() << "not built yet";
-}
-
-void CvnProduct::verifyWriteProductFinished(const bool &)
-{
-    LOG_DEBUG() << "not built yet";
-}
-
 void CvnProduct::verifyWritePropertiesFinished(const bool &)
 {
     LOG_DEBUG() << "not built yet";
 }
 
 void CvnProduct::writePropertiesFinished(const bool &)
-{
-    LOG_DEBUG() << "not built yet";
-}
-
-void CvnProduct::writeProductFinished(const bool &)
-{
-    LOG_DEBUG() << "not built yet";
-}
-
-void CvnProduct::writeFieldsFinished(const bool &)
-{
-    LOG_DEBUG() << "not built yet";
-}
-
-void CvnProduct::processReceivedData()
-{
-    LOG_DEBUG() << "not built yet";
-}
-
-void CvnProduct::mapFromEmbeddedData()
-{
-    LOG_DEBUG() << "not built yet";
-}
-
-void CvnProduct::mapToEmbeddedData()
 {
     LOG_DEBUG() << "not built yet";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cvnproduct_export.h"
+#include "devicecommand.h"
 #include "fieldtypes.h"
 #include "productdataheader.h"
 
@@ -131,6 +132,16 @@ public:
     virtual void mapFromEmbeddedData();
     virtual void mapToEmbeddedData();
 
+    // Runs the list on the product link and returns when a finished slot has cleared busy;
+    // user input stays out while it waits. The caller has connected its finished slot.
+    void executeCommands(const DeviceCommandList &commands, const bool &ping);
+    // Header 1 takes the data CRC of the transmit buffers and the program time, and its image
+    // goes into the first device's transmit buffer.
+    void updateDataCrc();
+    // CRC-32 of the joined receive (transmit) buffers after the header block.
+    quint32 readDataCrc() const;
+    quint32 writeDataCrc() const;
+
     void addPanel(SectionPanel *panel);
     // Logs a memory overlap with an earlier field of the same device and memory type; the
     // field is kept either way.
@@ -182,6 +193,16 @@ public:
 
 private:
     void clearUndoHistory();
+    // Hands a list to the link as the run's current list; a list the product built itself is
+    // freed when the wait ends.
+    void runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned);
+    QString modelCode() const;
+    void showStatus(const QString &text, const bool &ok);
+    quint32 dataCrc(const QByteArray &image) const;
+
+    DeviceCommandList m_linkCommands;
+    DeviceCommandList m_ownedCommands;
+
     void showFileName();
     void refreshDataPanel();
     void discardChanges();

@@ -12,7 +12,6 @@
 #include "sectionpanel.h"
 #include "subassembly.h"
 #include "vcore.h"
-#include "vcrc.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -31,13 +30,6 @@ QString escaped(const QString &text)
     return text.toHtmlEscaped();
 }
 
-// The CRC-32 of the transmit buffers after the header block.
-uint transmitDataCrc(const ProductInterface *bus, int headerBlockSize)
-{
-    const QByteArray data = bus->txData().mid(headerBlockSize);
-    return VCrc::crc32(data, data.size());
-}
-
 QString deviceBoardName(const ProductInterface *bus, Device *device)
 {
     const Subassembly *board = bus->deviceSubassembly(device);
@@ -54,7 +46,7 @@ QString CvnProduct::print()
         mapToEmbeddedData();
         if (ProductDataHeader *copy = productDataHeader(ProductDataHeader::ReadHeader))
             header->setData(copy->data());
-        const uint crc = transmitDataCrc(productInterface, header->blockSize());
+        const quint32 crc = writeDataCrc();
         header->setProductDataCrc(crc);
         header->setFileDataCrc(crc);
         header->setProductInfo(model ? model->productModel() : QString(), QString(), 0, QString());

@@ -1,0 +1,495 @@
+// CvnProduct on the product link: the common command run, the read with its data check, the
+// full write and the field update, each with its read-back.
+#include "cvnproduct.h"
+
+#include "cvncom.h"
+#include "cvnmodel.h"
+#include "cvnoptions.h"
+#include "device.h"
+#include "field.h"
+#include "identityproxyfield.h"
+#include "logger.h"
+#include "productinterface.h"
+#include "vcrc.h"
+#include "vhex.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTextStream>
+
+namespace {
+
+// The header bytes that every write refreshes: program version (40-47), last-programmed time
+// (48-51) and product data CRC (52-55).
+constexpr int HeaderUpdateBytes = 16;
+// The part of them that holds the time and the data CRC.
+constexpr int HeaderStampBytes = 8;
+
+const QString ReadDumpFile = QStringLiteral("embedded-read.txt");
+const QString WriteDumpFile = QStringLiteral("embedded-write.txt");
+const QString VerifyDumpFile = QStringLiteral("embedded-verify.txt");
+const QString FieldUpdateDumpFile = QStringLiteral("embedded-fieldupdate.txt");
+const QString FieldVerifyDumpFile = QStringLiteral("embedded-fieldverify.txt");
+
+bool showMessages()
+{
+    return g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::ShowMessages);
+}
+
+QString headerText(const ProductDataHeader &header)
+{
+    QString text;
+    QTextStream stream(&text);
+    header.output(stream);
+    return text;
+}
+
+} // namespace
+
+// The common run.
+
+void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &ping)
+{
+    // The link answers an empty list with nothing at all, so nobody would end the wait.
+    if (!g_cvnCom || commands.isEmpty()) {
+        LOG_WARNING() << "No product link or no commands: nothing run";
+        qDeleteAll(m_ownedCommands);
+        m_ownedCommands.clear();
+        return;
+    }
+    busy = true;
+    reconnectRequested = false;
+    if (progressBar) {
+        progressBar->setRange(1, commands.size());
+        progressBar->show();
+    }
+    connect(g_cvnCom, &CvnCom::executingCommand, this, &CvnProduct::executeCommandsProgressUpdate);
+    runOnLink(commands, ping, false);
+
+    // The link ends every list it started with commandsFinished (its own time-outs, a closed
+    // port or a restarted bridge included), and a finished slot clears busy.
+    while (busy)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+
+    disconnect(g_cvnCom, &CvnCom::executingCommand, this, &CvnProduct::executeCommandsProgressUpdate);
+    if (progressBar)
+        progressBar->hide();
+    m_linkCommands.clear();
+    qDeleteAll(m_ownedCommands);
+    m_ownedCommands.clear();
+    if (reconnectRequested)
+        g_cvnCom->reconnect();
+}
+
+void CvnProduct::runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned)
+{
+    m_linkCommands = commands;
+    if (owned)
+        m_ownedCommands += commands;
+    g_cvnCom->executeDeviceCommands(commands, ping);
+}
+
+void CvnProduct::executeCommandsProgressUpdate(const int &value)
+{
+    if (progressBar)
+        progressBar->setValue(value);
+}
+
+void CvnProduct::reconnect()
+{
+    if (beforeRead() && g_cvnCom)
+        g_cvnCom->reconnect();
+}
+
+bool CvnProduct::beforeRead()
+{
+    if (!(model && model->isReadOnly()) && !askToSave(true))
+        return false;
+    if (!model)
+        return true;
+    model->productDataHeader(ProductDataHeader::CurrentHeader)->clear();
+    for (int row = 0; row < model->rowCount(); ++row)
+        model->setData(model->index(row, CvnModel::EmbeddedValueColumn), QByteArray(), Qt::DisplayRole);
+    return true;
+}
+
+bool CvnProduct::beforeWrite()
+{
+    if (model && model->isReadOnly())
+        return true;
+    return askToSave(true);
+}
+
+// Read.
+
+void CvnProduct::readProduct()
+{
+    if (!g_cvnCom || !productInterface || !model || busy) {
+        LOG_WARNING() << "No product link, interface or model, or a run is under way: nothing read";
+        return;
+    }
+    if (!beforeRead())
+        return;
+    const QString text = tr("Reading data from the %1 ...").arg(modelCode());
+    LOG_INFO() << qPrintable(text);
+    if (statusBar)
+        statusBar->showMessage(text);
+    const DeviceCommandList commands = productInterface->readCommands();
+    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::readProductFinished);
+    executeCommands(commands, true);
+}
+
+void CvnProduct::readProductFinished(const bool &ok)
+{
+    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::readProductFinished);
+    commandsListDump(m_linkCommands, ReadDumpFile);
+    busy = false;
+    reconnectRequested = false;
+
+    bool passed = false;
+    QString text;
+    if (ok) {
+        passed = afterRead();
+        clearUndoHistory();
+        text = passed ? tr("Finished reading data from the %1.").arg(modelCode())
+                      : tr("*** Data check error after reading data from the %1.").arg(modelCode());
+    } else {
+        text = tr("*** Error reading data from the %1.").arg(modelCode());
+        reconnectRequested = true;
+        // Asked whatever the options say: the user decides whether the link starts over.
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            nullptr, tr("Read Product Error"),
+            tr("There was an error reading from the %1\nDo you want to try again?").arg(modelCode()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer == QMessageBox::No)
+            reconnectRequested = false;
+    }
+    showStatus(text, ok && passed);
+    if (!showMessages())
+        return;
+    if (ok && !passed)
+        QMessageBox::warning(nullptr, tr("Read Product Error"), text, QMessageBox::Ok);
+    else
+        QMessageBox::information(nullptr, tr("Read Finished"), text, QMessageBox::Ok);
+}
+
+bool CvnProduct::afterRead()
+{
+    processReceivedData();
+    if (!model)
+        return false;
+    model->setModified(false);
+    ProductDataHeader *read = model->productDataHeader(ProductDataHeader::CurrentHeader);
+    ProductDataHeader *kept = model->productDataHeader(ProductDataHeader::ReadHeader);
+    *kept = *read;
+    kept->setFileDataCrc(read->fileDataCrc());
+    return read->calculatedHeaderCrc() == read->headerCrc() && read->fileDataCrc() == read->productDataCrc();
+}
+
+void CvnProduct::processReceivedData()
+{
+    for (Field *each : qAsConst(fields)) {
+        if (qobject_cast<IdentityProxyField *>(each))
+            each->mapFromEmbeddedData();
+    }
+    if (!model || !productInterface)
+        return;
+    ProductDataHeader *header = model->productDataHeader(ProductDataHeader::CurrentHeader);
+    const QList<Device *> devices = productInterface->devices();
+    if (!devices.isEmpty())
+        header->setData(devices.first()->rxBuffer());
+    serialNumber = header->serialNumber();
+    modStatus = header->modStatus();
+    buildConfiguration = header->buildConfiguration();
+    mapFromEmbeddedData();
+    mapToEmbeddedData();
+    header->setFileDataCrc(writeDataCrc());
+    emit header->changed();
+}
+
+void CvnProduct::mapFromEmbeddedData()
+{
+    for (Field *each : qAsConst(fields))
+        each->mapFromEmbeddedData();
+}
+
+void CvnProduct::mapToEmbeddedData()
+{
+    for (Field *each : qAsConst(fields))
+        each->mapToEmbeddedData();
+}
+
+quint32 CvnProduct::readDataCrc() const
+{
+    return productInterface ? dataCrc(productInterface->rxData()) : 0;
+}
+
+quint32 CvnProduct::writeDataCrc() const
+{
+    return productInterface ? dataCrc(productInterface->txData()) : 0;
+}
+
+quint32 CvnProduct::dataCrc(const QByteArray &image) const
+{
+    const ProductDataHeader *header = productDataHeader(ProductDataHeader::CurrentHeader);
+    const int start = header ? header->blockSize() : ProductDataHeader::HeaderSize;
+    if (image.size() <= start)
+        return 0;
+    return VCrc::crc32(image.mid(start), image.size() - start);
+}
+
+// Write and field update.
+
+void CvnProduct::updateDataCrc()
+{
+    ProductDataHeader *header = productDataHeader(ProductDataHeader::ReadHeader);
+    if (!header || !productInterface)
+        return;
+    const quint32 crc = writeDataCrc();
+    header->setProductDataCrc(crc);
+    header->setFileDataCrc(crc);
+    header->punchProgramTime();
+    const QList<Device *> devices = productInterface->devices();
+    if (!devices.isEmpty())
+        devices.first()->setTxData(0, header->data());
+}
+
+QList<DeviceCommand *> CvnProduct::updateHeaderCommands()
+{
+    ProductDataHeader *header = productDataHeader(ProductDataHeader::ReadHeader);
+    if (!header || !productInterface)
+        return {};
+    updateDataCrc();
+    // Time and data CRC go first: a product that stops between the two writes then holds a
+    // data CRC that does not match its old data, never a new version over an old, valid CRC.
+    const int start = header->size() - HeaderUpdateBytes;
+    const int stamp = header->size() - HeaderStampBytes;
+    DeviceCommandList commands = productInterface->updateHeaderCommands(quint8(stamp), quint8(HeaderStampBytes));
+    commands += productInterface->updateHeaderCommands(quint8(start), quint8(HeaderUpdateBytes - HeaderStampBytes));
+    return commands;
+}
+
+QList<DeviceCommand *> CvnProduct::writeCommands()
+{
+    if (!productInterface)
+        return {};
+    mapToEmbeddedData();
+    DeviceCommandList commands = updateHeaderCommands();
+    commands += productInterface->writeCommands();
+    return commands;
+}
+
+QList<DeviceCommand *> CvnProduct::updateFieldsCommands()
+{
+    if (!productInterface)
+        return {};
+    mapToEmbeddedData();
+    if (!productInterface->isDirty())
+        return {};
+    DeviceCommandList commands = updateHeaderCommands();
+    for (Device *device : productInterface->devices())
+        commands += productInterface->writeDeviceCommands(device, true);
+    return commands;
+}
+
+QList<DeviceCommand *> CvnProduct::readUpdatedFieldsCommands()
+{
+    if (!productInterface)
+        return {};
+    DeviceCommandList commands = productInterface->readHeaderCommands();
+    const QList<Device *> devices = productInterface->devices();
+    for (int index = 1; index < devices.size(); ++index)
+        commands += productInterface->readDeviceCommands(devices.at(index), true);
+    return commands;
+}
+
+void CvnProduct::writeProduct()
+{
+    if (!g_cvnCom || !productInterface || !model || busy) {
+        LOG_WARNING() << "No product link, interface or model, or a run is under way: nothing written";
+        return;
+    }
+    if (!beforeWrite())
+        return;
+    const DeviceCommandList commands = writeCommands();
+    if (commands.isEmpty())
+        return;
+    m_ownedCommands += commands;
+    commandsListDump(commands, WriteDumpFile);
+    const QString text = tr("Writing to the %1 ...").arg(modelCode());
+    LOG_INFO() << qPrintable(text);
+    if (statusBar)
+        statusBar->showMessage(text);
+    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writeProductFinished);
+    executeCommands(commands, true);
+}
+
+void CvnProduct::writeProductFinished(const bool &ok)
+{
+    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writeProductFinished);
+    if (!ok) {
+        busy = false;
+        reconnectRequested = true;
+        const QString text = tr("*** Error writing to the %1.").arg(modelCode());
+        showStatus(text, false);
+        if (showMessages())
+            QMessageBox::warning(nullptr, tr("Write Product Error"), text, QMessageBox::Ok);
+        return;
+    }
+    showStatus(tr("Verifying write to the %1 ...").arg(modelCode()), true);
+    beforeRead();
+    const DeviceCommandList commands = readUpdatedFieldsCommands();
+    if (progressBar) {
+        progressBar->reset();
+        progressBar->setRange(1, commands.size());
+    }
+    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::verifyWriteProductFinished);
+    if (commands.isEmpty()) {
+        // The link would not answer an empty list, so the wait would never end.
+        verifyWriteProductFinished(false);
+        return;
+    }
+    runOnLink(commands, true, true);
+}
+
+void CvnProduct::verifyWriteProductFinished(const bool &ok)
+{
+    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::verifyWriteProductFinished);
+    commandsListDump(m_linkCommands, VerifyDumpFile);
+    busy = false;
+    reconnectRequested = false;
+
+    bool passed = false;
+    QString text;
+    if (ok) {
+        passed = afterVerify();
+        if (passed) {
+            afterWrite();
+            text = tr("Finished writing data to the %1!").arg(modelCode());
+        } else {
+            text = QStringLiteral("*** Data check error after writing data to the product.");
+        }
+    } else {
+        text = tr("*** Error verifying data write to the %1.").arg(modelCode());
+        reconnectRequested = true;
+    }
+    showStatus(text, ok && passed);
+    if (!showMessages())
+        return;
+    if (ok && passed)
+        QMessageBox::information(nullptr, tr("Write Product Finished"), text, QMessageBox::Ok);
+    else
+        QMessageBox::warning(nullptr, tr("Write Product Error"), text, QMessageBox::Ok);
+}
+
+bool CvnProduct::afterVerify()
+{
+    processReceivedData();
+    const ProductDataHeader *read = productDataHeader(ProductDataHeader::CurrentHeader);
+    const ProductDataHeader *written = productDataHeader(ProductDataHeader::ReadHeader);
+    if (!read || !written)
+        return false;
+    if (*read != *written) {
+        LOG_ERROR() << "Header Error! Rx:" << qPrintable(headerText(*read)) << "\n"
+                    << "Tx:" << qPrintable(headerText(*written));
+        return false;
+    }
+    if (read->productDataCrc() != read->fileDataCrc()) {
+        LOG_ERROR() << "Data Crc Error! Stored:" << VHex::IntToString(read->productDataCrc())
+                    << "Calculated:" << VHex::IntToString(read->fileDataCrc());
+        return false;
+    }
+    return true;
+}
+
+void CvnProduct::onWidgetValueChangeFinished(const int &)
+{
+    if (connected)
+        writeFields();
+    emit modelDataChanged(this);
+}
+
+void CvnProduct::writeFields()
+{
+    if (!g_cvnCom || !productInterface || !model || busy) {
+        LOG_WARNING() << "No product link, interface or model, or a run is under way: nothing updated";
+        return;
+    }
+    const DeviceCommandList commands = updateFieldsCommands();
+    if (commands.isEmpty())
+        return;
+    m_ownedCommands += commands;
+    commandsListDump(commands, FieldUpdateDumpFile);
+    const QString text = QStringLiteral("Updating the %1 ...").arg(modelCode());
+    if (statusBar)
+        statusBar->showMessage(text);
+    LOG_INFO() << qPrintable(text);
+    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writeFieldsFinished);
+    executeCommands(commands, true);
+}
+
+void CvnProduct::writeFieldsFinished(const bool &ok)
+{
+    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writeFieldsFinished);
+    if (!ok) {
+        busy = false;
+        reconnectRequested = true;
+        const QString text = tr("*** Error writing to the %1.").arg(modelCode());
+        showStatus(text, false);
+        if (showMessages())
+            QMessageBox::warning(nullptr, tr("Write Error"), text, QMessageBox::Ok);
+        return;
+    }
+    showStatus(tr("Verifying data update..."), true);
+    const DeviceCommandList commands = readUpdatedFieldsCommands();
+    if (progressBar) {
+        progressBar->reset();
+        progressBar->setRange(1, commands.size());
+    }
+    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::verifyWriteFieldsFinished);
+    if (commands.isEmpty()) {
+        verifyWriteFieldsFinished(false);
+        return;
+    }
+    runOnLink(commands, true, true);
+}
+
+void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
+{
+    busy = false;
+    reconnectRequested = false;
+    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::verifyWriteFieldsFinished);
+    commandsListDump(m_linkCommands, FieldVerifyDumpFile);
+
+    bool passed = false;
+    QString text;
+    if (ok) {
+        passed = afterVerify();
+        text = passed ? tr("Data updated in the %1.").arg(modelCode())
+                      : tr("*** Data check error after updating data in the product.");
+    } else {
+        text = tr("*** Error updating data in the %1.").arg(modelCode());
+        reconnectRequested = true;
+    }
+    showStatus(text, ok && passed);
+    if (showMessages() && !(ok && passed))
+        QMessageBox::warning(nullptr, tr("Update Error"), text, QMessageBox::Ok);
+}
+
+QString CvnProduct::modelCode() const
+{
+    return model ? model->productModel() : objectName();
+}
+
+void CvnProduct::showStatus(const QString &text, const bool &ok)
+{
+    if (statusBar)
+        statusBar->showMessage(text);
+    if (ok)
+        LOG_INFO() << qPrintable(text);
+    else
+        LOG_ERROR() << qPrintable(text);
+}

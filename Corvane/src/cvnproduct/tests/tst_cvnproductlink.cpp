@@ -1,0 +1,642 @@
+// The product's link operations (read, full write, field update, each with its checks) against
+// the simulated test product over its pseudo-terminal.
+#include "cvncom.h"
+#include "cvnmodel.h"
+#include "cvnoptions.h"
+#include "cvnproductwidgets.h"
+#include "device.h"
+#include "logcapture.h"
+#include "modalanswerer.h"
+#include "productdataheader.h"
+#include "productinterface.h"
+#include "productsim.h"
+#include "testmain.h"
+#include "testmodel.h"
+#include "testproduct.h"
+#include "vcore.h"
+#include "vcrc.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <functional>
+#include <memory>
+
+using CorvaneTest::LogCapture;
+using CorvaneTest::ModalAnswerer;
+
+namespace {
+
+constexpr int Port = 5;
+constexpr quint8 HeaderEeprom = TestProductBoard::HeaderAddress;
+constexpr quint8 Potentiometer = TestProductBoard::PotentiometerAddress;
+constexpr int EepromSize = 0x100;
+constexpr int PotSize = 15;
+constexpr int HeaderSize = ProductDataHeader::HeaderSize;
+constexpr int ConnectIntervalMs = 100;
+constexpr int ResponseTimeoutMs = 1000;
+constexpr int FaultTimeoutMs = 300;
+constexpr int SignalWaitMs = 10000;
+constexpr int QuietMs = 500;
+// A connect interval that never ends within a test.
+constexpr int EndlessMs = 3600 * 1000;
+// Longer than any run of these tests may take; a run still waiting then counts as a hang.
+constexpr int HangLimitMs = 30000;
+// Wiper codes that are entries of the "Levels" table, so that they map back to themselves.
+const QByteArray LevelCodes = QByteArray::fromHex("7F604830");
+const QString Model = QStringLiteral("TEST-001");
+
+struct ProductDeleter
+{
+    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
+};
+using ProductPtr = std::unique_ptr<CvnProduct, ProductDeleter>;
+
+enum Phase { ReadPhase, WritePhase, VerifyPhase, FieldVerifyPhase };
+// Faults beside the simulator's own: the port closed or the product gone at a command.
+enum Cut { NoCut, ClosePortAt, VanishAt };
+
+quint32 crcAfterHeader(const QByteArray &image)
+{
+    return VCrc::crc32(image.mid(HeaderSize), image.size() - HeaderSize);
+}
+
+int volumeRow(int index)
+{
+    return TestModel::FirstLevelRow + index;
+}
+
+// Figures of the fault runs, printed at the end.
+struct FaultFigures
+{
+    int injected = 0;
+    int failedCleanly = 0;
+    int succeeded = 0;
+    int falseSuccesses = 0;
+    int hangs = 0;
+};
+FaultFigures figures;
+
+} // namespace
+
+Q_DECLARE_METATYPE(const CvnProduct *)
+
+class tst_CvnProductLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void read_fillsModelAndPassesBothChecks();
+    void read_wrongStoredDataCrc_reportsDataCheckErrorKeepsValues_data();
+    void read_wrongStoredDataCrc_reportsDataCheckErrorKeepsValues();
+    void read_timeout_asksToRetry_data();
+    void read_timeout_asksToRetry();
+    void write_changesExactlyTheWrittenBytesThenVerifies();
+    void fieldUpdate_writesOnePageThenVerifies();
+    void fieldUpdate_nothingDirtyOrNotConnected_sendsNothing();
+    void headerUpdateCut_leavesNoValidCrcOverHalfHeader();
+    void faults_neverFalseSuccessNorHang_data();
+    void faults_neverFalseSuccessNorHang();
+
+private:
+    bool startProduct(bool consistent, bool fast);
+    bool connectLink();
+    QByteArray simImage() const;
+    QByteArray simEeprom() const { return m_sim->readMemory(0, HeaderEeprom, 0, EepromSize); }
+    void setVolumes(const QStringList &values);
+    QString status() const { return m_status->currentMessage(); }
+    // Runs an operation with a watchdog; false when it had to be ended from outside.
+    bool runGuarded(const std::function<void()> &operation);
+    int frames() const { return m_sim->counters().framesReceived; }
+
+    ProductSim *m_sim = nullptr;
+    CvnCom *m_com = nullptr;
+    ProductPtr m_product;
+    QStatusBar *m_status = nullptr;
+    QProgressBar *m_progress = nullptr;
+    CvnOptions *m_options = nullptr;
+    int m_classId = 0;
+};
+
+void tst_CvnProductLink::initTestCase()
+{
+    QVERIFY(TestModel::installLevelTables());
+    // A version other than the image's, so that a header update shows in the version bytes.
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.5.0"));
+    m_options = new CvnOptions(QStringList(), this);
+    g_cvnOptions = m_options;
+    qRegisterMetaType<const CvnProduct *>();
+    m_classId = TestProduct::registerClass();
+    QVERIFY(m_classId != 0);
+}
+
+void tst_CvnProductLink::init()
+{
+    m_options->setShowMessages(false);
+    m_sim = new ProductSim;
+    m_com = new CvnCom;
+    m_com->setConnectInterval(ConnectIntervalMs);
+    m_com->setResponseTimeout(ResponseTimeoutMs);
+    g_cvnCom = m_com;
+    m_product.reset(CvnProduct::createProduct(m_classId));
+    QVERIFY(m_product);
+    m_status = new QStatusBar;
+    m_progress = new QProgressBar;
+    m_product->statusBar = m_status;
+    m_product->progressBar = m_progress;
+}
+
+void tst_CvnProductLink::cleanup()
+{
+    m_product.reset();
+    g_cvnCom = nullptr;
+    delete m_com;
+    m_com = nullptr;
+    delete m_sim;
+    m_sim = nullptr;
+    delete m_status;
+    delete m_progress;
+}
+
+void tst_CvnProductLink::cleanupTestCase()
+{
+    g_cvnOptions = nullptr;
+    qInfo("fault runs: %d faults injected, %d failed cleanly, %d succeeded correctly, %d false successes, %d hangs",
+          figures.injected, figures.failedCleanly, figures.succeeded, figures.falseSuccesses, figures.hangs);
+}
+
+// The test product's image; consistent: no bytes after the header that the product does not
+// map, level codes in the wipers and a stored data CRC that matches.
+bool tst_CvnProductLink::startProduct(bool consistent, bool fast)
+{
+    m_sim->setFast(fast);
+    if (!m_sim->loadImage(TestProduct::imageFile()))
+        return false;
+    if (consistent) {
+        m_sim->writeMemory(0, HeaderEeprom, HeaderSize, QByteArray(EepromSize - HeaderSize, '\0'));
+        m_sim->writeMemory(0, Potentiometer, 0, LevelCodes + QByteArray(PotSize - LevelCodes.size(), '\0'));
+        ProductDataHeader header;
+        header.setData(simEeprom().left(HeaderSize));
+        header.setProductDataCrc(crcAfterHeader(simImage()));
+        m_sim->writeMemory(0, HeaderEeprom, 0, header.data());
+    }
+    return m_sim->start(VCore::programFolder(), Port) && connectLink();
+}
+
+bool tst_CvnProductLink::connectLink()
+{
+    int opened = 0;
+    auto connection = connect(m_com, &CvnCom::connectionOpened, this, [&opened] { ++opened; });
+    m_com->comOpen(Port);
+    const bool ok = QTest::qWaitFor([&] { return opened > 0; }, SignalWaitMs);
+    disconnect(connection);
+    m_product->setConnected(ok);
+    return ok && m_com->comState() == CvnCom::HeaderRead;
+}
+
+QByteArray tst_CvnProductLink::simImage() const
+{
+    return simEeprom() + m_sim->readMemory(0, Potentiometer, 0, PotSize);
+}
+
+void tst_CvnProductLink::setVolumes(const QStringList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        m_product->model->setData(m_product->model->index(volumeRow(i), 0), values.at(i), Qt::EditRole);
+}
+
+bool tst_CvnProductLink::runGuarded(const std::function<void()> &operation)
+{
+    bool hung = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [&] {
+        hung = true;
+        emit m_com->commandsFinished(false);
+    });
+    watchdog.start(HangLimitMs);
+    operation();
+    return !hung;
+}
+
+void tst_CvnProductLink::read_fillsModelAndPassesBothChecks()
+{
+    // Paced at the real 9600 baud.
+    QVERIFY(startProduct(true, false));
+    const QByteArray image = simImage();
+    const quint32 stored = crcAfterHeader(image);
+    m_product->model->setModified(true);
+    // History from before the read: undoing it afterwards would write old data into the new.
+    m_product->undoStack()->push(new QUndoCommand(QStringLiteral("earlier edit")));
+    QSignalSpy progress(m_com, &CvnCom::executingCommand);
+    LogCapture log;
+
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    QCOMPARE(m_product->undoStack()->count(), 0);
+
+    QCOMPARE(status(), QStringLiteral("Finished reading data from the TEST-001."));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Reading data from the TEST-001 ...")));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished reading data from the TEST-001.")));
+    QVERIFY(!m_product->busy);
+    QVERIFY(m_progress->isHidden());
+    QCOMPARE(m_progress->maximum(), m_product->productInterface->readCommands().size());
+    QCOMPARE(progress.count(), m_product->productInterface->readCommands().size());
+
+    // The receive buffers hold the product's memory; the model holds its values.
+    QCOMPARE(m_product->productInterface->rxData(), image);
+    QCOMPARE(m_product->model->data(m_product->model->index(volumeRow(0), 0), Qt::EditRole).toString(),
+             QStringLiteral("0"));
+    QCOMPARE(m_product->model->data(m_product->model->index(volumeRow(3), 0), Qt::EditRole).toString(),
+             QStringLiteral("-9"));
+    QCOMPARE(m_product->model->rxEmbeddedValue(volumeRow(1)), QByteArray("\x60", 1));
+    QVERIFY(!m_product->model->isModified());
+
+    // Both checks: the header's own CRC and the data CRC over the joined buffers after it.
+    const ProductDataHeader *read = m_product->productDataHeader(ProductDataHeader::CurrentHeader);
+    const ProductDataHeader *kept = m_product->productDataHeader(ProductDataHeader::ReadHeader);
+    QCOMPARE(read->headerCrc(), read->calculatedHeaderCrc());
+    QCOMPARE(read->productDataCrc(), stored);
+    QCOMPARE(read->fileDataCrc(), stored);
+    QCOMPARE(m_product->readDataCrc(), stored);
+    QCOMPARE(m_product->writeDataCrc(), stored);
+    QVERIFY(*kept == *read);
+    QCOMPARE(kept->fileDataCrc(), read->fileDataCrc());
+    QCOMPARE(m_product->serialNumber, QStringLiteral("1234"));
+    QVERIFY(QFileInfo::exists(VCore::programPath(QStringLiteral("tmp/embedded-read.txt"))));
+}
+
+void tst_CvnProductLink::read_wrongStoredDataCrc_reportsDataCheckErrorKeepsValues_data()
+{
+    QTest::addColumn<bool>("showMessages");
+    QTest::newRow("quiet") << false;
+    QTest::newRow("messages") << true;
+}
+
+void tst_CvnProductLink::read_wrongStoredDataCrc_reportsDataCheckErrorKeepsValues()
+{
+    QFETCH(bool, showMessages);
+    QVERIFY(startProduct(true, true));
+    ProductDataHeader header;
+    header.setData(simEeprom().left(HeaderSize));
+    header.setProductDataCrc(header.productDataCrc() ^ 0x1);
+    QVERIFY(m_sim->writeMemory(0, HeaderEeprom, 0, header.data()));
+    m_options->setShowMessages(showMessages);
+    LogCapture log;
+    ModalAnswerer answer(QMessageBox::Ok);
+
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+
+    const QString text = QStringLiteral("*** Data check error after reading data from the TEST-001.");
+    QCOMPARE(status(), text);
+    QVERIFY(log.contains(Logger::Error, text));
+    QCOMPARE(answer.answered(), showMessages);
+    if (showMessages) {
+        QCOMPARE(answer.title(), QStringLiteral("Read Product Error"));
+        QCOMPARE(answer.text(), text);
+        QCOMPARE(answer.icon(), QMessageBox::Warning);
+    }
+    // The values read stay, and count as unmodified.
+    QCOMPARE(m_product->model->data(m_product->model->index(volumeRow(2), 0), Qt::EditRole).toString(),
+             QStringLiteral("-6"));
+    QVERIFY(!m_product->model->isModified());
+    // A completed run with a bad check does not start the link over.
+    QCOMPARE(m_sim->openCount(), 1);
+    QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
+}
+
+void tst_CvnProductLink::read_timeout_asksToRetry_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("reconnects");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << 1;
+    QTest::newRow("no") << int(QMessageBox::No) << 0;
+}
+
+void tst_CvnProductLink::read_timeout_asksToRetry()
+{
+    QFETCH(int, button);
+    QFETCH(int, reconnects);
+    QVERIFY(startProduct(true, true));
+    m_com->setResponseTimeout(FaultTimeoutMs);
+    // A reconnect then waits in Idle without pulsing, so each one shows as one step back.
+    m_com->setConnectInterval(EndlessMs);
+    m_sim->injectFault(ProductSim::Silence, 5);
+    QSignalSpy backToIdle(m_com, &CvnCom::connected);
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    ModalAnswerer answer([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->standardButtons();
+        QVERIFY(!box->defaultButton());
+        // Nothing starts over before the user has answered.
+        QCOMPARE(backToIdle.count(), 0);
+        box->button(QMessageBox::StandardButton(button))->click();
+    });
+    LogCapture log;
+
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+
+    QCOMPARE(answer.answeredCount(), 1);
+    QCOMPARE(title, QStringLiteral("Read Product Error"));
+    QCOMPARE(text, QStringLiteral("There was an error reading from the TEST-001\nDo you want to try again?"));
+    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(status(), QStringLiteral("*** Error reading data from the TEST-001."));
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("*** Error reading data from the TEST-001.")));
+    QVERIFY(m_progress->isHidden());
+    QVERIFY(!m_product->busy);
+    // Yes: the link goes back to its handshake once; No: it stays as the failed run left it.
+    QVERIFY(!QTest::qWaitFor([&] { return backToIdle.count() > reconnects; }, QuietMs));
+    QCOMPARE(backToIdle.count(), reconnects);
+    for (const QList<QVariant> &emission : qAsConst(backToIdle))
+        QCOMPARE(emission.at(0).toBool(), false);
+    QCOMPARE(m_com->comState(), reconnects ? CvnCom::Idle : CvnCom::ProductConnected);
+}
+
+void tst_CvnProductLink::write_changesExactlyTheWrittenBytesThenVerifies()
+{
+    // Paced; the EEPROM's bytes after the header are not the product's bytes to write.
+    QVERIFY(startProduct(false, false));
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    setVolumes({QStringLiteral("-3"), QStringLiteral("-12"), QStringLiteral("-60"), QStringLiteral("0")});
+    const QByteArray before = simEeprom();
+    const int framesBefore = frames();
+    LogCapture log;
+
+    QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
+
+    QCOMPARE(status(), QStringLiteral("Finished writing data to the TEST-001!"));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Writing to the TEST-001 ...")));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Verifying write to the TEST-001 ...")));
+
+    // Header bytes 40 to 55 (version, time, data CRC) from header 1; nothing else of the header.
+    QByteArray written = m_product->productDataHeader(ProductDataHeader::ReadHeader)->data();
+    QByteArray expected = before;
+    expected.replace(40, 16, written.mid(40, 16));
+    // Every page after the header from the transmit buffer (the test product maps nothing there).
+    expected.replace(HeaderSize, EepromSize - HeaderSize, QByteArray(EepromSize - HeaderSize, '\0'));
+    QCOMPARE(simEeprom(), expected);
+    QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, 4), QByteArray::fromHex("6018007F"));
+    QCOMPARE(m_sim->readMemory(0, Potentiometer, 4, PotSize - 4), QByteArray(PotSize - 4, '\0'));
+    QCOMPARE(crcAfterHeader(simImage()), m_product->productDataHeader(ProductDataHeader::ReadHeader)->productDataCrc());
+
+    // Ping, two header writes, pages 7 to 31 of the EEPROM, the 15 potentiometer bytes; then
+    // the read-back: ping, the whole EEPROM and the changed potentiometer page.
+    QCOMPARE(frames() - framesBefore, 1 + 2 + 25 + PotSize + 1 + 32 + 1);
+    QVERIFY(QFileInfo::exists(VCore::programPath(QStringLiteral("tmp/embedded-write.txt"))));
+    QVERIFY(QFileInfo::exists(VCore::programPath(QStringLiteral("tmp/embedded-verify.txt"))));
+    const ProductDataHeader *read = m_product->productDataHeader(ProductDataHeader::CurrentHeader);
+    QVERIFY(*read == *m_product->productDataHeader(ProductDataHeader::ReadHeader));
+    QCOMPARE(read->programVersion(), QStringLiteral("2.5.0"));
+}
+
+void tst_CvnProductLink::fieldUpdate_writesOnePageThenVerifies()
+{
+    QVERIFY(startProduct(true, true));
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    const QByteArray before = simEeprom();
+    const QByteArray potBefore = m_sim->readMemory(0, Potentiometer, 0, PotSize);
+    const int framesBefore = frames();
+    QSignalSpy changed(m_product.get(), &CvnProduct::modelDataChanged);
+
+    setVolumes({QStringLiteral("0"), QStringLiteral("-12")});
+    QVERIFY(runGuarded([&] { emit m_product->widgets->widgetValueChangeFinished(volumeRow(1)); }));
+
+    QCOMPARE(status(), QStringLiteral("Data updated in the TEST-001."));
+    QCOMPARE(changed.count(), 1);
+    // Two header writes and the one changed byte; the read-back: ping, the EEPROM, that page.
+    QCOMPARE(frames() - framesBefore, 1 + 2 + 1 + 1 + 32 + 1);
+    QByteArray expected = potBefore;
+    expected[1] = char(0x18);
+    QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize), expected);
+    QCOMPARE(simEeprom().left(40), before.left(40));
+    QCOMPARE(simEeprom().mid(HeaderSize), before.mid(HeaderSize));
+    QCOMPARE(crcAfterHeader(simImage()), m_product->productDataHeader(ProductDataHeader::CurrentHeader)->productDataCrc());
+    QVERIFY(QFileInfo::exists(VCore::programPath(QStringLiteral("tmp/embedded-fieldupdate.txt"))));
+    QVERIFY(QFileInfo::exists(VCore::programPath(QStringLiteral("tmp/embedded-fieldverify.txt"))));
+}
+
+void tst_CvnProductLink::fieldUpdate_nothingDirtyOrNotConnected_sendsNothing()
+{
+    QVERIFY(startProduct(true, true));
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    setVolumes({QStringLiteral("-3")});
+    QVERIFY(runGuarded([&] { emit m_product->widgets->widgetValueChangeFinished(volumeRow(0)); }));
+    QCOMPARE(status(), QStringLiteral("Data updated in the TEST-001."));
+    QSignalSpy changed(m_product.get(), &CvnProduct::modelDataChanged);
+    LogCapture log;
+    const int framesBefore = frames();
+
+    // Nothing differs from what the product holds now.
+    emit m_product->widgets->widgetValueChangeFinished(volumeRow(0));
+    // Not connected: only the model changes.
+    m_product->setConnected(false);
+    setVolumes({QStringLiteral("-60")});
+    emit m_product->widgets->widgetValueChangeFinished(volumeRow(0));
+
+    QVERIFY(!QTest::qWaitFor([&] { return frames() != framesBefore; }, QuietMs));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(log.count(Logger::Info), 0);
+    QCOMPARE(status(), QStringLiteral("Data updated in the TEST-001."));
+}
+
+// The product vanishes right after the first of the two header writes has reached it.
+void tst_CvnProductLink::headerUpdateCut_leavesNoValidCrcOverHalfHeader()
+{
+    QVERIFY(startProduct(true, true));
+    m_com->setResponseTimeout(FaultTimeoutMs);
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    setVolumes({QStringLiteral("-3"), QStringLiteral("-12")});
+    const QByteArray before = simEeprom();
+    const int framesBefore = frames();
+    auto cut = connect(m_com, &CvnCom::executingCommand, this, [&](int position) {
+        if (position != 2)
+            return;
+        // Ping and the first header write have arrived before the product goes.
+        QElapsedTimer clock;
+        clock.start();
+        while (frames() < framesBefore + 2 && clock.elapsed() < SignalWaitMs)
+            QThread::msleep(1);
+        m_sim->stop();
+    });
+
+    QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
+    disconnect(cut);
+
+    // The link may notice the lost product during the write or only at the read-back.
+    QVERIFY2(status().startsWith(QLatin1String("*** Error")), qPrintable(status()));
+    const QByteArray after = simEeprom();
+    QVERIFY(after != before);
+    QCOMPARE(after.left(40), before.left(40));
+    ProductDataHeader header;
+    header.setData(after.left(HeaderSize));
+    QVERIFY(header.productDataCrc() != crcAfterHeader(simImage()));
+}
+
+void tst_CvnProductLink::faults_neverFalseSuccessNorHang_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("fault");
+    // Replies (or, for cuts, commands) to let pass before the fault hits.
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("cut");
+
+    const struct
+    {
+        const char *name;
+        Phase phase;
+        SimFaults::Fault fault;
+        int after;
+        Cut cut;
+    } rows[] = {
+        {"read drop ping", ReadPhase, SimFaults::Drop, 0, NoCut},
+        {"read drop page", ReadPhase, SimFaults::Drop, 12, NoCut},
+        {"read corrupt header", ReadPhase, SimFaults::Corrupt, 3, NoCut},
+        {"read corrupt data", ReadPhase, SimFaults::Corrupt, 20, NoCut},
+        {"read corrupt wipers", ReadPhase, SimFaults::Corrupt, 35, NoCut},
+        {"read delay", ReadPhase, SimFaults::Delay, 8, NoCut},
+        {"read silence", ReadPhase, SimFaults::Silence, 10, NoCut},
+        {"read vanish", ReadPhase, SimFaults::Vanish, 15, NoCut},
+        {"read port closed", ReadPhase, SimFaults::Drop, 9, ClosePortAt},
+        {"write drop ping", WritePhase, SimFaults::Drop, 0, NoCut},
+        {"write silence", WritePhase, SimFaults::Silence, 0, NoCut},
+        {"write vanish", WritePhase, SimFaults::Vanish, 0, NoCut},
+        {"write port closed", WritePhase, SimFaults::Drop, 20, ClosePortAt},
+        {"write product gone", WritePhase, SimFaults::Drop, 10, VanishAt},
+        {"write product gone late", WritePhase, SimFaults::Drop, 35, VanishAt},
+        {"verify drop", VerifyPhase, SimFaults::Drop, 5, NoCut},
+        {"verify corrupt header", VerifyPhase, SimFaults::Corrupt, 2, NoCut},
+        {"verify corrupt stamp", VerifyPhase, SimFaults::Corrupt, 8, NoCut},
+        {"verify corrupt wipers", VerifyPhase, SimFaults::Corrupt, 34, NoCut},
+        {"verify delay", VerifyPhase, SimFaults::Delay, 20, NoCut},
+        {"verify silence", VerifyPhase, SimFaults::Silence, 1, NoCut},
+        {"verify vanish", VerifyPhase, SimFaults::Vanish, 30, NoCut},
+        {"field verify drop", FieldVerifyPhase, SimFaults::Drop, 3, NoCut},
+        {"field verify corrupt wipers", FieldVerifyPhase, SimFaults::Corrupt, 34, NoCut},
+        {"field verify vanish", FieldVerifyPhase, SimFaults::Vanish, 10, NoCut},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << int(row.phase) << int(row.fault) << row.after << int(row.cut);
+}
+
+void tst_CvnProductLink::faults_neverFalseSuccessNorHang()
+{
+    QFETCH(int, phase);
+    QFETCH(int, fault);
+    QFETCH(int, after);
+    QFETCH(int, cut);
+    QVERIFY(startProduct(true, true));
+    m_com->setResponseTimeout(FaultTimeoutMs);
+    m_sim->setFaultDelay(FaultTimeoutMs * 3);
+    ModalAnswerer noRetry(QMessageBox::No, 10);
+
+    if (phase != ReadPhase) {
+        QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+        QCOMPARE(status(), QStringLiteral("Finished reading data from the TEST-001."));
+        setVolumes({QStringLiteral("-3"), QStringLiteral("-12"), QStringLiteral("-60")});
+    }
+    const QByteArray before = simImage();
+    // What the write means to leave in the product, as it starts.
+    QByteArray intended;
+    QByteArray intendedHeader;
+    auto started = connect(m_com, &CvnCom::executingCommand, this, [&] {
+        if (phase == ReadPhase || !intended.isEmpty())
+            return;
+        intended = m_product->productInterface->txData();
+        intendedHeader = m_product->productDataHeader(ProductDataHeader::ReadHeader)->data();
+    });
+
+    QMetaObject::Connection cutConnection;
+    if (cut != NoCut) {
+        cutConnection = connect(m_com, &CvnCom::executingCommand, this, [&](int position) {
+            if (position != after)
+                return;
+            if (cut == ClosePortAt)
+                QTimer::singleShot(0, m_com, &CvnCom::comClose);
+            else
+                QTimer::singleShot(0, m_sim, &ProductSim::stop);
+        });
+    } else {
+        // The write's ping is the one reply before a read-back.
+        m_sim->injectFault(SimFaults::Fault(fault), after);
+    }
+    ++figures.injected;
+
+    QString success;
+    const bool ended = runGuarded([&] {
+        switch (phase) {
+        case ReadPhase:
+            success = QStringLiteral("Finished reading data from the TEST-001.");
+            m_product->readProduct();
+            break;
+        case WritePhase:
+        case VerifyPhase:
+            success = QStringLiteral("Finished writing data to the TEST-001!");
+            m_product->writeProduct();
+            break;
+        default:
+            success = QStringLiteral("Data updated in the TEST-001.");
+            emit m_product->widgets->widgetValueChangeFinished(volumeRow(2));
+            break;
+        }
+    });
+    disconnect(cutConnection);
+    disconnect(started);
+
+    const bool reportedSuccess = status() == success;
+    const QByteArray image = simImage();
+    ProductDataHeader header;
+    header.setData(image.left(HeaderSize));
+    const bool dataCrcValid = header.productDataCrc() == crcAfterHeader(image);
+    bool falseSuccess = false;
+    if (reportedSuccess) {
+        // A read: the values taken in are the product's. A write: the product holds what the
+        // program meant it to hold.
+        if (phase == ReadPhase)
+            falseSuccess = m_product->productInterface->txData().mid(HeaderSize) != before.mid(HeaderSize);
+        else
+            falseSuccess = image.mid(HeaderSize) != intended.mid(HeaderSize) || !dataCrcValid
+                           || image.left(HeaderSize) != intendedHeader;
+        ++figures.succeeded;
+    } else {
+        ++figures.failedCleanly;
+    }
+    if (falseSuccess)
+        ++figures.falseSuccesses;
+    if (!ended)
+        ++figures.hangs;
+
+    QVERIFY2(ended, "the operation had to be ended from outside");
+    QVERIFY2(!falseSuccess, qPrintable(status()));
+    QVERIFY(!m_product->busy);
+    QVERIFY(status().startsWith(QLatin1String("*** ")) || reportedSuccess);
+    // The identity part of the header and its CRC are never touched.
+    QCOMPARE(image.left(40), before.left(40));
+    QCOMPARE(header.headerCrc(), header.calculatedHeaderCrc());
+    // A data CRC that matches never sits over half-written data or a half-updated header.
+    if (dataCrcValid && phase != ReadPhase) {
+        const bool oldData = image.mid(40) == before.mid(40);
+        const bool newData = image.mid(HeaderSize) == intended.mid(HeaderSize)
+                             && image.left(HeaderSize) == intendedHeader;
+        QVERIFY2(oldData || newData, "valid data CRC over a half-written image");
+    }
+}
+
+CORVANE_TEST_MAIN(tst_CvnProductLink)
+#include "tst_cvnproductlink.moc"
