@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 
 class QTableView;
 
@@ -21,7 +22,9 @@ public:
 private:
     void sectionReleased(const QPoint &position);
 
-    QTableView *m_view;
+    // Cleared as soon as the view's destruction reaches its widget part, before the header's
+    // viewport goes with the view's children.
+    QPointer<QTableView> m_view;
     QPoint m_pressPosition;
     bool m_dragging = false;
 };
