@@ -89,11 +89,12 @@ QTimer *linkTimer(const CvnCom &com, bool transmit)
     return nullptr;
 }
 
-// One input: a fresh link on the open port, driven op by op.
-class Run
+// The link on the open port, kept from input to input: opening a port takes a lock file, which
+// would make every input slow. Each input starts from the same state (see begin).
+class Link
 {
 public:
-    Run()
+    Link()
     {
         m_com.setConnectInterval(ConnectIntervalMs);
         m_com.setResponseTimeout(ResponseTimeoutMs);
@@ -103,15 +104,38 @@ public:
             if (m_finished > m_started)
                 fail("a list ended twice, or a list that never started ended", m_started, m_finished);
         });
-        m_com.comOpen(g_line->slavePath());
+        const QByteArray frame("S\x42\x01\x00P", 5);
+        for (int i = 0; i < MaxCommands; ++i) {
+            m_device.sizes.push_back(0);
+            m_reads.emplace_back(new DeviceCommand(QStringLiteral("read %1").arg(i), &m_device, i, frame));
+            m_writes.emplace_back(new DeviceCommand(QStringLiteral("write %1").arg(i), frame));
+        }
+    }
+
+    // Protocol mode on the open port, in Idle, with an empty receive buffer and no list: a
+    // one-write list clears the buffer (as every command does) and runs to its end.
+    void begin()
+    {
+        m_com.setComMode(CvnCom::ProtocolMode);
+        if (!m_com.serialPort()->isOpen())
+            m_com.comOpen(g_line->slavePath());
         if (!m_com.serialPort()->isOpen())
             fail("the pseudo-terminal did not open", 0, 0);
+        m_started = m_finished = 0;
+        ++m_started;
+        m_com.executeDeviceCommands({m_writes.front().get()}, false);
+        expireTxTimer();
+        m_com.reconnect();
+        settle();
+        if (m_started != m_finished || m_com.comState() != CvnCom::Idle)
+            fail("the link did not come back to Idle", m_started, m_finished);
+        m_started = m_finished = 0;
     }
 
     void drive(Input &in)
     {
         while (!in.atEnd()) {
-            switch (in.next() % 10) {
+            switch (in.next() % 11) {
             case 0:
             case 1:
             case 2:
@@ -129,28 +153,39 @@ public:
                 expireTxTimer();
                 break;
             case 8:
-                if (in.next() & 1) {
-                    m_com.reconnect();
-                } else {
-                    m_com.comClose();
-                    m_com.comOpen(g_line->slavePath());
-                }
+                m_com.reconnect();
+                break;
+            case 9:
+                // The console and the Bluetooth control switch modes between lists.
+                if (in.next() & 1 && m_started == m_finished)
+                    m_com.setComMode(m_com.comMode() == CvnCom::ProtocolMode ? CvnCom::DirectMode
+                                                                             : CvnCom::ProtocolMode);
                 break;
             default:
-                m_com.setComMode(in.next() & 1 ? CvnCom::DirectMode : CvnCom::ProtocolMode);
+                m_com.comClose();
+                if (in.next() & 1)
+                    m_com.comOpen(g_line->slavePath());
                 break;
             }
             settle();
         }
     }
 
-    // Closing ends whatever list still runs; after that every list must have ended once.
-    void finish()
+    // A list that still runs must end by itself, as its timers run out; then back to the
+    // handshake. Every list the link accepted must have ended exactly once.
+    void end()
     {
-        m_com.comClose();
+        for (int i = 0; i < 2 * MaxCommands + 2 && m_started != m_finished; ++i) {
+            if (!expireRunningTimer())
+                break;
+            settle();
+        }
+        if (m_finished != m_started)
+            fail("a list does not end by itself", m_started, m_finished);
+        m_com.reconnect();
         settle();
         if (m_finished != m_started)
-            fail("a list did not end", m_started, m_finished);
+            fail("a list ended at the reconnect", m_started, m_finished);
     }
 
 private:
@@ -159,25 +194,19 @@ private:
         emit m_com.serialPort()->dataReceived(values);
     }
 
-    // A list is started as the product framework does: only while none runs.
+    // A list is started as the product framework does: in protocol mode, while none runs.
     void startList(Input &in)
     {
         const int count = 1 + in.next() % MaxCommands;
         const bool ping = in.next() & 1;
-        if (m_started != m_finished)
+        if (m_started != m_finished || m_com.comMode() != CvnCom::ProtocolMode)
             return;
-        auto device = std::make_unique<ReplyDevice>();
         DeviceCommandList list;
         for (int i = 0; i < count; ++i) {
             const int size = in.next() % ReplySizes;
-            device->sizes.push_back(size);
-            const QByteArray frame("S\x42\x01\x00P", 5);
-            auto *command = size ? new DeviceCommand(QStringLiteral("read %1").arg(i), device.get(), i, frame)
-                                 : new DeviceCommand(QStringLiteral("write %1").arg(i), frame);
-            m_commands.emplace_back(command);
-            list.append(command);
+            m_device.sizes[size_t(i)] = size;
+            list.append(size ? m_reads[size_t(i)].get() : m_writes[size_t(i)].get());
         }
-        m_devices.push_back(std::move(device));
         ++m_started;
         m_com.executeDeviceCommands(list, ping);
     }
@@ -197,6 +226,23 @@ private:
             QMetaObject::invokeMethod(&m_com, "txTimerTimeout");
     }
 
+    // The timer that drives the link on: the transmit timer while it writes, else the state
+    // timer. False when neither runs.
+    bool expireRunningTimer()
+    {
+        const QTimer *tx = linkTimer(m_com, true);
+        const QTimer *state = linkTimer(m_com, false);
+        if (m_com.comState() == CvnCom::Writing && tx && tx->isActive()) {
+            QMetaObject::invokeMethod(&m_com, "txTimerTimeout");
+            return true;
+        }
+        if (m_com.comState() != CvnCom::Idle && state && state->isActive()) {
+            QMetaObject::invokeMethod(&m_com, "timeout");
+            return true;
+        }
+        return false;
+    }
+
     // Delivers the queued receipts and takes away what the link sent.
     void settle()
     {
@@ -204,13 +250,16 @@ private:
         g_line->readAll();
     }
 
-    // Commands and devices outlive the link's use of them: they go after the link.
-    std::vector<std::unique_ptr<ReplyDevice>> m_devices;
-    std::vector<std::unique_ptr<DeviceCommand>> m_commands;
+    // Commands and their device outlive the link's use of them: they go after the link.
+    ReplyDevice m_device;
+    std::vector<std::unique_ptr<DeviceCommand>> m_reads;
+    std::vector<std::unique_ptr<DeviceCommand>> m_writes;
     CvnCom m_com;
     int m_started = 0;
     int m_finished = 0;
 };
+
+Link *g_link = nullptr;
 
 } // namespace
 
@@ -220,14 +269,15 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     g_line = new CorvaneTest::PseudoTerminal;
     if (!g_line->isOpen())
         fail("no pseudo-terminal", 0, 0);
+    g_link = new Link;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Input in(data, size);
-    Run run;
-    run.drive(in);
-    run.finish();
+    g_link->begin();
+    g_link->drive(in);
+    g_link->end();
     return 0;
 }
