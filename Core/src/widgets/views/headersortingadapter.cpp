@@ -14,6 +14,7 @@ HeaderSortingAdapter::HeaderSortingAdapter(QTableView *view) : QObject(view), m_
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setSortIndicatorShown(false);
     header->viewport()->installEventFilter(this);
+    connect(view, &QObject::destroyed, this, [this] { m_view = nullptr; });
 }
 
 bool HeaderSortingAdapter::eventFilter(QObject *object, QEvent *event)

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 
 class QTableView;
 
@@ -22,9 +21,9 @@ public:
 private:
     void sectionReleased(const QPoint &position);
 
-    // Cleared as soon as the view's destruction reaches its widget part, before the header's
-    // viewport goes with the view's children.
-    QPointer<QTableView> m_view;
+    // Null from the view's destroyed signal on, which comes before the view's children (the
+    // header and its viewport) go.
+    QTableView *m_view;
     QPoint m_pressPosition;
     bool m_dragging = false;
 };
