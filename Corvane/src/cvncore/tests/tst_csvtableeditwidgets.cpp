@@ -32,6 +32,19 @@ using ModelGetter = std::function<QAbstractItemModel *()>;
 Q_DECLARE_METATYPE(WidgetFactory)
 Q_DECLARE_METATYPE(ModelGetter)
 
+namespace {
+
+QPushButton *buttonWithToolTip(const QWidget &widget, const QString &toolTip)
+{
+    for (QPushButton *button : widget.findChildren<QPushButton *>()) {
+        if (button->toolTip() == toolTip)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 class tst_CsvTableEditWidgets : public QObject
 {
     Q_OBJECT
@@ -180,14 +193,8 @@ void tst_CsvTableEditWidgets::newButton_addsUserRecord()
 {
     NonAircraftRadiosTableEditWidget widget;
     auto *view = widget.findChild<VTableView *>();
-    QPushButton *newButton = nullptr;
-    QPushButton *saveButton = nullptr;
-    for (QPushButton *button : widget.findChildren<QPushButton *>()) {
-        if (button->toolTip() == QLatin1String("New Radio"))
-            newButton = button;
-        else if (button->toolTip() == QLatin1String("Save changes"))
-            saveButton = button;
-    }
+    QPushButton *newButton = buttonWithToolTip(widget, QStringLiteral("New Radio"));
+    QPushButton *saveButton = buttonWithToolTip(widget, QStringLiteral("Save changes"));
     QVERIFY(newButton && saveButton);
     const int rows = g_nonAircraftRadios->rowCount();
     newButton->click();
@@ -215,11 +222,7 @@ void tst_CsvTableEditWidgets::typedBareQuote_refusedWithMessage()
     QFETCH(int, key);
     NonAircraftRadiosTableEditWidget widget;
     auto *view = widget.findChild<VTableView *>();
-    QPushButton *newButton = nullptr;
-    for (QPushButton *button : widget.findChildren<QPushButton *>()) {
-        if (button->toolTip() == QLatin1String("New Radio"))
-            newButton = button;
-    }
+    QPushButton *newButton = buttonWithToolTip(widget, QStringLiteral("New Radio"));
     QVERIFY(view && newButton);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
