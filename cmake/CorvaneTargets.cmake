@@ -123,10 +123,12 @@ function(corvane_add_test target unit)
   target_compile_options(${exe} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CORVANE_TEST_BIN_DIR})
   add_test(NAME ${target}-${unit} COMMAND ${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC
+                  CORVANE_STAGE_DIR=${CORVANE_STAGE_DIR} ${CORVANE_SANITIZER_ENV})
   set_tests_properties(${target}-${unit} PROPERTIES
     LABELS ${A_LABEL}
     TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;TZ=UTC;CORVANE_STAGE_DIR=${CORVANE_STAGE_DIR}")
+    ENVIRONMENT "${environment}")
   if(A_RESOURCE_LOCK)
     set_tests_properties(${target}-${unit} PROPERTIES RESOURCE_LOCK "${A_RESOURCE_LOCK}")
   endif()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what Corvane needs (only what is missing), then configures and builds it.
-#   scripts/setup.sh [build-dir]
+#   scripts/setup.sh [build-dir] [cmake options...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
+shift || true
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -26,5 +27,5 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "$@" >/dev/null
 cmake --build "$build" -j "$jobs"

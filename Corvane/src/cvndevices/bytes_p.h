@@ -1,20 +1,20 @@
 #pragma once
 
-// Byte-array copies of the device images: reads past the end give zeros, writes past the end
-// grow the array, and indexes never wrap at 8 bits.
+// Byte-array copies of the device images: reads outside the array give zeros, writes past the
+// end grow the array, and indexes never wrap at 8 bits.
 
 #include <QByteArray>
 
 namespace DeviceBytes {
 
-// Exactly count bytes from start on, zero where the array ends first.
+// Exactly count bytes from start on, zero where they lie outside the array.
 inline QByteArray slice(const QByteArray &buffer, int start, int count)
 {
-    QByteArray bytes(count, '\0');
+    QByteArray bytes(qMax(count, 0), '\0');
     for (int i = 0; i < count; ++i) {
-        const int index = start + i;
-        if (index < buffer.size())
-            bytes[i] = buffer.at(index);
+        const qint64 index = qint64(start) + i;
+        if (index >= 0 && index < buffer.size())
+            bytes[i] = buffer.at(int(index));
     }
     return bytes;
 }

@@ -71,11 +71,16 @@ bool Device::isDirty() const
 
 bool Device::readPageIsDirty(int page) const
 {
+    // Pages count from 0: a negative one has no bytes to compare.
+    if (page < 0)
+        return false;
     return rangeIsDirty(readPageAddress(page), readPageSize(page));
 }
 
 bool Device::writePageIsDirty(int page) const
 {
+    if (page < 0)
+        return false;
     return rangeIsDirty(writePageAddress(page), writePageSize(page));
 }
 

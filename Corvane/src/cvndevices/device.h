@@ -16,7 +16,8 @@ class CVNDEVICES_EXPORT Device : public QObject
     Q_OBJECT
 
 public:
-    enum DeviceTypes {
+    // Any int is a device type: numbers outside the list name no chip class.
+    enum DeviceTypes : int {
         TypeSC18IM700 = 0,
         TypeDS4520 = 1,
         TypeISL22343 = 2,
@@ -29,7 +30,7 @@ public:
     Q_ENUM(DeviceTypes)
 
     // Image selector of the pin and port getters.
-    enum Image { RxImage = 0, TxImage = 1 };
+    enum Image : int { RxImage = 0, TxImage = 1 };
 
     Device(int busNumber, int busAddress, const QString &name, QObject *parent = nullptr);
 
@@ -55,6 +56,7 @@ public:
     void setRxData(const QByteArray &bytes);
 
     bool isDirty() const;
+    // False for a negative page, which the device does not have.
     bool readPageIsDirty(int page) const;
     bool writePageIsDirty(int page) const;
 

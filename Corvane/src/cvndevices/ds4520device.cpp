@@ -1,6 +1,7 @@
 #include "ds4520device.h"
 
 #include "devicedump_p.h"
+#include "logger.h"
 
 namespace {
 
@@ -22,11 +23,16 @@ struct PinBit
     int bank;
 };
 
-PinBit pinBit(int pin, quint8 bank0Register)
+// False for a negative pin, which names no pin (and no shift).
+bool pinBit(int pin, quint8 bank0Register, PinBit *bit)
 {
+    if (pin < 0)
+        return false;
     if (pin > DS4520Device::LastPortPin)
-        return {static_cast<quint8>(bank0Register + 1), 0x01, 1};
-    return {bank0Register, static_cast<quint8>(1u << pin), 0};
+        *bit = {static_cast<quint8>(bank0Register + 1), 0x01, 1};
+    else
+        *bit = {bank0Register, static_cast<quint8>(1u << pin), 0};
+    return true;
 }
 
 quint8 withBit(quint8 value, quint8 mask, bool set)
@@ -51,13 +57,17 @@ quint8 DS4520Device::imageByte(int reg, int image) const
 
 bool DS4520Device::ioPinState(int pin, int image) const
 {
-    const PinBit bit = pinBit(pin, IoControl0);
+    PinBit bit;
+    if (!pinBit(pin, IoControl0, &bit))
+        return false;
     return imageByte(bit.reg, image) & bit.mask;
 }
 
 bool DS4520Device::ioPinPullUpEnable(int pin, int image) const
 {
-    const PinBit bit = pinBit(pin, PullUpEnable0);
+    PinBit bit;
+    if (!pinBit(pin, PullUpEnable0, &bit))
+        return false;
     return imageByte(bit.reg, image) & bit.mask;
 }
 
@@ -68,14 +78,22 @@ quint8 DS4520Device::ioPortValue(int, int image) const
 
 void DS4520Device::setIoPinState(int pin, bool state)
 {
-    const PinBit bit = pinBit(pin, IoControl0);
+    PinBit bit;
+    if (!pinBit(pin, IoControl0, &bit)) {
+        refusePin(pin);
+        return;
+    }
     const quint8 value = withBit(imageByte(bit.reg, TxImage), bit.mask, state);
     Device::setTxData(bit.reg, QByteArray(1, static_cast<char>(value)));
 }
 
 void DS4520Device::setIoPinPullUpEnable(int pin, bool enable)
 {
-    const PinBit bit = pinBit(pin, PullUpEnable0);
+    PinBit bit;
+    if (!pinBit(pin, PullUpEnable0, &bit)) {
+        refusePin(pin);
+        return;
+    }
     QByteArray enables = pullUpEnables();
     if (enables.size() <= bit.bank)
         enables.append(QByteArray(bit.bank + 1 - enables.size(), '\0'));
@@ -83,6 +101,11 @@ void DS4520Device::setIoPinPullUpEnable(int pin, bool enable)
                                                   bit.mask, enable));
     setPullUpEnableBytes(enables);
     Device::setTxData(bit.reg, QByteArray(1, enables.at(bit.bank)));
+}
+
+void DS4520Device::refusePin(int pin) const
+{
+    LOG_WARNING() << name() << "has no I/O pin" << pin << "; nothing is changed.";
 }
 
 void DS4520Device::setIoPortValue(int, quint8 value)

@@ -18,7 +18,8 @@ public:
     static constexpr quint8 Configuration = 0xF4;
     static constexpr quint8 UserEeprom = 0xF5;
     static constexpr int RegisterPage = 8;
-    // Pin numbers above this one all mean the ninth pin.
+    // Pin numbers above this one all mean the ninth pin; negative ones name no pin: reads give
+    // false and changes are refused.
     static constexpr int LastPortPin = 7;
 
     DS4520Device(int busNumber, int busAddress, const QString &name, QObject *parent = nullptr);
@@ -45,5 +46,6 @@ public:
 
 private:
     quint8 imageByte(int reg, int image) const;
+    void refusePin(int pin) const;
     void storePullUpEnables();
 };

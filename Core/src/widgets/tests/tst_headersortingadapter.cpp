@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -84,6 +85,8 @@ private slots:
     void pressMoveRelease_clickOrDrag();
     void sortingDisabled_headerHandlesClicks();
     void click_logsColumnOrderAndSection();
+    void destroyingView_leavesViewAlone_data();
+    void destroyingView_leavesViewAlone();
 };
 
 void tst_HeaderSortingAdapter::construction_hidesIndicatorAndIsChildOfView()
@@ -202,3 +205,33 @@ void tst_HeaderSortingAdapter::click_logsColumnOrderAndSection()
 
 CORVANE_TEST_MAIN(tst_HeaderSortingAdapter)
 #include "tst_headersortingadapter.moc"
+
+void tst_HeaderSortingAdapter::destroyingView_leavesViewAlone_data()
+{
+    QTest::addColumn<bool>("sorting");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("sorting, shown") << true << true;
+    QTest::newRow("sorting, hidden") << true << false;
+    QTest::newRow("not sorting, shown") << false << true;
+}
+
+// The header's viewport goes with the view's children and gets events on its way; the
+// adapter must not call the half-destroyed view then (the sanitizer run reports such a call).
+void tst_HeaderSortingAdapter::destroyingView_leavesViewAlone()
+{
+    QFETCH(bool, sorting);
+    QFETCH(bool, shown);
+    QStandardItemModel model(3, columnCount);
+    auto *view = new QTableView;
+    view->setModel(&model);
+    view->setSortingEnabled(sorting);
+    const QPointer<HeaderSortingAdapter> adapter = new HeaderSortingAdapter(view);
+    if (shown) {
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    const QPointer<QWidget> viewport = view->horizontalHeader()->viewport();
+    delete view;
+    QVERIFY(!adapter);
+    QVERIFY(!viewport);
+}

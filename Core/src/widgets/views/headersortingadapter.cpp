@@ -14,31 +14,38 @@ HeaderSortingAdapter::HeaderSortingAdapter(QTableView *view) : QObject(view), m_
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setSortIndicatorShown(false);
     header->viewport()->installEventFilter(this);
+    connect(view, &QObject::destroyed, this, [this] { m_view = nullptr; });
 }
 
 bool HeaderSortingAdapter::eventFilter(QObject *object, QEvent *event)
 {
     Q_UNUSED(object)
-    if (!m_view->isSortingEnabled())
+    // Only the mouse concerns the view: the viewport also gets events while the view is
+    // being destroyed, and the view must not be called then.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return false;
+    }
+    if (!m_view || !m_view->isSortingEnabled())
         return false;
 
+    auto *mouse = static_cast<QMouseEvent *>(event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
+    case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton)
             m_pressPosition = mouse->localPos().toPoint();
         return false;
-    }
-    case QEvent::MouseMove: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
+    case QEvent::MouseMove:
         if ((mouse->buttons() & Qt::LeftButton)
             && (m_pressPosition - mouse->localPos().toPoint()).manhattanLength()
                    > QApplication::startDragDistance())
             m_dragging = m_view->horizontalHeader()->sectionsMovable();
         return false;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
+    default:
         if (mouse->button() != Qt::LeftButton)
             return false;
         if (m_dragging) {
@@ -49,9 +56,6 @@ bool HeaderSortingAdapter::eventFilter(QObject *object, QEvent *event)
         sectionReleased(mouse->localPos().toPoint());
         // The header's own sort toggling must not run as well.
         return true;
-    }
-    default:
-        return false;
     }
 }
 

@@ -21,6 +21,8 @@ public:
 private:
     void sectionReleased(const QPoint &position);
 
+    // Null from the view's destroyed signal on, which comes before the view's children (the
+    // header and its viewport) go.
     QTableView *m_view;
     QPoint m_pressPosition;
     bool m_dragging = false;

@@ -17,7 +17,9 @@ class CVNCOM_EXPORT AbstractMemoryProgrammer : public QObject
     Q_OBJECT
 
 public:
-    enum Operations {
+    // Both enumerations take any int (owners set them from numbers): a fixed underlying type
+    // makes every int a value, so a switch over one is defined for all of them.
+    enum Operations : int {
         EraseFlashOperation = 1,
         ReadFlashOperation = 2,
         WriteFlashOperation = 3,
@@ -27,7 +29,7 @@ public:
     };
     Q_ENUM(Operations)
 
-    enum Errors {
+    enum Errors : int {
         NoError = 0,
         OpenPortError = 1,
         DeviceRangeError = 2,

@@ -10,9 +10,20 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <climits>
+#include <type_traits>
+
 using CorvaneTest::PseudoTerminal;
 
 namespace {
+
+// Owners set both from plain numbers: every int must be a value, so that a switch over one is
+// defined whatever it holds (an enumeration without a fixed type has only the values of its
+// bits; the sanitizer run reports a load of any other).
+static_assert(std::is_same<std::underlying_type_t<AbstractMemoryProgrammer::Operations>, int>::value,
+              "every int is an operation");
+static_assert(std::is_same<std::underlying_type_t<AbstractMemoryProgrammer::Errors>, int>::value,
+              "every int is an error code");
 
 constexpr int WaitMs = 5000;
 // The product's port, linked to the test's pseudo-terminal in the program folder.
@@ -207,6 +218,8 @@ void tst_AbstractMemoryProgrammer::errorMessage_data()
     QTest::newRow("no operation") << 7 << "Flash operation not specified.";
     QTest::newRow("unknown") << 42 << "Error code 42.";
     QTest::newRow("negative") << -3 << "Error code -3.";
+    QTest::newRow("largest") << INT_MAX << "Error code 2147483647.";
+    QTest::newRow("smallest") << INT_MIN << "Error code -2147483648.";
 }
 
 void tst_AbstractMemoryProgrammer::errorMessage()
@@ -272,6 +285,8 @@ void tst_AbstractMemoryProgrammer::start_runsOperationOnWorkerThread_data()
     QTest::newRow("none") << 6 << 0 << 0 << 7;
     QTest::newRow("zero") << 0 << 0 << 0 << 7;
     QTest::newRow("unknown") << 9 << 0 << 0 << 7;
+    QTest::newRow("negative") << -1 << 0 << 0 << 7;
+    QTest::newRow("largest") << INT_MAX << 0 << 0 << 7;
 }
 
 void tst_AbstractMemoryProgrammer::start_runsOperationOnWorkerThread()

@@ -6,8 +6,9 @@
 
 namespace Corvane {
 
-// The kind of device memory behind a product model field.
-enum FieldTypes {
+// The kind of device memory behind a product model field. Models store it as a number, and any
+// int is a value: numbers outside the list are no field type.
+enum FieldTypes : int {
     FieldNone = 0,
     FieldEeprom = 1,
     FieldDcpLevel = 2,

@@ -1,5 +1,6 @@
 #include "lookuptable.h"
 
+#include "inientries.h"
 #include "logger.h"
 #include "vfileutils.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-const char *const countKey = "count";
 const char *const defaultKey = "default";
 const int hexBase = 16;
 const int textItem = 0;
@@ -53,7 +53,7 @@ void LookUpTable::readData()
 
     QSettings settings(m_fileName, QSettings::IniFormat);
     settings.beginGroup(m_groupName);
-    const int count = settings.value(QLatin1String(countKey), 0).toInt();
+    const int count = IniEntries::readableCount(settings, MaxEntries);
     for (int i = 0; i < count; ++i) {
         // An entry that is missing or short still takes its place, so that texts and code
         // bytes keep the same length: an empty text, code byte 0.

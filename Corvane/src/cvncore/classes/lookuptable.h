@@ -16,6 +16,9 @@ class CVNCORE_EXPORT LookUpTable : public QObject
     Q_OBJECT
 
 public:
+    // One entry per code byte value: a longer table could not tell its entries apart.
+    static constexpr int MaxEntries = 256;
+
     LookUpTable(const QString &fileName, const QString &groupName, QObject *parent = nullptr);
 
     // Copies the entries and the default text; the file, group and bound rows stay this table's.

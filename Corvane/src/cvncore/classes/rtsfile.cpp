@@ -1,5 +1,6 @@
 #include "rtsfile.h"
 
+#include "inientries.h"
 #include "logger.h"
 #include "rtstablemodel.h"
 #include "vcore.h"
@@ -230,8 +231,9 @@ QList<QStringList> RtsFile::readRecords(const QString &fileName, const char *cou
         return records;
     QSettings settings(fileName, QSettings::IniFormat);
     settings.beginGroup(QLatin1String(GroupName));
-    const int count = settings.value(QLatin1String(CountKey), 0).toInt();
-    LOG_TRACE() << QString::fromLatin1(countLogText).arg(count);
+    LOG_TRACE() << QString::fromLatin1(countLogText).arg(settings.value(QLatin1String(CountKey), 0).toInt());
+    // No file holds more radios than the table takes.
+    const int count = IniEntries::readableCount(settings, RtsTableModel::MaxRows);
     for (int i = 0; i < count; ++i)
         records << settings.value(QString::number(i)).toStringList();
     settings.endGroup();

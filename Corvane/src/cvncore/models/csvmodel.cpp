@@ -40,9 +40,10 @@ QString rowText(const QString &line, QChar separator)
     return row;
 }
 
-// A field between double quotes so that the reader gives the same text back: a bare quote
-// would toggle quoting, so it gets the backslash the reader keeps; trailing backslashes go
-// after the closing quote, which they would otherwise turn into text.
+// A field between double quotes so that the reader gives the same text back; trailing
+// backslashes go after the closing quote, which they would otherwise turn into text. Cells
+// never hold a bare quote (setData refuses one); a header name that holds one gets the
+// backslash the reader keeps, rather than toggling quoting for the rest of the line.
 QString quotedField(const QString &text)
 {
     int end = text.size();
@@ -91,6 +92,15 @@ CsvModel::CsvModel(const QString &fileName, QObject *parent, bool withHeader, QC
 QChar CsvModel::fieldMark()
 {
     return FieldMark;
+}
+
+bool CsvModel::hasBareQuote(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == Quote && (i == 0 || text.at(i - 1) != Backslash))
+            return true;
+    }
+    return false;
 }
 
 void CsvModel::setSource(QIODevice *file, bool withHeader, QChar separator)
@@ -236,6 +246,12 @@ bool CsvModel::setData(const QModelIndex &index, const QVariant &value, int role
     if (!isTextRole(role) || !index.isValid() || index.row() >= rowCount()
         || index.column() >= columnCount())
         return false;
+
+    // Stored, the value would come back from the file changed.
+    if (hasBareQuote(value.toString())) {
+        LOG_WARNING() << "CsvModel::setData refuses a bare double quote:" << value.toString();
+        return false;
+    }
 
     const int column = index.column();
     QStringList fields = m_rows.at(index.row()).split(FieldMark);

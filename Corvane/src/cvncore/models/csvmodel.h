@@ -55,6 +55,10 @@ public:
 
     // The character that joins the fields of a row text.
     static QChar fieldMark();
+    // True when the text holds a double quote that follows no backslash. The file cannot keep
+    // such a quote (it toggles quoting when the file is read and vanishes), so no cell takes
+    // a text that holds one.
+    static bool hasBareQuote(const QString &text);
 
 public slots:
     // Writes the table with a header line to the model's file; false when the write failed.

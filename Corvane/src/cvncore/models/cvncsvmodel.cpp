@@ -115,6 +115,11 @@ bool CvnCsvModel::setData(const QModelIndex &index, const QVariant &value, int r
     if (value == data(index, Qt::EditRole))
         return false;
     LOG_DEBUG() << "CvnCsvModel::setData r,c,v=" << index.row() << index.column() << value;
+    if (hasBareQuote(value.toString())) {
+        warn(tr("Invalid Entry"),
+             tr("Double quotes (\") cannot be stored in this table.\nUse single quotes (') instead."));
+        return false;
+    }
 
     QString newCompany;
     QString newModel;

@@ -1,6 +1,7 @@
 #include "headsetsmodel.h"
 
 #include "headset.h"
+#include "inientries.h"
 #include "logger.h"
 #include "savequestion.h"
 #include "vcore.h"
@@ -434,7 +435,8 @@ void HeadSetsModel::appendRecords(const QString &fileName)
 {
     QSettings settings(fileName, QSettings::IniFormat);
     settings.beginGroup(groupName);
-    const int count = settings.value(QLatin1String(CountKey), 0).toInt();
+    // No file holds more headsets than the table takes.
+    const int count = IniEntries::readableCount(settings, MaxRows);
     for (int i = 0; i < count; ++i) {
         auto *headSet = new HeadSet(this);
         headSet->fromStringList(settings.value(QString::number(i)).toStringList());

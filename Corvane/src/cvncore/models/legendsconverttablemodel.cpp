@@ -1,10 +1,13 @@
 #include "legendsconverttablemodel.h"
 
+#include "inientries.h"
 #include "legendsconvert.h"
 #include "vcore.h"
 
 #include <QMessageBox>
 #include <QSettings>
+
+#include <limits>
 
 namespace {
 
@@ -32,7 +35,7 @@ void LegendsConvertTableModel::readData()
 
     QSettings settings(m_fileName, QSettings::IniFormat);
     settings.beginGroup(QLatin1String(GroupName));
-    const int count = settings.value(QLatin1String(CountKey), 0).toInt();
+    const int count = IniEntries::readableCount(settings, std::numeric_limits<int>::max());
     for (int i = 0; i < count; ++i) {
         // A pair with a missing item reads that item as empty text.
         const QStringList pair = settings.value(QString::number(i)).toStringList();

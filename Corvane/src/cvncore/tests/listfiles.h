@@ -25,3 +25,12 @@ inline void writeListGroup(const QString &fileName, const QString &group, int au
     file.sync();
     QCOMPARE(file.status(), QSettings::NoError);
 }
+
+// Gives a written group the count of a damaged file, whatever records it holds.
+inline void setListCount(const QString &fileName, const QString &group, qint64 count)
+{
+    QSettings file(fileName, QSettings::IniFormat);
+    file.setValue(group + QStringLiteral("/count"), count);
+    file.sync();
+    QCOMPARE(file.status(), QSettings::NoError);
+}

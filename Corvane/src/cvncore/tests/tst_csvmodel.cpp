@@ -57,8 +57,8 @@ private slots:
     void write_quotesEveryField_data();
     void write_quotesEveryField();
     void write_headerFlag();
-    void write_fieldsThatWouldNotReadBack_data();
-    void write_fieldsThatWouldNotReadBack();
+    void write_fieldsReadBackUnchanged_data();
+    void write_fieldsReadBackUnchanged();
     void setData_replacesOneField();
     void setData_shortRow_landsInItsColumn();
     void setData_refused_data();
@@ -193,22 +193,22 @@ void tst_CsvModel::write_headerFlag()
     QCOMPARE(written(model, true), QByteArray("\"A\",\"\"\n\"1\",\"2\"\n"));
 }
 
-void tst_CsvModel::write_fieldsThatWouldNotReadBack_data()
+// Every text a cell takes comes back from the file as it was stored.
+void tst_CsvModel::write_fieldsReadBackUnchanged_data()
 {
     QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("readBack");
 
-    QTest::newRow("bare quote") << QStringLiteral("12\" screen, wide") << QStringLiteral("12\\\" screen, wide");
-    QTest::newRow("leading quote") << QStringLiteral("\"x\"") << QStringLiteral("\\\"x\\\"");
-    QTest::newRow("trailing backslash") << QStringLiteral("C:\\dir\\") << QStringLiteral("C:\\dir\\");
-    QTest::newRow("only backslashes") << QStringLiteral("\\\\") << QStringLiteral("\\\\");
-    QTest::newRow("unicode") << QStringLiteral("\u00e9\u20ac") << QStringLiteral("\u00e9\u20ac");
+    QTest::newRow("backslash quote") << QStringLiteral("12\\\" screen, wide");
+    QTest::newRow("backslash quotes around") << QStringLiteral("\\\"x\\\"");
+    QTest::newRow("trailing backslash") << QStringLiteral("C:\\dir\\");
+    QTest::newRow("only backslashes") << QStringLiteral("\\\\");
+    QTest::newRow("backslash before a backslash quote") << QStringLiteral("a\\\\\"b");
+    QTest::newRow("unicode") << QStringLiteral("\u00e9\u20ac");
 }
 
-void tst_CsvModel::write_fieldsThatWouldNotReadBack()
+void tst_CsvModel::write_fieldsReadBackUnchanged()
 {
     QFETCH(QString, value);
-    QFETCH(QString, readBack);
 
     CsvModel model;
     read(model, "a,b,c\n");
@@ -216,7 +216,7 @@ void tst_CsvModel::write_fieldsThatWouldNotReadBack()
     CsvModel reloaded;
     read(reloaded, written(model));
     // The neighbours stay in their columns.
-    QCOMPARE(cells(reloaded), (Rows{{"a", readBack, "c"}}));
+    QCOMPARE(cells(reloaded), (Rows{{"a", value, "c"}}));
 }
 
 void tst_CsvModel::setData_replacesOneField()
@@ -250,9 +250,15 @@ void tst_CsvModel::setData_refused_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("value");
 
-    QTest::newRow("tooltip role") << 0 << 0 << int(Qt::ToolTipRole);
-    QTest::newRow("invalid index") << 5 << 0 << int(Qt::EditRole);
+    QTest::newRow("tooltip role") << 0 << 0 << int(Qt::ToolTipRole) << "x";
+    QTest::newRow("invalid index") << 5 << 0 << int(Qt::EditRole) << "x";
+    // A quote without a backslash before it would toggle quoting when the file is read and
+    // vanish: the value would come back changed.
+    QTest::newRow("bare quote") << 0 << 1 << int(Qt::EditRole) << "He said \"hi\"";
+    QTest::newRow("only a quote") << 0 << 1 << int(Qt::DisplayRole) << "\"";
+    QTest::newRow("quote after an escaped one") << 0 << 0 << int(Qt::UserRole) << "\\\"\"";
 }
 
 void tst_CsvModel::setData_refused()
@@ -260,11 +266,12 @@ void tst_CsvModel::setData_refused()
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(int, role);
+    QFETCH(QString, value);
 
     CsvModel model;
     read(model, "a,b\n");
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    QVERIFY(!model.setData(model.index(row, column), QStringLiteral("x"), role));
+    QVERIFY(!model.setData(model.index(row, column), value, role));
     QCOMPARE(cells(model), (Rows{{"a", "b"}}));
     QCOMPARE(changed.count(), 0);
 }

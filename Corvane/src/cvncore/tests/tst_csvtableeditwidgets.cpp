@@ -14,11 +14,15 @@
 #include "serialdatadevices.h"
 #include "serialdatadevicestableeditwidget.h"
 #include "serialdatadevicestableview.h"
+#include "modalanswerer.h"
 #include "testmain.h"
 #include "vcore.h"
 
+#include <QAbstractProxyModel>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -27,6 +31,19 @@ using WidgetFactory = std::function<TableEditWidget *()>;
 using ModelGetter = std::function<QAbstractItemModel *()>;
 Q_DECLARE_METATYPE(WidgetFactory)
 Q_DECLARE_METATYPE(ModelGetter)
+
+namespace {
+
+QPushButton *buttonWithToolTip(const QWidget &widget, const QString &toolTip)
+{
+    for (QPushButton *button : widget.findChildren<QPushButton *>()) {
+        if (button->toolTip() == toolTip)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class tst_CsvTableEditWidgets : public QObject
 {
@@ -40,6 +57,8 @@ private slots:
     void view_showsIdColumnOnlyWithEditAll_data();
     void view_showsIdColumnOnlyWithEditAll();
     void newButton_addsUserRecord();
+    void typedBareQuote_refusedWithMessage_data();
+    void typedBareQuote_refusedWithMessage();
 };
 
 void tst_CsvTableEditWidgets::initTestCase()
@@ -174,14 +193,8 @@ void tst_CsvTableEditWidgets::newButton_addsUserRecord()
 {
     NonAircraftRadiosTableEditWidget widget;
     auto *view = widget.findChild<VTableView *>();
-    QPushButton *newButton = nullptr;
-    QPushButton *saveButton = nullptr;
-    for (QPushButton *button : widget.findChildren<QPushButton *>()) {
-        if (button->toolTip() == QLatin1String("New Radio"))
-            newButton = button;
-        else if (button->toolTip() == QLatin1String("Save changes"))
-            saveButton = button;
-    }
+    QPushButton *newButton = buttonWithToolTip(widget, QStringLiteral("New Radio"));
+    QPushButton *saveButton = buttonWithToolTip(widget, QStringLiteral("Save changes"));
     QVERIFY(newButton && saveButton);
     const int rows = g_nonAircraftRadios->rowCount();
     newButton->click();
@@ -193,6 +206,64 @@ void tst_CsvTableEditWidgets::newButton_addsUserRecord()
     QCOMPARE(g_nonAircraftRadios->index(rows, 4).data().toString(), QStringLiteral("Transceiver"));
     QVERIFY(saveButton->isEnabled());
     g_nonAircraftRadios->removeRows(rows, 1, QModelIndex());
+}
+
+void tst_CsvTableEditWidgets::typedBareQuote_refusedWithMessage_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// A user types a company with double quotes into the table: the table says it cannot keep
+// them, and the cell keeps its text; the backslash form is taken.
+void tst_CsvTableEditWidgets::typedBareQuote_refusedWithMessage()
+{
+    QFETCH(int, key);
+    NonAircraftRadiosTableEditWidget widget;
+    auto *view = widget.findChild<VTableView *>();
+    QPushButton *newButton = buttonWithToolTip(widget, QStringLiteral("New Radio"));
+    QVERIFY(view && newButton);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const int row = g_nonAircraftRadios->rowCount();
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    QCOMPARE(g_nonAircraftRadios->rowCount(), row + 1);
+    const auto removeRow = qScopeGuard([row] { g_nonAircraftRadios->removeRows(row, 1, QModelIndex()); });
+    const QPersistentModelIndex company = g_nonAircraftRadios->index(row, 2);
+    // Double-clicks the company cell, types the text over it and ends with the row's key.
+    const auto typeInto = [&](const QString &text) -> bool {
+        widget.activateWindow();
+        if (!QTest::qWaitForWindowActive(&widget))
+            return false;
+        const auto *proxy = qobject_cast<QAbstractProxyModel *>(view->model());
+        const QModelIndex cell = proxy ? proxy->mapFromSource(company) : QModelIndex(company);
+        view->scrollTo(cell);
+        // A double click: press and release, then the second press as a double click.
+        const QPoint centre = view->visualRect(cell).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QLineEdit *editor = nullptr;
+        if (!QTest::qWaitFor([&] { return (editor = qobject_cast<QLineEdit *>(QApplication::focusWidget())); }))
+            return false;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key(key));
+        return true;
+    };
+
+    {
+        CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+        QVERIFY(typeInto(QStringLiteral("He said \"hi\"")));
+        QTRY_VERIFY(answer.answered());
+        QCOMPARE(answer.title(), QStringLiteral("Invalid Entry"));
+        QCOMPARE(answer.text(),
+                 QStringLiteral("Double quotes (\") cannot be stored in this table.\nUse single quotes (') instead."));
+    }
+    QCOMPARE(company.data(Qt::EditRole).toString(), QStringLiteral("Company"));
+
+    QVERIFY(typeInto(QStringLiteral("He said \\\"hi\\\"")));
+    QTRY_COMPARE(company.data(Qt::EditRole).toString(), QStringLiteral("He said \\\"hi\\\""));
 }
 
 CORVANE_TEST_MAIN(tst_CsvTableEditWidgets)

@@ -66,6 +66,8 @@ private slots:
     void setData_duplicatePair_refused_data();
     void setData_duplicatePair_refused();
     void setData_onlyEditRole();
+    void setData_bareQuote_refusedWithMessage_data();
+    void setData_bareQuote_refusedWithMessage();
     void flags_baseAndUserRecords_data();
     void flags_baseAndUserRecords();
     void nameColumn_showsCompanyAndModel();
@@ -219,6 +221,46 @@ void tst_CvnCsvModel::setData_onlyEditRole()
     QVERIFY(!model.setData(QModelIndex(), QStringLiteral("Y")));
     QCOMPARE(text(model, 0, 3), QStringLiteral("M"));
     QVERIFY(!model.modified);
+}
+
+void tst_CvnCsvModel::setData_bareQuote_refusedWithMessage_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("company") << 2 << "He said \"hi\"";
+    QTest::newRow("model, only a quote") << 3 << "\"";
+    QTest::newRow("name column") << 1 << "12\" screen";
+}
+
+// The file cannot keep a quote without a backslash before it; the table says so instead of
+// storing a value that would come back changed.
+void tst_CvnCsvModel::setData_bareQuote_refusedWithMessage()
+{
+    QFETCH(int, column);
+    QFETCH(QString, value);
+
+    CvnCsvModel model;
+    load(model, Header + recordLine("200", "Acme", "X1"));
+    const QString old = text(model, 0, column);
+    {
+        CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+        QVERIFY(!model.setData(model.index(0, column), value));
+        QVERIFY(answer.answered());
+        QCOMPARE(answer.title(), QStringLiteral("Invalid Entry"));
+        QCOMPARE(answer.text(),
+                 QStringLiteral("Double quotes (\") cannot be stored in this table.\nUse single quotes (') instead."));
+    }
+    QCOMPARE(text(model, 0, column), old);
+    QVERIFY(!model.modified);
+
+    // The backslash form is kept, and comes back from the file as it was typed.
+    const QString escaped = QString(value).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    QVERIFY(model.setData(model.index(0, column), escaped));
+    QBuffer file;
+    QVERIFY(model.toCSV(&file, true));
+    CvnCsvModel reloaded;
+    load(reloaded, file.data());
+    QCOMPARE(text(reloaded, 0, column), escaped);
 }
 
 void tst_CvnCsvModel::flags_baseAndUserRecords_data()

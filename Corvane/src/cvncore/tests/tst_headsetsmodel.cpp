@@ -38,6 +38,8 @@ private slots:
     void revert_reloadsSavedFiles();
     void missingUserFile_rebuildsWithFirstUserId();
     void missingBaseFile_keepsUserHeadsets();
+    void damagedCount_readsOnlyHeldRecords_data();
+    void damagedCount_readsOnlyHeldRecords();
     void missingAutoincid_givesNoBaseId_data();
     void missingAutoincid_givesNoBaseId();
     void askToSave_data();
@@ -411,6 +413,42 @@ void tst_HeadSetsModel::missingBaseFile_keepsUserHeadsets()
     QCOMPARE(user.value(QStringLiteral("HeadSets/0")).toStringList(), mine);
     QSettings base(basePath(), QSettings::IniFormat);
     QCOMPARE(base.value(QStringLiteral("HeadSets/count")).toInt(), 14);
+}
+
+void tst_HeadSetsModel::damagedCount_readsOnlyHeldRecords_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<int>("userRows");
+
+    QTest::newRow("huge count") << 3 << qint64(2000000000) << 3;
+    QTest::newRow("count of a lost sign") << 3 << qint64(194967295) << 3;
+    QTest::newRow("more than the table takes") << 300 << qint64(300) << HeadSetsModel::MaxRows;
+}
+
+// A damaged count neither hangs the start nor fills memory, at this start or any later one.
+void tst_HeadSetsModel::damagedCount_readsOnlyHeldRecords()
+{
+    QFETCH(int, records);
+    QFETCH(qint64, count);
+    QFETCH(int, userRows);
+
+    m_model->readData();
+    QList<QStringList> headSets;
+    for (int i = 0; i < records; ++i)
+        headSets << QStringList{QString::number(200 + i), QStringLiteral("Maker %1").arg(i), "M",
+                                "5.50", "600", "", "0.250", ""};
+    writeUserFile(200 + records, headSets);
+    setListCount(userPath(), QStringLiteral("HeadSets"), count);
+
+    CorvaneTest::LogCapture log;
+    m_model->readData();
+    QCOMPARE(m_model->baseCount(), 14);
+    QCOMPARE(m_model->userCount(), userRows);
+    QCOMPARE(m_model->name(m_model->index(m_model->rowCount() - 1, 0)),
+             QStringLiteral("Maker %1").arg(userRows - 1));
+    QCOMPARE(m_model->nextId(), 200u + records);
+    QCOMPARE(log.count(Logger::Warning), 1);
 }
 
 void tst_HeadSetsModel::missingAutoincid_givesNoBaseId_data()

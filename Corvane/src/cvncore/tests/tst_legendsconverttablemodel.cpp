@@ -50,6 +50,7 @@ private slots:
     void cleanup();
     void readData_takesPairsAsStored();
     void readData_missingFile_isEmpty();
+    void readData_hugeCount_readsOnlyHeldPairs();
     void convertFromEmbedded_data();
     void convertFromEmbedded();
     void convertToEmbedded_data();
@@ -99,6 +100,18 @@ void tst_LegendsConvertTableModel::readData_missingFile_isEmpty()
     QVERIFY(!answer.answered());
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.convertFromEmbedded(QStringLiteral(" AB ")), QStringLiteral("AB"));
+}
+
+// A damaged count neither hangs the load nor fills memory.
+void tst_LegendsConvertTableModel::readData_hugeCount_readsOnlyHeldPairs()
+{
+    {
+        QSettings settings(legendsFile(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("LegendsConvert/count"), 2000000000);
+    }
+    LegendsConvertTableModel model;
+    model.readData();
+    QCOMPARE(contents(model), Standard);
 }
 
 void tst_LegendsConvertTableModel::convertFromEmbedded_data()

@@ -13,6 +13,8 @@ private slots:
     void readData_data();
     void readData();
     void readData_missingFile_logsAndEmptiesTable();
+    void readData_damagedCount_readsOnlyHeldEntries_data();
+    void readData_damagedCount_readsOnlyHeldEntries();
     void displayValueIndex_data();
     void displayValueIndex();
     void assign_copiesEntriesOnly();
@@ -38,8 +40,8 @@ void tst_LookUpTable::readData_data()
                                       << QByteArray::fromHex("001020") << "-3 dB";
     // 1FF keeps its low byte, zz is no number; a short entry and a key missing below the
     // count still take their places.
-    QTest::newRow("code texts") << "Codes" << QStringList{"wide", "bad", "prefixed", "short", ""}
-                                << QByteArray::fromHex("FF007F0000") << "";
+    QTest::newRow("code texts") << "Codes" << QStringList{"wide", "bad", "prefixed", "short", "", "last"}
+                                << QByteArray::fromHex("FF007F000005") << "";
     QTest::newRow("no default") << "NoDefault" << QStringList{"only"} << QByteArray::fromHex("01") << "";
     QTest::newRow("no count") << "NoCount" << QStringList() << QByteArray() << "";
     QTest::newRow("missing group") << "Absent" << QStringList() << QByteArray() << "";
@@ -83,6 +85,57 @@ void tst_LookUpTable::readData_missingFile_logsAndEmptiesTable()
     QCOMPARE(table.displayValueIndex(0.0), -1);
     QCOMPARE(log.count(Logger::Error), 1);
     QCOMPARE(log.messages(Logger::Error).first(), QStringLiteral("\"%1\" does not exist. ").arg(fileName));
+}
+
+namespace {
+
+QByteArray entries(int first, int end)
+{
+    QByteArray text;
+    for (int i = first; i < end; ++i)
+        text += QByteArray::number(i) + "=" + QByteArray::number(i) + ", " + QByteArray::number(i % 256, 16) + "\n";
+    return text;
+}
+
+} // namespace
+
+// A damaged count neither hangs the load nor fills memory: only the entries the group holds
+// are read, and no more than a code byte can tell apart.
+void tst_LookUpTable::readData_damagedCount_readsOnlyHeldEntries_data()
+{
+    QTest::addColumn<QByteArray>("group");
+    QTest::addColumn<QStringList>("firstTexts");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("huge count") << "count=2000000000\n" + entries(0, 3) << QStringList{"0", "1", "2"} << 3
+                                << true;
+    QTest::newRow("negative count") << "count=-5\n" + entries(0, 3) << QStringList() << 0 << false;
+    // A missing key below the last one still takes its place.
+    QTest::newRow("hole below last entry") << QByteArray("count=2000000000\n0=a, 01\n2=c, 03\n")
+                                           << QStringList{"a", "", "c"} << 3 << true;
+    QTest::newRow("more entries than codes") << "count=300\n" + entries(0, 300) << QStringList{"0", "1"}
+                                             << LookUpTable::MaxEntries << true;
+    QTest::newRow("all codes") << "count=256\n" + entries(0, 256) << QStringList{"0", "1"}
+                               << LookUpTable::MaxEntries << false;
+}
+
+void tst_LookUpTable::readData_damagedCount_readsOnlyHeldEntries()
+{
+    QFETCH(QByteArray, group);
+    QFETCH(QStringList, firstTexts);
+    QFETCH(int, size);
+    QFETCH(bool, warned);
+
+    CorvaneTest::ProgramFolder folder;
+    const QString fileName = folder.writeFile(QStringLiteral("levels.ini"), "[Damaged]\n" + group);
+    CorvaneTest::LogCapture log;
+    LookUpTable table(fileName, QStringLiteral("Damaged"));
+    table.readData();
+    QCOMPARE(table.displayValues().size(), size);
+    QCOMPARE(table.values().size(), size);
+    QCOMPARE(table.displayValues().mid(0, firstTexts.size()), firstTexts);
+    QCOMPARE(log.count(Logger::Warning) > 0, warned);
 }
 
 void tst_LookUpTable::displayValueIndex_data()

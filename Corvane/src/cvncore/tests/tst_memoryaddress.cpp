@@ -3,6 +3,13 @@
 #include "memoryaddress.h"
 #include "testmain.h"
 
+#include <climits>
+#include <type_traits>
+
+// Models keep the field type as a number: every int must be a value (the sanitizer run
+// reports a load of any other).
+static_assert(std::is_same<std::underlying_type_t<Corvane::FieldTypes>, int>::value, "every int is a field type");
+
 class tst_MemoryAddress : public QObject
 {
     Q_OBJECT
@@ -130,6 +137,8 @@ void tst_MemoryAddress::fieldTypeToString_data()
     QTest::newRow("port") << 4 << "I/O Port";
     QTest::newRow("out of range") << 5 << "";
     QTest::newRow("negative") << -1 << "";
+    QTest::newRow("largest") << INT_MAX << "";
+    QTest::newRow("smallest") << INT_MIN << "";
 }
 
 void tst_MemoryAddress::fieldTypeToString()

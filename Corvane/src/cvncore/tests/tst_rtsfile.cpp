@@ -25,6 +25,8 @@ private slots:
     void missingBaseFile_isRebuiltAndUserFileKept();
     void userFile_rowsFollowBaseAndGiveNextId();
     void missingAutoincid_givesFirstUserId();
+    void damagedCount_readsOnlyHeldRecords_data();
+    void damagedCount_readsOnlyHeldRecords();
     void save_renumbersUserRecordsAndKeepsCounter();
     void save_writesNonNumericIdAndTypeAsZero();
     void save_keepsOtherGroupsAndCommaTexts();
@@ -170,6 +172,42 @@ void tst_RtsFile::missingAutoincid_givesFirstUserId()
     writeUserFile(-1, {});
     RtsFile::instance()->openFiles();
     QCOMPARE(RtsTableModel::instance()->nextUserRtId(), 200);
+}
+
+void tst_RtsFile::damagedCount_readsOnlyHeldRecords_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<int>("userRows");
+
+    QTest::newRow("huge count") << 3 << qint64(2000000000) << 3;
+    QTest::newRow("count of a lost sign") << 3 << qint64(194967295) << 3;
+    QTest::newRow("more than the table takes") << 300 << qint64(300) << RtsTableModel::MaxRows;
+}
+
+// A damaged count neither hangs the start nor fills memory, at this start or any later one.
+void tst_RtsFile::damagedCount_readsOnlyHeldRecords()
+{
+    QFETCH(int, records);
+    QFETCH(qint64, count);
+    QFETCH(int, userRows);
+
+    RtsFile::instance()->openFiles();
+    QList<QStringList> radios;
+    for (int i = 0; i < records; ++i)
+        radios << QStringList{QString::number(200 + i), QStringLiteral("Maker %1").arg(i), "R", "1",
+                              "5.00", "", "0.200", "", "0"};
+    writeUserFile(200 + records, radios);
+    setListCount(userPath(), QStringLiteral("Rts"), count);
+
+    CorvaneTest::LogCapture log;
+    RtsFile::instance()->openFiles();
+    RtsTableModel *table = RtsTableModel::instance();
+    QCOMPARE(table->baseRtsCount(), 74);
+    QCOMPARE(table->userRtsCount(), userRows);
+    QCOMPARE(table->rtName(table->index(74 + userRows - 1, 0)), QStringLiteral("Maker %1").arg(userRows - 1));
+    QCOMPARE(table->nextUserRtId(), 200 + records);
+    QCOMPARE(log.count(Logger::Warning), 1);
 }
 
 void tst_RtsFile::save_renumbersUserRecordsAndKeepsCounter()

@@ -88,6 +88,8 @@ private slots:
     void linePulse_withoutModemLines_reopensPortUnseen_data();
     void linePulse_withoutModemLines_reopensPortUnseen();
     void withoutPort_operationsDoNothing();
+    void failedWrite_logsTxFailAndCountsNothing_data();
+    void failedWrite_logsTxFailAndCountsNothing();
     void valueTexts_data();
     void valueTexts();
     void availablePorts_listsLinkedPorts();
@@ -492,6 +494,35 @@ void tst_SerialPort::withoutPort_operationsDoNothing()
     QCOMPARE(port.dataBits(), QString());
     QCOMPARE(port.stopBits(), QString());
     QCOMPARE(log.records().size(), 0);
+}
+
+void tst_SerialPort::failedWrite_logsTxFailAndCountsNothing_data()
+{
+    QTest::addColumn<bool>("reopenReadOnly");
+    QTest::newRow("closed underneath") << false;
+    QTest::newRow("reopened read-only") << true;
+}
+
+// The Qt port refuses the write (-1): the wrapper reports "Tx FAIL" once and counts no byte as
+// sent, rather than taking -1 for a count and running past the data.
+void tst_SerialPort::failedWrite_logsTxFailAndCountsNothing()
+{
+    QFETCH(bool, reopenReadOnly);
+    OpenedPort opened(5, SerialPort::EventDriven);
+    QVERIFY(opened.opened);
+    QSerialPort *qtPort = opened.port.port();
+    QVERIFY(qtPort);
+    qtPort->close();
+    if (reopenReadOnly)
+        QVERIFY(qtPort->open(QIODevice::ReadOnly));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QIODevice::write \\(QSerialPort\\)")));
+
+    CorvaneTest::LogCapture log;
+    QCOMPARE(opened.port.writeBuffer(QByteArray("abc"), 0), 0);
+    QCOMPARE(log.count(Logger::Error), 1);
+    QCOMPARE(log.messages(Logger::Error).first().trimmed(), QStringLiteral("[COM5] Tx FAIL"));
+    QVERIFY(!log.contains(Logger::Trace, QStringLiteral("bytes sent")));
+    QVERIFY(opened.pty.received().isEmpty());
 }
 
 void tst_SerialPort::valueTexts_data()

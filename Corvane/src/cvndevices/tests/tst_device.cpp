@@ -2,7 +2,15 @@
 #include "testdevices.h"
 #include "testmain.h"
 
+#include <climits>
+#include <type_traits>
+
 namespace {
+
+// Device types and image selectors arrive as plain numbers: every int must be a value (the
+// sanitizer run reports a load of any other).
+static_assert(std::is_same<std::underlying_type_t<Device::DeviceTypes>, int>::value, "every int is a type");
+static_assert(std::is_same<std::underlying_type_t<Device::Image>, int>::value, "every int is an image");
 
 QByteArray counting(int size)
 {
@@ -34,6 +42,8 @@ private slots:
     void isDirty();
     void pageDirty_followsPageGeometry();
     void pageDirty_pagePastBufferEndComparesAsZeros();
+    void pageDirty_negativePageIsRefused_data();
+    void pageDirty_negativePageIsRefused();
     void ioOperations_baseAnswersNothing();
     void baseHtml_writesTableHead();
 };
@@ -61,6 +71,8 @@ void tst_Device::deviceName_data()
     QTest::newRow("7") << 7 << "X9408";
     QTest::newRow("8") << 8 << "Device name not specified in device!!!";
     QTest::newRow("-1") << -1 << "Device name not specified in device!!!";
+    QTest::newRow("largest") << INT_MAX << "Device name not specified in device!!!";
+    QTest::newRow("smallest") << INT_MIN << "Device name not specified in device!!!";
 }
 
 void tst_Device::deviceName()
@@ -258,6 +270,25 @@ void tst_Device::pageDirty_pagePastBufferEndComparesAsZeros()
     bridge.setRxData(quint8(bridge.readPageAddress(SC18IM700::GpioPage)), QByteArray(1, '\x0F'));
     QVERIFY(bridge.readPageIsDirty(SC18IM700::GpioPage));
     QVERIFY(!bridge.readPageIsDirty(SC18IM700::RegisterPage));
+}
+
+void tst_Device::pageDirty_negativePageIsRefused_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("-40") << -40;
+    QTest::newRow("smallest") << INT_MIN;
+}
+
+// A negative page lies before the buffers: nothing is read there, and it is never dirty.
+void tst_Device::pageDirty_negativePageIsRefused()
+{
+    QFETCH(int, page);
+    CAT24AA02Device eeprom(0, 0xA0, QStringLiteral("U3"));
+    eeprom.setTxData(QByteArray(256, '\x5A'));
+    QVERIFY(eeprom.readPageIsDirty(0));
+    QVERIFY(!eeprom.readPageIsDirty(page));
+    QVERIFY(!eeprom.writePageIsDirty(page));
 }
 
 void tst_Device::ioOperations_baseAnswersNothing()

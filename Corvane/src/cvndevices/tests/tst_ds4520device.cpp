@@ -1,6 +1,9 @@
 #include "ds4520device.h"
 #include "dumptext.h"
+#include "logcapture.h"
 #include "testmain.h"
+
+#include <climits>
 
 namespace {
 
@@ -24,6 +27,8 @@ private slots:
     void newDevice_state();
     void pins_data();
     void pins();
+    void negativePin_isRefused_data();
+    void negativePin_isRefused();
     void ports_ignorePortNumber_data();
     void ports_ignorePortNumber();
     void pullUpEnable_keepsStoredBytes();
@@ -100,6 +105,36 @@ void tst_DS4520Device::pins()
     QCOMPARE(int(byteAt(device.pullUpEnables(), bank)), full & ~mask);
     QCOMPARE(int(byteAt(device.txBuffer(), pullUpRegister)), full & ~mask);
     QCOMPARE(device.ioPinPullUpEnable(pin, Device::RxImage), true);
+}
+
+void tst_DS4520Device::negativePin_isRefused_data()
+{
+    QTest::addColumn<int>("pin");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("-31") << -31;
+    QTest::newRow("smallest") << INT_MIN;
+}
+
+// A negative pin names no pin: nothing in either image changes, and it reads as off.
+void tst_DS4520Device::negativePin_isRefused()
+{
+    QFETCH(int, pin);
+    DS4520Device device(0, 0xA0, QStringLiteral("U2"));
+    QByteArray image(248, '\xFF');
+    device.setRxData(image);
+    device.setTxData(QByteArray(248, '\0'));
+    const QByteArray tx = device.txBuffer();
+    const QByteArray pullUps = device.pullUpEnables();
+
+    CorvaneTest::LogCapture log;
+    device.setIoPinState(pin, true);
+    device.setIoPinPullUpEnable(pin, false);
+    QCOMPARE(device.txBuffer(), tx);
+    QCOMPARE(device.pullUpEnables(), pullUps);
+    QCOMPARE(device.rxBuffer(), image);
+    QVERIFY(!device.ioPinState(pin, Device::RxImage));
+    QVERIFY(!device.ioPinPullUpEnable(pin, Device::RxImage));
+    QCOMPARE(log.count(Logger::Warning, QStringLiteral("has no I/O pin %1").arg(pin)), 2);
 }
 
 void tst_DS4520Device::ports_ignorePortNumber_data()

@@ -1,0 +1,283 @@
+// Fuzzes the product link's receive path: receipts of arbitrary bytes, split anywhere, in
+// every link state (greeting, header reads, pings, command lists with and without replies,
+// direct mode), with command lists started, timers expiring, reconnects and reopened ports in
+// between. Nothing may crash or hang, and every list the link accepted ends exactly once.
+//
+// The link runs on a real serial port (a pseudo-terminal whose other end is drained), and the
+// bytes reach it the way the port hands them over: as a queued dataReceived.
+
+#include "cvncom.h"
+#include "device.h"
+#include "devicecommand.h"
+#include "pseudoterminal.h"
+#include "serialport.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QVariantList>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Distinct intervals tell the link's two timers apart; none of them runs out by itself, since
+// the fuzzer lets no time pass: it fires them.
+constexpr int ConnectIntervalMs = 1001;
+constexpr int ResponseTimeoutMs = 4001;
+constexpr int TxDelayMs = 7;
+constexpr int MaxReceipt = 64;
+constexpr int MaxCommands = 4;
+// Reply sizes 0 (a write) to 11, covering the one-byte ping reply and "OK"-sized replies.
+constexpr int ReplySizes = 12;
+constexpr int PageStep = 16;
+
+// A device whose read pages have the sizes the input chose.
+class ReplyDevice : public Device
+{
+public:
+    ReplyDevice() : Device(0, 0x42, QStringLiteral("U99")) {}
+    int readPages() const override { return int(sizes.size()); }
+    int writePages() const override { return readPages(); }
+    int readPageSize(int page) const override { return page >= 0 && page < readPages() ? sizes[size_t(page)] : 0; }
+    int writePageSize(int page) const override { return readPageSize(page); }
+    int readPageAddress(int page) const override { return page * PageStep; }
+    int writePageAddress(int page) const override { return page * PageStep; }
+    int memorySize() const override { return MaxCommands * PageStep; }
+
+    std::vector<int> sizes;
+};
+
+class Input
+{
+public:
+    Input(const uint8_t *data, size_t size) : m_data(data), m_size(size) {}
+    bool atEnd() const { return m_pos >= m_size; }
+    int next() { return atEnd() ? 0 : m_data[m_pos++]; }
+    QVariantList take(int count)
+    {
+        QVariantList values;
+        for (int i = 0; i < count && !atEnd(); ++i)
+            values.append(next());
+        return values;
+    }
+
+private:
+    const uint8_t *m_data;
+    size_t m_size;
+    size_t m_pos = 0;
+};
+
+[[noreturn]] void fail(const char *what, int started, int finished)
+{
+    std::fprintf(stderr, "fuzz_cvncom: %s (lists started %d, ended %d)\n", what, started, finished);
+    std::abort();
+}
+
+CorvaneTest::PseudoTerminal *g_line = nullptr;
+
+// The link's own timers: the transmit timer has the transmit delay, the state timer the other.
+QTimer *linkTimer(const CvnCom &com, bool transmit)
+{
+    for (QTimer *timer : com.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if ((timer->interval() == TxDelayMs) == transmit)
+            return timer;
+    }
+    return nullptr;
+}
+
+// The link on the open port, kept from input to input: opening a port takes a lock file, which
+// would make every input slow. Each input starts from the same state (see begin).
+class Link
+{
+public:
+    Link()
+    {
+        m_com.setConnectInterval(ConnectIntervalMs);
+        m_com.setResponseTimeout(ResponseTimeoutMs);
+        m_com.setTxDelay(TxDelayMs);
+        QObject::connect(&m_com, &CvnCom::commandsFinished, [this](bool) {
+            ++m_finished;
+            if (m_finished > m_started)
+                fail("a list ended twice, or a list that never started ended", m_started, m_finished);
+        });
+        const QByteArray frame("S\x42\x01\x00P", 5);
+        for (int i = 0; i < MaxCommands; ++i) {
+            m_device.sizes.push_back(0);
+            m_reads.emplace_back(new DeviceCommand(QStringLiteral("read %1").arg(i), &m_device, i, frame));
+            m_writes.emplace_back(new DeviceCommand(QStringLiteral("write %1").arg(i), frame));
+        }
+    }
+
+    // Protocol mode on the open port, in Idle, with an empty receive buffer and no list: a
+    // one-write list clears the buffer (as every command does) and runs to its end.
+    void begin()
+    {
+        m_com.setComMode(CvnCom::ProtocolMode);
+        if (!m_com.serialPort()->isOpen())
+            m_com.comOpen(g_line->slavePath());
+        if (!m_com.serialPort()->isOpen())
+            fail("the pseudo-terminal did not open", 0, 0);
+        m_started = m_finished = 0;
+        ++m_started;
+        m_com.executeDeviceCommands({m_writes.front().get()}, false);
+        expireTxTimer();
+        m_com.reconnect();
+        settle();
+        if (m_started != m_finished || m_com.comState() != CvnCom::Idle)
+            fail("the link did not come back to Idle", m_started, m_finished);
+        m_started = m_finished = 0;
+    }
+
+    void drive(Input &in)
+    {
+        while (!in.atEnd()) {
+            switch (in.next() % 11) {
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+                handIn(in.take(in.next() % (MaxReceipt + 1)));
+                break;
+            case 4:
+                startList(in);
+                break;
+            case 5:
+            case 6:
+                expireStateTimer();
+                break;
+            case 7:
+                expireTxTimer();
+                break;
+            case 8:
+                m_com.reconnect();
+                break;
+            case 9:
+                // The console and the Bluetooth control switch modes between lists.
+                if (in.next() & 1 && m_started == m_finished)
+                    m_com.setComMode(m_com.comMode() == CvnCom::ProtocolMode ? CvnCom::DirectMode
+                                                                             : CvnCom::ProtocolMode);
+                break;
+            default:
+                m_com.comClose();
+                if (in.next() & 1)
+                    m_com.comOpen(g_line->slavePath());
+                break;
+            }
+            settle();
+        }
+    }
+
+    // A list that still runs must end by itself, as its timers run out; then back to the
+    // handshake. Every list the link accepted must have ended exactly once.
+    void end()
+    {
+        for (int i = 0; i < 2 * MaxCommands + 2 && m_started != m_finished; ++i) {
+            if (!expireRunningTimer())
+                break;
+            settle();
+        }
+        if (m_finished != m_started)
+            fail("a list does not end by itself", m_started, m_finished);
+        m_com.reconnect();
+        settle();
+        if (m_finished != m_started)
+            fail("a list ended at the reconnect", m_started, m_finished);
+    }
+
+private:
+    void handIn(const QVariantList &values)
+    {
+        emit m_com.serialPort()->dataReceived(values);
+    }
+
+    // A list is started as the product framework does: in protocol mode, while none runs.
+    void startList(Input &in)
+    {
+        const int count = 1 + in.next() % MaxCommands;
+        const bool ping = in.next() & 1;
+        if (m_started != m_finished || m_com.comMode() != CvnCom::ProtocolMode)
+            return;
+        DeviceCommandList list;
+        for (int i = 0; i < count; ++i) {
+            const int size = in.next() % ReplySizes;
+            m_device.sizes[size_t(i)] = size;
+            list.append(size ? m_reads[size_t(i)].get() : m_writes[size_t(i)].get());
+        }
+        ++m_started;
+        m_com.executeDeviceCommands(list, ping);
+    }
+
+    // A running state timer expires. Not in Idle: there the link holds the lines for 200 ms.
+    void expireStateTimer()
+    {
+        const QTimer *state = linkTimer(m_com, false);
+        if (m_com.comState() != CvnCom::Idle && state && state->isActive())
+            QMetaObject::invokeMethod(&m_com, "timeout");
+    }
+
+    void expireTxTimer()
+    {
+        const QTimer *tx = linkTimer(m_com, true);
+        if (tx && tx->isActive())
+            QMetaObject::invokeMethod(&m_com, "txTimerTimeout");
+    }
+
+    // The timer that drives the link on: the transmit timer while it writes, else the state
+    // timer. False when neither runs.
+    bool expireRunningTimer()
+    {
+        const QTimer *tx = linkTimer(m_com, true);
+        const QTimer *state = linkTimer(m_com, false);
+        if (m_com.comState() == CvnCom::Writing && tx && tx->isActive()) {
+            QMetaObject::invokeMethod(&m_com, "txTimerTimeout");
+            return true;
+        }
+        if (m_com.comState() != CvnCom::Idle && state && state->isActive()) {
+            QMetaObject::invokeMethod(&m_com, "timeout");
+            return true;
+        }
+        return false;
+    }
+
+    // Delivers the queued receipts and takes away what the link sent.
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents(&m_com, QEvent::MetaCall);
+        g_line->readAll();
+    }
+
+    // Commands and their device outlive the link's use of them: they go after the link.
+    ReplyDevice m_device;
+    std::vector<std::unique_ptr<DeviceCommand>> m_reads;
+    std::vector<std::unique_ptr<DeviceCommand>> m_writes;
+    CvnCom m_com;
+    int m_started = 0;
+    int m_finished = 0;
+};
+
+Link *g_link = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    g_line = new CorvaneTest::PseudoTerminal;
+    if (!g_line->isOpen())
+        fail("no pseudo-terminal", 0, 0);
+    g_link = new Link;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Input in(data, size);
+    g_link->begin();
+    g_link->drive(in);
+    g_link->end();
+    return 0;
+}
