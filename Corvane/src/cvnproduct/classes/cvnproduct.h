@@ -157,6 +157,12 @@ public:
     // Sets one row from outside; it does not count as an unsaved edit.
     void setData(const int &row, const QVariant &value);
     ProductDataHeader *productDataHeader(const ProductDataHeader::DataHeaders &kind) const;
+    // Runs the list on the link and waits, user input excluded, until a finished slot clears busy;
+    // then hides the progress bar and, when a slot asked for it, lets the link identify the
+    // product again.
+    void executeCommands(const QList<DeviceCommand *> &commands, const bool &ping);
+    // Sends a plug-in's own list without a ping and without transmit delay; returns at once.
+    void executePluginCommands(const QList<DeviceCommand *> &commands, const int &argument);
     // The folder of the data-file dialogs, remembered per model code.
     void readSettings();
     void saveSettings();
@@ -181,6 +187,15 @@ public:
     CvnProductWidgets *widgets = nullptr;
 
 private:
+    // The status-bar text of a link operation.
+    void showStatus(const QString &text) const;
+    void resetProgress(int count) const;
+    QString modelCode() const;
+    // Commands of a run of this product that nobody else owns, deleted when the run is over.
+    void adoptCommands(const QList<DeviceCommand *> &commands);
+    void releaseCommands();
+    QList<DeviceCommand *> m_runCommands;
+
     void showFileName();
     void refreshDataPanel();
     void discardChanges();
