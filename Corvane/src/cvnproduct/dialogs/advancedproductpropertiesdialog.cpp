@@ -262,7 +262,7 @@ void AdvancedProductPropertiesDialog::setModStatus(const uint &modStatus)
     // The boxes hold bits 0 to 9 only; higher bits may stand in the hex view.
     if (m_modStatus->modStatus() != (modStatus & ModStatusBits))
         m_modStatus->setModStatus(modStatus);
-    if (VHex::BufferToUint(m_modStatusHex->data()) != modStatus)
+    if (VHex::BufferToUint(m_modStatusHex->data()) != modStatus || m_modStatusHex->data().isEmpty())
         showBytes(m_modStatusHex, VHex::UintToBuffer(modStatus), ModStatusField);
 }
 

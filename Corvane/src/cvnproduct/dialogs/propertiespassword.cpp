@@ -31,7 +31,9 @@ QString hashed(const QString &password, const QByteArray &salt)
 bool matches(const QString &typed)
 {
     VSettings settings;
-    const QString stored = settings.value(settingsKey(), QString::fromLatin1(DefaultHash)).toString();
+    QString stored = settings.value(settingsKey()).toString();
+    if (stored.isEmpty())
+        stored = QString::fromLatin1(DefaultHash);
     const QStringList parts = stored.split(QLatin1Char(':'));
     if (parts.size() != 2)
         return false;

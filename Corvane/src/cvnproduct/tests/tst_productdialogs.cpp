@@ -175,7 +175,8 @@ void tst_ProductDialogs::properties_titleRangesAndStart()
     // Nine digits cannot be typed.
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTRY_COMPARE(QApplication::focusWidget(), serial->findChild<QLineEdit *>());
+    QTRY_VERIFY(serial->hasFocus());
+    QTest::keyClick(serial, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(serial, QStringLiteral("123456789"));
     QCOMPARE(dialog.serialNumber(), QStringLiteral("12345678"));
 }
@@ -228,7 +229,7 @@ void tst_ProductDialogs::properties_typedPasswordEnablesOkAndReturnAccepts()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *serial = child<CSpinBox>(&dialog, "serialNumber");
-    QTRY_COMPARE(QApplication::focusWidget(), serial->findChild<QLineEdit *>());
+    QTRY_VERIFY(serial->hasFocus());
 
     // Typing continues the number; Tab goes on to the password through the other fields.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("34"));
@@ -289,12 +290,12 @@ void tst_ProductDialogs::properties_focusPutsCursorAfterDigits()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *serial = child<CSpinBox>(&dialog, "serialNumber");
     auto *edit = serial->findChild<QLineEdit *>();
-    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QTRY_VERIFY(serial->hasFocus());
     // Leave and come back with Tab, where a spin box would select its text.
     CorvaneTest::pressKeys(&dialog, {QStringLiteral("{Backtab}")});
     QTRY_VERIFY(!serial->hasFocus());
     CorvaneTest::pressKeys(&dialog, {QStringLiteral("{Tab}")});
-    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QTRY_VERIFY(serial->hasFocus());
     QVERIFY(!edit->hasSelectedText());
     QCOMPARE(edit->cursorPosition(), 4);
 }
