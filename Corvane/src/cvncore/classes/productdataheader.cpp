@@ -285,6 +285,11 @@ void ProductDataHeader::clearCreatedTime()
     m_createdTime = 0;
 }
 
+void ProductDataHeader::setCreatedTime(uint seconds)
+{
+    m_createdTime = seconds;
+}
+
 void ProductDataHeader::clearProgramTime()
 {
     m_lastProgrammedTime = 0;

@@ -38,6 +38,8 @@ public:
                         const QString &buildConfiguration);
     void punchProgramTime();
     void clearCreatedTime();
+    // For editors that set the initialization time by hand.
+    void setCreatedTime(uint seconds);
     void clearProgramTime();
 
     uint productDataCrc() const;

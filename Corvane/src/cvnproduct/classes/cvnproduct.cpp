@@ -1,5 +1,7 @@
 #include "cvnproduct.h"
 
+#include "advancedproductpropertiesdialog.h"
+#include "cvncom.h"
 #include "cvndatatablepanel.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
@@ -12,6 +14,7 @@
 #include "mainsectionpanel.h"
 #include "memory.h"
 #include "productdataheaderwidget.h"
+#include "productpropertiesdialog.h"
 #include "productinterface.h"
 #include "scrollablegroupbox.h"
 #include "sectionpanel.h"
@@ -24,6 +27,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QUndoStack>
 
 namespace {
@@ -221,8 +226,12 @@ void CvnProduct::setConnected(const bool &on)
 // are built with the product link.
 QList<DeviceCommand *> CvnProduct::writeHeaderCommands()
 {
-    LOG_DEBUG() << "not built yet";
-    return {};
+    ProductDataHeader *header = productDataHeader(ProductDataHeader::ReadHeader);
+    if (!header || !productInterface || productInterface->devices().isEmpty())
+        return {};
+    header->setProductInfo(propertiesModelCodeOrModel(), serialNumber, modStatus, buildConfiguration);
+    productInterface->devices().constFirst()->setTxData(0, header->data());
+    return productInterface->writeHeaderCommands(quint8(header->size()));
 }
 
 bool CvnProduct::afterInitialize()
@@ -237,12 +246,41 @@ bool CvnProduct::afterWrite()
 
 void CvnProduct::eraseProduct()
 {
-    LOG_DEBUG() << "not built yet";
+    if (!beforeWrite() || !productInterface || !g_cvnCom)
+        return;
+    const QString text = tr("Erasing the %1 ...").arg(propertiesModelCodeOrModel());
+    LOG_INFO() << qPrintable(text);
+    showStatus(text);
+    const QList<DeviceCommand *> commands = productInterface->eraseCommands();
+    adoptCommands(commands);
+    commandsListDump(commands, QStringLiteral("embedded-erase.txt"));
+    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::eraseProductFinished);
+    executeCommands(commands, true);
+    releaseCommands();
 }
 
 void CvnProduct::initialize()
 {
-    LOG_DEBUG() << "not built yet";
+    if (!model || !g_cvnCom)
+        return;
+    const QString text = tr("Initializing %1...").arg(model->productModel());
+    LOG_INFO() << qPrintable(text);
+    showStatus(text);
+    // Asked before default data replaces the model's values, so that unsaved edits can still
+    // be saved; initializing goes on whatever the answer.
+    beforeWrite();
+    if (g_cvnOptions && g_cvnOptions->initializeWithDefaultData()) {
+        model->newFile();
+        showFileName();
+        refreshDataPanel();
+    }
+    QList<DeviceCommand *> commands = writeHeaderCommands();
+    commands += writeCommands();
+    adoptCommands(commands);
+    commandsListDump(commands, QStringLiteral("embedded-initialize.txt"));
+    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::initializeFinished);
+    executeCommands(commands, true);
+    releaseCommands();
 }
 
 QVariant CvnProduct::runCommand(const QStringList &)
@@ -252,33 +290,122 @@ QVariant CvnProduct::runCommand(const QStringList &)
 
 void CvnProduct::writeProperties()
 {
-    LOG_DEBUG() << "not built yet";
+    if (!g_cvnCom)
+        return;
+    const QString text = tr("Updating product information...");
+    LOG_TRACE() << qPrintable(text);
+    showStatus(text);
+    beforeWrite();
+    const QList<DeviceCommand *> commands = writeHeaderCommands();
+    adoptCommands(commands);
+    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writePropertiesFinished);
+    executeCommands(commands, true);
+    releaseCommands();
 }
 
 void CvnProduct::readDataHeader()
 {
-    LOG_DEBUG() << "not built yet";
+    if (!productInterface || !g_cvnCom)
+        return;
+    const QString text = tr("Reading Device0 header information...");
+    showStatus(text);
+    LOG_TRACE() << qPrintable(text);
+    const QList<DeviceCommand *> commands = productInterface->readHeaderCommands();
+    adoptCommands(commands);
+    resetProgress(int(commands.size()));
+    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::afterReadDataHeader);
+    g_cvnCom->executeDeviceCommands(commands, true);
 }
 
 void CvnProduct::writeDataHeader()
 {
-    LOG_DEBUG() << "not built yet";
+    ProductDataHeader *header = productDataHeader(ProductDataHeader::ReadHeader);
+    if (!header || !productInterface || productInterface->devices().isEmpty() || !g_cvnCom)
+        return;
+    const QString text = tr("Writing Device0 header information...");
+    showStatus(text);
+    LOG_TRACE() << qPrintable(text);
+    productInterface->devices().constFirst()->setTxData(0, header->data());
+    const QList<DeviceCommand *> commands = productInterface->writeHeaderCommands(quint8(header->size()));
+    adoptCommands(commands);
+    resetProgress(int(commands.size()));
+    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::afterWriteDataHeader);
+    g_cvnCom->executeDeviceCommands(commands, true);
+}
+
+void CvnProduct::executePluginCommands(const QList<DeviceCommand *> &commands, const int &argument)
+{
+    if (!g_cvnCom)
+        return;
+    busy = true;
+    reconnectRequested = false;
+    pluginCommandArgument = argument;
+    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::executePluginCommandsFinished);
+    g_cvnCom->setTxDelay(0);
+    g_cvnCom->executeDeviceCommands(commands, false);
 }
 
 bool CvnProduct::editProperties()
 {
-    LOG_DEBUG() << "not built yet";
-    return false;
+    const bool useDefaultData = g_cvnOptions && g_cvnOptions->initializeWithDefaultData();
+    if (optionSet(CvnOptions::SuperUser)) {
+        AdvancedProductPropertiesDialog dialog;
+        dialog.setProduct(this);
+        dialog.setUseDefaultData(useDefaultData);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        serialNumber = dialog.serialNumber();
+        modStatus = dialog.modStatus();
+        buildConfiguration = dialog.buildConfiguration();
+        if (g_cvnOptions)
+            g_cvnOptions->setInitializeWithDefaultData(dialog.useDefaultData());
+        propertiesModelCode = dialog.productModel();
+        return true;
+    }
+    ProductPropertiesDialog dialog(false);
+    dialog.setProductModel(model ? model->productModel() : QString());
+    dialog.setSerialNumber(serialNumber);
+    dialog.setModStatus(modStatus);
+    dialog.setBuildConfiguration(buildConfiguration);
+    dialog.setUseDefaultData(useDefaultData);
+    // The password typed earlier in this run; it lives in memory only.
+    dialog.setPassword(g_cvnOptions ? g_cvnOptions->password() : QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    serialNumber = dialog.serialNumber();
+    modStatus = dialog.modStatus();
+    buildConfiguration = dialog.buildConfiguration();
+    if (g_cvnOptions) {
+        g_cvnOptions->setInitializeWithDefaultData(dialog.useDefaultData());
+        g_cvnOptions->setPassword(dialog.password());
+    }
+    propertiesModelCode = dialog.productModel();
+    return true;
 }
 
-void CvnProduct::afterReadDataHeader(const bool &)
+void CvnProduct::afterReadDataHeader(const bool &ok)
 {
-    LOG_DEBUG() << "not built yet";
+    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::afterReadDataHeader);
+    if (!ok) {
+        const QString text = tr("*** Error reading Device0.");
+        showStatus(text);
+        LOG_ERROR() << qPrintable(text);
+    }
+    const QList<Device *> devices = productInterface ? productInterface->devices() : QList<Device *>();
+    releaseCommands();
+    emit readDataHeaderFinished(ok, devices.isEmpty() ? QByteArray() : devices.constFirst()->rxBuffer());
 }
 
-void CvnProduct::afterWriteDataHeader(const bool &)
+void CvnProduct::afterWriteDataHeader(const bool &ok)
 {
-    LOG_DEBUG() << "not built yet";
+    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::afterWriteDataHeader);
+    if (!ok) {
+        const QString text = tr("*** Error writing to Device0.");
+        showStatus(text);
+        LOG_ERROR() << qPrintable(text);
+    }
+    releaseCommands();
+    emit writeDataHeaderFinished(ok);
 }
 
 void CvnProduct::onModelDataChanged(const QModelIndex &, const QModelIndex &)
@@ -294,19 +421,41 @@ void CvnProduct::emitModelStatusChanged()
     emit modelStatusChanged(this);
 }
 
-void CvnProduct::eraseProductFinished(const bool &)
+void CvnProduct::eraseProductFinished(const bool &ok)
 {
-    LOG_DEBUG() << "not built yet";
+    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::eraseProductFinished);
+    const QString text = ok ? tr("Finished erasing product, reconnecting...")
+                            : tr("*** Error erasing product, reconnecting...");
+    if (ok)
+        LOG_INFO() << qPrintable(text);
+    else
+        LOG_ERROR() << qPrintable(text);
+    showStatus(text);
+    busy = false;
+    reconnectRequested = true;
 }
 
-void CvnProduct::executePluginCommandsFinished(const bool &)
+void CvnProduct::executePluginCommandsFinished(const bool &ok)
 {
-    LOG_DEBUG() << "not built yet";
+    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::executePluginCommandsFinished);
+    busy = false;
+    reconnectRequested = false;
+    g_cvnCom->setTxDelay(g_cvnOptions ? g_cvnOptions->txDelay() : CvnCom::DefaultTxDelay);
+    if (!ok && optionSet(CvnOptions::ShowMessages)) {
+        QMessageBox::warning(nullptr, tr("Product Communication Error"),
+                             tr("*** Error sending commands to the %1.").arg(propertiesModelCodeOrModel()), QMessageBox::Ok);
+    }
 }
 
-void CvnProduct::initializeFinished(const bool &)
+void CvnProduct::initializeFinished(const bool &ok)
 {
-    LOG_DEBUG() << "not built yet";
+    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::initializeFinished);
+    const QString text = ok && afterInitialize() ? tr("Finished initializing product, reconnecting...")
+                                                 : tr("*** Error initializing product, reconnecting...");
+    LOG_INFO() << qPrintable(text);
+    showStatus(text);
+    busy = false;
+    reconnectRequested = true;
 }
 
 void CvnProduct::onlinkActivated(const QString &link)
@@ -317,14 +466,54 @@ void CvnProduct::onlinkActivated(const QString &link)
         emit gotoPanel(model ? model->productModel() : objectName(), parts.at(1));
 }
 
-void CvnProduct::verifyWritePropertiesFinished(const bool &)
+void CvnProduct::verifyWritePropertiesFinished(const bool &ok)
 {
-    LOG_DEBUG() << "not built yet";
+    busy = false;
+    reconnectRequested = false;
+    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::verifyWritePropertiesFinished);
+    bool verified = false;
+    QString text;
+    if (ok) {
+        verified = afterVerify();
+        text = verified ? tr("Information updated in the %1.").arg(propertiesModelCodeOrModel())
+                        : tr("*** Data check error after updating the product information.");
+    } else {
+        text = tr("*** Error updating information in the %1.").arg(propertiesModelCodeOrModel());
+        reconnectRequested = true;
+    }
+    showStatus(text);
+    LOG_TRACE() << qPrintable(text);
+    emit writeDataHeaderFinished(ok);
+    if (!optionSet(CvnOptions::ShowMessages))
+        return;
+    if (ok && verified)
+        QMessageBox::information(nullptr, tr("Product Information Update"), text, QMessageBox::Ok);
+    else
+        QMessageBox::warning(nullptr, tr("Product Information Update Error"), text, QMessageBox::Ok);
 }
 
-void CvnProduct::writePropertiesFinished(const bool &)
+void CvnProduct::writePropertiesFinished(const bool &ok)
 {
-    LOG_DEBUG() << "not built yet";
+    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writePropertiesFinished);
+    if (!ok || !productInterface) {
+        busy = false;
+        reconnectRequested = true;
+        const QString text = tr("*** Error writing to the %1.").arg(propertiesModelCodeOrModel());
+        showStatus(text);
+        LOG_ERROR() << qPrintable(text);
+        if (optionSet(CvnOptions::ShowMessages))
+            QMessageBox::warning(nullptr, tr("Write Error"), text, QMessageBox::Ok);
+        return;
+    }
+    const QString text = tr("Verifying product information update...");
+    showStatus(text);
+    LOG_TRACE() << qPrintable(text);
+    const QList<DeviceCommand *> commands = productInterface->readHeaderCommands();
+    adoptCommands(commands);
+    resetProgress(int(commands.size()));
+    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::verifyWritePropertiesFinished);
+    // busy stays set: the wait of the write goes on through the read-back.
+    g_cvnCom->executeDeviceCommands(commands, true);
 }
 
 // Structure and lookups.
@@ -636,6 +825,43 @@ void CvnProduct::saveSettings()
         return;
     VSettings settings;
     settings.setValue(settingsKey(), dataFolder);
+}
+
+void CvnProduct::showStatus(const QString &text) const
+{
+    if (statusBar)
+        statusBar->showMessage(text);
+}
+
+void CvnProduct::resetProgress(int count) const
+{
+    if (!progressBar)
+        return;
+    progressBar->reset();
+    progressBar->setRange(1, count);
+}
+
+QString CvnProduct::propertiesModelCodeOrModel() const
+{
+    if (!propertiesModelCode.isEmpty())
+        return propertiesModelCode;
+    return model ? model->productModel() : objectName();
+}
+
+void CvnProduct::adoptCommands(const QList<DeviceCommand *> &commands)
+{
+    for (DeviceCommand *command : commands) {
+        if (command && !command->parent() && !m_runCommands.contains(command))
+            m_runCommands.append(command);
+    }
+}
+
+// Later, not now: the link may still hold the list while it reports the end of the run.
+void CvnProduct::releaseCommands()
+{
+    for (DeviceCommand *command : qAsConst(m_runCommands))
+        command->deleteLater();
+    m_runCommands.clear();
 }
 
 void CvnProduct::showFileName()

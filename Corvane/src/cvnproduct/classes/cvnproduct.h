@@ -168,6 +168,8 @@ public:
     // Sets one row from outside; it does not count as an unsaved edit.
     void setData(const int &row, const QVariant &value);
     ProductDataHeader *productDataHeader(const ProductDataHeader::DataHeaders &kind) const;
+    // Sends a plug-in's own list without a ping and without transmit delay; returns at once.
+    void executePluginCommands(const QList<DeviceCommand *> &commands, const int &argument);
     // The folder of the data-file dialogs, remembered per model code.
     void readSettings();
     void saveSettings();
@@ -202,6 +204,15 @@ private:
 
     DeviceCommandList m_linkCommands;
     DeviceCommandList m_ownedCommands;
+    // The status-bar text of a link operation.
+    void showStatus(const QString &text) const;
+    void resetProgress(int count) const;
+    // The model code accepted in a properties dialog, else the model's.
+    QString propertiesModelCodeOrModel() const;
+    // Commands of a run of this product that nobody else owns, deleted when the run is over.
+    void adoptCommands(const QList<DeviceCommand *> &commands);
+    void releaseCommands();
+    QList<DeviceCommand *> m_runCommands;
 
     void showFileName();
     void refreshDataPanel();
