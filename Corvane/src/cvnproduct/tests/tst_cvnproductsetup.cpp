@@ -297,6 +297,16 @@ void tst_CvnProductSetup::erase_stopsWhenSaveQuestionCancelled()
 void tst_CvnProductSetup::editPropertiesByKeys_thenWritePropertiesVerifies()
 {
     QVERIFY(connectProduct(false));
+    // As in the program, the connected product has been read. The test image's stored data CRC
+    // is made to match its data first, so that the verify's data check can pass.
+    m_product->readProduct();
+    QVERIFY(!m_product->busy);
+    ProductDataHeader stored;
+    QVERIFY(stored.setData(productHeader()));
+    stored.setProductDataCrc(m_product->writeDataCrc());
+    QVERIFY(m_sim->writeMemory(0, HeaderEeprom, 0, stored.data()));
+    m_product->readProduct();
+    QCOMPARE(m_statusBar->currentMessage(), QStringLiteral("Finished reading data from the TEST-001."));
     LogCapture log;
     g_cvnOptions->setInitializeWithDefaultData(false);
     bool okAtStart = true;
@@ -332,11 +342,7 @@ void tst_CvnProductSetup::editPropertiesByKeys_thenWritePropertiesVerifies()
 
     QSignalSpy finished(m_product, &CvnProduct::writeDataHeaderFinished);
     m_product->writeProperties();
-    // The test image's stored data CRC does not match its data, and the buffers were never read:
-    // the verify compares the data CRC too, so the header is written but never reported as
-    // verified; the link's own result is still success.
-    QCOMPARE(m_statusBar->currentMessage(),
-             QStringLiteral("*** Data check error after updating the product information."));
+    QCOMPARE(m_statusBar->currentMessage(), QStringLiteral("Information updated in the TEST-001."));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QVERIFY(!m_product->reconnectRequested);
