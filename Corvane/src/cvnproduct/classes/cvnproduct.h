@@ -200,6 +200,7 @@ private:
     void runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned);
     QString modelCode() const;
     void showStatus(const QString &text, const bool &ok);
+    void failWriteRun(const QString &boxTitle);
     quint32 dataCrc(const QByteArray &image) const;
 
     DeviceCommandList m_linkCommands;

@@ -327,16 +327,22 @@ void CvnProduct::writeProduct()
     executeCommands(commands, true);
 }
 
+// A write run the link failed: the run ends, the link identifies the product again.
+void CvnProduct::failWriteRun(const QString &boxTitle)
+{
+    busy = false;
+    reconnectRequested = true;
+    const QString text = tr("*** Error writing to the %1.").arg(modelCode());
+    showStatus(text, false);
+    if (showMessages())
+        QMessageBox::warning(nullptr, boxTitle, text, QMessageBox::Ok);
+}
+
 void CvnProduct::writeProductFinished(const bool &ok)
 {
     disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writeProductFinished);
     if (!ok) {
-        busy = false;
-        reconnectRequested = true;
-        const QString text = tr("*** Error writing to the %1.").arg(modelCode());
-        showStatus(text, false);
-        if (showMessages())
-            QMessageBox::warning(nullptr, tr("Write Product Error"), text, QMessageBox::Ok);
+        failWriteRun(tr("Write Product Error"));
         return;
     }
     showStatus(tr("Verifying write to the %1 ...").arg(modelCode()), true);
@@ -435,12 +441,7 @@ void CvnProduct::writeFieldsFinished(const bool &ok)
 {
     disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writeFieldsFinished);
     if (!ok) {
-        busy = false;
-        reconnectRequested = true;
-        const QString text = tr("*** Error writing to the %1.").arg(modelCode());
-        showStatus(text, false);
-        if (showMessages())
-            QMessageBox::warning(nullptr, tr("Write Error"), text, QMessageBox::Ok);
+        failWriteRun(tr("Write Error"));
         return;
     }
     showStatus(tr("Verifying data update..."), true);
