@@ -4,6 +4,7 @@
 #include "logcapture.h"
 #include "productcatalogue.h"
 #include "productstreemodel.h"
+#include "productstreetestsupport.h"
 #include "standinproduct.h"
 #include "testmain.h"
 #include "vclassfactory.h"
@@ -13,6 +14,8 @@
 #include <QTextStream>
 
 using CorvaneTest::LogCapture;
+
+using ProductsTreeTest::cell;
 
 namespace {
 
@@ -49,12 +52,6 @@ QList<ExpectedEntry> expectedEntries()
         entries.append({f[0], f[1], f[2].toInt(), f[3].toInt(), f[4]});
     }
     return entries;
-}
-
-QVariant cell(const ProductsTreeModel &model, const QModelIndex &row, int column,
-              int role = Qt::EditRole)
-{
-    return model.data(row.sibling(row.row(), column), role);
 }
 
 } // namespace

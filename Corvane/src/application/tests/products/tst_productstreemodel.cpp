@@ -2,6 +2,7 @@
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "productstreemodel.h"
+#include "productstreetestsupport.h"
 #include "sectionpanel.h"
 #include "testmain.h"
 #include "testmodel.h"
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 
 #include <memory>
+
+using ProductsTreeTest::cell;
 
 namespace {
 
@@ -38,12 +41,6 @@ public:
 QModelIndex productRow(const ProductsTreeModel &model, const QString &className)
 {
     return model.productIndex(VClassFactory::classId(className));
-}
-
-QVariant cell(const QAbstractItemModel &model, const QModelIndex &row, int column,
-              int role = Qt::EditRole)
-{
-    return model.data(row.sibling(row.row(), column), role);
 }
 
 } // namespace
