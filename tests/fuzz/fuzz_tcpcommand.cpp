@@ -89,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     client.connectToHost(QHostAddress(QHostAddress::LocalHost), g_server->serverPort());
     if (!client.waitForConnected(waitMs))
         fail("no connection");
+    // Small pieces go out at once, not held back for the previous piece's acknowledgement.
+    client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     for (int at = 0; at < bytes.size();) {
         const int count = piece ? qMin(piece, bytes.size() - at) : bytes.size();
         client.write(bytes.constData() + at, count);
@@ -102,15 +104,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     while (client.state() != QAbstractSocket::UnconnectedState) {
         if (clock.elapsed() > waitMs)
             fail("the server did not close the connection");
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         client.readAll();
     }
     // The server's side deletes itself.
     while (g_server->findChild<ClientSocket *>()) {
         if (clock.elapsed() > waitMs)
             fail("a closed connection was not deleted");
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
     return 0;
 }

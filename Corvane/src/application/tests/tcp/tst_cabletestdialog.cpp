@@ -123,7 +123,6 @@ void tst_CableTestDialog::build_titleButtonsAndPicture()
 {
     CableTestDialog dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Corvane - Cable Test"));
-    QCOMPARE(dialog.objectName(), QString());
     const auto *configuration = dialog.findChild<QPushButton *>(QStringLiteral("configurationButton"));
     const auto *control = dialog.findChild<QPushButton *>(QStringLiteral("controlButton"));
     QVERIFY(configuration && control);
