@@ -1,0 +1,158 @@
+#include "clientsocket.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+
+namespace {
+
+const char lineEnd = '\n';
+const QLatin1String closeCommand("-x");
+const QLatin1Char argumentSeparator(' ');
+constexpr int commandLength = 2;
+
+} // namespace
+
+ClientSocket::ClientSocket(qintptr socketDescriptor, QObject *parent)
+    : QTcpSocket(parent)
+{
+    setSocketDescriptor(socketDescriptor, ConnectedState, ReadWrite);
+    connect(this, &QTcpSocket::readyRead, this, qOverload<>(&ClientSocket::readData));
+    connect(this, &QTcpSocket::disconnected, this, &ClientSocket::connectionEnded);
+    m_clientAddress = ipv4Text(peerAddress());
+}
+
+ClientSocket::~ClientSocket() = default;
+
+QString ClientSocket::ipv4Text(const QHostAddress &address)
+{
+    bool ok = false;
+    const quint32 ip = address.toIPv4Address(&ok);
+    const quint32 value = ok ? ip : 0;
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg((value >> 24) & 0xff)
+        .arg((value >> 16) & 0xff)
+        .arg((value >> 8) & 0xff)
+        .arg(value & 0xff);
+}
+
+QString ClientSocket::printable(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control)
+            result.append(c);
+    }
+    return result;
+}
+
+bool ClientSocket::writeReply(const QByteArray &bytes)
+{
+    if (state() != ConnectedState)
+        return false;
+    return write(bytes) == bytes.size();
+}
+
+void ClientSocket::writeData(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    QString shown = text;
+    shown.remove(QLatin1Char(lineEnd));
+    emit log(QStringLiteral("W: '%1' (%2 bytes)\n").arg(shown).arg(bytes.size()));
+    writeReply(bytes);
+}
+
+// A command may wait in a local event loop, during which the connection can end. The socket
+// is then still inside its own readyRead handling, so it must outlive this call: its deletion
+// waits until the lines are done, and the lines behind the command are dropped with it.
+void ClientSocket::connectionEnded()
+{
+    if (m_handlingLines)
+        m_endedWhileHandling = true;
+    else
+        deleteLater();
+}
+
+void ClientSocket::readData()
+{
+    if (m_handlingLines)
+        return;
+    m_handlingLines = true;
+    handleLines();
+    m_handlingLines = false;
+    if (m_endedWhileHandling)
+        deleteLater();
+}
+
+void ClientSocket::handleLines()
+{
+    while (state() == ConnectedState && canReadLine()) {
+        QByteArray raw = readLine();
+        const int nul = raw.indexOf('\0');
+        if (nul >= 0)
+            raw.truncate(nul);
+        QString line = QString::fromUtf8(raw);
+        line.remove(QLatin1Char(lineEnd));
+        emit log(QStringLiteral("R[%2]: '%1'\n").arg(printable(line), m_clientAddress));
+        if (line == closeCommand) {
+            emit log(QStringLiteral("Closing connection.\n"));
+            writeData(QStringLiteral("Ok.\n"));
+            disconnectFromHost();
+            return;
+        }
+        dispatch(line);
+    }
+}
+
+void ClientSocket::dispatch(const QString &line)
+{
+    const QStringRef command = line.leftRef(commandLength);
+    const QString argument = line.mid(commandLength);
+    if (command == QLatin1String("-m")) {
+        emit log(QStringLiteral("%1\n").arg(printable(argument)));
+    } else if (command == QLatin1String("-f")) {
+        emit readFile(argument);
+    } else if (command == QLatin1String("-d")) {
+        emit selectPlugin(argument);
+    } else if (command == QLatin1String("-r")) {
+        emit reconnect();
+    } else if (command == QLatin1String("-k")) {
+        emit kill();
+    } else if (command == QLatin1String("-v")) {
+        writeData(QCoreApplication::applicationVersion());
+    } else if (command == QLatin1String("-c")) {
+        const int blank = argument.indexOf(argumentSeparator);
+        if (blank < 0)
+            emit runPluginCommand({argument, QString()});
+        else
+            emit runPluginCommand({argument.left(blank), argument.mid(blank + 1)});
+    } else if (command == QLatin1String("-u")) {
+        emit log(QStringLiteral("%1\n").arg(printable(argument)));
+        setRow(argument);
+    }
+}
+
+// "-u<row> <value>": a row that is no plain decimal number, or a value with control
+// characters, is refused rather than written into some other row or into the product.
+void ClientSocket::setRow(const QString &argument)
+{
+    const int blank = argument.indexOf(argumentSeparator);
+    if (blank < 0)
+        return;
+    const QString rowText = argument.left(blank);
+    const QString value = argument.mid(blank + 1);
+    bool isNumber = !rowText.isEmpty();
+    for (const QChar c : rowText)
+        isNumber = isNumber && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    bool ok = false;
+    const int row = isNumber ? rowText.toInt(&ok, 10) : -1;
+    if (!ok) {
+        emit log(QStringLiteral("Refused: row '%1' is not a row number.\n").arg(printable(rowText)));
+        return;
+    }
+    if (printable(value) != value) {
+        emit log(QStringLiteral("Refused: the value for row %1 holds control characters.\n").arg(row));
+        return;
+    }
+    emit setData(row, QVariant(value));
+}

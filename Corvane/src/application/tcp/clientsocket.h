@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTcpSocket>
+#include <QVariant>
+
+class QHostAddress;
+
+// One accepted connection of the command server. Commands come one per line (ended by a line
+// feed; a NUL ends the line's text early); each is parsed and handed on as a signal. Text
+// replies ("-v", "-x") go back on this connection; data replies are the application's.
+class ClientSocket : public QTcpSocket
+{
+    Q_OBJECT
+
+public:
+    ClientSocket(qintptr socketDescriptor, QObject *parent);
+    ~ClientSocket() override;
+
+    // The peer's IPv4 address as "a.b.c.d"; 0.0.0.0 for a peer without an IPv4 form.
+    QString clientAddress() const { return m_clientAddress; }
+
+    static QString ipv4Text(const QHostAddress &address);
+    // Remote text as it may go into the log: control characters (line ends included) removed.
+    static QString printable(const QString &text);
+
+    // Writes bytes only while the connection is up; false when they were dropped.
+    bool writeReply(const QByteArray &bytes);
+
+signals:
+    void log(const QString &text);
+    void readFile(const QString &fileName);
+    void selectPlugin(const QString &productName);
+    void reconnect();
+    void runPluginCommand(const QStringList &command);
+    void setData(int row, const QVariant &value);
+    void kill();
+
+public slots:
+    void writeData(const QString &text);
+    void readData();
+
+protected:
+    // The device-level overloads stay visible beside the slots of the same names.
+    using QTcpSocket::readData;
+    using QTcpSocket::writeData;
+
+private slots:
+    void connectionEnded();
+
+private:
+    void handleLines();
+    void dispatch(const QString &line);
+    void setRow(const QString &argument);
+
+    QString m_clientAddress;
+    bool m_handlingLines = false;
+    bool m_endedWhileHandling = false;
+};

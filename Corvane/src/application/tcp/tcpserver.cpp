@@ -1,0 +1,125 @@
+#include "tcpserver.h"
+
+#include "clientsocket.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+
+namespace {
+
+// The replies' layout is fixed by the clients that read them.
+constexpr QDataStream::Version replyStreamVersion = QDataStream::Qt_4_6;
+static_assert(replyStreamVersion == 12, "the replies use data stream version 12");
+constexpr int sizeFieldBytes = 4;
+const QLatin1String dataFileSuffix("cvn");
+
+void prepare(QDataStream &stream)
+{
+    stream.setVersion(replyStreamVersion);
+    stream.setByteOrder(QDataStream::BigEndian);
+}
+
+} // namespace
+
+TcpServer::TcpServer(QObject *parent)
+    : QTcpServer(parent)
+{
+}
+
+TcpServer::~TcpServer() = default;
+
+bool TcpServer::listenOn(quint16 port, const QHostAddress &address)
+{
+    return listen(address, port);
+}
+
+template<typename Emit>
+void TcpServer::carryOut(ClientSocket *socket, Emit emitSignal)
+{
+    // Commands nest when one waits in a local event loop while another client's runs.
+    const QPointer<ClientSocket> outer = m_requesting;
+    m_requesting = socket;
+    emitSignal();
+    m_requesting = outer;
+}
+
+void TcpServer::incomingConnection(qintptr socketDescriptor)
+{
+    emit log(QStringLiteral("Incoming connection...\n"));
+    auto *socket = new ClientSocket(socketDescriptor, this);
+    m_clientSocket = socket;
+    connect(socket, &ClientSocket::log, this, &TcpServer::log);
+    connect(socket, &ClientSocket::readFile, this, [this, socket](const QString &fileName) {
+        carryOut(socket, [&] { emit readFile(fileName); });
+    });
+    connect(socket, &ClientSocket::selectPlugin, this, [this, socket](const QString &productName) {
+        carryOut(socket, [&] { emit selectPlugin(productName); });
+    });
+    connect(socket, &ClientSocket::reconnect, this, [this, socket] {
+        carryOut(socket, [&] { emit reconnect(); });
+    });
+    connect(socket, &ClientSocket::runPluginCommand, this, [this, socket](const QStringList &command) {
+        carryOut(socket, [&] { emit runPluginCommand(command); });
+    });
+    connect(socket, &ClientSocket::setData, this, [this, socket](int row, const QVariant &value) {
+        carryOut(socket, [&] { emit setData(row, value); });
+    });
+    connect(socket, &ClientSocket::kill, this, [this, socket] {
+        carryOut(socket, [&] { emit kill(); });
+    });
+}
+
+bool TcpServer::writeReply(const QByteArray &bytes)
+{
+    if (!m_requesting || !m_requesting->writeReply(bytes)) {
+        emit log(QStringLiteral("W: reply of %1 bytes dropped: the connection has gone.\n").arg(bytes.size()));
+        return false;
+    }
+    return true;
+}
+
+QByteArray TcpServer::fileReply(bool read)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    prepare(stream);
+    stream << qint32(read ? 0 : 1);
+    return bytes;
+}
+
+QByteArray TcpServer::commandReply(const QVariant &value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    prepare(stream);
+    stream << qint32(0) << value;
+    stream.device()->seek(0);
+    stream << qint32(bytes.size() - sizeFieldBytes);
+    return bytes;
+}
+
+QString TcpServer::checkedDataFile(const QString &fileName, const QString &dataFolder)
+{
+    if (fileName.isEmpty() || dataFolder.isEmpty() || ClientSocket::printable(fileName) != fileName)
+        return QString();
+    // Clients may write Windows paths: a back slash counts as a separator here.
+    QString unified = fileName;
+    unified.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (unified.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        return QString();
+    const QDir folder(QFileInfo(dataFolder).absoluteFilePath());
+    const QFileInfo file(QDir::cleanPath(folder.absoluteFilePath(unified)));
+    // Links are followed: a link inside the folder must not lead out of it or to another kind
+    // of file. A file that does not exist is left for the reader to fail on.
+    const QString folderPath = folder.exists() ? folder.canonicalPath() : folder.absolutePath();
+    const QFileInfo parent(file.absolutePath());
+    const QString filePath = file.exists() ? file.canonicalFilePath()
+                             : parent.exists() ? parent.canonicalFilePath() + QLatin1Char('/') + file.fileName()
+                                               : file.absoluteFilePath();
+    if (!filePath.startsWith(folderPath + QLatin1Char('/'))
+        || QFileInfo(filePath).suffix().compare(dataFileSuffix, Qt::CaseInsensitive) != 0)
+        return QString();
+    return filePath;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+#include <QVariant>
+
+class ClientSocket;
+
+// The command server's listener: every accepted connection becomes a ClientSocket whose
+// commands come out of this object's signals. A data reply ("-f", "-c") goes to the
+// connection whose command is being carried out, never to another client, and is dropped when
+// that connection has gone.
+class TcpServer : public QTcpServer
+{
+    Q_OBJECT
+
+public:
+    explicit TcpServer(QObject *parent = nullptr);
+    ~TcpServer() override;
+
+    // Listens on the loopback address unless another address is named.
+    bool listenOn(quint16 port, const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
+
+    // The newest accepted connection; null once it has gone.
+    ClientSocket *clientSocket() const { return m_clientSocket; }
+    // The connection whose command is being carried out; null outside a command or once it
+    // has gone.
+    ClientSocket *requestingSocket() const { return m_requesting; }
+    // Writes a data reply to requestingSocket(); false when there is none to write to.
+    bool writeReply(const QByteArray &bytes);
+
+    // The "-f" reply: a big-endian 32-bit 0 when the file was read, 1 when not.
+    static QByteArray fileReply(bool read);
+    // The "-c" reply: a big-endian 32-bit count of the bytes that follow, then the value in
+    // the data stream's variant form (stream version 12).
+    static QByteArray commandReply(const QVariant &value);
+    // The file a "-f" may read: a ".cvn" file inside dataFolder (a relative name is taken
+    // from there), without ".." and without control characters. Empty when refused.
+    static QString checkedDataFile(const QString &fileName, const QString &dataFolder);
+
+signals:
+    void log(const QString &text);
+    void readFile(const QString &fileName);
+    void selectPlugin(const QString &productName);
+    void reconnect();
+    void runPluginCommand(const QStringList &command);
+    void setData(int row, const QVariant &value);
+    void kill();
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private:
+    // Runs a forwarded signal with the sending connection as requestingSocket().
+    template<typename Emit>
+    void carryOut(ClientSocket *socket, Emit emitSignal);
+
+    QPointer<ClientSocket> m_clientSocket;
+    QPointer<ClientSocket> m_requesting;
+};

@@ -1,0 +1,537 @@
+// The command server through real sockets on the loopback address: framing, every command,
+// the text and data replies and which connection they reach, and the checks on what arrives.
+
+#include "clientsocket.h"
+#include "tcpserver.h"
+#include "testmain.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QString version = QStringLiteral("4.2.17");
+const QByteArray versionBytes = version.toLatin1();
+constexpr int waitMs = 5000;
+
+QByteArray bigEndian32(quint32 value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << value;
+    return bytes;
+}
+
+} // namespace
+
+class tst_TcpServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void listensOnLoopbackByDefault();
+    void clientAddress_isDottedIpv4();
+    void ipv4Text_data();
+    void ipv4Text();
+
+    void version_repliesWithTextAlone();
+    void close_endsConnectionAfterOk();
+    void close_onlyAsWholeLine_data();
+    void close_onlyAsWholeLine();
+
+    void command_emitsSignal_data();
+    void command_emitsSignal();
+    void framing_data();
+    void framing();
+    void framing_lineSplitByteWise();
+    void framing_partialLineWaitsForLineFeed();
+
+    void log_controlCharactersStripped();
+    void fileReply_fourBytes_data();
+    void fileReply_fourBytes();
+    void commandReply_layout_data();
+    void commandReply_layout();
+    void twoClients_eachGetTheirOwnReplies();
+    void clientGone_replyDropped();
+
+    void checkedDataFile_data();
+    void checkedDataFile();
+
+private:
+    // A client on the server, with the server side of the connection known.
+    std::unique_ptr<QTcpSocket> connectClient();
+    void send(QTcpSocket *client, const QByteArray &bytes);
+    // Sends the lines and then "-v": when the version comes back, every line before it has
+    // been handled. Returns what came back before the version.
+    QByteArray sendAndSettle(QTcpSocket *client, const QByteArray &lines);
+    QStringList logs() const;
+
+    std::unique_ptr<TcpServer> m_server;
+    std::unique_ptr<QSignalSpy> m_logSpy;
+};
+
+void tst_TcpServer::initTestCase()
+{
+    qRegisterMetaType<QVariant>();
+    QCoreApplication::setApplicationVersion(version);
+}
+
+void tst_TcpServer::init()
+{
+    m_server = std::make_unique<TcpServer>();
+    QVERIFY(m_server->listenOn(0));
+    m_logSpy = std::make_unique<QSignalSpy>(m_server.get(), &TcpServer::log);
+}
+
+void tst_TcpServer::cleanup()
+{
+    m_logSpy.reset();
+    m_server.reset();
+}
+
+std::unique_ptr<QTcpSocket> tst_TcpServer::connectClient()
+{
+    auto client = std::make_unique<QTcpSocket>();
+    ClientSocket *before = m_server->clientSocket();
+    client->connectToHost(QHostAddress(QHostAddress::LocalHost), m_server->serverPort());
+    if (!client->waitForConnected(waitMs))
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return m_server->clientSocket() && m_server->clientSocket() != before; }, waitMs))
+        return nullptr;
+    return client;
+}
+
+void tst_TcpServer::send(QTcpSocket *client, const QByteArray &bytes)
+{
+    client->write(bytes);
+    client->waitForBytesWritten(waitMs);
+}
+
+QByteArray tst_TcpServer::sendAndSettle(QTcpSocket *client, const QByteArray &lines)
+{
+    send(client, lines + "-v\n");
+    const bool settled = QTest::qWaitFor([&] { return client->bytesAvailable() > 0 && client->peek(client->bytesAvailable()).endsWith(versionBytes); },
+                    waitMs);
+    const QByteArray all = client->readAll();
+    if (!settled)
+        return all + "<no version>";
+    return all.left(all.size() - versionBytes.size());
+}
+
+QStringList tst_TcpServer::logs() const
+{
+    QStringList texts;
+    for (const QList<QVariant> &call : *m_logSpy)
+        texts.append(call.at(0).toString());
+    return texts;
+}
+
+void tst_TcpServer::listensOnLoopbackByDefault()
+{
+    QCOMPARE(m_server->serverAddress(), QHostAddress(QHostAddress::LocalHost));
+    TcpServer other;
+    QVERIFY(other.listenOn(0, QHostAddress(QHostAddress::AnyIPv4)));
+    QCOMPARE(other.serverAddress(), QHostAddress(QHostAddress::AnyIPv4));
+}
+
+void tst_TcpServer::clientAddress_isDottedIpv4()
+{
+    const auto client = connectClient();
+    QVERIFY(client);
+    QCOMPARE(m_server->clientSocket()->clientAddress(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(logs().value(0), QStringLiteral("Incoming connection...\n"));
+}
+
+void tst_TcpServer::ipv4Text_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ipv4") << "192.168.10.201" << "192.168.10.201";
+    QTest::newRow("mapped") << "::ffff:10.1.2.3" << "10.1.2.3";
+    QTest::newRow("ipv6") << "::1" << "0.0.0.0";
+}
+
+void tst_TcpServer::ipv4Text()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, text);
+    QCOMPARE(ClientSocket::ipv4Text(QHostAddress(address)), text);
+}
+
+void tst_TcpServer::version_repliesWithTextAlone()
+{
+    const auto client = connectClient();
+    QVERIFY(client);
+    send(client.get(), "-v\n");
+    QTRY_COMPARE_WITH_TIMEOUT(client->bytesAvailable(), qint64(versionBytes.size()), waitMs);
+    QCOMPARE(client->readAll(), versionBytes);
+    QVERIFY(logs().contains(QStringLiteral("R[127.0.0.1]: '-v'\n")));
+    QVERIFY(logs().contains(QStringLiteral("W: '4.2.17' (6 bytes)\n")));
+}
+
+void tst_TcpServer::close_endsConnectionAfterOk()
+{
+    const auto client = connectClient();
+    QVERIFY(client);
+    QPointer<ClientSocket> serverSide = m_server->clientSocket();
+    QSignalSpy selected(m_server.get(), &TcpServer::selectPlugin);
+    // Lines behind the close are not handled.
+    send(client.get(), "-x\n-dVA39-001\n-v\n");
+    QTRY_COMPARE_WITH_TIMEOUT(client->state(), QAbstractSocket::UnconnectedState, waitMs);
+    QCOMPARE(client->readAll(), QByteArray("Ok.\n"));
+    QCOMPARE(selected.count(), 0);
+    QVERIFY(logs().contains(QStringLiteral("Closing connection.\n")));
+    QVERIFY(logs().contains(QStringLiteral("W: 'Ok.' (4 bytes)\n")));
+    // The connection deletes itself.
+    QTRY_VERIFY_WITH_TIMEOUT(!serverSide, waitMs);
+    QVERIFY(!m_server->clientSocket());
+}
+
+void tst_TcpServer::close_onlyAsWholeLine_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("blank") << QByteArray("-x \n");
+    QTest::newRow("carriage return") << QByteArray("-x\r\n");
+    QTest::newRow("letters") << QByteArray("-xyz\n");
+}
+
+void tst_TcpServer::close_onlyAsWholeLine()
+{
+    QFETCH(QByteArray, line);
+    const auto client = connectClient();
+    QVERIFY(client);
+    QCOMPARE(sendAndSettle(client.get(), line), QByteArray());
+    QCOMPARE(client->state(), QAbstractSocket::ConnectedState);
+}
+
+void tst_TcpServer::command_emitsSignal_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QVariantList>("arguments");
+
+    const QByteArray none;
+    const QByteArray log = SIGNAL(log(QString));
+    const QByteArray readFile = SIGNAL(readFile(QString));
+    const QByteArray select = SIGNAL(selectPlugin(QString));
+    const QByteArray reconnect = SIGNAL(reconnect());
+    const QByteArray run = SIGNAL(runPluginCommand(QStringList));
+    const QByteArray setData = SIGNAL(setData(int, QVariant));
+    const QByteArray kill = SIGNAL(kill());
+    auto words = [](const QString &a, const QString &b) { return QVariant(QStringList{a, b}); };
+
+    QTest::newRow("message") << QByteArray("-mhello there\n") << log << QVariantList{"hello there\n"};
+    QTest::newRow("file") << QByteArray("-fdata/one.cvn\n") << readFile << QVariantList{"data/one.cvn"};
+    QTest::newRow("file keeps blank") << QByteArray("-f one.cvn\n") << readFile << QVariantList{" one.cvn"};
+    QTest::newRow("file keeps cr") << QByteArray("-fone.cvn\r\n") << readFile << QVariantList{"one.cvn\r"};
+    QTest::newRow("select") << QByteArray("-dVA39-001\n") << select << QVariantList{"VA39-001"};
+    QTest::newRow("reconnect") << QByteArray("-r whatever\n") << reconnect << QVariantList{};
+    QTest::newRow("kill") << QByteArray("-k\n") << kill << QVariantList{};
+    QTest::newRow("command word") << QByteArray("-cstatus\n") << run << QVariantList{words("status", "")};
+    QTest::newRow("command blank first") << QByteArray("-c status\n") << run << QVariantList{words("", "status")};
+    QTest::newRow("command argument") << QByteArray("-cset a b\n") << run << QVariantList{words("set", "a b")};
+    QTest::newRow("row value") << QByteArray("-u12 some text\n") << setData << QVariantList{12, "some text"};
+    QTest::newRow("row empty value") << QByteArray("-u0 \n") << setData << QVariantList{0, ""};
+    QTest::newRow("row utf8 value") << QByteArray("-u3 caf\xc3\xa9\n") << setData << QVariantList{3, QStringLiteral("caf\u00e9")};
+    // Refused rows and values never reach the product.
+    QTest::newRow("row without blank") << QByteArray("-u12\n") << none << QVariantList{};
+    QTest::newRow("row missing") << QByteArray("-u 12\n") << none << QVariantList{};
+    QTest::newRow("row not a number") << QByteArray("-uabc 1\n") << none << QVariantList{};
+    QTest::newRow("row negative") << QByteArray("-u-1 1\n") << none << QVariantList{};
+    QTest::newRow("row signed") << QByteArray("-u+1 1\n") << none << QVariantList{};
+    QTest::newRow("row too large") << QByteArray("-u99999999999 1\n") << none << QVariantList{};
+    QTest::newRow("value with tab") << QByteArray("-u4 a\tb\n") << none << QVariantList{};
+    QTest::newRow("value with cr") << QByteArray("-u4 ab\r\n") << none << QVariantList{};
+    QTest::newRow("unknown") << QByteArray("-zzz\n") << none << QVariantList{};
+    QTest::newRow("empty line") << QByteArray("\n") << none << QVariantList{};
+    QTest::newRow("one letter") << QByteArray("-\n") << none << QVariantList{};
+}
+
+void tst_TcpServer::command_emitsSignal()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, signal);
+    QFETCH(QVariantList, arguments);
+
+    const auto client = connectClient();
+    QVERIFY(client);
+    const QList<QByteArray> signalNames{SIGNAL(readFile(QString)), SIGNAL(selectPlugin(QString)),
+                                        SIGNAL(reconnect()), SIGNAL(runPluginCommand(QStringList)),
+                                        SIGNAL(setData(int, QVariant)), SIGNAL(kill())};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const QByteArray &name : signalNames)
+        spies.push_back(std::make_unique<QSignalSpy>(m_server.get(), name.constData()));
+    m_logSpy->clear();
+
+    QCOMPARE(sendAndSettle(client.get(), line), QByteArray());
+
+    QString shown = QString::fromUtf8(line);
+    shown.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).remove(QLatin1Char('\t'));
+    QCOMPARE(logs().value(0), QStringLiteral("R[127.0.0.1]: '%1'\n").arg(shown));
+    for (int i = 0; i < signalNames.size(); ++i) {
+        const bool expected = signalNames.at(i) == signal;
+        QCOMPARE(spies[size_t(i)]->count(), expected ? 1 : 0);
+        if (expected)
+            QCOMPARE(spies[size_t(i)]->at(0), arguments);
+    }
+    if (signal == SIGNAL(log(QString)))
+        QCOMPARE(logs().value(1), arguments.at(0).toString());
+}
+
+void tst_TcpServer::framing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("selected");
+    QTest::newRow("carriage return stays") << QByteArray("-dVA39\r\n") << QStringList{"VA39\r"};
+    QTest::newRow("nul ends text") << QByteArray("-dVA39\0garbage\n", 15) << QStringList{"VA39"};
+    QTest::newRow("nul first") << QByteArray("\0-dVA39\n", 8) << QStringList{};
+    QTest::newRow("two lines one write") << QByteArray("-done\n-dtwo\n") << QStringList{"one", "two"};
+    QTest::newRow("cr lf and nul mixed") << QByteArray("-da\r\0b\n-db\n", 11) << QStringList{"a\r", "b"};
+}
+
+void tst_TcpServer::framing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, selected);
+    const auto client = connectClient();
+    QVERIFY(client);
+    QSignalSpy spy(m_server.get(), &TcpServer::selectPlugin);
+    QCOMPARE(sendAndSettle(client.get(), bytes), QByteArray());
+    QStringList names;
+    for (const QList<QVariant> &call : spy)
+        names.append(call.at(0).toString());
+    QCOMPARE(names, selected);
+}
+
+void tst_TcpServer::framing_lineSplitByteWise()
+{
+    const auto client = connectClient();
+    QVERIFY(client);
+    QSignalSpy spy(m_server.get(), &TcpServer::selectPlugin);
+    const QByteArray bytes("-dVA39-001\r\n-d\0x\n-v\n", 20);
+    QSignalSpy arrivals(m_server->clientSocket(), &QIODevice::readyRead);
+    int sent = 0;
+    for (const char c : bytes) {
+        send(client.get(), QByteArray(1, c));
+        // Each byte reaches the server on its own before the next leaves.
+        ++sent;
+        QTRY_COMPARE_WITH_TIMEOUT(arrivals.count(), sent, waitMs);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(client->bytesAvailable(), qint64(versionBytes.size()), waitMs);
+    QCOMPARE(client->readAll(), versionBytes);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("VA39-001\r"));
+    QCOMPARE(spy.at(1).at(0).toString(), QString());
+}
+
+void tst_TcpServer::framing_partialLineWaitsForLineFeed()
+{
+    const auto client = connectClient();
+    QVERIFY(client);
+    QSignalSpy spy(m_server.get(), &TcpServer::selectPlugin);
+    ClientSocket *serverSide = m_server->clientSocket();
+    send(client.get(), "-dfirst\n-dsec");
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(serverSide->bytesAvailable(), qint64(5), waitMs);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(sendAndSettle(client.get(), "ond\n"), QByteArray());
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("second"));
+}
+
+void tst_TcpServer::log_controlCharactersStripped()
+{
+    const auto client = connectClient();
+    QVERIFY(client);
+    m_logSpy->clear();
+    QCOMPARE(sendAndSettle(client.get(), "-mred\x1b[31m alert\x07\x7f\r\n-u5\x1b x\n"), QByteArray());
+    const QStringList texts = logs();
+    QVERIFY2(texts.contains(QStringLiteral("R[127.0.0.1]: '-mred[31m alert'\n")), qPrintable(texts.join('|')));
+    QVERIFY(texts.contains(QStringLiteral("red[31m alert\n")));
+    QVERIFY(texts.contains(QStringLiteral("5 x\n")));
+    for (const QString &text : texts) {
+        const QString body = text.chopped(1);
+        QCOMPARE(ClientSocket::printable(body), body);
+    }
+}
+
+void tst_TcpServer::fileReply_fourBytes_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("read") << QByteArray("-fgood.cvn\n") << QByteArray("\0\0\0\0", 4);
+    QTest::newRow("not read") << QByteArray("-fmissing.cvn\n") << QByteArray("\0\0\0\1", 4);
+    QTest::newRow("cr in name") << QByteArray("-fgood.cvn\r\n") << QByteArray("\0\0\0\1", 4);
+}
+
+void tst_TcpServer::fileReply_fourBytes()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, reply);
+    connect(m_server.get(), &TcpServer::readFile, this, [this](const QString &fileName) {
+        QVERIFY(m_server->writeReply(TcpServer::fileReply(fileName == QLatin1String("good.cvn"))));
+    });
+    const auto client = connectClient();
+    QVERIFY(client);
+    QCOMPARE(sendAndSettle(client.get(), line), reply);
+}
+
+void tst_TcpServer::commandReply_layout_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QByteArray>("reply");
+
+    const QByteArray data("\x01\x02\xff", 3);
+    QTest::newRow("byte array") << QVariant(data)
+                                << bigEndian32(9 + 3) + bigEndian32(QMetaType::QByteArray) + QByteArray(1, '\0')
+                                       + bigEndian32(3) + data;
+    QTest::newRow("empty byte array") << QVariant(QByteArray(""))
+                                      << bigEndian32(9) + bigEndian32(QMetaType::QByteArray) + QByteArray(1, '\0')
+                                             + bigEndian32(0);
+    QTest::newRow("string list") << QVariant(QStringList{"Ab", ""})
+                                 << bigEndian32(4 + 1 + 4 + 8 + 4) + bigEndian32(QMetaType::QStringList)
+                                        + QByteArray(1, '\0') + bigEndian32(2) + bigEndian32(4)
+                                        + QByteArray("\0A\0b", 4) + bigEndian32(0);
+    QTest::newRow("int") << QVariant(-2)
+                         << bigEndian32(9) + bigEndian32(QMetaType::Int) + QByteArray(1, '\0') + bigEndian32(0xfffffffe);
+}
+
+void tst_TcpServer::commandReply_layout()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, reply);
+    QStringList asked;
+    connect(m_server.get(), &TcpServer::runPluginCommand, this, [&](const QStringList &command) {
+        asked = command;
+        QVERIFY(m_server->writeReply(TcpServer::commandReply(value)));
+    });
+    const auto client = connectClient();
+    QVERIFY(client);
+    QCOMPARE(sendAndSettle(client.get(), "-cdump 1\n"), reply);
+    QCOMPARE(asked, (QStringList{"dump", "1"}));
+    if (value.type() == QVariant::ByteArray)
+        QCOMPARE(reply.size(), 13 + value.toByteArray().size());
+}
+
+void tst_TcpServer::twoClients_eachGetTheirOwnReplies()
+{
+    connect(m_server.get(), &TcpServer::readFile, this, [this](const QString &fileName) {
+        m_server->writeReply(TcpServer::fileReply(fileName == QLatin1String("good.cvn")));
+    });
+    connect(m_server.get(), &TcpServer::runPluginCommand, this, [this](const QStringList &command) {
+        m_server->writeReply(TcpServer::commandReply(command.first().toLatin1()));
+    });
+    const auto first = connectClient();
+    QVERIFY(first);
+    const auto second = connectClient();
+    QVERIFY(second);
+
+    // The first asks while the second is the newest connection: the answer still goes back
+    // to the first, and the second sees only its own.
+    QCOMPARE(sendAndSettle(first.get(), "-fmissing.cvn\n"), QByteArray("\0\0\0\1", 4));
+    QCOMPARE(sendAndSettle(second.get(), "-fgood.cvn\n"), QByteArray("\0\0\0\0", 4));
+    QCOMPARE(sendAndSettle(first.get(), "-cone\n"), TcpServer::commandReply(QByteArray("one")));
+    QCOMPARE(sendAndSettle(second.get(), "-ctwo\n"), TcpServer::commandReply(QByteArray("two")));
+    QCOMPARE(first->bytesAvailable(), qint64(0));
+    QCOMPARE(second->bytesAvailable(), qint64(0));
+    // Outside a command there is no one to reply to.
+    QVERIFY(!m_server->requestingSocket());
+    QVERIFY(!m_server->writeReply("x"));
+}
+
+void tst_TcpServer::clientGone_replyDropped()
+{
+    int asked = 0;
+    bool written = true;
+    QPointer<ClientSocket> gone;
+    std::unique_ptr<QTcpSocket> client;
+    connect(m_server.get(), &TcpServer::readFile, this, [&](const QString &) {
+        ++asked;
+        // The client leaves while its file is read (a local event loop runs meanwhile).
+        QPointer<ClientSocket> asking = m_server->requestingSocket();
+        QVERIFY(asking);
+        client->abort();
+        QTRY_COMPARE_WITH_TIMEOUT(asking->state(), QAbstractSocket::UnconnectedState, waitMs);
+        // Pending deletions run here as they would in the program's local event loop; the
+        // connection must still be there for its own readyRead handling to return to.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(asking);
+        written = m_server->writeReply(TcpServer::fileReply(true));
+        gone = asking;
+    });
+    client = connectClient();
+    QVERIFY(client);
+    send(client.get(), "-fone.cvn\n-ftwo.cvn\n-v\n");
+    QTRY_COMPARE_WITH_TIMEOUT(asked, 1, waitMs);
+    QVERIFY(!written);
+    // Deleted once its lines are done.
+    QTRY_VERIFY_WITH_TIMEOUT(!gone, waitMs);
+    QVERIFY(!m_server->clientSocket());
+    QTRY_VERIFY_WITH_TIMEOUT(logs().contains(QStringLiteral("W: reply of 4 bytes dropped: the connection has gone.\n")),
+                             waitMs);
+    // The lines behind the one being carried out went with the connection.
+    QCOMPARE(asked, 1);
+
+    // The server goes on serving.
+    const auto next = connectClient();
+    QVERIFY(next);
+    QCOMPARE(sendAndSettle(next.get(), QByteArray()), QByteArray());
+}
+
+void tst_TcpServer::checkedDataFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("relative") << "one.cvn" << "one.cvn";
+    QTest::newRow("sub folder") << "va39/two.cvn" << "va39/two.cvn";
+    QTest::newRow("absolute inside") << "<data>/one.cvn" << "one.cvn";
+    QTest::newRow("upper-case suffix") << "THREE.CVN" << "THREE.CVN";
+    QTest::newRow("not yet there") << "new.cvn" << "new.cvn";
+    QTest::newRow("other suffix") << "notes.txt" << "";
+    QTest::newRow("no suffix") << "one" << "";
+    QTest::newRow("parent") << "../outside.cvn" << "";
+    QTest::newRow("parent inside") << "va39/../one.cvn" << "";
+    QTest::newRow("back slashes") << "..\\outside.cvn" << "";
+    QTest::newRow("absolute outside") << "<outside>/outside.cvn" << "";
+    QTest::newRow("link out") << "escape.cvn" << "";
+    QTest::newRow("link to text") << "disguised.cvn" << "";
+    QTest::newRow("carriage return") << "one.cvn\r" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_TcpServer::checkedDataFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir top(root.path());
+    QVERIFY(top.mkpath(QStringLiteral("data/va39")));
+    QVERIFY(top.mkpath(QStringLiteral("outside")));
+    const QString data = top.filePath(QStringLiteral("data"));
+    for (const char *name : {"data/one.cvn", "data/va39/two.cvn", "data/THREE.CVN", "data/notes.txt", "data/one",
+                             "outside/outside.cvn"}) {
+        QFile file(top.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(top.filePath(QStringLiteral("outside/outside.cvn")), top.filePath(QStringLiteral("data/escape.cvn"))));
+    QVERIFY(QFile::link(top.filePath(QStringLiteral("data/notes.txt")), top.filePath(QStringLiteral("data/disguised.cvn"))));
+
+    fileName.replace(QLatin1String("<data>"), data).replace(QLatin1String("<outside>"), top.filePath(QStringLiteral("outside")));
+    const QString canonicalData = QDir(data).canonicalPath();
+    QCOMPARE(TcpServer::checkedDataFile(fileName, data),
+             expected.isEmpty() ? QString() : canonicalData + QLatin1Char('/') + expected);
+}
+
+CORVANE_TEST_MAIN(tst_TcpServer)
+#include "tst_tcpserver.moc"
