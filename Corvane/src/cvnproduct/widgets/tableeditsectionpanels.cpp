@@ -1,0 +1,131 @@
+#include "tableeditsectionpanels.h"
+
+#include "audiosystemstableeditwidget.h"
+#include "musicsystemstableeditwidget.h"
+#include "lowimpedanceintercomstableeditwidget.h"
+#include "serialdatadevicestableeditwidget.h"
+#include "bluetoothdevicestableeditwidget.h"
+#include "nonaircraftradiostableeditwidget.h"
+
+SerialDataDevicesSectionPanel *g_serialDataDevicesSectionPanel = nullptr;
+BluetoothDevicesSectionPanel *g_bluetoothDevicesSectionPanel = nullptr;
+NonAircraftRadiosSectionPanel *g_nonAircraftRadiosSectionPanel = nullptr;
+
+namespace {
+
+AudioSystemsSectionPanel *audioSystemsPanel = nullptr;
+MusicSystemsSectionPanel *musicSystemsPanel = nullptr;
+LowImpedanceIntercomsSectionPanel *lowImpedanceIntercomsPanel = nullptr;
+
+} // namespace
+
+AudioSystemsSectionPanel::AudioSystemsSectionPanel(QWidget *parent)
+    : TableEditSectionPanel(QStringLiteral("AudioSystemsSectionPanel"), parent)
+{
+    setListName(QStringLiteral("Aircraft Audio Systems List"));
+    setTableEditWidget(new AudioSystemsTableEditWidget(this));
+}
+
+bool AudioSystemsSectionPanel::isSharedPanel() const
+{
+    return true;
+}
+
+AudioSystemsSectionPanel *AudioSystemsSectionPanel::instance()
+{
+    if (!audioSystemsPanel)
+        audioSystemsPanel = new AudioSystemsSectionPanel;
+    return audioSystemsPanel;
+}
+
+void AudioSystemsSectionPanel::destroyInstance()
+{
+    delete audioSystemsPanel;
+    audioSystemsPanel = nullptr;
+}
+
+MusicSystemsSectionPanel::MusicSystemsSectionPanel(QWidget *parent)
+    : TableEditSectionPanel(QStringLiteral("MusicSystemsSectionPanel"), parent)
+{
+    setListName(QStringLiteral("Aircraft Music Systems List"));
+    setTableEditWidget(new MusicSystemsTableEditWidget(this));
+}
+
+bool MusicSystemsSectionPanel::isSharedPanel() const
+{
+    return true;
+}
+
+MusicSystemsSectionPanel *MusicSystemsSectionPanel::instance()
+{
+    if (!musicSystemsPanel)
+        musicSystemsPanel = new MusicSystemsSectionPanel;
+    return musicSystemsPanel;
+}
+
+void MusicSystemsSectionPanel::destroyInstance()
+{
+    delete musicSystemsPanel;
+    musicSystemsPanel = nullptr;
+}
+
+LowImpedanceIntercomsSectionPanel::LowImpedanceIntercomsSectionPanel(QWidget *parent)
+    : TableEditSectionPanel(QStringLiteral("LowImpedanceIntercomsSectionPanel"), parent)
+{
+    setListName(QStringLiteral("Low Impedance Intercoms List"));
+    setTableEditWidget(new LowImpedanceIntercomsTableEditWidget(this));
+}
+
+bool LowImpedanceIntercomsSectionPanel::isSharedPanel() const
+{
+    return true;
+}
+
+LowImpedanceIntercomsSectionPanel *LowImpedanceIntercomsSectionPanel::instance()
+{
+    if (!lowImpedanceIntercomsPanel)
+        lowImpedanceIntercomsPanel = new LowImpedanceIntercomsSectionPanel;
+    return lowImpedanceIntercomsPanel;
+}
+
+void LowImpedanceIntercomsSectionPanel::destroyInstance()
+{
+    delete lowImpedanceIntercomsPanel;
+    lowImpedanceIntercomsPanel = nullptr;
+}
+
+SerialDataDevicesSectionPanel::SerialDataDevicesSectionPanel(QWidget *parent)
+    : TableEditSectionPanel(QStringLiteral("SerialDataDevicesSectionPanel"), parent)
+{
+    setListName(QStringLiteral("Serial Data Devices List"));
+    setTableEditWidget(new SerialDataDevicesTableEditWidget(this));
+}
+
+bool SerialDataDevicesSectionPanel::isSharedPanel() const
+{
+    return true;
+}
+
+BluetoothDevicesSectionPanel::BluetoothDevicesSectionPanel(QWidget *parent)
+    : TableEditSectionPanel(QStringLiteral("BluetoothDevicesSectionPanel"), parent)
+{
+    setListName(QStringLiteral("Bluetooth Devices List"));
+    setTableEditWidget(new BluetoothDevicesTableEditWidget(this));
+}
+
+bool BluetoothDevicesSectionPanel::isSharedPanel() const
+{
+    return true;
+}
+
+NonAircraftRadiosSectionPanel::NonAircraftRadiosSectionPanel(QWidget *parent)
+    : TableEditSectionPanel(QStringLiteral("NonAircraftRadiosSectionPanel"), parent)
+{
+    setListName(QStringLiteral("Non-Aircraft Radios List"));
+    setTableEditWidget(new NonAircraftRadiosTableEditWidget(this));
+}
+
+bool NonAircraftRadiosSectionPanel::isSharedPanel() const
+{
+    return true;
+}
