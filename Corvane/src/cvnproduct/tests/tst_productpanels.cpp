@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <QTextStream>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -192,7 +193,8 @@ void tst_ProductPanels::setupPanels_namesTitlesPictures()
     QCOMPARE(panel->mainLayout->indexOf(panel->pixMapWidget), 1);
     QCOMPARE(panel->mainLayout->stretch(1), 1);
     auto *image = panel->pixMapWidget->findChild<QLabel *>(QStringLiteral("imageLabel"));
-    QVERIFY(image && image->pixmap() && image->pixmap()->isNull());
+    QVERIFY(image);
+    QVERIFY(image->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void tst_ProductPanels::setupPanel_showsAnotherPicture()
@@ -208,8 +210,8 @@ void tst_ProductPanels::setupPanel_showsAnotherPicture()
     panel.setRenderingPixMapName(file);
     QCOMPARE(panel.renderingPixMapName, file);
     auto *image = panel.pixMapWidget->findChild<QLabel *>(QStringLiteral("imageLabel"));
-    QVERIFY(image && image->pixmap());
-    QCOMPARE(image->pixmap()->size(), QSize(64, 32));
+    QVERIFY(image);
+    QCOMPARE(image->pixmap(Qt::ReturnByValue).size(), QSize(64, 32));
 }
 
 void tst_ProductPanels::lightingPanel_reportAndCompare()
@@ -298,20 +300,24 @@ void tst_ProductPanels::singleton_destroyAndRecreate_keepsTableLayout()
 
     auto *view = first->findChild<QTableView *>();
     QVERIFY(view);
-    view->horizontalHeader()->resizeSection(1, 177);
+    int column = 0;
+    while (column < view->horizontalHeader()->count() && view->horizontalHeader()->isSectionHidden(column))
+        ++column;
+    QVERIFY(column < view->horizontalHeader()->count());
+    view->horizontalHeader()->resizeSection(column, 177);
     MusicSystemsSectionPanel::destroyInstance();
     QVERIFY(!first);
 
     QPointer<MusicSystemsSectionPanel> second = MusicSystemsSectionPanel::instance();
     QVERIFY(second);
-    QCOMPARE(second->findChild<QTableView *>()->horizontalHeader()->sectionSize(1), 177);
+    QCOMPARE(second->findChild<QTableView *>()->horizontalHeader()->sectionSize(column), 177);
     MusicSystemsSectionPanel::destroyInstance();
 }
 
 void tst_ProductPanels::products_printLeavesOutSetupAndTables()
 {
     ProductPtr product = newProduct();
-    QCOMPARE(product->sections().mid(1), QStringList({QStringLiteral("Pin Configuration"), QStringLiteral("Levels"),
+    QCOMPARE(product->sections(), QStringList({QStringLiteral("Pin Configuration"), QStringLiteral("Levels"),
                                                       QStringLiteral("Corvane Setup - CBL-USB-0020"),
                                                       QStringLiteral("Lighting Voltage"),
                                                       QStringLiteral("Aircraft Audio Systems List"),
@@ -324,6 +330,7 @@ void tst_ProductPanels::products_printLeavesOutSetupAndTables()
     QVERIFY(!report.contains(QStringLiteral("Audio Systems List")));
     QVERIFY(!report.contains(QStringLiteral("Headsets List")));
     ProductPtr other = newProduct();
+    other->setData(LightingRow, QStringLiteral("-12"));
     const QString diff = product->diff(other.get());
     QVERIFY(diff.contains(QStringLiteral("<h2>Lighting Voltage</h2>")));
     QVERIFY(!diff.contains(QStringLiteral("Corvane Setup")));

@@ -89,6 +89,26 @@ void RtsPanel::init()
     layOutGroup(transceiverRows(), transceiversWidget, transceiversLayout, false);
 }
 
+QList<int> RtsPanel::transceiverRows() const
+{
+    return {};
+}
+
+QList<int> RtsPanel::receiverRows() const
+{
+    return {};
+}
+
+QList<int> RtsPanel::paRows() const
+{
+    return {};
+}
+
+QList<int> RtsPanel::cvrRows() const
+{
+    return {};
+}
+
 void RtsPanel::layOutGroup(const QList<int> &rows, QWidget *page, QVBoxLayout *layout, bool transmitOnly)
 {
     if (rows.isEmpty()) {
