@@ -125,6 +125,8 @@ void RtsPanel::layOutGroup(const QList<int> &rows, QWidget *page, QVBoxLayout *l
             control->setValueLabelText(TransmitOnlyNote);
             if (auto *label = control->findChild<QLabel *>(QStringLiteral("valuelabel"), Qt::FindDirectChildrenOnly)) {
                 label->setFixedWidth(TransmitOnlyNoteWidth);
+                // The note is longer than the width: it wraps instead of being cut off.
+                label->setWordWrap(true);
                 label->show();
             }
         }
