@@ -8,6 +8,7 @@
 #include "graphicsscene.h"
 #include "graphicsview.h"
 #include "logcapture.h"
+#include "panelhtml.h"
 #include "testmain.h"
 #include "testmodel.h"
 #include "vcore.h"
@@ -96,14 +97,23 @@ struct Product
     CvnProductWidgets widgets{&model};
 };
 
-QString render(const SectionPanel &panel, const SectionPanel *other)
+const int OwnerRow = TestModel::FirstTextRow + 4;
+
+// A plain graphic panel over the faceplate, initialised, with a line edit made for OwnerRow.
+struct SettingsPanel
 {
-    QString html;
-    QTextStream stream(&html);
-    panel.output(stream, other);
-    stream.flush();
-    return html;
-}
+    explicit SettingsPanel(const QString &picture)
+        : control(product.widgets.createWidget(CvnProductWidgets::LineEditWidget, OwnerRow,
+                                               QStringLiteral("owner"), nullptr)),
+          panel(&product.widgets, QStringLiteral("settings"))
+    {
+        panel.backgroundPixmap = picture;
+        panel.init();
+    }
+    Product product;
+    CvnWidget *control;
+    GraphicSectionPanel panel;
+};
 
 QList<QImage> inlineImages(const QString &html)
 {
@@ -152,13 +162,10 @@ void tst_GraphicPanels::initTestCase()
 
 void tst_GraphicPanels::graphicPanel_widgetAtOrigin_sitsAtPictureTopLeft()
 {
-    Product product;
-    const int row = TestModel::FirstTextRow + 4;
-    CvnWidget *control = product.widgets.createWidget(CvnProductWidgets::LineEditWidget, row,
-                                                      QStringLiteral("owner"), nullptr);
-    GraphicSectionPanel panel(&product.widgets, QStringLiteral("settings"));
-    panel.backgroundPixmap = m_picture;
-    panel.init();
+    SettingsPanel fixture(m_picture);
+    GraphicSectionPanel &panel = fixture.panel;
+    CvnWidget *control = fixture.control;
+    const int row = OwnerRow;
     QCOMPARE(panel.titleLabel->text(), panel.headerTitle);
     QVERIFY(panel.backgroundItem);
     QCOMPARE(panel.backgroundItem->pixmap().size(), QSize(PictureWidth, PictureHeight));
@@ -185,13 +192,10 @@ void tst_GraphicPanels::graphicPanel_widgetAtOrigin_sitsAtPictureTopLeft()
 
 void tst_GraphicPanels::graphicPanel_duplicateRow_warnsOnceAndKeepsSecond()
 {
-    Product product;
-    const int row = TestModel::FirstTextRow + 4;
-    CvnWidget *control = product.widgets.createWidget(CvnProductWidgets::LineEditWidget, row,
-                                                      QStringLiteral("owner"), nullptr);
-    GraphicSectionPanel panel(&product.widgets, QStringLiteral("settings"));
-    panel.backgroundPixmap = m_picture;
-    panel.init();
+    SettingsPanel fixture(m_picture);
+    GraphicSectionPanel &panel = fixture.panel;
+    CvnWidget *control = fixture.control;
+    const int row = OwnerRow;
 
     CorvaneTest::LogCapture log;
     QGraphicsProxyWidget *first = panel.addWidget(row, 10, 10);
@@ -225,15 +229,11 @@ void tst_GraphicPanels::graphicPanel_missingPicture_emptyPixmap()
 
 void tst_GraphicPanels::graphicPanel_report_onlyTitle()
 {
-    Product product;
-    product.widgets.createWidget(CvnProductWidgets::LineEditWidget, TestModel::FirstTextRow + 4,
-                                 QStringLiteral("owner"), nullptr);
-    GraphicSectionPanel panel(&product.widgets, QStringLiteral("settings"));
+    SettingsPanel fixture(m_picture);
+    GraphicSectionPanel &panel = fixture.panel;
     panel.setTitle(QStringLiteral("Settings"));
-    panel.backgroundPixmap = m_picture;
-    panel.init();
-    panel.addWidget(TestModel::FirstTextRow + 4, 5, 5);
-    QCOMPARE(render(panel, &panel), QStringLiteral("<h2>Settings</h2>\n"));
+    panel.addWidget(OwnerRow, 5, 5);
+    QCOMPARE(panelHtml(panel, &panel), QStringLiteral("<h2>Settings</h2>\n"));
 }
 
 void tst_GraphicPanels::frontPanel_init_noteAndLegendPlacement()
@@ -338,7 +338,7 @@ void tst_GraphicPanels::frontPanel_report_oneFullPicture()
     Product product;
     TestFrontPanel panel(&product.widgets, m_picture);
     panel.init();
-    const QString html = render(panel, &panel);
+    const QString html = panelHtml(panel, &panel);
     QVERIFY(html.startsWith(QStringLiteral("<h2>Front Panel Switches</h2>\n<h3>Removable Legends Assignments</h3>\n"
                                            "<center><img src='data:image/png;base64,")));
     QVERIFY(html.endsWith(QStringLiteral("'/></center>\n")));
@@ -377,7 +377,7 @@ void tst_GraphicPanels::frontPanel_compare()
 
     QCOMPARE(panel.cmp(&other), equal);
     QCOMPARE(other.cmp(&panel), equal);
-    const QString html = render(panel, &other);
+    const QString html = panelHtml(panel, &other);
     QVERIFY2(html.startsWith(QStringLiteral("<h2>Front Panel Switches</h2>\n%1\n<h3>Removable Legends Assignments</h3>\n"
                                             "<table>\n<tr class='fpdiff'>\n<td width='50%'><img ")
                                  .arg(equal ? QStringLiteral("<div class='section'>")

@@ -16,6 +16,7 @@
 #include "setupsectionpanel.h"
 #include "tableeditsectionpanels.h"
 #include "tableeditwidget.h"
+#include "panelhtml.h"
 #include "testmain.h"
 #include "testmodel.h"
 #include "testproduct.h"
@@ -86,15 +87,6 @@ public:
 };
 
 using PanelFactory = std::function<SectionPanel *()>;
-
-QString render(const SectionPanel &panel, const SectionPanel *other)
-{
-    QString html;
-    QTextStream stream(&html);
-    panel.output(stream, other);
-    stream.flush();
-    return html;
-}
 
 } // namespace
 
@@ -229,15 +221,15 @@ void tst_ProductPanels::lightingPanel_reportAndCompare()
     CvnWidget *control = mine->widgets->widget(LightingRow);
     QVERIFY(panel->isAncestorOf(control));
 
-    const QString report = render(*panel, panel);
+    const QString report = panelHtml(*panel, panel);
     QCOMPARE(report, QStringLiteral("<h2>Lighting Voltage</h2>\n<div class='section'>\n<h3>Lighting Voltage</h3>\n"
                                     "<table>\n<tr>%1</tr>\n</table>\n</div>\n")
                          .arg(panel->toHtml(control)));
     QVERIFY(!panel->toHtml(control).isEmpty());
 
-    QCOMPARE(render(*panel, other).count(QStringLiteral("<tr class='notdiff'>")), 1);
+    QCOMPARE(panelHtml(*panel, other).count(QStringLiteral("<tr class='notdiff'>")), 1);
     theirs->setData(LightingRow, QStringLiteral("-12"));
-    const QString compare = render(*panel, other);
+    const QString compare = panelHtml(*panel, other);
     QVERIFY(compare.contains(QStringLiteral("<div class='diffsection'>")));
     QCOMPARE(compare.count(QStringLiteral("<tr class='diff'>")), 1);
     QVERIFY(!panel->cmp(other));

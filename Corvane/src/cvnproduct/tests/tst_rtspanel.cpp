@@ -7,6 +7,7 @@
 #include "rtstableeditwidget.h"
 #include "rtstablemodel.h"
 #include "scrollablegroupbox.h"
+#include "panelhtml.h"
 #include "testmain.h"
 #include "testmodel.h"
 #include "vcore.h"
@@ -65,15 +66,6 @@ struct Product
     TestModel model;
     CvnProductWidgets widgets{&model};
 };
-
-QString render(const SectionPanel &panel, const SectionPanel *other)
-{
-    QString html;
-    QTextStream stream(&html);
-    panel.output(stream, other);
-    stream.flush();
-    return html;
-}
 
 QStringList captions(const QTabWidget *tabs)
 {
@@ -190,7 +182,7 @@ void tst_RtsPanel::init_removesEmptyGroups()
     QCOMPARE(panel.titleLabel->text(), QStringLiteral("TEST-001 Radios"));
     QCOMPARE(captions(panel.radiosTabWidget), tabs);
 
-    const QString html = render(panel, &panel);
+    const QString html = panelHtml(panel, &panel);
     QVERIFY(html.startsWith(QStringLiteral("<h2>Radios</h2>\n")));
     const QList<QPair<QString, bool>> groups = {{Transceivers, !tx.isEmpty()},
                                                {Receivers, !rx.isEmpty()},
@@ -226,6 +218,8 @@ void tst_RtsPanel::init_looksAndTransmitOnlyNote()
     QCOMPARE(pa->valueLabelText(), QStringLiteral("<b>Note:</b> This radio is used for Transmit Only."));
     auto *note = pa->findChild<QLabel *>(QStringLiteral("valuelabel"));
     QCOMPARE(note->width(), 200);
+    // Longer than its width: wrapped, not cut off.
+    QVERIFY(note->wordWrap());
     panel.radiosTabWidget->setCurrentWidget(panel.pasWidget);
     QTRY_VERIFY(note->isVisible());
     // Receivers carry no note.
@@ -262,7 +256,7 @@ void tst_RtsPanel::report_sectionsAndCells()
         + QStringLiteral("<div class='section'>\n<h3> Receivers </h3>\n<table>\n")
         + QStringLiteral("<tr>") + cells(r + 2, QStringLiteral("NAV &lt;1&gt;:")) + QStringLiteral("</tr>\n")
         + QStringLiteral("</table>\n</div>\n");
-    QCOMPARE(render(panel, &panel), expected);
+    QCOMPARE(panelHtml(panel, &panel), expected);
 }
 
 void tst_RtsPanel::compare_oneTransceiverDiffers()
@@ -278,7 +272,7 @@ void tst_RtsPanel::compare_oneTransceiverDiffers()
     panel.init();
     other.init();
 
-    const QString html = render(panel, &other);
+    const QString html = panelHtml(panel, &other);
     QVERIFY(html.contains(QStringLiteral("<div class='diffsection'>\n<h3> Transceivers </h3>")));
     QVERIFY(html.contains(QStringLiteral("<div class='section'>\n<h3> Receivers </h3>")));
     QCOMPARE(html.count(QStringLiteral("<tr class='diff'>")), 1);
@@ -299,7 +293,7 @@ void tst_RtsPanel::renamedTab_headsItsSection()
     panel.radiosTabWidget->setTabText(0, QStringLiteral(" Mixer Inputs "));
     panel.radiosTabWidget->setTabText(3, QStringLiteral(" Recorders "));
     panel.init();
-    const QString html = render(panel, &panel);
+    const QString html = panelHtml(panel, &panel);
     QVERIFY(html.contains(QStringLiteral("<h3> Mixer Inputs </h3>")));
     QVERIFY(html.contains(QStringLiteral("<h3> Receivers </h3>")));
     // The recorders tab moved to index 2 when the public address tab went; its caption followed.

@@ -17,6 +17,22 @@ AudioSystemsSectionPanel *audioSystemsPanel = nullptr;
 MusicSystemsSectionPanel *musicSystemsPanel = nullptr;
 LowImpedanceIntercomsSectionPanel *lowImpedanceIntercomsPanel = nullptr;
 
+// The singletons' instance and destroyInstance.
+template <typename Panel>
+Panel *instanceIn(Panel *&slot)
+{
+    if (!slot)
+        slot = new Panel;
+    return slot;
+}
+
+template <typename Panel>
+void destroyIn(Panel *&slot)
+{
+    delete slot;
+    slot = nullptr;
+}
+
 } // namespace
 
 AudioSystemsSectionPanel::AudioSystemsSectionPanel(QWidget *parent)
@@ -33,15 +49,12 @@ bool AudioSystemsSectionPanel::isSharedPanel() const
 
 AudioSystemsSectionPanel *AudioSystemsSectionPanel::instance()
 {
-    if (!audioSystemsPanel)
-        audioSystemsPanel = new AudioSystemsSectionPanel;
-    return audioSystemsPanel;
+    return instanceIn(audioSystemsPanel);
 }
 
 void AudioSystemsSectionPanel::destroyInstance()
 {
-    delete audioSystemsPanel;
-    audioSystemsPanel = nullptr;
+    destroyIn(audioSystemsPanel);
 }
 
 MusicSystemsSectionPanel::MusicSystemsSectionPanel(QWidget *parent)
@@ -58,15 +71,12 @@ bool MusicSystemsSectionPanel::isSharedPanel() const
 
 MusicSystemsSectionPanel *MusicSystemsSectionPanel::instance()
 {
-    if (!musicSystemsPanel)
-        musicSystemsPanel = new MusicSystemsSectionPanel;
-    return musicSystemsPanel;
+    return instanceIn(musicSystemsPanel);
 }
 
 void MusicSystemsSectionPanel::destroyInstance()
 {
-    delete musicSystemsPanel;
-    musicSystemsPanel = nullptr;
+    destroyIn(musicSystemsPanel);
 }
 
 LowImpedanceIntercomsSectionPanel::LowImpedanceIntercomsSectionPanel(QWidget *parent)
@@ -83,15 +93,12 @@ bool LowImpedanceIntercomsSectionPanel::isSharedPanel() const
 
 LowImpedanceIntercomsSectionPanel *LowImpedanceIntercomsSectionPanel::instance()
 {
-    if (!lowImpedanceIntercomsPanel)
-        lowImpedanceIntercomsPanel = new LowImpedanceIntercomsSectionPanel;
-    return lowImpedanceIntercomsPanel;
+    return instanceIn(lowImpedanceIntercomsPanel);
 }
 
 void LowImpedanceIntercomsSectionPanel::destroyInstance()
 {
-    delete lowImpedanceIntercomsPanel;
-    lowImpedanceIntercomsPanel = nullptr;
+    destroyIn(lowImpedanceIntercomsPanel);
 }
 
 SerialDataDevicesSectionPanel::SerialDataDevicesSectionPanel(QWidget *parent)
