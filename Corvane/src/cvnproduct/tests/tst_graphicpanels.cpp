@@ -317,6 +317,8 @@ void tst_GraphicPanels::frontPanel_clickLegend_choiceReachesModel()
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(legendCentre));
     QTRY_VERIFY(proxy->isVisible());
     QTRY_VERIFY(legend->listWidget->count() > 0);
+    // The list opens beside its legend, where the panel put it.
+    QCOMPARE(proxy->pos(), legend->textItem->pos() + QPointF(10, 10));
 
     // Pick "NAV2" in the list, as the user does.
     QListWidgetItem *entry = legend->listWidget->findItems(QStringLiteral("NAV2"), Qt::MatchExactly).value(0);
