@@ -4,6 +4,7 @@
 #include "logger.h"
 
 #include <QCursor>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsTextItem>
 #include <QInputDialog>
 #include <QLabel>
@@ -95,8 +96,10 @@ void CvnButtonLegend::onClicked()
     if (!items.contains(current))
         listWidget->addItem(EditEntry);
     listWidget->setCurrentRow(choices.indexOf(current));
-    // Beside the pointer, which is on the button just clicked.
-    listWidget->move(QCursor::pos());
+    // Beside the pointer, which is on the button just clicked. A list embedded in a front
+    // panel's scene already sits beside its legend: screen coordinates would move it elsewhere.
+    if (!listWidget->graphicsProxyWidget())
+        listWidget->move(QCursor::pos());
     listWidget->show();
     // Keys go to the list, and its focus loss closes it.
     listWidget->setFocus(Qt::PopupFocusReason);

@@ -32,6 +32,9 @@ public:
 
     // The legend on the front panel (no parent item): the panel adds it to its scene.
     QGraphicsTextItem *textItem = nullptr;
+    // The list of legend choices, hidden until the legend is clicked: the front panel embeds it
+    // in its scene beside the legend.
+    CvnButtonListWidget *listWidget = nullptr;
 
 public slots:
     void onClicked();
@@ -45,7 +48,6 @@ protected:
     // Cuts a legend to the legend length or pads it with blanks on the right.
     QString fitted(const QString &text) const;
 
-    CvnButtonListWidget *listWidget = nullptr;
     QStringList items;
     QStringList choices;
     int maxLegendSize = 4;

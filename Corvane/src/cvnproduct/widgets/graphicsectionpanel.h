@@ -1,0 +1,44 @@
+#pragma once
+
+#include "cvnproduct_export.h"
+#include "sectionpanel.h"
+
+#include <QMap>
+#include <QPixmap>
+#include <QPoint>
+
+class GraphicsView;
+class QGraphicsPixmapItem;
+class QGraphicsProxyWidget;
+class QHBoxLayout;
+class QVBoxLayout;
+class ScrollableGroupBox;
+
+// A page that shows a picture of a product face and places the product's controls on it at
+// pixel positions of the picture (its top-left corner is 0, 0 of the scene).
+class CVNPRODUCT_EXPORT GraphicSectionPanel : public SectionPanel
+{
+    Q_OBJECT
+
+public:
+    GraphicSectionPanel(CvnProductWidgets *productWidgets, const QString &name, QWidget *parent = nullptr);
+
+    // The base init, then the background picture at the scene origin.
+    void init() override;
+    virtual QString backgroundPixmapName() const;
+
+    // Embeds the control of a row at x, y; null when the row has no control. A derived panel
+    // calls it from its init, after the base init.
+    QGraphicsProxyWidget *addWidget(const int &row, const int &x, const int &y);
+    // The part of the scene under the background picture, at the picture's size.
+    QPixmap viewToPixmap() const;
+
+    GraphicsView *view = nullptr;
+    QGraphicsPixmapItem *backgroundItem = nullptr;
+    QString backgroundPixmap;
+    QMap<int, QPoint> positions;
+    QMap<int, QGraphicsProxyWidget *> proxies;
+    QHBoxLayout *topRowLayout = nullptr;
+    QVBoxLayout *pictureLayout = nullptr;
+    ScrollableGroupBox *pictureBox = nullptr;
+};
