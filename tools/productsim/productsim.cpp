@@ -152,6 +152,16 @@ quint8 ProductSim::gpioPins() const
     return call([&] { return m_session->bridge().gpioPins(); });
 }
 
+QByteArray ProductSim::gpioWrites() const
+{
+    return call([&] { return m_session->bridge().gpioWrites(); });
+}
+
+void ProductSim::clearGpioWrites()
+{
+    call([&] { m_session->bridge().clearGpioWrites(); });
+}
+
 int ProductSim::bridgeBaudRate() const
 {
     return call([&] { return m_session->bridge().baudRate(); });

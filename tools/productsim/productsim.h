@@ -77,6 +77,9 @@ public:
 
     int selectedBus() const;
     quint8 gpioPins() const;
+    // Every value the program wrote to the bridge's GPIO port, in order.
+    QByteArray gpioWrites() const;
+    void clearGpioWrites();
     int bridgeBaudRate() const;
 
     // The link. start() creates the pseudo-terminal and links it as

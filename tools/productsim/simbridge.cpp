@@ -126,8 +126,10 @@ QByteArray SimBridge::receive(quint8 byte)
         if (byte == Stop) {
             for (int i = 0; i + 1 < m_pairs.size(); i += 2) {
                 const int reg = quint8(m_pairs.at(i));
-                if (reg == IoState)
+                if (reg == IoState) {
                     m_gpioLatch = quint8(m_pairs.at(i + 1));
+                    m_gpioWrites.append(char(m_gpioLatch));
+                }
                 else if (reg < RegisterCount && reg != I2cStatus)
                     m_registers[reg] = quint8(m_pairs.at(i + 1));
             }
@@ -147,6 +149,7 @@ QByteArray SimBridge::receive(quint8 byte)
     case State::GpioWriteStop:
         if (byte == Stop) {
             m_gpioLatch = quint8(m_data.at(0));
+            m_gpioWrites.append(char(m_gpioLatch));
             return finishFrame();
         }
         break;

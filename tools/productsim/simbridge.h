@@ -72,6 +72,11 @@ public:
     void setGpioInputs(quint8 levels) { m_gpioInputs = levels; }
     quint8 gpioInputs() const { return m_gpioInputs; }
 
+    // Every value written to the GPIO port (by 'O' or by a write of the I/O state register),
+    // in order of arrival; resets keep it.
+    QByteArray gpioWrites() const { return m_gpioWrites; }
+    void clearGpioWrites() { m_gpioWrites.clear(); }
+
     SimI2cBus &bus(int index) { return m_buses[index]; }
     const SimI2cBus &bus(int index) const { return m_buses[index]; }
 
@@ -99,6 +104,7 @@ private:
     quint8 m_registers[RegisterCount];
     quint8 m_gpioLatch = 0xFF;
     quint8 m_gpioInputs = 0xFF;
+    QByteArray m_gpioWrites;
     quint8 m_busMask = 0x08;
     quint8 m_bus0Level = 0x08;
 

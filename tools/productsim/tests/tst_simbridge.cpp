@@ -46,6 +46,7 @@ private slots:
     void gpioRead_followsPinModes_data();
     void gpioRead_followsPinModes();
     void addChip_refusesTakenAddress();
+    void gpioWrites_recordsCompletePortWritesInOrder();
 };
 
 void tst_SimBridge::registerRead_answersOneBytePerRegister()
@@ -185,6 +186,21 @@ void tst_SimBridge::addChip_refusesTakenAddress()
     QVERIFY(error.contains(QLatin1String("A0")) || error.contains(QLatin1String("A1")));
     QVERIFY(bridge.bus(1).add(SimChip::create(QStringLiteral("DS4520"), 0xA0), &error));
     QCOMPARE(bridge.bus(0).chips().size(), 2);
+}
+
+void tst_SimBridge::gpioWrites_recordsCompletePortWritesInOrder()
+{
+    SimBridge bridge;
+    // 'O' 06 'P'; the I/O state register written with 'W' 04 05 'P'; an 'O' frame broken by a
+    // byte other than its stop changes nothing; a reset keeps what arrived; 'O' 07 'P'.
+    feed(bridge, bytes("4F0650"));
+    feed(bridge, bytes("57040550"));
+    feed(bridge, bytes("4F0349"));
+    bridge.reset();
+    feed(bridge, bytes("4F0750"));
+    QCOMPARE(bridge.gpioWrites(), bytes("060507"));
+    bridge.clearGpioWrites();
+    QCOMPARE(bridge.gpioWrites(), QByteArray());
 }
 
 CORVANE_TEST_MAIN(tst_SimBridge)

@@ -3,6 +3,7 @@
 // memory or data files are HTML-escaped before they go into a report.
 #include "cvnproduct.h"
 
+#include "connectormappanel.h"
 #include "cvnmodel.h"
 #include "device.h"
 #include "field.h"
@@ -40,6 +41,9 @@ QString deviceBoardName(const ProductInterface *bus, Device *device)
 
 QString CvnProduct::print()
 {
+    // Out-of-date sheets would be left out of the report.
+    if (ConnectorMapPanel *maps = connectorMapPanel(); maps && maps->dirty)
+        maps->renderAll();
     ProductDataHeader *header = productDataHeader(ProductDataHeader::CurrentHeader);
     if (!connected && productInterface && header) {
         // The report's header table then describes the data in the model, not a product.

@@ -1,0 +1,336 @@
+#include "alertsrecordwidget.h"
+#include "cvncom.h"
+#include "cvnoptions.h"
+#include "logcapture.h"
+#include "modalanswerer.h"
+#include "productdataheader.h"
+#include "productinterface.h"
+#include "productsim.h"
+#include "testmain.h"
+#include "testmessagespanels.h"
+#include "testproduct.h"
+#include "vcore.h"
+#include "vsettings.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+
+using CorvaneTest::ModalAnswerer;
+using namespace PanelTest;
+
+namespace {
+
+constexpr int Port = 6;
+constexpr int ConnectIntervalMs = 100;
+constexpr int ResponseTimeoutMs = 400;
+constexpr int AlertDurationMs = 300;
+constexpr int RunWaitMs = 20000;
+// The product's record mode: one code per alert while it records, then back to idle.
+constexpr quint8 RecordCodes[] = {6, 5, 3};
+constexpr quint8 RecordOff = 7;
+
+} // namespace
+
+// The product's side of a recording run, as a product with aural alerts answers the panel: a
+// GPIO write of the alert's record code (or the idle code) on the link, after a ping.
+class RecordingProduct : public QObject
+{
+    Q_OBJECT
+
+public:
+    RecordingProduct(TestProduct *product, TestAlertsPanel *panel, EventLog *log)
+        : m_product(product),
+          m_panel(panel),
+          m_log(log)
+    {
+        connect(panel, &AlertsPanel::enableAlertRecord, this, &RecordingProduct::onEnableAlertRecord);
+    }
+
+    QStringList statusTexts;
+
+private:
+    void onEnableAlertRecord(const int &position, const bool &enable)
+    {
+        m_log->add(QStringLiteral("record %1 %2").arg(position).arg(enable ? QStringLiteral("on") : QStringLiteral("off")));
+        statusTexts << m_panel->recordWidget->statusLabel->text();
+        const DeviceCommandList commands =
+            m_product->productInterface->writeGpioCommands(enable ? RecordCodes[position] : RecordOff);
+        bool ok = false;
+        const auto finished = connect(g_cvnCom, &CvnCom::commandsFinished, m_product, [this, &ok](const bool &success) {
+            ok = success;
+            m_product->busy = false;
+        });
+        m_product->executeCommands(commands, true);
+        disconnect(finished);
+        qDeleteAll(commands);
+        if (!ok)
+            m_panel->recordingError();
+    }
+
+    TestProduct *m_product;
+    TestAlertsPanel *m_panel;
+    EventLog *m_log;
+};
+
+class tst_AlertsRecording : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void run_recordsAlertsInOrder_data();
+    void run_recordsAlertsInOrder();
+    void recordOnFails_runEndsAndNothingFollows();
+    void recordOffFails_runEndsAfterThatAlert();
+
+private:
+    bool connectProduct();
+    void chooseAlerts(const QList<bool> &withFile);
+    void startRun();
+
+    ProductSim *m_sim = nullptr;
+    TestProduct *m_product = nullptr;
+    TestAlertsPanel *m_panel = nullptr;
+    RecordingProduct *m_recorder = nullptr;
+    EventLog *m_log = nullptr;
+};
+
+void tst_AlertsRecording::initTestCase()
+{
+    TestProduct::registerClass();
+    g_cvnOptions = new CvnOptions(QStringList(), this);
+}
+
+void tst_AlertsRecording::init()
+{
+    g_cvnOptions->setShowMessages(false);
+    g_cvnOptions->setSoxLibraryEnabled(false);
+    QDir(VCore::programFolder()).mkpath(QStringLiteral("tmp"));
+    QDir(VCore::programFolder()).mkpath(QStringLiteral("wavs"));
+    // Each test starts from the default delay settings.
+    VSettings::settings()->clear();
+
+    m_log = new EventLog;
+    installFakeOutput(m_log);
+    m_sim = new ProductSim;
+    m_sim->setFast(true);
+    QVERIFY2(m_sim->loadImage(TestProduct::imageFile()), qPrintable(m_sim->errorString()));
+    g_cvnCom = new CvnCom;
+    g_cvnCom->setConnectInterval(ConnectIntervalMs);
+    g_cvnCom->setResponseTimeout(ResponseTimeoutMs);
+    m_product = static_cast<TestProduct *>(TestProduct().create());
+
+    m_panel = new TestAlertsPanel(m_product->widgets);
+    m_panel->init();
+    m_panel->setAlertRecordDuration(AlertDurationMs);
+    m_panel->recordGroup->show();
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel));
+    m_recorder = new RecordingProduct(m_product, m_panel, m_log);
+}
+
+void tst_AlertsRecording::cleanup()
+{
+    delete m_recorder;
+    m_recorder = nullptr;
+    delete m_panel;
+    m_panel = nullptr;
+    delete m_product;
+    m_product = nullptr;
+    delete g_cvnCom;
+    g_cvnCom = nullptr;
+    delete m_sim;
+    m_sim = nullptr;
+    delete m_log;
+    m_log = nullptr;
+    AudioPlayer::setOutputFactory({});
+}
+
+bool tst_AlertsRecording::connectProduct()
+{
+    if (!m_sim->start(VCore::programFolder(), Port))
+        return false;
+    QSignalSpy opened(g_cvnCom, &CvnCom::connectionOpened);
+    g_cvnCom->comOpen(Port);
+    return opened.wait(RunWaitMs);
+}
+
+void tst_AlertsRecording::chooseAlerts(const QList<bool> &withFile)
+{
+    for (int position = 0; position < withFile.size(); ++position) {
+        if (!withFile.at(position))
+            continue;
+        const QString path = VCore::programPath(QStringLiteral("wavs/alert %1.wav").arg(position + 1));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pcmWav(100 * (position + 1)));
+        file.close();
+        // As a data file read or an undo sets the row.
+        m_product->widgets->setModelData(AudioRows.at(position), path);
+        QCOMPARE(m_panel->messageFile(position), path);
+    }
+}
+
+void tst_AlertsRecording::startRun()
+{
+    QTest::mouseClick(m_panel->recordWidget->recordButton, Qt::LeftButton);
+}
+
+void tst_AlertsRecording::run_recordsAlertsInOrder_data()
+{
+    QTest::addColumn<int>("delayType");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<QList<bool>>("withFile");
+    QTest::addColumn<QByteArray>("codes");
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList recordFirst{"load", "play", "record 0 on", "stop", "record 0 off",
+                                  "load", "play", "record 1 on", "stop", "record 1 off",
+                                  "load", "play", "record 2 on", "stop", "record 2 off"};
+    QTest::newRow("delay recording 0 ms") << 0 << 0 << QList<bool>{true, true, true}
+                                          << QByteArray::fromHex("060705070307") << recordFirst;
+    QTest::newRow("delay recording 150 ms") << 0 << 150 << QList<bool>{true, true, true}
+                                            << QByteArray::fromHex("060705070307") << recordFirst;
+    QTest::newRow("delay playback 150 ms")
+        << 1 << 150 << QList<bool>{true, true, true} << QByteArray::fromHex("060705070307")
+        << QStringList{"load", "record 0 on", "play", "stop", "record 0 off", "load", "record 1 on", "play", "stop",
+                       "record 1 off", "load", "record 2 on", "play", "stop", "record 2 off"};
+    QTest::newRow("second alert without file")
+        << 0 << 0 << QList<bool>{true, false, true} << QByteArray::fromHex("06070307")
+        << QStringList{"load", "play", "record 0 on", "stop", "record 0 off", "load", "play", "record 2 on", "stop",
+                       "record 2 off"};
+}
+
+void tst_AlertsRecording::run_recordsAlertsInOrder()
+{
+    QFETCH(int, delayType);
+    QFETCH(int, delayMs);
+    QFETCH(QList<bool>, withFile);
+    QFETCH(QByteArray, codes);
+    QFETCH(QStringList, events);
+
+    g_cvnOptions->setShowMessages(true);
+    QVERIFY(connectProduct());
+    chooseAlerts(withFile);
+    const int alerts = int(withFile.count(true));
+    const int total = alerts * AlertDurationMs;
+    QCOMPARE(m_panel->recordWidget->recordLengthLabel->text(),
+             QStringLiteral("Total Recording Time = %1s").arg(total / 1000));
+    m_panel->recordWidget->delayTypeBox->setCurrentIndex(delayType);
+    m_panel->recordWidget->delaySpinBox->setValue(delayMs);
+    m_sim->clearGpioWrites();
+
+    QProgressBar *progress = m_panel->recordWidget->progressBar;
+    int highest = 0;
+    connect(progress, &QProgressBar::valueChanged, this, [&highest](int value) { highest = qMax(highest, value); });
+    ModalAnswerer answer(QMessageBox::Ok);
+    startRun();
+    QVERIFY(m_panel->isRecordingActive());
+    QVERIFY(!m_panel->recordAction()->isEnabled());
+    QVERIFY(!m_panel->recordWidget->recordButton->isEnabled());
+    QCOMPARE(progress->maximum(), total);
+    QVERIFY(progress->isTextVisible());
+    QCOMPARE(m_panel->recordWidget->recordLengthLabel->text(),
+             QStringLiteral("Total Recording Time = %1secs").arg(total / 1000));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->isRecordingActive(), RunWaitMs);
+    QTRY_VERIFY(answer.answered());
+    QCOMPARE(answer.title(), QStringLiteral("Finished"));
+    QCOMPARE(answer.text(), QStringLiteral("Finished recording Alerts."));
+
+    QCOMPARE(m_sim->gpioWrites(), codes);
+    QCOMPARE(m_log->events, events);
+    QStringList expectedStatus;
+    for (int position = 0; position < withFile.size(); ++position) {
+        if (withFile.at(position))
+            expectedStatus << QStringLiteral("Recording Alert %1 <i>%2</i>")
+                                  .arg(position + 1)
+                                  .arg(VCore::programPath(QStringLiteral("wavs/alert %1.wav").arg(position + 1)))
+                           << QString();
+    }
+    QCOMPARE(m_recorder->statusTexts, expectedStatus);
+    // Each alert played from its own file; the one played last is what the player got last.
+    QCOMPARE(outputs().last()->loaded.size(), alerts);
+    QCOMPARE(outputs().last()->loaded.last(), pcmWav(100 * 3));
+
+    // The delay order: the second step of each alert waits for the delay, and the alert
+    // duration runs from the playback start to the stop.
+    const int first = events.indexOf(QStringLiteral("load"));
+    const qint64 playAt = m_log->times.at(events.indexOf(QStringLiteral("play"), first));
+    const qint64 recordAt = m_log->times.at(events.indexOf(QStringLiteral("record 0 on")));
+    const qint64 stopAt = m_log->times.at(events.indexOf(QStringLiteral("stop")));
+    // Qt's coarse timers may fire up to 5 % early.
+    const auto atLeast = [](int ms) { return ms - ms / 20 - 1; };
+    if (delayType == 1)
+        QVERIFY2(playAt - recordAt >= atLeast(delayMs), qPrintable(QString::number(playAt - recordAt)));
+    else
+        QVERIFY2(recordAt - playAt >= atLeast(delayMs), qPrintable(QString::number(recordAt - playAt)));
+    QVERIFY2(stopAt - playAt >= atLeast(AlertDurationMs), qPrintable(QString::number(stopAt - playAt)));
+
+    QVERIFY(highest > 0);
+    QVERIFY(highest <= total);
+    QCOMPARE(progress->value(), 0);
+    QVERIFY(!progress->isTextVisible());
+    QVERIFY(m_panel->recordAction()->isEnabled());
+    QVERIFY(m_panel->recordWidget->recordButton->isEnabled());
+    QVERIFY(!m_panel->delayTimer->isActive());
+    QVERIFY(!m_panel->progressTimer->isActive());
+    QVERIFY(!m_panel->alertDurationTimer->isActive());
+    QCOMPARE(m_panel->player->fileName(), QString());
+}
+
+void tst_AlertsRecording::recordOnFails_runEndsAndNothingFollows()
+{
+    QVERIFY(connectProduct());
+    chooseAlerts({true, true, true});
+    // Playback waits for the delay while the product is asked to record: the request fails.
+    m_panel->recordWidget->delayTypeBox->setCurrentIndex(1);
+    m_panel->recordWidget->delaySpinBox->setValue(2000);
+    m_sim->clearGpioWrites();
+    m_sim->injectFault(ProductSim::Silence);
+
+    CorvaneTest::LogCapture log;
+    startRun();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->isRecordingActive(), RunWaitMs);
+    QCOMPARE(m_panel->recordWidget->statusLabel->text(), QStringLiteral("Error recording Alerts."));
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("AlertsPanel::recordingError()")));
+    QVERIFY(m_panel->recordAction()->isEnabled());
+    QCOMPARE(m_panel->recordWidget->progressBar->value(), 0);
+    // The pending delay would start a playback and one more record request after the run.
+    QVERIFY(!m_panel->delayTimer->isActive());
+    QVERIFY(!m_panel->alertDurationTimer->isActive());
+    QCOMPARE(m_log->events, (QStringList{"load", "record 0 on"}));
+    QCOMPARE(m_sim->gpioWrites(), QByteArray());
+}
+
+void tst_AlertsRecording::recordOffFails_runEndsAfterThatAlert()
+{
+    g_cvnOptions->setShowMessages(true);
+    QVERIFY(connectProduct());
+    chooseAlerts({true, true, true});
+    m_sim->clearGpioWrites();
+    // The ping before the first request answers; the one before the request to stop does not.
+    m_sim->injectFault(ProductSim::Silence, 1);
+
+    ModalAnswerer answer(QMessageBox::Ok);
+    startRun();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->isRecordingActive(), RunWaitMs);
+    QTRY_VERIFY(answer.answered());
+    QCOMPARE(answer.text(), QStringLiteral("Finished recording Alerts."));
+    QCOMPARE(m_panel->recordWidget->statusLabel->text(), QStringLiteral("Error recording Alerts."));
+    QCOMPARE(m_log->events, (QStringList{"load", "play", "record 0 on", "stop", "record 0 off"}));
+    QCOMPARE(m_sim->gpioWrites(), QByteArray::fromHex("06"));
+    QVERIFY(m_panel->recordAction()->isEnabled());
+}
+
+CORVANE_TEST_MAIN(tst_AlertsRecording)
+#include "tst_alertsrecording.moc"

@@ -1,0 +1,392 @@
+#include "connectormappanel.h"
+#include "connectormapwidget.h"
+#include "cvnmodel.h"
+#include "cvnproductwidgets.h"
+#include "cvnoptions.h"
+#include "logcapture.h"
+#include "modalanswerer.h"
+#include "productdataheader.h"
+#include "testmain.h"
+#include "testmodel.h"
+#include "testproduct.h"
+#include "vcore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTextStream>
+#include <QToolBar>
+
+using CorvaneTest::ModalAnswerer;
+
+namespace {
+
+const QString Drawing = QStringLiteral("test001");
+const QString FormImage = QStringLiteral("testconnector");
+
+// The test product's connector sheet: document title, product and the four pin texts.
+class PinSheet : public ConnectorMapWidget
+{
+public:
+    explicit PinSheet(QWidget *parent)
+        : ConnectorMapWidget(parent)
+    {
+        imageName = FormImage;
+        title = QStringLiteral("P1 Connector");
+        family = QStringLiteral("test");
+        drawing = Drawing;
+        revision = QStringLiteral("REV A");
+        sheetText = QStringLiteral("1 OF 2");
+    }
+
+    bool render() override
+    {
+        ++renders;
+        replacements.clear();
+        replacements << QStringLiteral("DOCNO") << connectorDocName() << QStringLiteral("PRODUCT")
+                     << model->productModel();
+        const QStringList pins{QStringLiteral("AUDIO HI"), QStringLiteral("AUDIO LO (SHIELD)"), QStringLiteral("+28V"),
+                               QStringLiteral("GROUND \\ CHASSIS")};
+        for (int pin = 0; pin < pins.size(); ++pin)
+            replacements << QString::number(pin + 1) << pins.at(pin);
+        return ConnectorMapWidget::render();
+    }
+
+    int renders = 0;
+};
+
+class MapsPanel : public ConnectorMapPanel
+{
+public:
+    explicit MapsPanel(CvnProductWidgets *productWidgets)
+        : ConnectorMapPanel(productWidgets)
+    {
+    }
+
+    void init() override
+    {
+        first = new PinSheet(this);
+        second = new PinSheet(this);
+        second->imageName = QStringLiteral("testinterconnect");
+        second->title = QStringLiteral("Interconnect");
+        connectorMaps << first << second;
+        ConnectorMapPanel::init();
+    }
+
+    PinSheet *first = nullptr;
+    PinSheet *second = nullptr;
+};
+
+class MapsProduct : public TestProduct
+{
+public:
+    ConnectorMapPanel *connectorMapPanel() const override { return maps; }
+    MapsPanel *maps = nullptr;
+};
+
+QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class tst_ConnectorMapPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void construction_titlesToolBarAndEmptyList();
+    void names_followSerialAndRevision_data();
+    void names_followSerialAndRevision();
+    void show_fillsConvertsAndShowsEverySheet();
+    void formMissing_failureBoxAndStaysOutOfDate();
+    void zoomActions_renderFirstThenActOnCurrentSheet();
+    void modelChanges_outsideConnectorRows_keepPanelUpToDate();
+    void report_holdsSheetPicturesOnlyWhenUpToDate();
+
+private:
+    void installForms(bool second);
+    void setSerial(const QString &serial);
+
+    TestProduct *m_product = nullptr;
+};
+
+void tst_ConnectorMapPanel::initTestCase()
+{
+    TestProduct::registerClass();
+    g_cvnOptions = new CvnOptions(QStringList(), this);
+    g_cvnOptions->setShowMessages(false);
+    // The sheet views write their pictures into the working directory.
+    QVERIFY(QDir::setCurrent(VCore::programPath(QString())));
+}
+
+void tst_ConnectorMapPanel::init()
+{
+    for (const char *folder : {"pdfs", "products", "tmp"})
+        QDir(VCore::programPath(QLatin1String(folder))).removeRecursively();
+    QDir(VCore::programFolder()).mkpath(QStringLiteral("tmp"));
+    m_product = static_cast<TestProduct *>(TestProduct().create());
+}
+
+void tst_ConnectorMapPanel::cleanup()
+{
+    delete m_product;
+    m_product = nullptr;
+}
+
+void tst_ConnectorMapPanel::installForms(bool second)
+{
+    const QString form = QFINDTESTDATA("data/testconnector.cvnt");
+    QVERIFY(!form.isEmpty());
+    QDir().mkpath(VCore::programPath(QStringLiteral("products/") + Drawing));
+    QVERIFY(QFile::copy(form, VCore::programPath(QStringLiteral("products/%1/%2.cvnt").arg(Drawing, FormImage))));
+    if (second)
+        QVERIFY(QFile::copy(form, VCore::programPath(QStringLiteral("products/%1/testinterconnect.cvnt").arg(Drawing))));
+}
+
+void tst_ConnectorMapPanel::setSerial(const QString &serial)
+{
+    m_product->model->productDataHeader(ProductDataHeader::CurrentHeader)
+        ->setProductInfo(QStringLiteral("TEST-001"), serial, 0, QStringLiteral("A"));
+}
+
+void tst_ConnectorMapPanel::construction_titlesToolBarAndEmptyList()
+{
+    ConnectorMapPanel panel(m_product->widgets);
+    QCOMPARE(panel.objectName(), QStringLiteral("ConnectorMapPanel"));
+    QCOMPARE(panel.title, QStringLiteral("Connector Maps"));
+    QCOMPARE(panel.group, QStringLiteral("ConnectorMaps"));
+    QCOMPARE(panel.iconName, QStringLiteral(":icons/connectormap"));
+    QVERIFY(panel.dirty);
+    QStringList tips;
+    for (QAction *action : panel.toolBar->actions()) {
+        QCOMPARE(action->text(), QString());
+        tips << action->toolTip();
+    }
+    QCOMPARE(tips, (QStringList{"Refresh", "Zoom In", "Zoom Out", "Zoom Fit", "Print..."}));
+    panel.init();
+    QCOMPARE(panel.titleLabel->text(), QStringLiteral("TEST-001 Connector Maps"));
+
+    // Without sheets: rendering has nothing to do and the panel is up to date; the actions
+    // have no sheet to act on.
+    panel.renderAll();
+    QVERIFY(!panel.dirty);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    panel.toolBar->actions().at(1)->trigger();
+    QCOMPARE(panel.currentConnectorMapIndex(), -1);
+}
+
+void tst_ConnectorMapPanel::names_followSerialAndRevision_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("revision");
+    QTest::addColumn<QString>("fileSerial");
+    QTest::addColumn<QString>("connectorTitle");
+    QTest::addColumn<QString>("interconnectTitle");
+    QTest::newRow("serial and revision") << "1234" << "REV B" << "1234" << "TEST-001 CONNECTOR MAP (S/N:1234) REV B."
+                                         << "TEST-001 INTERCONNECT (S/N:1234) REV B.";
+    QTest::newRow("no serial") << "" << "REV B" << "XXXXXX" << "TEST-001 CONNECTOR MAP REV B."
+                               << "TEST-001 INTERCONNECT REV B.";
+    QTest::newRow("no revision") << "77" << "" << "77" << "TEST-001 CONNECTOR MAP (S/N:77) ."
+                                 << "TEST-001 INTERCONNECT (S/N:77) .";
+    // The serial number comes from product memory: it cannot lead out of the folder.
+    QTest::newRow("serial with path characters") << "../a b" << "REV A" << "___a_b"
+                                                 << "TEST-001 CONNECTOR MAP (S/N:../a b) REV A."
+                                                 << "TEST-001 INTERCONNECT (S/N:../a b) REV A.";
+}
+
+void tst_ConnectorMapPanel::names_followSerialAndRevision()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, revision);
+    QFETCH(QString, fileSerial);
+    QFETCH(QString, connectorTitle);
+    QFETCH(QString, interconnectTitle);
+    ConnectorMapWidget sheet(nullptr);
+    sheet.model = m_product->model;
+    sheet.imageName = QStringLiteral("p1connector");
+    sheet.drawing = QStringLiteral("va39001");
+    sheet.serialNumber = serial;
+    sheet.revision = revision;
+    const QString dir = VCore::programFolder();
+    QCOMPARE(sheet.formName(), dir + QStringLiteral("/products/va39001/p1connector.cvnt"));
+    QCOMPARE(sheet.fdfName(), dir + QStringLiteral("/tmp/p1connector.fdf"));
+    QCOMPARE(sheet.pdfName(), dir + QStringLiteral("/pdfs/va39001/p1connector(%1).pdf").arg(fileSerial));
+    QCOMPARE(sheet.pngName(), dir + QStringLiteral("/pdfs/va39001/p1connector(%1).png").arg(fileSerial));
+    QCOMPARE(sheet.connectorDocName(), connectorTitle);
+    QCOMPARE(sheet.interconnectDocName(), interconnectTitle);
+}
+
+void tst_ConnectorMapPanel::show_fillsConvertsAndShowsEverySheet()
+{
+    installForms(true);
+    setSerial(QStringLiteral("4711"));
+    MapsPanel panel(m_product->widgets);
+    panel.init();
+    QCOMPARE(panel.sheetList->count(), 2);
+    QCOMPARE(panel.sheetList->item(0)->text(), QStringLiteral("P1 Connector"));
+    QCOMPARE(panel.sheetStack->widget(1), panel.second);
+    QCOMPARE(panel.first->model, m_product->model);
+    QCOMPARE(panel.first->renders, 0);
+
+    panel.resize(900, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(!panel.dirty);
+    QCOMPARE(panel.first->renders, 1);
+    QCOMPARE(panel.second->renders, 1);
+    QCOMPARE(panel.currentConnectorMapIndex(), 0);
+    QCOMPARE(panel.sheetStack->currentIndex(), 0);
+
+    const QString pdf = VCore::programPath(QStringLiteral("pdfs/test001/testconnector(4711).pdf"));
+    QCOMPARE(panel.first->pdfName(), pdf);
+    QVERIFY(QFile::exists(pdf));
+    QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("tmp/testconnector.fdf"))));
+    QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("pdfs/test001/testinterconnect(4711).pdf"))));
+    // The sheet text follows the sheet's own pairs, once.
+    QCOMPARE(panel.first->replacements.mid(12), (QStringList{"SHEET", "1 OF 2"}));
+    QCOMPARE(panel.first->replacements.count(QStringLiteral("SHEET")), 1);
+
+    const QString text = pdfText(pdf);
+    for (const QString &value : {QStringLiteral("TEST-001 CONNECTOR MAP (S/N:4711) REV A."), QStringLiteral("AUDIO HI"),
+                                 QStringLiteral("AUDIO LO (SHIELD)"), QStringLiteral("+28V"),
+                                 QStringLiteral("GROUND \\ CHASSIS"), QStringLiteral("1 OF 2")})
+        QVERIFY2(text.contains(value), qPrintable(value + QStringLiteral(" not in:\n") + text));
+    QVERIFY(text.contains(QLatin1String("TEST-001")));
+
+    QCOMPARE(panel.first->image.size(), QSize(1530, 1980));
+    QVERIFY(panel.first->fitMode);
+    QVERIFY(panel.first->imageLabel->height() <= panel.first->height());
+    // The pictures were made in the working directory and removed again.
+    QVERIFY(!QFile::exists(QStringLiteral("testconnector(4711).png")));
+
+    // Pictures for a person to look at, when asked for.
+    const QString shots = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        QVERIFY(panel.grab().save(shots + QStringLiteral("/connector-map.png")));
+    }
+
+    // Choosing the second sheet in the list shows it.
+    QTest::mouseClick(panel.sheetList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      panel.sheetList->visualItemRect(panel.sheetList->item(1)).center());
+    QCOMPARE(panel.sheetStack->currentWidget(), panel.second);
+}
+
+void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
+{
+    installForms(false);
+    MapsPanel panel(m_product->widgets);
+    panel.init();
+    panel.sheetList->setCurrentRow(1);
+
+    ModalAnswerer answer(QMessageBox::Ok);
+    panel.show();
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.title(), QStringLiteral("Error Generating Pdf"));
+    QCOMPARE(answer.icon(), QMessageBox::Critical);
+    QVERIFY(!answer.text().isEmpty());
+    QVERIFY(panel.dirty);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(panel.first->image.size(), QSize(1530, 1980));
+    QVERIFY(panel.second->image.isNull());
+    QCOMPARE(panel.currentConnectorMapIndex(), 1);
+
+    // The next show tries every sheet again.
+    QVERIFY(QFile::copy(QFINDTESTDATA("data/testconnector.cvnt"),
+                        VCore::programPath(QStringLiteral("products/test001/testinterconnect.cvnt"))));
+    panel.hide();
+    panel.show();
+    QVERIFY(!panel.dirty);
+    QCOMPARE(panel.first->renders, 2);
+    QCOMPARE(panel.second->renders, 2);
+    QVERIFY(!panel.second->image.isNull());
+    QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("pdfs/test001/testinterconnect(XXXXXX).pdf"))));
+}
+
+void tst_ConnectorMapPanel::zoomActions_renderFirstThenActOnCurrentSheet()
+{
+    installForms(true);
+    MapsPanel panel(m_product->widgets);
+    panel.init();
+    panel.resize(800, 600);
+    QCOMPARE(panel.first->renders, 0);
+    QAction *zoomIn = panel.toolBar->actions().at(1);
+    QAction *zoomFit = panel.toolBar->actions().at(3);
+    zoomIn->trigger();
+    QVERIFY(!panel.dirty);
+    QCOMPARE(panel.first->renders, 1);
+    QVERIFY(!panel.first->fitMode);
+    QVERIFY(panel.second->fitMode);
+    const double zoomed = panel.first->scaleFactor;
+    zoomIn->trigger();
+    QCOMPARE(panel.first->scaleFactor, zoomed * 1.25);
+    QCOMPARE(panel.first->renders, 1);
+    zoomFit->trigger();
+    QVERIFY(panel.first->fitMode);
+    // Refresh renders even when up to date.
+    panel.toolBar->actions().at(0)->trigger();
+    QCOMPARE(panel.first->renders, 2);
+}
+
+void tst_ConnectorMapPanel::modelChanges_outsideConnectorRows_keepPanelUpToDate()
+{
+    MapsPanel panel(m_product->widgets);
+    panel.init();
+    panel.setDirty(false);
+    // The test model has no row that affects the connectors.
+    m_product->widgets->setModelData(TestModel::FirstTextRow, QStringLiteral("ABCD"));
+    QVERIFY(!panel.dirty);
+    panel.reset();
+    QVERIFY(panel.dirty);
+}
+
+void tst_ConnectorMapPanel::report_holdsSheetPicturesOnlyWhenUpToDate()
+{
+    installForms(true);
+    auto *product = new MapsProduct;
+    product->afterCreated();
+    product->maps = new MapsPanel(product->widgets);
+    product->maps->init();
+    product->addPanel(product->maps);
+    auto deleteProduct = qScopeGuard([product] { delete product; });
+
+    QString compared;
+    QTextStream compareStream(&compared);
+    product->maps->output(compareStream, product->maps);
+    QCOMPARE(compared, QString()); // out of date: nothing
+
+    // Printing renders the out-of-date sheets first.
+    const QString report = product->print();
+    QVERIFY(!product->maps->dirty);
+    QVERIFY(report.contains(QLatin1String("<h2 class='connectormaps'>Connector Maps</h2>\n")));
+    QVERIFY(report.contains(QLatin1String("<div class='connectormap'><h3>P1 Connector</h3>\n<img src='data:image/png;base64,")));
+    QVERIFY(report.contains(QLatin1String("<div class='connectormap'><h3>Interconnect</h3>\n<img src='data:image/png;base64,")));
+    QCOMPARE(report.count(QLatin1String("<div class='connectormap'>")), 2);
+
+    // A comparison with another product's panel holds no connector maps.
+    MapsPanel other(product->widgets);
+    other.init();
+    QString diff;
+    QTextStream diffStream(&diff);
+    product->maps->output(diffStream, &other);
+    QCOMPARE(diff, QString());
+}
+
+CORVANE_TEST_MAIN(tst_ConnectorMapPanel)
+#include "tst_connectormappanel.moc"

@@ -1,0 +1,232 @@
+#include "connectormappanel.h"
+
+#include "connectormapwidget.h"
+#include "cvnmodel.h"
+#include "productdataheader.h"
+#include "vsettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPixmap>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTextStream>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ListWidth = 180;
+constexpr int SheetWidth = 720;
+const QString SplitterKey = QStringLiteral("connectormappanel/splitter");
+const QString SplitterStyle = QStringLiteral(
+    "QSplitter::handle { background-color: #E2E2E2; }"
+    "QSplitter::handle:horizontal { width: 2px; border: 1px dashed #969696; }"
+    "QSplitter::handle:vertical { height: 2px; border: 1px dashed #969696; }");
+
+} // namespace
+
+ConnectorMapPanel::ConnectorMapPanel(CvnProductWidgets *productWidgets, QWidget *parent)
+    : SectionPanel(productWidgets, QStringLiteral("ConnectorMapPanel"), parent)
+{
+    setTitle(QStringLiteral("Connector Maps"));
+    group = QStringLiteral("ConnectorMaps");
+    setIconName(QStringLiteral(":icons/connectormap"));
+
+    toolBar = new QToolBar(this);
+    const struct
+    {
+        const char *icon;
+        const char *tip;
+        void (ConnectorMapPanel::*slot)();
+    } actions[] = {
+        {":/icons/refresh", QT_TR_NOOP("Refresh"), &ConnectorMapPanel::renderAll},
+        {":/icons/zoomin", QT_TR_NOOP("Zoom In"), &ConnectorMapPanel::zoomIn},
+        {":/icons/zoomout", QT_TR_NOOP("Zoom Out"), &ConnectorMapPanel::zoomOut},
+        {":/icons/zoomfit", QT_TR_NOOP("Zoom Fit"), &ConnectorMapPanel::zoomFit},
+        {":/icons/printer", QT_TR_NOOP("Print..."), &ConnectorMapPanel::print},
+    };
+    for (const auto &entry : actions) {
+        auto *action = toolBar->addAction(QIcon(QLatin1String(entry.icon)), QString());
+        action->setToolTip(tr(entry.tip));
+        connect(action, &QAction::triggered, this, entry.slot);
+    }
+
+    sheetList = new QListWidget(this);
+    sheetStack = new QStackedWidget(this);
+    splitter = new QSplitter(Qt::Horizontal, this);
+    auto *left = new QWidget(splitter);
+    QVBoxLayout *leftLayout = vboxFactory();
+    leftLayout->addWidget(toolBar, 0);
+    leftLayout->addWidget(sheetList, 1);
+    left->setLayout(leftLayout);
+    splitter->addWidget(left);
+    splitter->addWidget(sheetStack);
+    splitter->setStyleSheet(SplitterStyle);
+    // The sheet picture takes the room; the list keeps its width when the panel grows.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ListWidth, SheetWidth});
+    mainLayout->addWidget(splitter, 1);
+
+    if (CvnModel *m = model())
+        connect(m, &QAbstractItemModel::dataChanged, this, &ConnectorMapPanel::onModelDataChanged);
+    connect(sheetList, &QListWidget::currentRowChanged, sheetStack, &QStackedWidget::setCurrentIndex);
+    connect(sheetStack, &QStackedWidget::currentChanged, this, &ConnectorMapPanel::currentViewChanged);
+    connect(splitter, &QSplitter::splitterMoved, this, &ConnectorMapPanel::onSplitterMoved);
+
+    VSettings settings;
+    splitter->restoreState(settings.value(SplitterKey).toByteArray());
+    dirty = true;
+}
+
+ConnectorMapPanel::~ConnectorMapPanel()
+{
+    VSettings settings;
+    settings.setValue(SplitterKey, splitter->saveState());
+}
+
+void ConnectorMapPanel::init()
+{
+    for (ConnectorMapWidget *sheet : qAsConst(connectorMaps))
+        addConnectorMap(sheet);
+    SectionPanel::init();
+}
+
+void ConnectorMapPanel::addConnectorMap(ConnectorMapWidget *connectorMap)
+{
+    connectorMap->model = model();
+    sheetStack->addWidget(connectorMap);
+    sheetList->addItem(connectorMap->title);
+}
+
+int ConnectorMapPanel::currentConnectorMapIndex() const
+{
+    return sheetList->currentRow();
+}
+
+void ConnectorMapPanel::reset()
+{
+    for (ConnectorMapWidget *sheet : qAsConst(connectorMaps))
+        sheet->clear();
+    dirty = true;
+}
+
+void ConnectorMapPanel::setDirty(const bool &on)
+{
+    dirty = on;
+}
+
+void ConnectorMapPanel::renderAll()
+{
+    reset();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ProductDataHeader *header = model() ? model()->productDataHeader(ProductDataHeader::CurrentHeader) : nullptr;
+    const QString serial = header ? header->serialNumber() : QString();
+    for (ConnectorMapWidget *sheet : qAsConst(connectorMaps)) {
+        sheet->serialNumber = serial;
+        sheet->replacements.clear();
+        if (sheet->render()) {
+            QApplication::restoreOverrideCursor();
+            return;
+        }
+    }
+    fitAllViewsToWindow();
+    sheetList->setCurrentRow(0);
+    QApplication::restoreOverrideCursor();
+    dirty = false;
+}
+
+void ConnectorMapPanel::fitAllViewsToWindow()
+{
+    for (int i = 0; i < sheetStack->count(); ++i) {
+        auto *view = qobject_cast<VImageViewWidget *>(sheetStack->widget(i));
+        if (view && view->fitMode)
+            view->fitToWindow();
+    }
+}
+
+ConnectorMapWidget *ConnectorMapPanel::currentSheetForAction()
+{
+    if (dirty) {
+        renderAll();
+        if (dirty)
+            return nullptr;
+    }
+    const int row = currentConnectorMapIndex();
+    return row >= 0 && row < connectorMaps.size() ? connectorMaps.at(row) : nullptr;
+}
+
+void ConnectorMapPanel::zoomIn()
+{
+    if (ConnectorMapWidget *sheet = currentSheetForAction())
+        sheet->zoomIn();
+}
+
+void ConnectorMapPanel::zoomOut()
+{
+    if (ConnectorMapWidget *sheet = currentSheetForAction())
+        sheet->zoomOut();
+}
+
+void ConnectorMapPanel::zoomFit()
+{
+    if (ConnectorMapWidget *sheet = currentSheetForAction())
+        sheet->fitToWindow();
+}
+
+void ConnectorMapPanel::print()
+{
+    if (ConnectorMapWidget *sheet = currentSheetForAction())
+        sheet->print();
+}
+
+void ConnectorMapPanel::currentViewChanged(const int &index)
+{
+    auto *view = qobject_cast<VImageViewWidget *>(sheetStack->widget(index));
+    if (view && view->fitMode)
+        view->fitToWindow();
+}
+
+void ConnectorMapPanel::onModelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (dirty || topLeft.column() != 0 || bottomRight.column() != 0)
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        if (model()->rowEffectsConnectors(row)) {
+            dirty = true;
+            return;
+        }
+    }
+}
+
+void ConnectorMapPanel::onSplitterMoved(const int &, const int &)
+{
+    fitAllViewsToWindow();
+}
+
+void ConnectorMapPanel::resizeEvent(QResizeEvent *event)
+{
+    SectionPanel::resizeEvent(event);
+    fitAllViewsToWindow();
+}
+
+void ConnectorMapPanel::showEvent(QShowEvent *event)
+{
+    SectionPanel::showEvent(event);
+    if (event->type() == QEvent::Show && dirty)
+        renderAll();
+}
+
+void ConnectorMapPanel::output(QTextStream &stream, const SectionPanel *other) const
+{
+    if (other != this || dirty)
+        return;
+    stream << "<h2 class='connectormaps'>" << title << "</h2>" << Qt::endl;
+    for (const ConnectorMapWidget *sheet : connectorMaps) {
+        stream << "<div class='connectormap'>" << "<h3>" << sheet->title.toHtmlEscaped() << "</h3>" << Qt::endl;
+        stream << htmlPixmap(QPixmap::fromImage(sheet->image)) << "</div>";
+    }
+}

@@ -1,0 +1,96 @@
+#include "connectormapwidget.h"
+
+#include "cvnmodel.h"
+#include "logger.h"
+#include "vcore.h"
+#include "vpdf.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace {
+
+const QString NoSerial = QStringLiteral("XXXXXX");
+
+} // namespace
+
+ConnectorMapWidget::ConnectorMapWidget(QWidget *parent)
+    : VPdfViewWidget(parent)
+{
+}
+
+QString ConnectorMapWidget::serialForFileName() const
+{
+    // The serial number comes from product memory: only characters that cannot change the
+    // place of the file stay.
+    QString serial = serialNumber;
+    serial.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+    return serial.isEmpty() ? NoSerial : serial;
+}
+
+QString ConnectorMapWidget::formName() const
+{
+    return VCore::programPath(QStringLiteral("products/%1/").arg(drawing) + QStringLiteral("%1.cvnt").arg(imageName));
+}
+
+QString ConnectorMapWidget::fdfName() const
+{
+    return VCore::programPath(QStringLiteral("tmp/%1.fdf").arg(imageName));
+}
+
+QString ConnectorMapWidget::pdfName() const
+{
+    return VCore::programPath(QStringLiteral("pdfs/%1/%2(%3).pdf").arg(drawing, imageName, serialForFileName()));
+}
+
+QString ConnectorMapWidget::pngName() const
+{
+    return VCore::programPath(QStringLiteral("pdfs/%1/%2(%3).png").arg(drawing, imageName, serialForFileName()));
+}
+
+QString ConnectorMapWidget::docName(const QString &kind) const
+{
+    QString name = kind.arg(model ? model->productModel() : QString());
+    if (!serialNumber.isEmpty())
+        name += QStringLiteral(" (S/N:%1)").arg(serialNumber);
+    return name + QStringLiteral(" %1.").arg(revision);
+}
+
+QString ConnectorMapWidget::connectorDocName() const
+{
+    return docName(QStringLiteral("%1 CONNECTOR MAP"));
+}
+
+QString ConnectorMapWidget::interconnectDocName() const
+{
+    return docName(QStringLiteral("%1 INTERCONNECT"));
+}
+
+bool ConnectorMapWidget::render()
+{
+    clear();
+    if (!replacements.isEmpty()) {
+        if (!sheetText.isEmpty())
+            replacements << QStringLiteral("SHEET") << sheetText;
+        const QString folder = VCore::programPath(QStringLiteral("pdfs/%1/").arg(drawing));
+        if (!QDir(folder).exists()) {
+            LOG_TRACE(QStringLiteral("Creating folder ") + folder);
+            if (!QDir().mkpath(folder))
+                LOG_ERROR(QStringLiteral("Failed to create folder ") + folder);
+        }
+        if (!VPdf::fillPdfForm(formName(), fdfName(), replacements, pdfName())) {
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Error Generating Pdf"), VPdf::errorString(),
+                            QMessageBox::Ok);
+            box.exec();
+            return true;
+        }
+    }
+    setFileName(pdfName());
+    return false;
+}
+
+void ConnectorMapWidget::openPdf()
+{
+    VPdf::openPdfFile(pdfName());
+}

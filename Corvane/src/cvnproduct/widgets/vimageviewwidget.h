@@ -1,0 +1,37 @@
+#pragma once
+
+#include "cvnproduct_export.h"
+
+#include <QImage>
+#include <QScrollArea>
+
+class QLabel;
+class QScrollBar;
+
+// A picture in a scroll area, zoomed in steps or fitted to the window.
+class CVNPRODUCT_EXPORT VImageViewWidget : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit VImageViewWidget(QWidget *parent = nullptr);
+
+    void setImage(const QImage &newImage);
+    bool loadFile(const QString &fileName);
+    void scaleImage(double factor);
+    static void adjustScrollBar(QScrollBar *scrollBar, double factor);
+
+    QImage image;
+    QLabel *imageLabel = nullptr;
+    double scaleFactor = 1.0;
+    bool fitMode = true;
+
+public slots:
+    void clear();
+    void fitToWindow();
+    void zoomIn();
+    void zoomOut();
+
+private:
+    bool hasPicture() const;
+};
