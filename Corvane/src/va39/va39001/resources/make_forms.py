@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Writes the VA39-001 connector and interconnect sheets as fillable PDF forms (.cvnt).
+
+The sheets are described in connector_forms.json beside this script; the program fills their
+fields by name: DOCNO (document name), PRODUCT (model code), "1".."50" (pin texts) and
+IF1..IF24 (interface boxes).  Only the standard library is used.
+
+    make_forms.py [output folder]     (default: data/products/va39001 of the repository)
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PAGE_W, PAGE_H = 792, 612          # US letter, landscape
+MARGIN = 20
+TITLE_W, TITLE_H = 300, 62         # title block, bottom right
+
+
+def pdf_string(text):
+    return '(' + text.replace('\\', '\\\\').replace('(', '\\(').replace(')', '\\)') + ')'
+
+
+class Sheet:
+    """One page: drawing operators and form fields."""
+
+    def __init__(self):
+        self.ops = []
+        self.fields = []
+
+    def line(self, x1, y1, x2, y2, width=0.6):
+        self.ops.append('%.2f w %.2f %.2f m %.2f %.2f l S' % (width, x1, y1, x2, y2))
+
+    def rect(self, x, y, w, h, width=0.8, fill=None):
+        if fill is not None:
+            self.ops.append('%.2f g %.2f %.2f %.2f %.2f re f 0 g' % (fill, x, y, w, h))
+        self.ops.append('%.2f w %.2f %.2f %.2f %.2f re S' % (width, x, y, w, h))
+
+    def circle(self, cx, cy, r, width=0.6):
+        k = 0.5523 * r
+        self.ops.append('%.2f w %.2f %.2f m' % (width, cx + r, cy))
+        for (x1, y1, x2, y2, x3, y3) in (
+                (cx + r, cy + k, cx + k, cy + r, cx, cy + r), (cx - k, cy + r, cx - r, cy + k, cx - r, cy),
+                (cx - r, cy - k, cx - k, cy - r, cx, cy - r), (cx + k, cy - r, cx + r, cy - k, cx + r, cy)):
+            self.ops.append('%.2f %.2f %.2f %.2f %.2f %.2f c' % (x1, y1, x2, y2, x3, y3))
+        self.ops.append('S')
+
+    def text(self, x, y, text, size=8, bold=False, align='left'):
+        # Helvetica is about 0.5 em per character for the capitals used here.
+        width = len(text) * size * (0.6 if bold else 0.55)
+        if align == 'center':
+            x -= width / 2
+        elif align == 'right':
+            x -= width
+        self.ops.append('BT /%s %.1f Tf %.2f %.2f Td %s Tj ET' % ('F2' if bold else 'F1', size, x, y, pdf_string(text)))
+
+    def field(self, name, x, y, w, h, size=7, multiline=False, centred=False):
+        self.fields.append({'name': name, 'rect': (x, y, x + w, y + h), 'size': size,
+                            'multiline': multiline, 'centred': centred})
+
+
+def frame(sheet, product, title):
+    sheet.rect(MARGIN / 2, MARGIN / 2, PAGE_W - MARGIN, PAGE_H - MARGIN, 1.5)
+    x, y = PAGE_W - MARGIN / 2 - TITLE_W, MARGIN / 2
+    sheet.rect(x, y, TITLE_W, TITLE_H, 1.2)
+    sheet.line(x, y + 42, x + TITLE_W, y + 42)
+    sheet.line(x, y + 20, x + TITLE_W, y + 20)
+    sheet.text(x + 6, y + 48, product + ' AUDIO CONTROLLER', 10, True)
+    sheet.text(x + 6, y + 26, title, 10, True)
+    sheet.text(x + 6, y + 7, 'DOC', 6)
+    sheet.field('DOCNO', x + 26, y + 3, TITLE_W - 30, 15, 8)
+
+
+def connector_sheet(sheet, spec, product):
+    frame(sheet, product, spec['title'])
+    rows = spec['rows']
+    pitch = 22
+    widest = max(rows)
+    # The connector face, drawn as the D-shaped shell with its pins numbered row by row.
+    fx, fy = 40, PAGE_H - 72 - len(rows) * 26
+    face_w = (widest - 1) * pitch + 50
+    face_h = len(rows) * 26 + 20
+    sheet.text(fx, PAGE_H - 40, spec['connector'] + ' - ' + spec['description'], 11, True)
+    sheet.ops.append('1.2 w %.2f %.2f m %.2f %.2f l %.2f %.2f l %.2f %.2f l h S' % (
+        fx, fy + face_h, fx + face_w, fy + face_h, fx + face_w - 14, fy, fx + 14, fy))
+    pin = 1
+    for r, count in enumerate(rows):
+        y = fy + face_h - 20 - r * 26
+        x0 = fx + 25 + (widest - count) * pitch / 2
+        for i in range(count):
+            sheet.circle(x0 + i * pitch, y, 5)
+            sheet.text(x0 + i * pitch, y - 14, str(pin), 6, False, 'center')
+            pin += 1
+    total = pin - 1
+    # The pin list: two columns of number and signal.
+    top = fy - 40
+    per_column = (total + 1) // 2
+    row_h = min(16, (top - MARGIN - TITLE_H - 20) / per_column)
+    labels = spec.get('labels')
+    for n in range(1, total + 1):
+        column, index = divmod(n - 1, per_column)
+        x = 50 + column * 360
+        y = top - index * row_h
+        sheet.text(x, y - row_h + 4, 'PIN %d' % n, 7, True)
+        sheet.line(x + 38, y - row_h + 2, x + 320, y - row_h + 2, 0.3)
+        if labels is None:
+            sheet.field(str(n), x + 40, y - row_h + 2, 280, row_h - 1, 7)
+        else:
+            sheet.text(x + 42, y - row_h + 4, labels.get(str(n), 'NO CONNECTION'), 7)
+    sheet.text(50, top + 8, 'PIN', 8, True)
+    sheet.text(90, top + 8, 'SIGNAL', 8, True)
+
+
+def interconnect_sheet(sheet, spec, product):
+    frame(sheet, product, spec['title'])
+    boxes = spec['boxes']
+    pins = [p for _, group in boxes for p in group]
+    if len(pins) != len(set(pins)):
+        raise SystemExit('%s: a pin is wired to two boxes' % spec['name'])
+    top, bottom = PAGE_H - 50, MARGIN + TITLE_H + 10
+    row_h = min(14, (top - bottom) / (len(pins) + len(boxes) * 0.4))
+    gap = row_h * 0.4
+    # The unit: its connector with one line per pin.
+    ux, uw = 40, 250
+    sheet.field('PRODUCT', ux, top + 8, 150, 16, 11)
+    sheet.text(ux + uw - 4, top + 12, spec['connector'], 11, True, 'right')
+    y = top
+    bx, bw = 470, 150
+    for box, group in boxes:
+        first = y
+        for p in group:
+            sheet.text(ux + 4, y - row_h + 3, str(p), 6, True)
+            sheet.field(str(p), ux + 20, y - row_h + 1, uw - 24, row_h - 1, 6)
+            sheet.line(ux + uw, y - row_h / 2, bx, y - row_h / 2, 0.4)
+            y -= row_h
+        height = first - y
+        sheet.rect(bx, y, bw, height, 0.8)
+        sheet.text(bx + bw + 4, y + height / 2 - 3, 'IF%d' % box, 5)
+        sheet.field('IF%d' % box, bx + 2, y + 1, bw - 4, height - 2, 7, True, True)
+        y -= gap
+    sheet.rect(ux, y + gap, uw, top - y - gap, 1.2)
+
+
+def text_sheet(sheet, spec, product):
+    frame(sheet, product, spec['title'])
+    y = PAGE_H - 60
+    for line in spec['text']:
+        sheet.text(50, y, line, 10, line.endswith(':'))
+        y -= 18
+
+
+def write_pdf(sheet, path):
+    objects = []
+
+    def add(body):
+        objects.append(body)
+        return len(objects)
+
+    catalog = add(None)
+    pages = add(None)
+    page = add(None)
+    helv = add('<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>')
+    bold = add('<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>')
+    stream = '\n'.join(['0 G 0 g'] + sheet.ops) + '\n'
+    content = add('<< /Length %d >>\nstream\n%sendstream' % (len(stream.encode('latin-1')), stream))
+    field_refs = []
+    for f in sheet.fields:
+        flags = 4096 if f['multiline'] else 0
+        body = ('<< /Type /Annot /Subtype /Widget /FT /Tx /T %s /Rect [%.2f %.2f %.2f %.2f] /F 4 /P %d 0 R'
+                ' /DA (/Helv %d Tf 0 g) /Q %d /Ff %d /V () >>') % (
+            pdf_string(f['name']), *f['rect'], page, f['size'], 1 if f['centred'] else 0, flags)
+        field_refs.append(add(body))
+    refs = ' '.join('%d 0 R' % r for r in field_refs)
+    objects[catalog - 1] = ('<< /Type /Catalog /Pages %d 0 R /AcroForm << /Fields [%s] /DR << /Font << /Helv %d 0 R >> >>'
+                            ' /DA (/Helv 0 Tf 0 g) >> >>') % (pages, refs, helv)
+    objects[pages - 1] = '<< /Type /Pages /Kids [%d 0 R] /Count 1 >>' % page
+    objects[page - 1] = ('<< /Type /Page /Parent %d 0 R /MediaBox [0 0 %d %d] /Contents %d 0 R'
+                         ' /Resources << /Font << /F1 %d 0 R /F2 %d 0 R /Helv %d 0 R >> >> /Annots [%s] >>') % (
+        pages, PAGE_W, PAGE_H, content, helv, bold, helv, refs)
+    out = bytearray(b'%PDF-1.4\n%\xe2\xe3\xcf\xd3\n')
+    offsets = []
+    for number, body in enumerate(objects, start=1):
+        offsets.append(len(out))
+        out += ('%d 0 obj\n%s\nendobj\n' % (number, body)).encode('latin-1')
+    xref = len(out)
+    out += ('xref\n0 %d\n0000000000 65535 f \n' % (len(objects) + 1)).encode('latin-1')
+    for offset in offsets:
+        out += ('%010d 00000 n \n' % offset).encode('latin-1')
+    out += ('trailer\n<< /Size %d /Root %d 0 R >>\nstartxref\n%d\n%%%%EOF\n' % (len(objects) + 1, catalog, xref)).encode('latin-1')
+    with open(path, 'wb') as f:
+        f.write(out)
+
+
+KINDS = {'connector': connector_sheet, 'interconnect': interconnect_sheet, 'text': text_sheet}
+
+
+def main(out_dir=None):
+    with open(os.path.join(HERE, 'connector_forms.json')) as f:
+        description = json.load(f)
+    if out_dir is None:
+        repo = os.path.normpath(os.path.join(HERE, '..', '..', '..', '..', '..'))
+        out_dir = os.path.join(repo, 'data', 'products', description['folder'])
+    os.makedirs(out_dir, exist_ok=True)
+    for spec in description['sheets']:
+        sheet = Sheet()
+        KINDS[spec['kind']](sheet, spec, description['product'])
+        write_pdf(sheet, os.path.join(out_dir, spec['name'] + '.cvnt'))
+
+
+if __name__ == '__main__':
+    main(sys.argv[1] if len(sys.argv) > 1 else None)

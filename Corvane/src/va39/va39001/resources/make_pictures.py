@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Draws the VA39-001 faceplate, its setup and product pictures and the panel icons.
+
+The drawings are PostScript written here and rasterised by Ghostscript (gs on PATH), so the
+pictures can be regenerated from this file alone:  make_pictures.py [output folder]
+(default: the folder of this script; pictures go to images/, icons to icons/).
+"""
+import os
+import subprocess
+import sys
+
+WIDTH, HEIGHT = 980, 555
+
+# Where the front panel puts its 19 legends (top-left corner of each legend, picture pixels):
+# column x = 118 + 85 * column, one y per line.
+COLUMNS = [118 + 85 * i for i in range(8)]
+LINES = [18, 125, 166, 190, 197, 273]
+LEGENDS = [(0, 0), (1, 0), (2, 0), (3, 0), (4, 0), (5, 0), (6, 0), (7, 0),
+           (5, 1), (6, 1), (7, 1), (0, 2), (1, 2), (2, 3), (7, 4), (0, 5), (1, 5), (3, 5), (5, 5)]
+# The legend text is 4 characters of 16 pixels, bold 17 px: the window leaves a small margin.
+WINDOW_W, WINDOW_H = 68, 30
+BUTTON_H = 24
+
+PROLOG = """%!PS
+/W {w} def /H {h} def
+0 H translate 1 -1 scale
+/rgb {{ 255 div 3 1 roll 255 div 3 1 roll 255 div 3 1 roll setrgbcolor }} def
+% x y w h r roundrect -> path
+/roundrect {{ /r exch def /hh exch def /ww exch def /yy exch def /xx exch def
+  newpath xx r add yy moveto
+  xx ww add yy xx ww add yy hh add r arcto 4 {{pop}} repeat
+  xx ww add yy hh add xx yy hh add r arcto 4 {{pop}} repeat
+  xx yy hh add xx yy r arcto 4 {{pop}} repeat
+  xx yy xx ww add yy r arcto 4 {{pop}} repeat closepath }} def
+% font size text x y ctext: text centred on x with its base line at y (y grows downwards)
+/ctext {{ /ty exch def /tx exch def /tt exch def /ts exch def /tf exch def
+  gsave tf findfont ts scalefont setfont tx ty translate 1 -1 scale
+  tt stringwidth pop -2 div 0 moveto tt show grestore }} def
+/ltext {{ /ty exch def /tx exch def /tt exch def /ts exch def /tf exch def
+  gsave tf findfont ts scalefont setfont tx ty translate 1 -1 scale
+  0 0 moveto tt show grestore }} def
+% x y radius knob
+/knob {{ /kr exch def /ky exch def /kx exch def
+  30 30 32 rgb newpath kx ky kr 4 add 0 360 arc fill
+  70 72 78 rgb newpath kx ky kr 0 360 arc fill
+  110 112 118 rgb 1.5 setlinewidth
+  0 30 359 {{ /a exch def newpath kx ky kr 0.8 mul a a 8 add arc stroke }} for
+  140 142 148 rgb newpath kx ky kr 0.55 mul 0 360 arc fill
+  240 240 240 rgb 3 setlinewidth newpath kx ky kr 0.55 mul sub moveto kx ky kr 0.95 mul sub lineto stroke }} def
+% x y screw
+/screw {{ /sy exch def /sx exch def
+  150 150 155 rgb newpath sx sy 7 0 360 arc fill
+  60 60 64 rgb 1.5 setlinewidth newpath sx 5 sub sy moveto sx 5 add sy lineto stroke
+  newpath sx sy 5 sub moveto sx sy 5 add lineto stroke }} def
+% x y jack
+/jack {{ /jy exch def /jx exch def
+  160 160 165 rgb newpath jx jy 13 0 360 arc fill
+  20 20 20 rgb newpath jx jy 6 0 360 arc fill }} def
+"""
+
+
+def ps_string(text):
+    return '(' + text.replace('\\', '\\\\').replace('(', '\\(').replace(')', '\\)') + ')'
+
+
+def faceplate():
+    ps = [PROLOG.format(w=WIDTH, h=HEIGHT)]
+    # Plate, bezel and mounting screws.
+    ps.append('52 54 60 rgb 0 0 W H 0 roundrect fill')
+    ps.append('72 75 82 rgb 6 6 W 12 sub H 12 sub 10 roundrect fill')
+    ps.append('96 99 106 rgb 1 setlinewidth 6 6 W 12 sub H 12 sub 10 roundrect stroke')
+    for x, y in ((22, 22), (WIDTH - 22, 22), (22, HEIGHT - 22), (WIDTH - 22, HEIGHT - 22)):
+        ps.append('%d %d screw' % (x, y))
+    # Button field behind the legends.
+    ps.append('62 64 70 rgb 100 8 700 338 8 roundrect fill')
+    # Legend windows (dark, the legends are white text) and the push buttons under them.
+    for number, (column, line) in enumerate(LEGENDS, start=1):
+        x, y = COLUMNS[column], LINES[line]
+        ps.append('120 122 128 rgb %d %d %d %d 4 roundrect fill' % (x - 3, y - 3, WINDOW_W + 6, WINDOW_H + 6))
+        ps.append('12 12 14 rgb %d %d %d %d 3 roundrect fill' % (x - 1, y - 1, WINDOW_W + 2, WINDOW_H + 2))
+        by = y + WINDOW_H + 5
+        ps.append('34 35 38 rgb %d %d %d %d 5 roundrect fill' % (x + 4, by, WINDOW_W - 12, BUTTON_H))
+        ps.append('150 152 158 rgb 1 setlinewidth %d %d %d %d 5 roundrect stroke' % (x + 4, by, WINDOW_W - 12, BUTTON_H))
+        ps.append('90 220 120 rgb %d %d 8 4 1 roundrect fill' % (x + WINDOW_W // 2 - 7, by + 4))
+    # Knobs on the right: volume controls.
+    knobs = [(880, 80, 'RX VOL'), (880, 200, 'ICS VOL'), (880, 320, 'VOX'), (880, 440, 'MUSIC')]
+    for x, y, label in knobs:
+        ps.append('%d %d 30 knob' % (x, y))
+        ps.append('240 240 240 rgb /Helvetica-Bold 12 %s %d %d ctext' % (ps_string(label), x, y + 52))
+    # Lower field: smaller knobs for the stations, jacks, name plate.
+    ps.append('62 64 70 rgb 100 360 700 180 8 roundrect fill')
+    for i, label in enumerate(('PILOT', 'COPILOT', 'PAX', 'SIDETONE')):
+        x = 170 + 140 * i
+        ps.append('%d 430 24 knob' % x)
+        ps.append('240 240 240 rgb /Helvetica-Bold 11 %s %d 478 ctext' % (ps_string(label), x))
+    for x, label in ((715, 'MUSIC IN'), (770, 'PHONES')):
+        ps.append('%d 420 jack' % x)
+        ps.append('240 240 240 rgb /Helvetica-Bold 9 %s %d 448 ctext' % (ps_string(label), x))
+    ps.append('240 240 240 rgb /Helvetica-Bold 12 (VOLUME) 880 22 ctext')
+    ps.append('200 202 208 rgb /Helvetica 11 (SEVEN USER AUDIO CONTROLLER) 455 525 ctext')
+    ps.append('255 255 255 rgb /Helvetica-Bold 22 (VA39-001) 700 522 ltext')
+    ps.append('showpage')
+    return '\n'.join(ps) + '\n'
+
+
+ICON_SIZE = 32
+
+ICONS = {
+    # name: (background colour, drawing)
+    'va39001': ((70, 74, 82), 'plate'),
+    'receivers': ((40, 120, 190), ('text', 'RX')),
+    'transmitters': ((200, 80, 50), ('text', 'TX')),
+    'sidetones': ((120, 90, 170), ('text', 'ST')),
+    'audiomute': ((170, 60, 60), 'mute'),
+    'cvr': ((60, 140, 90), ('text', 'CVR')),
+    'music': ((190, 140, 30), 'note'),
+    'ics': ((30, 140, 150), ('text', 'ICS')),
+    'vox': ((110, 110, 40), ('text', 'VOX')),
+    'connectors': ((90, 90, 100), 'pins'),
+}
+
+
+def icon(name):
+    colour, drawing = ICONS[name]
+    s = ICON_SIZE
+    ps = [PROLOG.format(w=s, h=s)]
+    ps.append('%d %d %d rgb 1 1 %d %d 6 roundrect fill' % (colour + (s - 2, s - 2)))
+    ps.append('255 255 255 rgb')
+    if isinstance(drawing, tuple):
+        text = drawing[1]
+        size = 14 if len(text) < 3 else 10
+        ps.append('/Helvetica-Bold %d %s 16 %d ctext' % (size, ps_string(text), 16 + size * 0.36))
+    elif drawing == 'plate':
+        ps.append('20 20 22 rgb 4 9 24 14 2 roundrect fill')
+        for i in range(4):
+            ps.append('255 255 255 rgb %d 12 4 3 0.5 roundrect fill' % (6 + 5.5 * i))
+        ps.append('200 200 200 rgb newpath 24 19 2.5 0 360 arc fill')
+    elif drawing == 'mute':
+        ps.append('newpath 6 12 moveto 11 12 lineto 17 7 lineto 17 25 lineto 11 20 lineto 6 20 lineto closepath fill')
+        ps.append('2.2 setlinewidth newpath 20 12 moveto 27 20 lineto stroke newpath 27 12 moveto 20 20 lineto stroke')
+    elif drawing == 'note':
+        ps.append('newpath 11 22 4 0 360 arc fill newpath 22 19 4 0 360 arc fill')
+        ps.append('2 setlinewidth newpath 14.5 22 moveto 14.5 8 lineto 25.5 5 lineto 25.5 19 lineto stroke')
+        ps.append('newpath 14.5 8 moveto 25.5 5 lineto 25.5 8.5 lineto 14.5 11.5 lineto closepath fill')
+    elif drawing == 'pins':
+        ps.append('newpath 4 9 moveto 28 9 lineto 25 23 lineto 7 23 lineto closepath fill')
+        ps.append('%d %d %d rgb' % colour)
+        for i in range(5):
+            ps.append('newpath %.1f 13.5 1.6 0 360 arc fill' % (8 + 4 * i))
+        for i in range(4):
+            ps.append('newpath %.1f 18.5 1.6 0 360 arc fill' % (10 + 4 * i))
+    ps.append('showpage')
+    return '\n'.join(ps) + '\n'
+
+
+def render(postscript, width, height, out_file, alpha):
+    device = 'pngalpha' if alpha else 'png16m'
+    subprocess.run(['gs', '-q', '-dSAFER', '-dBATCH', '-dNOPAUSE', '-sDEVICE=' + device, '-r72',
+                    '-g%dx%d' % (width, height), '-dFIXEDMEDIA', '-dTextAlphaBits=4', '-dGraphicsAlphaBits=4',
+                    '-sOutputFile=' + out_file, '-'], input=postscript.encode('latin-1'), check=True)
+
+
+def main(out_dir):
+    images = os.path.join(out_dir, 'images')
+    icons = os.path.join(out_dir, 'icons')
+    os.makedirs(images, exist_ok=True)
+    os.makedirs(icons, exist_ok=True)
+    plate = faceplate()
+    render(plate, WIDTH, HEIGHT, os.path.join(images, 'va39001faceplate.png'), False)
+    # The setup page and the main panel show the same plate, smaller.
+    for name, scale in (('va39001setup1.png', 0.6), ('va39001.png', 0.4)):
+        small = plate.replace('0 H translate 1 -1 scale', '0 H %s mul translate %s dup neg scale' % (scale, scale))
+        render(small, round(WIDTH * scale), round(HEIGHT * scale), os.path.join(images, name), False)
+    for name in ICONS:
+        render(icon(name), ICON_SIZE, ICON_SIZE, os.path.join(icons, name + '.png'), True)
+
+
+if __name__ == '__main__':
+    main(sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__)))

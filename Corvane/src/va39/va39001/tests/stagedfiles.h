@@ -1,0 +1,33 @@
+#pragma once
+
+#include "vcore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+// Files the build installs in its program folder, and copies of them in a test's own folder.
+namespace StagedFiles {
+
+inline QString path(const QString &relative)
+{
+    return QDir(qEnvironmentVariable("CORVANE_STAGE_DIR")).filePath(relative);
+}
+
+inline bool install(const QString &relative)
+{
+    const QString target = VCore::programPath(relative);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    return QFile::copy(path(relative), target);
+}
+
+// The level tables and legend conversions a VA39-001 model reads when it is created.
+inline bool installLevelTables()
+{
+    return install(QStringLiteral("products/va39001/va39001.dat"))
+           && install(QStringLiteral("corvanedat/legendsconvert.dat"));
+}
+
+} // namespace StagedFiles
