@@ -117,6 +117,11 @@ QString LookUpTable::fileName() const
     return m_fileName;
 }
 
+void LookUpTable::setFileName(const QString &fileName)
+{
+    m_fileName = fileName;
+}
+
 QString LookUpTable::groupName() const
 {
     return m_groupName;

@@ -35,6 +35,8 @@ public:
     QByteArray values() const;
     QString defaultValue() const;
     QString fileName() const;
+    // Points the table at another file (a product revision's own levels); readData reads it.
+    void setFileName(const QString &fileName);
     QString groupName() const;
     // The model rows bound to this table; their owners append to it.
     QList<int> &rows();
