@@ -60,10 +60,10 @@ void tst_Boards::selectBusCommand_data()
     QTest::addColumn<QByteArray>("bytes");
     for (int revision : {1, 2}) {
         const QByteArray rev = QByteArray("rev") + QByteArray::number(revision);
-        QTest::newRow(rev + " bus 0") << revision << 0 << "Select Bus0" << SelectBus0;
-        QTest::newRow(rev + " bus 1") << revision << 1 << "Select Bus1" << SelectBus1;
-        QTest::newRow(rev + " bus 2") << revision << 2 << QString() << QByteArray();
-        QTest::newRow(rev + " bus -1") << revision << -1 << QString() << QByteArray();
+        QTest::newRow((rev + " bus 0").constData()) << revision << 0 << "Select Bus0" << SelectBus0;
+        QTest::newRow((rev + " bus 1").constData()) << revision << 1 << "Select Bus1" << SelectBus1;
+        QTest::newRow((rev + " bus 2").constData()) << revision << 2 << QString() << QByteArray();
+        QTest::newRow((rev + " bus -1").constData()) << revision << -1 << QString() << QByteArray();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "cvncom.h"
+#include "device.h"
 #include "productsim.h"
 #include "testmain.h"
 #include "va39001interface.h"
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<ProductSim> m_sim;
     std::unique_ptr<CvnCom> m_com;
     std::unique_ptr<ProductInterface> m_product;
+    QString m_model;
     QString m_buildConfiguration;
 };
 
@@ -55,6 +57,11 @@ void tst_BoardSim::init()
     m_sim = std::make_unique<ProductSim>();
     m_com = std::make_unique<CvnCom>();
     m_com->setConnectInterval(ConnectIntervalMs);
+    // The header is a QObject: its fields are taken as it is announced.
+    connect(m_com.get(), &CvnCom::connectionOpened, this, [this](const ProductDataHeader &header) {
+        m_model = header.model();
+        m_buildConfiguration = header.buildConfiguration();
+    });
 }
 
 void tst_BoardSim::cleanup()
@@ -62,6 +69,8 @@ void tst_BoardSim::cleanup()
     m_com.reset();
     m_sim.reset();
     m_product.reset();
+    m_model.clear();
+    m_buildConfiguration.clear();
 }
 
 void tst_BoardSim::start(int revision)
@@ -76,15 +85,14 @@ void tst_BoardSim::start(int revision)
     QVERIFY2(m_sim->start(VCore::programFolder(), Port), qPrintable(m_sim->errorString()));
     m_product = makeInterface(revision);
 
-    QString model;
-    connect(m_com.get(), &CvnCom::connectionOpened, this, [&](const ProductDataHeader &header) {
-        model = header.model();
-        m_buildConfiguration = header.buildConfiguration();
-    });
-    QSignalSpy opened(m_com.get(), &CvnCom::connectionOpened);
     m_com->comOpen(Port);
-    QVERIFY(opened.wait(SignalWaitMs));
-    QCOMPARE(model, QStringLiteral("VA39-001"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_model.isEmpty(), SignalWaitMs);
+    QCOMPARE(m_model, QStringLiteral("VA39-001"));
+    // The bridge's GPIO port drives the bus switch once it is set up as outputs.
+    const DeviceCommandList setup = m_product->initializeMasterBusController();
+    const bool ready = run(setup);
+    qDeleteAll(setup);
+    QVERIFY(ready);
 }
 
 bool tst_BoardSim::run(const DeviceCommandList &commands)
