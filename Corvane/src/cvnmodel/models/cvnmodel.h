@@ -203,6 +203,12 @@ signals:
     void statusChanged();
 
 protected:
+    // While readFile runs: the data file being read (readData's settings read a private copy).
+    QString readingFileName() const { return m_readingFileName; }
+    // Called from readData: what it read is imported data, new data without a file once
+    // readFile ends (untitled, no file name, not modified).
+    void setReadAsNewData() { m_readAsNewData = true; }
+
     // The edit-role answer of a cell through the model's own virtual index and data.
     QVariant editValue(const int &row, const int &column) const;
     // Field type (column 11) and memory size (column 13) of a row.
@@ -238,6 +244,8 @@ private:
     QList<LookUpTable *> m_lookupTables;
     QString m_fileName;
     QString m_fileVersion;
+    QString m_readingFileName;
+    bool m_readAsNewData = false;
     bool m_modified = false;
     bool m_untitled = false;
     // Rows whose empty level table was already reported, so a view repainting says it once.

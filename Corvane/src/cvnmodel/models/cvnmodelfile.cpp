@@ -146,7 +146,10 @@ bool CvnModel::readFile(const QString &fileName)
         LOG_TRACE() << "File was saved with Corvane Ver:" << m_fileVersion;
         VWaitCursor cursor;
         clearData();
+        m_readingFileName = fileName;
+        m_readAsNewData = false;
         readData(settings);
+        m_readingFileName.clear();
     } else {
         QJsonObject object;
         if (!file.jsonObject(&object))
@@ -170,8 +173,10 @@ bool CvnModel::readFile(const QString &fileName)
     }
 
     takeCurrentAsOriginal();
-    m_untitled = false;
-    m_fileName = fileName;
+    // Imported data is saved to a new file, never over the file it came from.
+    m_untitled = m_readAsNewData;
+    m_fileName = m_readAsNewData ? QString() : fileName;
+    m_readAsNewData = false;
     m_modified = false;
     emit statusChanged();
     emitAllRowsChanged();

@@ -1,0 +1,44 @@
+#include "va39_52subassembly.h"
+
+#include "sc18im700.h"
+#include "schematiclabels_p.h"
+
+namespace {
+
+using Va39SchematicLabels::Chip;
+
+const std::array<Chip, 6> Labels{{
+    {0x50, false, {"VOX OFF DELAY", "ICS TIE RETURN LEVEL", "MUSIC MUTE DEPTH", "ICS TIE LEVEL"}},
+    {0x52, false, {"COM1 TX LEVEL", "FM1 TX LEVEL", "AUX TX LEVEL", "COM2 TX LEVEL"}},
+    {0x54, false, {"FM2 TX LEVEL", "LIGHTING VOLTAGE", "PA SIDETONE LEVEL", "PA TX LEVEL"}},
+    {0x56, false, {"ALERT1 LEVEL", "ALERT3 LEVEL", "MUSIC LEVEL", "ALERT2 LEVEL"}},
+    {0xA8, true, {"TRANSMIT TIMEOUT", "N/C", "N/C", "MUTE ALERT ON TX", "MUTE ICS ON TX",
+                  "FM2 DUPLEX", "N/C", "3rd CREW TX", "4th CREW"}},
+    {0xAA, true, {"3rd CREW ICS", "ALERT2 ENABLE", "MFSW2 ENABLE", "CALL ENABLE", "PA PTT ENABLE",
+                  "N/C", "N/C", "PAX DROPCORD MODE", "ICS GAIN"}},
+}};
+
+} // namespace
+
+Va39_52Subassembly::Va39_52Subassembly(QObject *parent)
+    : Subassembly(parent)
+{
+    setBusController(new SC18IM700(QStringLiteral("U17"), parent));
+    addDevice(Device::TypeX9408, 1, 0x50, QStringLiteral("U41:5"));
+    addDevice(Device::TypeX9408, 1, 0x52, QStringLiteral("U42:5"));
+    addDevice(Device::TypeX9408, 1, 0x54, QStringLiteral("U43:5"));
+    addDevice(Device::TypeX9408, 1, 0x56, QStringLiteral("U44:5"));
+    addDevice(Device::TypeDS4520, 1, 0xA8, QStringLiteral("U15"));
+    addDevice(Device::TypeDS4520, 1, 0xAA, QStringLiteral("U16"));
+}
+
+// The trailing blank is the board's printed name.
+QString Va39_52Subassembly::name() const
+{
+    return QStringLiteral("VA39-52 TRANSMIT SUBASSEMBLY Rev A ");
+}
+
+QString Va39_52Subassembly::schematicLabel(int, int busAddress, int index, Corvane::FieldTypes) const
+{
+    return Va39SchematicLabels::label(Labels, busAddress, index);
+}
