@@ -59,6 +59,8 @@ void tst_Va39001Identify::initTestCase()
         QVERIFY2(installStaged(QString::fromLatin1(file)), file);
     g_cvnOptions = new CvnOptions(QStringList(), this);
     g_cvnOptions->setShowMessages(false);
+    // The product definitions are read from the working folder, as the run script sets it.
+    QDir::setCurrent(VCore::programFolder());
     ProductsFile::instance();
 }
 

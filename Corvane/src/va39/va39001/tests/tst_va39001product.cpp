@@ -10,6 +10,7 @@
 #include "identityproxyfield.h"
 #include "iopinfield.h"
 #include "logcapture.h"
+#include "modalanswerer.h"
 #include "productinterface.h"
 #include "scrollablegroupbox.h"
 #include "stagedfiles.h"
@@ -244,12 +245,13 @@ void tst_Va39001Product::mapFromEmbeddedData_derivesPinChoices_data()
     QTest::addColumn<QList<int>>("pins");
     QTest::addColumn<QList<int>>("choices");
     //                                   91 92 93 94 95 96 97        57 61 62  63  64
-    QTest::newRow("mfsw2 on") << QList<int>{0, 0, 1, 0, 1, 0, 0} << QList<int>{1, 1, -1, -1, 0};
+    // Rows 62 and 64 also follow the model's own rules for rows 57 and 63.
+    QTest::newRow("mfsw2 on") << QList<int>{0, 0, 1, 0, 1, 0, 0} << QList<int>{1, 1, 2, -1, 0};
     QTest::newRow("third crew tx") << QList<int>{1, 0, 1, 0, 1, 0, 1} << QList<int>{0, 0, 0, -1, 1};
     QTest::newRow("ics pin 11") << QList<int>{1, 0, 0, 0, 0, 0, 0} << QList<int>{0, 0, 1, -1, 0};
     QTest::newRow("alert2 wins") << QList<int>{0, 1, 0, 1, 0, 1, 1} << QList<int>{0, 0, 1, 0, 1};
     QTest::newRow("call") << QList<int>{0, 1, 0, 0, 0, 1, 0} << QList<int>{0, 0, 1, 1, 0};
-    QTest::newRow("fourth crew keeps 64") << QList<int>{0, 1, 0, 0, 0, 0, 1} << QList<int>{0, 0, 1, 2, -1};
+    QTest::newRow("fourth crew, 64 not from pins") << QList<int>{0, 1, 0, 0, 0, 0, 1} << QList<int>{0, 0, 1, 2, 2};
 }
 
 void tst_Va39001Product::mapFromEmbeddedData_derivesPinChoices()
@@ -313,7 +315,11 @@ void tst_Va39001Product::runCommand_musicIoLegendSentAsText()
 {
     const auto product = make<Va39001>();
     const QString music = QString(QChar(0x266B)) + QStringLiteral("/io");
+    // Row 14 has the music legend already: the model warns of the duplicate.
+    CorvaneTest::ModalAnswerer duplicate(QMessageBox::Ok);
     product->model->setData(product->model->index(3, 0), music, Qt::EditRole);
+    QVERIFY(duplicate.answered());
+    QCOMPARE(duplicate.title(), QStringLiteral("Duplicate Labels"));
     product->model->setData(product->model->index(4, 0), QStringLiteral("/io"), Qt::EditRole);
     QCOMPARE(product->model->data(product->model->index(3, 0)).toString(), music);
     QCOMPARE(product->model->data(product->model->index(4, 0)).toString(), QStringLiteral("/io"));
