@@ -27,7 +27,7 @@ const QString GetButtonLegends = QStringLiteral("getbuttonlegends");
 // A legend that shows the music sign before "/io" is sent as plain text.
 const QString MusicIoLegend = QString(QChar(0x266B)) + QStringLiteral("/io");
 const QString MusicIoText = QStringLiteral("MUIO");
-// A switch-off asked for while another list runs waits for it this long at a time.
+// A record switch asked for while another list runs waits for it this long at a time.
 constexpr int BusyRetryMs = 20;
 
 } // namespace
@@ -231,29 +231,23 @@ quint8 Va39001::recordCode(const int &alert, const bool &enable)
 
 void Va39001::onEnableAlertRecord(const int &alert, const bool &enable)
 {
-    if (!enable) {
-        m_recordOffPending = true;
-        QMetaObject::invokeMethod(this, &Va39001::writePendingRecordOff, Qt::QueuedConnection);
-        return;
-    }
-    // The unit leaves the last alert's record mode before it enters the next one.
-    if (m_recordOffPending && !busy) {
-        m_recordOffPending = false;
-        writeRecordCode(RecordOffCode, false);
-    }
-    writeRecordCode(recordCode(alert, true), true);
+    m_pendingSwitches.append({recordCode(alert, enable), enable});
+    if (enable && !busy)
+        writePendingRecordSwitches();
+    else
+        QMetaObject::invokeMethod(this, &Va39001::writePendingRecordSwitches, Qt::QueuedConnection);
 }
 
-void Va39001::writePendingRecordOff()
+void Va39001::writePendingRecordSwitches()
 {
-    if (!m_recordOffPending)
-        return;
-    if (busy) {
-        QTimer::singleShot(BusyRetryMs, this, &Va39001::writePendingRecordOff);
-        return;
+    while (!m_pendingSwitches.isEmpty()) {
+        if (busy) {
+            QTimer::singleShot(BusyRetryMs, this, &Va39001::writePendingRecordSwitches);
+            return;
+        }
+        const QPair<quint8, bool> next = m_pendingSwitches.takeFirst();
+        writeRecordCode(next.first, next.second);
     }
-    m_recordOffPending = false;
-    writeRecordCode(RecordOffCode, false);
 }
 
 void Va39001::writeRecordCode(const quint8 &code, const bool &enable)

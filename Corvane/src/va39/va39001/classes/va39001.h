@@ -3,6 +3,9 @@
 #include "cvnproduct.h"
 #include "va39001_export.h"
 
+#include <QList>
+#include <QPair>
+
 class AlertsPanel;
 class FrontPanel;
 
@@ -68,7 +71,7 @@ protected slots:
     virtual void onWriteRecordAlertInActiveFinished(const bool &ok);
 
 private slots:
-    void writePendingRecordOff();
+    void writePendingRecordSwitches();
 
 private:
     void writeRecordCode(const quint8 &code, const bool &enable);
@@ -78,7 +81,8 @@ private:
     int heldValue(const int &row) const;
     void setRowValue(const int &row, const int &value);
 
-    // The switch-off runs from a queued call: never nested in the finished signal or the wait of
-    // another list. A switch-on that comes first sends it before its own.
-    bool m_recordOffPending = false;
+    // Record switches in the order asked, each with its enable flag. A switch-off runs from a
+    // queued call, never inside the finished signal of the list before it, and no switch starts
+    // while another list of this product runs; a switch-on sends the ones before it first.
+    QList<QPair<quint8, bool>> m_pendingSwitches;
 };

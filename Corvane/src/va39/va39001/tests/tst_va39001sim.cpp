@@ -70,6 +70,7 @@ private slots:
     void readEditWrite_pinConfigurationRoundTrips();
     void alertRecord_switchesRecordModeOnTheWire();
     void alertRecord_switchOffAskedInFinishedSignal_runsAfterIt();
+    void alertRecord_switchAskedWhileListRuns_waitsForIt();
     void alertRecord_failedSwitch_reportsRecordingError_data();
     void alertRecord_failedSwitch_reportsRecordingError();
 
@@ -236,11 +237,14 @@ void tst_Va39001Sim::alertRecord_switchOffAskedInFinishedSignal_runsAfterIt()
     AlertsPanel *panel = product->alertsPanel();
     m_sim->clearGpioWrites();
     m_com->setResponseTimeout(FaultTimeoutMs);
-    m_sim->injectFault(ProductSim::Silence);
+    // The ping reply before the switch-on is lost; the unit answers again after it.
+    m_sim->injectFault(ProductSim::Drop);
 
     // Someone ends the recording while the failed list's end is being announced.
     int receivedInSignal = -1;
     const auto asked = connect(m_com.get(), &CvnCom::commandsFinished, this, [&] {
+        if (receivedInSignal >= 0)
+            return;
         const int before = m_sim->received().size();
         emit panel->enableAlertRecord(0, false);
         receivedInSignal = m_sim->received().size() - before;
@@ -250,12 +254,37 @@ void tst_Va39001Sim::alertRecord_switchOffAskedInFinishedSignal_runsAfterIt()
     QCOMPARE(panel->recordWidget->statusLabel->text(), QStringLiteral("Error recording Alerts."));
     QCOMPARE(receivedInSignal, 0);
 
-    // The switch-off runs afterwards, on its own, once the unit answers again.
-    m_sim->clearFaults();
-    m_sim->clearReceived();
-    m_com->setResponseTimeout(ResponseTimeoutMs);
+    // The switch-off runs afterwards, on its own.
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->gpioWrites(), QByteArray::fromHex("07"), SignalWaitMs);
     QTRY_VERIFY(!product->busy);
+}
+
+void tst_Va39001Sim::alertRecord_switchAskedWhileListRuns_waitsForIt()
+{
+    start(1, ProductSim::Paced);
+    if (QTest::currentTestFailed())
+        return;
+    auto product = connectedProduct(1);
+    AlertsPanel *panel = product->alertsPanel();
+    m_sim->clearGpioWrites();
+    m_sim->clearReceived();
+
+    // The panel's timers run while a switch waits for the unit: the next request comes then.
+    bool askedWhileBusy = false;
+    const auto asked = connect(m_com.get(), &CvnCom::executingCommand, this, [&] {
+        if (askedWhileBusy || !product->busy)
+            return;
+        askedWhileBusy = true;
+        emit panel->enableAlertRecord(0, false);
+        emit panel->enableAlertRecord(1, true);
+    });
+    emit panel->enableAlertRecord(0, true);
+    disconnect(asked);
+    QVERIFY(askedWhileBusy);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->gpioWrites(), QByteArray::fromHex("060705"), SignalWaitMs);
+    QTRY_VERIFY(!product->busy);
+    QCOMPARE(m_sim->received(), switchBytes(6) + switchBytes(7) + switchBytes(5));
+    QVERIFY(panel->recordWidget->statusLabel->text().isEmpty());
 }
 
 void tst_Va39001Sim::alertRecord_failedSwitch_reportsRecordingError_data()
