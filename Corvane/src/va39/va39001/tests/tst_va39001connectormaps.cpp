@@ -19,12 +19,14 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
-const QStringList SheetForms = {QStringLiteral("p1connector"),       QStringLiteral("p2connector"),
-                                QStringLiteral("p3connector"),       QStringLiteral("notesinterconnect"),
-                                QStringLiteral("j1interconnect"),    QStringLiteral("j2interconnect"),
-                                QStringLiteral("j3interconnect"),    QStringLiteral("optionsinterconnect")};
+const QStringList SheetForms = {
+    QStringLiteral("p1connector"),    QStringLiteral("p2connector"),
+    QStringLiteral("p3connector"),    QStringLiteral("notesinterconnect"),
+    QStringLiteral("j1interconnect"), QStringLiteral("j2interconnect"),
+    QStringLiteral("j3interconnect"), QStringLiteral("optionsinterconnect")};
 
 QString pdfText(const QString &pdfFile)
 {
@@ -122,10 +124,11 @@ void tst_Va39001ConnectorMaps::cleanup()
 
 void tst_Va39001ConnectorMaps::panel_listsSheetsWithFormsAndRevisions()
 {
-    const QStringList titles = {QStringLiteral("P1 Connector"),       QStringLiteral("P2 Connector"),
-                                QStringLiteral("P3 Connector"),       QStringLiteral("Interconnect Notes"),
-                                QStringLiteral("J1 Interconnect"),    QStringLiteral("J2 Interconnect"),
-                                QStringLiteral("J3 Interconnect"),    QStringLiteral("Interconnect Options")};
+    const QStringList titles = {
+        QStringLiteral("P1 Connector"),    QStringLiteral("P2 Connector"),
+        QStringLiteral("P3 Connector"),    QStringLiteral("Interconnect Notes"),
+        QStringLiteral("J1 Interconnect"), QStringLiteral("J2 Interconnect"),
+        QStringLiteral("J3 Interconnect"), QStringLiteral("Interconnect Options")};
     QCOMPARE(m_panel->connectorMaps.size(), titles.size());
     QCOMPARE(m_panel->sheetList->count(), titles.size());
     for (int i = 0; i < titles.size(); ++i) {
@@ -138,7 +141,9 @@ void tst_Va39001ConnectorMaps::panel_listsSheetsWithFormsAndRevisions()
         QVERIFY(m_panel->isAncestorOf(sheet));
         QCOMPARE(sheet->model, m_model.get());
         QVERIFY(sheet->sheetText.isEmpty());
-        QCOMPARE(sheet->formName(), VCore::programPath(QStringLiteral("products/va39001/%1.cvnt").arg(SheetForms.at(i))));
+        QCOMPARE(
+            sheet->formName(),
+            VCore::programPath(QStringLiteral("products/va39001/%1.cvnt").arg(SheetForms.at(i))));
     }
     QVERIFY(qobject_cast<Va39001NotesConnectorMap *>(m_panel->connectorMaps.at(3)));
     QVERIFY(qobject_cast<Va39001OptionsConnectorMap *>(m_panel->connectorMaps.at(7)));
@@ -150,10 +155,12 @@ void tst_Va39001ConnectorMaps::docNames_withAndWithoutSerial_data()
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("docNo");
     QTest::newRow("P1") << 0 << QString() << QStringLiteral("VA39-001 CONNECTOR MAP REV B.");
-    QTest::newRow("P1 serial") << 0 << QStringLiteral("123456") << QStringLiteral("VA39-001 CONNECTOR MAP (S/N:123456) REV B.");
+    QTest::newRow("P1 serial") << 0 << QStringLiteral("123456")
+                               << QStringLiteral("VA39-001 CONNECTOR MAP (S/N:123456) REV B.");
     QTest::newRow("notes") << 3 << QString() << QStringLiteral("VA39-001 INTERCONNECT REV B.");
     QTest::newRow("J1") << 4 << QString() << QStringLiteral("VA39-001 INTERCONNECT REV C.");
-    QTest::newRow("J1 serial") << 4 << QStringLiteral("A7") << QStringLiteral("VA39-001 INTERCONNECT (S/N:A7) REV C.");
+    QTest::newRow("J1 serial") << 4 << QStringLiteral("A7")
+                               << QStringLiteral("VA39-001 INTERCONNECT (S/N:A7) REV C.");
 }
 
 void tst_Va39001ConnectorMaps::docNames_withAndWithoutSerial()
@@ -169,7 +176,8 @@ void tst_Va39001ConnectorMaps::docNames_withAndWithoutSerial()
     QVERIFY2(!failure.answered(), qPrintable(failure.informativeText() + failure.text()));
     QCOMPARE(fieldValue(map->replacements, QStringLiteral("DOCNO")), docNo);
     QCOMPARE(QFileInfo(map->pdfName()).fileName(),
-             QStringLiteral("%1(%2).pdf").arg(SheetForms.at(sheet), serial.isEmpty() ? QStringLiteral("XXXXXX") : serial));
+             QStringLiteral("%1(%2).pdf")
+                 .arg(SheetForms.at(sheet), serial.isEmpty() ? QStringLiteral("XXXXXX") : serial));
     QVERIFY(pdfText(map->pdfName()).contains(docNo));
 }
 
@@ -188,19 +196,21 @@ void tst_Va39001ConnectorMaps::renderAll_fillsEverySheetFromTheModel()
     // Every sheet: its fields in order, a filled PDF and its picture on show.
     const QStringList docNo{QStringLiteral("DOCNO")};
     const QStringList productDoc{QStringLiteral("PRODUCT"), QStringLiteral("DOCNO")};
-    const QList<QStringList> fields = {docNo + numbered(QStringLiteral("%1"), 37),
-                                       docNo + numbered(QStringLiteral("%1"), 50),
-                                       docNo,
-                                       docNo,
-                                       productDoc + numbered(QStringLiteral("IF%1"), 19) + numbered(QStringLiteral("%1"), 37),
-                                       productDoc + numbered(QStringLiteral("%1"), 50) + numbered(QStringLiteral("IF%1"), 24),
-                                       docNo,
-                                       docNo};
+    const QList<QStringList> fields = {
+        docNo + numbered(QStringLiteral("%1"), 37),
+        docNo + numbered(QStringLiteral("%1"), 50),
+        docNo,
+        docNo,
+        productDoc + numbered(QStringLiteral("IF%1"), 19) + numbered(QStringLiteral("%1"), 37),
+        productDoc + numbered(QStringLiteral("%1"), 50) + numbered(QStringLiteral("IF%1"), 24),
+        docNo,
+        docNo};
     for (int i = 0; i < m_panel->connectorMaps.size(); ++i) {
         ConnectorMapWidget *sheet = m_panel->connectorMaps.at(i);
         QCOMPARE(fieldNames(sheet->replacements), fields.at(i));
         QVERIFY2(QFileInfo::exists(sheet->pdfName()), qPrintable(sheet->pdfName()));
-        QCOMPARE(QFileInfo(sheet->pdfName()).fileName(), QStringLiteral("%1(XXXXXX).pdf").arg(SheetForms.at(i)));
+        QCOMPARE(QFileInfo(sheet->pdfName()).fileName(),
+                 QStringLiteral("%1(XXXXXX).pdf").arg(SheetForms.at(i)));
         QVERIFY2(sheet->errorString.isEmpty(), qPrintable(sheet->errorString));
         QVERIFY(!sheet->image.isNull());
     }
@@ -225,7 +235,8 @@ void tst_Va39001ConnectorMaps::renderAll_fillsEverySheetFromTheModel()
     QVERIFY(text.contains(QStringLiteral("MKR RX HI")));
     QCOMPARE(sheet->image.size(), QSize(qRound(sheet->pageWidth * sheet->resolution),
                                         qRound(sheet->pageHeight * sheet->resolution)));
-    QVERIFY(pdfText(m_panel->connectorMaps.at(1)->pdfName()).contains(QStringLiteral("PAX 2 ICS PTT")));
+    QVERIFY(
+        pdfText(m_panel->connectorMaps.at(1)->pdfName()).contains(QStringLiteral("PAX 2 ICS PTT")));
 }
 
 void tst_Va39001ConnectorMaps::legendChange_marksSheetsForRendering()
@@ -242,9 +253,11 @@ void tst_Va39001ConnectorMaps::legendChange_marksSheetsForRendering()
     const QStringList &p1 = m_panel->connectorMaps.at(0)->replacements;
     const QStringList &p2 = m_panel->connectorMaps.at(1)->replacements;
     for (const QString &pin : {QStringLiteral("2"), QStringLiteral("21")})
-        QVERIFY2(fieldValue(p1, pin).contains(QStringLiteral("HF1")), qPrintable(fieldValue(p1, pin)));
+        QVERIFY2(fieldValue(p1, pin).contains(QStringLiteral("HF1")),
+                 qPrintable(fieldValue(p1, pin)));
     for (const QString &pin : {QStringLiteral("1"), QStringLiteral("18"), QStringLiteral("35")})
-        QVERIFY2(fieldValue(p2, pin).contains(QStringLiteral("HF1")), qPrintable(fieldValue(p2, pin)));
+        QVERIFY2(fieldValue(p2, pin).contains(QStringLiteral("HF1")),
+                 qPrintable(fieldValue(p2, pin)));
 }
 
 CORVANE_TEST_MAIN(tst_Va39001ConnectorMaps)

@@ -29,7 +29,8 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace
+{
 
 const QSize FaceplateSize(980, 555);
 const int SelectorFirstLegend = 12;
@@ -38,8 +39,7 @@ const QString PinConfigurationLink = QStringLiteral("gotoPanel?PinConfigurationP
 
 // A model and its controls as the product makes them. Panels take the controls over; the ones
 // left without a parent are deleted here.
-struct Product
-{
+struct Product {
     Product()
     {
         model.afterCreated();
@@ -75,7 +75,8 @@ public:
 
 QString boxTitle(const ScrollableGroupBox *box)
 {
-    const auto *label = box->findChild<QLabel *>(QStringLiteral("titleLabel"), Qt::FindDirectChildrenOnly);
+    const auto *label =
+        box->findChild<QLabel *>(QStringLiteral("titleLabel"), Qt::FindDirectChildrenOnly);
     return label ? label->text() : QString();
 }
 
@@ -110,8 +111,7 @@ QList<ScrollableGroupBox *> groupsOf(const SectionPanel *panel)
 
 using PanelMaker = std::function<SectionPanel *(CvnProductWidgets *)>;
 
-template <typename Panel>
-PanelMaker maker()
+template <typename Panel> PanelMaker maker()
 {
     return [](CvnProductWidgets *widgets) { return new Panel(widgets); };
 }
@@ -166,11 +166,11 @@ void tst_Va39001Panels::frontPanel_pictureAndLegendPlaces()
     QCOMPARE(panel.backgroundItem->pixmap().size(), FaceplateSize);
     QCOMPARE(panel.viewToPixmap().size(), FaceplateSize);
 
-    const QMap<int, QPoint> places{{1, {118, 18}},   {2, {203, 18}},   {3, {288, 18}},  {4, {373, 18}},
-                                   {5, {458, 18}},   {6, {543, 18}},   {7, {628, 18}},  {8, {713, 18}},
-                                   {9, {543, 125}},  {10, {628, 125}}, {11, {713, 125}}, {12, {118, 166}},
-                                   {13, {203, 166}}, {14, {288, 190}}, {15, {713, 197}}, {16, {118, 273}},
-                                   {17, {203, 273}}, {18, {373, 273}}, {19, {543, 273}}};
+    const QMap<int, QPoint> places{
+        {1, {118, 18}},   {2, {203, 18}},   {3, {288, 18}},   {4, {373, 18}},   {5, {458, 18}},
+        {6, {543, 18}},   {7, {628, 18}},   {8, {713, 18}},   {9, {543, 125}},  {10, {628, 125}},
+        {11, {713, 125}}, {12, {118, 166}}, {13, {203, 166}}, {14, {288, 190}}, {15, {713, 197}},
+        {16, {118, 273}}, {17, {203, 273}}, {18, {373, 273}}, {19, {543, 273}}};
     QCOMPARE(panel.proxies.keys(), places.keys());
     const QList<QGraphicsItem *> items = panel.view->graphicsScene->items();
     for (auto place = places.cbegin(); place != places.cend(); ++place) {
@@ -231,8 +231,10 @@ void tst_Va39001Panels::pinConfiguration_layout()
     QCOMPARE(contentsOf(boxes.at(1)), QStringList({"58", "59 odd", "60"}));
     QCOMPARE(contentsOf(boxes.at(2)), QStringList({"61", "62 odd", "63", "64 odd"}));
     // The note above the groups, a stretch below them.
-    QCOMPARE(panel.mainLayout->indexOf(panel.noteLabel), panel.mainLayout->indexOf(boxes.at(0)) - 1);
-    QCOMPARE(panel.mainLayout->itemAt(panel.mainLayout->count() - 1)->spacerItem() != nullptr, true);
+    QCOMPARE(panel.mainLayout->indexOf(panel.noteLabel),
+             panel.mainLayout->indexOf(boxes.at(0)) - 1);
+    QCOMPARE(panel.mainLayout->itemAt(panel.mainLayout->count() - 1)->spacerItem() != nullptr,
+             true);
     QCOMPARE(panel.mainLayout->stretch(panel.mainLayout->count() - 1), 1);
 }
 
@@ -241,23 +243,26 @@ void tst_Va39001Panels::pinConfiguration_noteFollowsSelectorLegends()
     Product product;
     Va39001PinConfigurationPanel panel(product.widgets.get());
     panel.init();
-    const QString note =
-        QStringLiteral("<b>To ensure pin configuration is set correctly, place the %1/%2 select to %2 position.</b>");
+    const QString note = QStringLiteral("<b>To ensure pin configuration is set correctly, place "
+                                        "the %1/%2 select to %2 position.</b>");
 
     // Other rows, and other columns of the legend rows, leave the note alone.
-    const QModelIndex other = product.model.index(SelectorFirstLegend + 1, CvnModel::CurrentValueColumn);
+    const QModelIndex other =
+        product.model.index(SelectorFirstLegend + 1, CvnModel::CurrentValueColumn);
     emit product.model.dataChanged(other, other);
     const QModelIndex name = product.model.index(SelectorFirstLegend, CvnModel::NameColumn);
     emit product.model.dataChanged(name, name);
     QVERIFY(panel.noteLabel->text().isEmpty());
 
     // A legend with markup characters is shown as text.
-    const QModelIndex first = product.model.index(SelectorFirstLegend, CvnModel::CurrentValueColumn);
+    const QModelIndex first =
+        product.model.index(SelectorFirstLegend, CvnModel::CurrentValueColumn);
     QVERIFY(product.model.setData(first, QStringLiteral("A<B"), Qt::EditRole));
     const QString second = product.legend(SelectorSecondLegend);
     QCOMPARE(panel.noteLabel->text(), note.arg(QStringLiteral("A&lt;B"), second.toHtmlEscaped()));
 
-    const QModelIndex secondIndex = product.model.index(SelectorSecondLegend, CvnModel::CurrentValueColumn);
+    const QModelIndex secondIndex =
+        product.model.index(SelectorSecondLegend, CvnModel::CurrentValueColumn);
     QVERIFY(product.model.setData(secondIndex, QStringLiteral("EXT"), Qt::EditRole));
     QCOMPARE(panel.noteLabel->text(), note.arg(QStringLiteral("A&lt;B"), QStringLiteral("EXT")));
 
@@ -292,10 +297,12 @@ void tst_Va39001Panels::pinConfiguration_userPicksSelectorLegend_noteFollows()
     const QString current = product.legend(SelectorFirstLegend);
     bool taken = false;
     const QStringList choices =
-        product.model.data(product.model.index(SelectorFirstLegend, 0), CvnModel::LookupValuesRole).toStringList();
+        product.model.data(product.model.index(SelectorFirstLegend, 0), CvnModel::LookupValuesRole)
+            .toStringList();
     QString pick;
     for (const QString &choice : choices) {
-        if (choice != current && choice.trimmed() != QLatin1String("----") && !choice.trimmed().isEmpty()) {
+        if (choice != current && choice.trimmed() != QLatin1String("----") &&
+            !choice.trimmed().isEmpty()) {
             pick = choice;
             for (int row = Va39001Model::FirstButtonRow; row <= Va39001Model::LastButtonRow; ++row)
                 taken = taken || product.legend(row) == choice;
@@ -306,15 +313,17 @@ void tst_Va39001Panels::pinConfiguration_userPicksSelectorLegend_noteFollows()
     QListWidgetItem *entry = legend->listWidget->findItems(pick, Qt::MatchExactly).value(0);
     QVERIFY(entry);
     const QRect itemRect = legend->listWidget->visualItemRect(entry);
-    const QPointF inScene =
-        proxy->mapToScene(QPointF(legend->listWidget->viewport()->mapTo(legend->listWidget, itemRect.center())));
+    const QPointF inScene = proxy->mapToScene(
+        QPointF(legend->listWidget->viewport()->mapTo(legend->listWidget, itemRect.center())));
     view->ensureVisible(QRectF(inScene, QSizeF(1, 1)));
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(inScene));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapFromScene(inScene));
     QTRY_COMPARE(product.legend(SelectorFirstLegend), pick);
     QCOMPARE(answer.answered(), taken);
     QCOMPARE(pins.noteLabel->text(),
-             QStringLiteral("<b>To ensure pin configuration is set correctly, place the %1/%2 select to %2 position.</b>")
+             QStringLiteral("<b>To ensure pin configuration is set correctly, place the %1/%2 "
+                            "select to %2 position.</b>")
                  .arg(pick.toHtmlEscaped(), product.legend(SelectorSecondLegend).toHtmlEscaped()));
 }
 
@@ -330,47 +339,74 @@ void tst_Va39001Panels::sectionPanels_namesGroupsAndRows_data()
     QTest::addColumn<bool>("trailingStretch");
 
     const QString phone = QStringLiteral("rated: 0dB = Rated Phone Level");
-    QTest::newRow("receive") << maker<RxvrsPanel>() << "RxvrsPanel" << "Receive Levels" << "Receivers"
+    QTest::newRow("receive") << maker<RxvrsPanel>() << "RxvrsPanel"
+                             << "Receive Levels"
+                             << "Receivers"
                              << ":icons/receivers"
-                             << QList<QStringList>{
-                                    QStringList{"Input Levels (gbreceiveinputs)"} + numberedRows(33, 44),
-                                    {"Receive Audio Detector (gbreceiveactivity)", "rated: 0dB = Rated Input Level",
-                                     "45"},
-                                    {"Output Level (gbreceivecomposite)", "rated: Rated Load Impedance = 600 Ohms", "46",
-                                     "note"}}
+                             << QList<QStringList>{QStringList{"Input Levels (gbreceiveinputs)"} +
+                                                       numberedRows(33, 44),
+                                                   {"Receive Audio Detector (gbreceiveactivity)",
+                                                    "rated: 0dB = Rated Input Level", "45"},
+                                                   {"Output Level (gbreceivecomposite)",
+                                                    "rated: Rated Load Impedance = 600 Ohms", "46",
+                                                    "note"}}
                              << false;
-    QTest::newRow("transmit") << maker<TxvrsPanel>() << "TxvrsPanel" << "Transmit Levels" << "Transmitters"
-                              << ":icons/transmitters"
-                              << QList<QStringList>{
-                                     QStringList{"Transmit Levels (gbtransmitlevels)",
-                                                 "rated: Rated Load Impedance = 150 Ohms"}
-                                         + numberedRows(47, 52),
-                                     {"Transmit Settings (gbtransmitsettings)", "53", "54 odd"}}
-                              << true;
-    QTest::newRow("sidetones") << maker<Va39001SideTonesPanel>() << "sidetonespanel" << "Sidetone Levels"
-                               << "Sidetones" << ":icons/sidetones"
+    QTest::newRow("transmit")
+        << maker<TxvrsPanel>() << "TxvrsPanel"
+        << "Transmit Levels"
+        << "Transmitters"
+        << ":icons/transmitters"
+        << QList<QStringList>{QStringList{"Transmit Levels (gbtransmitlevels)",
+                                          "rated: Rated Load Impedance = 150 Ohms"} +
+                                  numberedRows(47, 52),
+                              {"Transmit Settings (gbtransmitsettings)", "53", "54 odd"}}
+        << true;
+    QTest::newRow("sidetones") << maker<Va39001SideTonesPanel>() << "sidetonespanel"
+                               << "Sidetone Levels"
+                               << "Sidetones"
+                               << ":icons/sidetones"
                                << QList<QStringList>{{"Receive Sidetone Level ()", phone, "55"},
-                                                     {"PA Artificial Sidetone Level ()", phone, "56"}}
+                                                     {"PA Artificial Sidetone Level ()", phone,
+                                                      "56"}}
                                << true;
-    QTest::newRow("mute") << maker<AudioMutePanel>() << "AudioMutePanel" << "Audio Muting" << "AudioMuting"
+    QTest::newRow("mute") << maker<AudioMutePanel>() << "AudioMutePanel"
+                          << "Audio Muting"
+                          << "AudioMuting"
                           << ":icons/audiomute"
-                          << QList<QStringList>{{"Audio Muting During Transmit ()", "65", "66 odd", "67", "68 odd"}}
+                          << QList<QStringList>{{"Audio Muting During Transmit ()", "65", "66 odd",
+                                                 "67", "68 odd"}}
                           << true;
-    QTest::newRow("cvr") << maker<CvrPanel>() << "CvrPanel" << "CVR Level" << "CVR" << ":icons/cvr"
+    QTest::newRow("cvr") << maker<CvrPanel>() << "CvrPanel"
+                         << "CVR Level"
+                         << "CVR"
+                         << ":icons/cvr"
                          << QList<QStringList>{{"CVR Audio Output Levels (cvraudio)",
-                                                "rated: Rated Load Impedance = 5 kOhms", "70", "71 odd", "72", "note"}}
+                                                "rated: Rated Load Impedance = 5 kOhms", "70",
+                                                "71 odd", "72", "note"}}
                          << true;
-    QTest::newRow("music") << maker<MusicPanel>() << "MusicPanel" << "Music Levels" << "Music" << ":icons/music"
-                           << QList<QStringList>{{"Music Output Level (musicoutputlevel)", phone, "73", "74 odd"},
-                                                 {"Music Settings (musicsettings)", "75"},
-                                                 {"Music Input Level (musicinputlevel)", "76", "77 odd"}}
-                           << true;
-    QTest::newRow("ics") << maker<IcsPanel>() << "IcsPanel" << "ICS Tie Line" << "ICS" << ":icons/ics"
-                         << QList<QStringList>{{"ICS TIE HI/LO Settings ()", "rated: Rated Load Impedance = 2 kOhms",
-                                                "78", "79 odd", "80", "note"}}
+    QTest::newRow("music")
+        << maker<MusicPanel>() << "MusicPanel"
+        << "Music Levels"
+        << "Music"
+        << ":icons/music"
+        << QList<QStringList>{{"Music Output Level (musicoutputlevel)", phone, "73", "74 odd"},
+                              {"Music Settings (musicsettings)", "75"},
+                              {"Music Input Level (musicinputlevel)", "76", "77 odd"}}
+        << true;
+    QTest::newRow("ics") << maker<IcsPanel>() << "IcsPanel"
+                         << "ICS Tie Line"
+                         << "ICS"
+                         << ":icons/ics"
+                         << QList<QStringList>{{"ICS TIE HI/LO Settings ()",
+                                                "rated: Rated Load Impedance = 2 kOhms", "78",
+                                                "79 odd", "80", "note"}}
                          << true;
-    QTest::newRow("vox") << maker<VoxPanel>() << "VoxPanel" << "VOX" << "Transmitters" << ":icons/vox"
-                         << QList<QStringList>{{"VOX Delay ()", "82"}, {"PAX Drop Cord Mode ()", "83", "note"}}
+    QTest::newRow("vox") << maker<VoxPanel>() << "VoxPanel"
+                         << "VOX"
+                         << "Transmitters"
+                         << ":icons/vox"
+                         << QList<QStringList>{{"VOX Delay ()", "82"},
+                                               {"PAX Drop Cord Mode ()", "83", "note"}}
                          << true;
 }
 
@@ -399,9 +435,9 @@ void tst_Va39001Panels::sectionPanels_namesGroupsAndRows()
     const QList<ScrollableGroupBox *> boxes = groupsOf(panel.get());
     QCOMPARE(boxes.size(), groups.size());
     for (int i = 0; i < boxes.size(); ++i) {
-        const QStringList found = QStringList{QStringLiteral("%1 (%2)").arg(boxTitle(boxes.at(i)),
-                                                                           boxes.at(i)->objectName())}
-                                  + contentsOf(boxes.at(i));
+        const QStringList found = QStringList{QStringLiteral("%1 (%2)").arg(
+                                      boxTitle(boxes.at(i)), boxes.at(i)->objectName())} +
+                                  contentsOf(boxes.at(i));
         QCOMPARE(found, groups.at(i));
     }
     QLayoutItem *last = panel->mainLayout->itemAt(panel->mainLayout->count() - 1);

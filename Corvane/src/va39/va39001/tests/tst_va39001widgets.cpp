@@ -20,7 +20,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 const int LastRowWithControl = 90;
 
@@ -48,7 +49,8 @@ Kind kindOf(const CvnWidget *control)
 
 bool name2Shown(const CvnWidget *control)
 {
-    const auto *label = control->findChild<QLabel *>(QStringLiteral("name2label"), Qt::FindDirectChildrenOnly);
+    const auto *label =
+        control->findChild<QLabel *>(QStringLiteral("name2label"), Qt::FindDirectChildrenOnly);
     return label && !label->isHidden();
 }
 
@@ -103,7 +105,8 @@ void tst_Va39001Widgets::controls_onlyForRowsUpTo90()
     QCOMPARE(m_model->rowCount(), int(Va39001Model::RowCount));
     for (int row = 0; row < Va39001Model::RowCount; ++row) {
         CvnWidget *control = m_widgets->widget(row);
-        QVERIFY2((control != nullptr) == (row <= LastRowWithControl), qPrintable(QString::number(row)));
+        QVERIFY2((control != nullptr) == (row <= LastRowWithControl),
+                 qPrintable(QString::number(row)));
         if (control)
             QCOMPARE(control->section(), row);
     }
@@ -206,8 +209,10 @@ void tst_Va39001Widgets::legends_offerTheModelsChoices()
     for (int row = Va39001Model::FirstButtonRow; row <= Va39001Model::LastButtonRow; ++row) {
         auto *legend = qobject_cast<CvnButtonLegend *>(m_widgets->widget(row));
         QVERIFY(legend);
-        const QStringList choices =
-            m_model->data(m_model->index(row, CvnModel::CurrentValueColumn), CvnModel::LookupValuesRole).toStringList();
+        const QStringList choices = m_model
+                                        ->data(m_model->index(row, CvnModel::CurrentValueColumn),
+                                               CvnModel::LookupValuesRole)
+                                        .toStringList();
         QVERIFY2(!choices.isEmpty(), qPrintable(QString::number(row)));
         // The popup offers the fixed legends (and entries for custom ones after them).
         legend->onClicked();
@@ -215,7 +220,8 @@ void tst_Va39001Widgets::legends_offerTheModelsChoices()
         for (int i = 0; i < legend->listWidget->count(); ++i)
             offered << legend->listWidget->item(i)->text();
         for (const QString &choice : choices)
-            QVERIFY2(offered.contains(choice), qPrintable(QStringLiteral("row %1: %2").arg(row).arg(choice)));
+            QVERIFY2(offered.contains(choice),
+                     qPrintable(QStringLiteral("row %1: %2").arg(row).arg(choice)));
         legend->listWidget->hide();
     }
 }
@@ -251,14 +257,17 @@ void tst_Va39001Widgets::levelSliders_secondNameAndDefaultButton()
 
 void tst_Va39001Widgets::musicInput_followsModelAsPercent()
 {
-    auto *slider = qobject_cast<CvnSlider *>(m_widgets->widget(Va39001Model::MusicLeftInputLevelRow));
+    auto *slider =
+        qobject_cast<CvnSlider *>(m_widgets->widget(Va39001Model::MusicLeftInputLevelRow));
     QVERIFY(slider);
     QCOMPARE(slider->slider->maximum(), 100);
-    const QModelIndex index = m_model->index(Va39001Model::MusicLeftInputLevelRow, CvnModel::CurrentValueColumn);
+    const QModelIndex index =
+        m_model->index(Va39001Model::MusicLeftInputLevelRow, CvnModel::CurrentValueColumn);
     QVERIFY(m_model->setData(index, 0.5, Qt::EditRole));
     QCOMPARE(m_model->data(index, Qt::EditRole).toDouble(), 0.5);
     QCOMPARE(slider->position(), 50);
-    QCOMPARE(slider->valueLabelText(), QStringLiteral("<b>[%1]</b>").arg(m_model->data(index).toString()));
+    QCOMPARE(slider->valueLabelText(),
+             QStringLiteral("<b>[%1]</b>").arg(m_model->data(index).toString()));
     // The VA39-001 keeps the music input levels fixed: the row is not enabled, nor is its slider.
     QVERIFY(!m_model->flags(index).testFlag(Qt::ItemIsEnabled));
     QVERIFY(!slider->isEnabled());
@@ -270,9 +279,11 @@ void tst_Va39001Widgets::musicInput_followsModelAsPercent()
 
 void tst_Va39001Widgets::musicInput_userMoveDoesNotReachModel()
 {
-    auto *slider = qobject_cast<CvnSlider *>(m_widgets->widget(Va39001Model::MusicRightInputLevelRow));
+    auto *slider =
+        qobject_cast<CvnSlider *>(m_widgets->widget(Va39001Model::MusicRightInputLevelRow));
     QVERIFY(slider);
-    const QModelIndex index = m_model->index(Va39001Model::MusicRightInputLevelRow, CvnModel::CurrentValueColumn);
+    const QModelIndex index =
+        m_model->index(Va39001Model::MusicRightInputLevelRow, CvnModel::CurrentValueColumn);
     const QVariant before = m_model->data(index, Qt::EditRole);
     // Enabled as a variant's editable row would be; the user's move still stays in the slider.
     slider->setEnabled(true);
@@ -288,7 +299,8 @@ void tst_Va39001Widgets::musicInput_userMoveDoesNotReachModel()
 
     // Another slider does reach the model: the keys did arrive.
     auto *level = qobject_cast<CvnSlider *>(m_widgets->widget(Va39001Model::MusicOutputLevelRow));
-    const QModelIndex levelIndex = m_model->index(Va39001Model::MusicOutputLevelRow, CvnModel::CurrentValueColumn);
+    const QModelIndex levelIndex =
+        m_model->index(Va39001Model::MusicOutputLevelRow, CvnModel::CurrentValueColumn);
     const QVariant levelBefore = m_model->data(levelIndex, Qt::EditRole);
     level->show();
     level->activateWindow();
@@ -302,13 +314,16 @@ void tst_Va39001Widgets::musicInput_userMoveDoesNotReachModel()
 
 void tst_Va39001Widgets::musicInput_rangeOverOtherColumns_goesToBase()
 {
-    auto *slider = qobject_cast<CvnSlider *>(m_widgets->widget(Va39001Model::MusicLeftInputLevelRow));
+    auto *slider =
+        qobject_cast<CvnSlider *>(m_widgets->widget(Va39001Model::MusicLeftInputLevelRow));
     QVERIFY(slider);
-    const QModelIndex index = m_model->index(Va39001Model::MusicLeftInputLevelRow, CvnModel::CurrentValueColumn);
+    const QModelIndex index =
+        m_model->index(Va39001Model::MusicLeftInputLevelRow, CvnModel::CurrentValueColumn);
     QVERIFY(m_model->setData(index, 0.5, Qt::EditRole));
     slider->setPosition(7);
     // A change over all columns is not a value change of its own: the base ignores it.
-    emit m_model->dataChanged(index, m_model->index(Va39001Model::MusicRightInputLevelRow, CvnModel::MemoryConfigColumn));
+    emit m_model->dataChanged(
+        index, m_model->index(Va39001Model::MusicRightInputLevelRow, CvnModel::MemoryConfigColumn));
     QCOMPARE(slider->position(), 7);
     // A change of the value column alone moves the slider back.
     emit m_model->dataChanged(index, index);

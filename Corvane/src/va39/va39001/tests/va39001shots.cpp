@@ -40,8 +40,8 @@ int main(int argc, char *argv[])
     music.show();
     for (int i = 0; i < 10; ++i)
         app.processEvents();
-    const bool saved = front.grab().save(QString::fromLocal8Bit(argv[1]))
-                       && receive.grab().save(QString::fromLocal8Bit(argv[2]))
-                       && music.grab().save(QString::fromLocal8Bit(argv[3]));
+    const bool saved = front.grab().save(QString::fromLocal8Bit(argv[1])) &&
+                       receive.grab().save(QString::fromLocal8Bit(argv[2])) &&
+                       music.grab().save(QString::fromLocal8Bit(argv[3]));
     return saved ? 0 : 1;
 }

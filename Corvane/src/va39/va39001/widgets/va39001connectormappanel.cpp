@@ -2,7 +2,8 @@
 
 #include "va39001connectormaps.h"
 
-namespace {
+namespace
+{
 
 const QString ProductFolder = QStringLiteral("va39001");
 // The connector drawings and the interconnect notes are at one revision, the rest at the next.
@@ -12,7 +13,8 @@ const QString RevC = QStringLiteral("REV C");
 
 } // namespace
 
-Va39001ConnectorMapPanel::Va39001ConnectorMapPanel(CvnProductWidgets *productWidgets, QWidget *parent)
+Va39001ConnectorMapPanel::Va39001ConnectorMapPanel(CvnProductWidgets *productWidgets,
+                                                   QWidget *parent)
     : ConnectorMapPanel(productWidgets, parent)
 {
 }

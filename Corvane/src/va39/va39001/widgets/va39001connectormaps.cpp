@@ -2,7 +2,8 @@
 
 #include "cvnmodel.h"
 
-namespace {
+namespace
+{
 
 enum Connector { P1 = 0, P2 = 1, J1 = 3, J2 = 4 };
 
@@ -26,14 +27,16 @@ void name(ConnectorMapWidget *sheet, const QString &title, const QString &form)
 void addPins(QStringList &fields, const CvnModel *model, int connector, int count)
 {
     for (int pin = 1; pin <= count; ++pin)
-        fields << QString::number(pin) << (model ? model->connectorText(connector, pin) : QString());
+        fields << QString::number(pin)
+               << (model ? model->connectorText(connector, pin) : QString());
 }
 
 // Field "IF1" .. "IF<count>": the interface boxes of one interconnect drawing.
 void addBoxes(QStringList &fields, const CvnModel *model, int connector, int count)
 {
     for (int box = 1; box <= count; ++box)
-        fields << QStringLiteral("IF%1").arg(box) << (model ? model->interfaceText(connector, box) : QString());
+        fields << QStringLiteral("IF%1").arg(box)
+               << (model ? model->interfaceText(connector, box) : QString());
 }
 
 QString productModel(const CvnModel *model)
@@ -43,8 +46,7 @@ QString productModel(const CvnModel *model)
 
 } // namespace
 
-Va39001P1ConnectorMap::Va39001P1ConnectorMap(QWidget *parent)
-    : ConnectorMapWidget(parent)
+Va39001P1ConnectorMap::Va39001P1ConnectorMap(QWidget *parent) : ConnectorMapWidget(parent)
 {
     name(this, QStringLiteral("P1 Connector"), QStringLiteral("p1connector"));
 }
@@ -57,8 +59,7 @@ bool Va39001P1ConnectorMap::render()
     return ConnectorMapWidget::render();
 }
 
-Va39001P2ConnectorMap::Va39001P2ConnectorMap(QWidget *parent)
-    : ConnectorMapWidget(parent)
+Va39001P2ConnectorMap::Va39001P2ConnectorMap(QWidget *parent) : ConnectorMapWidget(parent)
 {
     name(this, QStringLiteral("P2 Connector"), QStringLiteral("p2connector"));
 }
@@ -71,8 +72,7 @@ bool Va39001P2ConnectorMap::render()
     return ConnectorMapWidget::render();
 }
 
-Va39001P3ConnectorMap::Va39001P3ConnectorMap(QWidget *parent)
-    : ConnectorMapWidget(parent)
+Va39001P3ConnectorMap::Va39001P3ConnectorMap(QWidget *parent) : ConnectorMapWidget(parent)
 {
     name(this, QStringLiteral("P3 Connector"), QStringLiteral("p3connector"));
 }
@@ -84,8 +84,7 @@ bool Va39001P3ConnectorMap::render()
     return ConnectorMapWidget::render();
 }
 
-Va39001NotesConnectorMap::Va39001NotesConnectorMap(QWidget *parent)
-    : ConnectorMapWidget(parent)
+Va39001NotesConnectorMap::Va39001NotesConnectorMap(QWidget *parent) : ConnectorMapWidget(parent)
 {
     name(this, QStringLiteral("Interconnect Notes"), QStringLiteral("notesinterconnect"));
 }
@@ -97,8 +96,7 @@ bool Va39001NotesConnectorMap::render()
     return ConnectorMapWidget::render();
 }
 
-Va39001J1ConnectorMap::Va39001J1ConnectorMap(QWidget *parent)
-    : ConnectorMapWidget(parent)
+Va39001J1ConnectorMap::Va39001J1ConnectorMap(QWidget *parent) : ConnectorMapWidget(parent)
 {
     name(this, QStringLiteral("J1 Interconnect"), QStringLiteral("j1interconnect"));
 }
@@ -112,8 +110,7 @@ bool Va39001J1ConnectorMap::render()
     return ConnectorMapWidget::render();
 }
 
-Va39001J2ConnectorMap::Va39001J2ConnectorMap(QWidget *parent)
-    : ConnectorMapWidget(parent)
+Va39001J2ConnectorMap::Va39001J2ConnectorMap(QWidget *parent) : ConnectorMapWidget(parent)
 {
     name(this, QStringLiteral("J2 Interconnect"), QStringLiteral("j2interconnect"));
 }
@@ -127,8 +124,7 @@ bool Va39001J2ConnectorMap::render()
     return ConnectorMapWidget::render();
 }
 
-Va39001J3ConnectorMap::Va39001J3ConnectorMap(QWidget *parent)
-    : ConnectorMapWidget(parent)
+Va39001J3ConnectorMap::Va39001J3ConnectorMap(QWidget *parent) : ConnectorMapWidget(parent)
 {
     name(this, QStringLiteral("J3 Interconnect"), QStringLiteral("j3interconnect"));
 }
@@ -140,8 +136,7 @@ bool Va39001J3ConnectorMap::render()
     return ConnectorMapWidget::render();
 }
 
-Va39001OptionsConnectorMap::Va39001OptionsConnectorMap(QWidget *parent)
-    : ConnectorMapWidget(parent)
+Va39001OptionsConnectorMap::Va39001OptionsConnectorMap(QWidget *parent) : ConnectorMapWidget(parent)
 {
     name(this, QStringLiteral("Interconnect Options"), QStringLiteral("optionsinterconnect"));
 }

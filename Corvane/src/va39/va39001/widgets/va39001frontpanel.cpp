@@ -1,6 +1,7 @@
 #include "va39001frontpanel.h"
 
-namespace {
+namespace
+{
 
 const int FirstLegendRow = 1;
 const int LastLegendRow = 19;
@@ -11,8 +12,7 @@ const int ColumnPitch = 85;
 const int ColumnCount = 8;
 const QList<int> LineY = {18, 125, 166, 190, 197, 273};
 
-struct LegendPlace
-{
+struct LegendPlace {
     int row;
     int column;
     int line;

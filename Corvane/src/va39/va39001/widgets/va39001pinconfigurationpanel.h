@@ -14,7 +14,8 @@ class VA39001_EXPORT Va39001PinConfigurationPanel : public SectionPanel
     Q_OBJECT
 
 public:
-    explicit Va39001PinConfigurationPanel(CvnProductWidgets *productWidgets, QWidget *parent = nullptr);
+    explicit Va39001PinConfigurationPanel(CvnProductWidgets *productWidgets,
+                                          QWidget *parent = nullptr);
     ~Va39001PinConfigurationPanel() override;
 
     QVBoxLayout *multiFunctionSwitchLayout = nullptr;

@@ -2,7 +2,8 @@
 
 #include "va39001model.h"
 
-namespace {
+namespace
+{
 
 const Va39001Model *va39Model(const SectionPanel *panel)
 {

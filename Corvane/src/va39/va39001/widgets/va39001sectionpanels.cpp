@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const QString RatedPhoneLevel = QStringLiteral("0dB = Rated Phone Level");
 const QString PinConfigurationLink =
@@ -17,7 +18,8 @@ const QString PinConfigurationLink =
 const int MusicOutputNameWidth = 200;
 const int MusicInputNameWidth = 240;
 
-void setupPanel(SectionPanel *panel, const QString &title, const QString &group, const QString &icon)
+void setupPanel(SectionPanel *panel, const QString &title, const QString &group,
+                const QString &icon)
 {
     panel->setTitle(title);
     panel->group = group;
@@ -87,7 +89,8 @@ void setNameWidth(const SectionPanel *panel, int row, int width)
     CvnWidget *control = panel->widget(row);
     if (!control)
         return;
-    if (auto *name = control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly))
+    if (auto *name =
+            control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly))
         name->setFixedWidth(width);
 }
 
@@ -96,7 +99,8 @@ void setNameWidth(const SectionPanel *panel, int row, int width)
 RxvrsPanel::RxvrsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     : SectionPanel(productWidgets, QStringLiteral("RxvrsPanel"), parent)
 {
-    setupPanel(this, QStringLiteral("Receive Levels"), QStringLiteral("Receivers"), QStringLiteral(":icons/receivers"));
+    setupPanel(this, QStringLiteral("Receive Levels"), QStringLiteral("Receivers"),
+               QStringLiteral(":icons/receivers"));
 
     QVBoxLayout *inputs = vboxFactory();
     const QList<int> inputRows =
@@ -111,12 +115,15 @@ RxvrsPanel::RxvrsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     output->addWidget(ratedLevelLabel(QStringLiteral("Rated Load Impedance = 600 Ohms")));
     addRows(this, output, {Va39001Model::RxCompositeOutputLevelRow});
     output->addWidget(noteLabel(
-        this, QStringLiteral("<b>Note:</b> The Receive Composite pin is configured on the %1 page.").arg(PinConfigurationLink)));
+        this, QStringLiteral("<b>Note:</b> The Receive Composite pin is configured on the %1 page.")
+                  .arg(PinConfigurationLink)));
 
-    inputLevelsBox = addGroup(this, QStringLiteral("Input Levels"), inputs, QStringLiteral("gbreceiveinputs"), 1);
-    audioDetectorBox =
-        addGroup(this, QStringLiteral("Receive Audio Detector"), detector, QStringLiteral("gbreceiveactivity"));
-    outputLevelBox = addGroup(this, QStringLiteral("Output Level"), output, QStringLiteral("gbreceivecomposite"));
+    inputLevelsBox = addGroup(this, QStringLiteral("Input Levels"), inputs,
+                              QStringLiteral("gbreceiveinputs"), 1);
+    audioDetectorBox = addGroup(this, QStringLiteral("Receive Audio Detector"), detector,
+                                QStringLiteral("gbreceiveactivity"));
+    outputLevelBox = addGroup(this, QStringLiteral("Output Level"), output,
+                              QStringLiteral("gbreceivecomposite"));
 }
 
 TxvrsPanel::TxvrsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
@@ -127,21 +134,26 @@ TxvrsPanel::TxvrsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
 
     QVBoxLayout *levels = vboxFactory();
     levels->addWidget(ratedLevelLabel(QStringLiteral("Rated Load Impedance = 150 Ohms")));
-    const QList<int> levelRows = rowRange(Va39001Model::FirstTxLevelRow, Va39001Model::PaTxLevelRow);
+    const QList<int> levelRows =
+        rowRange(Va39001Model::FirstTxLevelRow, Va39001Model::PaTxLevelRow);
     addRows(this, levels, levelRows, oddOf(levelRows));
 
     QVBoxLayout *settings = vboxFactory();
-    addRows(this, settings, {Va39001Model::TxTimeoutRow, Va39001Model::TxDuplexRow}, {Va39001Model::TxDuplexRow});
+    addRows(this, settings, {Va39001Model::TxTimeoutRow, Va39001Model::TxDuplexRow},
+            {Va39001Model::TxDuplexRow});
 
-    levelsBox = addGroup(this, QStringLiteral("Transmit Levels"), levels, QStringLiteral("gbtransmitlevels"));
-    settingsBox = addGroup(this, QStringLiteral("Transmit Settings"), settings, QStringLiteral("gbtransmitsettings"));
+    levelsBox = addGroup(this, QStringLiteral("Transmit Levels"), levels,
+                         QStringLiteral("gbtransmitlevels"));
+    settingsBox = addGroup(this, QStringLiteral("Transmit Settings"), settings,
+                           QStringLiteral("gbtransmitsettings"));
     mainLayout->addStretch(1);
 }
 
 Va39001SideTonesPanel::Va39001SideTonesPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     : SectionPanel(productWidgets, QStringLiteral("sidetonespanel"), parent)
 {
-    setupPanel(this, QStringLiteral("Sidetone Levels"), QStringLiteral("Sidetones"), QStringLiteral(":icons/sidetones"));
+    setupPanel(this, QStringLiteral("Sidetone Levels"), QStringLiteral("Sidetones"),
+               QStringLiteral(":icons/sidetones"));
 
     QVBoxLayout *receive = vboxFactory();
     receive->addWidget(ratedLevelLabel(RatedPhoneLevel));
@@ -159,12 +171,13 @@ Va39001SideTonesPanel::Va39001SideTonesPanel(CvnProductWidgets *productWidgets, 
 AudioMutePanel::AudioMutePanel(CvnProductWidgets *productWidgets, QWidget *parent)
     : SectionPanel(productWidgets, QStringLiteral("AudioMutePanel"), parent)
 {
-    setupPanel(this, QStringLiteral("Audio Muting"), QStringLiteral("AudioMuting"), QStringLiteral(":icons/audiomute"));
+    setupPanel(this, QStringLiteral("Audio Muting"), QStringLiteral("AudioMuting"),
+               QStringLiteral(":icons/audiomute"));
 
     QVBoxLayout *mute = vboxFactory();
     addRows(this, mute,
-            {Va39001Model::MuteAudioRxRow, Va39001Model::MuteAudioIcsRow, Va39001Model::MuteAudioAlertRow,
-             Va39001Model::MuteAudioMusicRow},
+            {Va39001Model::MuteAudioRxRow, Va39001Model::MuteAudioIcsRow,
+             Va39001Model::MuteAudioAlertRow, Va39001Model::MuteAudioMusicRow},
             {Va39001Model::MuteAudioIcsRow, Va39001Model::MuteAudioMusicRow});
 
     muteBox = addGroup(this, QStringLiteral("Audio Muting During Transmit"), mute);
@@ -174,7 +187,8 @@ AudioMutePanel::AudioMutePanel(CvnProductWidgets *productWidgets, QWidget *paren
 CvrPanel::CvrPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     : SectionPanel(productWidgets, QStringLiteral("CvrPanel"), parent)
 {
-    setupPanel(this, QStringLiteral("CVR Level"), QStringLiteral("CVR"), QStringLiteral(":icons/cvr"));
+    setupPanel(this, QStringLiteral("CVR Level"), QStringLiteral("CVR"),
+               QStringLiteral(":icons/cvr"));
     mainLayout->setContentsMargins(0, 0, 0, 0);
 
     QVBoxLayout *levels = vboxFactory();
@@ -183,29 +197,34 @@ CvrPanel::CvrPanel(CvnProductWidgets *productWidgets, QWidget *parent)
             {Va39001Model::CvrOutputLevelRow, Va39001Model::CvrOutputLevelDoubleRow,
              Va39001Model::CvrOutputLevelHalfRow},
             {Va39001Model::CvrOutputLevelDoubleRow});
-    levels->addWidget(noteLabel(this, QStringLiteral("<b>Note:</b><ol><li>All Inputs at rated level.</li><li>Where "
-                                                     "applicable, rated level on phones output.</li></ol>")));
+    levels->addWidget(noteLabel(
+        this, QStringLiteral("<b>Note:</b><ol><li>All Inputs at rated level.</li><li>Where "
+                             "applicable, rated level on phones output.</li></ol>")));
     levels->addStretch(0);
 
-    outputLevelsBox = addGroup(this, QStringLiteral("CVR Audio Output Levels"), levels, QStringLiteral("cvraudio"));
+    outputLevelsBox = addGroup(this, QStringLiteral("CVR Audio Output Levels"), levels,
+                               QStringLiteral("cvraudio"));
     mainLayout->addStretch(1);
 }
 
 MusicPanel::MusicPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     : SectionPanel(productWidgets, QStringLiteral("MusicPanel"), parent)
 {
-    setupPanel(this, QStringLiteral("Music Levels"), QStringLiteral("Music"), QStringLiteral(":icons/music"));
+    setupPanel(this, QStringLiteral("Music Levels"), QStringLiteral("Music"),
+               QStringLiteral(":icons/music"));
 
     QVBoxLayout *output = vboxFactory();
     output->addWidget(ratedLevelLabel(RatedPhoneLevel));
-    addRows(this, output, {Va39001Model::MusicOutputLevelRow, Va39001Model::MusicAttenuationLevelRow},
+    addRows(this, output,
+            {Va39001Model::MusicOutputLevelRow, Va39001Model::MusicAttenuationLevelRow},
             {Va39001Model::MusicAttenuationLevelRow});
 
     QVBoxLayout *settings = vboxFactory();
     addRows(this, settings, {Va39001Model::MusicRearSelectorRow});
 
     QVBoxLayout *input = vboxFactory();
-    addRows(this, input, {Va39001Model::MusicLeftInputLevelRow, Va39001Model::MusicRightInputLevelRow},
+    addRows(this, input,
+            {Va39001Model::MusicLeftInputLevelRow, Va39001Model::MusicRightInputLevelRow},
             {Va39001Model::MusicRightInputLevelRow});
 
     setNameWidth(this, Va39001Model::MusicOutputLevelRow, MusicOutputNameWidth);
@@ -213,23 +232,30 @@ MusicPanel::MusicPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     setNameWidth(this, Va39001Model::MusicLeftInputLevelRow, MusicInputNameWidth);
     setNameWidth(this, Va39001Model::MusicRightInputLevelRow, MusicInputNameWidth);
 
-    outputLevelBox = addGroup(this, QStringLiteral("Music Output Level"), output, QStringLiteral("musicoutputlevel"));
-    settingsBox = addGroup(this, QStringLiteral("Music Settings"), settings, QStringLiteral("musicsettings"));
-    inputLevelBox = addGroup(this, QStringLiteral("Music Input Level"), input, QStringLiteral("musicinputlevel"));
+    outputLevelBox = addGroup(this, QStringLiteral("Music Output Level"), output,
+                              QStringLiteral("musicoutputlevel"));
+    settingsBox =
+        addGroup(this, QStringLiteral("Music Settings"), settings, QStringLiteral("musicsettings"));
+    inputLevelBox = addGroup(this, QStringLiteral("Music Input Level"), input,
+                             QStringLiteral("musicinputlevel"));
     mainLayout->addStretch(1);
 }
 
 IcsPanel::IcsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     : SectionPanel(productWidgets, QStringLiteral("IcsPanel"), parent)
 {
-    setupPanel(this, QStringLiteral("ICS Tie Line"), QStringLiteral("ICS"), QStringLiteral(":icons/ics"));
+    setupPanel(this, QStringLiteral("ICS Tie Line"), QStringLiteral("ICS"),
+               QStringLiteral(":icons/ics"));
 
     QVBoxLayout *tieLine = vboxFactory();
     tieLine->addWidget(ratedLevelLabel(QStringLiteral("Rated Load Impedance = 2 kOhms")));
-    addRows(this, tieLine, {Va39001Model::IcsTypeRow, Va39001Model::IcsType1LoadsRow, Va39001Model::IcsType2LoadsRow},
-            {Va39001Model::IcsType1LoadsRow});
-    tieLine->addWidget(noteLabel(this, QStringLiteral("<b>Note:</b> External loads are the number of additional audio "
-                                                      "controllers connected to the tie line.")));
+    addRows(
+        this, tieLine,
+        {Va39001Model::IcsTypeRow, Va39001Model::IcsType1LoadsRow, Va39001Model::IcsType2LoadsRow},
+        {Va39001Model::IcsType1LoadsRow});
+    tieLine->addWidget(noteLabel(
+        this, QStringLiteral("<b>Note:</b> External loads are the number of additional audio "
+                             "controllers connected to the tie line.")));
 
     tieLineBox = addGroup(this, QStringLiteral("ICS TIE HI/LO Settings"), tieLine);
     mainLayout->addStretch(1);
@@ -238,17 +264,19 @@ IcsPanel::IcsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
 VoxPanel::VoxPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     : SectionPanel(productWidgets, QStringLiteral("VoxPanel"), parent)
 {
-    setupPanel(this, QStringLiteral("VOX"), QStringLiteral("Transmitters"), QStringLiteral(":icons/vox"));
+    setupPanel(this, QStringLiteral("VOX"), QStringLiteral("Transmitters"),
+               QStringLiteral(":icons/vox"));
 
     QVBoxLayout *delay = vboxFactory();
     addRows(this, delay, {Va39001Model::VoxOffDelayTimeRow});
 
     QVBoxLayout *dropCord = vboxFactory();
     addRows(this, dropCord, {Va39001Model::VoxPaxDropCordRow});
-    dropCord->addWidget(noteLabel(this, QStringLiteral("<b>Note:</b> The Drop Cord Mode can be made selectable when "
-                                                       "both PAX1 and PAX2 ICS PTT Inputs are <b>not</b> selected on "
-                                                       "the %1 page.")
-                                            .arg(PinConfigurationLink)));
+    dropCord->addWidget(noteLabel(
+        this, QStringLiteral("<b>Note:</b> The Drop Cord Mode can be made selectable when "
+                             "both PAX1 and PAX2 ICS PTT Inputs are <b>not</b> selected on "
+                             "the %1 page.")
+                  .arg(PinConfigurationLink)));
 
     delayBox = addGroup(this, QStringLiteral("VOX Delay"), delay);
     dropCordBox = addGroup(this, QStringLiteral("PAX Drop Cord Mode"), dropCord);

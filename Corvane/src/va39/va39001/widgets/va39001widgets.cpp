@@ -9,14 +9,14 @@
 
 #include <QLabel>
 
-namespace {
+namespace
+{
 
 // The music input sliders run 0 to 100 over a model value of 0.0 to 1.0.
 const int MusicInputSliderMaximum = 100;
 const double MusicInputSliderScale = 100.0;
 
-struct ControlRow
-{
+struct ControlRow {
     int row;
     CvnProductWidgets::Widgets kind;
     const char *name;
@@ -24,7 +24,8 @@ struct ControlRow
 
 bool isMusicInputRow(int row)
 {
-    return row == Va39001Model::MusicLeftInputLevelRow || row == Va39001Model::MusicRightInputLevelRow;
+    return row == Va39001Model::MusicLeftInputLevelRow ||
+           row == Va39001Model::MusicRightInputLevelRow;
 }
 
 // Level sliders that show their second caption; with the default-level button when asked.
@@ -32,7 +33,8 @@ void showSecondName(CvnWidget *control, bool offerDefault)
 {
     if (!control)
         return;
-    if (auto *name2 = control->findChild<QLabel *>(QStringLiteral("name2label"), Qt::FindDirectChildrenOnly))
+    if (auto *name2 =
+            control->findChild<QLabel *>(QStringLiteral("name2label"), Qt::FindDirectChildrenOnly))
         name2->setVisible(true);
     if (auto *slider = qobject_cast<CvnSlider *>(control))
         slider->showDefaultButton = offerDefault;
@@ -40,25 +42,28 @@ void showSecondName(CvnWidget *control, bool offerDefault)
 
 } // namespace
 
-Va39001Widgets::Va39001Widgets(CvnModel *model, QObject *parent)
-    : CvnProductWidgets(model, parent)
+Va39001Widgets::Va39001Widgets(CvnModel *model, QObject *parent) : CvnProductWidgets(model, parent)
 {
     auto *va39Model = qobject_cast<Va39001Model *>(model);
 
-    createWidget(TextEditWidget, Va39001Model::CommentsRow, QStringLiteral("commentsTextEdit"), nullptr);
+    createWidget(TextEditWidget, Va39001Model::CommentsRow, QStringLiteral("commentsTextEdit"),
+                 nullptr);
 
     for (int row = Va39001Model::FirstButtonRow; row <= Va39001Model::LastButtonRow; ++row) {
         auto *legend = qobject_cast<CvnButtonLegend *>(createWidget(
-            ButtonLegendWidget, row, QStringLiteral("buttonLegend%1").arg(row - Va39001Model::FirstButtonRow),
-            nullptr));
+            ButtonLegendWidget, row,
+            QStringLiteral("buttonLegend%1").arg(row - Va39001Model::FirstButtonRow), nullptr));
         if (legend && model)
-            legend->setItems(model->data(model->index(row, CvnModel::CurrentValueColumn), CvnModel::LookupValuesRole)
+            legend->setItems(model
+                                 ->data(model->index(row, CvnModel::CurrentValueColumn),
+                                        CvnModel::LookupValuesRole)
                                  .toStringList());
     }
 
     for (int row = Va39001Model::FirstRtRow; row <= Va39001Model::PaRtRow; ++row) {
         auto *box = qobject_cast<CvnRtComboBox *>(
-            createWidget(RtComboBoxWidget, row, QStringLiteral("Rt%1").arg(row - Va39001Model::FirstRtRow), nullptr));
+            createWidget(RtComboBoxWidget, row,
+                         QStringLiteral("Rt%1").arg(row - Va39001Model::FirstRtRow), nullptr));
         if (!box)
             continue;
         Rt::RtType type = Rt::PA;
@@ -69,13 +74,17 @@ Va39001Widgets::Va39001Widgets(CvnModel *model, QObject *parent)
         box->setFilter(Rt::RtTypes(type));
     }
 
-    for (int row = Va39001Model::FirstRxInputLevelRow; row <= Va39001Model::LastRxInputLevelRow; ++row)
-        showSecondName(createWidget(SliderWidget, row, QStringLiteral("rxInputLevelSlider"), nullptr), true);
-    createWidget(SliderWidget, Va39001Model::RxAudioDetectorLevelRow, QStringLiteral("rxAudioDetectorSlider"), nullptr);
-    createWidget(SliderWidget, Va39001Model::RxCompositeOutputLevelRow, QStringLiteral("rxCompositeOutputSlider"),
-                 nullptr);
+    for (int row = Va39001Model::FirstRxInputLevelRow; row <= Va39001Model::LastRxInputLevelRow;
+         ++row)
+        showSecondName(
+            createWidget(SliderWidget, row, QStringLiteral("rxInputLevelSlider"), nullptr), true);
+    createWidget(SliderWidget, Va39001Model::RxAudioDetectorLevelRow,
+                 QStringLiteral("rxAudioDetectorSlider"), nullptr);
+    createWidget(SliderWidget, Va39001Model::RxCompositeOutputLevelRow,
+                 QStringLiteral("rxCompositeOutputSlider"), nullptr);
     for (int row = Va39001Model::FirstTxLevelRow; row <= Va39001Model::PaTxLevelRow; ++row)
-        showSecondName(createWidget(SliderWidget, row, QStringLiteral("txOutputLevelSlider"), nullptr), true);
+        showSecondName(
+            createWidget(SliderWidget, row, QStringLiteral("txOutputLevelSlider"), nullptr), true);
 
     // The rest in the order the product has always made them (the alert rows sit amid them).
     const ControlRow rows[] = {
@@ -92,8 +101,10 @@ Va39001Widgets::Va39001Widgets(CvnModel *model, QObject *parent)
         {Va39001Model::J2Pin12Row, RadioButtonWidget, "j2Pin12Button"},
         {Va39001Model::J2Pin13Row, RadioButtonWidget, "j2Pin13Button"},
         {Va39001Model::FirstAlertAudioFileRow, AudioFileChooserWidget, "alertAudioFile0Chooser"},
-        {Va39001Model::FirstAlertAudioFileRow + 1, AudioFileChooserWidget, "alertAudioFile1Chooser"},
-        {Va39001Model::FirstAlertAudioFileRow + 2, AudioFileChooserWidget, "alertAudioFile2Chooser"},
+        {Va39001Model::FirstAlertAudioFileRow + 1, AudioFileChooserWidget,
+         "alertAudioFile1Chooser"},
+        {Va39001Model::FirstAlertAudioFileRow + 2, AudioFileChooserWidget,
+         "alertAudioFile2Chooser"},
         {Va39001Model::AlertsStoreInFileRow, CheckBoxWidget, "alertStoreInFileCheckBox"},
         {Va39001Model::FirstAlertLevelRow, SliderWidget, "alertLevel0Slider"},
         {Va39001Model::FirstAlertLevelRow + 1, SliderWidget, "alertLevel1Slider"},
@@ -119,11 +130,13 @@ Va39001Widgets::Va39001Widgets(CvnModel *model, QObject *parent)
         {Va39001Model::VoxPaxDropCordRow, CheckBoxWidget, "paxDropCordEnableCheckBox"},
     };
     for (const ControlRow &entry : rows) {
-        CvnWidget *control = createWidget(entry.kind, entry.row, QString::fromLatin1(entry.name), nullptr);
+        CvnWidget *control =
+            createWidget(entry.kind, entry.row, QString::fromLatin1(entry.name), nullptr);
         if (entry.row == Va39001Model::CvrRtRow) {
             if (auto *box = qobject_cast<CvnRtComboBox *>(control))
                 box->setFilter(Rt::RtTypes(Rt::Cvr));
-        } else if (entry.row >= Va39001Model::CvrOutputLevelRow && entry.row <= Va39001Model::CvrOutputLevelHalfRow) {
+        } else if (entry.row >= Va39001Model::CvrOutputLevelRow &&
+                   entry.row <= Va39001Model::CvrOutputLevelHalfRow) {
             showSecondName(control, entry.row == Va39001Model::CvrOutputLevelRow);
         } else if (isMusicInputRow(entry.row)) {
             if (auto *slider = qobject_cast<CvnSlider *>(control))
@@ -138,7 +151,8 @@ void Va39001Widgets::onModelDataChanged(const QModelIndex &topLeft, const QModel
 {
     if (!topLeft.isValid() || !bottomRight.isValid())
         return;
-    if (topLeft.column() != CvnModel::CurrentValueColumn || bottomRight.column() != CvnModel::CurrentValueColumn) {
+    if (topLeft.column() != CvnModel::CurrentValueColumn ||
+        bottomRight.column() != CvnModel::CurrentValueColumn) {
         CvnProductWidgets::onModelDataChanged(topLeft, bottomRight);
         return;
     }
@@ -152,9 +166,12 @@ void Va39001Widgets::onModelDataChanged(const QModelIndex &topLeft, const QModel
         if (!slider)
             continue;
         const Qt::ItemFlags flags = index.flags();
-        slider->setPosition(static_cast<int>(index.data(Qt::EditRole).toDouble() * MusicInputSliderScale));
-        slider->setValueLabelText(QStringLiteral("<b>[%1]</b>").arg(index.data(Qt::DisplayRole).toString()));
-        const bool editable = flags.testFlag(Qt::ItemIsEditable) && flags.testFlag(Qt::ItemIsEnabled);
+        slider->setPosition(
+            static_cast<int>(index.data(Qt::EditRole).toDouble() * MusicInputSliderScale));
+        slider->setValueLabelText(
+            QStringLiteral("<b>[%1]</b>").arg(index.data(Qt::DisplayRole).toString()));
+        const bool editable =
+            flags.testFlag(Qt::ItemIsEditable) && flags.testFlag(Qt::ItemIsEnabled);
         if (!editable)
             slider->setEnabled(false);
         else if (!slider->isEnabled())
