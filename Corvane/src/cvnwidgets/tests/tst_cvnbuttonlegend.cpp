@@ -149,10 +149,13 @@ void tst_CvnButtonLegend::newLegend_defaults()
 
 void tst_CvnButtonLegend::fullLengthLegend_staysOnOneLine()
 {
+    QTextDocument *document = m_legend->textItem->document();
+    m_legend->setText(QStringLiteral("A"));
+    const qreal oneLine = document->size().height();
     // Wide capitals in the bold face overrun the 64 pixels of four characters.
     for (const QString &text : {QStringLiteral("NORM"), QStringLiteral("MMMM"), QStringLiteral("COM1")}) {
         m_legend->setText(text);
-        QCOMPARE(m_legend->textItem->document()->lineCount(), 1);
+        QCOMPARE(document->size().height(), oneLine);
     }
 }
 
