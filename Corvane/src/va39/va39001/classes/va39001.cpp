@@ -2,7 +2,6 @@
 
 #include "alertspanel.h"
 #include "cvncom.h"
-#include "cvnproductwidgets.h"
 #include "frontpanel.h"
 #include "connectormappanel.h"
 #include "lightingpanel.h"
@@ -11,8 +10,14 @@
 #include "scrollablegroupbox.h"
 #include "setupsectionpanel.h"
 #include "va39001alertspanel.h"
+#include "va39001connectormappanel.h"
+#include "va39001frontpanel.h"
 #include "va39001interface.h"
 #include "va39001model.h"
+#include "va39001pinconfigurationpanel.h"
+#include "va39001rtspanel.h"
+#include "va39001sectionpanels.h"
+#include "va39001widgets.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -64,8 +69,7 @@ void Va39001::createModel()
 
 void Va39001::createWidgets()
 {
-    // PENDING issue-46: Va39001Widgets.
-    widgets = new CvnProductWidgets(model, this);
+    widgets = new Va39001Widgets(model, this);
 }
 
 void Va39001::createProductInterface()
@@ -80,26 +84,47 @@ void Va39001::createPanel(const int &index)
     case SetupPanelId:
         panel = new Setup1SectionPanel(widgets);
         break;
+    case FrontPanelId:
+        panel = new Va39001FrontPanel(widgets);
+        break;
+    case RtsPanelId:
+        panel = new Va39001RtsPanel(widgets);
+        break;
+    case RxvrsPanelId:
+        panel = new RxvrsPanel(widgets);
+        break;
+    case TxvrsPanelId:
+        panel = new TxvrsPanel(widgets);
+        break;
+    case SideTonesPanelId:
+        panel = new Va39001SideTonesPanel(widgets);
+        break;
+    case PinConfigurationPanelId:
+        panel = new Va39001PinConfigurationPanel(widgets);
+        break;
     case AlertsPanelId:
         panel = new Va39001AlertsPanel(widgets);
+        break;
+    case AudioMutePanelId:
+        panel = new AudioMutePanel(widgets);
+        break;
+    case CvrPanelId:
+        panel = new CvrPanel(widgets);
+        break;
+    case MusicPanelId:
+        panel = new MusicPanel(widgets);
+        break;
+    case IcsPanelId:
+        panel = new IcsPanel(widgets);
         break;
     case LightingPanelId:
         panel = new LightingPanel(widgets, Va39001Model::LightingInputLevelRow);
         break;
-    case FrontPanelId:
-    case RtsPanelId:
-    case RxvrsPanelId:
-    case TxvrsPanelId:
-    case SideTonesPanelId:
-    case PinConfigurationPanelId:
-    case AudioMutePanelId:
-    case CvrPanelId:
-    case MusicPanelId:
-    case IcsPanelId:
     case VoxPanelId:
+        panel = new VoxPanel(widgets);
+        break;
     case ConnectorMapPanelId:
-        // PENDING issue-46: the plug-in's own panels.
-        panel = new SectionPanel(widgets, QStringLiteral("PendingPanel%1").arg(index));
+        panel = new Va39001ConnectorMapPanel(widgets);
         break;
     default:
         return;
