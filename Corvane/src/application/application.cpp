@@ -3,6 +3,7 @@
 #include "audiosystemsmodel.h"
 #include "bluetoothdevices.h"
 #include "consolewidget.h"
+#include "cvnproduct.h"
 #include "cvncom.h"
 #include "cvnlogappender.h"
 #include "cvnoptions.h"
@@ -52,7 +53,6 @@ namespace {
 const char *const DetailedLineFormat =
     "%{Type:-5} %{time}{HH:mm:ss.zzz}  %{file}:%{line} <%{function}> %{message}\n";
 constexpr int SplashPictures = 10;
-constexpr int AllCategories = 8;
 
 bool hasFlag(int flag)
 {
@@ -158,7 +158,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setHardwareConfigFilter(numeric ? hardware : 0);
 
     mainWindow->gotoComboBox->addItems(
-        productsModel->productList(ProductsTreeModel::ProductTypes(AllCategories)).keys());
+        productsModel->productList(ProductsTreeModel::AllTypes).keys());
 
     if (!hasFlag(CvnOptions::HideGui)) {
         mainWindow->readSettings();

@@ -16,15 +16,6 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 
-namespace {
-
-constexpr int ObjectNameColumn = 5;
-constexpr int CategoryRow = 0;
-constexpr int ProductRow = 1;
-constexpr int SectionRow = 2;
-
-} // namespace
-
 CvnProduct *Application::currentProduct() const
 {
     return productsModel->product(mainWindow->productsTreeView->currentIndex());
@@ -40,7 +31,7 @@ void Application::productsTreeClicked(const QModelIndex &index)
 
     QWidget *page = nullptr;
     const int rowType = productsModel->rowType(index);
-    if (rowType == CategoryRow) {
+    if (rowType == ProductsTreeModel::CategoryRow) {
         // The box has no title setter; its title is the label named "titleLabel".
         if (auto *title = mainWindow->productsWidget->findChild<QLabel *>(QStringLiteral("titleLabel"))) {
             title->setText(index.sibling(index.row(), 0).data().toString());
@@ -49,9 +40,9 @@ void Application::productsTreeClicked(const QModelIndex &index)
         mainWindow->productsWidget->setProducts(
             productsModel->productList(ProductsTreeModel::ProductTypes(productsModel->itemId(index))));
         page = mainWindow->productsWidget;
-    } else if (rowType == ProductRow || rowType == SectionRow) {
+    } else if (rowType == ProductsTreeModel::ProductRow || rowType == ProductsTreeModel::SectionRow) {
         if (CvnProduct *product = productsModel->product(index))
-            page = product->sectionWidget(index.sibling(index.row(), ObjectNameColumn).data().toString());
+            page = product->sectionWidget(index.sibling(index.row(), ProductsTreeModel::ObjNameColumn).data().toString());
     }
     if (page) {
         if (mainWindow->panelStack->indexOf(page) < 0) {
@@ -78,7 +69,7 @@ void Application::gotoPanel(const QString &productName, const QString &panelName
             target = productRow;
         } else {
             for (int row = 0; row < productsModel->rowCount(productRow); ++row) {
-                const QModelIndex section = productsModel->index(row, ObjectNameColumn, productRow);
+                const QModelIndex section = productsModel->index(row, ProductsTreeModel::ObjNameColumn, productRow);
                 if (section.data().toString() == panelName) {
                     target = section.sibling(row, 0);
                     break;

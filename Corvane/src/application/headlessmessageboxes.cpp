@@ -3,6 +3,7 @@
 #include "logger.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>

@@ -10,6 +10,7 @@
 #include "programfolder.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "vloggerwidget.h"
 
 #include <QAction>
 #include <QDir>

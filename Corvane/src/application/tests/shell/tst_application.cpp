@@ -16,9 +16,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSplashScreen>
@@ -339,7 +341,7 @@ void tst_Application::productSwitch_selectsProduct()
     ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-p"), value});
     const QModelIndex current = run.window()->productsTreeView->currentIndex();
     QVERIFY(current.isValid());
-    QCOMPARE(current.sibling(current.row(), 4).data().toString(), QStringLiteral("VA39-001"));
+    QCOMPARE(current.sibling(current.row(), ProductsTreeModel::ProductNameColumn).data().toString(), QStringLiteral("VA39-001"));
     QCOMPARE(run.app()->productsModel->products().size(), 1);
 }
 

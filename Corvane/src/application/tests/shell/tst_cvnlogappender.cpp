@@ -6,6 +6,8 @@
 #include "mainwindow.h"
 #include "vloggerwidget.h"
 
+#include <QComboBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>

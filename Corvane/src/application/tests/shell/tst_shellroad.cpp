@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -21,9 +22,6 @@ namespace {
 
 constexpr int Port = 1;
 constexpr int IdentifyTimeoutMs = 20000;
-const int ConnectedColumn = 3;
-const int ProductNameColumn = 4;
-const int HardwareColumn = 8;
 
 QString stagedFile(const QString &relative)
 {
@@ -85,13 +83,13 @@ void tst_ShellRoad::simulatedProduct_identifiedAndMarkedConnected()
     ProductsTreeProxyModel *tree = run.app()->productsModel;
     const QModelIndex row = tree->productIndex(product);
     QVERIFY(row.isValid());
-    QCOMPARE(row.sibling(row.row(), ProductNameColumn).data().toString(), QStringLiteral("VA39-001"));
-    QCOMPARE(row.sibling(row.row(), ConnectedColumn).data().toBool(), true);
+    QCOMPARE(row.sibling(row.row(), ProductsTreeModel::ProductNameColumn).data().toString(), QStringLiteral("VA39-001"));
+    QCOMPARE(row.sibling(row.row(), ProductsTreeModel::ConnectedColumn).data().toBool(), true);
 
     // The row of the hardware generation the products list gives for the header.
     const int hardware = ProductsModel::instance()->hardwareConfiguration(QStringLiteral("VA39-001"),
                                                                           g_cvnCom->dataHeader().buildConfiguration());
-    QCOMPARE(row.sibling(row.row(), HardwareColumn).data().toInt(), hardware);
+    QCOMPARE(row.sibling(row.row(), ProductsTreeModel::HardwareVersionColumn).data().toInt(), hardware);
     QCOMPARE(w->hardwareFilterLabel->text(), QStringLiteral("<b>H/W %1</b>").arg(hardware));
     QVERIFY(w->productLabel->text().contains(QLatin1String("&nbsp;VA39-001&nbsp;")));
     QVERIFY(w->productLabel->text().contains(QLatin1String("color='blue'><span")));
