@@ -6,180 +6,411 @@
 // removes its lines here as it adds the real classes and includes their header in the catalogue.
 
 // v516c001
-class V516C001 : public StandInProduct { Q_OBJECT };
+class V516C001 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va12001
-class Va12001 : public StandInProduct { Q_OBJECT };
+class Va12001 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va12070
-class Va12070 : public StandInProduct { Q_OBJECT };
+class Va12070 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va13001
-class Va13001 : public StandInProduct { Q_OBJECT };
+class Va13001 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va14001
-class Va14001 : public StandInProduct { Q_OBJECT };
-class Va14001v2 : public StandInProduct { Q_OBJECT };
+class Va14001 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va14001v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va15001
-class Va15001 : public StandInProduct { Q_OBJECT };
+class Va15001 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va15805
-class Va15805 : public StandInProduct { Q_OBJECT };
+class Va15805 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va15bt1
-class Va15BT1 : public StandInProduct { Q_OBJECT };
+class Va15BT1 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va18002
-class Va18002 : public StandInProduct { Q_OBJECT };
+class Va18002 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va16100
-class Va16100 : public StandInProduct { Q_OBJECT };
-class Va16100v2 : public StandInProduct { Q_OBJECT };
+class Va16100 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va16100v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va17001
-class Va17001 : public StandInProduct { Q_OBJECT };
+class Va17001 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va17300
-class Va17300 : public StandInProduct { Q_OBJECT };
+class Va17300 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va17600j1
-class Va17600J1 : public StandInProduct { Q_OBJECT };
+class Va17600J1 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va17600j3
-class Va17600J3 : public StandInProduct { Q_OBJECT };
+class Va17600J3 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va19001
-class Va19001 : public StandInProduct { Q_OBJECT };
+class Va19001 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va20001
-class Va20001 : public StandInProduct { Q_OBJECT };
+class Va20001 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va27610
-class Va27610 : public StandInProduct { Q_OBJECT };
+class Va27610 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va28610
-class Va28610 : public StandInProduct { Q_OBJECT };
+class Va28610 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va38001
-class Va38001 : public StandInProduct { Q_OBJECT };
-class Va38001v2 : public StandInProduct { Q_OBJECT };
+class Va38001 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va38001v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va38n01
-class Va38N01 : public StandInProduct { Q_OBJECT };
-class Va38N01v2 : public StandInProduct { Q_OBJECT };
+class Va38N01 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va38N01v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va38r62a
-class Va38R62A : public StandInProduct { Q_OBJECT };
+class Va38R62A : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va38044
-class Va38044 : public StandInProduct { Q_OBJECT };
-class Va38044v2 : public StandInProduct { Q_OBJECT };
+class Va38044 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va38044v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va38002
-class Va38002 : public StandInProduct { Q_OBJECT };
-class Va38002v2 : public StandInProduct { Q_OBJECT };
+class Va38002 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va38002v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39001
-class Va39001 : public StandInProduct { Q_OBJECT };
-class Va39001v2 : public StandInProduct { Q_OBJECT };
+class Va39001 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39001v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39002
-class Va39002 : public StandInProduct { Q_OBJECT };
-class Va39002v2 : public StandInProduct { Q_OBJECT };
+class Va39002 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39002v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39n01
-class Va39N01 : public StandInProduct { Q_OBJECT };
-class Va39N01v2 : public StandInProduct { Q_OBJECT };
+class Va39N01 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39N01v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39n02
-class Va39N02 : public StandInProduct { Q_OBJECT };
-class Va39N02v2 : public StandInProduct { Q_OBJECT };
+class Va39N02 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39N02v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39n11
-class Va39N11 : public StandInProduct { Q_OBJECT };
-class Va39N11v2 : public StandInProduct { Q_OBJECT };
+class Va39N11 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39N11v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39n22
-class Va39N22 : public StandInProduct { Q_OBJECT };
-class Va39N22v2 : public StandInProduct { Q_OBJECT };
+class Va39N22 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39N22v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39n32
-class Va39N32 : public StandInProduct { Q_OBJECT };
-class Va39N32v2 : public StandInProduct { Q_OBJECT };
+class Va39N32 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39N32v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39n42
-class Va39N42 : public StandInProduct { Q_OBJECT };
+class Va39N42 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39n43
-class Va39N43 : public StandInProduct { Q_OBJECT };
+class Va39N43 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39n60
-class Va39N60 : public StandInProduct { Q_OBJECT };
+class Va39N60 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39n70
-class Va39N70 : public StandInProduct { Q_OBJECT };
-class Va39N70v2 : public StandInProduct { Q_OBJECT };
+class Va39N70 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39N70v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39r03
-class Va39R03 : public StandInProduct { Q_OBJECT };
-class Va39R03v2 : public StandInProduct { Q_OBJECT };
+class Va39R03 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39R03v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39r04
-class Va39R04 : public StandInProduct { Q_OBJECT };
-class Va39R04v2 : public StandInProduct { Q_OBJECT };
+class Va39R04 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39R04v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39043
-class Va39043 : public StandInProduct { Q_OBJECT };
-class Va39043v2 : public StandInProduct { Q_OBJECT };
+class Va39043 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39043v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39060
-class Va39060 : public StandInProduct { Q_OBJECT };
+class Va39060 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39070
-class Va39070 : public StandInProduct { Q_OBJECT };
-class Va39070v2 : public StandInProduct { Q_OBJECT };
+class Va39070 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39070v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39071
-class Va39071 : public StandInProduct { Q_OBJECT };
+class Va39071 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va39090
-class Va39090 : public StandInProduct { Q_OBJECT };
-class Va39091 : public StandInProduct { Q_OBJECT };
-class Va39092 : public StandInProduct { Q_OBJECT };
+class Va39090 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39091 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va39092 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va40002
-class Va40002 : public StandInProduct { Q_OBJECT };
-class Va40002v2 : public StandInProduct { Q_OBJECT };
+class Va40002 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Va40002v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // va41001
-class Va41001 : public StandInProduct { Q_OBJECT };
+class Va41001 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // vch3001
-class Vch3001 : public StandInProduct { Q_OBJECT };
+class Vch3001 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // vch3070
-class Vch3070 : public StandInProduct { Q_OBJECT };
-class Vch3N70 : public StandInProduct { Q_OBJECT };
+class Vch3070 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Vch3N70 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // vrx001
-class Vrx001 : public StandInProduct { Q_OBJECT };
-class Vrx001v2 : public StandInProduct { Q_OBJECT };
+class Vrx001 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Vrx001v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // vrx002
-class Vrx002 : public StandInProduct { Q_OBJECT };
+class Vrx002 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // vrx090
-class Vrx090 : public StandInProduct { Q_OBJECT };
+class Vrx090 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // vrx2001
-class Vrx2001 : public StandInProduct { Q_OBJECT };
-class Vrx2001v2 : public StandInProduct { Q_OBJECT };
+class Vrx2001 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Vrx2001v2 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // vrx2002
-class Vrx2002 : public StandInProduct { Q_OBJECT };
+class Vrx2002 : public StandInProduct
+{
+    Q_OBJECT
+};
 
 // vrx2004
-class Vrx2004 : public StandInProduct { Q_OBJECT };
-class Vrx2004v2 : public StandInProduct { Q_OBJECT };
-class Vrx2AV1 : public StandInProduct { Q_OBJECT };
+class Vrx2004 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Vrx2004v2 : public StandInProduct
+{
+    Q_OBJECT
+};
+class Vrx2AV1 : public StandInProduct
+{
+    Q_OBJECT
+};
