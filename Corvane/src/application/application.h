@@ -144,5 +144,7 @@ private:
     QList<QPersistentModelIndex> m_backList;
     QList<QPersistentModelIndex> m_forwardList;
     QPointer<CvnProduct> m_menuBoundProduct;
+    // Unanswered connect pulses since the port opened or a product answered.
+    int m_notConnectedCount = 0;
     QString m_styleSheetName;
 };

@@ -23,8 +23,6 @@
 
 namespace {
 
-// Unanswered connect pulses since the port opened or a product answered.
-int g_notConnectedCount = 0;
 constexpr int NotConnectedWarningAt = 10;
 constexpr int ResetPopUpMs = 1500;
 
@@ -95,7 +93,7 @@ void Application::resetComPort()
 
 void Application::comOpened(const QString &portName)
 {
-    g_notConnectedCount = 0;
+    m_notConnectedCount = 0;
     mainWindow->portLabel->setText(portName);
     mainWindow->comPortAct->setText(tr("Close %1").arg(portName));
     mainWindow->resetComPortAct->setText(tr("Reset %1").arg(portName));
@@ -119,12 +117,12 @@ void Application::connected(const bool &on)
     showConnectedProduct(on);
     if (on) {
         mainWindow->connectionIconLabel->setPixmap(QPixmap(QStringLiteral(":/icons/connected")));
-        g_notConnectedCount = 0;
+        m_notConnectedCount = 0;
         return;
     }
     mainWindow->connectionIconLabel->setPixmap(QPixmap(QStringLiteral(":/icons/disconnected")));
-    ++g_notConnectedCount;
-    if (g_notConnectedCount == NotConnectedWarningAt && (g_cvnOptions->flags() & CvnOptions::ShowMessages)) {
+    ++m_notConnectedCount;
+    if (m_notConnectedCount == NotConnectedWarningAt && (g_cvnOptions->flags() & CvnOptions::ShowMessages)) {
         QMessageBox::warning(mainWindow, tr("Product Not Connected"),
                              tr("A product has not been found connected to your computer.\nIf a product "
                                 "is connected, try powering it off and then back on."),

@@ -1,6 +1,7 @@
 #include "shellrun.h"
 
 #include "consolewidget.h"
+#include "cvnproduct.h"
 #include "cvncom.h"
 #include "cvnlogappender.h"
 #include "cvnoptions.h"
@@ -409,8 +410,10 @@ void tst_Application::actions()
     QFETCH(bool, icon);
     QFETCH(QString, state);
 
+    // The window as built, before the application renames the port actions.
     ShellRun run({QStringLiteral("-noconnect")});
-    MainWindow *window = run.window();
+    MainWindow built;
+    MainWindow *window = &built;
     const QList<QAction *> own = window->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(own.size(), int(std::size(Actions)));
     QAction *action = window->*(Actions[position].member);
@@ -419,7 +422,8 @@ void tst_Application::actions()
     QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), shortcut);
     QCOMPARE(action->statusTip(), statusTip);
     QCOMPARE(!action->icon().isNull(), icon);
-    QCOMPARE(action->isEnabled(), state != QLatin1String("disabled"));
+    // Qt reports an invisible action as disabled.
+    QCOMPARE(action->isEnabled(), state != QLatin1String("disabled") && state != QLatin1String("invisible"));
     QCOMPARE(action->isVisible(), state != QLatin1String("invisible"));
     QCOMPARE(action->isCheckable(), state == QLatin1String("unchecked"));
     QVERIFY(!action->isChecked());

@@ -65,16 +65,17 @@ void tst_ShellRoad::simulatedProduct_identifiedAndMarkedConnected()
     const QString image = VCore::programPath(QStringLiteral("va39-001.json"));
     QVERIFY(QFile::copy(QFINDTESTDATA("../../../../../tools/productsim/images/va39-001.json"), image));
 
+    // The simulator needs the application's event dispatcher: the program starts without its
+    // port, and opens it as its start-up does once the simulated product is there.
+    ShellRun run({QStringLiteral("-noread"), QStringLiteral("-rd"), QStringLiteral("-noconnect")});
     ProductSim sim;
     QVERIFY2(sim.loadImage(image), qPrintable(sim.errorString()));
     sim.setDelivery(ProductSim::Pieces);
     QVERIFY2(sim.start(VCore::programFolder(), Port), qPrintable(sim.errorString()));
-
-    // Reading the product comes with its own plug-in; here it is identified only.
-    ShellRun run({QStringLiteral("-noread"), QStringLiteral("-rd")});
     MainWindow *w = run.window();
     w->showConsoleAct->setChecked(true);
     w->consoleWidget->setVisible(true);
+    run.app()->openComPort();
     QTRY_VERIFY_WITH_TIMEOUT(sim.isPortOpen(), IdentifyTimeoutMs);
     QCOMPARE(w->portLabel->text(), QStringLiteral("COM%1").arg(Port));
 
