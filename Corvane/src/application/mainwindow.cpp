@@ -70,6 +70,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     mainSplitter->addWidget(productsTreeView);
     mainSplitter->addWidget(panelStack);
     mainSplitter->setMinimumWidth(100);
+    // Extra width goes to the panels, not to the tree.
+    mainSplitter->setStretchFactor(0, 0);
+    mainSplitter->setStretchFactor(1, 1);
 
     logWidget = new VLoggerWidget(this, false);
     consoleWidget = new ConsoleWidget(this);
@@ -85,6 +88,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     verticalSplitter->setChildrenCollapsible(false);
     verticalSplitter->addWidget(mainSplitter);
     verticalSplitter->addWidget(southSplitter);
+    verticalSplitter->setStretchFactor(0, 1);
+    verticalSplitter->setStretchFactor(1, 0);
 
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -34,6 +34,15 @@ int main(int argc, char *argv[])
                 folder.filePath(QStringLiteral("corvanedat/products.dat")));
     QDir::setCurrent(folder.path());
 
+    std::vector<char *> arguments = {argv[0]};
+    for (int i = 2; i < argc; ++i)
+        arguments.push_back(argv[i]);
+    // The simulator needs the application's event dispatcher: the port opens once it is there.
+    char noConnect[] = "-noconnect";
+    arguments.push_back(noConnect);
+    arguments.push_back(nullptr);
+    int count = int(arguments.size()) - 1;
+    Application app(count, arguments.data());
     ProductSim sim;
     if (!sim.loadImage(QStringLiteral(CORVANE_SOURCE "/tools/productsim/images/va39-001.json"))
         || !sim.start(folder.path(), 1)) {
@@ -41,12 +50,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    std::vector<char *> arguments = {argv[0]};
-    for (int i = 2; i < argc; ++i)
-        arguments.push_back(argv[i]);
-    arguments.push_back(nullptr);
-    int count = int(arguments.size()) - 1;
-    Application app(count, arguments.data());
+    app.openComPort();
     MainWindow *window = app.mainWindow;
     window->resize(1200, 800);
     window->showLogAct->setChecked(true);
