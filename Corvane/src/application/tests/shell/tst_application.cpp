@@ -273,7 +273,8 @@ void tst_Application::modeLabel_data()
     QTest::newRow("super user") << words("-rd -noconnect") << QStringLiteral("<b>RD </b><b>NC </b>");
     QTest::newRow("five, any order") << words("-noconnect -log -nosox -nomessages -rd")
                                      << QStringLiteral("<b>RD </b><b>NM </b><b>NS </b><b>L </b><b>NC </b>");
-    QTest::newRow("log file") << words("-nosox -logfile run.log -noconnect")
+    QTest::newRow("log file") << (words("-nosox -logfile") << VCore::programPath(QStringLiteral("run.log"))
+                                                          << QStringLiteral("-noconnect"))
                               << QStringLiteral("<b>NS </b><b>L </b><b>NC </b>");
     QTest::newRow("no read shows nothing") << words("-noread -noconnect") << QStringLiteral("<b>NC </b>");
 }
