@@ -116,6 +116,8 @@ private slots:
     void cleanup();
 
     void start_listensOnLoopbackAndShowsServerMode();
+    void serverAddress_chosenOrLoopback_data();
+    void serverAddress_chosenOrLoopback();
     void version_answersOnItsConnection();
     void close_onlyWholeLineEndsConnection();
     void message_goesIntoLog();
@@ -134,6 +136,7 @@ private slots:
 private:
     quint16 port() const { return m_run->app()->tcpServer->serverPort(); }
     QString writeDataFile(const QString &name);
+    void startRun(const QStringList &switches);
 
     std::unique_ptr<ShellRun> m_run;
     std::unique_ptr<CorvaneTest::LogCapture> m_log;
@@ -147,8 +150,14 @@ void tst_ApplicationTcp::initTestCase()
 void tst_ApplicationTcp::init()
 {
     m_log = std::make_unique<CorvaneTest::LogCapture>();
+    startRun({});
+}
+
+void tst_ApplicationTcp::startRun(const QStringList &switches)
+{
     m_run = std::make_unique<ShellRun>(QStringList{QStringLiteral("-noconnect"), QStringLiteral("-s"),
-                                                   QStringLiteral("-port"), QStringLiteral("0")});
+                                                   QStringLiteral("-port"), QStringLiteral("0")}
+                                       + switches);
     Application *app = m_run->app();
     QVERIFY(app->tcpServer);
     CommandProduct::server = app->tcpServer;
@@ -184,6 +193,32 @@ void tst_ApplicationTcp::start_listensOnLoopbackAndShowsServerMode()
     QVERIFY(m_run->window()->modeLabel->text().contains(QLatin1String("<b>S </b>")));
     QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Starting in server mode...")));
     QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Server listening on")));
+}
+
+void tst_ApplicationTcp::serverAddress_chosenOrLoopback_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("listening");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("every interface") << "0.0.0.0" << "0.0.0.0" << false;
+    QTest::newRow("not an address") << "server.example" << "127.0.0.1" << true;
+    QTest::newRow("missing") << "" << "127.0.0.1" << true;
+}
+
+void tst_ApplicationTcp::serverAddress_chosenOrLoopback()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, listening);
+    QFETCH(bool, refused);
+    m_run.reset();
+    m_log->clear();
+    QStringList switches{QStringLiteral("-serveraddress")};
+    if (!given.isEmpty())
+        switches.append(given);
+    startRun(switches);
+    QVERIFY(m_run->app()->tcpServer->isListening());
+    QCOMPARE(m_run->app()->tcpServer->serverAddress().toString(), listening);
+    QCOMPARE(m_log->contains(Logger::Warning, QStringLiteral("Not a server address")), refused);
 }
 
 void tst_ApplicationTcp::version_answersOnItsConnection()
@@ -385,6 +420,10 @@ void tst_ApplicationTcp::clientGoneBeforeReply_replyDropped()
 
 void tst_ApplicationTcp::kill_endsProgramThroughExitSequence()
 {
+    // Without a window nothing else can end the run.
+    m_run.reset();
+    startRun({QStringLiteral("-nogui")});
+    QVERIFY(!m_run->window()->isVisible());
     Client client(port());
     QVERIFY(client.connected());
     client.send("-k\n");
