@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTest>
 #include <QUrl>
@@ -76,6 +77,7 @@ private slots:
     void compare_differentTypesRefused();
     void dump_writesFieldDumps();
     void dumpCommands_productWithoutFields();
+    void dumpCommands_writesListsInTmpFolder();
     void styleSheet_loadAndUnload();
 
 private:
@@ -257,6 +259,31 @@ void tst_ApplicationFiles::dumpCommands_productWithoutFields()
         action->trigger();
         QVERIFY(answer.answered());
         QCOMPARE(answer.text(), QStringLiteral("Nothing to do, Product has no programmable fields."));
+    }
+}
+
+void tst_ApplicationFiles::dumpCommands_writesListsInTmpFolder()
+{
+    // The test product, with fields on its board, joins the tree.
+    QVERIFY(TestModel::installLevelTables());
+    const QString code = QString::fromLatin1(TestModel::ProductModel);
+    m_run->app()->productsModel->treeModel()->registerProduct<TestProduct>(
+        code, QStringLiteral("Test Product"), ProductsTreeModel::AudioControllers, 1);
+    m_run->app()->productsModel->invalidate();
+    m_run->app()->gotoProduct(code);
+    QVERIFY(m_run->app()->currentProduct());
+    QVERIFY(!m_run->app()->currentProduct()->fields.isEmpty());
+    const QList<QPair<QAction *, QString>> dumps = {
+        {m_run->window()->dumpReadCommandsAct, QStringLiteral(" read-commands.txt")},
+        {m_run->window()->dumpWriteCommandsAct, QStringLiteral(" write-commands.txt")}};
+    for (const auto &dump : dumps) {
+        const QString file = VCore::programFolder() + QStringLiteral("/tmp/") + code + dump.second;
+        CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+        dump.first->trigger();
+        QVERIFY(answer.answered());
+        QCOMPARE(answer.title(), QStringLiteral("Finished"));
+        QCOMPARE(answer.text(), QStringLiteral("Commands dumped to %1.").arg(file));
+        QVERIFY(QFileInfo(file).size() > 0);
     }
 }
 
