@@ -22,6 +22,7 @@
 #include "productswidget.h"
 #include "rtsfile.h"
 #include "serialdatadevices.h"
+#include "tableeditsectionpanels.h"
 #include "vcore.h"
 #include "vloggerwidget.h"
 #include "vsettings.h"
@@ -225,12 +226,23 @@ Application::~Application()
     productsModel = nullptr;
     LOG_TRACE() << "Done.";
 
+    // The shared table panels may be on the main window's panel stack: they go before it.
+    AudioSystemsSectionPanel::destroyInstance();
     AudioSystemsModel::destroyInstance();
+    MusicSystemsSectionPanel::destroyInstance();
     MusicSystemsModel::destroyInstance();
+    LowImpedanceIntercomsSectionPanel::destroyInstance();
     ProductsFile::destroyInstance();
 
     delete g_cvnCom;
     g_cvnCom = nullptr;
+
+    delete g_nonAircraftRadiosSectionPanel;
+    delete g_serialDataDevicesSectionPanel;
+    delete g_bluetoothDevicesSectionPanel;
+    g_nonAircraftRadiosSectionPanel = nullptr;
+    g_serialDataDevicesSectionPanel = nullptr;
+    g_bluetoothDevicesSectionPanel = nullptr;
 
     delete mainWindow;
     mainWindow = nullptr;
@@ -391,10 +403,13 @@ void Application::loadReferenceTables()
     MusicSystemsModel::instance()->editAll = superUser;
     g_bluetoothDevices = new BluetoothDevices(this);
     g_bluetoothDevices->editAll = superUser;
+    g_bluetoothDevicesSectionPanel = new BluetoothDevicesSectionPanel;
     g_nonAircraftRadios = new NonAircraftRadios(this);
     g_nonAircraftRadios->editAll = superUser;
+    g_nonAircraftRadiosSectionPanel = new NonAircraftRadiosSectionPanel;
     g_serialDataDevices = new SerialDataDevices(this);
     g_serialDataDevices->editAll = superUser;
+    g_serialDataDevicesSectionPanel = new SerialDataDevicesSectionPanel;
     ProductsFile::instance();
 }
 

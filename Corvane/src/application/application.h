@@ -14,6 +14,7 @@ class HeadlessMessageBoxes;
 class MainWindow;
 class ProductsTreeProxyModel;
 class QSplashScreen;
+class QTimer;
 class QUndoGroup;
 class TcpServer;
 
@@ -122,6 +123,18 @@ private slots:
     // TCP.
     void tcpReadFile(const QString &fileName);
 
+public:
+    // Data files, reports and the command server (files, reports, console, TCP areas).
+    void compareProducts(CvnProduct *first, CvnProduct *second);
+
+private:
+    bool openIntoNamedProduct(const QString &modelCode, const QString &fileName);
+    void openReport(const QString &relativeName);
+    void dumpFields(const QString &relativeName);
+    void dumpCommands(bool read);
+    void stopConsoleWait();
+    QTimer *m_consoleTimer = nullptr;
+
 private:
     void initLogger();
     void addSuperUserMenus();
@@ -146,5 +159,5 @@ private:
     QPointer<CvnProduct> m_menuBoundProduct;
     // Unanswered connect pulses since the port opened or a product answered.
     int m_notConnectedCount = 0;
-    QString m_styleSheetName;
+
 };

@@ -3,7 +3,11 @@
 #include "logger.h"
 #include "programfolder.h"
 #include "testmain.h"
+#include "vcore.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTest>
 
@@ -29,6 +33,18 @@ ShellRun::~ShellRun()
 void ShellRun::finish()
 {
     m_app.reset();
+}
+
+QString enterStagedProgramFolder()
+{
+    const QString list = VCore::programPath(QStringLiteral("corvanedat/products.dat"));
+    QDir().mkpath(QFileInfo(list).absolutePath());
+    const QString staged = QDir(qEnvironmentVariable("CORVANE_STAGE_DIR")).filePath(QStringLiteral("corvanedat/products.dat"));
+    if (!QFile::exists(list) && !QFile::copy(staged, list))
+        qWarning("The products list %s could not be staged.", qPrintable(staged));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(VCore::programFolder());
+    return previous;
 }
 
 int runTests(QObject *testObject, int argc, char **argv)

@@ -30,6 +30,10 @@ private:
     std::unique_ptr<Application> m_app;
 };
 
+// The program folder as the run script leaves it: the build's products list staged in it and
+// the working folder set to it. Returns the working folder it replaced.
+QString enterStagedProgramFolder();
+
 // Prepares the process for runs: headless platform, pinned locale, the logger, a temporary
 // program folder; then runs the test object.
 int runTests(QObject *testObject, int argc, char **argv);

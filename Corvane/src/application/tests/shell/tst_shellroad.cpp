@@ -23,11 +23,6 @@ namespace {
 constexpr int Port = 1;
 constexpr int IdentifyTimeoutMs = 20000;
 
-QString stagedFile(const QString &relative)
-{
-    return QDir(qEnvironmentVariable("CORVANE_STAGE_DIR")).filePath(relative);
-}
-
 } // namespace
 
 // The road of the run script: the simulated VA39-001 on the program's product port, the
@@ -48,11 +43,8 @@ private:
 void tst_ShellRoad::initTestCase()
 {
     // The program runs in its program folder, where it finds the products list.
-    const QString list = VCore::programPath(QStringLiteral("corvanedat/products.dat"));
-    QDir().mkpath(QFileInfo(list).absolutePath());
-    QVERIFY(QFile::copy(stagedFile(QStringLiteral("corvanedat/products.dat")), list));
-    m_previousDirectory = QDir::currentPath();
-    QDir::setCurrent(VCore::programFolder());
+    m_previousDirectory = ShellTest::enterStagedProgramFolder();
+    QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("corvanedat/products.dat"))));
 }
 
 void tst_ShellRoad::cleanupTestCase()
