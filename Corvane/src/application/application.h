@@ -121,6 +121,8 @@ private slots:
     void quit();
     // TCP.
     void tcpReadFile(const QString &fileName);
+    // Connection handling: the question for a product whose header names none we know.
+    void selectUnknownProduct();
 
 private:
     void initLogger();
