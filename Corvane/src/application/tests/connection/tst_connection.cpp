@@ -145,6 +145,7 @@ private slots:
     void notConnectedCount_warnsOnceAtTenth();
     void silentPort_oneWarningWhilePulsesGoOn();
     void portClosed_textsAndDemoMode();
+    void reconnectAndReset_productIdentifiedAgain();
     void commands_withoutConnectedProduct_doNothing();
     void cableTest_closesLinkTestsAndReopens();
 
@@ -463,6 +464,41 @@ void tst_Connection::portClosed_textsAndDemoMode()
     app->closeComPort();
     // The options are saved when the program ends: the next runs use the usual port.
     g_cvnOptions->setComPortNumber(Port);
+    run.finish();
+}
+
+void tst_Connection::reconnectAndReset_productIdentifiedAgain()
+{
+    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-noread")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    ConnectionTest::addTestProduct(app);
+    ProductSim sim;
+    QVERIFY(startProduct(sim, TestHeader));
+    app->openComPort();
+    QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct(), IdentifyTimeoutMs);
+    CvnProduct *product = app->connectedProduct();
+
+    // The link asks the product again: released at once, identified anew.
+    QSignalSpy closed(g_cvnCom, &CvnCom::connectionClosed);
+    w->reconnectAct->trigger();
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!app->connectedProduct());
+    QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+
+    // The reset tells so for a moment, without waiting for an answer.
+    w->resetComPortAct->trigger();
+    QMessageBox *popUp = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (box && box->isVisible() && box->windowTitle() == QLatin1String("Reset"))
+            popUp = box;
+    }
+    QVERIFY(popUp);
+    QCOMPARE(popUp->text(), QStringLiteral("COM1 Reset."));
+    QVERIFY(!app->connectedProduct());
+    QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+    app->closeComPort();
     run.finish();
 }
 
