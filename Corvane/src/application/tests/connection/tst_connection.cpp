@@ -14,6 +14,7 @@
 #include "modalanswerer.h"
 #include "productdataheader.h"
 #include "productsim.h"
+#include "propertiespassword.h"
 #include "productstreeview.h"
 #include "pseudoterminal.h"
 #include "mainsectionpanel.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -140,6 +142,7 @@ private slots:
     void unknownHeader_selectionCancelled_asksAgain_data();
     void unknownHeader_selectionCancelled_asksAgain();
     void selectionAccepted_connectsChosenProductActionsStayDisabled();
+    void selectionAndPropertiesAccepted_initializedThenKnown();
     void unknownHeader_withoutWindow_noQuestionLinkWaits();
     void notConnectedCount_warnsOnceAtTenth_data();
     void notConnectedCount_warnsOnceAtTenth();
@@ -337,6 +340,50 @@ void tst_Connection::selectionAccepted_connectsChosenProductActionsStayDisabled(
     app->closeComPort();
     QVERIFY(!product->connected);
     QVERIFY(!app->connectedProduct());
+    run.finish();
+}
+
+void tst_Connection::selectionAndPropertiesAccepted_initializedThenKnown()
+{
+    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages"), QStringLiteral("-noread")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    ConnectionTest::addTestProduct(app);
+    const QString password = QStringLiteral("open sesame");
+    PropertiesPassword::setPassword(password);
+
+    ProductSim sim;
+    QVERIFY(startProduct(sim, BlankHeader));
+    CorvaneTest::ModalAnswerer answer(
+        [&](QWidget *modal) {
+            if (auto *dialog = qobject_cast<SelectProductDialog *>(modal)) {
+                QListWidget *list = dialog->listWidget();
+                const QList<QListWidgetItem *> found = list->findItems(testModelCode(), Qt::MatchExactly);
+                QCOMPARE(found.size(), 1);
+                list->scrollToItem(found.first());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+                QTest::keyClick(modal, Qt::Key_Return);
+                return;
+            }
+            // The properties dialog: the password typed, then Enter.
+            auto *field = modal->findChild<QLineEdit *>(QStringLiteral("password"));
+            QVERIFY(field);
+            field->setFocus();
+            QTest::keyClicks(field, password);
+            QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        },
+        2);
+    app->openComPort();
+    QTRY_COMPARE_WITH_TIMEOUT(answer.answeredCount(), 2, IdentifyTimeoutMs);
+
+    // Initialized, reconnected, and now known by the header just written.
+    QTRY_VERIFY_WITH_TIMEOUT(w->readAct->isEnabled(), IdentifyTimeoutMs);
+    QCOMPARE(app->connectedProduct(), app->productsModel->product(testModelCode()));
+    ProductDataHeader written;
+    QVERIFY(written.setData(sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize)));
+    QCOMPARE(written.model(), testModelCode());
+    QCOMPARE(written.headerCrc(), written.calculatedHeaderCrc());
+    app->closeComPort();
     run.finish();
 }
 
