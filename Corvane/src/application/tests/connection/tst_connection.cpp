@@ -123,6 +123,17 @@ void clickButton(QWidget *dialog, const QString &name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The user clicks the product's name in the selection dialog, then presses Return.
+void chooseProduct(SelectProductDialog *dialog, const QString &name)
+{
+    QListWidget *list = dialog->listWidget();
+    const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    QTest::keyClick(dialog, Qt::Key_Return);
+}
+
 QString cableText(const QString &cable, const QString &verdict)
 {
     return QStringLiteral("Testing %1 cable.  <b>%2</b>").arg(cable, verdict);
@@ -313,13 +324,7 @@ void tst_Connection::selectionAccepted_connectsChosenProductActionsStayDisabled(
         [&](QWidget *modal) {
             classes << QString::fromLatin1(modal->metaObject()->className());
             if (auto *dialog = qobject_cast<SelectProductDialog *>(modal)) {
-                // The user clicks the product's name, then OK.
-                QListWidget *list = dialog->listWidget();
-                const QList<QListWidgetItem *> found = list->findItems(testModelCode(), Qt::MatchExactly);
-                QCOMPARE(found.size(), 1);
-                list->scrollToItem(found.first());
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-                QTest::keyClick(modal, Qt::Key_Return);
+                chooseProduct(dialog, testModelCode());
                 return;
             }
             // The properties dialog that comes next is cancelled: nothing is written.
@@ -357,12 +362,7 @@ void tst_Connection::selectionAndPropertiesAccepted_initializedThenKnown()
     CorvaneTest::ModalAnswerer answer(
         [&](QWidget *modal) {
             if (auto *dialog = qobject_cast<SelectProductDialog *>(modal)) {
-                QListWidget *list = dialog->listWidget();
-                const QList<QListWidgetItem *> found = list->findItems(testModelCode(), Qt::MatchExactly);
-                QCOMPARE(found.size(), 1);
-                list->scrollToItem(found.first());
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-                QTest::keyClick(modal, Qt::Key_Return);
+                chooseProduct(dialog, testModelCode());
                 return;
             }
             // The properties dialog: the password typed, then Enter.
