@@ -122,6 +122,8 @@ private slots:
     void quit();
     // TCP.
     void tcpReadFile(const QString &fileName);
+    // Connection handling: the question for a product whose header names none we know.
+    void selectUnknownProduct();
 
 public:
     // Data files, reports and the command server (files, reports, console, TCP areas).

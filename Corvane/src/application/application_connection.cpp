@@ -2,6 +2,7 @@
 // and the commands on the connected product.
 #include "application.h"
 
+#include "cabletestdialog.h"
 #include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
@@ -10,6 +11,7 @@
 #include "mainwindow.h"
 #include "productsmodel.h"
 #include "productstreeproxymodel.h"
+#include "selectproductdialog.h"
 #include "vhex.h"
 #include "vwidgets.h"
 
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -147,10 +150,12 @@ void Application::connectionOpened(const ProductDataHeader &header)
         product = productsModel->product(header.model());
     }
     if (!product) {
-        // The selection of an unknown product comes with the rest of the connection handling.
         LOG_TRACE().noquote() << "Unknown Product: " + header.model() + " Build Config:" +
                                      header.buildConfiguration();
         setHardwareConfigFilter(0);
+        // The question waits in a modal loop: it must not run inside the link's receive
+        // handling, which delivered this header.
+        QTimer::singleShot(0, this, &Application::selectUnknownProduct);
         return;
     }
 
@@ -164,8 +169,45 @@ void Application::connectionOpened(const ProductDataHeader &header)
     gotoProduct(header.model());
     for (QAction *action : productActions(mainWindow))
         action->setEnabled(true);
+    for (QAction *action : qAsConst(product->actions)) {
+        // Removed first, so that a second connection does not list it twice.
+        mainWindow->programMenu->removeAction(action);
+        mainWindow->programMenu->insertAction(mainWindow->editPropertiesAct, action);
+        action->setVisible(true);
+    }
+    // The read waits for its command lists in a local loop: like the question above, it
+    // starts once the link's receive handling is over.
     if (g_cvnOptions->flags() & CvnOptions::ReadAfterConnect)
-        readProduct();
+        QTimer::singleShot(0, this, &Application::readProduct);
+}
+
+void Application::selectUnknownProduct()
+{
+    // The link moved on meanwhile (closed, reset or reconnected): the question is stale.
+    if (g_cvnCom->comState() != CvnCom::HeaderRead)
+        return;
+    if (g_cvnOptions->flags() & CvnOptions::HideGui) {
+        // Nobody could answer the question: the link waits with the header until it is
+        // reconnected or reset.
+        LOG_WARNING().noquote() << "Unknown product: without a window no product can be chosen for it.";
+        return;
+    }
+    SelectProductDialog dialog;
+    QStringList names = productsModel->productList(ProductsTreeModel::AllTypes).keys();
+    names.sort();
+    dialog.setProductNames(names);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (g_cvnCom->comState() != CvnCom::HeaderRead)
+        return;
+    if (!accepted) {
+        g_cvnCom->setComState(CvnCom::Idle);
+        return;
+    }
+    CvnProduct *product = productsModel->product(dialog.selectedProductName());
+    if (!product)
+        return;
+    product->setConnected(true);
+    initializeProduct();
 }
 
 void Application::connectionClosed()
@@ -181,6 +223,10 @@ void Application::connectionClosed()
     m_menuBoundProduct = nullptr;
     for (QAction *action : productActions(mainWindow))
         action->setEnabled(false);
+    for (QAction *action : qAsConst(product->actions)) {
+        mainWindow->programMenu->removeAction(action);
+        action->setVisible(false);
+    }
     setHardwareConfigFilter(0);
 }
 
@@ -191,31 +237,47 @@ void Application::setMenuEnable(const bool &enabled)
     mainWindow->menuBar()->setEnabled(enabled);
 }
 
-// Commands on the connected product: they come with the rest of the connection handling.
+// Commands on the connected product: each does nothing without one, whatever road reached it.
 void Application::readProduct()
 {
+    if (CvnProduct *product = connectedProduct())
+        product->readProduct();
 }
 
 void Application::writeProduct()
 {
+    if (CvnProduct *product = connectedProduct())
+        product->writeProduct();
 }
 
 void Application::initializeProduct()
 {
+    CvnProduct *product = connectedProduct();
+    if (product && product->editProperties())
+        product->initialize();
 }
 
 void Application::editProductProperties()
 {
+    CvnProduct *product = connectedProduct();
+    if (product && product->editProperties())
+        product->writeProperties();
 }
 
 void Application::eraseProduct()
 {
+    if (CvnProduct *product = connectedProduct())
+        product->eraseProduct();
 }
 
 void Application::reconnectProduct()
 {
+    if (CvnProduct *product = connectedProduct())
+        product->reconnect();
 }
 
 void Application::testCables()
 {
+    CableTestDialog dialog;
+    dialog.exec();
 }

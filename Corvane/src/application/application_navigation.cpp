@@ -12,9 +12,12 @@
 #include "sectionpanel.h"
 
 #include <QAction>
+#include <QInputDialog>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 CvnProduct *Application::currentProduct() const
 {
@@ -80,6 +83,8 @@ void Application::gotoPanel(const QString &productName, const QString &panelName
     productsTreeClicked(target);
     mainWindow->productsTreeView->scrollTo(target, QAbstractItemView::PositionAtCenter);
     mainWindow->productsTreeView->setCurrentIndex(target);
+    // The selected product changed only now: the Edit menu follows it.
+    updateActions();
 }
 
 void Application::gotoProduct(const QString &productName)
@@ -106,29 +111,95 @@ void Application::onProductCreated(CvnProduct *product)
     product->progressBar = mainWindow->progressBar;
     product->statusBar = mainWindow->statusBar();
     connect(product, &CvnProduct::gotoPanel, this, &Application::gotoPanel);
+    connect(product, &CvnProduct::modelDataChanged, this, &Application::onModelDataChanged);
+    connect(product, &CvnProduct::modelStatusChanged, this, &Application::onModelStatusChanged);
+    if (QUndoStack *stack = product->undoStack()) {
+        undoGroup->addStack(stack);
+        connect(stack, &QUndoStack::indexChanged, this, &Application::updateActions);
+        connect(stack, &QUndoStack::cleanChanged, this, &Application::updateActions);
+    }
 }
 
-// History, undo and the tree's status markers come with the rest of the navigation.
+namespace {
+
+constexpr int HardwareFilterMax = 26;
+
+} // namespace
+
 void Application::navBack()
 {
+    if (m_backList.isEmpty())
+        return;
+    if (m_currentIndex.isValid()) {
+        m_forwardList.append(m_currentIndex);
+        mainWindow->forwardAct->setEnabled(true);
+    }
+    const QPersistentModelIndex target = m_backList.takeLast();
+    if (m_backList.isEmpty())
+        mainWindow->backAct->setEnabled(false);
+    // Cleared, so that the visit below does not go into the back list again.
+    m_currentIndex = QPersistentModelIndex();
+    if (!target.isValid())
+        return;
+    productsTreeClicked(target);
+    mainWindow->productsTreeView->setCurrentIndex(m_currentIndex);
+    updateActions();
 }
 
 void Application::navForward()
 {
+    if (m_forwardList.isEmpty())
+        return;
+    const QPersistentModelIndex target = m_forwardList.takeLast();
+    if (m_forwardList.isEmpty())
+        mainWindow->forwardAct->setEnabled(false);
+    if (!target.isValid())
+        return;
+    productsTreeClicked(target);
+    mainWindow->productsTreeView->setCurrentIndex(m_currentIndex);
+    updateActions();
 }
 
-void Application::onModelStatusChanged(const CvnProduct *)
+void Application::onModelStatusChanged(const CvnProduct *product)
 {
+    if (!product || !product->model)
+        return;
+    QString text = product->model->productModel();
+    const bool readOnly = product->isReadOnly();
+    if (product->isModified()) {
+        text += QStringLiteral(" *");
+        if (readOnly)
+            text += QStringLiteral("<R>");
+    } else if (readOnly) {
+        text += QStringLiteral(" <R>");
+    }
+    const QModelIndex row = productsModel->productIndex(product);
+    if (row.isValid())
+        productsModel->setData(row.sibling(row.row(), 0), text, Qt::EditRole);
 }
 
-void Application::onModelDataChanged(const CvnProduct *)
+void Application::onModelDataChanged(const CvnProduct *product)
 {
+    LOG_DEBUG().noquote() << "Application::onModelDataChanged Plugin=" + (product ? product->objectName() : QString());
+    updateActions();
 }
 
 void Application::updateActions()
 {
+    CvnProduct *product = currentProduct();
+    if (!product)
+        return;
+    if (QUndoStack *stack = product->undoStack())
+        undoGroup->setActiveStack(stack);
 }
 
 void Application::setHardwareConfigFilter()
 {
+    bool accepted = false;
+    const int version = QInputDialog::getInt(
+        nullptr, tr("Enter Hardware Configuration Filter"),
+        tr("Only show Products supporting H/W Version (1,2...,0 = clear filter):"),
+        productsModel->hardwareConfigFilter(), 0, HardwareFilterMax, 1, &accepted);
+    if (accepted)
+        setHardwareConfigFilter(version);
 }

@@ -23,6 +23,7 @@ class DeviceCommand;
 class Field;
 class MainSectionPanel;
 class ProductInterface;
+class QAction;
 class QProgressBar;
 class QStatusBar;
 class QUndoStack;
@@ -192,6 +193,9 @@ public:
     QString serialNumber;
     QString buildConfiguration = QStringLiteral("A");
     CvnProductWidgets *widgets = nullptr;
+    // The product's own operations (recording alerts, for one) that the application offers while
+    // the product is connected; their owners are the product's panels.
+    QList<QAction *> actions;
 
 private:
     void clearUndoHistory();
