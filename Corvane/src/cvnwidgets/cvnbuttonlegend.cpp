@@ -38,6 +38,9 @@ CvnButtonLegend::CvnButtonLegend(const QString &name, const int &row, QWidget *p
     setMaxLegendSize(DefaultLegendSize);
     QTextOption option = textItem->document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
+    // A legend is cut to its length already; in the bold face a full-length one can be a few
+    // pixels wider than the box and must not break onto a second line.
+    option.setWrapMode(QTextOption::NoWrap);
     textItem->document()->setDefaultTextOption(option);
 
     connect(listWidget, &QListWidget::itemClicked, this, &CvnButtonLegend::onItemClicked);

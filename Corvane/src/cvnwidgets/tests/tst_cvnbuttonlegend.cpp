@@ -54,6 +54,7 @@ private slots:
     void cleanup();
 
     void newLegend_defaults();
+    void fullLengthLegend_staysOnOneLine();
     void setText_isSilentAndAddsChoice();
     void setText_placeholderIsTransparent();
     void clickOnLegend_opensPopup_data();
@@ -144,6 +145,18 @@ void tst_CvnButtonLegend::newLegend_defaults()
     QCOMPARE(m_legend->textItem->parentItem(), nullptr);
     m_legend->setMaxLegendSize(6);
     QCOMPARE(m_legend->textItem->textWidth(), 96.0);
+}
+
+void tst_CvnButtonLegend::fullLengthLegend_staysOnOneLine()
+{
+    QTextDocument *document = m_legend->textItem->document();
+    m_legend->setText(QStringLiteral("A"));
+    const qreal oneLine = document->size().height();
+    // Wide capitals in the bold face overrun the 64 pixels of four characters.
+    for (const QString &text : {QStringLiteral("NORM"), QStringLiteral("MMMM"), QStringLiteral("COM1")}) {
+        m_legend->setText(text);
+        QCOMPARE(document->size().height(), oneLine);
+    }
 }
 
 void tst_CvnButtonLegend::setText_isSilentAndAddsChoice()

@@ -1,0 +1,264 @@
+#include "connectormapwidget.h"
+#include "cvnmodel.h"
+#include "cvnwidget.h"
+#include "modalanswerer.h"
+#include "rtsfile.h"
+#include "stagedfiles.h"
+#include "testmain.h"
+#include "va39001connectormappanel.h"
+#include "va39001connectormaps.h"
+#include "va39001model.h"
+#include "va39001widgets.h"
+#include "vprocess.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPointer>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace
+{
+
+const QStringList SheetForms = {
+    QStringLiteral("p1connector"),    QStringLiteral("p2connector"),
+    QStringLiteral("p3connector"),    QStringLiteral("notesinterconnect"),
+    QStringLiteral("j1interconnect"), QStringLiteral("j2interconnect"),
+    QStringLiteral("j3interconnect"), QStringLiteral("optionsinterconnect")};
+
+QString pdfText(const QString &pdfFile)
+{
+    VProcess process;
+    if (!process.exec(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                      {QStringLiteral("-layout"), pdfFile, QStringLiteral("-")}))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The field names of a sheet's list, in order.
+QStringList fieldNames(const QStringList &replacements)
+{
+    QStringList names;
+    for (int i = 0; i < replacements.size(); i += 2)
+        names << replacements.at(i);
+    return names;
+}
+
+// The value of a field of a sheet's list (names sit at even positions).
+QString fieldValue(const QStringList &replacements, const QString &name)
+{
+    for (int i = 0; i + 1 < replacements.size(); i += 2) {
+        if (replacements.at(i) == name)
+            return replacements.at(i + 1);
+    }
+    return QString();
+}
+
+QStringList numbered(const QString &pattern, int count)
+{
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names << pattern.arg(n);
+    return names;
+}
+
+} // namespace
+
+class tst_Va39001ConnectorMaps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void panel_listsSheetsWithFormsAndRevisions();
+    void docNames_withAndWithoutSerial_data();
+    void docNames_withAndWithoutSerial();
+    void renderAll_fillsEverySheetFromTheModel();
+    void legendChange_marksSheetsForRendering();
+
+private:
+    std::unique_ptr<Va39001Model> m_model;
+    std::unique_ptr<Va39001Widgets> m_widgets;
+    std::unique_ptr<Va39001ConnectorMapPanel> m_panel;
+    QList<QPointer<CvnWidget>> m_controls;
+};
+
+void tst_Va39001ConnectorMaps::initTestCase()
+{
+    QVERIFY(StagedFiles::installLevelTables());
+    for (const QString &form : SheetForms)
+        QVERIFY(StagedFiles::install(QStringLiteral("products/va39001/%1.cvnt").arg(form)));
+    RtsFile::instance()->openFiles();
+    // The program folder has its tmp folder for the form data.
+    QVERIFY(QDir(VCore::programFolder()).mkpath(QStringLiteral("tmp")));
+    // The sheet views convert their pictures in the working directory: keep that ours.
+    QVERIFY(QDir::setCurrent(VCore::programFolder()));
+}
+
+void tst_Va39001ConnectorMaps::init()
+{
+    m_model = std::make_unique<Va39001Model>();
+    m_model->afterCreated();
+    m_widgets = std::make_unique<Va39001Widgets>(m_model.get());
+    m_model->newFile();
+    for (CvnWidget *control : qAsConst(m_widgets->widgetList))
+        m_controls << control;
+    m_panel = std::make_unique<Va39001ConnectorMapPanel>(m_widgets.get());
+    m_panel->init();
+}
+
+void tst_Va39001ConnectorMaps::cleanup()
+{
+    m_panel.reset();
+    for (const QPointer<CvnWidget> &control : qAsConst(m_controls))
+        delete control.data();
+    m_controls.clear();
+    m_widgets.reset();
+    m_model.reset();
+}
+
+void tst_Va39001ConnectorMaps::panel_listsSheetsWithFormsAndRevisions()
+{
+    const QStringList titles = {
+        QStringLiteral("P1 Connector"),    QStringLiteral("P2 Connector"),
+        QStringLiteral("P3 Connector"),    QStringLiteral("Interconnect Notes"),
+        QStringLiteral("J1 Interconnect"), QStringLiteral("J2 Interconnect"),
+        QStringLiteral("J3 Interconnect"), QStringLiteral("Interconnect Options")};
+    QCOMPARE(m_panel->connectorMaps.size(), titles.size());
+    QCOMPARE(m_panel->sheetList->count(), titles.size());
+    for (int i = 0; i < titles.size(); ++i) {
+        ConnectorMapWidget *sheet = m_panel->connectorMaps.at(i);
+        QCOMPARE(sheet->title, titles.at(i));
+        QCOMPARE(m_panel->sheetList->item(i)->text(), titles.at(i));
+        QCOMPARE(sheet->imageName, SheetForms.at(i));
+        QCOMPARE(sheet->drawing, QStringLiteral("va39001"));
+        QCOMPARE(sheet->revision, i < 4 ? QStringLiteral("REV B") : QStringLiteral("REV C"));
+        QVERIFY(m_panel->isAncestorOf(sheet));
+        QCOMPARE(sheet->model, m_model.get());
+        QVERIFY(sheet->sheetText.isEmpty());
+        QCOMPARE(
+            sheet->formName(),
+            VCore::programPath(QStringLiteral("products/va39001/%1.cvnt").arg(SheetForms.at(i))));
+    }
+    QVERIFY(qobject_cast<Va39001NotesConnectorMap *>(m_panel->connectorMaps.at(3)));
+    QVERIFY(qobject_cast<Va39001OptionsConnectorMap *>(m_panel->connectorMaps.at(7)));
+}
+
+void tst_Va39001ConnectorMaps::docNames_withAndWithoutSerial_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("docNo");
+    QTest::newRow("P1") << 0 << QString() << QStringLiteral("VA39-001 CONNECTOR MAP REV B.");
+    QTest::newRow("P1 serial") << 0 << QStringLiteral("123456")
+                               << QStringLiteral("VA39-001 CONNECTOR MAP (S/N:123456) REV B.");
+    QTest::newRow("notes") << 3 << QString() << QStringLiteral("VA39-001 INTERCONNECT REV B.");
+    QTest::newRow("J1") << 4 << QString() << QStringLiteral("VA39-001 INTERCONNECT REV C.");
+    QTest::newRow("J1 serial") << 4 << QStringLiteral("A7")
+                               << QStringLiteral("VA39-001 INTERCONNECT (S/N:A7) REV C.");
+}
+
+void tst_Va39001ConnectorMaps::docNames_withAndWithoutSerial()
+{
+    QFETCH(int, sheet);
+    QFETCH(QString, serial);
+    QFETCH(QString, docNo);
+    ConnectorMapWidget *map = m_panel->connectorMaps.at(sheet);
+    map->serialNumber = serial;
+    // A failure would show its box: answered, so the case fails instead of waiting.
+    CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
+    QVERIFY(!map->render());
+    QVERIFY2(!failure.answered(), qPrintable(failure.informativeText() + failure.text()));
+    QCOMPARE(fieldValue(map->replacements, QStringLiteral("DOCNO")), docNo);
+    QCOMPARE(QFileInfo(map->pdfName()).fileName(),
+             QStringLiteral("%1(%2).pdf")
+                 .arg(SheetForms.at(sheet), serial.isEmpty() ? QStringLiteral("XXXXXX") : serial));
+    QVERIFY(pdfText(map->pdfName()).contains(docNo));
+}
+
+void tst_Va39001ConnectorMaps::renderAll_fillsEverySheetFromTheModel()
+{
+    // P2 pin 13 follows J2 pin 13's setting (PAX 2 ICS PTT). The panel takes the serial number
+    // from the product's data header, empty here.
+    QVERIFY(m_model->setData(m_model->index(Va39001Model::J2Pin13Row, 0), 2, Qt::EditRole));
+    for (ConnectorMapWidget *sheet : qAsConst(m_panel->connectorMaps))
+        sheet->serialNumber = QStringLiteral("stale");
+    CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
+    m_panel->renderAll();
+    QVERIFY2(!failure.answered(), qPrintable(failure.text()));
+    QVERIFY(!m_panel->dirty);
+
+    // Every sheet: its fields in order, a filled PDF and its picture on show.
+    const QStringList docNo{QStringLiteral("DOCNO")};
+    const QStringList productDoc{QStringLiteral("PRODUCT"), QStringLiteral("DOCNO")};
+    const QList<QStringList> fields = {
+        docNo + numbered(QStringLiteral("%1"), 37),
+        docNo + numbered(QStringLiteral("%1"), 50),
+        docNo,
+        docNo,
+        productDoc + numbered(QStringLiteral("IF%1"), 19) + numbered(QStringLiteral("%1"), 37),
+        productDoc + numbered(QStringLiteral("%1"), 50) + numbered(QStringLiteral("IF%1"), 24),
+        docNo,
+        docNo};
+    for (int i = 0; i < m_panel->connectorMaps.size(); ++i) {
+        ConnectorMapWidget *sheet = m_panel->connectorMaps.at(i);
+        QCOMPARE(fieldNames(sheet->replacements), fields.at(i));
+        QVERIFY2(QFileInfo::exists(sheet->pdfName()), qPrintable(sheet->pdfName()));
+        QCOMPARE(QFileInfo(sheet->pdfName()).fileName(),
+                 QStringLiteral("%1(XXXXXX).pdf").arg(SheetForms.at(i)));
+        QVERIFY2(sheet->errorString.isEmpty(), qPrintable(sheet->errorString));
+        QVERIFY(!sheet->image.isNull());
+    }
+
+    // The texts are the model's.
+    const QStringList &p1 = m_panel->connectorMaps.at(0)->replacements;
+    QCOMPARE(fieldValue(p1, QStringLiteral("2")), QStringLiteral("COM1 RX HI"));
+    QCOMPARE(fieldValue(p1, QStringLiteral("12")), QStringLiteral("MKR RX HI"));
+    for (int pin = 1; pin <= 37; ++pin)
+        QCOMPARE(p1.at(2 + 2 * pin - 1), m_model->connectorText(0, pin));
+    const QStringList &p2 = m_panel->connectorMaps.at(1)->replacements;
+    QCOMPARE(fieldValue(p2, QStringLiteral("13")), QStringLiteral("PAX 2 ICS PTT"));
+    const QStringList &j2 = m_panel->connectorMaps.at(5)->replacements;
+    QCOMPARE(j2.at(1), QStringLiteral("VA39-001"));
+    QCOMPARE(fieldValue(j2, QStringLiteral("IF24")), m_model->interfaceText(4, 24));
+
+    // The flattened P1 sheet carries the texts; its picture is the page at the view's resolution.
+    ConnectorMapWidget *sheet = m_panel->connectorMaps.at(0);
+    const QString text = pdfText(sheet->pdfName());
+    QVERIFY2(text.contains(QStringLiteral("VA39-001 CONNECTOR MAP REV B.")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("COM1 RX HI")));
+    QVERIFY(text.contains(QStringLiteral("MKR RX HI")));
+    QCOMPARE(sheet->image.size(), QSize(qRound(sheet->pageWidth * sheet->resolution),
+                                        qRound(sheet->pageHeight * sheet->resolution)));
+    QVERIFY(
+        pdfText(m_panel->connectorMaps.at(1)->pdfName()).contains(QStringLiteral("PAX 2 ICS PTT")));
+}
+
+void tst_Va39001ConnectorMaps::legendChange_marksSheetsForRendering()
+{
+    m_panel->setDirty(false);
+    QVERIFY(m_model->setData(m_model->index(33, 0), 3, Qt::EditRole));
+    QVERIFY(!m_panel->dirty);
+    QVERIFY(m_model->setData(m_model->index(1, 0), QStringLiteral("HF1"), Qt::EditRole));
+    QVERIFY(m_panel->dirty);
+    CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(!m_panel->connectorMaps.at(i)->render());
+    QVERIFY2(!failure.answered(), qPrintable(failure.text()));
+    const QStringList &p1 = m_panel->connectorMaps.at(0)->replacements;
+    const QStringList &p2 = m_panel->connectorMaps.at(1)->replacements;
+    for (const QString &pin : {QStringLiteral("2"), QStringLiteral("21")})
+        QVERIFY2(fieldValue(p1, pin).contains(QStringLiteral("HF1")),
+                 qPrintable(fieldValue(p1, pin)));
+    for (const QString &pin : {QStringLiteral("1"), QStringLiteral("18"), QStringLiteral("35")})
+        QVERIFY2(fieldValue(p2, pin).contains(QStringLiteral("HF1")),
+                 qPrintable(fieldValue(p2, pin)));
+}
+
+CORVANE_TEST_MAIN(tst_Va39001ConnectorMaps)
+#include "tst_va39001connectormaps.moc"
