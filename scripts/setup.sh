@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Corvane needs (only what is missing), then configures and builds it.
 #   scripts/setup.sh [build-dir] [cmake options...]
+# CORVANE_BUILD_TARGETS="a b" builds only those targets (and what they need).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
@@ -28,4 +29,8 @@ fi
 
 jobs=$(nproc)
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "$@" >/dev/null
-cmake --build "$build" -j "$jobs"
+targets=()
+for t in ${CORVANE_BUILD_TARGETS:-}; do
+  targets+=(--target "$t")
+done
+cmake --build "$build" -j "$jobs" "${targets[@]}"

@@ -3,8 +3,23 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 
 namespace CorvaneTest {
+
+void chooseInFileDialog(QFileDialog *dialog, const QString &path)
+{
+    QVERIFY(dialog);
+    // Into the file's folder first, so that the name alone names it.
+    dialog->selectFile(path);
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(QFileInfo(path).fileName());
+    static_cast<QDialog *>(dialog)->accept(); // protected in QFileDialog
+}
 
 ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton button, int count) : m_button(button)
 {
@@ -37,11 +52,25 @@ void ModalAnswerer::poll()
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal == m_lastAnswered)
         return;
+    // The answer may delete the box.
+    const QPointer<QWidget> answering(modal);
     if (answer(modal)) {
-        m_lastAnswered = modal;
+        m_lastAnswered = answering;
         ++m_answered;
         if (--m_remaining <= 0)
             m_timer.stop();
+        // An answer that left its box open holds the test in the box's event loop until the
+        // test's time runs out: say which box, and close it when a check in the answer failed.
+        if (answering && answering->isVisible() && QApplication::activeModalWidget() == answering) {
+            qWarning("ModalAnswerer: %s \"%s\" is still open after its answer", qPrintable(m_widgetClass),
+                     qPrintable(m_title));
+            if (QTest::currentTestFailed()) {
+                if (auto *dialog = qobject_cast<QDialog *>(answering.data()))
+                    dialog->reject();
+                else
+                    answering->close();
+            }
+        }
     }
 }
 

@@ -8,7 +8,15 @@
 
 #include <functional>
 
+class QFileDialog;
+
 namespace CorvaneTest {
+
+// Chooses path in a file dialog (open or save) as a user does: types its name into the name
+// field and accepts. QFileDialog::selectFile alone leaves that field as it is while it has
+// the keyboard focus, which the dialog takes whenever its window becomes active, so what it
+// chose would depend on which came first.
+void chooseInFileDialog(QFileDialog *dialog, const QString &path);
 
 // Answers the next modal message box or dialog the code under test shows, the way a user
 // would: by pressing a button. The box stays in the code exactly as the program shows it.

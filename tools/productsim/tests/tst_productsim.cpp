@@ -488,24 +488,19 @@ void tst_ProductSim::pieces_replyComesInSeveralReads()
 
 void tst_ProductSim::eepromWriteCycle_busyChipIsNotAcknowledged()
 {
-    constexpr int WriteCycleMs = 5;
+    // A cycle that cannot end while the test runs, however late the bytes are taken in: when
+    // it ends is the bridge's own test, on a clock it sets.
+    constexpr int WriteCycleMs = 10 * 60 * 1000;
     m_sim->setEepromWriteCycle(WriteCycleMs);
     QVERIFY(openPort());
-    // Two page writes back to back: the second finds the EEPROM busy and is lost.
-    QElapsedTimer clock;
-    clock.start();
-    exchange(registerWrite(0xA0, 0x40, bytes("11")) + registerWrite(0xA0, 0x48, bytes("22")), 0);
-    QTRY_COMPARE(m_sim->readMemory(0, 0xA0, 0x40, 1), bytes("11"));
-    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x48, 1), bytes("48"));
-    QTRY_VERIFY(clock.elapsed() > WriteCycleMs);
-    // A read at once after a write gets no reply; the bridge tells of the missing acknowledge.
-    clock.restart();
-    m_port->write(registerWrite(0xA0, 0x50, bytes("33")) + registerRead(0xA0, 0x50, 1));
+    // Two page writes back to back: the second finds the EEPROM busy and is lost; a read of
+    // it gets no reply, and the bridge tells of the missing acknowledge.
+    m_port->write(registerWrite(0xA0, 0x40, bytes("11")) + registerWrite(0xA0, 0x48, bytes("22"))
+                  + registerRead(0xA0, 0x40, 1));
     QVERIFY(!m_port->waitForReadyRead(QuietMs));
     QCOMPARE(exchange(bytes("520A50"), 1), bytes("F1"));
-    // Once the cycle is over, the chip answers again with what was written.
-    QTRY_VERIFY(clock.elapsed() > WriteCycleMs);
-    QCOMPARE(exchange(registerRead(0xA0, 0x50, 1), 1), bytes("33"));
+    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x40, 1), bytes("11"));
+    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x48, 1), bytes("48"));
 }
 
 void tst_ProductSim::faults_data()

@@ -41,6 +41,7 @@ private slots:
     void malformedFrames_areIgnored_data();
     void malformedFrames_areIgnored();
     void repeatedStart_dropsUncommittedWrite();
+    void writeCycle_busyFromStopUntilItEnds();
     void unansweredAddress_readsNothing_data();
     void unansweredAddress_readsNothing();
     void gpioRead_followsPinModes_data();
@@ -131,6 +132,43 @@ void tst_SimBridge::repeatedStart_dropsUncommittedWrite()
     // With a stop it is written.
     feed(bridge, bytes("53 A0 03 10 AA BB 50"));
     QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x10, 2), bytes("AABB"));
+}
+
+void tst_SimBridge::writeCycle_busyFromStopUntilItEnds()
+{
+    constexpr qint64 Ms = 1000 * 1000;
+    constexpr qint64 CycleNs = 5 * Ms;
+    SimBridge bridge;
+    populate(bridge);
+    bridge.setWriteCycleNs(CycleNs);
+    // Each byte takes effect at the time set before it; the cycle starts at the stop.
+    const auto feedAt = [&bridge](qint64 ns, const QByteArray &stream) {
+        QByteArray reply;
+        for (const char b : stream) {
+            bridge.setNow(ns);
+            reply += bridge.receive(quint8(b));
+        }
+        return reply;
+    };
+    feedAt(0, bytes("53 A0 02 40"));
+    feedAt(10 * Ms, bytes("11 50"));
+    // A write addressed within the cycle is lost; so is a read.
+    feedAt(10 * Ms + CycleNs - 1, bytes("53 A0 02 48 22 50"));
+    QCOMPARE(feedAt(12 * Ms, bytes("53 A0 01 40 53 A1 01 50")), QByteArray());
+    QCOMPARE(feedAt(12 * Ms, bytes("520A50")), bytes("F1"));
+    // The chip is addressed when the bridge has the count: one that came within the cycle is
+    // lost, though the rest of the frame comes after it.
+    feedAt(10 * Ms + CycleNs - 1, bytes("53 A0 01"));
+    QCOMPARE(feedAt(10 * Ms + CycleNs, bytes("40 53 A1 01 50")), QByteArray());
+    // From its end, the chip answers with what the first write left.
+    QCOMPARE(feedAt(10 * Ms + CycleNs, bytes("53 A0 01 40 53 A1 01 50")), bytes("11"));
+    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x48, 1), bytes("48"));
+    // A read starts no cycle; the word address alone neither.
+    QCOMPARE(feedAt(10 * Ms + CycleNs, bytes("53 A0 01 48 50 53 A0 01 40 53 A1 01 50")), bytes("11"));
+    // Without a cycle time a chip is never busy.
+    bridge.setWriteCycleNs(0);
+    feedAt(20 * Ms, bytes("53 A0 02 48 22 50"));
+    QCOMPARE(feedAt(20 * Ms, bytes("53 A0 01 48 53 A1 01 50")), bytes("22"));
 }
 
 void tst_SimBridge::unansweredAddress_readsNothing_data()

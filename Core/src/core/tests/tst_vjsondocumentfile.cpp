@@ -261,8 +261,7 @@ void tst_VJsonDocumentFile::saveFileAs_asksForNameAndReadsBack()
         if (!dialog)
             return;
         filter = dialog->selectedNameFilter();
-        dialog->selectFile(newPath);
-        static_cast<QDialog *>(dialog)->accept();
+        CorvaneTest::chooseInFileDialog(dialog, newPath);
     });
     const int taken = doc.documentsTaken;
     QVERIFY(doc.saveFileAs());

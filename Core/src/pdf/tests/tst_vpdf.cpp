@@ -454,8 +454,7 @@ void tst_VPdf::htmlToPdf_askForFileName()
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Save Pdf"));
         QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Pdf File(*.pdf)")});
-        dialog->selectFile(chosen);
-        static_cast<QDialog *>(dialog)->accept();
+        CorvaneTest::chooseInFileDialog(dialog, chosen);
     });
     QVERIFY(VPdf::convertHtmlToPdf(QStringLiteral("in.html"), QStringLiteral("proposed.pdf"), {}, QString(), true, false));
     QVERIFY(pick.answered());

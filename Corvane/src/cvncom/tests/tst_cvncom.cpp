@@ -10,6 +10,7 @@
 #include "testmain.h"
 #include "vcore.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -867,12 +868,15 @@ void tst_CvnCom::pageWrites_delayCountsFromLineEnd()
 {
     // Each page write keeps the EEPROM busy for its write cycle after its last byte has
     // arrived; the transmit delay must cover the cycle from then, not from when the port
-    // took the bytes (13 bytes at 9600 baud are 13.5 ms on the line).
-    constexpr int WriteCycleMs = 30;
+    // took the bytes (13 bytes at 9600 baud are 13.5 ms on the line). So a write starts no
+    // sooner than the wire time of the one before and the delay after that one started. The
+    // gaps are taken where the writes start: where the simulator takes the bytes in, they
+    // may arrive late by any amount, and a late first write would look like a short gap.
+    constexpr int TxDelayMs = 35;
+    constexpr qint64 ByteNs = 10 * 1000 * 1000 * 1000LL / 9600;
     m_sim->setFast(false);
-    m_sim->setEepromWriteCycle(WriteCycleMs);
     QVERIFY(connectProduct());
-    m_com->setTxDelay(WriteCycleMs + 5);
+    m_com->setTxDelay(TxDelayMs);
     const QByteArray first = bytes("1112131415161718");
     const QByteArray second = bytes("2122232425262728");
     const DeviceCommandList writes{
@@ -880,10 +884,25 @@ void tst_CvnCom::pageWrites_delayCountsFromLineEnd()
         new DeviceCommand(QStringLiteral("page 17"), SC18IM700::writeExternalDeviceCommands(HeaderEeprom, "\x88" + second)),
         new DeviceCommand(QStringLiteral("page 18"), SC18IM700::writeExternalDeviceCommands(HeaderEeprom, "\x90" + first))};
     m_owned.append(writes);
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> startedNs;
+    QObject listener;
+    connect(m_com, &CvnCom::executingCommand, &listener, [&] { startedNs << clock.nsecsElapsed(); });
     QSignalSpy finished(m_com, &CvnCom::commandsFinished);
     m_com->executeDeviceCommands(writes, false);
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(startedNs.size(), writes.size());
+    for (int i = 1; i < writes.size(); ++i) {
+        const qint64 gapNs = startedNs.at(i) - startedNs.at(i - 1);
+        const qint64 leastNs = TxDelayMs * 1000 * 1000LL + writes.at(i - 1)->bytes().size() * ByteNs;
+        QVERIFY2(gapNs >= leastNs, qPrintable(QStringLiteral("write %1 started %2 us after the one before, "
+                                                             "before %3 us")
+                                                  .arg(i + 1)
+                                                  .arg(gapNs / 1000)
+                                                  .arg(leastNs / 1000)));
+    }
     QCOMPARE(m_sim->readMemory(0, HeaderEeprom, 0x80, 24), first + second + first);
 }
 

@@ -109,15 +109,7 @@ QString tst_MessagesPanel::writeWav(const QString &name, int samples)
 void tst_MessagesPanel::chooseFile(CvnAudioFileChooser *chooser, const QString &fileName)
 {
     ModalAnswerer answer([fileName](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        QVERIFY(dialog);
-        dialog->selectFile(fileName);
-        // selectFile leaves the name field alone while it has the keyboard focus, which the
-        // dialog takes whenever its window becomes active: put the name there as typed.
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        name->setText(QFileInfo(fileName).fileName());
-        static_cast<QDialog *>(dialog)->accept();
+        CorvaneTest::chooseInFileDialog(qobject_cast<QFileDialog *>(modal), fileName);
     });
     QPushButton *open = buttonWithTip(chooser, QStringLiteral("Click to select a message."));
     QVERIFY(open);

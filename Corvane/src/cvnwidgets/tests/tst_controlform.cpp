@@ -419,10 +419,7 @@ void tst_ControlForm::act(Row row)
     }
     case FileChooserRow: {
         CorvaneTest::ModalAnswerer answer([this](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            QVERIFY(dialog);
-            dialog->selectFile(m_wav);
-            static_cast<QDialog *>(dialog)->accept();
+            CorvaneTest::chooseInFileDialog(qobject_cast<QFileDialog *>(modal), m_wav);
         });
         const auto buttons = control->findChildren<QPushButton *>();
         for (QPushButton *button : buttons) {

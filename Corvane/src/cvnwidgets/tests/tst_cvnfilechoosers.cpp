@@ -65,13 +65,7 @@ std::function<void(QWidget *)> pickInDialog(const QString &path, SeenDialog *see
             static_cast<QDialog *>(dialog)->reject();
             return;
         }
-        dialog->selectFile(path);
-        // selectFile leaves the name field alone while it has the keyboard focus, which the
-        // dialog takes whenever its window becomes active: put the name there as typed.
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        name->setText(QFileInfo(path).fileName());
-        static_cast<QDialog *>(dialog)->accept();
+        CorvaneTest::chooseInFileDialog(dialog, path);
     };
 }
 

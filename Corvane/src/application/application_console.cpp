@@ -1,0 +1,167 @@
+// Console, log pane, options, style sheets and help.
+#include "application.h"
+
+#include "consolewidget.h"
+#include "cvncom.h"
+#include "cvnoptions.h"
+#include "logger.h"
+#include "mainwindow.h"
+#include "productconfigswidget.h"
+#include "vbasedialog.h"
+#include "vcore.h"
+#include "vloggerwidget.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ConsoleReplyMilliseconds = 200;
+
+bool hasOption(int flag)
+{
+    return g_cvnOptions && (g_cvnOptions->flags() & flag);
+}
+
+// The editor of the product hardware configurations: it saves its own edits, so the dialog
+// only closes.
+class ProductConfigurationsDialog : public VBaseDialog
+{
+public:
+    ProductConfigurationsDialog()
+    {
+        setObjectName(QStringLiteral("ProductConfigurationsDialog"));
+        m_mainLayout->insertWidget(0, new ProductConfigsWidget(this));
+        setWindowTitle(Application::tr("Product Hardware Configurations"));
+        m_buttonBox->button(QDialogButtonBox::Ok)->hide();
+        QPushButton *close = m_buttonBox->button(QDialogButtonBox::Cancel);
+        close->setText(Application::tr("&Close"));
+        close->show();
+        disconnect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    }
+};
+
+} // namespace
+
+void Application::log(const QString &text)
+{
+    LOG_TRACE().noquote() << text.toLocal8Bit().constData();
+}
+
+void Application::showConsole()
+{
+    mainWindow->consoleWidget->setVisible(hasOption(CvnOptions::SuperUser)
+                                          && mainWindow->showConsoleAct->isChecked());
+}
+
+void Application::showLogWidget()
+{
+    mainWindow->logWidget->setVisible(mainWindow->showLogAct->isChecked());
+}
+
+// Every line is hexadecimal bytes for the bridge, sent past the link's command handling.
+void Application::onConsoleCommandEntered(const QString &text)
+{
+    LOG_TRACE() << text;
+    if (!m_consoleTimer) {
+        m_consoleTimer = new QTimer(this);
+        m_consoleTimer->setSingleShot(true);
+        m_consoleTimer->setInterval(ConsoleReplyMilliseconds);
+        connect(m_consoleTimer, &QTimer::timeout, this, &Application::onConsoleRxTimeout);
+    }
+    g_cvnCom->setComMode(CvnCom::DirectMode);
+    connect(g_cvnCom, &CvnCom::receivedData, this, &Application::onConsoleReceivedData, Qt::UniqueConnection);
+    m_consoleTimer->start();
+    g_cvnCom->directWriteBuffer(QByteArray::fromHex(text.toLatin1()), 0);
+}
+
+void Application::stopConsoleWait()
+{
+    if (m_consoleTimer)
+        m_consoleTimer->stop();
+    disconnect(g_cvnCom, &CvnCom::receivedData, this, &Application::onConsoleReceivedData);
+    g_cvnCom->setComMode(CvnCom::ProtocolMode);
+}
+
+void Application::onConsoleReceivedData(const QByteArray &bytes)
+{
+    stopConsoleWait();
+    // With the file log on, the link's own traffic log already reaches the console.
+    if (hasOption(CvnOptions::LogEnabled))
+        return;
+    mainWindow->consoleWidget->result(QString::fromLatin1(bytes.toHex().toUpper()));
+}
+
+// Without a reply the link goes back to its protocol: product operations must keep working, and
+// a reply that comes later belongs to nobody.
+void Application::onConsoleRxTimeout()
+{
+    stopConsoleWait();
+    mainWindow->consoleWidget->result(QString());
+}
+
+void Application::editOptions()
+{
+    if (!g_cvnOptions->editOptions())
+        return;
+    g_cvnCom->comClose();
+    g_cvnCom->comOpen(g_cvnOptions->comPortNumber());
+}
+
+void Application::editProductConfigurations()
+{
+    ProductConfigurationsDialog dialog;
+    dialog.exec();
+}
+
+void Application::loadStyleSheet(const QString &name)
+{
+    QFile file(VCore::programPath(QStringLiteral("qss/%1.qss").arg(name.toLower())));
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    else
+        LOG_TRACE() << "No style sheet" << file.fileName();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    setStyleSheet(QString::fromLatin1(bytes));
+}
+
+void Application::reloadStyleSheet()
+{
+    loadStyleSheet(QStringLiteral("corvane"));
+}
+
+void Application::unloadStyleSheet()
+{
+    setStyleSheet(QString());
+}
+
+void Application::about()
+{
+    const QString text = QStringLiteral("<h3>%1 %2</h3>").arg(applicationName(), applicationVersion())
+                         + tr("<p>Corvane Application.</p>")
+                         + tr("<p>Made by %1.</p>").arg(organizationName())
+                         + tr("<p>Visit %1 for more information.</p>")
+                               .arg(QStringLiteral("<a href=\"https://www.varnel-avionics.com\">"
+                                                   "www.varnel-avionics.com</a>"));
+    QMessageBox::about(activeWindow(), tr("About %1").arg(applicationName()), text);
+}
+
+void Application::helpManual()
+{
+    QMessageBox box;
+    box.setText(tr("This feature has not yet been implemented."));
+    box.exec();
+}
+
+void Application::quit()
+{
+    QCoreApplication::quit();
+}

@@ -1,0 +1,106 @@
+// The TCP command server.
+#include "application.h"
+
+#include "clientsocket.h"
+#include "cvnmodel.h"
+#include "cvnoptions.h"
+#include "cvnproduct.h"
+#include "logger.h"
+#include "tcpserver.h"
+#include "vcore.h"
+
+#include <QNetworkInterface>
+
+namespace {
+
+const char *const ServerAddressSwitch = "-serveraddress";
+
+// The addresses a client may use: those of every interface when listening on all of them.
+QString listeningAddresses(const QHostAddress &address)
+{
+    QStringList texts;
+    if (address == QHostAddress::Any || address == QHostAddress::AnyIPv4) {
+        const QList<QHostAddress> all = QNetworkInterface::allAddresses();
+        for (const QHostAddress &one : all) {
+            bool ok = false;
+            if (one.toIPv4Address(&ok) != 0 && ok)
+                texts.append(ClientSocket::ipv4Text(one));
+        }
+    } else {
+        texts.append(address.toString());
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// The server listens on the loopback address: a wider one must be asked for by name.
+void Application::startTcpServer()
+{
+    LOG_INFO() << "Starting in server mode...";
+    tcpServer = new TcpServer;
+    connect(tcpServer, &TcpServer::log, this, &Application::log);
+    connect(tcpServer, &TcpServer::readFile, this, &Application::tcpReadFile);
+    connect(tcpServer, &TcpServer::selectPlugin, this, &Application::gotoProduct);
+    connect(tcpServer, &TcpServer::reconnect, this, &Application::reconnectProduct);
+    connect(tcpServer, &TcpServer::runPluginCommand, this, &Application::tcpRunProductCommand);
+    connect(tcpServer, &TcpServer::setData, this, &Application::setData);
+    connect(tcpServer, &TcpServer::kill, this, &Application::quit);
+
+    QHostAddress address(QHostAddress::LocalHost);
+    const QStringList args = arguments();
+    const int at = args.indexOf(QLatin1String(ServerAddressSwitch));
+    if (at >= 0) {
+        const QString text = args.value(at + 1);
+        if (!address.setAddress(text)) {
+            LOG_WARNING() << "Not a server address:" << text << "- listening on the loopback address.";
+            address = QHostAddress(QHostAddress::LocalHost);
+        }
+    }
+    const quint16 port = g_cvnOptions->serverPort();
+    if (!tcpServer->listenOn(port, address))
+        LOG_ERROR() << "Failed to bind to Port " << port << ".";
+    else
+        LOG_INFO() << "Server listening on [ " << listeningAddresses(address) << " ], Port "
+                   << tcpServer->serverPort() << ".";
+    appendMode(QStringLiteral("<b>S </b>"));
+}
+
+void Application::setData(const int &row, const QVariant &value)
+{
+    CvnProduct *product = currentProduct();
+    if (!product || !product->model)
+        return;
+    // Rows come from outside: one the model does not have is refused, not written somewhere.
+    if (row < 0 || row >= product->model->rowCount()) {
+        LOG_WARNING() << "Refused: row" << row << "is not a row of" << product->model->productModel();
+        return;
+    }
+    product->setData(row, value);
+}
+
+void Application::tcpRunProductCommand(const QStringList &words)
+{
+    CvnProduct *product = currentProduct();
+    if (!product)
+        return;
+    const QVariant result = product->runCommand(words);
+    if (!result.isValid())
+        return;
+    const QByteArray reply = TcpServer::commandReply(result);
+    tcpServer->writeReply(reply);
+    LOG_TRACE() << "'" << 4 << " Response Size Bytes'";
+    LOG_TRACE() << "'" << reply.size() - 4 << " Response Data Bytes'";
+}
+
+// A client names only data files of the program's data folder.
+void Application::tcpReadFile(const QString &fileName)
+{
+    const QString file = TcpServer::checkedDataFile(fileName, VCore::programPath(QStringLiteral("data")));
+    bool read = false;
+    if (file.isEmpty())
+        LOG_WARNING() << "Refused: not a data file of the data folder:" << ClientSocket::printable(fileName);
+    else
+        read = readFile(file);
+    tcpServer->writeReply(TcpServer::fileReply(read));
+}

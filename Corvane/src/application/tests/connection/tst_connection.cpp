@@ -1,0 +1,646 @@
+// The program's side of the product link, against the simulated product on a pseudo-terminal
+// linked as the program's product port: identification of a known and of an unknown product,
+// the not-connected warning, the port texts, the commands on the connected product and the
+// cable test.
+#include "programwithtestproduct.h"
+#include "shellrun.h"
+
+#include "cabletestdialog.h"
+#include "cvncom.h"
+#include "cvnoptions.h"
+#include "cvnproduct.h"
+#include "logcapture.h"
+#include "mainwindow.h"
+#include "modalanswerer.h"
+#include "productdataheader.h"
+#include "productsim.h"
+#include "propertiespassword.h"
+#include "productstreeview.h"
+#include "pseudoterminal.h"
+#include "mainsectionpanel.h"
+#include "sectionpanel.h"
+#include "selectproductdialog.h"
+
+#include <QAction>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <atomic>
+#include <thread>
+
+using ConnectionTest::testModelCode;
+using ShellTest::ShellRun;
+
+namespace {
+
+constexpr int Port = 1;
+constexpr int LoopbackPort = 2;
+constexpr int AbsentPort = 249;
+constexpr int IdentifyTimeoutMs = 20000;
+// Short connect pulses keep the handshake quick; the simulated bridge greets on every open.
+constexpr int ConnectIntervalMs = 100;
+constexpr int PulseWidthMs = 5;
+constexpr int WarningAt = 10;
+
+enum HeaderKind { TestHeader, BlankHeader, BadCrcHeader, UnknownModelHeader };
+
+// The test product's image with its header EEPROM replaced as the kind asks.
+bool loadProduct(ProductSim &sim, HeaderKind kind)
+{
+    if (!sim.loadImage(TestProduct::imageFile()))
+        return false;
+    QByteArray header = sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize);
+    switch (kind) {
+    case TestHeader:
+        return true;
+    case BlankHeader:
+        header.fill(char(0xFF));
+        break;
+    case BadCrcHeader:
+        // A serial-number byte changed behind the stored CRC.
+        header[16] = char(header.at(16) ^ 0x01);
+        break;
+    case UnknownModelHeader: {
+        ProductDataHeader made;
+        made.setProductInfo(QStringLiteral("VX99-999"), QStringLiteral("1234"), 0, QStringLiteral("A"));
+        header = made.data();
+        break;
+    }
+    }
+    return sim.writeMemory(0, 0xA0, 0, header);
+}
+
+void shortenPulses()
+{
+    g_cvnCom->setConnectInterval(ConnectIntervalMs);
+    g_cvnCom->setConnectPulseWidth(PulseWidthMs);
+}
+
+// Puts the simulated product on the port and shortens the link's pulses; replies come in
+// random pieces unless the delivery says otherwise.
+bool startProduct(ProductSim &sim, HeaderKind kind, int port = Port, ProductSim::Delivery delivery = ProductSim::Pieces)
+{
+    if (!loadProduct(sim, kind))
+        return false;
+    sim.setDelivery(delivery);
+    // The folder is this test's own: the link an earlier simulator left there may go.
+    sim.setReplaceLink(true);
+    if (!sim.start(VCore::programFolder(), port)) {
+        qWarning("%s", qPrintable(sim.errorString()));
+        return false;
+    }
+    shortenPulses();
+    return true;
+}
+
+QList<QAction *> productActions(MainWindow *w)
+{
+    return {w->readAct, w->writeAct, w->initializeAct, w->eraseAct, w->editPropertiesAct, w->reconnectAct};
+}
+
+bool allEnabled(const QList<QAction *> &actions, bool enabled)
+{
+    for (const QAction *action : actions) {
+        if (action->isEnabled() != enabled)
+            return false;
+    }
+    return true;
+}
+
+void clickButton(QWidget *dialog, const QString &name)
+{
+    auto *button = dialog->findChild<QPushButton *>(name);
+    QVERIFY2(button, qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The user clicks the product's name in the selection dialog, then presses Return.
+void chooseProduct(SelectProductDialog *dialog, const QString &name)
+{
+    QListWidget *list = dialog->listWidget();
+    const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    QTest::keyClick(dialog, Qt::Key_Return);
+}
+
+QString cableText(const QString &cable, const QString &verdict)
+{
+    return QStringLiteral("Testing %1 cable.  <b>%2</b>").arg(cable, verdict);
+}
+
+} // namespace
+
+class tst_Connection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void knownProduct_identifiedReadAndReleased();
+    void unknownHeader_selectionCancelled_asksAgain_data();
+    void unknownHeader_selectionCancelled_asksAgain();
+    void selectionAccepted_connectsChosenProductActionsStayDisabled();
+    void selectionAndPropertiesAccepted_initializedThenKnown();
+    void unknownHeader_withoutWindow_noQuestionLinkWaits();
+    void notConnectedCount_warnsOnceAtTenth_data();
+    void notConnectedCount_warnsOnceAtTenth();
+    void silentPort_oneWarningWhilePulsesGoOn();
+    void portClosed_textsAndDemoMode();
+    void reconnectAndReset_productIdentifiedAgain();
+    void commands_withoutConnectedProduct_doNothing();
+    void cableTest_closesLinkTestsAndReopens();
+
+private:
+    QString m_previousDirectory;
+};
+
+void tst_Connection::initTestCase()
+{
+    m_previousDirectory = QDir::currentPath();
+    QVERIFY(ConnectionTest::prepareProgramFolder());
+}
+
+void tst_Connection::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousDirectory);
+}
+
+void tst_Connection::knownProduct_identifiedReadAndReleased()
+{
+    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    ConnectionTest::addTestProduct(app);
+    CvnProduct *product = app->productsModel->product(testModelCode());
+    QVERIFY(product);
+    QAction own(QStringLiteral("Own Operation"));
+    own.setVisible(false);
+    product->actions.append(&own);
+    CorvaneTest::LogCapture log;
+
+    // Paced at the real line speed.
+    ProductSim sim;
+    QVERIFY(startProduct(sim, TestHeader, Port, ProductSim::Paced));
+    app->openComPort();
+    QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+
+    QCOMPARE(w->portLabel->text(), QStringLiteral("COM1"));
+    QCOMPARE(w->comPortAct->text(), QStringLiteral("Close COM1"));
+    QCOMPARE(w->resetComPortAct->text(), QStringLiteral("Reset COM1"));
+    const QString label = w->productLabel->text();
+    QVERIFY2(label.contains(QLatin1String("color='blue'><span style='background-color: #FFFFCC'><b>&nbsp;TEST-001&nbsp;")),
+             qPrintable(label));
+    QVERIFY2(label.endsWith(QLatin1String("<font size='5' color='blue'>COM1</font>")), qPrintable(label));
+    QCOMPARE(w->hardwareFilterLabel->text(), QStringLiteral("<b>H/W 1</b>"));
+
+    // Its row is bold and current, its main panel shown.
+    const QModelIndex row = app->productsModel->productIndex(product);
+    QVERIFY(row.data(Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(w->productsTreeView->currentIndex().row(), row.row());
+    QCOMPARE(w->productsTreeView->currentIndex().parent(), row.parent());
+    QCOMPARE(w->panelStack->currentWidget(), static_cast<QWidget *>(product->sectionWidget(product->metaObject()->className())));
+
+    QVERIFY(allEnabled(productActions(w), true));
+    QList<QAction *> menu = w->programMenu->actions();
+    QCOMPARE(menu.count(&own), 1);
+    QCOMPARE(menu.indexOf(&own) + 1, menu.indexOf(w->editPropertiesAct));
+    QVERIFY(own.isVisible());
+
+    // Read after connect (the image's data CRC is not the product's concern here).
+    QTRY_VERIFY_WITH_TIMEOUT(w->statusBar()->currentMessage().endsWith(QLatin1String("reading data from the TEST-001.")),
+                             IdentifyTimeoutMs);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Reading data from the TEST-001 ...")));
+
+    // A programming run keeps every menu out of reach.
+    emit product->availableStatusChanged(false);
+    QVERIFY(!w->menuBar()->isEnabled() && !w->fileToolBar->isEnabled() && !w->navigateToolBar->isEnabled());
+    emit product->availableStatusChanged(true);
+    QVERIFY(w->menuBar()->isEnabled() && w->fileToolBar->isEnabled() && w->navigateToolBar->isEnabled());
+
+    // The reset closes the connection at once and identifies the product anew.
+    w->resetComPortAct->trigger();
+    QVERIFY(!product->connected);
+    QVERIFY(!app->connectedProduct());
+    QVERIFY(allEnabled(productActions(w), false));
+    QVERIFY(!w->programMenu->actions().contains(&own));
+    QVERIFY(!own.isVisible());
+    QVERIFY(w->hardwareFilterLabel->text().isEmpty());
+    emit product->availableStatusChanged(false);
+    QVERIFY(w->menuBar()->isEnabled());
+
+    QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+    QCOMPARE(w->programMenu->actions().count(&own), 1);
+    QVERIFY(allEnabled(productActions(w), true));
+
+    app->closeComPort();
+    QVERIFY(!w->programMenu->actions().contains(&own));
+    product->actions.removeAll(&own);
+    run.finish();
+}
+
+void tst_Connection::unknownHeader_selectionCancelled_asksAgain_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("blank") << int(BlankHeader);
+    QTest::newRow("bad header crc") << int(BadCrcHeader);
+    QTest::newRow("model not listed") << int(UnknownModelHeader);
+}
+
+void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
+{
+    QFETCH(int, kind);
+    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    ConnectionTest::addTestProduct(app);
+    app->setHardwareConfigFilter(2);
+
+    ProductSim sim;
+    QVERIFY(startProduct(sim, HeaderKind(kind)));
+
+    QStringList classes;
+    QStringList names;
+    QStringList filterTexts;
+    int questions = 0;
+    CorvaneTest::ModalAnswerer answer(
+        [&](QWidget *modal) {
+            ++questions;
+            classes << QString::fromLatin1(modal->metaObject()->className());
+            filterTexts << w->hardwareFilterLabel->text();
+            auto *dialog = qobject_cast<SelectProductDialog *>(modal);
+            if (dialog && names.isEmpty()) {
+                for (int i = 0; i < dialog->listWidget()->count(); ++i)
+                    names << dialog->listWidget()->item(i)->text();
+            }
+            // The second time the port closes while the question is open: the answer then
+            // belongs to no link any more.
+            if (questions == 2)
+                app->closeComPort();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        },
+        2);
+    app->openComPort();
+    QTRY_COMPARE_WITH_TIMEOUT(answer.answeredCount(), 2, IdentifyTimeoutMs);
+
+    QCOMPARE(classes, QStringList({QStringLiteral("SelectProductDialog"), QStringLiteral("SelectProductDialog")}));
+    QCOMPARE(filterTexts, QStringList({QString(), QString()}));
+    QStringList expected = app->productsModel->productList(ProductsTreeModel::AllTypes).keys();
+    expected.sort();
+    QCOMPARE(names, expected);
+    QVERIFY(names.contains(testModelCode()));
+    QVERIFY(!app->connectedProduct());
+    QVERIFY(allEnabled(productActions(w), false));
+    // Closed while asking: the link stays closed instead of pulsing on a closed port.
+    QTRY_COMPARE(g_cvnCom->comState(), CvnCom::Closed);
+    QCOMPARE(w->portLabel->text(), QStringLiteral("COM1 Closed."));
+    run.finish();
+}
+
+void tst_Connection::selectionAccepted_connectsChosenProductActionsStayDisabled()
+{
+    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    ConnectionTest::addTestProduct(app);
+
+    ProductSim sim;
+    QVERIFY(startProduct(sim, BlankHeader));
+
+    QStringList classes;
+    CorvaneTest::ModalAnswerer answer(
+        [&](QWidget *modal) {
+            classes << QString::fromLatin1(modal->metaObject()->className());
+            if (auto *dialog = qobject_cast<SelectProductDialog *>(modal)) {
+                chooseProduct(dialog, testModelCode());
+                return;
+            }
+            // The properties dialog that comes next is cancelled: nothing is written.
+            QTest::keyClick(modal, Qt::Key_Escape);
+        },
+        2);
+    app->openComPort();
+    QTRY_COMPARE_WITH_TIMEOUT(answer.answeredCount(), 2, IdentifyTimeoutMs);
+    QCOMPARE(classes.first(), QStringLiteral("SelectProductDialog"));
+    QVERIFY2(classes.last().contains(QLatin1String("PropertiesDialog")), qPrintable(classes.last()));
+
+    CvnProduct *product = app->productsModel->product(testModelCode());
+    QTRY_COMPARE(app->connectedProduct(), product);
+    QVERIFY(allEnabled(productActions(w), false));
+    // Nothing went into the header EEPROM.
+    QCOMPARE(sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize), QByteArray(ProductDataHeader::HeaderSize, char(0xFF)));
+
+    app->closeComPort();
+    QVERIFY(!product->connected);
+    QVERIFY(!app->connectedProduct());
+    run.finish();
+}
+
+void tst_Connection::selectionAndPropertiesAccepted_initializedThenKnown()
+{
+    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages"), QStringLiteral("-noread")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    ConnectionTest::addTestProduct(app);
+    const QString password = QStringLiteral("open sesame");
+    PropertiesPassword::setPassword(password);
+
+    ProductSim sim;
+    QVERIFY(startProduct(sim, BlankHeader));
+    CorvaneTest::ModalAnswerer answer(
+        [&](QWidget *modal) {
+            if (auto *dialog = qobject_cast<SelectProductDialog *>(modal)) {
+                chooseProduct(dialog, testModelCode());
+                return;
+            }
+            // The properties dialog: the password typed, then Enter.
+            auto *field = modal->findChild<QLineEdit *>(QStringLiteral("password"));
+            QVERIFY(field);
+            field->setFocus();
+            QTest::keyClicks(field, password);
+            QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        },
+        2);
+    app->openComPort();
+    QTRY_COMPARE_WITH_TIMEOUT(answer.answeredCount(), 2, IdentifyTimeoutMs);
+
+    // Initialized, reconnected, and now known by the header just written.
+    QTRY_VERIFY_WITH_TIMEOUT(w->readAct->isEnabled(), IdentifyTimeoutMs);
+    QCOMPARE(app->connectedProduct(), app->productsModel->product(testModelCode()));
+    ProductDataHeader written;
+    QVERIFY(written.setData(sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize)));
+    QCOMPARE(written.model(), testModelCode());
+    QCOMPARE(written.headerCrc(), written.calculatedHeaderCrc());
+    app->closeComPort();
+    run.finish();
+}
+
+void tst_Connection::unknownHeader_withoutWindow_noQuestionLinkWaits()
+{
+    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-nogui")});
+    Application *app = run.app();
+    ProductSim sim;
+    QVERIFY(startProduct(sim, BlankHeader));
+
+    CorvaneTest::LogCapture log;
+    CorvaneTest::ModalAnswerer answer(QStringLiteral("reject"), 5);
+    app->openComPort();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Warning, QStringLiteral("no product can be chosen")), IdentifyTimeoutMs);
+    QCOMPARE(answer.answeredCount(), 0);
+    QCOMPARE(g_cvnCom->comState(), CvnCom::HeaderRead);
+    QVERIFY(!app->connectedProduct());
+    app->closeComPort();
+    run.finish();
+}
+
+void tst_Connection::notConnectedCount_warnsOnceAtTenth_data()
+{
+    QTest::addColumn<QStringList>("switches");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("messages") << QStringList{QStringLiteral("-noconnect")} << 2;
+    QTest::newRow("no messages") << QStringList{QStringLiteral("-noconnect"), QStringLiteral("-nomessages")} << 0;
+}
+
+void tst_Connection::notConnectedCount_warnsOnceAtTenth()
+{
+    QFETCH(QStringList, switches);
+    QFETCH(int, warnings);
+    ShellRun run(switches);
+    Application *app = run.app();
+    // The constructor's own notification counted one: the port opening starts from 0.
+    QMetaObject::invokeMethod(app, "comOpened", Q_ARG(QString, QStringLiteral("COM1")));
+
+    QList<int> shownAt;
+    int notifications = 0;
+    CorvaneTest::ModalAnswerer answer(
+        [&](QWidget *modal) {
+            shownAt << notifications;
+            QCOMPARE(modal->windowTitle(), QStringLiteral("Product Not Connected"));
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->text(), QStringLiteral("A product has not been found connected to your computer.\nIf a "
+                                                 "product is connected, try powering it off and then back on."));
+            box->button(QMessageBox::Ok)->click();
+        },
+        3);
+    const auto notify = [&](bool on) {
+        ++notifications;
+        QMetaObject::invokeMethod(app, "connected", Q_ARG(bool, on));
+    };
+    for (int i = 0; i < 2 * WarningAt; ++i)
+        notify(false);
+    // A product answering starts the count again.
+    notify(true);
+    notifications = 0;
+    for (int i = 0; i < WarningAt; ++i)
+        notify(false);
+
+    QCOMPARE(answer.answeredCount(), warnings);
+    if (warnings)
+        QCOMPARE(shownAt, QList<int>({WarningAt, WarningAt}));
+    run.finish();
+}
+
+void tst_Connection::silentPort_oneWarningWhilePulsesGoOn()
+{
+    ShellRun run({QStringLiteral("-noconnect")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    // A port on which nothing answers.
+    CorvaneTest::PseudoTerminal silent;
+    QVERIFY(silent.isOpen());
+    QDir(VCore::programFolder()).mkpath(QStringLiteral("ports"));
+    const QString link = VCore::programPath(QStringLiteral("ports/COM%1").arg(Port));
+    QFile::remove(link);
+    QVERIFY(QFile::link(silent.slavePath(), link));
+
+    shortenPulses();
+    QSignalSpy pulses(g_cvnCom, &CvnCom::connected);
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 5);
+    app->openComPort();
+    QTRY_VERIFY_WITH_TIMEOUT(pulses.count() >= 2 * WarningAt, IdentifyTimeoutMs);
+    QCOMPARE(answer.answeredCount(), 1);
+    QCOMPARE(answer.title(), QStringLiteral("Product Not Connected"));
+    QCOMPARE(w->connectionIconLabel->pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(QStringLiteral(":/icons/disconnected")).toImage());
+    app->closeComPort();
+    QFile::remove(link);
+    run.finish();
+}
+
+void tst_Connection::portClosed_textsAndDemoMode()
+{
+    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    g_cvnOptions->setComPortNumber(3);
+    ProductSim sim;
+    QVERIFY(startProduct(sim, TestHeader, 3));
+
+    app->openComPort();
+    QTRY_COMPARE(w->portLabel->text(), QStringLiteral("COM3"));
+    QCOMPARE(w->comPortAct->text(), QStringLiteral("Close COM3"));
+    QCOMPARE(w->resetComPortAct->text(), QStringLiteral("Reset COM3"));
+    QVERIFY(w->productLabel->text().contains(QLatin1String("color='red'><span style='background-color: #FFFFCC'>"
+                                                           "<b>&nbsp;Demo Mode&nbsp;")));
+    QVERIFY(w->productLabel->text().endsWith(QLatin1String("color='blue'>COM3</font>")));
+
+    app->closeComPort();
+    QCOMPARE(w->portLabel->text(), QStringLiteral("COM3 Closed."));
+    QCOMPARE(w->comPortAct->text(), QStringLiteral("Open COM3 (this will initiate a product connect as well)"));
+    QCOMPARE(w->resetComPortAct->text(), QStringLiteral("Reset COM3"));
+    QVERIFY(w->productLabel->text().contains(QLatin1String("&nbsp;Demo Mode&nbsp;")));
+    QVERIFY2(w->productLabel->text().endsWith(QLatin1String("color='blue'>COM3 (Closed)</font>")),
+             qPrintable(w->productLabel->text()));
+
+    // The menu command opens it again.
+    w->comPortAct->trigger();
+    QTRY_COMPARE(w->portLabel->text(), QStringLiteral("COM3"));
+    app->closeComPort();
+    // The options are saved when the program ends: the next runs use the usual port.
+    g_cvnOptions->setComPortNumber(Port);
+    run.finish();
+}
+
+void tst_Connection::reconnectAndReset_productIdentifiedAgain()
+{
+    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-noread")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    ConnectionTest::addTestProduct(app);
+    ProductSim sim;
+    QVERIFY(startProduct(sim, TestHeader));
+    app->openComPort();
+    QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct(), IdentifyTimeoutMs);
+    CvnProduct *product = app->connectedProduct();
+
+    // The link asks the product again: released at once, identified anew.
+    QSignalSpy closed(g_cvnCom, &CvnCom::connectionClosed);
+    w->reconnectAct->trigger();
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!app->connectedProduct());
+    QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+
+    // The reset tells so for a moment, without waiting for an answer.
+    w->resetComPortAct->trigger();
+    QMessageBox *popUp = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (box && box->isVisible() && box->windowTitle() == QLatin1String("Reset"))
+            popUp = box;
+    }
+    QVERIFY(popUp);
+    QCOMPARE(popUp->text(), QStringLiteral("COM1 Reset."));
+    QVERIFY(!app->connectedProduct());
+    QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+    app->closeComPort();
+    run.finish();
+}
+
+void tst_Connection::commands_withoutConnectedProduct_doNothing()
+{
+    ShellRun run({QStringLiteral("-noconnect")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    ConnectionTest::addTestProduct(app);
+    // Selected in the tree, but not connected.
+    app->gotoProduct(testModelCode());
+    QVERIFY(app->currentProduct());
+    QVERIFY(!app->connectedProduct());
+    w->statusBar()->showMessage(QStringLiteral("untouched"));
+
+    CorvaneTest::LogCapture log;
+    CorvaneTest::ModalAnswerer answer(QStringLiteral("reject"), 10);
+    app->readProduct();
+    app->writeProduct();
+    app->initializeProduct();
+    app->editProductProperties();
+    app->eraseProduct();
+    app->reconnectProduct();
+    QCOMPARE(answer.answeredCount(), 0);
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("untouched"));
+    for (const QString &text : {QStringLiteral("Reading data"), QStringLiteral("Writing"), QStringLiteral("Initializing"),
+                                QStringLiteral("Erasing"), QStringLiteral("Updating product information")}) {
+        for (Logger::LogLevel level : {Logger::Trace, Logger::Info})
+            QVERIFY2(!log.contains(level, text), qPrintable(text));
+    }
+    QCOMPARE(g_cvnCom->comState(), CvnCom::Closed);
+    run.finish();
+}
+
+void tst_Connection::cableTest_closesLinkTestsAndReopens()
+{
+    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages"), QStringLiteral("-noread")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    ConnectionTest::addTestProduct(app);
+    ProductSim sim;
+    QVERIFY(startProduct(sim, TestHeader));
+    app->openComPort();
+    QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct(), IdentifyTimeoutMs);
+    CvnProduct *product = app->connectedProduct();
+
+    // The control cable's plug: what goes out of its port comes back, byte by byte.
+    CorvaneTest::PseudoTerminal plug;
+    QVERIFY(plug.isOpen());
+    const QString plugLink = VCore::programPath(QStringLiteral("ports/COM%1").arg(LoopbackPort));
+    QFile::remove(plugLink);
+    QVERIFY(QFile::link(plug.slavePath(), plugLink));
+    g_cvnOptions->setComPort2Number(LoopbackPort);
+    std::atomic<bool> plugged{true};
+    std::thread echo([&] {
+        while (plugged) {
+            const QByteArray byte = plug.read(1, 50);
+            if (!byte.isEmpty())
+                plug.write(byte);
+        }
+    });
+
+    QStringList texts;
+    bool linkClosedMeanwhile = false;
+    CorvaneTest::ModalAnswerer answer([&](QWidget *modal) {
+        auto *dialog = qobject_cast<CableTestDialog *>(modal);
+        QVERIFY(dialog);
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("statusLabel"));
+        linkClosedMeanwhile = !app->connectedProduct() && g_cvnCom->comState() == CvnCom::Closed;
+        // The configuration cable's port holds the product, which sends no echo.
+        clickButton(dialog, QStringLiteral("configurationButton"));
+        texts << label->text();
+        clickButton(dialog, QStringLiteral("controlButton"));
+        texts << label->text();
+        g_cvnOptions->setComPort2Number(AbsentPort);
+        clickButton(dialog, QStringLiteral("controlButton"));
+        texts << label->text();
+        dialog->reject();
+    });
+    w->testCablesAct->trigger();
+    plugged = false;
+    echo.join();
+    QFile::remove(plugLink);
+
+    QVERIFY(answer.answered());
+    QVERIFY(linkClosedMeanwhile);
+    QCOMPARE(texts, QStringList({cableText(QStringLiteral("Configuration"), QStringLiteral("Error Reading COM1.")),
+                                 cableText(QStringLiteral("Control"), QStringLiteral("Read OK!")),
+                                 cableText(QStringLiteral("Control"), QStringLiteral("Error Opening COM249."))}));
+    // The product link opens again and the product is identified anew.
+    QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+    app->closeComPort();
+    g_cvnOptions->setComPort2Number(0);
+    run.finish();
+}
+
+SHELL_TEST_MAIN(tst_Connection)
+#include "tst_connection.moc"

@@ -1,0 +1,101 @@
+#include "shellrun.h"
+
+#include "consolewidget.h"
+#include "cvncom.h"
+#include "mainwindow.h"
+#include "productsim.h"
+#include "vcore.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using ShellTest::ShellRun;
+
+namespace {
+
+constexpr int Port = 1;
+constexpr int IdentifyTimeoutMs = 20000;
+
+// Types a line into the console and ends it with Return, as a technician does.
+void typeLine(ConsoleWidget *console, const QString &line)
+{
+    console->setFocus();
+    QTest::keyClicks(console, line);
+    QTest::keyClick(console, Qt::Key_Return);
+}
+
+// Result lines of the console with exactly that text (a log copy "Rx: ..." does not count); a
+// result may follow a prompt that a log copy left behind.
+int resultLines(ConsoleWidget *console, const QString &text)
+{
+    const QStringList lines = console->toPlainText().split(QLatin1Char('\n'));
+    return lines.count(text) + lines.count(QStringLiteral("> ") + text);
+}
+
+} // namespace
+
+class tst_ApplicationConsole : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void console_bytesToBridgeAndReplyPrinted();
+
+private:
+    QString m_previousDirectory;
+};
+
+void tst_ApplicationConsole::initTestCase()
+{
+    m_previousDirectory = ShellTest::enterStagedProgramFolder();
+    QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("corvanedat/products.dat"))));
+}
+
+void tst_ApplicationConsole::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousDirectory);
+}
+
+void tst_ApplicationConsole::console_bytesToBridgeAndReplyPrinted()
+{
+    const QString image = VCore::programPath(QStringLiteral("va39-001.json"));
+    QVERIFY(QFile::copy(QFINDTESTDATA("../../../../../tools/productsim/images/va39-001.json"), image));
+    ShellRun run({QStringLiteral("-noread"), QStringLiteral("-rd"), QStringLiteral("-noconnect")});
+    ProductSim sim;
+    QVERIFY2(sim.loadImage(image), qPrintable(sim.errorString()));
+    sim.setDelivery(ProductSim::Pieces);
+    QVERIFY2(sim.start(VCore::programFolder(), Port), qPrintable(sim.errorString()));
+    MainWindow *w = run.window();
+    w->showConsoleAct->trigger();
+    QVERIFY(w->consoleWidget->isVisible());
+    run.app()->openComPort();
+    QTRY_VERIFY_WITH_TIMEOUT(run.app()->connectedProduct(), IdentifyTimeoutMs);
+    QTRY_COMPARE(g_cvnCom->comMode(), CvnCom::ProtocolMode);
+
+    // The bridge's register read of its I2C address register: R, 06, P.
+    ConsoleWidget *console = w->consoleWidget;
+    const int earlier = resultLines(console, QStringLiteral("26"));
+    typeLine(console, QStringLiteral("52 06 50"));
+    QTRY_VERIFY2(resultLines(console, QStringLiteral("26")) == earlier + 1, qPrintable(console->toPlainText()));
+    QCOMPARE(g_cvnCom->comMode(), CvnCom::ProtocolMode);
+
+    // A line the bridge does not answer: a new prompt, and the link is back in its protocol.
+    const QString before = console->toPlainText();
+    typeLine(console, QStringLiteral("zz"));
+    QTRY_VERIFY(console->toPlainText().size() > before.size() + 2);
+    QTRY_COMPARE(g_cvnCom->comMode(), CvnCom::ProtocolMode);
+    // The same read, written without blanks between two of the bytes, still answers.
+    typeLine(console, QStringLiteral("5206 50"));
+    QTRY_COMPARE(resultLines(console, QStringLiteral("26")), earlier + 2);
+
+    run.finish();
+    QTRY_VERIFY(!sim.isPortOpen());
+}
+
+SHELL_TEST_MAIN(tst_ApplicationConsole)
+#include "tst_applicationconsole.moc"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "application.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+namespace ShellTest {
+
+// One run of the program in the test's process: the application built from a command line
+// (the program's name comes first by itself), destroyed by finish() or with the object.
+class ShellRun
+{
+public:
+    explicit ShellRun(const QStringList &switches);
+    ~ShellRun();
+
+    Application *app() const { return m_app.get(); }
+    MainWindow *window() const { return m_app ? m_app->mainWindow : nullptr; }
+    // Runs the exit sequence now.
+    void finish();
+
+private:
+    QList<QByteArray> m_storage;
+    std::vector<char *> m_argv;
+    int m_argc = 0;
+    std::unique_ptr<Application> m_app;
+};
+
+// The program folder as the run script leaves it: the build's products list staged in it and
+// the working folder set to it. Returns the working folder it replaced.
+QString enterStagedProgramFolder();
+
+// Prepares the process for runs: headless platform, pinned locale, the logger, a temporary
+// program folder; then runs the test object.
+int runTests(QObject *testObject, int argc, char **argv);
+
+} // namespace ShellTest
+
+#define SHELL_TEST_MAIN(TestObject)                                                                \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return ShellTest::runTests(&tc, argc, argv);                                               \
+    }

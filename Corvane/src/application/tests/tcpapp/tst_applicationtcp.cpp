@@ -1,0 +1,438 @@
+#include "shellrun.h"
+
+#include "clientsocket.h"
+#include "cvnmodel.h"
+#include "cvnoptions.h"
+#include "cvnproduct.h"
+#include "logcapture.h"
+#include "mainwindow.h"
+#include "productstreeproxymodel.h"
+#include "productstreeview.h"
+#include "tcpserver.h"
+#include "testmodel.h"
+#include "testproduct.h"
+#include "vcore.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using ShellTest::ShellRun;
+
+namespace {
+
+const char *const CommandModelCode = "TEST-001";
+
+// The test product with product commands: "echo" answers its argument as bytes, "words" the
+// word list, "hold" waits until the asking connection has gone and then answers.
+class CommandProduct : public TestProduct
+{
+    Q_OBJECT
+
+public:
+    static TcpServer *server;
+
+    CvnProduct *create() override { return createProduct(metaObject()->className()); }
+
+    QVariant runCommand(const QStringList &words) override
+    {
+        const QString name = words.value(0);
+        if (name == QLatin1String("echo"))
+            return words.value(1).toUtf8();
+        if (name == QLatin1String("words"))
+            return words;
+        if (name == QLatin1String("hold")) {
+            emit holding();
+            (void)QTest::qWaitFor([] {
+                ClientSocket *asking = server ? server->requestingSocket() : nullptr;
+                return !asking || asking->state() != QAbstractSocket::ConnectedState;
+            });
+            return QByteArrayLiteral("late");
+        }
+        return QVariant();
+    }
+
+signals:
+    void holding();
+};
+
+TcpServer *CommandProduct::server = nullptr;
+
+// A client of the command server, as another program would be.
+class Client
+{
+public:
+    explicit Client(quint16 port)
+    {
+        m_socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+        m_connected = m_socket.waitForConnected(5000);
+    }
+
+    bool connected() const { return m_connected; }
+    QTcpSocket &socket() { return m_socket; }
+
+    void send(const QByteArray &bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.flush();
+    }
+
+    // Waits (the server runs in this thread) until n bytes have arrived and takes them.
+    QByteArray take(int n)
+    {
+        (void)QTest::qWaitFor([&] { return m_socket.bytesAvailable() >= n; }, 5000);
+        return m_socket.read(n);
+    }
+
+private:
+    QTcpSocket m_socket;
+    bool m_connected = false;
+};
+
+QByteArray bigEndian32(qint32 value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::BigEndian);
+    stream << value;
+    return bytes;
+}
+
+} // namespace
+
+class tst_ApplicationTcp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void start_listensOnLoopbackAndShowsServerMode();
+    void serverAddress_chosenOrLoopback_data();
+    void serverAddress_chosenOrLoopback();
+    void version_answersOnItsConnection();
+    void close_onlyWholeLineEndsConnection();
+    void message_goesIntoLog();
+    void select_makesProductCurrent();
+    void readFile_data();
+    void readFile();
+    void readFile_framing();
+    void command_answersBinaryReply_data();
+    void command_answersBinaryReply();
+    void command_unknownAnswersNothing();
+    void setData_setsRowOfCurrentProduct();
+    void twoClients_eachGetsOwnReplies();
+    void clientGoneBeforeReply_replyDropped();
+    void kill_endsProgramThroughExitSequence();
+
+private:
+    quint16 port() const { return m_run->app()->tcpServer->serverPort(); }
+    QString writeDataFile(const QString &name);
+    void startRun(const QStringList &switches);
+
+    std::unique_ptr<ShellRun> m_run;
+    std::unique_ptr<CorvaneTest::LogCapture> m_log;
+};
+
+void tst_ApplicationTcp::initTestCase()
+{
+    QVERIFY(TestModel::installLevelTables());
+}
+
+void tst_ApplicationTcp::init()
+{
+    m_log = std::make_unique<CorvaneTest::LogCapture>();
+    startRun({});
+}
+
+void tst_ApplicationTcp::startRun(const QStringList &switches)
+{
+    m_run = std::make_unique<ShellRun>(QStringList{QStringLiteral("-noconnect"), QStringLiteral("-s"),
+                                                   QStringLiteral("-port"), QStringLiteral("0")}
+                                       + switches);
+    Application *app = m_run->app();
+    QVERIFY(app->tcpServer);
+    CommandProduct::server = app->tcpServer;
+    // The command product joins the tree as a product row of its own.
+    app->productsModel->treeModel()->registerProduct<CommandProduct>(
+        QString::fromLatin1(CommandModelCode), QStringLiteral("Command Product"), ProductsTreeModel::AudioControllers, 1);
+    app->productsModel->invalidate();
+    QVERIFY(app->productsModel->productIndex(QString::fromLatin1(CommandModelCode)).isValid());
+}
+
+void tst_ApplicationTcp::cleanup()
+{
+    CommandProduct::server = nullptr;
+    m_run.reset();
+    m_log.reset();
+}
+
+QString tst_ApplicationTcp::writeDataFile(const QString &name)
+{
+    CvnProduct *product = m_run->app()->productsModel->product(QString::fromLatin1(CommandModelCode));
+    if (!product)
+        return QString();
+    QDir().mkpath(VCore::programPath(QStringLiteral("data")));
+    const QString path = VCore::programPath(QStringLiteral("data/") + name);
+    return product->writeFile(path) ? path : QString();
+}
+
+void tst_ApplicationTcp::start_listensOnLoopbackAndShowsServerMode()
+{
+    TcpServer *server = m_run->app()->tcpServer;
+    QVERIFY(server->isListening());
+    QCOMPARE(server->serverAddress(), QHostAddress(QHostAddress::LocalHost));
+    QVERIFY(m_run->window()->modeLabel->text().contains(QLatin1String("<b>S </b>")));
+    QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Starting in server mode...")));
+    QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Server listening on")));
+}
+
+void tst_ApplicationTcp::serverAddress_chosenOrLoopback_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("listening");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("every interface") << "0.0.0.0" << "0.0.0.0" << false;
+    QTest::newRow("not an address") << "server.example" << "127.0.0.1" << true;
+    QTest::newRow("missing") << "" << "127.0.0.1" << true;
+}
+
+void tst_ApplicationTcp::serverAddress_chosenOrLoopback()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, listening);
+    QFETCH(bool, refused);
+    m_run.reset();
+    m_log->clear();
+    QStringList switches{QStringLiteral("-serveraddress")};
+    if (!given.isEmpty())
+        switches.append(given);
+    startRun(switches);
+    QVERIFY(m_run->app()->tcpServer->isListening());
+    QCOMPARE(m_run->app()->tcpServer->serverAddress().toString(), listening);
+    QCOMPARE(m_log->contains(Logger::Warning, QStringLiteral("Not a server address")), refused);
+}
+
+void tst_ApplicationTcp::version_answersOnItsConnection()
+{
+    Client client(port());
+    QVERIFY(client.connected());
+    client.send("-v\n");
+    QCOMPARE(client.take(6), QByteArray(Application::Version));
+    QVERIFY(m_log->contains(Logger::Trace, QStringLiteral("W: '0.77.1' (6 bytes)")));
+}
+
+void tst_ApplicationTcp::close_onlyWholeLineEndsConnection()
+{
+    Client client(port());
+    QVERIFY(client.connected());
+    // Not the whole line: ignored, the connection stays.
+    client.send("-x \n-x\r\n-xy\n-v\n");
+    QCOMPARE(client.take(6), QByteArray(Application::Version));
+    client.send("-x\n-v\n");
+    QCOMPARE(client.take(4), QByteArrayLiteral("Ok.\n"));
+    QTRY_COMPARE(client.socket().state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(client.socket().bytesAvailable(), qint64(0));
+}
+
+void tst_ApplicationTcp::message_goesIntoLog()
+{
+    Client client(port());
+    QVERIFY(client.connected());
+    client.send("-mStation 4 ready\x07\n");
+    QTRY_VERIFY(m_log->contains(Logger::Trace, QStringLiteral("Station 4 ready\n")));
+    QVERIFY(!m_log->contains(Logger::Trace, QStringLiteral("\x07")));
+}
+
+void tst_ApplicationTcp::select_makesProductCurrent()
+{
+    Application *app = m_run->app();
+    Client client(port());
+    QVERIFY(client.connected());
+    client.send("-d" + QByteArray(CommandModelCode) + "\n");
+    QTRY_VERIFY(app->currentProduct());
+    QTRY_COMPARE(app->currentProduct()->model->productModel(), QString::fromLatin1(CommandModelCode));
+    // An unknown name leaves the selection alone.
+    client.send("-dNO-SUCH\n-v\n");
+    client.take(6);
+    QCOMPARE(app->currentProduct()->model->productModel(), QString::fromLatin1(CommandModelCode));
+}
+
+void tst_ApplicationTcp::readFile_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<qint32>("result");
+    QTest::newRow("relative") << QByteArray("-fread.cvn\n") << 0;
+    QTest::newRow("absolute") << QByteArray("-f%DATA%/read.cvn\n") << 0;
+    QTest::newRow("missing") << QByteArray("-fmissing.cvn\n") << 1;
+    QTest::newRow("outside") << QByteArray("-f../read.cvn\n") << 1;
+    QTest::newRow("not cvn") << QByteArray("-fread.txt\n") << 1;
+    QTest::newRow("cr kept") << QByteArray("-fread.cvn\r\n") << 1;
+    QTest::newRow("blank kept") << QByteArray("-f read.cvn\n") << 1;
+}
+
+void tst_ApplicationTcp::readFile()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(qint32, result);
+    const QString file = writeDataFile(QStringLiteral("read.cvn"));
+    QVERIFY(!file.isEmpty());
+    QFile::copy(file, VCore::programPath(QStringLiteral("read.cvn")));
+    QFile::copy(file, VCore::programPath(QStringLiteral("data/read.txt")));
+    line.replace("%DATA%", VCore::programPath(QStringLiteral("data")).toUtf8());
+
+    Application *app = m_run->app();
+    Client client(port());
+    QVERIFY(client.connected());
+    client.send(line);
+    QCOMPARE(client.take(4), bigEndian32(result));
+    if (result == 0) {
+        // The file names its product, which becomes the current one.
+        QVERIFY(app->currentProduct());
+        QCOMPARE(app->currentProduct()->model->productModel(), QString::fromLatin1(CommandModelCode));
+        QCOMPARE(QFileInfo(app->currentProduct()->fileName()).fileName(), QStringLiteral("read.cvn"));
+    }
+}
+
+void tst_ApplicationTcp::readFile_framing()
+{
+    QVERIFY(!writeDataFile(QStringLiteral("frame.cvn")).isEmpty());
+    Client client(port());
+    QVERIFY(client.connected());
+    // Two lines and a partial one in one write; text behind a NUL is dropped.
+    client.send(QByteArray("-fframe.cvn\0junk\n-fnone.cvn\n-ffra", 33));
+    QCOMPARE(client.take(8), bigEndian32(0) + bigEndian32(1));
+    QVERIFY(!client.socket().waitForReadyRead(100));
+    client.send("me.cvn\n");
+    QCOMPARE(client.take(4), bigEndian32(0));
+}
+
+void tst_ApplicationTcp::command_answersBinaryReply_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("bytes") << QByteArray("-cecho abc\n") << QVariant(QByteArrayLiteral("abc"));
+    QTest::newRow("empty bytes") << QByteArray("-cecho\n") << QVariant(QByteArray(""));
+    QTest::newRow("argument with blanks") << QByteArray("-cwords one two\n")
+                                          << QVariant(QStringList{"words", "one two"});
+}
+
+void tst_ApplicationTcp::command_answersBinaryReply()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QVariant, value);
+    Client client(port());
+    QVERIFY(client.connected());
+    client.send("-d" + QByteArray(CommandModelCode) + "\n" + line);
+    const QByteArray size = client.take(4);
+    QCOMPARE(size.size(), 4);
+    QDataStream sizeStream(size);
+    sizeStream.setByteOrder(QDataStream::BigEndian);
+    qint32 count = 0;
+    sizeStream >> count;
+    const QByteArray body = client.take(count);
+    QCOMPARE(body.size(), count);
+    QDataStream stream(body);
+    stream.setVersion(QDataStream::Qt_4_6);
+    stream.setByteOrder(QDataStream::BigEndian);
+    QVariant received;
+    stream >> received;
+    QCOMPARE(received, value);
+    QVERIFY(stream.atEnd());
+    if (value.type() == QVariant::ByteArray)
+        QCOMPARE(count, 9 + value.toByteArray().size());
+    QVERIFY(m_log->contains(Logger::Trace, QStringLiteral("Response Data Bytes")));
+}
+
+void tst_ApplicationTcp::command_unknownAnswersNothing()
+{
+    Client client(port());
+    QVERIFY(client.connected());
+    // No current product, then a product without that command: neither answers.
+    m_run->app()->mainWindow->productsTreeView->setCurrentIndex(QModelIndex());
+    client.send("-cecho x\n-d" + QByteArray(CommandModelCode) + "\n-cnothing\n-v\n");
+    QCOMPARE(client.take(6), QByteArray(Application::Version));
+    QCOMPARE(client.socket().bytesAvailable(), qint64(0));
+}
+
+void tst_ApplicationTcp::setData_setsRowOfCurrentProduct()
+{
+    Application *app = m_run->app();
+    Client client(port());
+    QVERIFY(client.connected());
+    const int row = TestModel::FirstTextRow;
+    client.send("-d" + QByteArray(CommandModelCode) + "\n-u" + QByteArray::number(row) + " CABIN\n");
+    QTRY_VERIFY(app->currentProduct());
+    CvnModel *model = app->currentProduct()->model;
+    QTRY_COMPARE(model->data(model->index(row, 0), Qt::EditRole).toString(), QStringLiteral("CABIN"));
+    QVERIFY(!model->isModified());
+    // Rows the model does not have and lines without a blank change nothing.
+    const QVariant before = model->data(model->index(0, 0), Qt::EditRole);
+    client.send("-u99999 X\n-u-1 X\n-u5\n-u 0 X\n-v\n");
+    client.take(6);
+    QCOMPARE(model->data(model->index(row, 0), Qt::EditRole).toString(), QStringLiteral("CABIN"));
+    QCOMPARE(model->data(model->index(0, 0), Qt::EditRole), before);
+    QVERIFY(m_log->contains(Logger::Warning, QStringLiteral("Refused: row 99999")));
+}
+
+void tst_ApplicationTcp::twoClients_eachGetsOwnReplies()
+{
+    QVERIFY(!writeDataFile(QStringLiteral("two.cvn")).isEmpty());
+    Client first(port());
+    QVERIFY(first.connected());
+    Client second(port());
+    QVERIFY(second.connected());
+    QTRY_VERIFY(m_run->app()->tcpServer->clientSocket());
+    first.send("-ftwo.cvn\n");
+    second.send("-v\n");
+    QCOMPARE(first.take(4), bigEndian32(0));
+    QCOMPARE(second.take(6), QByteArray(Application::Version));
+    first.send("-d" + QByteArray(CommandModelCode) + "\n-cecho 1\n");
+    QCOMPARE(first.take(4), bigEndian32(9 + 1));
+    QVERIFY(!second.socket().waitForReadyRead(100));
+    QCOMPARE(second.socket().bytesAvailable(), qint64(0));
+}
+
+void tst_ApplicationTcp::clientGoneBeforeReply_replyDropped()
+{
+    auto *product = qobject_cast<CommandProduct *>(
+        m_run->app()->productsModel->product(QString::fromLatin1(CommandModelCode)));
+    QVERIFY(product);
+    auto client = std::make_unique<Client>(port());
+    QVERIFY(client->connected());
+    connect(product, &CommandProduct::holding, this, [&] { client->socket().abort(); });
+    client->send("-d" + QByteArray(CommandModelCode) + "\n-chold\n");
+    QTRY_VERIFY(m_log->contains(Logger::Trace, QStringLiteral("dropped: the connection has gone")));
+    // The server goes on serving.
+    Client next(port());
+    QVERIFY(next.connected());
+    next.send("-v\n");
+    QCOMPARE(next.take(6), QByteArray(Application::Version));
+}
+
+void tst_ApplicationTcp::kill_endsProgramThroughExitSequence()
+{
+    // Without a window nothing else can end the run.
+    m_run.reset();
+    startRun({QStringLiteral("-nogui")});
+    QVERIFY(!m_run->window()->isVisible());
+    Client client(port());
+    QVERIFY(client.connected());
+    client.send("-k\n");
+    // A run that does not end fails instead of hanging.
+    QTimer::singleShot(10000, m_run->app(), [] { QCoreApplication::exit(1); });
+    QCOMPARE(m_run->app()->exec(), 0);
+    m_run->finish();
+    QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Corvane ending.")));
+}
+
+SHELL_TEST_MAIN(tst_ApplicationTcp)
+#include "tst_applicationtcp.moc"
