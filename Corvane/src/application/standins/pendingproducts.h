@@ -167,16 +167,6 @@ class Va38002v2 : public StandInProduct
     Q_OBJECT
 };
 
-// va39001
-class Va39001 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39001v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va39002
 class Va39002 : public StandInProduct
 {

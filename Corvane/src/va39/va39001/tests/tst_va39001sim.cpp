@@ -1,0 +1,321 @@
+// A VA39-001 of each revision against the simulated product over its pseudo-terminal: the read,
+// edit, write and verify road with the pin configuration coming back from the unit's pins, and
+// the GPIO switches of alert recording.
+#include "alertspanel.h"
+#include "alertsrecordwidget.h"
+#include "cvncom.h"
+#include "cvnoptions.h"
+#include "logcapture.h"
+#include "productinterface.h"
+#include "productsim.h"
+#include "stagedfiles.h"
+#include "testmain.h"
+#include "va39001.h"
+#include "va39001model.h"
+#include "va39001v2.h"
+#include "vcore.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+
+#include <memory>
+
+namespace {
+
+constexpr int Port = 7;
+constexpr int ConnectIntervalMs = 200;
+constexpr int ResponseTimeoutMs = 1000;
+constexpr int FaultTimeoutMs = 300;
+constexpr int SignalWaitMs = 60000;
+
+using Rows = Va39001Model;
+
+std::unique_ptr<Va39001> makeRevision(int revision)
+{
+    std::unique_ptr<Va39001> product;
+    if (revision == 2)
+        product = std::make_unique<Va39001v2>();
+    else
+        product = std::make_unique<Va39001>();
+    product->afterCreated();
+    return product;
+}
+
+QString imageFile(int revision)
+{
+    return QFINDTESTDATA(revision == 2 ? "../../../../../tools/productsim/images/va39-001-v2.json"
+                                       : "../../../../../tools/productsim/images/va39-001.json");
+}
+
+// The bridge ping before each switch, then the GPIO write of the code.
+QByteArray switchBytes(quint8 code)
+{
+    return QByteArray::fromHex("520050") + QByteArray("O") + char(code) + QByteArray("P");
+}
+
+} // namespace
+
+class tst_Va39001Sim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void readEditWrite_pinConfigurationRoundTrips_data();
+    void readEditWrite_pinConfigurationRoundTrips();
+    void alertRecord_switchesRecordModeOnTheWire();
+    void alertRecord_switchOffAskedInFinishedSignal_runsAfterIt();
+    void alertRecord_switchAskedWhileListRuns_waitsForIt();
+    void alertRecord_failedSwitch_reportsRecordingError_data();
+    void alertRecord_failedSwitch_reportsRecordingError();
+
+private:
+    void start(int revision, ProductSim::Delivery delivery);
+    std::unique_ptr<Va39001> connectedProduct(int revision);
+    void programDefaults(int revision);
+    QString status() const { return m_status->currentMessage(); }
+
+    std::unique_ptr<ProductSim> m_sim;
+    std::unique_ptr<CvnCom> m_com;
+    std::unique_ptr<QStatusBar> m_status;
+    std::unique_ptr<QProgressBar> m_progress;
+};
+
+void tst_Va39001Sim::initTestCase()
+{
+    QVERIFY(StagedFiles::installLevelTables());
+    QVERIFY(StagedFiles::install(QStringLiteral("products/va39001/va39001-v2.dat")));
+    g_cvnOptions = new CvnOptions(QStringList(), this);
+}
+
+void tst_Va39001Sim::init()
+{
+    g_cvnOptions->setShowMessages(false);
+    m_sim = std::make_unique<ProductSim>();
+    m_com = std::make_unique<CvnCom>();
+    m_com->setConnectInterval(ConnectIntervalMs);
+    m_com->setResponseTimeout(ResponseTimeoutMs);
+    g_cvnCom = m_com.get();
+    m_status = std::make_unique<QStatusBar>();
+    m_progress = std::make_unique<QProgressBar>();
+}
+
+void tst_Va39001Sim::cleanup()
+{
+    g_cvnCom = nullptr;
+    m_com.reset();
+    m_sim.reset();
+    m_status.reset();
+    m_progress.reset();
+}
+
+void tst_Va39001Sim::start(int revision, ProductSim::Delivery delivery)
+{
+    QVERIFY2(m_sim->loadImage(imageFile(revision)), qPrintable(m_sim->errorString()));
+    m_sim->setDelivery(delivery);
+    m_sim->setSeed(quint32(revision));
+    QVERIFY2(m_sim->start(VCore::programFolder(), Port), qPrintable(m_sim->errorString()));
+    // The header is a QObject: the spy cannot keep it, a flag does.
+    bool opened = false;
+    connect(m_com.get(), &CvnCom::connectionOpened, this, [&opened] { opened = true; });
+    m_com->comOpen(Port);
+    QTRY_VERIFY_WITH_TIMEOUT(opened, SignalWaitMs);
+}
+
+std::unique_ptr<Va39001> tst_Va39001Sim::connectedProduct(int revision)
+{
+    auto product = makeRevision(revision);
+    product->statusBar = m_status.get();
+    product->progressBar = m_progress.get();
+    product->setConnected(true);
+    return product;
+}
+
+// The images hold erased user memory; a unit leaves the factory with the default configuration.
+void tst_Va39001Sim::programDefaults(int revision)
+{
+    auto product = connectedProduct(revision);
+    // A write list does not set up the bridge's bus switch; a read since the bridge reset has.
+    const DeviceCommandList setup = product->productInterface->initializeMasterBusController();
+    QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
+    m_com->executeDeviceCommands(setup, false);
+    QVERIFY(finished.wait(SignalWaitMs));
+    qDeleteAll(setup);
+    QVERIFY(finished.at(0).at(0).toBool());
+    product->writeProduct();
+    // Never read, the product has no header of the unit to check the write against; the data
+    // went in all the same.
+    QCOMPARE(m_sim->readMemory(1, 0xA8, 0, 4), QByteArray("COM1"));
+    QCOMPARE(m_sim->readMemory(1, 0xAA, 8, 4), QByteArray("PA  "));
+}
+
+void tst_Va39001Sim::readEditWrite_pinConfigurationRoundTrips_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<int>("delivery");
+    QTest::newRow("rev1 paced") << 1 << int(ProductSim::Paced);
+    QTest::newRow("rev2 byte pieces") << 2 << int(ProductSim::Pieces);
+}
+
+void tst_Va39001Sim::readEditWrite_pinConfigurationRoundTrips()
+{
+    QFETCH(int, revision);
+    QFETCH(int, delivery);
+    start(revision, ProductSim::Delivery(delivery));
+    if (QTest::currentTestFailed())
+        return;
+    programDefaults(revision);
+    if (QTest::currentTestFailed())
+        return;
+
+    auto product = connectedProduct(revision);
+    product->readProduct();
+    QCOMPARE(status(), QStringLiteral("Finished reading data from the VA39-001."));
+    QVERIFY(!product->isModified());
+
+    QAbstractItemModel *model = product->model;
+    QVERIFY(model->setData(model->index(Rows::MultiFunctionSwitchRow, 0), 1, Qt::EditRole));
+    QVERIFY(model->setData(model->index(Rows::J2Pin12Row, 0), 2, Qt::EditRole));
+    product->writeProduct();
+    QCOMPARE(status(), QStringLiteral("Finished writing data to the VA39-001!"));
+
+    // A fresh object knows nothing of the edit: what it shows came from the unit's pins.
+    auto fresh = connectedProduct(revision);
+    fresh->readProduct();
+    QCOMPARE(status(), QStringLiteral("Finished reading data from the VA39-001."));
+    QList<int> choices;
+    for (const int row : {Rows::MultiFunctionSwitchRow, Rows::J2Pin6Row, Rows::J2Pin11Row, Rows::J2Pin12Row,
+                          Rows::J2Pin13Row})
+        choices << fresh->model->data(fresh->model->index(row, 0), Qt::EditRole).toInt();
+    QCOMPARE(choices, (QList<int>{1, 1, 2, 2, 2}));
+}
+
+void tst_Va39001Sim::alertRecord_switchesRecordModeOnTheWire()
+{
+    start(1, ProductSim::Paced);
+    if (QTest::currentTestFailed())
+        return;
+    auto product = connectedProduct(1);
+    AlertsPanel *panel = product->alertsPanel();
+    m_sim->clearGpioWrites();
+    m_sim->clearReceived();
+    CorvaneTest::LogCapture log;
+
+    // As a recording run asks: each alert on, then off; the next one may follow at once.
+    for (int alert = 0; alert < 3; ++alert) {
+        emit panel->enableAlertRecord(alert, true);
+        emit panel->enableAlertRecord(alert, false);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->gpioWrites(), QByteArray::fromHex("060705070307"), SignalWaitMs);
+    QVERIFY(!product->busy);
+    QCOMPARE(m_sim->received(), switchBytes(6) + switchBytes(7) + switchBytes(5) + switchBytes(7) + switchBytes(3)
+                                    + switchBytes(7));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("writeRecordAlertActiveFinished() ok=true")));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("writeRecordAlertInActiveFinished() ok=true")));
+
+    // Other alert numbers only end recording.
+    m_sim->clearGpioWrites();
+    emit panel->enableAlertRecord(3, true);
+    QCOMPARE(m_sim->gpioWrites(), QByteArray::fromHex("07"));
+
+    // The finish slots are gone once their switch ended: a later failed list is not theirs.
+    emit m_com->commandsFinished(false);
+    QVERIFY(panel->recordWidget->statusLabel->text().isEmpty());
+}
+
+void tst_Va39001Sim::alertRecord_switchOffAskedInFinishedSignal_runsAfterIt()
+{
+    start(1, ProductSim::Pieces);
+    if (QTest::currentTestFailed())
+        return;
+    auto product = connectedProduct(1);
+    AlertsPanel *panel = product->alertsPanel();
+    m_sim->clearGpioWrites();
+    m_com->setResponseTimeout(FaultTimeoutMs);
+    // The ping reply before the switch-on is lost; the unit answers again after it.
+    m_sim->injectFault(ProductSim::Drop);
+
+    // Someone ends the recording while the failed list's end is being announced.
+    int receivedInSignal = -1;
+    const auto asked = connect(m_com.get(), &CvnCom::commandsFinished, this, [&] {
+        if (receivedInSignal >= 0)
+            return;
+        const int before = m_sim->received().size();
+        emit panel->enableAlertRecord(0, false);
+        receivedInSignal = m_sim->received().size() - before;
+    });
+    emit panel->enableAlertRecord(0, true);
+    disconnect(asked);
+    QCOMPARE(panel->recordWidget->statusLabel->text(), QStringLiteral("Error recording Alerts."));
+    QCOMPARE(receivedInSignal, 0);
+
+    // The switch-off runs afterwards, on its own.
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->gpioWrites(), QByteArray::fromHex("07"), SignalWaitMs);
+    QTRY_VERIFY(!product->busy);
+}
+
+void tst_Va39001Sim::alertRecord_switchAskedWhileListRuns_waitsForIt()
+{
+    start(1, ProductSim::Paced);
+    if (QTest::currentTestFailed())
+        return;
+    auto product = connectedProduct(1);
+    AlertsPanel *panel = product->alertsPanel();
+    m_sim->clearGpioWrites();
+    m_sim->clearReceived();
+
+    // The panel's timers run while a switch waits for the unit: the next request comes then.
+    bool askedWhileBusy = false;
+    const auto asked = connect(m_com.get(), &CvnCom::executingCommand, this, [&] {
+        if (askedWhileBusy || !product->busy)
+            return;
+        askedWhileBusy = true;
+        emit panel->enableAlertRecord(0, false);
+        emit panel->enableAlertRecord(1, true);
+    });
+    emit panel->enableAlertRecord(0, true);
+    disconnect(asked);
+    QVERIFY(askedWhileBusy);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->gpioWrites(), QByteArray::fromHex("060705"), SignalWaitMs);
+    QTRY_VERIFY(!product->busy);
+    QCOMPARE(m_sim->received(), switchBytes(6) + switchBytes(7) + switchBytes(5));
+    QVERIFY(panel->recordWidget->statusLabel->text().isEmpty());
+}
+
+void tst_Va39001Sim::alertRecord_failedSwitch_reportsRecordingError_data()
+{
+    QTest::addColumn<bool>("enable");
+    QTest::newRow("switch on") << true;
+    QTest::newRow("switch off") << false;
+}
+
+void tst_Va39001Sim::alertRecord_failedSwitch_reportsRecordingError()
+{
+    QFETCH(bool, enable);
+    start(1, ProductSim::Pieces);
+    if (QTest::currentTestFailed())
+        return;
+    auto product = connectedProduct(1);
+    AlertsPanel *panel = product->alertsPanel();
+    m_com->setResponseTimeout(FaultTimeoutMs);
+    m_sim->clearGpioWrites();
+    m_sim->injectFault(ProductSim::Silence);
+    CorvaneTest::LogCapture log;
+
+    emit panel->enableAlertRecord(1, enable);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->recordWidget->statusLabel->text(), QStringLiteral("Error recording Alerts."),
+                              SignalWaitMs);
+    QVERIFY(!product->busy);
+    QCOMPARE(m_sim->gpioWrites(), QByteArray());
+    QVERIFY(log.contains(Logger::Trace, enable ? QStringLiteral("writeRecordAlertActiveFinished() ok=false")
+                                               : QStringLiteral("writeRecordAlertInActiveFinished() ok=false")));
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("AlertsPanel::recordingError()")));
+}
+
+CORVANE_TEST_MAIN(tst_Va39001Sim)
+#include "tst_va39001sim.moc"
