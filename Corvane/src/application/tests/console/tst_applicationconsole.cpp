@@ -64,7 +64,7 @@ void tst_ApplicationConsole::cleanupTestCase()
 void tst_ApplicationConsole::console_bytesToBridgeAndReplyPrinted()
 {
     const QString image = VCore::programPath(QStringLiteral("va39-001.json"));
-    QVERIFY(QFile::copy(QFINDTESTDATA("../../../../../tools/productsim/images/va39-001.json"), image));
+    QVERIFY(QFile::copy(QFINDTESTDATA("../../../../../tools/productsim/images/va39-001-erased.json"), image));
     ShellRun run({QStringLiteral("-noread"), QStringLiteral("-rd"), QStringLiteral("-noconnect")});
     ProductSim sim;
     QVERIFY2(sim.loadImage(image), qPrintable(sim.errorString()));

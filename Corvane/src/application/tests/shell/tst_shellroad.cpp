@@ -55,7 +55,7 @@ void tst_ShellRoad::cleanupTestCase()
 void tst_ShellRoad::simulatedProduct_identifiedAndMarkedConnected()
 {
     const QString image = VCore::programPath(QStringLiteral("va39-001.json"));
-    QVERIFY(QFile::copy(QFINDTESTDATA("../../../../../tools/productsim/images/va39-001.json"), image));
+    QVERIFY(QFile::copy(QFINDTESTDATA("../../../../../tools/productsim/images/va39-001-erased.json"), image));
 
     // The simulator needs the application's event dispatcher: the program starts without its
     // port, and opens it as its start-up does once the simulated product is there.

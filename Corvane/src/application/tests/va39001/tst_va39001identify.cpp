@@ -76,7 +76,7 @@ void tst_Va39001Identify::header_createsProductOfItsRevision_data()
     QTest::addColumn<QString>("buildConfiguration");
     QTest::addColumn<int>("hardwareVersion");
     QTest::addColumn<QString>("className");
-    QTest::newRow("rev1") << "va39-001.json" << "A" << 1 << "Va39001";
+    QTest::newRow("rev1") << "va39-001-erased.json" << "A" << 1 << "Va39001";
     QTest::newRow("rev2") << "va39-001-v2.json" << "B" << 2 << "Va39001v2";
 }
 

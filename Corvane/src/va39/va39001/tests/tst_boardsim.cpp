@@ -76,7 +76,7 @@ void tst_BoardSim::cleanup()
 void tst_BoardSim::start(int revision)
 {
     const QString image = QFINDTESTDATA(revision == 2 ? "../../../../../tools/productsim/images/va39-001-v2.json"
-                                                      : "../../../../../tools/productsim/images/va39-001.json");
+                                                      : "../../../../../tools/productsim/images/va39-001-erased.json");
     QVERIFY(!image.isEmpty());
     QVERIFY2(m_sim->loadImage(image), qPrintable(m_sim->errorString()));
     // Replies in random pieces, byte-wise at worst.

@@ -46,7 +46,7 @@ std::unique_ptr<Va39001> makeRevision(int revision)
 QString imageFile(int revision)
 {
     return QFINDTESTDATA(revision == 2 ? "../../../../../tools/productsim/images/va39-001-v2.json"
-                                       : "../../../../../tools/productsim/images/va39-001.json");
+                                       : "../../../../../tools/productsim/images/va39-001-erased.json");
 }
 
 // The bridge ping before each switch, then the GPIO write of the code.
