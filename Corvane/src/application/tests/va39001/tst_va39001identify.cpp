@@ -11,6 +11,7 @@
 #include "productstreemodel.h"
 #include "testmain.h"
 #include "va39001modelv2.h"
+#include "stagedfiles.h"
 #include "vcore.h"
 
 #include <QDir>
@@ -25,14 +26,6 @@ namespace {
 constexpr int Port = 8;
 constexpr int ConnectIntervalMs = 200;
 constexpr int SignalWaitMs = 30000;
-
-bool installStaged(const QString &relative)
-{
-    const QString target = VCore::programPath(relative);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile::remove(target);
-    return QFile::copy(QDir(qEnvironmentVariable("CORVANE_STAGE_DIR")).filePath(relative), target);
-}
 
 struct ProductDeleter
 {
@@ -56,7 +49,7 @@ void tst_Va39001Identify::initTestCase()
 {
     for (const char *file : {"products/va39001/va39001.dat", "products/va39001/va39001-v2.dat",
                              "corvanedat/legendsconvert.dat", "corvanedat/products.dat"})
-        QVERIFY2(installStaged(QString::fromLatin1(file)), file);
+        QVERIFY2(StagedFiles::install(QString::fromLatin1(file)), file);
     g_cvnOptions = new CvnOptions(QStringList(), this);
     g_cvnOptions->setShowMessages(false);
     // The product definitions are read from the working folder, as the run script sets it.

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "clientsocket.h"
 #include "tcpserver.h"
+#include "stagedfiles.h"
 #include "vcore.h"
 
 #include <QDataStream>
@@ -22,14 +23,6 @@ using ShellTest::ShellRun;
 namespace {
 
 constexpr int ReplyWaitMs = 10000;
-
-bool installStaged(const QString &relative)
-{
-    const QString target = VCore::programPath(relative);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile::remove(target);
-    return QFile::copy(QDir(qEnvironmentVariable("CORVANE_STAGE_DIR")).filePath(relative), target);
-}
 
 } // namespace
 
@@ -55,7 +48,7 @@ void tst_Va39001Tcp::initTestCase()
 {
     for (const char *file : {"products/va39001/va39001.dat", "products/va39001/va39001-v2.dat",
                              "corvanedat/legendsconvert.dat"})
-        QVERIFY2(installStaged(QString::fromLatin1(file)), file);
+        QVERIFY2(StagedFiles::install(QString::fromLatin1(file)), file);
 }
 
 void tst_Va39001Tcp::init()
