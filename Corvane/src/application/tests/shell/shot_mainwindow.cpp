@@ -5,15 +5,24 @@
 //   xvfb-run -a build/tests/shot_mainwindow /tmp/main-window.png [program switches...]
 #include "application.h"
 #include "consolewidget.h"
+#include "cvnproduct.h"
 #include "mainwindow.h"
 #include "productsim.h"
+#include "productstreeview.h"
 #include "programfolder.h"
 #include "testmain.h"
 #include "vcore.h"
 #include "vloggerwidget.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTest>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -29,9 +38,16 @@ int main(int argc, char *argv[])
     const QString target = QString::fromLocal8Bit(argv[1]);
     const QString stage = qEnvironmentVariable("CORVANE_STAGE_DIR", QStringLiteral(CORVANE_STAGE));
     CorvaneTest::ProgramFolder folder;
-    QDir().mkpath(folder.filePath(QStringLiteral("corvanedat")));
-    QFile::copy(QDir(stage).filePath(QStringLiteral("corvanedat/products.dat")),
-                folder.filePath(QStringLiteral("corvanedat/products.dat")));
+    // The product definitions, level tables and forms the build installed.
+    for (const QString &data : {QStringLiteral("corvanedat"), QStringLiteral("products")}) {
+        QDirIterator files(QDir(stage).filePath(data), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString source = files.next();
+            const QString copy = folder.filePath(QDir(stage).relativeFilePath(source));
+            QDir().mkpath(QFileInfo(copy).absolutePath());
+            QFile::copy(source, copy);
+        }
+    }
     QDir::setCurrent(folder.path());
 
     std::vector<char *> arguments = {argv[0]};
@@ -57,13 +73,42 @@ int main(int argc, char *argv[])
     window->logWidget->show();
     window->consoleWidget->show();
 
+    // As a user does: reads the box that ends the read after connecting, then clicks the
+    // product's front panel in the products tree.
     QElapsedTimer clock;
     clock.start();
     QTimer poll;
     int result = 1;
+    bool panelShown = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (app.connectedProduct() || clock.elapsed() > 30000) {
-            result = window->grab().save(target) && app.connectedProduct() ? 0 : 1;
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            std::fprintf(stderr, "box: %s\n", qPrintable(box->text()));
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                QTest::mouseClick(ok, Qt::LeftButton);
+            return;
+        }
+        CvnProduct *product = app.connectedProduct();
+        const bool read = product && !product->busy
+                          && window->statusBar()->currentMessage().startsWith(QLatin1String("Finished reading"));
+        if (read && !panelShown) {
+            ProductsTreeView *tree = window->productsTreeView;
+            const QModelIndex productRow = tree->currentIndex().sibling(tree->currentIndex().row(), 0);
+            QModelIndex frontRow;
+            for (int row = 0; row < tree->model()->rowCount(productRow) && !frontRow.isValid(); ++row) {
+                const QModelIndex section = tree->model()->index(row, 0, productRow);
+                if (section.data().toString().startsWith(QLatin1String("Front Panel")))
+                    frontRow = section;
+            }
+            tree->expand(productRow);
+            tree->scrollTo(frontRow);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(frontRow).center());
+            panelShown = true;
+            clock.restart();
+            return;
+        }
+        // The panel draws its picture once shown; a moment later it is complete.
+        if ((panelShown && clock.elapsed() > 1000) || clock.elapsed() > 60000) {
+            result = window->grab().save(target) && panelShown ? 0 : 1;
             app.exit(result);
         }
     });
