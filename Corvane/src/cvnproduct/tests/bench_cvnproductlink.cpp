@@ -6,58 +6,23 @@
 
 #include "cvncom.h"
 #include "cvnmodel.h"
+#include "productbench.h"
 #include "productsim.h"
 #include "testmodel.h"
 #include "testproduct.h"
 #include "vcore.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
-#include <functional>
 
-namespace {
+namespace
+{
 
 constexpr int Port = 3;
-constexpr double MsPerByte = 10.0 * 1000.0 / 9600.0; // start, 8 data and stop bit at 9600 baud
-constexpr int WaitLimitMs = 60 * 1000;
-
-// Runs one operation and prints its time beside the floor: every byte both ways at the line's
-// speed plus the transmit delay after each command that has no reply.
-bool measure(const char *name, ProductSim &sim, QStatusBar &status, const QString &success, int txDelay,
-             const std::function<void()> &operation)
-{
-    const ProductSim::Counters before = sim.counters();
-    QElapsedTimer clock;
-    clock.start();
-    operation();
-    const double measuredMs = clock.nsecsElapsed() / 1.0e6;
-    const ProductSim::Counters after = sim.counters();
-
-    const qint64 wireBytes = (after.bytesReceived - before.bytesReceived) + (after.bytesSent - before.bytesSent);
-    const int frames = after.framesReceived - before.framesReceived;
-    const int withoutReply = frames - (after.repliesSent - before.repliesSent);
-    const double delaysMs = double(withoutReply) * txDelay;
-    const double floorMs = wireBytes * MsPerByte + delaysMs;
-    const bool ok = status.currentMessage() == success;
-    std::printf("%-14s %s: %s\n", name, ok ? "success" : "FAILED", qPrintable(status.currentMessage()));
-    std::printf("  frames       %d (%d without reply), transmit delay %d ms\n", frames, withoutReply, txDelay);
-    std::printf("  measured     %.1f ms\n", measuredMs);
-    std::printf("  floor        %.1f ms (%lld bytes at %.4f ms, %.0f ms transmit delays)\n", floorMs, wireBytes,
-                MsPerByte, delaysMs);
-    std::printf("  ratio        %.3f\n", measuredMs / floorMs);
-    // Where the pseudo-terminal carries the program's own bytes at once, only the product paces.
-    const qint64 replyBytes = after.bytesSent - before.bytesSent;
-    const double replyFloorMs = replyBytes * MsPerByte + delaysMs;
-    std::printf("  replies floor %.1f ms (%lld reply bytes), ratio %.3f\n", replyFloorMs, replyBytes,
-                measuredMs / replyFloorMs);
-    return ok;
-}
+using ProductBench::measure;
 
 } // namespace
 
@@ -66,8 +31,9 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int txDelay = args.size() > 1 ? args.at(1).toInt() : CvnCom::DefaultTxDelay;
+    const int txDelay = ProductBench::txDelayArgument(app.arguments());
+    if (txDelay < 0)
+        return 2;
 
     QTemporaryDir folder;
     VCore::setProgramFolder(folder.path());
@@ -77,23 +43,10 @@ int main(int argc, char *argv[])
     }
 
     ProductSim sim;
-    sim.setFast(false);
-    if (!sim.loadImage(TestProduct::imageFile()) || !sim.start(folder.path(), Port)) {
-        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.errorString()));
-        return 1;
-    }
-
     CvnCom com;
     g_cvnCom = &com;
-    com.setTxDelay(txDelay);
-    QEventLoop wait;
-    QTimer::singleShot(WaitLimitMs, &wait, [&] { wait.exit(1); });
-    QObject::connect(&com, &CvnCom::connectionOpened, &wait, &QEventLoop::quit);
-    com.comOpen(Port);
-    if (wait.exec() != 0) {
-        std::fprintf(stderr, "no identification\n");
+    if (!ProductBench::openPaced(sim, com, TestProduct::imageFile(), folder.path(), Port, txDelay))
         return 1;
-    }
 
     TestProduct::registerClass();
     CvnProduct *product = CvnProduct::createProduct("TestProduct");
