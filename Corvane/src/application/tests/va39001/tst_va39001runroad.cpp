@@ -23,6 +23,7 @@ namespace {
 
 constexpr int Port = 1;
 constexpr int RoadTimeoutMs = 60000;
+constexpr int HeaderVersionOffset = 40;
 
 const QString ReadDone = QStringLiteral("Finished reading data from the VA39-001.");
 const QString WriteDone = QStringLiteral("Finished writing data to the VA39-001!");
@@ -103,6 +104,9 @@ void tst_Va39001RunRoad::connectIdentifyReadWriteVerify()
     QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts(), (QStringList{ReadDone, SaveQuestion, WriteDone}), RoadTimeoutMs);
     QCOMPARE(w->statusBar()->currentMessage(), WriteDone);
+    // The unit's header names the program that wrote it.
+    QCOMPARE(sim.readMemory(0, 0xA0, HeaderVersionOffset, 8),
+             QByteArray(Application::Version).leftJustified(8, '\0'));
 
     // The unit holds the edit: put the old value back on screen and read it again.
     QVERIFY(model->setData(pin, before, Qt::EditRole));
