@@ -63,13 +63,11 @@ void tst_ApplicationConsole::cleanupTestCase()
 
 void tst_ApplicationConsole::console_bytesToBridgeAndReplyPrinted()
 {
-    const QString image = VCore::programPath(QStringLiteral("va39-001.json"));
-    QVERIFY(QFile::copy(QFINDTESTDATA("../../../../../tools/productsim/images/va39-001-erased.json"), image));
     ShellRun run({QStringLiteral("-noread"), QStringLiteral("-rd"), QStringLiteral("-noconnect")});
     ProductSim sim;
-    QVERIFY2(sim.loadImage(image), qPrintable(sim.errorString()));
-    sim.setDelivery(ProductSim::Pieces);
-    QVERIFY2(sim.start(VCore::programFolder(), Port), qPrintable(sim.errorString()));
+    const QString failed = ShellTest::startRunScriptUnit(
+        sim, QStringLiteral("va39-001-erased.json"), Port, ProductSim::Pieces);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     MainWindow *w = run.window();
     w->showConsoleAct->trigger();
     QVERIFY(w->consoleWidget->isVisible());

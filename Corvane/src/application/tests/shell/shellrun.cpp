@@ -47,6 +47,21 @@ QString enterStagedProgramFolder()
     return previous;
 }
 
+QString startRunScriptUnit(ProductSim &sim, const QString &imageName, int port,
+                           ProductSim::Delivery delivery)
+{
+    const QString image = VCore::programPath(QStringLiteral("va39-001.json"));
+    QFile::remove(image);
+    if (!QFile::copy(QDir(QStringLiteral(CORVANE_SIM_IMAGES)).filePath(imageName), image))
+        return QStringLiteral("The image %1 could not be copied.").arg(imageName);
+    if (!sim.loadImage(image))
+        return sim.errorString();
+    sim.setDelivery(delivery);
+    if (!sim.start(VCore::programFolder(), port))
+        return sim.errorString();
+    return QString();
+}
+
 int runTests(QObject *testObject, int argc, char **argv)
 {
     CorvaneTest::prepareEnvironment();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application.h"
+#include "productsim.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,6 +34,12 @@ private:
 // The program folder as the run script leaves it: the build's products list staged in it and
 // the working folder set to it. Returns the working folder it replaced.
 QString enterStagedProgramFolder();
+
+// The unit of the run script: a copy of the simulator's image imageName (one of the project's
+// images) in the program folder as "va39-001.json", the simulated product started on it on
+// port with replies delivered as asked. Returns what went wrong, empty when the unit runs.
+QString startRunScriptUnit(ProductSim &sim, const QString &imageName, int port,
+                           ProductSim::Delivery delivery);
 
 // Prepares the process for runs: headless platform, pinned locale, the logger, a temporary
 // program folder; then runs the test object.

@@ -54,16 +54,13 @@ void tst_ShellRoad::cleanupTestCase()
 
 void tst_ShellRoad::simulatedProduct_identifiedAndMarkedConnected()
 {
-    const QString image = VCore::programPath(QStringLiteral("va39-001.json"));
-    QVERIFY(QFile::copy(QFINDTESTDATA("../../../../../tools/productsim/images/va39-001-erased.json"), image));
-
     // The simulator needs the application's event dispatcher: the program starts without its
     // port, and opens it as its start-up does once the simulated product is there.
     ShellRun run({QStringLiteral("-noread"), QStringLiteral("-rd"), QStringLiteral("-noconnect")});
     ProductSim sim;
-    QVERIFY2(sim.loadImage(image), qPrintable(sim.errorString()));
-    sim.setDelivery(ProductSim::Pieces);
-    QVERIFY2(sim.start(VCore::programFolder(), Port), qPrintable(sim.errorString()));
+    const QString failed = ShellTest::startRunScriptUnit(
+        sim, QStringLiteral("va39-001-erased.json"), Port, ProductSim::Pieces);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     MainWindow *w = run.window();
     w->showConsoleAct->setChecked(true);
     w->consoleWidget->setVisible(true);

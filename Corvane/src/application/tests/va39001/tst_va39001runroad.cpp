@@ -58,15 +58,11 @@ void tst_Va39001RunRoad::cleanupTestCase()
 
 void tst_Va39001RunRoad::connectIdentifyReadWriteVerify()
 {
-    // The image the run script copies into the program folder.
-    const QString image = VCore::programPath(QStringLiteral("va39-001.json"));
-    QVERIFY(QFile::copy(QFINDTESTDATA("../../../../../tools/productsim/images/va39-001.json"), image));
-
     ShellRun run({QStringLiteral("-noconnect")});
     ProductSim sim;
-    QVERIFY2(sim.loadImage(image), qPrintable(sim.errorString()));
-    sim.setDelivery(ProductSim::Paced);
-    QVERIFY2(sim.start(VCore::programFolder(), Port), qPrintable(sim.errorString()));
+    const QString failed = ShellTest::startRunScriptUnit(sim, QStringLiteral("va39-001.json"), Port,
+                                                         ProductSim::Paced);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     MainWindow *w = run.window();
     // As a user answers: the edit is not kept in a file before the write, every report is read.
     CorvaneTest::ModalAnswerer boxes(

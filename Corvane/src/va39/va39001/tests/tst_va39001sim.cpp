@@ -77,6 +77,7 @@ private slots:
 private:
     void start(int revision, ProductSim::Delivery delivery);
     std::unique_ptr<Va39001> connectedProduct(int revision);
+    std::unique_ptr<Va39001> recordingUnit(ProductSim::Delivery delivery);
     void programDefaults(int revision);
     QString status() const { return m_status->currentMessage(); }
 
@@ -133,6 +134,19 @@ std::unique_ptr<Va39001> tst_Va39001Sim::connectedProduct(int revision)
     product->statusBar = m_status.get();
     product->progressBar = m_progress.get();
     product->setConnected(true);
+    return product;
+}
+
+// A first-revision unit connected for alert recording, with nothing on the wire yet; none when
+// the unit did not start.
+std::unique_ptr<Va39001> tst_Va39001Sim::recordingUnit(ProductSim::Delivery delivery)
+{
+    start(1, delivery);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    auto product = connectedProduct(1);
+    m_sim->clearGpioWrites();
+    m_sim->clearReceived();
     return product;
 }
 
@@ -197,13 +211,9 @@ void tst_Va39001Sim::readEditWrite_pinConfigurationRoundTrips()
 
 void tst_Va39001Sim::alertRecord_switchesRecordModeOnTheWire()
 {
-    start(1, ProductSim::Paced);
-    if (QTest::currentTestFailed())
-        return;
-    auto product = connectedProduct(1);
+    auto product = recordingUnit(ProductSim::Paced);
+    QVERIFY(product);
     AlertsPanel *panel = product->alertsPanel();
-    m_sim->clearGpioWrites();
-    m_sim->clearReceived();
     CorvaneTest::LogCapture log;
 
     // As a recording run asks: each alert on, then off; the next one may follow at once.
@@ -230,12 +240,9 @@ void tst_Va39001Sim::alertRecord_switchesRecordModeOnTheWire()
 
 void tst_Va39001Sim::alertRecord_switchOffAskedInFinishedSignal_runsAfterIt()
 {
-    start(1, ProductSim::Pieces);
-    if (QTest::currentTestFailed())
-        return;
-    auto product = connectedProduct(1);
+    auto product = recordingUnit(ProductSim::Pieces);
+    QVERIFY(product);
     AlertsPanel *panel = product->alertsPanel();
-    m_sim->clearGpioWrites();
     m_com->setResponseTimeout(FaultTimeoutMs);
     // The ping reply before the switch-on is lost; the unit answers again after it.
     m_sim->injectFault(ProductSim::Drop);
@@ -261,13 +268,9 @@ void tst_Va39001Sim::alertRecord_switchOffAskedInFinishedSignal_runsAfterIt()
 
 void tst_Va39001Sim::alertRecord_switchAskedWhileListRuns_waitsForIt()
 {
-    start(1, ProductSim::Paced);
-    if (QTest::currentTestFailed())
-        return;
-    auto product = connectedProduct(1);
+    auto product = recordingUnit(ProductSim::Paced);
+    QVERIFY(product);
     AlertsPanel *panel = product->alertsPanel();
-    m_sim->clearGpioWrites();
-    m_sim->clearReceived();
 
     // The panel's timers run while a switch waits for the unit: the next request comes then.
     bool askedWhileBusy = false;
@@ -297,13 +300,10 @@ void tst_Va39001Sim::alertRecord_failedSwitch_reportsRecordingError_data()
 void tst_Va39001Sim::alertRecord_failedSwitch_reportsRecordingError()
 {
     QFETCH(bool, enable);
-    start(1, ProductSim::Pieces);
-    if (QTest::currentTestFailed())
-        return;
-    auto product = connectedProduct(1);
+    auto product = recordingUnit(ProductSim::Pieces);
+    QVERIFY(product);
     AlertsPanel *panel = product->alertsPanel();
     m_com->setResponseTimeout(FaultTimeoutMs);
-    m_sim->clearGpioWrites();
     m_sim->injectFault(ProductSim::Silence);
     CorvaneTest::LogCapture log;
 

@@ -4,9 +4,12 @@
 #include "cvnwidget.h"
 #include "scrollablegroupbox.h"
 #include "va39001model.h"
+#include "va39001panelrows.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+using Va39001PanelRows::addRows;
 
 namespace
 {
@@ -14,19 +17,6 @@ namespace
 // The two legends of the front-panel selector whose position the pin choices assume.
 const int SelectorFirstLegendRow = 12;
 const int SelectorSecondLegendRow = 16;
-
-void addRows(const SectionPanel *panel, QVBoxLayout *layout, const QList<int> &rows,
-             const QList<int> &oddRows)
-{
-    for (const int row : rows) {
-        CvnWidget *control = panel->widget(row);
-        if (!control)
-            continue;
-        if (oddRows.contains(row))
-            control->setEvenrow(false);
-        layout->addWidget(control);
-    }
-}
 
 } // namespace
 

@@ -3,9 +3,12 @@
 #include "cvnwidget.h"
 #include "scrollablegroupbox.h"
 #include "va39001model.h"
+#include "va39001panelrows.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+using Va39001PanelRows::addRows;
 
 namespace
 {
@@ -42,20 +45,6 @@ QLabel *noteLabel(SectionPanel *panel, const QString &text)
     label->setWordWrap(true);
     QObject::connect(label, &QLabel::linkActivated, panel, &SectionPanel::linkActivated);
     return label;
-}
-
-// Adds the rows' controls; the rows named odd get the other shade.
-void addRows(const SectionPanel *panel, QVBoxLayout *layout, const QList<int> &rows,
-             const QList<int> &oddRows = QList<int>())
-{
-    for (const int row : rows) {
-        CvnWidget *control = panel->widget(row);
-        if (!control)
-            continue;
-        if (oddRows.contains(row))
-            control->setEvenrow(false);
-        layout->addWidget(control);
-    }
 }
 
 QList<int> rowRange(int first, int last)
