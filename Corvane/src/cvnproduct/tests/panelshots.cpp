@@ -5,9 +5,9 @@
 #include "cvnmodel.h"
 #include "cvnproductwidgets.h"
 #include "cvnrtcombobox.h"
-#include "frontpanel.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
+#include "legendfrontpanel.h"
 #include "programfolder.h"
 #include "rtsfile.h"
 #include "rtspanel.h"
@@ -20,10 +20,12 @@
 #include <QPainter>
 #include <QTabWidget>
 
+using PanelTest::FirstLegend;
+using PanelTest::LastLegend;
+using PanelTest::LegendFrontPanel;
+
 namespace {
 
-const int FirstLegend = TestModel::FirstTextRow;
-const int LastLegend = TestModel::FirstTextRow + 3;
 const int FirstKnob = TestModel::FirstLevelRow + 8; // the Trim rows, 0 to 255
 
 const QList<int> ColumnX = {92, 182, 272, 362};
@@ -65,13 +67,13 @@ QPixmap knobPicture()
     return pixmap;
 }
 
-class ShotFrontPanel : public FrontPanel
+// The legends side by side on one line, and two knobs.
+class ShotFrontPanel : public LegendFrontPanel
 {
 public:
-    explicit ShotFrontPanel(CvnProductWidgets *widgets, const QString &picture)
-        : FrontPanel(widgets, QStringLiteral("frontpanel"))
+    ShotFrontPanel(CvnProductWidgets *widgets, const QString &picture)
+        : LegendFrontPanel(widgets, picture)
     {
-        backgroundPixmap = picture;
         legendColumnX = ColumnX;
         legendLineY = {LegendY};
         for (int row = FirstLegend; row <= LastLegend; ++row) {
@@ -79,13 +81,9 @@ public:
             legendColumn[row] = row - FirstLegend;
         }
     }
-    int firstButtonLegendRow() const override { return FirstLegend; }
-    int lastButtonLegendRow() const override { return LastLegend; }
     void init() override
     {
-        FrontPanel::init();
-        for (int row = firstButtonLegendRow(); row <= lastButtonLegendRow(); ++row)
-            addButtonLegendComboBox(row);
+        LegendFrontPanel::init();
         const QList<QPointF> knobAt = {QPointF(108, 128), QPointF(388, 128)};
         for (int i = 0; i < knobAt.size(); ++i) {
             auto *knob = qobject_cast<CvnKnob *>(widget(FirstKnob + i));

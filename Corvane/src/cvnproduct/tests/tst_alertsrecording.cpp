@@ -9,6 +9,7 @@
 #include "testmain.h"
 #include "testmessagespanels.h"
 #include "testproduct.h"
+#include "testproductlink.h"
 #include "vcore.h"
 #include "vsettings.h"
 
@@ -20,6 +21,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+
+#include <memory>
 
 using CorvaneTest::ModalAnswerer;
 using namespace PanelTest;
@@ -97,8 +100,8 @@ private:
     void chooseAlerts(const QList<bool> &withFile);
     void startRun();
 
-    ProductSim *m_sim = nullptr;
-    TestProduct *m_product = nullptr;
+    std::unique_ptr<TestProductLink> m_link;
+    TestProduct *m_product = nullptr; // m_link's
     TestAlertsPanel *m_panel = nullptr;
     RecordingProduct *m_recorder = nullptr;
     EventLog *m_log = nullptr;
@@ -121,13 +124,9 @@ void tst_AlertsRecording::init()
 
     m_log = new EventLog;
     installFakeOutput(m_log);
-    m_sim = new ProductSim;
-    m_sim->setFast(true);
-    QVERIFY2(m_sim->loadImage(TestProduct::imageFile()), qPrintable(m_sim->errorString()));
-    g_cvnCom = new CvnCom;
-    g_cvnCom->setConnectInterval(ConnectIntervalMs);
-    g_cvnCom->setResponseTimeout(ResponseTimeoutMs);
-    m_product = static_cast<TestProduct *>(TestProduct().create());
+    m_link = std::make_unique<TestProductLink>(Port, ConnectIntervalMs, ResponseTimeoutMs);
+    QVERIFY2(m_link->loaded(), qPrintable(m_link->sim.errorString()));
+    m_product = m_link->product.get();
 
     m_panel = new TestAlertsPanel(m_product->widgets);
     m_panel->init();
@@ -144,12 +143,8 @@ void tst_AlertsRecording::cleanup()
     m_recorder = nullptr;
     delete m_panel;
     m_panel = nullptr;
-    delete m_product;
     m_product = nullptr;
-    delete g_cvnCom;
-    g_cvnCom = nullptr;
-    delete m_sim;
-    m_sim = nullptr;
+    m_link.reset();
     delete m_log;
     m_log = nullptr;
     AudioPlayer::setOutputFactory({});
@@ -157,11 +152,8 @@ void tst_AlertsRecording::cleanup()
 
 bool tst_AlertsRecording::connectProduct()
 {
-    if (!m_sim->start(VCore::programFolder(), Port))
-        return false;
     QSignalSpy opened(g_cvnCom, &CvnCom::connectionOpened);
-    g_cvnCom->comOpen(Port);
-    return opened.wait(RunWaitMs);
+    return m_link->open() && opened.wait(RunWaitMs);
 }
 
 void tst_AlertsRecording::chooseAlerts(const QList<bool> &withFile)
@@ -227,7 +219,7 @@ void tst_AlertsRecording::run_recordsAlertsInOrder()
              QStringLiteral("Total Recording Time = %1s").arg(total / 1000));
     m_panel->recordWidget->delayTypeBox->setCurrentIndex(delayType);
     m_panel->recordWidget->delaySpinBox->setValue(delayMs);
-    m_sim->clearGpioWrites();
+    m_link->sim.clearGpioWrites();
 
     QProgressBar *progress = m_panel->recordWidget->progressBar;
     int highest = 0;
@@ -247,7 +239,7 @@ void tst_AlertsRecording::run_recordsAlertsInOrder()
     QCOMPARE(answer.title(), QStringLiteral("Finished"));
     QCOMPARE(answer.text(), QStringLiteral("Finished recording Alerts."));
 
-    QCOMPARE(m_sim->gpioWrites(), codes);
+    QCOMPARE(m_link->sim.gpioWrites(), codes);
     QCOMPARE(m_log->events, events);
     QStringList expectedStatus;
     for (int position = 0; position < withFile.size(); ++position) {
@@ -295,8 +287,8 @@ void tst_AlertsRecording::recordOnFails_runEndsAndNothingFollows()
     // Playback waits for the delay while the product is asked to record: the request fails.
     m_panel->recordWidget->delayTypeBox->setCurrentIndex(1);
     m_panel->recordWidget->delaySpinBox->setValue(2000);
-    m_sim->clearGpioWrites();
-    m_sim->injectFault(ProductSim::Silence);
+    m_link->sim.clearGpioWrites();
+    m_link->sim.injectFault(ProductSim::Silence);
 
     CorvaneTest::LogCapture log;
     startRun();
@@ -309,7 +301,7 @@ void tst_AlertsRecording::recordOnFails_runEndsAndNothingFollows()
     QVERIFY(!m_panel->delayTimer->isActive());
     QVERIFY(!m_panel->alertDurationTimer->isActive());
     QCOMPARE(m_log->events, (QStringList{"load", "record 0 on"}));
-    QCOMPARE(m_sim->gpioWrites(), QByteArray());
+    QCOMPARE(m_link->sim.gpioWrites(), QByteArray());
 }
 
 void tst_AlertsRecording::recordOffFails_runEndsAfterThatAlert()
@@ -317,9 +309,9 @@ void tst_AlertsRecording::recordOffFails_runEndsAfterThatAlert()
     g_cvnOptions->setShowMessages(true);
     QVERIFY(connectProduct());
     chooseAlerts({true, true, true});
-    m_sim->clearGpioWrites();
+    m_link->sim.clearGpioWrites();
     // The ping before the first request answers; the one before the request to stop does not.
-    m_sim->injectFault(ProductSim::Silence, 1);
+    m_link->sim.injectFault(ProductSim::Silence, 1);
 
     ModalAnswerer answer(QMessageBox::Ok);
     startRun();
@@ -328,7 +320,7 @@ void tst_AlertsRecording::recordOffFails_runEndsAfterThatAlert()
     QCOMPARE(answer.text(), QStringLiteral("Finished recording Alerts."));
     QCOMPARE(m_panel->recordWidget->statusLabel->text(), QStringLiteral("Error recording Alerts."));
     QCOMPARE(m_log->events, (QStringList{"load", "play", "record 0 on", "stop", "record 0 off"}));
-    QCOMPARE(m_sim->gpioWrites(), QByteArray::fromHex("06"));
+    QCOMPARE(m_link->sim.gpioWrites(), QByteArray::fromHex("06"));
     QVERIFY(m_panel->recordAction()->isEnabled());
 }
 

@@ -11,6 +11,7 @@
 #include "productsim.h"
 #include "testmain.h"
 #include "testproduct.h"
+#include "testproductlink.h"
 #include "vcore.h"
 #include "vhexview.h"
 
@@ -111,8 +112,8 @@ private:
     bool identifiedAgain();
     QByteArray productHeader() const;
 
-    ProductSim *m_sim = nullptr;
-    TestProduct *m_product = nullptr;
+    std::unique_ptr<TestProductLink> m_link;
+    TestProduct *m_product = nullptr; // m_link's
     HeaderSpy *m_headers = nullptr;
     QStatusBar *m_statusBar = nullptr;
     QProgressBar *m_progressBar = nullptr;
@@ -131,15 +132,11 @@ void tst_CvnProductSetup::init()
     g_cvnOptions->setInitializeWithDefaultData(false);
     g_cvnOptions->setPassword(QString());
 
-    m_sim = new ProductSim;
-    m_sim->setFast(true);
-    QVERIFY2(m_sim->loadImage(TestProduct::imageFile()), qPrintable(m_sim->errorString()));
-    g_cvnCom = new CvnCom;
-    g_cvnCom->setConnectInterval(ConnectIntervalMs);
-    g_cvnCom->setResponseTimeout(ResponseTimeoutMs);
+    m_link = std::make_unique<TestProductLink>(Port, ConnectIntervalMs, ResponseTimeoutMs);
+    QVERIFY2(m_link->loaded(), qPrintable(m_link->sim.errorString()));
     m_headers = new HeaderSpy(g_cvnCom);
 
-    m_product = static_cast<TestProduct *>(TestProduct().create());
+    m_product = m_link->product.get();
     m_statusBar = new QStatusBar;
     m_progressBar = new QProgressBar;
     m_product->statusBar = m_statusBar;
@@ -148,26 +145,19 @@ void tst_CvnProductSetup::init()
 
 void tst_CvnProductSetup::cleanup()
 {
-    delete m_product;
     m_product = nullptr;
     delete m_headers;
     m_headers = nullptr;
-    delete g_cvnCom;
-    g_cvnCom = nullptr;
-    delete m_sim;
-    m_sim = nullptr;
+    m_link.reset();
     delete m_statusBar;
     delete m_progressBar;
 }
 
 bool tst_CvnProductSetup::connectProduct(bool blank)
 {
-    if (blank && !m_sim->writeMemory(0, HeaderEeprom, 0, QByteArray(HeaderSize, char(0xFF))))
+    if (blank && !m_link->sim.writeMemory(0, HeaderEeprom, 0, QByteArray(HeaderSize, char(0xFF))))
         return false;
-    if (!m_sim->start(VCore::programFolder(), Port))
-        return false;
-    g_cvnCom->comOpen(Port);
-    return m_headers->waitFor(1);
+    return m_link->open() && m_headers->waitFor(1);
 }
 
 // The run asked the link to identify the product again (it waits for the bridge's greeting);
@@ -184,7 +174,7 @@ bool tst_CvnProductSetup::identifiedAgain()
 
 QByteArray tst_CvnProductSetup::productHeader() const
 {
-    return m_sim->readMemory(0, HeaderEeprom, 0, HeaderSize);
+    return m_link->sim.readMemory(0, HeaderEeprom, 0, HeaderSize);
 }
 
 void tst_CvnProductSetup::initializeBlankProduct_headerIdentifiesOnReconnect()
@@ -222,7 +212,7 @@ void tst_CvnProductSetup::initializeBlankProduct_headerIdentifiesOnReconnect()
 void tst_CvnProductSetup::initializeFails_reportsErrorAndReconnects()
 {
     QVERIFY(connectProduct(false));
-    m_sim->injectFault(ProductSim::Silence);
+    m_link->sim.injectFault(ProductSim::Silence);
     LogCapture log;
     m_product->initialize();
     const QString error = QStringLiteral("*** Error initializing product, reconnecting...");
@@ -231,7 +221,7 @@ void tst_CvnProductSetup::initializeFails_reportsErrorAndReconnects()
     QVERIFY(!m_product->busy);
 
     // Reconnecting: once the product answers again the link identifies it.
-    m_sim->clearFaults();
+    m_link->sim.clearFaults();
     QVERIFY(identifiedAgain());
     QCOMPARE(m_headers->models.last(), QStringLiteral("TEST-001"));
 }
@@ -285,11 +275,11 @@ void tst_CvnProductSetup::erase_stopsWhenSaveQuestionCancelled()
     g_cvnOptions->setShowMessages(true);
     m_product->model->setModified(true);
     const QByteArray before = productHeader();
-    m_sim->clearReceived();
+    m_link->sim.clearReceived();
     ModalAnswerer answer(QMessageBox::Cancel);
     m_product->eraseProduct();
     QVERIFY(answer.answered());
-    QVERIFY(m_sim->received().isEmpty());
+    QVERIFY(m_link->sim.received().isEmpty());
     QCOMPARE(productHeader(), before);
     QVERIFY(m_statusBar->currentMessage().isEmpty());
 }
@@ -304,7 +294,7 @@ void tst_CvnProductSetup::editPropertiesByKeys_thenWritePropertiesVerifies()
     ProductDataHeader stored;
     QVERIFY(stored.setData(productHeader()));
     stored.setProductDataCrc(m_product->writeDataCrc());
-    QVERIFY(m_sim->writeMemory(0, HeaderEeprom, 0, stored.data()));
+    QVERIFY(m_link->sim.writeMemory(0, HeaderEeprom, 0, stored.data()));
     m_product->readProduct();
     QCOMPARE(m_statusBar->currentMessage(), QStringLiteral("Finished reading data from the TEST-001."));
     LogCapture log;
@@ -359,7 +349,7 @@ void tst_CvnProductSetup::writeProperties_linkFailureShowsWriteError()
 {
     QVERIFY(connectProduct(false));
     g_cvnOptions->setShowMessages(true);
-    m_sim->injectFault(ProductSim::Silence);
+    m_link->sim.injectFault(ProductSim::Silence);
     LogCapture log;
     ModalAnswerer answer(QMessageBox::Ok);
     m_product->writeProperties();
@@ -431,7 +421,7 @@ void tst_CvnProductSetup::advancedDialog_failedWriteStartsNoRead()
     dialog.findChild<QCheckBox *>(QStringLiteral("readAfterWrite"))->setChecked(true);
     QSignalSpy written(m_product, &CvnProduct::writeDataHeaderFinished);
     QSignalSpy read(m_product, &CvnProduct::readDataHeaderFinished);
-    m_sim->injectFault(ProductSim::Silence);
+    m_link->sim.injectFault(ProductSim::Silence);
     LogCapture log;
     dialog.findChild<QPushButton *>(QStringLiteral("writeDevice0Button"))->click();
     QVERIFY(written.wait(SignalWaitMs));

@@ -3,10 +3,10 @@
 #include "cvnlineedit.h"
 #include "cvnmodel.h"
 #include "cvnproductwidgets.h"
-#include "frontpanel.h"
 #include "graphicsectionpanel.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
+#include "legendfrontpanel.h"
 #include "logcapture.h"
 #include "panelhtml.h"
 #include "testmain.h"
@@ -24,10 +24,12 @@
 
 #include <memory>
 
+using PanelTest::FirstLegend;
+using PanelTest::LastLegend;
+using PanelTest::LegendFrontPanel;
+
 namespace {
 
-const int FirstLegend = TestModel::FirstTextRow;    // Legend_0 .. Legend_3
-const int LastLegend = TestModel::FirstTextRow + 3;
 const int PictureWidth = 240;
 const int PictureHeight = 160;
 
@@ -45,27 +47,18 @@ QString writeFaceplate()
 
 // A product's front panel: four legends; row 24 on line 1, column 2; row 25 at line 0,
 // column 1; rows 26 and 27 are missing from the tables.
-class TestFrontPanel : public FrontPanel
+class TestFrontPanel : public LegendFrontPanel
 {
 public:
     TestFrontPanel(CvnProductWidgets *widgets, const QString &picture)
-        : FrontPanel(widgets, QStringLiteral("frontpanel"))
+        : LegendFrontPanel(widgets, picture)
     {
-        backgroundPixmap = picture;
         legendColumnX = {10, 80, 150};
         legendLineY = {20, 110};
         legendLine[FirstLegend] = 1;
         legendColumn[FirstLegend] = 2;
         legendLine[FirstLegend + 1] = 0;
         legendColumn[FirstLegend + 1] = 1;
-    }
-    int firstButtonLegendRow() const override { return FirstLegend; }
-    int lastButtonLegendRow() const override { return LastLegend; }
-    void init() override
-    {
-        FrontPanel::init();
-        for (int row = firstButtonLegendRow(); row <= lastButtonLegendRow(); ++row)
-            addButtonLegendComboBox(row);
     }
 };
 

@@ -102,6 +102,32 @@ bool startProduct(ProductSim &sim, HeaderKind kind, int port = Port, ProductSim:
     return true;
 }
 
+// A program run with the test product in its products tree and a simulated product to put on
+// its port.
+class ProductRun : public ShellRun
+{
+public:
+    explicit ProductRun(const QStringList &switches)
+        : ShellRun(switches)
+    {
+        ConnectionTest::addTestProduct(app());
+    }
+
+    // Puts the simulated test product on the port, opens it and waits for the program to
+    // identify a product: that product, none when it took too long.
+    CvnProduct *connectProduct(ProductSim::Delivery delivery = ProductSim::Pieces)
+    {
+        if (!startProduct(sim, TestHeader, Port, delivery))
+            return nullptr;
+        app()->openComPort();
+        if (!QTest::qWaitFor([this] { return app()->connectedProduct() != nullptr; }, IdentifyTimeoutMs))
+            return nullptr;
+        return app()->connectedProduct();
+    }
+
+    ProductSim sim;
+};
+
 QList<QAction *> productActions(MainWindow *w)
 {
     return {w->readAct, w->writeAct, w->initializeAct, w->eraseAct, w->editPropertiesAct, w->reconnectAct};
@@ -180,10 +206,9 @@ void tst_Connection::cleanupTestCase()
 
 void tst_Connection::knownProduct_identifiedReadAndReleased()
 {
-    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
     Application *app = run.app();
     MainWindow *w = run.window();
-    ConnectionTest::addTestProduct(app);
     CvnProduct *product = app->productsModel->product(testModelCode());
     QVERIFY(product);
     QAction own(QStringLiteral("Own Operation"));
@@ -192,10 +217,7 @@ void tst_Connection::knownProduct_identifiedReadAndReleased()
     CorvaneTest::LogCapture log;
 
     // Paced at the real line speed.
-    ProductSim sim;
-    QVERIFY(startProduct(sim, TestHeader, Port, ProductSim::Paced));
-    app->openComPort();
-    QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+    QCOMPARE(run.connectProduct(ProductSim::Paced), product);
 
     QCOMPARE(w->portLabel->text(), QStringLiteral("COM1"));
     QCOMPARE(w->comPortAct->text(), QStringLiteral("Close COM1"));
@@ -262,14 +284,11 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain_data()
 void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
 {
     QFETCH(int, kind);
-    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
     Application *app = run.app();
     MainWindow *w = run.window();
-    ConnectionTest::addTestProduct(app);
     app->setHardwareConfigFilter(2);
-
-    ProductSim sim;
-    QVERIFY(startProduct(sim, HeaderKind(kind)));
+    QVERIFY(startProduct(run.sim, HeaderKind(kind)));
 
     QStringList classes;
     QStringList names;
@@ -311,13 +330,10 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
 
 void tst_Connection::selectionAccepted_connectsChosenProductActionsStayDisabled()
 {
-    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
     Application *app = run.app();
     MainWindow *w = run.window();
-    ConnectionTest::addTestProduct(app);
-
-    ProductSim sim;
-    QVERIFY(startProduct(sim, BlankHeader));
+    QVERIFY(startProduct(run.sim, BlankHeader));
 
     QStringList classes;
     CorvaneTest::ModalAnswerer answer(
@@ -340,7 +356,7 @@ void tst_Connection::selectionAccepted_connectsChosenProductActionsStayDisabled(
     QTRY_COMPARE(app->connectedProduct(), product);
     QVERIFY(allEnabled(productActions(w), false));
     // Nothing went into the header EEPROM.
-    QCOMPARE(sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize), QByteArray(ProductDataHeader::HeaderSize, char(0xFF)));
+    QCOMPARE(run.sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize), QByteArray(ProductDataHeader::HeaderSize, char(0xFF)));
 
     app->closeComPort();
     QVERIFY(!product->connected);
@@ -350,15 +366,12 @@ void tst_Connection::selectionAccepted_connectsChosenProductActionsStayDisabled(
 
 void tst_Connection::selectionAndPropertiesAccepted_initializedThenKnown()
 {
-    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages"), QStringLiteral("-noread")});
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages"), QStringLiteral("-noread")});
     Application *app = run.app();
     MainWindow *w = run.window();
-    ConnectionTest::addTestProduct(app);
     const QString password = QStringLiteral("open sesame");
     PropertiesPassword::setPassword(password);
-
-    ProductSim sim;
-    QVERIFY(startProduct(sim, BlankHeader));
+    QVERIFY(startProduct(run.sim, BlankHeader));
     CorvaneTest::ModalAnswerer answer(
         [&](QWidget *modal) {
             if (auto *dialog = qobject_cast<SelectProductDialog *>(modal)) {
@@ -380,7 +393,7 @@ void tst_Connection::selectionAndPropertiesAccepted_initializedThenKnown()
     QTRY_VERIFY_WITH_TIMEOUT(w->readAct->isEnabled(), IdentifyTimeoutMs);
     QCOMPARE(app->connectedProduct(), app->productsModel->product(testModelCode()));
     ProductDataHeader written;
-    QVERIFY(written.setData(sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize)));
+    QVERIFY(written.setData(run.sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize)));
     QCOMPARE(written.model(), testModelCode());
     QCOMPARE(written.headerCrc(), written.calculatedHeaderCrc());
     app->closeComPort();
@@ -516,15 +529,11 @@ void tst_Connection::portClosed_textsAndDemoMode()
 
 void tst_Connection::reconnectAndReset_productIdentifiedAgain()
 {
-    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-noread")});
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-noread")});
     Application *app = run.app();
     MainWindow *w = run.window();
-    ConnectionTest::addTestProduct(app);
-    ProductSim sim;
-    QVERIFY(startProduct(sim, TestHeader));
-    app->openComPort();
-    QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct(), IdentifyTimeoutMs);
-    CvnProduct *product = app->connectedProduct();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
 
     // The link asks the product again: released at once, identified anew.
     QSignalSpy closed(g_cvnCom, &CvnCom::connectionClosed);
@@ -582,15 +591,11 @@ void tst_Connection::commands_withoutConnectedProduct_doNothing()
 
 void tst_Connection::cableTest_closesLinkTestsAndReopens()
 {
-    ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages"), QStringLiteral("-noread")});
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages"), QStringLiteral("-noread")});
     Application *app = run.app();
     MainWindow *w = run.window();
-    ConnectionTest::addTestProduct(app);
-    ProductSim sim;
-    QVERIFY(startProduct(sim, TestHeader));
-    app->openComPort();
-    QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct(), IdentifyTimeoutMs);
-    CvnProduct *product = app->connectedProduct();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
 
     // The control cable's plug: what goes out of its port comes back, byte by byte.
     CorvaneTest::PseudoTerminal plug;
