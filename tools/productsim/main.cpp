@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
                                   QStringLiteral("Seed of the random pieces (default 1)."), QStringLiteral("n"));
     const QCommandLineOption writeCycle(QStringLiteral("write-cycle"),
                                         QStringLiteral("EEPROM write-cycle time: a written EEPROM ignores "
-                                                       "everything this long (default 0; the real part: 5)."),
+                                                       "everything this long (default 5, the real part's; 0 for none)."),
                                         QStringLiteral("ms"));
     const QCommandLineOption replacePort(QStringLiteral("replace-port"),
                                          QStringLiteral("Replace a ports/COM<port> link that is already there "
@@ -68,9 +68,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption fault(
         QStringLiteral("fault"),
         QStringLiteral("Inject a fault (drop, corrupt, delay, silence, vanish, insert, duplicate, "
-                       "stray, split, late, restart) into the reply after <after> further replies "
-                       "(default 0), at byte <byte>, taking <ms> (defaults: the fault's own). "
-                       "Repeatable."),
+                       "stray, split, late, restart) into the reply after <after> further replies, or "
+                       "(commanddrop, commandcorrupt, commanddelay) into the command frame after "
+                       "<after> further frames (default 0), at byte <byte>, taking <ms> (defaults: "
+                       "the fault's own). Repeatable."),
         QStringLiteral("kind[@after[,byte[,ms]]]"));
     const QCommandLineOption faultDelay(QStringLiteral("fault-delay"),
                                         QStringLiteral("Delay of the delay fault (default 5000)."),

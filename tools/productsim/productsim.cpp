@@ -226,6 +226,11 @@ void ProductSim::setEepromWriteCycle(int ms)
     call([&] { m_session->bridge().setWriteCycleNs(qint64(qMax(0, ms)) * 1000 * 1000); });
 }
 
+int ProductSim::eepromWriteCycle() const
+{
+    return call([&] { return int(m_session->bridge().writeCycleNs() / (1000 * 1000)); });
+}
+
 void ProductSim::setLineSpeedChecked(bool checked)
 {
     call([&] {

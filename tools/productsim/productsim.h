@@ -50,6 +50,9 @@ public:
     static constexpr Fault Split = SimFaults::Split;
     static constexpr Fault Late = SimFaults::Late;
     static constexpr Fault Restart = SimFaults::Restart;
+    static constexpr Fault CommandDrop = SimFaults::CommandDrop;
+    static constexpr Fault CommandCorrupt = SimFaults::CommandCorrupt;
+    static constexpr Fault CommandDelay = SimFaults::CommandDelay;
     using Counters = SimSession::Counters;
     using Delivery = SimSession::Delivery;
     static constexpr Delivery Paced = SimSession::Paced;
@@ -101,9 +104,10 @@ public:
     void setSeed(quint32 seed);
     void setLineSpeedChecked(bool checked);
     // EEPROMs (CAT24AA02) stay busy this long after a write and acknowledge nothing meanwhile:
-    // a write to a busy chip is lost, a read of it gets no reply. 0 (the default) for none; the
-    // real part takes up to 5 ms.
+    // a write to a busy chip is lost, a read of it gets no reply. By default the real part's
+    // longest, 5 ms; 0 for none.
     void setEepromWriteCycle(int ms);
+    int eepromWriteCycle() const;
 
     // Faults hit the reply after `afterReplies` further replies (the greeting counts); what
     // each one does, and what `atByte` and `ms` choose, is told in simfaults.h. Vanish needs a

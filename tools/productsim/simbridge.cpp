@@ -235,6 +235,8 @@ QByteArray SimBridge::finishFrame()
 {
     if (m_chip)
         m_chip->end();
+    if (m_cycleChip >= 0)
+        ++m_writeCyclesStarted;
     if (m_cycleChip >= 0 && m_writeCycleNs > 0)
         m_busyUntil.insert(m_cycleChip, m_nowNs + m_writeCycleNs);
     const QByteArray reply = m_reply;

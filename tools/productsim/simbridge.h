@@ -21,8 +21,8 @@ class SimChip;
 // (bus0Level & mask), bus 1 otherwise. Pins in an output mode show their latch, input pins
 // the level outside (gpioInputs, pulled high unless the image says otherwise).
 //
-// An EEPROM that was written is busy for the write-cycle time after the stop (none unless
-// set): it acknowledges nothing meanwhile, so a transfer that addresses it then (once the
+// An EEPROM that was written is busy for the write-cycle time after the stop (the real
+// part's 5 ms unless set): it acknowledges nothing meanwhile, so a transfer that addresses it then (once the
 // bridge has the transfer's count) is lost, as on the real part. Time is what setNow() last
 // said, the moment the byte being received took effect.
 class SimBridge
@@ -31,6 +31,8 @@ public:
     static constexpr int BusCount = 2;
     static constexpr int RegisterCount = 11;
     static constexpr int ClockHz = 7372800;
+    // The CAT24AA02's longest write cycle.
+    static constexpr qint64 DefaultWriteCycleNs = 5 * 1000 * 1000;
 
     enum Register {
         Brg0 = 0x00,
@@ -60,6 +62,8 @@ public:
     void setNow(qint64 ns) { m_nowNs = ns; }
     void setWriteCycleNs(qint64 ns) { m_writeCycleNs = ns; }
     qint64 writeCycleNs() const { return m_writeCycleNs; }
+    // EEPROM page writes so far, each of which began a write cycle; resets keep the count.
+    int writeCyclesStarted() const { return m_writeCyclesStarted; }
 
     quint8 registerValue(int reg) const;
     int baudRate() const;
@@ -120,7 +124,8 @@ private:
     qint64 m_nowNs = 0;
     // When the chip of the segment being received was addressed.
     qint64 m_segmentNs = 0;
-    qint64 m_writeCycleNs = 0;
+    qint64 m_writeCycleNs = DefaultWriteCycleNs;
+    int m_writeCyclesStarted = 0;
     // The chip whose data write the frame's stop commits (a write cycle follows), or -1.
     int m_cycleChip = -1;
     // Chip (bus, address) -> the end of its write cycle.

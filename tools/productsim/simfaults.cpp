@@ -19,13 +19,73 @@ int byteIndex(int asked, int fallback, int size)
 
 void SimFaults::arm(const Spec &spec)
 {
+    if (hitsCommands(spec.fault)) {
+        m_commandArmed.append({spec, qMax(0, spec.afterReplies)});
+        m_commandTargeted.append(false);
+        return;
+    }
     m_armed.append({spec, qMax(0, spec.afterReplies)});
 }
 
 void SimFaults::clear()
 {
     m_armed.clear();
+    m_commandArmed.clear();
+    m_commandTargeted.clear();
     m_silent = false;
+}
+
+int SimFaults::armedCount() const
+{
+    return m_armed.size() + m_commandArmed.size();
+}
+
+SimFaults::CommandOutcome SimFaults::applyToCommand(char byte, int position)
+{
+    CommandOutcome outcome;
+    outcome.byte = byte;
+    for (int i = 0; i < m_commandArmed.size();) {
+        Armed &armed = m_commandArmed[i];
+        if (position == 0 && !m_commandTargeted.at(i)) {
+            if (armed.remaining > 0)
+                --armed.remaining;
+            else
+                m_commandTargeted[i] = true;
+        }
+        const Spec spec = armed.spec;
+        const int at = qMax(1, spec.atByte < 0 ? int(DefaultCommandByte) : spec.atByte);
+        if (!m_commandTargeted.at(i) || position != at) {
+            ++i;
+            continue;
+        }
+        m_commandArmed.removeAt(i);
+        m_commandTargeted.removeAt(i);
+        const QString hex = hexOf(QByteArray(1, byte));
+        switch (spec.fault) {
+        case CommandDrop:
+            outcome.lost = true;
+            record(spec.fault, QStringLiteral("command byte %1 (%2) lost").arg(position).arg(hex));
+            break;
+        case CommandCorrupt:
+            outcome.byte = char(~quint8(byte));
+            record(spec.fault, QStringLiteral("command byte %1 (%2) arrived as %3")
+                                   .arg(position)
+                                   .arg(hex, hexOf(QByteArray(1, outcome.byte))));
+            break;
+        case CommandDelay: {
+            const int ms = spec.ms >= 0 ? spec.ms : DefaultCommandDelayMs;
+            outcome.delayMs += ms;
+            record(spec.fault, QStringLiteral("command byte %1 (%2) and those behind it held back %3 ms")
+                                   .arg(position)
+                                   .arg(hex)
+                                   .arg(ms));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return outcome;
 }
 
 SimFaults::Outcome SimFaults::apply(const QByteArray &reply)
@@ -112,6 +172,10 @@ SimFaults::Outcome SimFaults::apply(const QByteArray &reply)
             outcome.restart = true;
             record(spec.fault, QStringLiteral("%1 lost; the bridge restarts").arg(hex));
             return outcome;
+        case CommandDrop:
+        case CommandCorrupt:
+        case CommandDelay:
+            break; // armed apart, never here
         }
     }
     if (splitAt > 0 && splitAt < bytes.size()) {

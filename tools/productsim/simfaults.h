@@ -23,18 +23,29 @@
 //   Late       it leaves `ms` late (default 4100 ms: just past the link's 4000 ms time-out);
 //   Restart    the bridge restarts as at power-up before it goes out: the reply is lost and
 //              the bridge greets instead.
+// Faults in the program's commands, as the bridge receives them: armed to hit the frame that
+// begins after `afterReplies` further frames have begun, at its byte `atByte` (default 1, the
+// byte after the command letter; in a frame that ends sooner, the next frame's):
+//   CommandDrop     the byte is lost on the line;
+//   CommandCorrupt  the byte arrives inverted;
+//   CommandDelay    the byte, and every byte behind it, arrives `ms` late (default 30 ms).
 class PRODUCTSIM_EXPORT SimFaults
 {
     Q_GADGET
 
 public:
-    enum Fault { Drop, Corrupt, Delay, Silence, Vanish, Insert, Duplicate, Stray, Split, Late, Restart };
+    enum Fault {
+        Drop, Corrupt, Delay, Silence, Vanish, Insert, Duplicate, Stray, Split, Late, Restart,
+        CommandDrop, CommandCorrupt, CommandDelay
+    };
     Q_ENUM(Fault)
-    static constexpr int FaultCount = Restart + 1;
+    static constexpr int FaultCount = CommandDelay + 1;
     static constexpr int DefaultDelayMs = 5000;
     static constexpr int DefaultStrayMs = 2;
     static constexpr int DefaultSplitMs = 30;
     static constexpr int DefaultLateMs = 4100;
+    static constexpr int DefaultCommandByte = 1;
+    static constexpr int DefaultCommandDelayMs = 30;
     static constexpr char InsertedByte = char(0x5A);
     static constexpr char StrayByte = char(0x7E);
 
@@ -62,17 +73,30 @@ public:
         bool restart = false;
     };
 
+    // What becomes of one byte of a command.
+    struct CommandOutcome
+    {
+        bool lost = false;
+        char byte = 0;
+        int delayMs = 0;
+    };
+
+    static bool hitsCommands(Fault fault) { return fault >= CommandDrop; }
+
     void arm(const Spec &spec);
     void arm(Fault fault, int afterReplies) { arm(Spec{fault, afterReplies, -1, -1}); }
     // Disarms every fault and ends a silence; counts and log stay.
     void clear();
     bool silent() const { return m_silent; }
-    int armedCount() const { return m_armed.size(); }
+    int armedCount() const;
     void setDelayMs(int ms) { m_delayMs = ms; }
     int delayMs() const { return m_delayMs; }
 
     // Passes one reply through the armed faults.
     Outcome apply(const QByteArray &reply);
+    // Passes one byte of the program's through the armed command faults; `position` is its
+    // place in the bridge's frame (0 for a byte the bridge takes between frames).
+    CommandOutcome applyToCommand(char byte, int position);
 
     int injected(Fault fault) const { return m_injected[fault]; }
     QStringList log() const { return m_log; }
@@ -90,6 +114,9 @@ private:
     void record(Fault fault, const QString &what);
 
     QList<Armed> m_armed;
+    // Command faults, and whether the frame they hit has begun.
+    QList<Armed> m_commandArmed;
+    QList<bool> m_commandTargeted;
     bool m_silent = false;
     int m_delayMs = DefaultDelayMs;
     int m_replies = 0;

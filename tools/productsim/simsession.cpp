@@ -24,9 +24,11 @@ QString hexOf(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex().toUpper());
 }
 
+// Whole milliseconds only: the timers wake a little early and wait out the rest at the
+// following passes of the event loop, so that no byte is late by the timer's rounding.
 int msUntil(qint64 ns, qint64 now)
 {
-    return int((ns - now + NsPerMs - 1) / NsPerMs);
+    return int(qMax<qint64>(0, ns - now) / NsPerMs);
 }
 }
 
@@ -93,6 +95,7 @@ SimSession::Counters SimSession::counters() const
     Counters c = m_counters;
     for (int f = 0; f < SimFaults::FaultCount; ++f)
         c.injected[f] = m_faults.injected(SimFaults::Fault(f));
+    c.eepromWrites = m_bridge.writeCyclesStarted();
     return c;
 }
 
@@ -102,6 +105,7 @@ void SimSession::clearQueues()
     m_queue.clear();
     m_lineInFreeNs = 0;
     m_lineFreeNs = 0;
+    m_framePosition = 0;
 }
 
 void SimSession::onOpened()
@@ -161,9 +165,30 @@ void SimSession::takeIn()
 {
     const qint64 now = m_clock.nsecsElapsed();
     while (!m_incoming.isEmpty() && m_incoming.head().dueNs <= now) {
-        const Incoming in = m_incoming.dequeue();
-        if (m_faults.silent() || m_vanishing)
+        if (m_faults.silent() || m_vanishing) {
+            m_incoming.dequeue();
             continue;
+        }
+        Incoming &head = m_incoming.head();
+        if (!head.faultsApplied) {
+            head.faultsApplied = true;
+            const int logSize = m_faults.log().size();
+            const SimFaults::CommandOutcome hit = m_faults.applyToCommand(head.byte, m_framePosition);
+            reportFaults(logSize);
+            if (hit.lost) {
+                m_incoming.dequeue();
+                continue;
+            }
+            head.byte = hit.byte;
+            if (hit.delayMs > 0) {
+                // This byte and those behind it, in their order.
+                for (Incoming &later : m_incoming)
+                    later.dueNs += hit.delayMs * NsPerMs;
+                m_lineInFreeNs = qMax(m_lineInFreeNs, m_incoming.last().dueNs);
+                continue;
+            }
+        }
+        const Incoming in = m_incoming.dequeue();
         if (toModule(in))
             continue;
         if (garbled(in)) {
@@ -177,6 +202,7 @@ void SimSession::takeIn()
         const QByteArray answer = m_bridge.receive(quint8(in.byte));
         if (!wasIdle && m_bridge.idle())
             ++m_counters.framesReceived;
+        m_framePosition = m_bridge.idle() ? 0 : m_framePosition + 1;
         if (!answer.isEmpty())
             reply(answer);
     }
@@ -211,12 +237,10 @@ bool SimSession::garbled(const Incoming &in) const
     return in.speed != rate && in.otherSpeed != rate;
 }
 
-void SimSession::reply(const QByteArray &bytes, int baudRate)
+void SimSession::reportFaults(int logSize)
 {
-    const int injectedBefore = m_faults.log().size();
-    const SimFaults::Outcome outcome = m_faults.apply(bytes);
     const QStringList log = m_faults.log();
-    for (int i = injectedBefore; i < log.size(); ++i)
+    for (int i = logSize; i < log.size(); ++i)
         LOG_INFO() << "Fault" << log.at(i);
     for (int f = 0; f < SimFaults::FaultCount; ++f) {
         if (m_faults.injected(SimFaults::Fault(f)) != m_counters.injected[f]) {
@@ -224,6 +248,13 @@ void SimSession::reply(const QByteArray &bytes, int baudRate)
             emit faultInjected(f);
         }
     }
+}
+
+void SimSession::reply(const QByteArray &bytes, int baudRate)
+{
+    const int logSize = m_faults.log().size();
+    const SimFaults::Outcome outcome = m_faults.apply(bytes);
+    reportFaults(logSize);
     const qint64 now = m_clock.nsecsElapsed();
     if (outcome.restart) {
         // Power-up: registers, GPIO and any frame in progress are gone; the greeting follows.

@@ -38,6 +38,8 @@ public:
         qint64 bytesSent = 0;
         // Bytes lost because the program's line speed and the bridge's differ.
         qint64 garbledBytes = 0;
+        // EEPROM page writes, each followed by the chip's write cycle.
+        int eepromWrites = 0;
         int injected[SimFaults::FaultCount] = {};
     };
 
@@ -82,6 +84,7 @@ private:
         qint64 dueNs;
         int speed;
         int otherSpeed;
+        bool faultsApplied = false;
     };
     struct Pending
     {
@@ -102,6 +105,8 @@ private:
     bool garbled(const Incoming &in) const;
     // baudRate 0: the bridge's rate.
     void reply(const QByteArray &bytes, int baudRate = 0);
+    // Logs and signals the faults injected since the log held logSize entries.
+    void reportFaults(int logSize);
     void queueReply(const QByteArray &bytes, qint64 notBeforeNs, bool vanishAfter, int baudRate);
     void greet();
     void sendDue();
@@ -121,6 +126,8 @@ private:
     QQueue<Pending> m_queue;
     qint64 m_lineInFreeNs = 0;
     qint64 m_lineFreeNs = 0;
+    // The place in the bridge's frame of the next byte it takes (0 between frames).
+    int m_framePosition = 0;
     Delivery m_delivery = Paced;
     QRandomGenerator m_random{1};
     bool m_checkSpeed = true;

@@ -73,8 +73,11 @@ private slots:
     void programBytes_takeEffectAtLineRate();
     void pieces_replyComesInSeveralReads();
     void eepromWriteCycle_busyChipIsNotAcknowledged();
+    void eepromWriteCycle_realPartsByDefault();
     void faults_data();
     void faults();
+    void commandFaults_data();
+    void commandFaults();
     void silence_endsWhenFaultsCleared();
     void saveImage_holdsWhatProgramWrote();
     void loadImage_midFrame_dropsFrame();
@@ -278,6 +281,8 @@ void tst_ProductSim::eepromPageWrite_rollsOverInsidePage()
     QFETCH(QByteArray, page);
     QFETCH(QByteArray, nextPage);
 
+    // The read follows the write at once: no write cycle here.
+    m_sim->setEepromWriteCycle(0);
     QVERIFY(openPort());
     exchange(bytes("5702FF03FF50") + gpioWrite(bus == 0 ? 0x0F : 0x07), 0);
     exchange(registerWrite(quint8(address), quint8(start), data), 0);
@@ -503,6 +508,19 @@ void tst_ProductSim::eepromWriteCycle_busyChipIsNotAcknowledged()
     QCOMPARE(m_sim->readMemory(0, 0xA0, 0x48, 1), bytes("48"));
 }
 
+void tst_ProductSim::eepromWriteCycle_realPartsByDefault()
+{
+    QCOMPARE(m_sim->eepromWriteCycle(), 5);
+    QVERIFY(openPort());
+    // A read right behind a page write finds the EEPROM busy; once the cycle is over (well
+    // within the wait for no reply) it answers.
+    m_port->write(registerWrite(0xA0, 0x40, bytes("11")) + registerRead(0xA0, 0x40, 1));
+    QVERIFY(!m_port->waitForReadyRead(QuietMs));
+    QCOMPARE(exchange(registerRead(0xA0, 0x40, 1), 1), bytes("11"));
+    // The word address alone (the read's set-up) starts no cycle.
+    QCOMPARE(m_sim->counters().eepromWrites, 1);
+}
+
 void tst_ProductSim::faults_data()
 {
     QTest::addColumn<ProductSim::Fault>("fault");
@@ -575,6 +593,58 @@ void tst_ProductSim::faults()
         QCOMPARE(exchange(registerRead(0xA0, 0x38, 2), 2), bytes("3839"));
     if (fault == ProductSim::Restart)
         QCOMPARE(exchange(bytes("52020350"), 2), bytes("5555"));
+}
+
+void tst_ProductSim::commandFaults_data()
+{
+    QTest::addColumn<ProductSim::Fault>("fault");
+    QTest::addColumn<int>("atByte");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("held");
+
+    // The page write S A0 02 40 11 P, then a read of the bridge's I2C status, R 0A P.
+    // The data byte lost: the stop is taken as data, the status read breaks the frame, and
+    // nothing is written.
+    QTest::newRow("drop data") << ProductSim::CommandDrop << 4 << -1 << bytes("F0") << bytes("40");
+    QTest::newRow("corrupt data") << ProductSim::CommandCorrupt << 4 << -1 << bytes("F0") << bytes("EE");
+    // The address inverted (5Fh) asks for a read: the data bytes break the frame.
+    QTest::newRow("corrupt address") << ProductSim::CommandCorrupt << -1 << -1 << bytes("F0") << bytes("40");
+    // The count lost: the word address is taken as the count, the rest as data that never ends.
+    QTest::newRow("drop count") << ProductSim::CommandDrop << 2 << -1 << QByteArray() << bytes("40");
+    QTest::newRow("delay data") << ProductSim::CommandDelay << 4 << 400 << bytes("F0") << bytes("11");
+}
+
+void tst_ProductSim::commandFaults()
+{
+    QFETCH(ProductSim::Fault, fault);
+    QFETCH(int, atByte);
+    QFETCH(int, ms);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, held);
+
+    QVERIFY(openPort());
+    QSignalSpy injected(m_sim, &ProductSim::faultInjected);
+    // Armed to spare one frame: the first status read is untouched.
+    m_sim->injectFault(fault, 1, atByte, ms);
+    QCOMPARE(exchange(bytes("520A50"), 1), bytes("F0"));
+    QCOMPARE(injected.count(), 0);
+
+    QElapsedTimer clock;
+    clock.start();
+    m_port->write(registerWrite(0xA0, 0x40, bytes("11")));
+    QCOMPARE(exchange(bytes("520A50"), status.size()), status);
+    if (status.isEmpty())
+        QVERIFY(!m_port->waitForReadyRead(QuietMs));
+    if (ms > 0)
+        QVERIFY(clock.elapsed() >= ms);
+    QTRY_COMPARE(m_sim->readMemory(0, 0xA0, 0x40, 1), held);
+
+    QTRY_COMPARE(injected.count(), 1);
+    QCOMPARE(injected.at(0).at(0).value<ProductSim::Fault>(), fault);
+    QCOMPARE(m_sim->counters().injected[fault], 1);
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    QVERIFY(m_sim->faultLog().at(0).contains(SimFaults::name(fault)));
 }
 
 void tst_ProductSim::silence_endsWhenFaultsCleared()

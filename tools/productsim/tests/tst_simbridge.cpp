@@ -140,7 +140,8 @@ void tst_SimBridge::writeCycle_busyFromStopUntilItEnds()
     constexpr qint64 CycleNs = 5 * Ms;
     SimBridge bridge;
     populate(bridge);
-    bridge.setWriteCycleNs(CycleNs);
+    // The real part's, by default.
+    QCOMPARE(bridge.writeCycleNs(), CycleNs);
     // Each byte takes effect at the time set before it; the cycle starts at the stop.
     const auto feedAt = [&bridge](qint64 ns, const QByteArray &stream) {
         QByteArray reply;
@@ -169,6 +170,8 @@ void tst_SimBridge::writeCycle_busyFromStopUntilItEnds()
     bridge.setWriteCycleNs(0);
     feedAt(20 * Ms, bytes("53 A0 02 48 22 50"));
     QCOMPARE(feedAt(20 * Ms, bytes("53 A0 01 48 53 A1 01 50")), bytes("22"));
+    // Counted: the two page writes that reached the chip, not the lost one.
+    QCOMPARE(bridge.writeCyclesStarted(), 2);
 }
 
 void tst_SimBridge::unansweredAddress_readsNothing_data()
