@@ -16,10 +16,25 @@ namespace {
 constexpr int LinkBaudRate = QSerialPort::Baud9600;
 constexpr quint8 BridgeStatusRegister = 0x00;
 const QByteArray Greeting("OK");
+constexpr qint64 NsPerMs = 1000 * 1000;
+// Serial EEPROMs answer at the I2C addresses 1010xxx.
+constexpr quint8 EepromAddressMask = 0xF0;
+constexpr quint8 EepromAddresses = 0xA0;
+constexpr quint8 I2cReadFlag = 0x01;
 
 QString hexText(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
+// An I2C write of data (a word address and at least one byte) to an EEPROM: the chip starts a
+// write cycle at its stop.
+bool writesEepromPage(const QByteArray &bytes)
+{
+    if (bytes.size() < 4 || bytes.at(0) != char(SC18IM700::StartCommand))
+        return false;
+    const quint8 address = quint8(bytes.at(1));
+    return (address & EepromAddressMask) == EepromAddresses && !(address & I2cReadFlag) && quint8(bytes.at(2)) >= 2;
 }
 
 } // namespace
@@ -42,9 +57,12 @@ CvnCom::CvnCom(QObject *parent)
     m_txTimer->setInterval(DefaultTxDelay);
     // The transmit delay is a least pause: a coarse timer may fire early.
     m_txTimer->setTimerType(Qt::PreciseTimer);
+    // Each write restarts it; repeating would spin through later replies at a pause of 0.
+    m_txTimer->setSingleShot(true);
     m_quietTimer = new QTimer(this);
     m_quietTimer->setSingleShot(true);
     m_quietTimer->setTimerType(Qt::PreciseTimer);
+    m_lineClock.start();
     setComMode(ProtocolMode);
     m_comState = Closed;
     reset();
@@ -93,6 +111,11 @@ void CvnCom::setTxDelay(const int &ms)
 void CvnCom::setQuietPeriod(const int &ms)
 {
     m_quietPeriod = ms;
+}
+
+void CvnCom::setTailGuard(const int &ms)
+{
+    m_tailGuard = ms;
 }
 
 void CvnCom::setConnectPulseWidth(const int &ms)
@@ -454,7 +477,7 @@ void CvnCom::startSettle(Settle settle)
         if (QSerialPort *port = m_serialPort->port())
             port->clear(QSerialPort::Input);
     }
-    m_quietTimer->start(m_quietPeriod);
+    m_quietTimer->start(settle == AfterList ? m_tailGuard : m_quietPeriod);
 }
 
 void CvnCom::cancelSettle()
@@ -550,14 +573,32 @@ void CvnCom::dataTransmitted(const qint64 &)
         return;
     }
     // The delay counts from when the bytes have left the line, not from when the port took them.
-    if (m_comState == Writing)
-        m_txTimer->start(m_txDelay + m_serialPort->msUntilSent());
+    if (m_comState != Writing)
+        return;
+    int pauseMs = m_txDelay;
+    if (m_currentCommand && writesEepromPage(m_currentCommand->bytes()))
+        pauseMs = qMax(pauseMs, EepromWriteCycle + EepromWriteMargin);
+    m_nextCommandNs = m_lineClock.nsecsElapsed() + m_serialPort->nsUntilSent() + pauseMs * NsPerMs;
+    startTxTimer();
+}
+
+// Whole milliseconds of the pause by the timer, the rest at the following passes of the event
+// loop: a pause rounded up to the millisecond would cost up to one per command.
+void CvnCom::startTxTimer()
+{
+    const qint64 leftNs = m_nextCommandNs - m_lineClock.nsecsElapsed();
+    m_txTimer->start(leftNs > 0 ? int(leftNs / NsPerMs) : 0);
 }
 
 void CvnCom::txTimerTimeout()
 {
-    if (m_comState == Writing)
-        executeNextCommand();
+    if (m_comState != Writing)
+        return;
+    if (m_lineClock.nsecsElapsed() < m_nextCommandNs) {
+        startTxTimer();
+        return;
+    }
+    executeNextCommand();
 }
 
 void CvnCom::setComMode(const ComMode &mode)

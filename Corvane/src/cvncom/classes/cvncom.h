@@ -26,9 +26,14 @@ class SerialPort;
 //
 // No byte that answers an earlier request becomes data: the first request of a list that
 // follows a failure, and of every header read, waits for a quiet line (quietPeriod, the bytes
-// meanwhile dropped); a list succeeds, and a header is announced, only when the line stays
-// quiet for the quiet period after its last reply (more bytes show its replies were shifted);
-// and bytes while a command without reply is out fail the list.
+// meanwhile dropped); a header is announced only when the line stays quiet for the quiet
+// period after it, and a list succeeds only when no byte follows its last reply within the
+// tail guard (more bytes show its replies were shifted); and bytes while a command without
+// reply is out fail the list.
+//
+// A command without reply is followed by the transmit delay, counted from when its bytes have
+// left the line; after an EEPROM page write by at least the EEPROM's write cycle, whatever the
+// transmit delay, since a busy EEPROM drops what comes next.
 class CVNCOM_EXPORT CvnCom : public QObject
 {
     Q_OBJECT
@@ -53,6 +58,14 @@ public:
     static constexpr int DefaultResponseTimeout = 4000;
     static constexpr int DefaultTxDelay = 20;
     static constexpr int DefaultQuietPeriod = 50;
+    // The bridge sends a reply's bytes back to back; a byte past the last reply comes within a
+    // few byte times, or a USB adapter's latency (16 ms by default) later.
+    static constexpr int DefaultTailGuard = 20;
+    // The longest write cycle of the EEPROMs the products carry (CAT24AA02), from the stop
+    // condition; and a margin, since the link knows when the stop comes only to within the
+    // adapter's and the bridge's latency.
+    static constexpr int EepromWriteCycle = 5;
+    static constexpr int EepromWriteMargin = 5;
     static constexpr int ConnectPulseWidth = 200;
     static constexpr int HeaderSize = ProductDataHeader::HeaderSize;
     static constexpr int HeaderFirstChunk = 48;
@@ -76,11 +89,13 @@ public:
     // The pause after a command without reply, counted from when its bytes have left the line.
     int txDelay() const;
     int quietPeriod() const { return m_quietPeriod; }
+    int tailGuard() const { return m_tailGuard; }
     int connectPulseWidth() const { return m_connectPulseWidth; }
     void setConnectInterval(const int &ms);
     void setResponseTimeout(const int &ms);
     void setTxDelay(const int &ms);
     void setQuietPeriod(const int &ms);
+    void setTailGuard(const int &ms);
     void setConnectPulseWidth(const int &ms);
 
     void comOpen(const int &portNumber);
@@ -132,6 +147,7 @@ private:
     void executeNextCommand();
     void pingProduct();
     void writeBuffer(const QByteArray &bytes, const bool &clearRx);
+    void startTxTimer();
 
     // What the link waits for a quiet line for.
     enum Settle { NoSettle, BeforeList, BeforeHeader, AfterList, AfterHeader };
@@ -167,6 +183,10 @@ private:
     int m_responseTimeout = DefaultResponseTimeout;
     int m_txDelay = DefaultTxDelay;
     int m_quietPeriod = DefaultQuietPeriod;
+    int m_tailGuard = DefaultTailGuard;
+    // When the command without reply that is out may be followed (m_lineClock's time).
+    QElapsedTimer m_lineClock;
+    qint64 m_nextCommandNs = 0;
     int m_connectPulseWidth = ConnectPulseWidth;
     Settle m_settle = NoSettle;
     QStringList m_stateNames;

@@ -152,6 +152,8 @@ private slots:
     void extraBytes_failList_data();
     void extraBytes_failList();
     void pageWrites_delayCountsFromLineEnd();
+    void pageWrites_shortTxDelay_waitWriteCycle_data();
+    void pageWrites_shortTxDelay_waitWriteCycle();
     void reconnect_reopensPortWithoutModemLines();
     void directMode_passesBytesBothWays();
     void directMode_openAndCloseBypassStateMachine();
@@ -904,6 +906,44 @@ void tst_CvnCom::pageWrites_delayCountsFromLineEnd()
                                                   .arg(leastNs / 1000)));
     }
     QCOMPARE(m_sim->readMemory(0, HeaderEeprom, 0x80, 24), first + second + first);
+}
+
+void tst_CvnCom::pageWrites_shortTxDelay_waitWriteCycle_data()
+{
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<int>("txDelay");
+    QTest::newRow("paced, no delay") << int(ProductSim::Paced) << 0;
+    QTest::newRow("paced, 2 ms") << int(ProductSim::Paced) << 2;
+    QTest::newRow("fast, no delay") << int(ProductSim::Fast) << 0;
+}
+
+void tst_CvnCom::pageWrites_shortTxDelay_waitWriteCycle()
+{
+    // Page writes back to back and their read-back, at a transmit delay shorter than the
+    // EEPROM's write cycle (the simulated part's own, 5 ms): a command that found the chip busy
+    // would be lost, or get no reply.
+    QFETCH(int, delivery);
+    QFETCH(int, txDelay);
+    QCOMPARE(m_sim->eepromWriteCycle(), int(CvnCom::EepromWriteCycle));
+    m_sim->setDelivery(ProductSim::Delivery(delivery));
+    QVERIFY(connectProduct());
+    m_com->setTxDelay(txDelay);
+    const QByteArray pages = bytes("1112131415161718 2122232425262728 3132333435363738");
+    DeviceCommandList list;
+    for (int p = 0; p < 3; ++p) {
+        const char address = char(0x80 + 8 * p);
+        list.append(new DeviceCommand(QStringLiteral("page %1").arg(16 + p),
+                                      SC18IM700::writeExternalDeviceCommands(HeaderEeprom, address + pages.mid(8 * p, 8))));
+    }
+    m_owned.append(list);
+    for (DeviceCommand *read : readCommands(m_eeprom.get()).mid(16, 3))
+        list.append(read);
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    m_com->executeDeviceCommands(list, true);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(m_sim->readMemory(0, HeaderEeprom, 0x80, 24), pages);
+    QCOMPARE(m_eeprom->rxBuffer().mid(0x80, 24), pages);
 }
 
 void tst_CvnCom::reconnect_reopensPortWithoutModemLines()

@@ -220,6 +220,12 @@ int SerialPort::writeString(const QString &text, const int &timeoutMs)
 
 int SerialPort::msUntilSent() const
 {
+    const qint64 ns = nsUntilSent();
+    return int((ns + nsPerMs - 1) / nsPerMs);
+}
+
+qint64 SerialPort::nsUntilSent() const
+{
     if (!m_port)
         return 0;
     qint64 ns = m_lineFreeNs - m_clock.nsecsElapsed();
@@ -227,7 +233,7 @@ int SerialPort::msUntilSent() const
     int queued = 0;
     if (m_port->isOpen() && ::ioctl(int(m_port->handle()), TIOCOUTQ, &queued) == 0)
         ns = qMax(ns, queued * byteTimeNs());
-    return ns > 0 ? int((ns + nsPerMs - 1) / nsPerMs) : 0;
+    return qMax<qint64>(0, ns);
 }
 
 qint64 SerialPort::byteTimeNs() const

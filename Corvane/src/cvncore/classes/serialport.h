@@ -53,6 +53,7 @@ public:
     int writeBuffer(const QByteArray &data, const int &timeoutMs);
     int writeString(const QString &text, const int &timeoutMs);
     int msUntilSent() const;
+    qint64 nsUntilSent() const;
     void flush();
 
     static void sleep(const unsigned long &ms);
