@@ -60,8 +60,9 @@ inline bool openPaced(ProductSim &sim, CvnCom &com, const QString &image, const 
 }
 
 // Runs one operation and prints its time beside the floor: every byte both ways at the line's
-// speed plus the transmit delay after each command that has no reply. True when the status bar
-// then shows success.
+// speed, one after the other, and the pause after each command that has no reply: the transmit
+// delay, or the EEPROM's write cycle after a page write where that is longer (a busy EEPROM
+// drops what comes next). True when the status bar then shows success.
 inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const QString &success,
                     int txDelay, const std::function<void()> &operation)
 {
@@ -76,22 +77,23 @@ inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const
         (after.bytesReceived - before.bytesReceived) + (after.bytesSent - before.bytesSent);
     const int frames = after.framesReceived - before.framesReceived;
     const int withoutReply = frames - (after.repliesSent - before.repliesSent);
-    const double delaysMs = double(withoutReply) * txDelay;
-    const double floorMs = wireBytes * MsPerByte + delaysMs;
+    const int pageWrites = after.eepromWrites - before.eepromWrites;
+    const int writeCycleMs = sim.eepromWriteCycle();
+    const double pausesMs =
+        double(withoutReply - pageWrites) * txDelay + double(pageWrites) * qMax(txDelay, writeCycleMs);
+    const double floorMs = wireBytes * MsPerByte + pausesMs;
     const bool ok = status.currentMessage() == success;
     std::printf("%-14s %s: %s\n", name, ok ? "success" : "FAILED",
                 qPrintable(status.currentMessage()));
-    std::printf("  frames       %d (%d without reply), transmit delay %d ms\n", frames,
-                withoutReply, txDelay);
+    std::printf("  frames       %d (%d without reply, %d of them EEPROM page writes), transmit delay %d ms,\n"
+                "               EEPROM write cycle %d ms\n",
+                frames, withoutReply, pageWrites, txDelay, writeCycleMs);
     std::printf("  measured     %.1f ms\n", measuredMs);
-    std::printf("  floor        %.1f ms (%lld bytes at %.4f ms, %.0f ms transmit delays)\n",
-                floorMs, wireBytes, MsPerByte, delaysMs);
-    std::printf("  ratio        %.3f\n", measuredMs / floorMs);
-    // Where the pseudo-terminal carries the program's own bytes at once, only the product paces.
-    const qint64 replyBytes = after.bytesSent - before.bytesSent;
-    const double replyFloorMs = replyBytes * MsPerByte + delaysMs;
-    std::printf("  replies floor %.1f ms (%lld reply bytes), ratio %.3f\n", replyFloorMs,
-                replyBytes, measuredMs / replyFloorMs);
+    std::printf("  floor        %.1f ms: %lld bytes both ways at %.4f ms, and %.0f ms of pauses after the\n"
+                "               commands without reply (the transmit delay, or the write cycle after a page\n"
+                "               write where longer); not the bridge's or the host's reaction times\n",
+                floorMs, wireBytes, MsPerByte, pausesMs);
+    std::printf("  ratio        %.3f (measured / floor)\n", measuredMs / floorMs);
     return ok;
 }
 

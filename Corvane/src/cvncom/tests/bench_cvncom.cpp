@@ -149,10 +149,10 @@ int main(int argc, char *argv[])
                 matches ? "matches the product" : "DIFFERS from the product");
     std::printf("measured       %.1f ms\n", measuredMs);
     std::printf("floor          %.1f ms: every byte both ways on the line, one after the other (%lld bytes,\n"
-                "               %lld of them replies, at %.4f ms), and the transmit delays (%.0f ms); not the\n"
-                "               bridge's or the host's reaction times, nor the link's quiet period of %d ms\n"
-                "               after the last reply\n",
-                floorMs, wireBytes, replyBytes, MsPerByte, delaysMs, com.quietPeriod());
+                "               %lld of them replies, at %.4f ms), and the transmit delays after the commands\n"
+                "               without reply (%.0f ms); not the bridge's or the host's reaction times, nor\n"
+                "               the link's tail guard of %d ms after the last reply\n",
+                floorMs, wireBytes, replyBytes, MsPerByte, delaysMs, com.tailGuard());
     std::printf("ratio          %.3f (measured / floor)\n", measuredMs / floorMs);
     com.comClose();
     return finished && success && matches ? 0 : 1;

@@ -28,7 +28,11 @@ constexpr int PageSize = 8;
 // The last kind: no reply fault but the EEPROM's write cycle, with page writes too close.
 constexpr int BusyKind = SimFaults::FaultCount;
 constexpr int KindCount = SimFaults::FaultCount + 1;
-constexpr int WriteCycleMs = 5;
+// Bytes of a page write frame ('S', address, count, word address, 8 bytes, 'P'): a command
+// fault hits one of its bytes after the first and before the last.
+constexpr int WriteFrameBytes = 3 + 1 + 8 + 1;
+// And of a read ('S', address, 1, word address, 'S', address, count, 'P').
+constexpr int ReadFrameBytes = 8;
 constexpr int IdentifyLimitMs = 8000;
 // How long a product that will not be identified (silent, gone) is given.
 constexpr int HopelessIdentifyMs = 800;
@@ -87,6 +91,8 @@ private:
     void recover(int index, int kind);
     bool productGone();
     SimFaults::Spec faultSpec(int kind, int replies, bool header);
+    bool writesPages(int kind) const;
+    QByteArray memory() const;
     DeviceCommand *own(DeviceCommand *command);
     void addRead(DeviceCommandList *list, std::vector<ReadPage> *reads, Device *device, quint8 address, int page);
     void problem(int index, int kind, const QString &what);
@@ -183,7 +189,10 @@ SimFaults::Spec Run::faultSpec(int kind, int replies, bool header)
     SimFaults::Spec spec;
     spec.fault = SimFaults::Fault(kind);
     spec.afterReplies = int(m_random.bounded(replies));
-    spec.atByte = m_random.bounded(2) == 0 ? -1 : int(m_random.bounded(PageSize));
+    if (SimFaults::hitsCommands(spec.fault))
+        spec.atByte = 1 + int(m_random.bounded((header ? ReadFrameBytes : WriteFrameBytes) - 2));
+    else
+        spec.atByte = m_random.bounded(2) == 0 ? -1 : int(m_random.bounded(PageSize));
     const int timeout = header ? m_options.connectIntervalMs : m_options.responseTimeoutMs;
     switch (spec.fault) {
     case SimFaults::Delay:
@@ -200,10 +209,26 @@ SimFaults::Spec Run::faultSpec(int kind, int replies, bool header)
     case SimFaults::Stray:
         spec.ms = int(m_random.bounded(20));
         break;
+    case SimFaults::CommandDelay:
+        spec.ms = 1 + int(m_random.bounded(timeout * 3 / 2));
+        break;
     default:
         break;
     }
     return spec;
+}
+
+bool Run::writesPages(int kind) const
+{
+    return kind == BusyKind || SimFaults::hitsCommands(SimFaults::Fault(kind));
+}
+
+// Everything the product's chips hold, one after the other.
+QByteArray Run::memory() const
+{
+    return m_sim->readMemory(0, HeaderEeprom, 0, EepromPages * PageSize)
+           + m_sim->readMemory(0, DataEeprom, 0, EepromPages * PageSize)
+           + m_sim->readMemory(0, Potentiometer, 0, ISL22343Device(0, Potentiometer, QString()).memorySize());
 }
 
 DeviceCommand *Run::own(DeviceCommand *command)
@@ -234,34 +259,39 @@ void Run::listCase(int index, int kind)
 
     DeviceCommandList list;
     std::vector<ReadPage> reads;
-    QList<QPair<int, QByteArray>> written;
+    QByteArray intended;
     list.append(own(new DeviceCommand(QStringLiteral("GPIO"), SC18IM700::writeGpioCommands(0x0F))));
-    if (kind == BusyKind) {
-        // Two page writes and their read-back; the pause after a write may be shorter than
-        // the write cycle.
-        static const int delays[] = {0, 2, CvnCom::DefaultTxDelay};
-        const int delay = delays[m_random.bounded(3)];
-        m_com->setTxDelay(delay);
-        m_sim->setEepromWriteCycle(WriteCycleMs);
-        m_busyChipArmed = delay < WriteCycleMs;
+    if (writesPages(kind)) {
+        // Two page writes and the whole EEPROM read back. A busy EEPROM: the pause after a
+        // write may be set shorter than the write cycle.
+        if (kind == BusyKind) {
+            static const int delays[] = {0, 2, CvnCom::DefaultTxDelay};
+            const int delay = delays[m_random.bounded(3)];
+            m_com->setTxDelay(delay);
+            m_busyChipArmed = delay < m_sim->eepromWriteCycle();
+        }
+        intended = memory();
         const int page = int(m_random.bounded(EepromPages - 1));
         for (int p = page; p <= page + 1; ++p) {
             QByteArray bytes;
             for (int i = 0; i < PageSize; ++i)
                 bytes.append(char(m_random.bounded(256)));
-            written.append({p * PageSize, bytes});
+            intended.replace(EepromPages * PageSize + p * PageSize, PageSize, bytes);
             list.append(own(new DeviceCommand(QStringLiteral("U2 write %1").arg(p),
                                               SC18IM700::writeExternalDeviceCommands(DataEeprom, char(p * PageSize) + bytes))));
         }
-        addRead(&list, &reads, dataChip, DataEeprom, page);
-        addRead(&list, &reads, dataChip, DataEeprom, page + 1);
+        for (int p = 0; p < EepromPages; ++p)
+            addRead(&list, &reads, dataChip, DataEeprom, p);
+        // Frames: the ping, then one per command.
+        if (kind != BusyKind)
+            m_sim->injectFault(faultSpec(kind, 1 + int(list.size()), false));
     } else {
         for (int i = 0; i < 3; ++i)
             addRead(&list, &reads, dataChip, DataEeprom, int(m_random.bounded(EepromPages)));
         addRead(&list, &reads, pot, Potentiometer, 0);
         for (int i = 0; i < 2; ++i)
             addRead(&list, &reads, headerChip, HeaderEeprom, int(m_random.bounded(EepromPages)));
-        // Replies: the ping's, then one per read.
+        // Replies (or command frames): the ping's, then one per read.
         m_sim->injectFault(faultSpec(kind, 1 + int(reads.size()), false));
     }
 
@@ -281,7 +311,6 @@ void Run::listCase(int index, int kind)
         ++m_figures->finishMiscounts;
         problem(index, kind, QStringLiteral("%1 commandsFinished for one list").arg(finishes));
     }
-    m_sim->setEepromWriteCycle(0);
     m_com->setTxDelay(CvnCom::DefaultTxDelay);
     if (finishes < 1)
         return;
@@ -291,18 +320,42 @@ void Run::listCase(int index, int kind)
         return;
     }
     ++m_figures->listsSucceeded;
-    bool differs = false;
-    for (const ReadPage &read : reads)
-        differs = differs || read.command->data() != m_sim->readMemory(0, read.address, read.offset, read.size);
-    if (differs && kind == SimFaults::Corrupt) {
+    int differing = 0;
+    int bytesDiffering = 0;
+    for (const ReadPage &read : reads) {
+        const QByteArray held = m_sim->readMemory(0, read.address, read.offset, read.size);
+        const QByteArray got = read.command->data();
+        if (got == held)
+            continue;
+        ++differing;
+        for (int i = 0; i < qMax(got.size(), held.size()); ++i)
+            if (i >= got.size() || i >= held.size() || got.at(i) != held.at(i))
+                ++bytesDiffering;
+    }
+    if (differing == 1 && bytesDiffering == 1 && kind == SimFaults::Corrupt) {
         ++m_figures->undetectable;
-    } else if (differs) {
+    } else if (differing == 1 && kind == SimFaults::CommandCorrupt) {
+        ++m_figures->misdirectedReads;
+    } else if (differing > 0) {
         ++m_figures->falseSuccesses;
         problem(index, kind, QStringLiteral("the list succeeded with data that is not the product's"));
     }
-    for (const auto &page : qAsConst(written)) {
-        if (m_sim->readMemory(0, DataEeprom, page.first, PageSize) != page.second)
+    if (intended.isEmpty())
+        return;
+    const QByteArray held = memory();
+    QByteArray readBack;
+    for (const ReadPage &read : reads)
+        readBack += read.command->data();
+    const QByteArray intendedEeprom = intended.mid(EepromPages * PageSize, EepromPages * PageSize);
+    if (readBack != intendedEeprom) {
+        ++m_figures->writesCaughtByReadBack;
+        if (kind == BusyKind)
             ++m_figures->writesLostToBusyChip;
+    } else if (held != intended) {
+        ++m_figures->wrongWritesUnseen;
+        problem(index, kind, QStringLiteral("the read-back shows the pages as written, the product holds other data"));
+    } else {
+        ++m_figures->writesVerified;
     }
 }
 
@@ -310,7 +363,8 @@ void Run::headerCase(int index, int kind)
 {
     ++m_figures->headerCases;
     // Replies of the identification: the greeting, the 48-byte chunk, the 8-byte chunk.
-    m_sim->injectFault(faultSpec(kind, 3, true));
+    // Command frames: the two chunk requests.
+    m_sim->injectFault(faultSpec(kind, SimFaults::hitsCommands(SimFaults::Fault(kind)) ? 2 : 3, true));
     const int before = m_headers.size();
     m_com->reconnect();
     const bool hopeless = kind == SimFaults::Silence || kind == SimFaults::Vanish;
@@ -325,8 +379,9 @@ void Run::headerCase(int index, int kind)
         const QByteArray &image = m_headers.at(i);
         if (image == m_header)
             continue;
-        if (kind == SimFaults::Corrupt) {
-            // A byte inverted in a chunk of the right length: only the header's CRC can tell.
+        if (kind == SimFaults::Corrupt || kind == SimFaults::CommandCorrupt) {
+            // A byte inverted in a chunk of the right length, or a request turned into another
+            // valid one: only the header's CRC can tell.
             ++m_figures->corruptHeaders;
             if (!m_headerCrcOk.at(i))
                 ++m_figures->corruptHeadersCaughtByCrc;
@@ -426,11 +481,19 @@ QString FaultCampaign::Figures::report() const
                  .arg(listsSucceeded)
                  .arg(listsFailed)
                  .arg(finishMiscounts);
-    lines << QStringLiteral("false successes %1; undetectable by the protocol (corrupted data byte, reply "
-                            "of the right length) %2; writes lost to a busy EEPROM, for verify to find %3")
+    lines << QStringLiteral("false successes %1; undetectable by the protocol: one corrupted byte inside a reply "
+                            "of the right length %2, a read whose request a corrupted byte made another valid "
+                            "one %3")
                  .arg(falseSuccesses)
                  .arg(undetectable)
-                 .arg(writesLostToBusyChip);
+                 .arg(misdirectedReads);
+    lines << QStringLiteral("lists with page writes that succeeded: read back as written %1, read-back shows "
+                            "the pages not written %2 (of them lost to a busy EEPROM %3), read back as written "
+                            "while the product holds other data %4")
+                 .arg(writesVerified)
+                 .arg(writesCaughtByReadBack)
+                 .arg(writesLostToBusyChip)
+                 .arg(wrongWritesUnseen);
     lines << QStringLiteral("headers announced %1: misframed %2; with a corrupted byte (undetectable by the "
                             "protocol) %3, of them caught by the header's CRC %4")
                  .arg(headersAnnounced)

@@ -6,13 +6,18 @@
 #include <QStringList>
 
 // Runs the product link against the simulated product at 9600-baud pacing while the product
-// injects one fault per case, of every kind in turn, alternately during a command list and
-// during the header read, and checks what the link makes of it:
+// injects one fault per case, of every kind in turn (into its replies, or into the program's
+// commands as the bridge takes them in), alternately during a command list and during the
+// header read, and checks what the link makes of it:
 //  - every list ends, with exactly one commandsFinished;
 //  - a list that reports success holds the product's data, except where the bridge protocol
-//    cannot tell (a corrupted data byte inside a reply of the right length: counted apart);
-//  - every header announced is the product's, except one with a corrupted byte (counted apart;
-//    the header's CRC catches most);
+//    cannot tell: one changed byte inside a reply of the right length, or a request whose
+//    corrupted byte made it another valid request (each counted apart);
+//  - a list that writes two EEPROM pages and reads the whole EEPROM back (command faults, the
+//    busy EEPROM) never succeeds with data written wrongly that its read-back does not show:
+//    it fails, or its read-back shows what the product holds;
+//  - every header announced is the product's, except one read with a corrupted byte or by a
+//    corrupted request (counted apart; the header's CRC catches most);
 //  - after every fault the product is identified again (reconnect; a product that vanished
 //    is plugged in again and the port reopened).
 // Cases, fault positions and timings come from a seeded generator.
@@ -44,6 +49,13 @@ public:
         int finishMiscounts = 0;
         int falseSuccesses = 0;
         int undetectable = 0;
+        int misdirectedReads = 0;
+        // Lists with page writes that succeeded: the read-back shows the pages as written, or
+        // shows that they are not; or (a fault) shows them as written while the product holds
+        // something else.
+        int writesVerified = 0;
+        int writesCaughtByReadBack = 0;
+        int wrongWritesUnseen = 0;
         int headersAnnounced = 0;
         int misframedHeaders = 0;
         int corruptHeaders = 0;
@@ -57,7 +69,8 @@ public:
         bool clean() const
         {
             return hangs == 0 && finishMiscounts == 0 && falseSuccesses == 0 && misframedHeaders == 0
-                   && reidentified == recoveries && problems.isEmpty();
+                   && wrongWritesUnseen == 0 && writesLostToBusyChip == 0 && reidentified == recoveries
+                   && problems.isEmpty();
         }
         QString report() const;
     };
