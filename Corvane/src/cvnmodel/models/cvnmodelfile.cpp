@@ -79,7 +79,9 @@ public:
         QFile copyFile(copy);
         if (!copyFile.open(QIODevice::WriteOnly) || copyFile.write(m_bytes) != m_bytes.size()
             || !copyFile.flush()) {
-            LOG_ERROR() << "Cannot copy" << fileName << "to read it:" << copyFile.errorString();
+            LOG_ERROR() << "Cannot copy" << fileName << "to read it:"
+                        << (copyFile.error() == QFileDevice::NoError ? QStringLiteral("the copy was cut short")
+                                                                      : copyFile.errorString());
             return;
         }
         copyFile.close();
@@ -147,6 +149,27 @@ bool isWholeNumberIn(const QString &text, int low, int high)
     bool ok = false;
     const int number = text.toInt(&ok, 10);
     return ok && number >= low && number <= high;
+}
+
+// Qt's INI writer takes a write cut short (a full disk, a file-size limit) for a whole one: the
+// text must read back as it was written.
+bool readsBackAs(const QByteArray &bytes, const QVariantMap &written, const QString &checkFile)
+{
+    QFile file(checkFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    file.close();
+    const QSettings settings(checkFile, QSettings::IniFormat);
+    const QStringList names = settings.allKeys();
+    if (names.size() != written.size())
+        return false;
+    for (const QString &name : names) {
+        if (settings.value(name) != written.value(name)) {
+            LOG_ERROR() << "The data file's text was cut short at" << name;
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -287,6 +310,7 @@ bool CvnModel::iniFileBytes(QByteArray *bytes)
         return false;
     }
     const QString composed = folder.filePath(QStringLiteral("data.cvn"));
+    QVariantMap written;
     {
         QSettings settings(composed, QSettings::IniFormat);
         if (!settings.isWritable())
@@ -296,6 +320,8 @@ bool CvnModel::iniFileBytes(QByteArray *bytes)
         settings.setValue(key(versionKey), programVersion());
         settings.endGroup();
         writeData(settings);
+        for (const QString &name : settings.allKeys())
+            written.insert(name, settings.value(name));
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return false;
@@ -304,7 +330,7 @@ bool CvnModel::iniFileBytes(QByteArray *bytes)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     *bytes = file.readAll();
-    return true;
+    return readsBackAs(*bytes, written, folder.filePath(QStringLiteral("check.cvn")));
 }
 
 void CvnModel::readData(QSettings &settings)

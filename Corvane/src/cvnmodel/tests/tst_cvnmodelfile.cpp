@@ -85,6 +85,7 @@ private slots:
     void write_json_holdsProductAndVersion();
     void write_failed_keepsOldFileAndState_data();
     void write_failed_keepsOldFileAndState();
+    void write_cutShortByLimit_keepsOldFile();
     void emptyName_fails();
     void read_frame_data();
     void read_frame();
@@ -266,6 +267,26 @@ void tst_CvnModelFile::write_failed_keepsOldFileAndState()
     // Once the limit is gone the same model saves.
     QVERIFY(m_model->writeFile(name, json));
     QVERIFY(fileBytes(name) != old);
+}
+
+// A file-size limit (or a full disk) cuts the composed text short without an error from Qt's
+// writer: the cut text must not replace the file as if it were whole.
+void tst_CvnModelFile::write_cutShortByLimit_keepsOldFile()
+{
+    const QByteArray old = "[Corvane]\nProduct=TEST-001\n[Data]\nOwner=Old\n";
+    const QString name = writeFixture(QStringLiteral("keep.cvn"), old);
+    QVERIFY(m_model->setData(m_model->index(row("Comments"), 0), QString(300 * 1024, QLatin1Char('c'))));
+    bool written = true;
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    {
+        const FileSizeLimit limit(128 * 1024);
+        written = m_model->writeFile(name, false);
+    }
+    QVERIFY(!written);
+    QCOMPARE(fileBytes(name), old);
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.text(), QStringLiteral("Unable to save '%1': its text could not be composed.").arg(name));
+    QVERIFY(m_model->isModified());
 }
 
 void tst_CvnModelFile::emptyName_fails()
