@@ -405,7 +405,8 @@ void tst_Va39001ModelFile::savedFile_readsBackWithoutRefusal()
     QVERIFY(other.readFile(saved));
     QCoreApplication::processEvents();
     QVERIFY(!answer.answered());
-    QVERIFY(other.cmp(m_model.get()));
+    for (int row = 0; row < Va39001Model::RowCount; ++row)
+        QCOMPARE(other.currentValue(row).toString(), m_model->currentValue(row).toString());
 }
 
 void tst_Va39001ModelFile::versionZero_keys_data()
