@@ -470,7 +470,8 @@ void tst_TcpServer::noFileDescriptors_acceptingResumes()
     rlimit old{};
     QCOMPARE(getrlimit(RLIMIT_NOFILE, &old), 0);
     int highest = 0;
-    for (const QString &name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString &name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
         highest = qMax(highest, name.toInt());
     rlimit low = old;
     low.rlim_cur = rlim_t(highest + 64);
