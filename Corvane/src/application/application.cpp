@@ -40,6 +40,8 @@
 #include <QToolBar>
 #include <QUndoGroup>
 
+#include <csignal>
+
 static void initApplicationResources()
 {
     Q_INIT_RESOURCE(application);
@@ -105,6 +107,11 @@ QString Application::modeText(int flags, bool serverRunning, bool connect)
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // A write past the file-size limit then fails, and the program reports it, where the signal
+    // would end the program with all unsaved data.
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     initApplicationResources();
     setObjectName(QLatin1String(Name));
     setApplicationName(QLatin1String(Name));

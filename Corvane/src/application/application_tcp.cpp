@@ -8,6 +8,7 @@
 #include "logger.h"
 #include "tcpserver.h"
 #include "vcore.h"
+#include "vtextutils.h"
 
 #include <QNetworkInterface>
 
@@ -99,7 +100,7 @@ void Application::tcpReadFile(const QString &fileName)
     const QString file = TcpServer::checkedDataFile(fileName, VCore::programPath(QStringLiteral("data")));
     bool read = false;
     if (file.isEmpty())
-        LOG_WARNING() << "Refused: not a data file of the data folder:" << ClientSocket::printable(fileName);
+        LOG_WARNING() << "Refused: not a data file of the data folder:" << VTextUtils::escapeControls(fileName);
     else
         read = readFile(file);
     tcpServer->writeReply(TcpServer::fileReply(read));

@@ -1,5 +1,7 @@
 #include "clientsocket.h"
 
+#include "vtextutils.h"
+
 #include <QCoreApplication>
 #include <QHostAddress>
 
@@ -9,19 +11,32 @@ const char lineEnd = '\n';
 const QLatin1String closeCommand("-x");
 const QLatin1Char argumentSeparator(' ');
 constexpr int commandLength = 2;
+// How much of a refused line the log shows.
+constexpr int shownBytesOfLongLine = 80;
 
 } // namespace
 
-ClientSocket::ClientSocket(qintptr socketDescriptor, QObject *parent)
+ClientSocket::ClientSocket(qintptr socketDescriptor, QObject *parent, int idleTimeoutMs)
     : QTcpSocket(parent)
 {
     setSocketDescriptor(socketDescriptor, ConnectedState, ReadWrite);
     connect(this, &QTcpSocket::readyRead, this, qOverload<>(&ClientSocket::readData));
     connect(this, &QTcpSocket::disconnected, this, &ClientSocket::connectionEnded);
     m_clientAddress = ipv4Text(peerAddress());
+    m_idleTimer.setSingleShot(true);
+    m_idleTimer.setInterval(idleTimeoutMs);
+    connect(&m_idleTimer, &QTimer::timeout, this, &ClientSocket::idleTimeout);
+    m_idleTimer.start();
 }
 
-ClientSocket::~ClientSocket() = default;
+// A connection still open is ended here, while this is whole: the base class would end it in
+// its own destructor, and its disconnected() would reach connectionEnded() on a half-destroyed
+// object.
+ClientSocket::~ClientSocket()
+{
+    disconnect(this, &QTcpSocket::disconnected, this, &ClientSocket::connectionEnded);
+    abort();
+}
 
 QString ClientSocket::ipv4Text(const QHostAddress &address)
 {
@@ -58,7 +73,7 @@ void ClientSocket::writeData(const QString &text)
     const QByteArray bytes = text.toLatin1();
     QString shown = text;
     shown.remove(QLatin1Char(lineEnd));
-    emit log(QStringLiteral("W: '%1' (%2 bytes)\n").arg(shown).arg(bytes.size()));
+    emit log(QStringLiteral("W: '%1' (%2 bytes)\n").arg(VTextUtils::escapeControls(shown), QString::number(bytes.size())));
     writeReply(bytes);
 }
 
@@ -73,35 +88,70 @@ void ClientSocket::connectionEnded()
         deleteLater();
 }
 
+void ClientSocket::idleTimeout()
+{
+    emit log(QStringLiteral("Closing idle connection.\n"));
+    disconnectFromHost();
+}
+
 void ClientSocket::readData()
 {
     if (m_handlingLines)
         return;
     m_handlingLines = true;
-    handleLines();
+    const bool handled = handleLines();
     m_handlingLines = false;
-    if (m_endedWhileHandling)
+    if (m_endedWhileHandling) {
         deleteLater();
+        return;
+    }
+    // The idle time counts from the last command done; a partial line does not reset it.
+    if (handled && state() == ConnectedState)
+        m_idleTimer.start();
 }
 
-void ClientSocket::handleLines()
+void ClientSocket::refuseLongLine(const QByteArray &start)
 {
-    while (state() == ConnectedState && canReadLine()) {
-        QByteArray raw = readLine();
+    emit log(QStringLiteral("R[%2]: line longer than %3 bytes refused, connection closed: '%1...'\n")
+                 .arg(VTextUtils::escapeControls(QString::fromUtf8(start.left(shownBytesOfLongLine))), m_clientAddress,
+                      QString::number(MaxLineBytes)));
+    abort();
+}
+
+bool ClientSocket::handleLines()
+{
+    bool handled = false;
+    while (state() == ConnectedState) {
+        if (!canReadLine()) {
+            // Bytes without a line feed wait for it, but not beyond what a line may hold.
+            if (bytesAvailable() > MaxLineBytes)
+                refuseLongLine(peek(shownBytesOfLongLine));
+            return handled;
+        }
+        // At most one byte past the bound: a line that does not end in it is too long.
+        QByteArray raw = readLine(MaxLineBytes + 2);
+        if (!raw.endsWith(lineEnd)) {
+            refuseLongLine(raw);
+            return handled;
+        }
+        // A command may run long (a local event loop): it is no idle time.
+        m_idleTimer.stop();
+        handled = true;
         const int nul = raw.indexOf('\0');
         if (nul >= 0)
             raw.truncate(nul);
         QString line = QString::fromUtf8(raw);
         line.remove(QLatin1Char(lineEnd));
-        emit log(QStringLiteral("R[%2]: '%1'\n").arg(printable(line), m_clientAddress));
+        emit log(QStringLiteral("R[%2]: '%1'\n").arg(VTextUtils::escapeControls(line), m_clientAddress));
         if (line == closeCommand) {
             emit log(QStringLiteral("Closing connection.\n"));
             writeData(QStringLiteral("Ok.\n"));
             disconnectFromHost();
-            return;
+            return handled;
         }
         dispatch(line);
     }
+    return handled;
 }
 
 void ClientSocket::dispatch(const QString &line)
@@ -109,7 +159,7 @@ void ClientSocket::dispatch(const QString &line)
     const QStringRef command = line.leftRef(commandLength);
     const QString argument = line.mid(commandLength);
     if (command == QLatin1String("-m")) {
-        emit log(QStringLiteral("%1\n").arg(printable(argument)));
+        emit log(QStringLiteral("%1\n").arg(VTextUtils::escapeControls(argument)));
     } else if (command == QLatin1String("-f")) {
         emit readFile(argument);
     } else if (command == QLatin1String("-d")) {
@@ -127,7 +177,7 @@ void ClientSocket::dispatch(const QString &line)
         else
             emit runPluginCommand({argument.left(blank), argument.mid(blank + 1)});
     } else if (command == QLatin1String("-u")) {
-        emit log(QStringLiteral("%1\n").arg(printable(argument)));
+        emit log(QStringLiteral("%1\n").arg(VTextUtils::escapeControls(argument)));
         setRow(argument);
     }
 }
@@ -147,7 +197,7 @@ void ClientSocket::setRow(const QString &argument)
     bool ok = false;
     const int row = isNumber ? rowText.toInt(&ok, 10) : -1;
     if (!ok) {
-        emit log(QStringLiteral("Refused: row '%1' is not a row number.\n").arg(printable(rowText)));
+        emit log(QStringLiteral("Refused: row '%1' is not a row number.\n").arg(VTextUtils::escapeControls(rowText)));
         return;
     }
     if (printable(value) != value) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QVariant>
 
 class QHostAddress;
@@ -10,19 +11,25 @@ class QHostAddress;
 // One accepted connection of the command server. Commands come one per line (ended by a line
 // feed; a NUL ends the line's text early); each is parsed and handed on as a signal. Text
 // replies ("-v", "-x") go back on this connection; data replies are the application's.
+// A line longer than any command needs, or a connection idle for minutes, ends the connection.
 class ClientSocket : public QTcpSocket
 {
     Q_OBJECT
 
 public:
-    ClientSocket(qintptr socketDescriptor, QObject *parent);
+    // No command comes near this many bytes in one line (line feed not counted).
+    static constexpr int MaxLineBytes = 64 * 1024;
+    // A connection without a command for this long is closed.
+    static constexpr int DefaultIdleTimeoutMs = 5 * 60 * 1000;
+
+    ClientSocket(qintptr socketDescriptor, QObject *parent, int idleTimeoutMs = DefaultIdleTimeoutMs);
     ~ClientSocket() override;
 
     // The peer's IPv4 address as "a.b.c.d"; 0.0.0.0 for a peer without an IPv4 form.
     QString clientAddress() const { return m_clientAddress; }
 
     static QString ipv4Text(const QHostAddress &address);
-    // Remote text as it may go into the log: control characters (line ends included) removed.
+    // Remote text without its control characters (line ends included); checks compare with it.
     static QString printable(const QString &text);
 
     // Writes bytes only while the connection is up; false when they were dropped.
@@ -48,13 +55,18 @@ protected:
 
 private slots:
     void connectionEnded();
+    void idleTimeout();
 
 private:
-    void handleLines();
+    // Handles the complete lines buffered; true when there was at least one.
+    bool handleLines();
     void dispatch(const QString &line);
     void setRow(const QString &argument);
+    // Logs the start of an overlong line and closes the connection.
+    void refuseLongLine(const QByteArray &start);
 
     QString m_clientAddress;
+    QTimer m_idleTimer;
     bool m_handlingLines = false;
     bool m_endedWhileHandling = false;
 };

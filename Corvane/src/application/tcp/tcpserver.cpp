@@ -13,6 +13,7 @@ namespace {
 constexpr QDataStream::Version replyStreamVersion = QDataStream::Qt_4_6;
 static_assert(replyStreamVersion == 12, "the replies use data stream version 12");
 constexpr int sizeFieldBytes = 4;
+constexpr int resumeAcceptingMs = 1000;
 const QLatin1String dataFileSuffix("cvn");
 
 void prepare(QDataStream &stream)
@@ -25,7 +26,12 @@ void prepare(QDataStream &stream)
 
 TcpServer::TcpServer(QObject *parent)
     : QTcpServer(parent)
+    , m_idleTimeoutMs(ClientSocket::DefaultIdleTimeoutMs)
 {
+    m_resumeTimer.setSingleShot(true);
+    m_resumeTimer.setInterval(resumeAcceptingMs);
+    connect(&m_resumeTimer, &QTimer::timeout, this, &QTcpServer::resumeAccepting);
+    connect(this, &QTcpServer::acceptError, this, &TcpServer::acceptFailed);
 }
 
 TcpServer::~TcpServer() = default;
@@ -33,6 +39,20 @@ TcpServer::~TcpServer() = default;
 bool TcpServer::listenOn(quint16 port, const QHostAddress &address)
 {
     return listen(address, port);
+}
+
+void TcpServer::setIdleTimeout(int milliseconds)
+{
+    m_idleTimeoutMs = milliseconds;
+}
+
+void TcpServer::acceptFailed(QAbstractSocket::SocketError)
+{
+    // Said once while it lasts: the retries would fill the log.
+    if (!m_acceptFailing)
+        emit log(QStringLiteral("Accepting a connection failed: %1. Trying again.\n").arg(errorString()));
+    m_acceptFailing = true;
+    m_resumeTimer.start();
 }
 
 template<typename Emit>
@@ -47,8 +67,9 @@ void TcpServer::carryOut(ClientSocket *socket, Emit emitSignal)
 
 void TcpServer::incomingConnection(qintptr socketDescriptor)
 {
+    m_acceptFailing = false;
     emit log(QStringLiteral("Incoming connection...\n"));
-    auto *socket = new ClientSocket(socketDescriptor, this);
+    auto *socket = new ClientSocket(socketDescriptor, this, m_idleTimeoutMs);
     m_clientSocket = socket;
     connect(socket, &ClientSocket::log, this, &TcpServer::log);
     connect(socket, &ClientSocket::readFile, this, [this, socket](const QString &fileName) {

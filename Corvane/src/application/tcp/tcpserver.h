@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTimer>
 #include <QVariant>
 
 class ClientSocket;
@@ -23,6 +24,8 @@ public:
 
     // Listens on the loopback address unless another address is named.
     bool listenOn(quint16 port, const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
+    // How long a connection may stay without a command; for connections accepted from now on.
+    void setIdleTimeout(int milliseconds);
 
     // The newest accepted connection; null once it has gone.
     ClientSocket *clientSocket() const { return m_clientSocket; }
@@ -57,7 +60,13 @@ private:
     // Runs a forwarded signal with the sending connection as requestingSocket().
     template<typename Emit>
     void carryOut(ClientSocket *socket, Emit emitSignal);
+    // Qt stops accepting after a failed accept (no file descriptor left, for one): the server
+    // tries again shortly, so that it serves again once connections have ended.
+    void acceptFailed(QAbstractSocket::SocketError error);
 
     QPointer<ClientSocket> m_clientSocket;
     QPointer<ClientSocket> m_requesting;
+    int m_idleTimeoutMs;
+    QTimer m_resumeTimer;
+    bool m_acceptFailing = false;
 };

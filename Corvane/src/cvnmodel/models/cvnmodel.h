@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class LookUpTable;
@@ -141,6 +142,13 @@ public:
     // Rows from and to the group "Data" of a data file.
     virtual void readData(QSettings &settings);
     virtual void writeData(QSettings &settings);
+    // Whether an INI data file holds this model's rows: its group "Data". fileVersion() is the
+    // file's when asked, so that a product model can tell an older layout.
+    virtual bool holdsData(const QSettings &settings) const;
+    // Whether a data file's text is a value of the row's kind within its range: a row with a
+    // level table takes a finite number between the table's ends, a pin 0 or 1, a one-byte
+    // field a whole number from 0 to 255; other rows take any text.
+    virtual bool acceptsValue(const int &row, const QString &text) const;
     virtual void fromJsonObject(const QJsonObject &object);
     virtual QJsonObject toJsonObject() const;
 
@@ -191,6 +199,9 @@ public:
     // Data files.
     // A key of the settings' current group as text; the row's default (column 3) when missing.
     QString readValue(const QSettings &settings, const QString &key, const int &row) const;
+    // readValue, unless the text is refused (acceptsValue): the row then keeps the value it
+    // had before the file was read, and readFile tells the user which keys were refused.
+    QString readCheckedValue(const QSettings &settings, const QString &key, const int &row);
     // Defaults, no file, not modified.
     bool newFile();
     // The model code a data file was saved for; empty when it names none.
@@ -245,6 +256,9 @@ private:
     QString m_fileName;
     QString m_fileVersion;
     QString m_readingFileName;
+    // While readFile runs: the values before the read, and the keys whose values were refused.
+    QList<QVariant> m_valuesBeforeRead;
+    QStringList m_refusedKeys;
     bool m_readAsNewData = false;
     bool m_modified = false;
     bool m_untitled = false;

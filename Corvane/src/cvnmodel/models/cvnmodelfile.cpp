@@ -2,7 +2,9 @@
 
 #include "cvnmodel.h"
 
+#include "fieldtypes.h"
 #include "logger.h"
+#include "lookuptable.h"
 #include "vfileutils.h"
 #include "vwaitcursor.h"
 
@@ -15,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -29,6 +33,7 @@ const char *const noVersion = "0";
 const int majorFactor = 10000;
 const int minorFactor = 100;
 const int versionParts = 3;
+const int byteMaximum = 0xFF;
 
 QString key(const char *text)
 {
@@ -57,6 +62,11 @@ class DataFileSnapshot
 public:
     explicit DataFileSnapshot(const QString &fileName)
     {
+        // Opening a pipe or a device would wait for a writer that may never come.
+        if (!QFileInfo(fileName).isFile()) {
+            LOG_WARNING() << fileName << "is not a regular file: not read.";
+            return;
+        }
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly))
             return;
@@ -67,10 +77,16 @@ public:
         }
         const QString copy = m_folder.filePath(QStringLiteral("data.cvn"));
         QFile copyFile(copy);
-        if (!copyFile.open(QIODevice::WriteOnly) || copyFile.write(m_bytes) != m_bytes.size())
+        if (!copyFile.open(QIODevice::WriteOnly) || copyFile.write(m_bytes) != m_bytes.size()
+            || !copyFile.flush()) {
+            LOG_ERROR() << "Cannot copy" << fileName << "to read it:"
+                        << (copyFile.error() == QFileDevice::NoError ? QStringLiteral("the copy was cut short")
+                                                                      : copyFile.errorString());
             return;
+        }
         copyFile.close();
         m_settings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
+        m_settings->setIniCodec("UTF-8");
     }
 
     bool isReadable() const { return bool(m_settings); }
@@ -115,6 +131,47 @@ QString wrongProductText(const QString &product)
     return QStringLiteral("Wrong product.  The file was saved for a %1.").arg(product);
 }
 
+// The lowest and highest number among a level table's texts (a text that is no number counts
+// as 0, as the table reads it).
+void tableEnds(const QStringList &texts, double *low, double *high)
+{
+    *low = std::numeric_limits<double>::infinity();
+    *high = -std::numeric_limits<double>::infinity();
+    for (const QString &text : texts) {
+        const double number = text.toDouble();
+        *low = std::min(*low, number);
+        *high = std::max(*high, number);
+    }
+}
+
+bool isWholeNumberIn(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    return ok && number >= low && number <= high;
+}
+
+// Qt's INI writer takes a write cut short (a full disk, a file-size limit) for a whole one: the
+// text must read back as it was written.
+bool readsBackAs(const QByteArray &bytes, const QVariantMap &written, const QString &checkFile)
+{
+    QFile file(checkFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    file.close();
+    const QSettings settings(checkFile, QSettings::IniFormat);
+    const QStringList names = settings.allKeys();
+    if (names.size() != written.size())
+        return false;
+    for (const QString &name : names) {
+        if (settings.value(name) != written.value(name)) {
+            LOG_ERROR() << "The data file's text was cut short at" << name;
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool CvnModel::readFile(const QString &fileName)
@@ -140,16 +197,27 @@ bool CvnModel::readFile(const QString &fileName)
             readWarning(productModel(), wrongProductText(product));
             return false;
         }
+        const QString previousVersion = m_fileVersion;
         settings.beginGroup(key(frameGroup));
         m_fileVersion = valueText(settings.value(key(versionKey), key(noVersion)));
         settings.endGroup();
         LOG_TRACE() << "File was saved with Corvane Ver:" << m_fileVersion;
+        if (!holdsData(settings)) {
+            m_fileVersion = previousVersion;
+            readWarning(productModel(), QStringLiteral("The file '%1' is not a %2 configuration file: it holds no "
+                                                       "configuration data.")
+                                            .arg(fileName, productModel()));
+            return false;
+        }
         VWaitCursor cursor;
+        m_valuesBeforeRead = m_currentValues;
+        m_refusedKeys.clear();
         clearData();
         m_readingFileName = fileName;
         m_readAsNewData = false;
         readData(settings);
         m_readingFileName.clear();
+        m_valuesBeforeRead.clear();
     } else {
         QJsonObject object;
         if (!file.jsonObject(&object))
@@ -180,6 +248,15 @@ bool CvnModel::readFile(const QString &fileName)
     m_modified = false;
     emit statusChanged();
     emitAllRowsChanged();
+    if (!m_refusedKeys.isEmpty()) {
+        const QString keys = m_refusedKeys.join(QLatin1String(", "));
+        m_refusedKeys.clear();
+        LOG_WARNING() << "Values refused in" << fileName << ":" << keys;
+        readWarning(productModel(), QStringLiteral("Some values in the file '%1' are out of range or not values of "
+                                                   "their kind, and were not read. These keep the values they "
+                                                   "had: %2.")
+                                        .arg(fileName, keys));
+    }
     return true;
 }
 
@@ -190,6 +267,7 @@ bool CvnModel::writeFile(const QString &fileName, const bool &json)
         return false;
 
     QByteArray bytes;
+    bool composed = true;
     {
         VWaitCursor cursor;
         if (json) {
@@ -197,9 +275,17 @@ bool CvnModel::writeFile(const QString &fileName, const bool &json)
             object.insert(key(productKey), productModel());
             object.insert(key(jsonVersionKey), programVersion());
             bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-        } else if (!iniFileBytes(&bytes)) {
-            return false;
+        } else {
+            composed = iniFileBytes(&bytes);
         }
+    }
+    // A full disk or a file-size limit can stop the text being composed: said as the failed
+    // save it is.
+    if (!composed) {
+        QMessageBox::warning(nullptr, QStringLiteral("Error Saving File"),
+                             QStringLiteral("Unable to save '%1': its text could not be composed.").arg(fileName),
+                             QMessageBox::Ok);
+        return false;
     }
     // The new file replaces the old one only once it is complete, so a failed save keeps the
     // old file (and no keys of an older layout survive a successful one).
@@ -224,6 +310,7 @@ bool CvnModel::iniFileBytes(QByteArray *bytes)
         return false;
     }
     const QString composed = folder.filePath(QStringLiteral("data.cvn"));
+    QVariantMap written;
     {
         QSettings settings(composed, QSettings::IniFormat);
         if (!settings.isWritable())
@@ -233,6 +320,8 @@ bool CvnModel::iniFileBytes(QByteArray *bytes)
         settings.setValue(key(versionKey), programVersion());
         settings.endGroup();
         writeData(settings);
+        for (const QString &name : settings.allKeys())
+            written.insert(name, settings.value(name));
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return false;
@@ -241,7 +330,7 @@ bool CvnModel::iniFileBytes(QByteArray *bytes)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     *bytes = file.readAll();
-    return true;
+    return readsBackAs(*bytes, written, folder.filePath(QStringLiteral("check.cvn")));
 }
 
 void CvnModel::readData(QSettings &settings)
@@ -249,8 +338,39 @@ void CvnModel::readData(QSettings &settings)
     settings.beginGroup(key(dataGroup));
     const int rows = rowCount();
     for (int row = 0; row < rows; ++row)
-        setCurrentValue(row, readValue(settings, rowKey(row), row));
+        setCurrentValue(row, readCheckedValue(settings, rowKey(row), row));
     settings.endGroup();
+}
+
+bool CvnModel::holdsData(const QSettings &settings) const
+{
+    return settings.childGroups().contains(key(dataGroup));
+}
+
+bool CvnModel::acceptsValue(const int &row, const QString &text) const
+{
+    if (const LookUpTable *table = lookupTable(row)) {
+        // A table without entries has no range to hold the value to.
+        if (table->displayValues().isEmpty())
+            return true;
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        double low = 0.0;
+        double high = 0.0;
+        tableEnds(table->displayValues(), &low, &high);
+        return ok && std::isfinite(value) && value >= low && value <= high;
+    }
+    switch (rowFieldType(row)) {
+    case Corvane::FieldIoPin:
+        return isWholeNumberIn(text, 0, 1);
+    case Corvane::FieldEeprom:
+        return rowMemorySize(row) != 1 || isWholeNumberIn(text, 0, byteMaximum);
+    case Corvane::FieldDcpLevel:
+    case Corvane::FieldIoPort:
+        return isWholeNumberIn(text, 0, byteMaximum);
+    default:
+        return true;
+    }
 }
 
 void CvnModel::writeData(QSettings &settings)
@@ -281,6 +401,17 @@ QString CvnModel::readValue(const QSettings &settings, const QString &key, const
     if (key.isEmpty())
         return fallback;
     return valueText(settings.value(key, fallback));
+}
+
+QString CvnModel::readCheckedValue(const QSettings &settings, const QString &key, const int &row)
+{
+    const QString text = readValue(settings, key, row);
+    // A missing key gives the row's default, which needs no check.
+    if (key.isEmpty() || !settings.contains(key) || acceptsValue(row, text))
+        return text;
+    m_refusedKeys.append(key);
+    const QVariant kept = m_valuesBeforeRead.value(row);
+    return kept.isValid() ? kept.toString() : editValue(row, DefaultValueColumn).toString();
 }
 
 bool CvnModel::newFile()

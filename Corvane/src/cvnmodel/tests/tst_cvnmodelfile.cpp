@@ -18,6 +18,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,12 +85,19 @@ private slots:
     void write_json_holdsProductAndVersion();
     void write_failed_keepsOldFileAndState_data();
     void write_failed_keepsOldFileAndState();
+    void write_cutShortByLimit_keepsOldFile();
     void emptyName_fails();
     void read_frame_data();
     void read_frame();
     void read_missingFile_warns();
     void read_rewrittenFile_sameSizeAndTime_readsNewContent();
     void read_missingAndUnknownKeys();
+    void read_valueOfRow_checked_data();
+    void read_valueOfRow_checked();
+    void read_withoutDataGroup_refused_data();
+    void read_withoutDataGroup_refused();
+    void read_textIsUtf8();
+    void read_notARegularFile_refusedWithoutWaiting();
     void read_json_givesDefaults();
     void read_setsStateAndSignals();
     void newFile_resetsToDefaults();
@@ -224,16 +232,16 @@ void tst_CvnModelFile::write_json_holdsProductAndVersion()
 void tst_CvnModelFile::write_failed_keepsOldFileAndState_data()
 {
     QTest::addColumn<bool>("json");
-    QTest::addColumn<bool>("box");
+    QTest::addColumn<QString>("text");
     // The INI text cannot even be composed; the JSON text fails when it replaces the file.
-    QTest::newRow("ini") << false << false;
-    QTest::newRow("json") << true << true;
+    QTest::newRow("ini") << false << "Unable to save '%1': its text could not be composed.";
+    QTest::newRow("json") << true << "Unable to save '%1'.\n\n Is the file currently open?";
 }
 
 void tst_CvnModelFile::write_failed_keepsOldFileAndState()
 {
     QFETCH(bool, json);
-    QFETCH(bool, box);
+    QFETCH(QString, text);
     const QByteArray old = "[Corvane]\nProduct=TEST-001\n";
     const QString name = writeFixture(QStringLiteral("keep.cvn"), old);
     QVERIFY(m_model->setData(m_model->index(row("Owner"), 0), QStringLiteral("J. Smith")));
@@ -247,9 +255,9 @@ void tst_CvnModelFile::write_failed_keepsOldFileAndState()
     }
     QVERIFY(!written);
     QCOMPARE(fileBytes(name), old);
-    QCOMPARE(answer.answered(), box);
-    if (box)
-        QCOMPARE(answer.title(), QStringLiteral("Error Saving File"));
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.title(), QStringLiteral("Error Saving File"));
+    QCOMPARE(answer.text(), text.arg(name));
     QVERIFY(m_model->isModified());
     QVERIFY(m_model->isUntitled());
     QCOMPARE(m_model->fileName(), QString());
@@ -259,6 +267,26 @@ void tst_CvnModelFile::write_failed_keepsOldFileAndState()
     // Once the limit is gone the same model saves.
     QVERIFY(m_model->writeFile(name, json));
     QVERIFY(fileBytes(name) != old);
+}
+
+// A file-size limit (or a full disk) cuts the composed text short without an error from Qt's
+// writer: the cut text must not replace the file as if it were whole.
+void tst_CvnModelFile::write_cutShortByLimit_keepsOldFile()
+{
+    const QByteArray old = "[Corvane]\nProduct=TEST-001\n[Data]\nOwner=Old\n";
+    const QString name = writeFixture(QStringLiteral("keep.cvn"), old);
+    QVERIFY(m_model->setData(m_model->index(row("Comments"), 0), QString(300 * 1024, QLatin1Char('c'))));
+    bool written = true;
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    {
+        const FileSizeLimit limit(128 * 1024);
+        written = m_model->writeFile(name, false);
+    }
+    QVERIFY(!written);
+    QCOMPARE(fileBytes(name), old);
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.text(), QStringLiteral("Unable to save '%1': its text could not be composed.").arg(name));
+    QVERIFY(m_model->isModified());
 }
 
 void tst_CvnModelFile::emptyName_fails()
@@ -400,6 +428,127 @@ void tst_CvnModelFile::read_missingAndUnknownKeys()
     QCOMPARE(m_model->readValue(file, QStringLiteral("Owner"), row("Owner")), QStringLiteral("Pilot"));
     QCOMPARE(m_model->readValue(file, QStringLiteral("Absent"), row("Legend_2")), QStringLiteral("NAV1"));
     QCOMPARE(m_model->readValue(file, QString(), row("Delay_0")), QStringLiteral("1"));
+}
+
+void tst_CvnModelFile::read_valueOfRow_checked_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    // Levels run from -60 to 0; a value between two entries is a level, the nearest is used.
+    QTest::newRow("level") << "Volume_0" << "-3" << "-12" << true;
+    QTest::newRow("level between entries") << "Volume_0" << "-3" << "-7.5" << true;
+    QTest::newRow("level lowest") << "Volume_0" << "-3" << "-60" << true;
+    QTest::newRow("level below") << "Volume_0" << "-3" << "-61" << false;
+    QTest::newRow("level above") << "Volume_0" << "-3" << "0.5" << false;
+    QTest::newRow("level nan") << "Volume_0" << "-3" << "nan" << false;
+    QTest::newRow("level inf") << "Volume_0" << "-3" << "inf" << false;
+    QTest::newRow("level huge") << "Volume_0" << "-3" << "1e308" << false;
+    QTest::newRow("level text") << "Volume_0" << "-3" << "abc" << false;
+    QTest::newRow("level on a byte") << "Delay_0" << "2" << "6" << false;
+    QTest::newRow("byte") << "Rt_0" << "7" << "255" << true;
+    QTest::newRow("byte wraps") << "Rt_0" << "7" << "300" << false;
+    QTest::newRow("byte negative") << "Rt_0" << "7" << "-1" << false;
+    QTest::newRow("byte fraction") << "Rt_0" << "7" << "1.5" << false;
+    QTest::newRow("byte hex") << "Rt_0" << "7" << "0x10" << false;
+    QTest::newRow("byte empty") << "Rt_0" << "7" << "" << false;
+    QTest::newRow("one-byte text field") << "Version" << "2" << "256" << false;
+    QTest::newRow("potentiometer") << "Trim_0" << "100" << "255" << true;
+    QTest::newRow("potentiometer over") << "Trim_0" << "100" << "256" << false;
+    QTest::newRow("pin") << "Pin_0" << "0" << "1" << true;
+    QTest::newRow("pin two") << "Pin_0" << "1" << "2" << false;
+    QTest::newRow("port") << "Port_0" << "3" << "165" << true;
+    QTest::newRow("port over") << "Port_0" << "3" << "256" << false;
+    QTest::newRow("text takes anything") << "Owner" << "Me" << "1e308" << true;
+    QTest::newRow("long text field") << "Label_0" << "x" << "nan" << true;
+}
+
+// A value that is out of its row's range or not a value of its kind would go into the product
+// as some other byte: it is refused, the row keeps its value and the user is told the key.
+void tst_CvnModelFile::read_valueOfRow_checked()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    const int r = TestModel::rowOf(key);
+    QVERIFY(r >= 0);
+    m_model->setData(m_model->index(r, 0), before);
+    QCOMPARE(m_model->currentValue(r).toString(), before);
+
+    const QString name = writeFixture(QStringLiteral("values.cvn"),
+                                      "[Corvane]\nProduct=TEST-001\nVersion=0.77.1\n[Data]\nCount=9\n"
+                                          + key.toLatin1() + "=\"" + text.toLatin1() + "\"\n");
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(m_model->readFile(name));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_model->currentValue(row("Count")).toString(), QStringLiteral("9"));
+    QCOMPARE(m_model->currentValue(r).toString(), accepted ? text : before);
+    QCOMPARE(answer.answered(), !accepted);
+    if (!accepted) {
+        QCOMPARE(answer.title(), QLatin1String(readTitle));
+        QCOMPARE(answer.icon(), QMessageBox::Warning);
+        QVERIFY2(answer.text().endsWith(QStringLiteral("These keep the values they had: %1.").arg(key)),
+                 qPrintable(answer.text()));
+        // What the row keeps is what a save writes and a connected product receives.
+        QVERIFY(!m_model->isModified());
+        QCOMPARE(m_model->originalValue(r).toString(), before);
+    }
+}
+
+void tst_CvnModelFile::read_withoutDataGroup_refused_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("frame only") << QByteArray("[Corvane]\nProduct=TEST-001\nVersion=0.77.1\n");
+    QTest::newRow("no version") << QByteArray("[Corvane]\nProduct=TEST-001\n");
+    QTest::newRow("other groups") << QByteArray("[Corvane]\nProduct=TEST-001\nVersion=0.77.1\n[Rts]\nRt0=300\n");
+    QTest::newRow("data in frame") << QByteArray("[Corvane]\nProduct=TEST-001\nVersion=0.77.1\nOwner=Frame\n");
+}
+
+// A file without rows would put every row at its default, and a connected product with them.
+void tst_CvnModelFile::read_withoutDataGroup_refused()
+{
+    QFETCH(QByteArray, contents);
+    const QString name = writeFixture(QStringLiteral("frame.cvn"), contents);
+    QVERIFY(m_model->setData(m_model->index(row("Owner"), 0), QStringLiteral("Kept")));
+    const QString versionBefore = m_model->fileVersion();
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(!m_model->readFile(name));
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.title(), QLatin1String(readTitle));
+    QCOMPARE(answer.text(), QStringLiteral("The file '%1' is not a TEST-001 configuration file: it holds no "
+                                           "configuration data.")
+                                .arg(name));
+    QCOMPARE(m_model->currentValue(row("Owner")).toString(), QStringLiteral("Kept"));
+    QCOMPARE(m_model->fileVersion(), versionBefore);
+    QCOMPARE(m_model->fileName(), QString());
+    QVERIFY(m_model->isModified());
+}
+
+void tst_CvnModelFile::read_textIsUtf8()
+{
+    const QString owner = QString::fromUtf8("Zürich – Ŝ ♫");
+    const QString name = writeFixture(QStringLiteral("utf8.cvn"),
+                                      "[Corvane]\nProduct=TEST-001\n[Data]\nOwner=" + owner.toUtf8()
+                                          + "\nLocation=\\x00fc escaped\n");
+    QVERIFY(m_model->readFile(name));
+    QCOMPARE(m_model->currentValue(row("Owner")).toString(), owner);
+    QCOMPARE(m_model->currentValue(row("Location")).toString(), QString::fromUtf8("ü escaped"));
+    QCOMPARE(CvnModel::productName(name), QStringLiteral("TEST-001"));
+}
+
+void tst_CvnModelFile::read_notARegularFile_refusedWithoutWaiting()
+{
+    QDir().mkpath(VCore::programPath(QStringLiteral("data")));
+    const QString name = path(QStringLiteral("pipe.cvn"));
+    QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    // Opening the pipe would wait for a writer that never comes.
+    QCOMPARE(CvnModel::productName(name), QString());
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(!m_model->readFile(name));
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.text(), QStringLiteral("Error reading file '%1'.").arg(name));
 }
 
 void tst_CvnModelFile::read_json_givesDefaults()

@@ -4,6 +4,7 @@
 #include "clientsocket.h"
 #include "tcpserver.h"
 #include "testmain.h"
+#include "vtextutils.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -12,7 +13,12 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -56,7 +62,14 @@ private slots:
     void framing_lineSplitByteWise();
     void framing_partialLineWaitsForLineFeed();
 
-    void log_controlCharactersStripped();
+    void log_controlCharactersEscaped();
+    void lineAtBound_handled();
+    void longLine_refusedAndClosed_data();
+    void longLine_refusedAndClosed();
+    void longLine_otherClientsServed();
+    void idleConnection_closedButNotDuringCommand();
+    void noFileDescriptors_acceptingResumes();
+    void serverDeleted_connectionEndsWhileWhole();
     void fileReply_fourBytes_data();
     void fileReply_fourBytes();
     void commandReply_layout_data();
@@ -83,6 +96,7 @@ private:
 void tst_TcpServer::initTestCase()
 {
     qRegisterMetaType<QVariant>();
+    qRegisterMetaType<QAbstractSocket::SocketError>();
     QCoreApplication::setApplicationVersion(version);
 }
 
@@ -275,8 +289,7 @@ void tst_TcpServer::command_emitsSignal()
 
     QCOMPARE(sendAndSettle(client.get(), line), QByteArray());
 
-    QString shown = QString::fromUtf8(line);
-    shown.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).remove(QLatin1Char('\t'));
+    const QString shown = VTextUtils::escapeControls(QString::fromUtf8(line).remove(QLatin1Char('\n')));
     QCOMPARE(logs().value(0), QStringLiteral("R[127.0.0.1]: '%1'\n").arg(shown));
     for (int i = 0; i < signalNames.size(); ++i) {
         const bool expected = signalNames.at(i) == signal;
@@ -349,20 +362,161 @@ void tst_TcpServer::framing_partialLineWaitsForLineFeed()
     QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("second"));
 }
 
-void tst_TcpServer::log_controlCharactersStripped()
+void tst_TcpServer::log_controlCharactersEscaped()
 {
     const auto client = connectClient();
     QVERIFY(client);
     m_logSpy->clear();
-    QCOMPARE(sendAndSettle(client.get(), "-mred\x1b[31m alert\x07\x7f\r\n-u5\x1b x\n"), QByteArray());
+    QCOMPARE(sendAndSettle(client.get(), "-mred\x1b[31m alert\x07\x7f\r\n-u5\x1b x\n-cset\x1b[2K\rINFO forged\n"),
+             QByteArray());
     const QStringList texts = logs();
-    QVERIFY2(texts.contains(QStringLiteral("R[127.0.0.1]: '-mred[31m alert'\n")), qPrintable(texts.join('|')));
-    QVERIFY(texts.contains(QStringLiteral("red[31m alert\n")));
-    QVERIFY(texts.contains(QStringLiteral("5 x\n")));
+    QVERIFY2(texts.contains(QStringLiteral("R[127.0.0.1]: '-mred\\x1B[31m alert\\x07\\x7F\\x0D'\n")),
+             qPrintable(texts.join('|')));
+    QVERIFY(texts.contains(QStringLiteral("red\\x1B[31m alert\\x07\\x7F\\x0D\n")));
+    QVERIFY(texts.contains(QStringLiteral("5\\x1B x\n")));
+    QVERIFY(texts.contains(QStringLiteral("R[127.0.0.1]: '-cset\\x1B[2K\\x0DINFO forged'\n")));
+    // Each log text is one line and steers no terminal.
     for (const QString &text : texts) {
         const QString body = text.chopped(1);
         QCOMPARE(ClientSocket::printable(body), body);
     }
+}
+
+void tst_TcpServer::lineAtBound_handled()
+{
+    const auto client = connectClient();
+    QVERIFY(client);
+    const QByteArray message(ClientSocket::MaxLineBytes - 2, 'm');
+    m_logSpy->clear();
+    QCOMPARE(sendAndSettle(client.get(), "-m" + message + "\n"), QByteArray());
+    QVERIFY(logs().contains(QString::fromLatin1(message + "\n")));
+    QCOMPARE(client->state(), QAbstractSocket::ConnectedState);
+}
+
+void tst_TcpServer::longLine_refusedAndClosed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray overBound = "-m" + QByteArray(ClientSocket::MaxLineBytes - 1, 'm');
+    QTest::newRow("one past the bound") << overBound + "\n-v\n";
+    QTest::newRow("no line feed yet") << overBound;
+    QTest::newRow("megabytes") << "-f" + QByteArray(8 * 1024 * 1024, 'f') + "\n-v\n";
+}
+
+void tst_TcpServer::longLine_refusedAndClosed()
+{
+    QFETCH(QByteArray, bytes);
+    const auto client = connectClient();
+    QVERIFY(client);
+    QPointer<ClientSocket> serverSide = m_server->clientSocket();
+    QSignalSpy files(m_server.get(), &TcpServer::readFile);
+    m_logSpy->clear();
+    client->write(bytes);
+    QTRY_COMPARE_WITH_TIMEOUT(client->state(), QAbstractSocket::UnconnectedState, waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!serverSide, waitMs);
+    // Nothing of the line was carried out, nothing behind it was read, nothing was answered.
+    QCOMPARE(files.count(), 0);
+    QCOMPARE(client->readAll(), QByteArray());
+    const QString refused = QStringLiteral("R[127.0.0.1]: line longer than %1 bytes refused, connection closed: '%2...'\n")
+                                .arg(ClientSocket::MaxLineBytes)
+                                .arg(QString::fromLatin1(bytes.left(80)));
+    QVERIFY2(logs().contains(refused), qPrintable(logs().join('|').left(1000)));
+    for (const QString &text : logs())
+        QVERIFY(text.size() < 200);
+}
+
+void tst_TcpServer::longLine_otherClientsServed()
+{
+    const auto flooding = connectClient();
+    QVERIFY(flooding);
+    const auto other = connectClient();
+    QVERIFY(other);
+    flooding->write(QByteArray(32 * 1024 * 1024, 'x'));
+    // The other client is served meanwhile, and the flood ends at the bound, not at its end.
+    QCOMPARE(sendAndSettle(other.get(), "-dVA39-001\n"), QByteArray());
+    QTRY_COMPARE_WITH_TIMEOUT(flooding->state(), QAbstractSocket::UnconnectedState, waitMs);
+    QCOMPARE(sendAndSettle(other.get(), QByteArray()), QByteArray());
+}
+
+void tst_TcpServer::idleConnection_closedButNotDuringCommand()
+{
+    constexpr int idleMs = 2000;
+    m_server->setIdleTimeout(idleMs);
+    std::unique_ptr<QTcpSocket> idle;
+    bool idleClosedDuringCommand = false;
+    connect(m_server.get(), &TcpServer::readFile, this, [&](const QString &) {
+        // An idle connection accepted after this command began is closed before the command
+        // ends: the command outlasts the idle time, and its own connection must stay.
+        idle = connectClient();
+        idleClosedDuringCommand =
+            idle && QTest::qWaitFor([&] { return idle->state() == QAbstractSocket::UnconnectedState; }, 4 * idleMs);
+        m_server->writeReply(TcpServer::fileReply(true));
+    });
+    const auto asking = connectClient();
+    QVERIFY(asking);
+    send(asking.get(), "-fone.cvn\n");
+    QTRY_COMPARE_WITH_TIMEOUT(asking->bytesAvailable(), qint64(4), 6 * idleMs);
+    QVERIFY(idleClosedDuringCommand);
+    QCOMPARE(asking->readAll(), TcpServer::fileReply(true));
+    QVERIFY(logs().contains(QStringLiteral("Closing idle connection.\n")));
+    // Once done, the asking connection is idle too.
+    QTRY_COMPARE_WITH_TIMEOUT(asking->state(), QAbstractSocket::UnconnectedState, 4 * idleMs);
+}
+
+// With every file descriptor taken, the server cannot accept: Qt then stops accepting. Once
+// descriptors are free again the server must take the waiting client.
+void tst_TcpServer::noFileDescriptors_acceptingResumes()
+{
+    QSignalSpy acceptErrors(m_server.get(), &QTcpServer::acceptError);
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &old), 0);
+    int highest = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString &name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        highest = qMax(highest, name.toInt());
+    rlimit low = old;
+    low.rlim_cur = rlim_t(highest + 64);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> taken;
+    for (int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC); fd >= 0; fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
+        taken.push_back(fd);
+    auto release = [&] {
+        for (const int fd : taken)
+            ::close(fd);
+        taken.clear();
+        setrlimit(RLIMIT_NOFILE, &old);
+    };
+    QVERIFY(!taken.empty());
+    // One descriptor left: the client takes it and the server's accept finds none.
+    ::close(taken.back());
+    taken.pop_back();
+    QTcpSocket client;
+    client.connectToHost(QHostAddress(QHostAddress::LocalHost), m_server->serverPort());
+    const bool failed = QTest::qWaitFor([&] { return acceptErrors.count() > 0; }, waitMs);
+    const bool connected = client.state() == QAbstractSocket::ConnectedState || client.waitForConnected(waitMs);
+    release();
+    QVERIFY(failed);
+    QVERIFY(connected);
+    QVERIFY(logs().filter(QStringLiteral("Accepting a connection failed")).size() == 1);
+    send(&client, "-v\n");
+    QTRY_COMPARE_WITH_TIMEOUT(client.bytesAvailable(), qint64(versionBytes.size()), waitMs);
+    QCOMPARE(client.readAll(), versionBytes);
+}
+
+void tst_TcpServer::serverDeleted_connectionEndsWhileWhole()
+{
+    const auto client = connectClient();
+    QVERIFY(client);
+    ClientSocket *serverSide = m_server->clientSocket();
+    int ended = 0;
+    bool whole = false;
+    connect(serverSide, &QAbstractSocket::disconnected, this, [&] {
+        ++ended;
+        whole = qobject_cast<ClientSocket *>(serverSide) != nullptr;
+    });
+    m_server.reset();
+    QCOMPARE(ended, 1);
+    QVERIFY(whole);
+    QTRY_COMPARE_WITH_TIMEOUT(client->state(), QAbstractSocket::UnconnectedState, waitMs);
 }
 
 void tst_TcpServer::fileReply_fourBytes_data()

@@ -13,6 +13,8 @@
 #include "testproduct.h"
 #include "vcore.h"
 
+#include "modalanswerer.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QLabel>
@@ -20,6 +22,9 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -125,6 +130,8 @@ private slots:
     void readFile_data();
     void readFile();
     void readFile_framing();
+    void readFile_notARegularFile_answersOne();
+    void fileSizeLimit_programStaysAndKeepsFile();
     void command_answersBinaryReply_data();
     void command_answersBinaryReply();
     void command_unknownAnswersNothing();
@@ -248,7 +255,7 @@ void tst_ApplicationTcp::message_goesIntoLog()
     Client client(port());
     QVERIFY(client.connected());
     client.send("-mStation 4 ready\x07\n");
-    QTRY_VERIFY(m_log->contains(Logger::Trace, QStringLiteral("Station 4 ready\n")));
+    QTRY_VERIFY(m_log->contains(Logger::Trace, QStringLiteral("Station 4 ready\\x07\n")));
     QVERIFY(!m_log->contains(Logger::Trace, QStringLiteral("\x07")));
 }
 
@@ -313,6 +320,62 @@ void tst_ApplicationTcp::readFile_framing()
     QVERIFY(!client.socket().waitForReadyRead(100));
     client.send("me.cvn\n");
     QCOMPARE(client.take(4), bigEndian32(0));
+}
+
+void tst_ApplicationTcp::readFile_notARegularFile_answersOne()
+{
+    QDir().mkpath(VCore::programPath(QStringLiteral("data/folder.cvn")));
+    QCOMPARE(::mkfifo(QFile::encodeName(VCore::programPath(QStringLiteral("data/pipe.cvn"))).constData(), 0600), 0);
+    Client client(port());
+    QVERIFY(client.connected());
+    // Reading the pipe would wait for a writer that never comes, with every client waiting too.
+    client.send("-fpipe.cvn\n-ffolder.cvn\n-v\n");
+    QCOMPARE(client.take(8), bigEndian32(1) + bigEndian32(1));
+    QCOMPARE(client.take(6), QByteArray(Application::Version));
+}
+
+// Under a file-size limit the kernel sends a signal that ends the program at the first write
+// past it; the program ignores it, so the write fails and is reported.
+void tst_ApplicationTcp::fileSizeLimit_programStaysAndKeepsFile()
+{
+    constexpr rlim_t limit = 1024 * 1024;
+    const QString kept = writeDataFile(QStringLiteral("kept.cvn"));
+    QVERIFY(!kept.isEmpty());
+    QFile keptFile(kept);
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    const QByteArray keptBytes = keptFile.readAll();
+    keptFile.close();
+    const QByteArray big(4 * 1024 * 1024, 'x');
+    QFile bigFile(VCore::programPath(QStringLiteral("data/big.cvn")));
+    QVERIFY(bigFile.open(QIODevice::WriteOnly));
+    bigFile.write("[Corvane]\nProduct=" + QByteArray(CommandModelCode) + "\nVersion=0.77.1\n[Data]\nComments=" + big + "\n");
+    bigFile.close();
+    CvnProduct *product = m_run->app()->productsModel->product(QString::fromLatin1(CommandModelCode));
+    QVERIFY(product);
+
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit low = previous;
+    low.rlim_cur = limit;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &low), 0);
+    Client client(port());
+    const bool connected = client.connected();
+    client.send("-fbig.cvn\n-v\n");
+    const QByteArray reply = client.take(4 + 6);
+    // A save that passes the limit fails and leaves the old file as it was.
+    product->model->setData(product->model->index(TestModel::FirstNoneRow, 0), QString::fromLatin1(big));
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    const bool saved = product->writeFile(kept);
+    setrlimit(RLIMIT_FSIZE, &previous);
+
+    QVERIFY(connected);
+    QCOMPARE(reply.size(), 10);
+    QCOMPARE(reply.mid(4), QByteArray(Application::Version));
+    QVERIFY(!saved);
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.title(), QStringLiteral("Error Saving File"));
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), keptBytes);
 }
 
 void tst_ApplicationTcp::command_answersBinaryReply_data()

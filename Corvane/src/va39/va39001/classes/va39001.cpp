@@ -18,6 +18,7 @@
 #include "va39001rtspanel.h"
 #include "va39001sectionpanels.h"
 #include "va39001widgets.h"
+#include "vtextutils.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -217,7 +218,7 @@ QVariant Va39001::runCommand(const QStringList &words)
 {
     QStringList quoted;
     for (const QString &word : words)
-        quoted << QStringLiteral("\"%1\"").arg(word);
+        quoted << QStringLiteral("\"%1\"").arg(VTextUtils::escapeControls(word));
     LOG_DEBUG() << qPrintable(QStringLiteral("Va39001::runCommand args=(%1)").arg(quoted.join(QStringLiteral(", "))));
 
     const QString command = words.value(0).toLower();

@@ -125,6 +125,8 @@ public:
     // Rows and recorded alerts in a configuration data file (va39001modelfile.cpp).
     void readData(QSettings &settings) override;
     void writeData(QSettings &settings) override;
+    bool holdsData(const QSettings &settings) const override;
+    bool acceptsValue(const int &row, const QString &text) const override;
     void fromJsonObject(const QJsonObject &object) override;
     QJsonObject toJsonObject() const override;
 

@@ -19,6 +19,7 @@
 namespace {
 
 const char *const DataGroup = "Data";
+const char *const FrameGroup = "Corvane";
 const char *const AlertsFolder = "alerts";
 const char *const WavSuffix = ".wav";
 const char *const VersionZero = "0";
@@ -238,7 +239,7 @@ void Va39001Model::readData(QSettings &settings)
 
     settings.beginGroup(QLatin1String(DataGroup));
     for (int row = 0; row < firstAlertAudioDataRow(); ++row)
-        setCurrentValue(row, readValue(settings, headerData(row, Qt::Vertical).toString(), row));
+        setCurrentValue(row, readCheckedValue(settings, headerData(row, Qt::Vertical).toString(), row));
 
     QStringList problems;
     if (currentValue(AlertsStoreInFileRow).toBool()) {
@@ -258,6 +259,36 @@ void Va39001Model::readData(QSettings &settings)
     }
     settings.endGroup();
     reportAlertProblems(productModel(), problems);
+}
+
+bool Va39001Model::holdsData(const QSettings &settings) const
+{
+    // Version-0 files keep their values in groups of their own, one per panel.
+    if (fileVersion() == QLatin1String(VersionZero)) {
+        QStringList groups = settings.childGroups();
+        groups.removeAll(QLatin1String(FrameGroup));
+        return !groups.isEmpty();
+    }
+    return CvnModel::holdsData(settings);
+}
+
+bool Va39001Model::acceptsValue(const int &row, const QString &text) const
+{
+    // Rows the pin rows decide take nothing from a file: any text is kept as it is.
+    if (row >= ThirdCrewTxRow && row <= PaPttEnableRow)
+        return true;
+    // Choices without a place of their own in the product: one of their labels, or off and on.
+    int choices = 0;
+    if ((row >= MultiFunctionSwitchRow && row <= J2Pin13Row) || row == IcsTypeRow)
+        choices = data(index(row, CurrentValueColumn), LookupValuesRole).toStringList().size();
+    else if (row == MuteAudioMusicRow || row == AlertsStoreInFileRow)
+        choices = 2;
+    if (choices > 0) {
+        bool ok = false;
+        const int value = text.toInt(&ok, 10);
+        return ok && value >= 0 && value < choices;
+    }
+    return CvnModel::acceptsValue(row, text);
 }
 
 void Va39001Model::readV0Data(QSettings &settings)

@@ -114,6 +114,9 @@ private slots:
     void differentExistingFile_neverOverwritten();
     void emptyAudio_keepsExistingFile();
     void failedWrite_reported();
+    void currentLayout_valuesChecked_data();
+    void currentLayout_valuesChecked();
+    void savedFile_readsBackWithoutRefusal();
     void versionZero_keys_data();
     void versionZero_keys();
     void versionZero_comment_data();
@@ -346,6 +349,66 @@ void tst_Va39001ModelFile::failedWrite_reported()
     QCOMPARE(m_model->alertAudio().at(0)->rawData(), wav);
 }
 
+void tst_Va39001ModelFile::currentLayout_valuesChecked_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("radio") << "Rt_0" << int(Va39001Model::FirstRtRow) << "12" << true;
+    QTest::newRow("radio wraps") << "Rt_0" << int(Va39001Model::FirstRtRow) << "300" << false;
+    QTest::newRow("level") << "RxInputLevel_0" << int(Va39001Model::FirstRxInputLevelRow) << "2.50" << true;
+    QTest::newRow("level nan") << "RxInputLevel_0" << int(Va39001Model::FirstRxInputLevelRow) << "nan" << false;
+    QTest::newRow("level huge") << "TxLevel_0" << int(Va39001Model::FirstTxLevelRow) << "1e308" << false;
+    QTest::newRow("level text") << "TxLevel_0" << int(Va39001Model::FirstTxLevelRow) << "abc" << false;
+    QTest::newRow("pin") << "TxSettingTimeout" << int(Va39001Model::TxTimeoutRow) << "1" << true;
+    QTest::newRow("pin two") << "TxSettingTimeout" << int(Va39001Model::TxTimeoutRow) << "2" << false;
+    QTest::newRow("three choices") << "J2Pin11" << int(Va39001Model::J2Pin11Row) << "2" << true;
+    QTest::newRow("past the choices") << "J2Pin11" << int(Va39001Model::J2Pin11Row) << "3" << false;
+    QTest::newRow("switch") << "MultiFunctionSwitch" << int(Va39001Model::MultiFunctionSwitchRow) << "-1" << false;
+    QTest::newRow("check box") << "MuteAudioMusic" << int(Va39001Model::MuteAudioMusicRow) << "2" << false;
+    QTest::newRow("ics type") << "IcsType" << int(Va39001Model::IcsTypeRow) << "5" << false;
+    QTest::newRow("legend") << "Button_0" << int(Va39001Model::FirstButtonRow) << "1e308" << true;
+    QTest::newRow("pin-decided row") << "ThirdCrewTx" << int(Va39001Model::ThirdCrewTxRow) << "No Value" << true;
+}
+
+void tst_Va39001ModelFile::currentLayout_valuesChecked()
+{
+    QFETCH(QString, key);
+    QFETCH(int, row);
+    QFETCH(QString, value);
+    QFETCH(bool, accepted);
+    const QString before = text(row);
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(open("[Corvane]\nProduct=VA39-001\nVersion=0.77.1\n\n[Data]\n" + key.toLatin1() + "=\"" + value.toUtf8()
+                 + "\"\n"));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_model->currentValue(row).toString(), accepted ? value : before);
+    QCOMPARE(answer.answered(), !accepted);
+    if (!accepted)
+        QVERIFY2(answer.text().endsWith(QStringLiteral(": %1.").arg(key)), qPrintable(answer.text()));
+}
+
+void tst_Va39001ModelFile::savedFile_readsBackWithoutRefusal()
+{
+    // Every value the program itself writes is a value of its row.
+    m_model->setData(m_model->index(Va39001Model::FirstRtRow, 0), 12);
+    m_model->setData(m_model->index(Va39001Model::J2Pin11Row, 0), 1);
+    m_model->setData(m_model->index(Va39001Model::TxTimeoutRow, 0), 1);
+    m_model->setData(m_model->index(Va39001Model::MusicOutputLevelRow, 0), QStringLiteral("-3"));
+    const QString saved = VCore::programPath(QStringLiteral("files/saved.cvn"));
+    QVERIFY(m_model->writeFile(saved, false));
+    Va39001Model other;
+    other.afterCreated();
+    other.newFile();
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(other.readFile(saved));
+    QCoreApplication::processEvents();
+    QVERIFY(!answer.answered());
+    for (int row = 0; row < Va39001Model::RowCount; ++row)
+        QCOMPARE(other.currentValue(row).toString(), m_model->currentValue(row).toString());
+}
+
 void tst_Va39001ModelFile::versionZero_keys_data()
 {
     QTest::addColumn<QString>("key");
@@ -385,7 +448,7 @@ void tst_Va39001ModelFile::versionZero_keys_data()
     QTest::newRow("rear music") << "Music/Bus0Dev0Io5" << "1" << 75 << "1";
     QTest::newRow("ics type 1") << "ICS/Bus1Dev5Io8" << "1" << 78 << "0";
     QTest::newRow("ics type 0") << "ICS/Bus1Dev5Io8" << "0" << 78 << "1";
-    QTest::newRow("ics type absent") << "" << "" << 78 << "0";
+    QTest::newRow("ics type absent") << "Rts/Rt0" << "1" << 78 << "0";
     QTest::newRow("ics loads") << "ICS/Bus1Dev0Ivr1" << "3" << 80 << "3";
     QTest::newRow("lighting") << "Lighting/Bus1Dev2Ivr3" << "1" << 81 << "1";
     QTest::newRow("vox") << "VOX/Bus1Dev0Ivr0" << "2" << 82 << "2.00";

@@ -101,6 +101,7 @@ private slots:
     void runCommand_frontPanelPixmap_isPngOfTheFace();
     void runCommand_otherWords_giveNoResult_data();
     void runCommand_otherWords_giveNoResult();
+    void runCommand_logsControlCharactersEscaped();
 };
 
 void tst_Va39001Product::initTestCase()
@@ -358,6 +359,15 @@ void tst_Va39001Product::runCommand_otherWords_giveNoResult()
     QFETCH(QStringList, words);
     const auto product = make<Va39001>();
     QVERIFY(product->runCommand(words).isNull());
+}
+
+void tst_Va39001Product::runCommand_logsControlCharactersEscaped()
+{
+    const auto product = make<Va39001>();
+    CorvaneTest::LogCapture log;
+    // A client's words must not end the log line and forge one of their own.
+    QVERIFY(product->runCommand({QStringLiteral("x\x1b[2K\rINFO forged"), QStringLiteral("a\nb")}).isNull());
+    QVERIFY(log.contains(Logger::Debug, QStringLiteral("args=(\"x\\x1B[2K\\x0DINFO forged\", \"a\\x0Ab\")")));
 }
 
 CORVANE_TEST_MAIN(tst_Va39001Product)
