@@ -163,7 +163,9 @@ void Application::close()
     }
     g_cvnCom->comClose();
     mainWindow->setCanClose(true);
-    mainWindow->close();
+    // A hidden main window is no last window to close: its own close ends the program.
+    if (mainWindow->close() && !quitOnLastWindowClosed())
+        quit();
 }
 
 void Application::readModelData()
