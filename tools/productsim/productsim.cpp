@@ -251,7 +251,20 @@ void ProductSim::injectFault(const SimFaults::Spec &spec)
 
 void ProductSim::clearFaults()
 {
-    call([&] { m_session->faults().clear(); });
+    call([&] {
+        m_session->faults().clear();
+        m_session->bridge().writeFaults().clear();
+    });
+}
+
+void ProductSim::injectWriteFault(const SimWriteFaults::Spec &spec)
+{
+    call([&] { m_session->bridge().writeFaults().arm(spec); });
+}
+
+QStringList ProductSim::writeFaultLog() const
+{
+    return call([&] { return m_session->bridge().writeFaults().log(); });
 }
 
 void ProductSim::setFaultDelay(int ms)

@@ -115,6 +115,9 @@ public:
     void injectFault(Fault fault, int afterReplies = 0, int atByte = -1, int ms = -1);
     void injectFault(const SimFaults::Spec &spec);
     void clearFaults();
+    // Writes the product acknowledges and loses (see simwritefaults.h); cleared by clearFaults.
+    void injectWriteFault(const SimWriteFaults::Spec &spec);
+    QStringList writeFaultLog() const;
     void setFaultDelay(int ms);
     QStringList faultLog() const;
 

@@ -212,6 +212,12 @@ void SimBridge::runSegment()
         for (int i = 0; i < m_count; ++i)
             m_reply.append(char(chip->read()));
     } else {
+        if (m_data.size() > 1 && m_writeFaults.take(selectedBus(), chip, quint8(m_data.at(0)), &m_fault)) {
+            m_faultChip = chip;
+            m_faultBefore = chip->peek(0, chip->imageSize());
+            if (m_fault == SimWriteFaults::OneByteOff)
+                m_data[0] = char(quint8(m_data.at(0)) + 1);
+        }
         for (const char b : qAsConst(m_data)) {
             if (!chip->write(quint8(b))) {
                 m_registers[I2cStatus] = NackOnData;
@@ -235,6 +241,8 @@ QByteArray SimBridge::finishFrame()
 {
     if (m_chip)
         m_chip->end();
+    if (m_faultChip)
+        SimWriteFaults::restore(m_fault, m_faultChip, m_faultBefore);
     if (m_cycleChip >= 0)
         ++m_writeCyclesStarted;
     if (m_cycleChip >= 0 && m_writeCycleNs > 0)
@@ -250,6 +258,7 @@ void SimBridge::abortFrame()
     m_chip = nullptr;
     m_aborted = false;
     m_cycleChip = -1;
+    m_faultChip = nullptr;
     m_data.clear();
     m_pairs.clear();
     m_reply.clear();

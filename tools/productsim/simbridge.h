@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simi2cbus.h"
+#include "simwritefaults.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -81,6 +82,9 @@ public:
     QByteArray gpioWrites() const { return m_gpioWrites; }
     void clearGpioWrites() { m_gpioWrites.clear(); }
 
+    // Writes acknowledged and then lost (see simwritefaults.h).
+    SimWriteFaults &writeFaults() { return m_writeFaults; }
+
     SimI2cBus &bus(int index) { return m_buses[index]; }
     const SimI2cBus &bus(int index) const { return m_buses[index]; }
 
@@ -130,4 +134,10 @@ private:
     int m_cycleChip = -1;
     // Chip (bus, address) -> the end of its write cycle.
     QHash<int, qint64> m_busyUntil;
+
+    SimWriteFaults m_writeFaults;
+    // The chip a write fault hit in this frame, its fault and its image before the write.
+    SimChip *m_faultChip = nullptr;
+    SimWriteFaults::Fault m_fault = SimWriteFaults::KeepBytes;
+    QByteArray m_faultBefore;
 };

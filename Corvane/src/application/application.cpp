@@ -123,8 +123,12 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 
     const QStringList args = arguments();
     g_cvnOptions = new CvnOptions(args, this);
-    if (hasFlag(CvnOptions::HideGui))
+    if (hasFlag(CvnOptions::HideGui)) {
         m_headlessBoxes = new HeadlessMessageBoxes(this);
+        // Without the main window every box is the last window while it shows: closing it
+        // must not end the program, which runs until it is told to quit.
+        setQuitOnLastWindowClosed(false);
+    }
 
     const int picture = splashNumber(QTime::currentTime().msec());
     m_splashScreen = new QSplashScreen(QPixmap(QStringLiteral(":/splash/splash%1").arg(picture)));

@@ -131,6 +131,8 @@ public:
 
 private:
     bool openIntoNamedProduct(const QString &modelCode, const QString &fileName);
+    // Why a file of that model may not be opened now; empty when it may.
+    QString otherModelText(const QString &modelCode) const;
     void openReport(const QString &relativeName);
     void dumpFields(const QString &relativeName);
     void dumpCommands(bool read);

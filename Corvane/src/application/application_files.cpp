@@ -69,6 +69,18 @@ bool Application::openIntoNamedProduct(const QString &modelCode, const QString &
     return product && product->openFile(fileName);
 }
 
+// While a product is connected the tree shows it alone: a file of another model would go into
+// a product the user cannot see, and never into the hardware it describes.
+QString Application::otherModelText(const QString &modelCode) const
+{
+    const CvnProduct *linked = connectedProduct();
+    if (!linked || modelCode == modelCodeOf(linked))
+        return QString();
+    return tr("The file holds a configuration of the %1, but the connected product is a %2.\n"
+              "Nothing was changed.")
+        .arg(modelCode, modelCodeOf(linked));
+}
+
 bool Application::readFile(const QString &fileName)
 {
     LOG_TRACE() << fileName;
@@ -78,9 +90,12 @@ bool Application::readFile(const QString &fileName)
     LOG_TRACE() << name;
     if (name.isEmpty())
         return false;
+    const QString refused = otherModelText(name);
+    if (!refused.isEmpty()) {
+        LOG_WARNING().noquote() << refused;
+        return false;
+    }
     CvnProduct *selected = currentProduct();
-    // A file of another model never goes into the connected product: its data would be
-    // written into hardware it does not describe.
     if (selected && name == modelCodeOf(selected))
         return selected->readFile(fileName);
     CvnProduct *product = productsModel->product(name);
@@ -97,23 +112,27 @@ void Application::newFile()
 void Application::open()
 {
     CvnProduct *selected = currentProduct();
-    if (!selected) {
-        const QString file = chooseDataFile(VCore::programPath(QStringLiteral("data")));
-        const QString name = file.isEmpty() ? QString() : CvnModel::productName(file);
-        if (!name.isEmpty())
-            openIntoNamedProduct(name, file);
-        return;
-    }
-    if (selected->connected && !selected->warnOverwrite())
-        return;
-    const QString file = chooseDataFile(selected->dataFolder);
+    const QString file = chooseDataFile(selected ? selected->dataFolder : VCore::programPath(QStringLiteral("data")));
     if (file.isEmpty())
         return;
     const QString name = CvnModel::productName(file);
-    if (name.isEmpty() || name == modelCodeOf(selected))
-        selected->openFile(file);
-    else
+    if (!selected && name.isEmpty())
+        return;
+    // Asked before the overwrite question: a file of another model changes nothing.
+    const QString refused = name.isEmpty() ? QString() : otherModelText(name);
+    if (!refused.isEmpty()) {
+        LOG_WARNING().noquote() << refused;
+        QMessageBox::warning(mainWindow, tr("Open File"), refused);
+        return;
+    }
+    if (!selected) {
         openIntoNamedProduct(name, file);
+    } else if (name.isEmpty() || name == modelCodeOf(selected)) {
+        if (!selected->connected || selected->warnOverwrite())
+            selected->openFile(file);
+    } else {
+        openIntoNamedProduct(name, file);
+    }
 }
 
 void Application::save()
@@ -163,7 +182,9 @@ void Application::close()
     }
     g_cvnCom->comClose();
     mainWindow->setCanClose(true);
-    mainWindow->close();
+    // A hidden main window is no last window to close: its own close ends the program.
+    if (mainWindow->close() && !quitOnLastWindowClosed())
+        quit();
 }
 
 void Application::readModelData()

@@ -48,6 +48,8 @@ private slots:
     void gpioRead_followsPinModes();
     void addChip_refusesTakenAddress();
     void gpioWrites_recordsCompletePortWritesInOrder();
+    void writeFaults_acknowledgeThenLoseTheWrite_data();
+    void writeFaults_acknowledgeThenLoseTheWrite();
 };
 
 void tst_SimBridge::registerRead_answersOneBytePerRegister()
@@ -242,6 +244,68 @@ void tst_SimBridge::gpioWrites_recordsCompletePortWritesInOrder()
     QCOMPARE(bridge.gpioWrites(), bytes("060507"));
     bridge.clearGpioWrites();
     QCOMPARE(bridge.gpioWrites(), QByteArray());
+}
+
+void tst_SimBridge::writeFaults_acknowledgeThenLoseTheWrite_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("afterWrites");
+    QTest::addColumn<int>("wordAddress");
+    QTest::addColumn<QByteArray>("frames");
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("hit");
+
+    // The EEPROM holds n at n; the new potentiometer's wipers 00h-03h are 40, its byte 04h 00.
+    QTest::newRow("eeprom keeps bytes")
+        << int(SimWriteFaults::KeepBytes) << 0 << -1 << bytes("53 A0 03 10 AA BB 50") << 0xA0 << 0x10 << bytes("1011") << true;
+    QTest::newRow("second write kept")
+        << int(SimWriteFaults::KeepBytes) << 1 << -1 << bytes("53 A0 02 10 AA 50 53 A0 02 11 BB 50") << 0xA0 << 0x10
+        << bytes("AA11") << true;
+    QTest::newRow("only the word address chosen")
+        << int(SimWriteFaults::KeepBytes) << 0 << 0x11 << bytes("53 A0 02 10 AA 50 53 A0 02 11 BB 50") << 0xA0
+        << 0x10 << bytes("AA11") << true;
+    QTest::newRow("a pointer alone is no write")
+        << int(SimWriteFaults::KeepBytes) << 0 << -1 << bytes("53 A0 01 10 53 A1 01 50 53 A0 02 10 AA 50") << 0xA0
+        << 0x10 << bytes("1011") << true;
+    QTest::newRow("pot keeps wiper, rest lands")
+        << int(SimWriteFaults::KeepWiper) << 0 << -1 << bytes("53 58 03 03 11 22 50") << 0x58 << 3 << bytes("4022") << true;
+    QTest::newRow("eeprom is no pot")
+        << int(SimWriteFaults::KeepWiper) << 0 << -1 << bytes("53 A0 02 10 AA 50") << 0xA0 << 0x10 << bytes("AA11") << false;
+    QTest::newRow("one byte off")
+        << int(SimWriteFaults::OneByteOff) << 0 << -1 << bytes("53 A0 03 10 AA BB 50") << 0xA0 << 0x10
+        << bytes("10AABB") << true;
+}
+
+void tst_SimBridge::writeFaults_acknowledgeThenLoseTheWrite()
+{
+    QFETCH(int, fault);
+    QFETCH(int, afterWrites);
+    QFETCH(int, wordAddress);
+    QFETCH(QByteArray, frames);
+    QFETCH(int, chip);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, hit);
+    SimBridge bridge;
+    populate(bridge);
+    QString error;
+    QVERIFY(bridge.bus(0).add(SimChip::create(QStringLiteral("ISL22343"), 0x58), &error));
+    bridge.writeFaults().arm({SimWriteFaults::Fault(fault), afterWrites, -1, -1, wordAddress});
+
+    feed(bridge, frames);
+
+    // Every byte was acknowledged.
+    QCOMPARE(bridge.registerValue(SimBridge::I2cStatus), quint8(SimBridge::StatusOk));
+    QCOMPARE(bridge.bus(0).chip(quint8(chip))->peek(offset, expected.size()), expected);
+    QCOMPARE(bridge.writeFaults().log().size(), hit ? 1 : 0);
+    QCOMPARE(bridge.writeFaults().armedCount(), hit ? 0 : 1);
+    // A fault hits once.
+    if (hit) {
+        feed(bridge, bytes("53 A0 02 20 CC 50"));
+        QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x20, 1), bytes("CC"));
+    }
 }
 
 CORVANE_TEST_MAIN(tst_SimBridge)

@@ -206,6 +206,8 @@ private:
     void showStatus(const QString &text, const bool &ok);
     void failWriteRun(const QString &boxTitle);
     quint32 dataCrc(const QByteArray &image) const;
+    // The read-back's header against the one written, and its data CRC; logs what differs.
+    bool verifyReadBack() const;
 
     DeviceCommandList m_linkCommands;
     DeviceCommandList m_ownedCommands;

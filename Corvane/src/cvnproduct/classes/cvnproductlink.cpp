@@ -393,7 +393,19 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
 
 bool CvnProduct::afterVerify()
 {
+    const bool modified = isModified();
     processReceivedData();
+    if (!verifyReadBack())
+        return false;
+    // Taking the read-back in passes rows through transient values; when it matches, the model
+    // holds what it held before, as saved (or not) as it was.
+    if (model)
+        model->setModified(modified);
+    return true;
+}
+
+bool CvnProduct::verifyReadBack() const
+{
     const ProductDataHeader *read = productDataHeader(ProductDataHeader::CurrentHeader);
     const ProductDataHeader *written = productDataHeader(ProductDataHeader::ReadHeader);
     if (!read || !written)

@@ -61,6 +61,12 @@ struct ProductDeleter
 using ProductPtr = std::unique_ptr<CvnProduct, ProductDeleter>;
 
 enum Phase { ReadPhase, WritePhase, VerifyPhase, FieldVerifyPhase };
+// What a write that the product loses went out with.
+enum WriteRun { FullWrite, FieldUpdate, PropertiesWrite };
+// Header bytes: the serial number's page, the program version, the time and data CRC.
+constexpr int SerialPage = 0x10;
+constexpr int VersionBytes = 40;
+constexpr int StampBytes = 48;
 // Faults beside the simulator's own: the port closed or the product gone at a command.
 enum Cut { NoCut, ClosePortAt, VanishAt };
 
@@ -110,6 +116,8 @@ private slots:
     void headerUpdateCut_leavesNoValidCrcOverHalfHeader();
     void faults_neverFalseSuccessNorHang_data();
     void faults_neverFalseSuccessNorHang();
+    void writeLost_verifyReportsDataCheckError_data();
+    void writeLost_verifyReportsDataCheckError();
 
 private:
     bool startProduct(bool consistent, bool fast);
@@ -636,6 +644,107 @@ void tst_CvnProductLink::faults_neverFalseSuccessNorHang()
                              && image.left(HeaderSize) == intendedHeader;
         QVERIFY2(oldData || newData, "valid data CRC over a half-written image");
     }
+}
+
+void tst_CvnProductLink::writeLost_verifyReportsDataCheckError_data()
+{
+    QTest::addColumn<int>("run");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("wordAddress");
+    QTest::addColumn<bool>("paced");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("logLine");
+
+    const QString written = QStringLiteral("*** Data check error after writing data to the product.");
+    const QString updated = QStringLiteral("*** Data check error after updating data in the product.");
+    const QString information = QStringLiteral("*** Data check error after updating the product information.");
+    const QString headerError = QStringLiteral("Header Error! Rx:");
+    const QString crcError = QStringLiteral("Data Crc Error! Stored:");
+    const int eeprom = HeaderEeprom;
+    const int pot = Potentiometer;
+    // The data lands, the header's version does not: only the header comparison sees it.
+    QTest::newRow("write: version kept, paced")
+        << int(FullWrite) << int(SimWriteFaults::KeepBytes) << eeprom << VersionBytes << true << written
+        << QStringLiteral("Write Product Error") << headerError;
+    // The header lands, the wipers do not: only the data CRC sees it.
+    QTest::newRow("write: pot keeps wipers")
+        << int(FullWrite) << int(SimWriteFaults::KeepWiper) << pot << -1 << false << written
+        << QStringLiteral("Write Product Error") << crcError;
+    QTest::newRow("write: stamp one byte off")
+        << int(FullWrite) << int(SimWriteFaults::OneByteOff) << eeprom << StampBytes << false << written
+        << QStringLiteral("Write Product Error") << headerError;
+    QTest::newRow("update: pot keeps wiper")
+        << int(FieldUpdate) << int(SimWriteFaults::KeepWiper) << pot << -1 << false << updated
+        << QStringLiteral("Update Error") << crcError;
+    QTest::newRow("update: wiper one byte off")
+        << int(FieldUpdate) << int(SimWriteFaults::OneByteOff) << pot << -1 << false << updated
+        << QStringLiteral("Update Error") << crcError;
+    QTest::newRow("properties: serial number kept")
+        << int(PropertiesWrite) << int(SimWriteFaults::KeepBytes) << eeprom << SerialPage << false << information
+        << QStringLiteral("Product Information Update Error") << headerError;
+}
+
+// The product acknowledges every byte and loses some: only the read-back can tell.
+void tst_CvnProductLink::writeLost_verifyReportsDataCheckError()
+{
+    QFETCH(int, run);
+    QFETCH(int, fault);
+    QFETCH(int, address);
+    QFETCH(int, wordAddress);
+    QFETCH(bool, paced);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, logLine);
+    // The EEPROM after the header holds bytes the product does not map, which a full write clears.
+    QVERIFY(startProduct(run != FullWrite, !paced));
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    if (run != PropertiesWrite)
+        setVolumes({QStringLiteral("-3"), QStringLiteral("-12"), QStringLiteral("-60")});
+    m_product->serialNumber = QStringLiteral("5678");
+    m_options->setShowMessages(true);
+    QStringList titles;
+    QString boxText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // Edits are not kept in a file; the report is read.
+    ModalAnswerer boxes(
+        [&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            QAbstractButton *button = box->button(QMessageBox::Discard);
+            if (!button) {
+                titles << box->windowTitle();
+                boxText = box->text();
+                icon = box->icon();
+                button = box->button(QMessageBox::Ok);
+            }
+            QVERIFY(button);
+            button->click();
+        },
+        5);
+    m_sim->injectWriteFault({SimWriteFaults::Fault(fault), 0, 0, address, wordAddress});
+    LogCapture log;
+
+    QVERIFY(runGuarded([&] {
+        if (run == FullWrite)
+            m_product->writeProduct();
+        else if (run == FieldUpdate)
+            emit m_product->widgets->widgetValueChangeFinished(volumeRow(1));
+        else
+            m_product->writeProperties();
+    }));
+
+    QCOMPARE(m_sim->writeFaultLog().size(), 1);
+    QCOMPARE(status(), text);
+    QVERIFY(log.contains(Logger::Error, logLine));
+    QVERIFY(log.contains(run == PropertiesWrite ? Logger::Trace : Logger::Error, text));
+    QCOMPARE(titles, QStringList{title});
+    QCOMPARE(boxText, text);
+    QCOMPARE(icon, QMessageBox::Warning);
+    // A completed read-back that does not match does not start the link over.
+    QCOMPARE(m_sim->openCount(), 1);
+    QVERIFY(!m_product->busy);
 }
 
 CORVANE_TEST_MAIN(tst_CvnProductLink)

@@ -3,6 +3,7 @@
 #include "bluetoothdevices.h"
 #include "cvnmodel.h"
 #include "cvnproduct.h"
+#include "logcapture.h"
 #include "lowimpedanceintercomsmodel.h"
 #include "mainwindow.h"
 #include "modalanswerer.h"
@@ -70,6 +71,7 @@ private slots:
 
     void open_fileOfOtherModel_selectsThatProduct();
     void readFile_otherModelNeverGoesIntoConnectedProduct();
+    void open_otherModelWhileConnected_refusedNamingBoth();
     void saveAll_savesEveryCreatedProduct();
     void exit_asksTablesThenProductsInOrder();
     void exit_cancelKeepsRunning();
@@ -131,15 +133,53 @@ void tst_ApplicationFiles::readFile_otherModelNeverGoesIntoConnectedProduct()
     Application *app = m_run->app();
     const QString file = saveDataFile(SecondCode, QStringLiteral("other.cvn"));
     QVERIFY(!file.isEmpty());
+    product(SecondCode)->model->newFile();
     QVERIFY(!app->readFile(QString()));
     app->gotoProduct(QString::fromLatin1(FirstCode));
     CvnProduct *first = app->currentProduct();
     QVERIFY(first);
     first->connected = true;
-    app->readFile(file);
+    CorvaneTest::LogCapture log;
+    QVERIFY(!app->readFile(file));
     first->connected = false;
     QVERIFY(first->fileName().isEmpty());
-    QCOMPARE(product(SecondCode)->fileName(), file);
+    QVERIFY(product(SecondCode)->fileName().isEmpty());
+    QCOMPARE(app->currentProduct(), first);
+    QVERIFY(log.contains(Logger::Warning, QStringLiteral("a configuration of the VA12-001, but the connected product is a V516C-001")));
+}
+
+// Asked before the overwrite question: the user learns why nothing happens.
+void tst_ApplicationFiles::open_otherModelWhileConnected_refusedNamingBoth()
+{
+    Application *app = m_run->app();
+    const QString file = saveDataFile(SecondCode, QStringLiteral("other.cvn"));
+    QVERIFY(!file.isEmpty());
+    product(SecondCode)->model->newFile();
+    app->gotoProduct(QString::fromLatin1(FirstCode));
+    CvnProduct *first = app->currentProduct();
+    QVERIFY(first);
+    first->connected = true;
+    QStringList texts;
+    CorvaneTest::ModalAnswerer answer(
+        [&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                texts << box->text();
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                return;
+            }
+            chooseFile(file)(modal);
+        },
+        3);
+
+    m_run->window()->openAct->trigger();
+
+    QTRY_COMPARE(answer.answeredCount(), 2);
+    first->connected = false;
+    QCOMPARE(texts, QStringList{QStringLiteral("The file holds a configuration of the VA12-001, but the connected "
+                                               "product is a V516C-001.\nNothing was changed.")});
+    QVERIFY(first->fileName().isEmpty());
+    QVERIFY(product(SecondCode)->fileName().isEmpty());
+    QCOMPARE(app->currentProduct(), first);
 }
 
 void tst_ApplicationFiles::saveAll_savesEveryCreatedProduct()

@@ -4,6 +4,7 @@
 
 #include "cvnproduct.h"
 #include "mainwindow.h"
+#include "productstreeproxymodel.h"
 #include "modalanswerer.h"
 #include "productsim.h"
 #include "stagedfiles.h"
@@ -100,6 +101,11 @@ void tst_Va39001RunRoad::connectIdentifyReadWriteVerify()
     QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts(), (QStringList{ReadDone, SaveQuestion, WriteDone}), RoadTimeoutMs);
     QCOMPARE(w->statusBar()->currentMessage(), WriteDone);
+    // What was written and verified is what the product holds: nothing is left to save.
+    QVERIFY(!product->isModified());
+    const QModelIndex row = run.app()->productsModel->productIndex(product);
+    const QString shown = row.sibling(row.row(), 0).data().toString();
+    QVERIFY2(shown.startsWith(QLatin1String("VA39-001 (")), qPrintable(shown));
     // The unit's header names the program that wrote it.
     QCOMPARE(sim.readMemory(0, 0xA0, HeaderVersionOffset, 8),
              QByteArray(Application::Version).leftJustified(8, '\0'));

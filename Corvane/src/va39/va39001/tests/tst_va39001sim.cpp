@@ -197,6 +197,8 @@ void tst_Va39001Sim::readEditWrite_pinConfigurationRoundTrips()
     QVERIFY(model->setData(model->index(Rows::J2Pin12Row, 0), 2, Qt::EditRole));
     product->writeProduct();
     QCOMPARE(status(), QStringLiteral("Finished writing data to the VA39-001!"));
+    // The verify's read-back leaves the product as unmodified as the write found it.
+    QVERIFY(!product->isModified());
 
     // A fresh object knows nothing of the edit: what it shows came from the unit's pins.
     auto fresh = connectedProduct(revision);
