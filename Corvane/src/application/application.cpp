@@ -151,6 +151,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     QAction *redo = undoGroup->createRedoAction(this);
     undo->setIcon(QIcon(QStringLiteral(":/icons/undo")));
     redo->setIcon(QIcon(QStringLiteral(":/icons/redo")));
+    undo->setShortcuts(QKeySequence::Undo);
+    redo->setShortcuts(QKeySequence::Redo);
     mainWindow->editMenu->addSeparator();
     mainWindow->editMenu->addAction(undo);
     mainWindow->editMenu->addAction(redo);

@@ -10,12 +10,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -27,6 +29,8 @@ namespace {
 
 const char *const SettingsGroup = "gui";
 constexpr int LabelIndent = 3;
+// Share of the available screen the window takes when no geometry was saved.
+constexpr qreal FirstRunScreenShare = 0.85;
 
 QAction *makeAction(QObject *parent, const QString &text, const QString &shortcut,
                     const QString &statusTip, const QString &icon)
@@ -266,6 +270,8 @@ void MainWindow::readSettings()
     settings->beginGroup(QLatin1String(SettingsGroup));
     if (settings->contains(QStringLiteral("windowgeometry")))
         restoreGeometry(settings->value(QStringLiteral("windowgeometry")).toByteArray());
+    else
+        fitToScreen();
     restoreState(settings->value(QStringLiteral("windowState")).toByteArray(), 0);
     mainSplitter->restoreState(settings->value(QStringLiteral("hsplitter")).toByteArray());
     showConsoleAct->setChecked(settings->value(QStringLiteral("showconsolewidget"), false).toBool());
@@ -275,6 +281,18 @@ void MainWindow::readSettings()
     verticalSplitter->restoreState(settings->value(QStringLiteral("vsplitter")).toByteArray());
     southSplitter->restoreState(settings->value(QStringLiteral("hsplittersouth")).toByteArray());
     settings->endGroup();
+}
+
+// Without a saved geometry the window would open at its layout's minimum, which cuts the
+// panels; it takes most of the screen instead.
+void MainWindow::fitToScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    resize(available.size() * FirstRunScreenShare);
+    move(available.center() - QPoint(width() / 2, height() / 2));
 }
 
 void MainWindow::saveSettings()

@@ -93,6 +93,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void fitToScreen();
     void createActions();
     void createMenus();
     void createToolBars();

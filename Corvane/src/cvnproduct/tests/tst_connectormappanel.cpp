@@ -113,7 +113,7 @@ private slots:
     void construction_titlesToolBarAndEmptyList();
     void names_followSerialAndRevision_data();
     void names_followSerialAndRevision();
-    void show_fillsConvertsAndShowsEverySheet();
+    void show_rendersTheSheetLookedAt();
     void formMissing_failureBoxAndStaysOutOfDate();
     void zoomActions_renderFirstThenActOnCurrentSheet();
     void modelChanges_outsideConnectorRows_keepPanelUpToDate();
@@ -232,7 +232,7 @@ void tst_ConnectorMapPanel::names_followSerialAndRevision()
     QCOMPARE(sheet.interconnectDocName(), interconnectTitle);
 }
 
-void tst_ConnectorMapPanel::show_fillsConvertsAndShowsEverySheet()
+void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
 {
     installForms(true);
     setSerial(QStringLiteral("4711"));
@@ -247,9 +247,10 @@ void tst_ConnectorMapPanel::show_fillsConvertsAndShowsEverySheet()
     panel.resize(900, 700);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    QVERIFY(!panel.dirty);
+    // Only the sheet shown is drawn: the other waits until it is chosen.
+    QVERIFY(panel.dirty);
     QCOMPARE(panel.first->renders, 1);
-    QCOMPARE(panel.second->renders, 1);
+    QCOMPARE(panel.second->renders, 0);
     QCOMPARE(panel.currentConnectorMapIndex(), 0);
     QCOMPARE(panel.sheetStack->currentIndex(), 0);
 
@@ -257,7 +258,7 @@ void tst_ConnectorMapPanel::show_fillsConvertsAndShowsEverySheet()
     QCOMPARE(panel.first->pdfName(), pdf);
     QVERIFY(QFile::exists(pdf));
     QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("tmp/testconnector.fdf"))));
-    QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("pdfs/test001/testinterconnect(4711).pdf"))));
+    QVERIFY(!QFile::exists(VCore::programPath(QStringLiteral("pdfs/test001/testinterconnect(4711).pdf"))));
     // The sheet text follows the sheet's own pairs, once.
     QCOMPARE(panel.first->replacements.mid(12), (QStringList{"SHEET", "1 OF 2"}));
     QCOMPARE(panel.first->replacements.count(QStringLiteral("SHEET")), 1);
@@ -282,10 +283,31 @@ void tst_ConnectorMapPanel::show_fillsConvertsAndShowsEverySheet()
         QVERIFY(panel.grab().save(shots + QStringLiteral("/connector-map.png")));
     }
 
-    // Choosing the second sheet in the list shows it.
-    QTest::mouseClick(panel.sheetList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      panel.sheetList->visualItemRect(panel.sheetList->item(1)).center());
+    // Choosing the second sheet in the list draws and shows it; then all are up to date.
+    const auto choose = [&panel](int row) {
+        QTest::mouseClick(panel.sheetList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          panel.sheetList->visualItemRect(panel.sheetList->item(row)).center());
+    };
+    choose(1);
     QCOMPARE(panel.sheetStack->currentWidget(), panel.second);
+    QCOMPARE(panel.second->renders, 1);
+    QCOMPARE(panel.second->image.size(), QSize(1530, 1980));
+    QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("pdfs/test001/testinterconnect(4711).pdf"))));
+    QVERIFY(!panel.dirty);
+    choose(0);
+    QCOMPARE(panel.first->renders, 1);
+
+    // Out of date again: each sheet is drawn anew when it is looked at, once.
+    panel.setDirty(true);
+    choose(1);
+    QCOMPARE(panel.second->renders, 2);
+    QCOMPARE(panel.first->renders, 1);
+    QVERIFY(panel.dirty);
+    choose(0);
+    choose(1);
+    QCOMPARE(panel.first->renders, 2);
+    QCOMPARE(panel.second->renders, 2);
+    QVERIFY(!panel.dirty);
 }
 
 void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
@@ -303,19 +325,22 @@ void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
     QVERIFY(!answer.text().isEmpty());
     QVERIFY(panel.dirty);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QCOMPARE(panel.first->image.size(), QSize(1530, 1980));
+    // The sheet shown failed, once; the other was not looked at.
+    QCOMPARE(panel.second->renders, 1);
     QVERIFY(panel.second->image.isNull());
+    QCOMPARE(panel.first->renders, 0);
+    QVERIFY(panel.first->image.isNull());
     QCOMPARE(panel.currentConnectorMapIndex(), 1);
 
-    // The next show tries every sheet again.
+    // The next show tries the sheet again.
     QVERIFY(QFile::copy(QFINDTESTDATA("data/testconnector.cvnt"),
                         VCore::programPath(QStringLiteral("products/test001/testinterconnect.cvnt"))));
     panel.hide();
     panel.show();
-    QVERIFY(!panel.dirty);
-    QCOMPARE(panel.first->renders, 2);
     QCOMPARE(panel.second->renders, 2);
     QVERIFY(!panel.second->image.isNull());
+    QCOMPARE(panel.first->renders, 0);
+    QVERIFY(panel.dirty);
     QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("pdfs/test001/testinterconnect(XXXXXX).pdf"))));
 }
 
@@ -328,9 +353,11 @@ void tst_ConnectorMapPanel::zoomActions_renderFirstThenActOnCurrentSheet()
     QCOMPARE(panel.first->renders, 0);
     QAction *zoomIn = panel.toolBar->actions().at(1);
     QAction *zoomFit = panel.toolBar->actions().at(3);
+    // Zooming draws the sheet it acts on, the first when none was chosen.
     zoomIn->trigger();
-    QVERIFY(!panel.dirty);
+    QCOMPARE(panel.currentConnectorMapIndex(), 0);
     QCOMPARE(panel.first->renders, 1);
+    QCOMPARE(panel.second->renders, 0);
     QVERIFY(!panel.first->fitMode);
     QVERIFY(panel.second->fitMode);
     const double zoomed = panel.first->scaleFactor;
@@ -339,9 +366,13 @@ void tst_ConnectorMapPanel::zoomActions_renderFirstThenActOnCurrentSheet()
     QCOMPARE(panel.first->renders, 1);
     zoomFit->trigger();
     QVERIFY(panel.first->fitMode);
-    // Refresh renders even when up to date.
+    // Refresh renders every sheet, even when up to date.
     panel.toolBar->actions().at(0)->trigger();
     QCOMPARE(panel.first->renders, 2);
+    QCOMPARE(panel.second->renders, 1);
+    QVERIFY(!panel.dirty);
+    panel.toolBar->actions().at(0)->trigger();
+    QCOMPARE(panel.first->renders, 3);
 }
 
 void tst_ConnectorMapPanel::modelChanges_outsideConnectorRows_keepPanelUpToDate()

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTextStream>
@@ -111,32 +112,81 @@ void ConnectorMapPanel::reset()
 {
     for (ConnectorMapWidget *sheet : qAsConst(connectorMaps))
         sheet->clear();
+    m_current.clear();
     dirty = true;
 }
 
 void ConnectorMapPanel::setDirty(const bool &on)
 {
     dirty = on;
+    m_current.clear();
+    if (!on) {
+        for (const ConnectorMapWidget *sheet : qAsConst(connectorMaps))
+            m_current.insert(sheet);
+    }
+}
+
+void ConnectorMapPanel::prepareSheet(ConnectorMapWidget *sheet) const
+{
+    const ProductDataHeader *header = model() ? model()->productDataHeader(ProductDataHeader::CurrentHeader) : nullptr;
+    sheet->serialNumber = header ? header->serialNumber() : QString();
+    sheet->replacements.clear();
 }
 
 void ConnectorMapPanel::renderAll()
 {
     reset();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ProductDataHeader *header = model() ? model()->productDataHeader(ProductDataHeader::CurrentHeader) : nullptr;
-    const QString serial = header ? header->serialNumber() : QString();
     for (ConnectorMapWidget *sheet : qAsConst(connectorMaps)) {
-        sheet->serialNumber = serial;
-        sheet->replacements.clear();
+        prepareSheet(sheet);
         if (sheet->render()) {
             QApplication::restoreOverrideCursor();
             return;
         }
+        m_current.insert(sheet);
     }
     fitAllViewsToWindow();
     sheetList->setCurrentRow(0);
     QApplication::restoreOverrideCursor();
     dirty = false;
+}
+
+// One sheet takes up to two outside programs; all of them at once kept the window from
+// answering for many seconds, so a sheet is rendered when it is looked at.
+bool ConnectorMapPanel::renderSheet(int index)
+{
+    if (index < 0 || index >= connectorMaps.size())
+        return true;
+    ConnectorMapWidget *sheet = connectorMaps.at(index);
+    if (m_current.contains(sheet))
+        return true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    prepareSheet(sheet);
+    const bool failed = sheet->render();
+    QApplication::restoreOverrideCursor();
+    if (failed)
+        return false;
+    m_current.insert(sheet);
+    fitSheet(index);
+    if (m_current.size() == connectorMaps.size())
+        dirty = false;
+    return true;
+}
+
+// Without rendering it: the caller renders the current sheet once, also when that fails.
+void ConnectorMapPanel::showFirstSheetIfNone()
+{
+    if (currentConnectorMapIndex() >= 0)
+        return;
+    const QSignalBlocker quiet(sheetStack);
+    sheetList->setCurrentRow(0);
+}
+
+void ConnectorMapPanel::fitSheet(int index)
+{
+    auto *view = qobject_cast<VImageViewWidget *>(sheetStack->widget(index));
+    if (view && view->fitMode)
+        view->fitToWindow();
 }
 
 void ConnectorMapPanel::fitAllViewsToWindow()
@@ -150,13 +200,13 @@ void ConnectorMapPanel::fitAllViewsToWindow()
 
 ConnectorMapWidget *ConnectorMapPanel::currentSheetForAction()
 {
-    if (dirty) {
-        renderAll();
-        if (dirty)
-            return nullptr;
-    }
+    if (connectorMaps.isEmpty())
+        return nullptr;
+    showFirstSheetIfNone();
     const int row = currentConnectorMapIndex();
-    return row >= 0 && row < connectorMaps.size() ? connectorMaps.at(row) : nullptr;
+    if (row < 0 || row >= connectorMaps.size() || !renderSheet(row))
+        return nullptr;
+    return connectorMaps.at(row);
 }
 
 void ConnectorMapPanel::zoomIn()
@@ -185,18 +235,19 @@ void ConnectorMapPanel::print()
 
 void ConnectorMapPanel::currentViewChanged(const int &index)
 {
-    auto *view = qobject_cast<VImageViewWidget *>(sheetStack->widget(index));
-    if (view && view->fitMode)
-        view->fitToWindow();
+    if (isVisible() && dirty)
+        renderSheet(index);
+    fitSheet(index);
 }
 
 void ConnectorMapPanel::onModelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
-    if (dirty || topLeft.column() != 0 || bottomRight.column() != 0)
+    // Out of date already: nothing rendered to invalidate (sheets not yet looked at are).
+    if (m_current.isEmpty() || topLeft.column() != 0 || bottomRight.column() != 0)
         return;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         if (model()->rowEffectsConnectors(row)) {
-            dirty = true;
+            setDirty(true);
             return;
         }
     }
@@ -216,8 +267,10 @@ void ConnectorMapPanel::resizeEvent(QResizeEvent *event)
 void ConnectorMapPanel::showEvent(QShowEvent *event)
 {
     SectionPanel::showEvent(event);
-    if (event->type() == QEvent::Show && dirty)
-        renderAll();
+    if (event->type() != QEvent::Show || !dirty || connectorMaps.isEmpty())
+        return;
+    showFirstSheetIfNone();
+    renderSheet(currentConnectorMapIndex());
 }
 
 void ConnectorMapPanel::output(QTextStream &stream, const SectionPanel *other) const

@@ -3,6 +3,8 @@
 #include "cvnproduct_export.h"
 #include "sectionpanel.h"
 
+#include <QSet>
+
 class ConnectorMapWidget;
 class QListWidget;
 class QSplitter;
@@ -11,7 +13,8 @@ class QToolBar;
 
 // The "Connector Maps" page: the product's wiring sheets in a list beside their pictures.
 // The sheets are filled and converted (slow: outside programs) only when shown, used or
-// printed, and only when the configuration changed since the last rendering.
+// printed, and only when the configuration changed since the last rendering. Showing the
+// page or choosing a sheet renders that one sheet; printing the report renders them all.
 class CVNPRODUCT_EXPORT ConnectorMapPanel : public SectionPanel
 {
     Q_OBJECT
@@ -52,6 +55,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Renders first when out of date; the current sheet, or null when out of date still.
+    // Renders the current sheet first when out of date; the current sheet, or null when it
+    // failed to render or there is none.
     ConnectorMapWidget *currentSheetForAction();
+    // Renders the sheet at index when its picture is out of date; false when that failed.
+    bool renderSheet(int index);
+    // Prepares a sheet for rendering from the current product data header.
+    void prepareSheet(ConnectorMapWidget *sheet) const;
+    void showFirstSheetIfNone();
+    void fitSheet(int index);
+
+    // Sheets whose pictures match the configuration; dirty stays set until all do.
+    QSet<const ConnectorMapWidget *> m_current;
 };

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QStatusBar>
@@ -191,6 +192,8 @@ private slots:
     void exitShortcut_closesWindowAndSavesSettings();
 
     void guiSettings_firstRunHidesLogAndConsole();
+    void guiSettings_firstRunTakesMostOfTheScreen();
+    void undoRedo_platformStandardKeys();
     void guiSettings_restoredOnNextRun();
     void guiSettings_notReadWithoutWindow();
 
@@ -505,6 +508,26 @@ void tst_Application::guiSettings_firstRunHidesLogAndConsole()
     QVERIFY(!w->logWidget->isVisibleTo(w));
     QVERIFY(!w->consoleWidget->isVisibleTo(w));
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Ready"));
+}
+
+void tst_Application::guiSettings_firstRunTakesMostOfTheScreen()
+{
+    ShellRun run({QStringLiteral("-noconnect")});
+    MainWindow *w = run.window();
+    const QRect available = w->screen()->availableGeometry();
+    QVERIFY2(w->width() >= available.width() * 3 / 4 && w->height() >= available.height() * 3 / 4,
+             qPrintable(QStringLiteral("%1 x %2").arg(w->width()).arg(w->height())));
+    QVERIFY(available.contains(w->frameGeometry().center()));
+}
+
+void tst_Application::undoRedo_platformStandardKeys()
+{
+    ShellRun run({QStringLiteral("-noconnect")});
+    MainWindow *w = run.window();
+    const QList<QAction *> edit = w->editMenu->actions();
+    QVERIFY(edit.size() >= 2);
+    QCOMPARE(edit.at(edit.size() - 2)->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    QCOMPARE(edit.last()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
 }
 
 void tst_Application::guiSettings_restoredOnNextRun()

@@ -13,6 +13,7 @@
 #include "va39001connectormappanel.h"
 #include "va39001frontpanel.h"
 #include "va39001interface.h"
+#include "va39001labelfitter.h"
 #include "va39001model.h"
 #include "va39001pinconfigurationpanel.h"
 #include "va39001rtspanel.h"
@@ -130,6 +131,7 @@ void Va39001::createPanel(const int &index)
     default:
         return;
     }
+    Va39001LabelFitter::install(panel);
     addPanel(panel);
 }
 

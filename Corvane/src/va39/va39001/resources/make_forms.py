@@ -12,9 +12,10 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PAGE_W, PAGE_H = 792, 612          # US letter, landscape
+PAGE_W, PAGE_H = 612, 792          # US letter, portrait: the page the program's view shows
 MARGIN = 20
 TITLE_W, TITLE_H = 300, 62         # title block, bottom right
+COLUMN_W = 276                     # one of the two columns of a pin list
 
 
 def pdf_string(text):
@@ -99,16 +100,17 @@ def connector_sheet(sheet, spec, product):
     labels = spec.get('labels')
     for n in range(1, total + 1):
         column, index = divmod(n - 1, per_column)
-        x = 50 + column * 360
+        x = 30 + column * COLUMN_W
         y = top - index * row_h
         sheet.text(x, y - row_h + 4, 'PIN %d' % n, 7, True)
-        sheet.line(x + 38, y - row_h + 2, x + 320, y - row_h + 2, 0.3)
+        sheet.line(x + 38, y - row_h + 2, x + COLUMN_W - 12, y - row_h + 2, 0.3)
         if labels is None:
-            sheet.field(str(n), x + 40, y - row_h + 2, 280, row_h - 1, 7)
+            sheet.field(str(n), x + 40, y - row_h + 2, COLUMN_W - 54, row_h - 1, 7)
         else:
             sheet.text(x + 42, y - row_h + 4, labels.get(str(n), 'NO CONNECTION'), 7)
-    sheet.text(50, top + 8, 'PIN', 8, True)
-    sheet.text(90, top + 8, 'SIGNAL', 8, True)
+    for column in range(2):
+        sheet.text(30 + column * COLUMN_W, top + 8, 'PIN', 8, True)
+        sheet.text(70 + column * COLUMN_W, top + 8, 'SIGNAL', 8, True)
 
 
 def interconnect_sheet(sheet, spec, product):
@@ -121,11 +123,11 @@ def interconnect_sheet(sheet, spec, product):
     row_h = min(14, (top - bottom) / (len(pins) + len(boxes) * 0.4))
     gap = row_h * 0.4
     # The unit: its connector with one line per pin.
-    ux, uw = 40, 250
+    ux, uw = 30, 250
     sheet.field('PRODUCT', ux, top + 8, 150, 16, 11)
     sheet.text(ux + uw - 4, top + 12, spec['connector'], 11, True, 'right')
     y = top
-    bx, bw = 470, 150
+    bx, bw = 400, 170
     for box, group in boxes:
         first = y
         for p in group:
@@ -145,8 +147,8 @@ def text_sheet(sheet, spec, product):
     frame(sheet, product, spec['title'])
     y = PAGE_H - 60
     for line in spec['text']:
-        sheet.text(50, y, line, 10, line.endswith(':'))
-        y -= 18
+        sheet.text(30, y, line, 8, line.endswith(':'))
+        y -= 15
 
 
 def write_pdf(sheet, path):

@@ -14,7 +14,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QStackedWidget>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QtMath>
 #include <QStandardPaths>
 
 #include <memory>
@@ -64,6 +67,66 @@ QStringList numbered(const QString &pattern, int count)
     return names;
 }
 
+struct Word
+{
+    QString text;
+    QRectF box; // points from the page's top-left corner
+};
+
+// The words of a PDF's first page where they sit, and the page's size in points.
+QList<Word> pdfWords(const QString &pdfFile, QSizeF *page)
+{
+    VProcess process;
+    if (!process.exec(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                      {QStringLiteral("-bbox"), pdfFile, QStringLiteral("-")}))
+        return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression pageSize(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const QRegularExpressionMatch size = pageSize.match(html);
+    *page = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    QList<Word> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words << Word{m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
+    }
+    return words;
+}
+
+// Whether the sheet's picture shows it whole: the document number at the foot of its title
+// block ("... REV B.") lies inside the picture and is drawn there. Empty when it does.
+QString titleBlockMissing(const ConnectorMapWidget *sheet)
+{
+    QSizeF page;
+    const QList<Word> words = pdfWords(sheet->pdfName(), &page);
+    int rev = -1;
+    for (int i = 0; i + 1 < words.size(); ++i) {
+        if (words.at(i).text == QLatin1String("REV"))
+            rev = i;
+    }
+    if (rev < 0)
+        return QStringLiteral("no document number in the PDF");
+    const QRectF points = words.at(rev).box | words.at(rev + 1).box;
+    // The view draws the page's bottom-left corner at the picture's.
+    const double scale = sheet->resolution / 72.0;
+    const QImage &image = sheet->image;
+    const double top = image.height() - (page.height() - points.top()) * scale;
+    const QRect pixels(QPoint(qFloor(points.left() * scale), qFloor(top)),
+                       QSize(qCeil(points.width() * scale), qCeil(points.height() * scale)));
+    if (!image.rect().contains(pixels))
+        return QStringLiteral("the document number at %1,%2 (%3 x %4 pt page) is outside the %5 x %6 picture")
+            .arg(pixels.x()).arg(pixels.y()).arg(page.width()).arg(page.height()).arg(image.width()).arg(image.height());
+    int dark = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    if (dark < pixels.width())
+        return QStringLiteral("the document number's place in the picture is blank");
+    return QString();
+}
+
 } // namespace
 
 class tst_Va39001ConnectorMaps : public QObject
@@ -80,6 +143,7 @@ private slots:
     void docNames_withAndWithoutSerial();
     void renderAll_fillsEverySheetFromTheModel();
     void legendChange_marksSheetsForRendering();
+    void show_drawsEachSheetWhenChosen();
 
 private:
     std::unique_ptr<Va39001Model> m_model;
@@ -213,6 +277,8 @@ void tst_Va39001ConnectorMaps::renderAll_fillsEverySheetFromTheModel()
                  QStringLiteral("%1(XXXXXX).pdf").arg(SheetForms.at(i)));
         QVERIFY2(sheet->errorString.isEmpty(), qPrintable(sheet->errorString));
         QVERIFY(!sheet->image.isNull());
+        const QString missing = titleBlockMissing(sheet);
+        QVERIFY2(missing.isEmpty(), qPrintable(sheet->title + QStringLiteral(": ") + missing));
     }
 
     // The texts are the model's.
@@ -258,6 +324,32 @@ void tst_Va39001ConnectorMaps::legendChange_marksSheetsForRendering()
     for (const QString &pin : {QStringLiteral("1"), QStringLiteral("18"), QStringLiteral("35")})
         QVERIFY2(fieldValue(p2, pin).contains(QStringLiteral("HF1")),
                  qPrintable(fieldValue(p2, pin)));
+}
+
+void tst_Va39001ConnectorMaps::show_drawsEachSheetWhenChosen()
+{
+    CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
+    m_panel->resize(900, 700);
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    const QList<ConnectorMapWidget *> &sheets = m_panel->connectorMaps;
+    QVERIFY(!sheets.at(0)->image.isNull());
+    for (int i = 1; i < sheets.size(); ++i)
+        QVERIFY2(sheets.at(i)->image.isNull(), qPrintable(sheets.at(i)->title));
+
+    // A legend change makes the drawn sheet out of date, though others were never drawn.
+    QVERIFY(m_model->setData(m_model->index(1, 0), QStringLiteral("HF1"), Qt::EditRole));
+    QListWidget *list = m_panel->sheetList;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(4)).center());
+    QCOMPARE(m_panel->sheetStack->currentWidget(), sheets.at(4));
+    QVERIFY(!sheets.at(4)->image.isNull());
+    QVERIFY(sheets.at(1)->image.isNull());
+    QVERIFY(!fieldValue(sheets.at(0)->replacements, QStringLiteral("2")).contains(QStringLiteral("HF1")));
+    QTest::keyClick(m_panel->sheetList, Qt::Key_Home);
+    QVERIFY2(fieldValue(sheets.at(0)->replacements, QStringLiteral("2")).contains(QStringLiteral("HF1")),
+             qPrintable(fieldValue(sheets.at(0)->replacements, QStringLiteral("2"))));
+    QVERIFY(m_panel->dirty);
+    QVERIFY2(!failure.answered(), qPrintable(failure.text()));
 }
 
 CORVANE_TEST_MAIN(tst_Va39001ConnectorMaps)

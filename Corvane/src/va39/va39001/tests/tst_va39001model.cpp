@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPoint>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -180,8 +181,12 @@ private slots:
     void noLegend_neverWarns();
     void displayFormats_data();
     void displayFormats();
-    void flags_followOtherRows();
+    void flagRules_data();
+    void flagRules();
+    void buttonChoices_followSwitch();
     void lookupValues();
+    void buttonDefault_amongItsChoices_data();
+    void buttonDefault_amongItsChoices();
     void legendChange_renamesCaptions();
     void toolTipAndEmbeddedColumn();
     void missingLevelFile_leavesTablesEmpty();
@@ -573,30 +578,69 @@ void tst_Va39001Model::displayFormats()
     QCOMPARE(m_model->data(m_model->index(row, 0), Qt::DisplayRole).toString(), text);
 }
 
-void tst_Va39001Model::flags_followOtherRows()
+void tst_Va39001Model::flagRules_data()
 {
-    auto flagsOf = [this](int row) { return m_model->flags(m_model->index(row, 0)); };
+    QTest::addColumn<QList<QPoint>>("values"); // row, value
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<bool>("set");
+    const int enabled = Qt::ItemIsEnabled;
+    const int selectable = Qt::ItemIsSelectable;
+    using P = QList<QPoint>;
+    QTest::newRow("46 music left on pin 14") << P{} << 46 << enabled << false;
+    QTest::newRow("46 rx composite on pin 14") << P{{58, 1}} << 46 << enabled << true;
+    QTest::newRow("33 radio") << P{} << 33 << selectable << true;
+    QTest::newRow("33 no radio") << P{{20, 0}} << 33 << selectable << false;
+    QTest::newRow("44 no radio") << P{{31, 0}} << 44 << selectable << false;
+    QTest::newRow("47 no radio") << P{{20, 0}} << 47 << selectable << false;
+    QTest::newRow("48 other radio gone") << P{{20, 0}} << 48 << selectable << true;
+    QTest::newRow("51 no radio") << P{{24, 0}} << 51 << selectable << false;
+    QTest::newRow("52 PA radio") << P{} << 52 << selectable << true;
+    QTest::newRow("52 no PA radio") << P{{32, 0}} << 52 << selectable << false;
+    QTest::newRow("52 no PA radio, enabled") << P{{32, 0}} << 52 << enabled << true;
+    QTest::newRow("53 simplex") << P{} << 53 << enabled << true;
+    QTest::newRow("53 FM2 duplex") << P{{54, 1}} << 53 << enabled << false;
+    QTest::newRow("54 no time-out") << P{} << 54 << enabled << true;
+    QTest::newRow("54 time-out") << P{{53, 1}} << 54 << enabled << false;
+    QTest::newRow("68 always") << P{} << 68 << enabled << false;
+    QTest::newRow("70 CVR radio") << P{} << 70 << selectable << true;
+    QTest::newRow("70 CVR radio, enabled") << P{} << 70 << enabled << true;
+    QTest::newRow("70 no CVR radio") << P{{69, 0}} << 70 << selectable << false;
+    QTest::newRow("71 always") << P{} << 71 << enabled << false;
+    QTest::newRow("71 CVR radio") << P{} << 71 << selectable << true;
+    QTest::newRow("72 no CVR radio") << P{{69, 0}} << 72 << selectable << false;
+    QTest::newRow("76 always") << P{} << 76 << enabled << false;
+    QTest::newRow("77 always") << P{} << 77 << enabled << false;
+    QTest::newRow("79 type 1") << P{{78, 0}} << 79 << enabled << true;
+    QTest::newRow("79 type 2") << P{{78, 1}} << 79 << enabled << false;
+    QTest::newRow("80 type 1") << P{{78, 0}} << 80 << enabled << false;
+    QTest::newRow("80 type 2") << P{{78, 1}} << 80 << enabled << true;
+    QTest::newRow("83 pax 1 ics on pin 11") << P{{62, 0}, {64, 0}} << 83 << enabled << false;
+    QTest::newRow("83 alert key on pin 11") << P{{62, 1}, {64, 0}} << 83 << enabled << true;
+    QTest::newRow("83 pax 2 ics on pin 13") << P{{62, 1}, {64, 2}} << 83 << enabled << false;
+    QTest::newRow("88 alert 1 key") << P{{62, 1}} << 88 << enabled << true;
+    QTest::newRow("88 no alert 1 key") << P{{62, 0}} << 88 << enabled << false;
+    QTest::newRow("89 alert 2 key") << P{{63, 0}} << 89 << enabled << true;
+    QTest::newRow("89 no alert 2 key") << P{{63, 1}} << 89 << enabled << false;
+    QTest::newRow("90 alert 3 key") << P{{64, 0}} << 90 << enabled << true;
+    QTest::newRow("90 no alert 3 key") << P{{64, 1}} << 90 << enabled << false;
+    QTest::newRow("90 pax 2 ics") << P{{64, 2}} << 90 << enabled << false;
+}
 
-    QVERIFY(!flagsOf(46).testFlag(Qt::ItemIsEnabled));
-    setRow(58, 1);
-    QVERIFY(flagsOf(46).testFlag(Qt::ItemIsEnabled));
+void tst_Va39001Model::flagRules()
+{
+    QFETCH(QList<QPoint>, values);
+    QFETCH(int, row);
+    QFETCH(int, flag);
+    QFETCH(bool, set);
+    // The rows as they stand, without the cross-row rules an edit would run.
+    for (const QPoint &value : values)
+        m_model->setCurrentValue(value.x(), value.y());
+    QCOMPARE(m_model->flags(m_model->index(row, 0)).testFlag(Qt::ItemFlag(flag)), set);
+}
 
-    QVERIFY(flagsOf(33).testFlag(Qt::ItemIsSelectable));
-    setRow(20, 0);
-    QVERIFY(!flagsOf(33).testFlag(Qt::ItemIsSelectable));
-    QVERIFY(!flagsOf(47).testFlag(Qt::ItemIsSelectable));
-    QVERIFY(flagsOf(48).testFlag(Qt::ItemIsSelectable));
-
-    for (int row : {68, 71, 72, 76, 77})
-        QVERIFY(!flagsOf(row).testFlag(Qt::ItemIsEnabled));
-    QVERIFY(flagsOf(79).testFlag(Qt::ItemIsEnabled) != flagsOf(80).testFlag(Qt::ItemIsEnabled));
-
-    // Alert levels follow their key inputs.
-    QVERIFY(!flagsOf(88).testFlag(Qt::ItemIsEnabled));
-    QVERIFY(flagsOf(89).testFlag(Qt::ItemIsEnabled));
-    setRow(62, 1);
-    QVERIFY(flagsOf(88).testFlag(Qt::ItemIsEnabled));
-
+void tst_Va39001Model::buttonChoices_followSwitch()
+{
     QCOMPARE(m_model->buttonsEnableRole(61).value<QList<bool>>(), (QList<bool>{true, false}));
     setRow(57, 1);
     QCOMPARE(m_model->buttonsEnableRole(61).value<QList<bool>>(), (QList<bool>{false, true}));
@@ -629,6 +673,22 @@ void tst_Va39001Model::lookupValues()
     m_model->setLegendsGroupName(QStringLiteral("Legends-043"));
     QVERIFY(choices(1).contains(QStringLiteral("FM2")));
     QCOMPARE(choices(12), QStringList{QStringLiteral("----")});
+}
+
+void tst_Va39001Model::buttonDefault_amongItsChoices_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = Va39001Model::FirstButtonRow; row <= Va39001Model::LastButtonRow; ++row)
+        QTest::addRow("button %d", row - 1) << row;
+}
+
+void tst_Va39001Model::buttonDefault_amongItsChoices()
+{
+    QFETCH(int, row);
+    // Once changed, a legend comes back only through its list.
+    const QString legend = m_model->defaultValue(row).toString();
+    const QStringList choices = m_model->data(m_model->index(row, 0), Va39001Model::LookupValuesRole).toStringList();
+    QVERIFY2(choices.contains(legend), qPrintable(legend + QStringLiteral(" not in ") + choices.join(QLatin1Char(','))));
 }
 
 void tst_Va39001Model::legendChange_renamesCaptions()

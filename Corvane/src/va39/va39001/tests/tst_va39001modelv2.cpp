@@ -165,13 +165,16 @@ void tst_Va39001Modelv2::installedSecondFile_replacesItsTables()
     second.afterCreated();
     second.newFile();
 
-    // Same levels, the second revision's codes; tables the file does not name stay.
-    QCOMPARE(choices(second, 33), choices(first, 33));
-    QVERIFY(codes(second, 33) != codes(first, 33));
-    QCOMPARE(uchar(codes(second, 33).back()), uchar(0x7F));
-    QCOMPARE(codes(second, 45), codes(first, 45));
-    QCOMPARE(second.lookupTable(33)->fileName(), VCore::programPath(QString::fromLatin1(SecondFile)));
-    QCOMPARE(second.lookupTable(45)->fileName(), VCore::programPath(QString::fromLatin1(FirstFile)));
+    // Same levels, on the codes of the second revision's 64-tap wipers: every table.
+    const QString secondPath = VCore::programPath(QString::fromLatin1(SecondFile));
+    QCOMPARE(first.lookupTables().size(), 16);
+    for (int row = 0; row < first.rowCount(); ++row) {
+        if (!first.lookupTable(row))
+            continue;
+        QCOMPARE(choices(second, row), choices(first, row));
+        QCOMPARE(second.lookupTable(row)->fileName(), secondPath);
+        QCOMPARE(uchar(codes(second, row).back()), uchar(0x3F));
+    }
     QCOMPARE(second.productDataFile(), VCore::programPath(QString::fromLatin1(SecondFile)));
     // Legend choices stay with the first file.
     QVERIFY(choices(second, 1).contains(QStringLiteral("COM3")));
@@ -210,12 +213,21 @@ void tst_Va39001Modelv2::partialSecondFile_replacesNamedTablesOnly()
 
 void tst_Va39001Modelv2::reread_keepsEachTablesFile()
 {
+    // A second file with one table.
+    const QString path = VCore::programPath(QString::fromLatin1(SecondFile));
+    QFile::remove(path);
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("RxInputLevels/count"), 2);
+        settings.setValue(QStringLiteral("RxInputLevels/0"), QStringList{"0.50", "00"});
+        settings.setValue(QStringLiteral("RxInputLevels/1"), QStringList{"1.00", "3F"});
+        settings.setValue(QStringLiteral("RxInputLevels/default"), QStringLiteral("1.00"));
+    }
     Va39001Modelv2 model;
     model.afterCreated();
     const QByteArray before = codes(model, 33);
 
     // The second file changes on disk; a re-read takes it, and the first file's tables stay.
-    const QString path = VCore::programPath(QString::fromLatin1(SecondFile));
     {
         QSettings settings(path, QSettings::IniFormat);
         settings.setValue(QStringLiteral("RxInputLevels/0"), QStringList{"0.50", "11"});

@@ -12,6 +12,7 @@
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "productinterface.h"
+#include "rtsfile.h"
 #include "scrollablegroupbox.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -27,12 +28,28 @@
 #include <QLayout>
 #include <QTimer>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QtMath>
 
 #include <memory>
 
 namespace {
 
 using Rows = Va39001Model;
+
+// The width a label's text takes on the screen.
+int textWidth(const QLabel *label)
+{
+    if (label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(label->font());
+        document.setHtml(label->text());
+        return qCeil(document.idealWidth());
+    }
+    return label->fontMetrics().horizontalAdvance(label->text());
+}
 
 template<typename T>
 std::unique_ptr<Va39001> make()
@@ -102,6 +119,7 @@ private slots:
     void runCommand_otherWords_giveNoResult_data();
     void runCommand_otherWords_giveNoResult();
     void runCommand_logsControlCharactersEscaped();
+    void panels_showEveryCaptionWhole();
 };
 
 void tst_Va39001Product::initTestCase()
@@ -110,6 +128,8 @@ void tst_Va39001Product::initTestCase()
     QVERIFY(StagedFiles::install(QStringLiteral("products/va39001/va39001-v2.dat")));
     g_cvnOptions = new CvnOptions(QStringList(), this);
     g_cvnOptions->setShowMessages(false);
+    // Captions name the radios, as in the program.
+    RtsFile::instance()->openFiles();
 }
 
 void tst_Va39001Product::create_buildsProductOfItsRevision_data()
@@ -368,6 +388,32 @@ void tst_Va39001Product::runCommand_logsControlCharactersEscaped()
     // A client's words must not end the log line and forge one of their own.
     QVERIFY(product->runCommand({QStringLiteral("x\x1b[2K\rINFO forged"), QStringLiteral("a\nb")}).isNull());
     QVERIFY(log.contains(Logger::Debug, QStringLiteral("args=(\"x\\x1B[2K\\x0DINFO forged\", \"a\\x0Ab\")")));
+}
+
+void tst_Va39001Product::panels_showEveryCaptionWhole()
+{
+    const auto product = make<Va39001>();
+    QVERIFY(!product->panels.isEmpty());
+    for (SectionPanel *panel : qAsConst(product->panels)) {
+        // The sheets are pictures drawn by outside programs; their page has no captions.
+        if (qobject_cast<ConnectorMapPanel *>(panel))
+            continue;
+        panel->resize(1000, 800);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        const QList<QLabel *> labels = panel->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
+            if (!label->isVisibleTo(panel) || label->wordWrap() || label->text().isEmpty())
+                continue;
+            const int room = label->contentsRect().width() - 2 * label->margin() - qMax(label->indent(), 0);
+            QVERIFY2(textWidth(label) <= room,
+                     qPrintable(QStringLiteral("%1: \"%2\" is %3 wide in %4")
+                                    .arg(panel->objectName(), label->text())
+                                    .arg(textWidth(label))
+                                    .arg(room)));
+        }
+        panel->hide();
+    }
 }
 
 CORVANE_TEST_MAIN(tst_Va39001Product)
