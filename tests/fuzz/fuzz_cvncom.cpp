@@ -24,11 +24,12 @@
 
 namespace {
 
-// Distinct intervals tell the link's two timers apart; none of them runs out by itself, since
-// the fuzzer lets no time pass: it fires them.
+// The link's intervals; none of its three timers runs out by itself, since the fuzzer lets
+// no time pass: it fires them.
 constexpr int ConnectIntervalMs = 1001;
 constexpr int ResponseTimeoutMs = 4001;
 constexpr int TxDelayMs = 7;
+constexpr int QuietPeriodMs = 53;
 constexpr int MaxReceipt = 64;
 constexpr int MaxCommands = 4;
 // Reply sizes 0 (a write) to 11, covering the one-byte ping reply and "OK"-sized replies.
@@ -79,14 +80,27 @@ private:
 
 CorvaneTest::PseudoTerminal *g_line = nullptr;
 
-// The link's own timers: the transmit timer has the transmit delay, the state timer the other.
-QTimer *linkTimer(const CvnCom &com, bool transmit)
+enum class LinkTimer { State, Transmit, Quiet };
+
+// The link's own timers, told apart by their kind rather than their interval (the transmit
+// timer's interval adds the time the bytes still take on the line): the state timer is the
+// coarse one, the quiet-line timer the precise single-shot one, the transmit timer the other.
+QTimer *linkTimer(const CvnCom &com, LinkTimer which)
 {
     for (QTimer *timer : com.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if ((timer->interval() == TxDelayMs) == transmit)
+        const LinkTimer kind = timer->timerType() != Qt::PreciseTimer ? LinkTimer::State
+                               : timer->isSingleShot()                ? LinkTimer::Quiet
+                                                                      : LinkTimer::Transmit;
+        if (kind == which)
             return timer;
     }
     return nullptr;
+}
+
+bool isActive(const CvnCom &com, LinkTimer which)
+{
+    const QTimer *timer = linkTimer(com, which);
+    return timer && timer->isActive();
 }
 
 // The link on the open port, kept from input to input: opening a port takes a lock file, which
@@ -99,6 +113,7 @@ public:
         m_com.setConnectInterval(ConnectIntervalMs);
         m_com.setResponseTimeout(ResponseTimeoutMs);
         m_com.setTxDelay(TxDelayMs);
+        m_com.setQuietPeriod(QuietPeriodMs);
         QObject::connect(&m_com, &CvnCom::commandsFinished, [this](bool) {
             ++m_finished;
             if (m_finished > m_started)
@@ -124,7 +139,11 @@ public:
         m_started = m_finished = 0;
         ++m_started;
         m_com.executeDeviceCommands({m_writes.front().get()}, false);
+        // After a failed list the line must first fall quiet; after the write the list waits
+        // for a quiet line once more.
+        expireQuietTimer();
         expireTxTimer();
+        expireQuietTimer();
         m_com.reconnect();
         settle();
         if (m_started != m_finished || m_com.comState() != CvnCom::Idle)
@@ -146,8 +165,10 @@ public:
                 startList(in);
                 break;
             case 5:
-            case 6:
                 expireStateTimer();
+                break;
+            case 6:
+                expireQuietTimer();
                 break;
             case 7:
                 expireTxTimer();
@@ -175,7 +196,7 @@ public:
     // handshake. Every list the link accepted must have ended exactly once.
     void end()
     {
-        for (int i = 0; i < 2 * MaxCommands + 2 && m_started != m_finished; ++i) {
+        for (int i = 0; i < 3 * MaxCommands + 4 && m_started != m_finished; ++i) {
             if (!expireRunningTimer())
                 break;
             settle();
@@ -214,29 +235,39 @@ private:
     // A running state timer expires. Not in Idle: there the link holds the lines for 200 ms.
     void expireStateTimer()
     {
-        const QTimer *state = linkTimer(m_com, false);
-        if (m_com.comState() != CvnCom::Idle && state && state->isActive())
+        if (m_com.comState() != CvnCom::Idle && isActive(m_com, LinkTimer::State))
             QMetaObject::invokeMethod(&m_com, "timeout");
     }
 
     void expireTxTimer()
     {
-        const QTimer *tx = linkTimer(m_com, true);
-        if (tx && tx->isActive())
+        if (isActive(m_com, LinkTimer::Transmit))
             QMetaObject::invokeMethod(&m_com, "txTimerTimeout");
     }
 
-    // The timer that drives the link on: the transmit timer while it writes, else the state
-    // timer. False when neither runs.
+    // The quiet line the link waits for before a list or a header read and after them.
+    void expireQuietTimer()
+    {
+        if (isActive(m_com, LinkTimer::Quiet)) {
+            linkTimer(m_com, LinkTimer::Quiet)->stop();
+            QMetaObject::invokeMethod(&m_com, "quietTimeout");
+        }
+    }
+
+    // The timer that drives the link on, the shortest first as time would run them: the
+    // transmit timer while it writes, then the quiet-line timer, then the state timer. False
+    // when none runs.
     bool expireRunningTimer()
     {
-        const QTimer *tx = linkTimer(m_com, true);
-        const QTimer *state = linkTimer(m_com, false);
-        if (m_com.comState() == CvnCom::Writing && tx && tx->isActive()) {
+        if (m_com.comState() == CvnCom::Writing && isActive(m_com, LinkTimer::Transmit)) {
             QMetaObject::invokeMethod(&m_com, "txTimerTimeout");
             return true;
         }
-        if (m_com.comState() != CvnCom::Idle && state && state->isActive()) {
+        if (isActive(m_com, LinkTimer::Quiet)) {
+            expireQuietTimer();
+            return true;
+        }
+        if (m_com.comState() != CvnCom::Idle && isActive(m_com, LinkTimer::State)) {
             QMetaObject::invokeMethod(&m_com, "timeout");
             return true;
         }

@@ -39,6 +39,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUndoGroup>
+#include <QUndoStack>
 
 #include <csignal>
 
@@ -235,8 +236,17 @@ Application::~Application()
 {
     g_cvnOptions->saveSettings();
     LOG_TRACE() << "Deleting Products...";
-    delete productsModel;
+    // Products going clear their undo stacks and report it: the program no longer follows them,
+    // and nothing asks the products model about them while it is being deleted.
+    ProductsTreeProxyModel *products = productsModel;
     productsModel = nullptr;
+    const QList<CvnProduct *> created = products ? products->products() : QList<CvnProduct *>();
+    for (CvnProduct *product : created) {
+        disconnect(product, nullptr, this, nullptr);
+        if (QUndoStack *stack = product->undoStack())
+            disconnect(stack, nullptr, this, nullptr);
+    }
+    delete products;
     LOG_TRACE() << "Done.";
 
     // The shared table panels may be on the main window's panel stack: they go before it.

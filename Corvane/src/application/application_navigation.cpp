@@ -21,6 +21,8 @@
 
 CvnProduct *Application::currentProduct() const
 {
+    if (!productsModel)
+        return nullptr;
     return productsModel->product(mainWindow->productsTreeView->currentIndex());
 }
 

@@ -17,8 +17,10 @@ class ProductsTreeModel : public TreeModel
     Q_OBJECT
 
 public:
-    // The categories, in the order of their texts; AllTypes asks for every category.
-    enum ProductTypes {
+    // The categories, in the order of their texts; AllTypes asks for every category. Rows carry
+    // them as numbers: a fixed underlying type makes every int a value (an unknown one is no
+    // category), so a switch over one is defined whatever it holds.
+    enum ProductTypes : int {
         AlertGenerators = 0,
         AudioControllers,
         AudioSummingAmplifiers,

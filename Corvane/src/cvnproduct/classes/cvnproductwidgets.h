@@ -22,8 +22,9 @@ class CVNPRODUCT_EXPORT CvnProductWidgets : public QObject
     Q_OBJECT
 
 public:
-    // The control kinds of createWidget.
-    enum Widgets {
+    // The control kinds of createWidget. Plug-ins pass them as numbers from their row tables: a
+    // fixed underlying type makes every int a value, so an unknown one is defined and refused.
+    enum Widgets : int {
         TextEditWidget = 0,
         ButtonLegendWidget = 1,
         CheckBoxWidget = 2,

@@ -37,6 +37,11 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <type_traits>
+
+// Plug-ins pass control kinds as numbers: every int must be a value, so that an unknown one is
+// refused rather than undefined (the sanitizer run reports a load of a value outside the kinds).
+static_assert(std::is_same<std::underlying_type_t<CvnProductWidgets::Widgets>, int>::value, "every int is a kind");
 
 namespace {
 

@@ -8,6 +8,13 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <type_traits>
+
+// Rows carry categories as numbers: every int must be a value, so that an unknown one (the "no
+// category" row below) is defined; the sanitizer run reports a load of any other.
+static_assert(std::is_same<std::underlying_type_t<ProductsTreeModel::ProductTypes>, int>::value,
+              "every int is a category");
+
 namespace {
 
 // Counts the rows the filter is asked about.
