@@ -69,10 +69,10 @@ public:
     explicit CvnModel(QObject *parent = nullptr);
     ~CvnModel() override;
 
-    // Values compare the way the product code has always compared them (Qt 5's variant
-    // equality), written out so that no Qt version changes it: two invalid values are equal and
-    // an invalid value equals nothing else; two numbers (bool included) compare as numbers;
-    // values of one type compare as that type; anything else compares as text, so "5" equals 5.
+    // Qt 5's variant equality, a == b, which the product code has always relied on: two numbers
+    // (bool included) compare as numbers; otherwise b is converted to a's type when it can be
+    // (else a to b's), so 0.5 equals "0.50", 1 equals "01" and true equals "1". The conversion
+    // makes the order count ("01" does not equal 1): pass the value compared against first.
     static bool sameValue(const QVariant &a, const QVariant &b);
 
     // Item model.
