@@ -90,6 +90,8 @@ private slots:
     void read_missingFile_warns();
     void read_rewrittenFile_sameSizeAndTime_readsNewContent();
     void read_missingAndUnknownKeys();
+    void read_handWrittenCommas_keptAsWritten_data();
+    void read_handWrittenCommas_keptAsWritten();
     void read_json_givesDefaults();
     void read_setsStateAndSignals();
     void newFile_resetsToDefaults();
@@ -400,6 +402,37 @@ void tst_CvnModelFile::read_missingAndUnknownKeys()
     QCOMPARE(m_model->readValue(file, QStringLiteral("Owner"), row("Owner")), QStringLiteral("Pilot"));
     QCOMPARE(m_model->readValue(file, QStringLiteral("Absent"), row("Legend_2")), QStringLiteral("NAV1"));
     QCOMPARE(m_model->readValue(file, QString(), row("Delay_0")), QStringLiteral("1"));
+}
+
+void tst_CvnModelFile::read_handWrittenCommas_keptAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("no blank") << QByteArray("Location=a,b") << "a,b";
+    QTest::newRow("blank after") << QByteArray("Location=a, b") << "a, b";
+    QTest::newRow("blanks around") << QByteArray("Location = a ,  b ,c ") << "a ,  b ,c";
+    QTest::newRow("empty parts") << QByteArray("Location=,a,,") << ",a,,";
+    QTest::newRow("quoted part") << QByteArray("Location=\"x,y\",z") << "x,y,z";
+    QTest::newRow("escaped quote") << QByteArray("Location=say \\\"hi\\\",z") << "say \"hi\",z";
+    QTest::newRow("key written twice") << QByteArray("Location=old\nLocation=a,b") << "a,b";
+    QTest::newRow("same key in other group") << QByteArray("Location=a,b\n[Extra]\nLocation=c,d") << "a,b";
+}
+
+void tst_CvnModelFile::read_handWrittenCommas_keptAsWritten()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, value);
+
+    const QString name = writeFixture(QStringLiteral("commas.cvn"),
+                                      "[Corvane]\nProduct=TEST-001\n[Data]\n" + line + "\n");
+    QVERIFY(m_model->readFile(name));
+    QCOMPARE(m_model->currentValue(row("Location")).toString(), value);
+
+    // Saved and read again, the value stays the same.
+    QVERIFY(m_model->writeFile(name, false));
+    QVERIFY(m_model->readFile(name));
+    QCOMPARE(m_model->currentValue(row("Location")).toString(), value);
 }
 
 void tst_CvnModelFile::read_json_givesDefaults()
