@@ -373,7 +373,7 @@ LookUpTable *CvnModel::lookupTable(const int &row) const
     return nullptr;
 }
 
-QString CvnModel::memoryDotAddress(int) const
+QString CvnModel::memoryDotAddress(const int &) const
 {
     return QString();
 }

@@ -20,8 +20,8 @@ class QSettings;
 // the roles the product controls read, the conversions to and from device bytes, the level
 // tables bound to rows and the modified state. It also keeps the product's two data headers.
 //
-// Rows and columns are passed by const reference, as every product model overrides them so;
-// memoryDotAddress takes a plain int because the fields reach it by name through the meta-object.
+// Rows and columns are passed by const reference, as every product model overrides them so. The
+// fields reach memoryDotAddress by name through the meta-object, as "memoryDotAddress(int)".
 class CVNMODEL_EXPORT CvnModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -97,7 +97,7 @@ public:
     virtual LookUpTable *lookupTable(const int &row) const;
     // The row's memory address notation ("D:0.58.00", "E:1.A8.10.08" ...); empty for a row
     // without memory place.
-    Q_INVOKABLE virtual QString memoryDotAddress(int row) const;
+    Q_INVOKABLE virtual QString memoryDotAddress(const int &row) const;
     virtual QString productDescription() const = 0;
     virtual int modelVersion() const;
     virtual QString productType() const;
