@@ -11,8 +11,12 @@ function(_corvane_fail_unparsed fn)
   endif()
 endfunction()
 
+# A method meant to override a base method but differing from it (in a parameter's type or
+# constness) would hide it silently; both checks make that a build error.
+set(CORVANE_OVERRIDE_CHECKS -Werror=overloaded-virtual -Werror=suggest-override)
+
 function(_corvane_common_flags target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter ${CORVANE_OVERRIDE_CHECKS})
   target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_BYTEARRAY QT_DEPRECATED_WARNINGS_SINCE=0x050F00)
 endfunction()
 

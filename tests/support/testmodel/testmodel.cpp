@@ -156,7 +156,7 @@ Qt::ItemFlags TestModel::flags(const QModelIndex &index) const
     return itemFlags;
 }
 
-QString TestModel::memoryDotAddress(int row) const
+QString TestModel::memoryDotAddress(const int &row) const
 {
     return spec(row) ? QString::fromLatin1(spec(row)->address) : QString();
 }

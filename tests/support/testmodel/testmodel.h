@@ -53,7 +53,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    QString memoryDotAddress(int row) const override;
+    QString memoryDotAddress(const int &row) const override;
     QString productDescription() const override;
     QString productModel() const override;
     void readModelData(const bool &initial) override;

@@ -1,6 +1,7 @@
 #include "abstractremotecontrol.h"
 
 #include "consolewidget.h"
+#include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "logger.h"
 #include "memory.h"
@@ -9,7 +10,6 @@
 #include "serialport.h"
 #include "vhex.h"
 
-#include <QAbstractItemModel>
 #include <QMessageBox>
 #include <QSerialPort>
 #include <QTime>
@@ -44,7 +44,7 @@ QString hexText(const QByteArray &bytes)
 
 } // namespace
 
-AbstractRemoteControl::AbstractRemoteControl(QAbstractItemModel *model, QObject *parent,
+AbstractRemoteControl::AbstractRemoteControl(CvnModel *model, QObject *parent,
                                              const openActions &openAction)
     : QObject(parent),
       model(model),
@@ -251,11 +251,7 @@ QString AbstractRemoteControl::rowName(const int &row) const
 
 QString AbstractRemoteControl::productModel() const
 {
-    QString designation;
-    if (model && model->metaObject()->indexOfMethod("productModel()") >= 0)
-        QMetaObject::invokeMethod(model, "productModel", Qt::DirectConnection,
-                                  Q_RETURN_ARG(QString, designation));
-    return designation;
+    return model ? model->productModel() : QString();
 }
 
 void AbstractRemoteControl::writeSettingsToVolatileMemory()

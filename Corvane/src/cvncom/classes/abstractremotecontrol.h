@@ -10,7 +10,7 @@
 #include <functional>
 
 class ConsoleWidget;
-class QAbstractItemModel;
+class CvnModel;
 class QTimer;
 class SerialPort;
 
@@ -22,8 +22,6 @@ class SerialPort;
 //
 // The product's engine supplies reading and writing all values (readAll, writeAll), what the
 // GPIO byte means (onGPIORead) and how one model row reaches its chip (updateRowInDevice).
-// The model is reached through the item-model interface; its model designation through its
-// invokable productModel().
 class CVNCOM_EXPORT AbstractRemoteControl : public QObject
 {
     Q_OBJECT
@@ -42,7 +40,7 @@ public:
     // Model column of a row's name.
     static constexpr int NameColumn = 4;
 
-    AbstractRemoteControl(QAbstractItemModel *model, QObject *parent, const openActions &openAction);
+    AbstractRemoteControl(CvnModel *model, QObject *parent, const openActions &openAction);
     ~AbstractRemoteControl() override;
 
     bool isOpen() const;
@@ -111,7 +109,7 @@ protected:
     // The model's designation of the product ("VA39-001").
     QString productModel() const;
 
-    QAbstractItemModel *model;
+    CvnModel *model;
     SerialPort *port;
     QTimer *pollTimer;
     ConsoleWidget *console;

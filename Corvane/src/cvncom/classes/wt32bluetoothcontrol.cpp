@@ -29,7 +29,7 @@ QString upper(const QStringList &words, int index)
 
 } // namespace
 
-WT32BlueToothControl::WT32BlueToothControl(QAbstractItemModel *model, QObject *parent)
+WT32BlueToothControl::WT32BlueToothControl(CvnModel *model, QObject *parent)
     : QObject(parent),
       console(new ConsoleWidget),
       model(model),

@@ -11,7 +11,7 @@
 
 class ConsoleWidget;
 class CvnCom;
-class QAbstractItemModel;
+class CvnModel;
 class QTimer;
 
 // Base of the products' controls of their WT32 Bluetooth module, which sits on the product link
@@ -46,7 +46,7 @@ public:
     static constexpr int ModuleBaudRate = 115200;
     static constexpr int LinkBaudRate = 9600;
 
-    explicit WT32BlueToothControl(QAbstractItemModel *model, QObject *parent = nullptr);
+    explicit WT32BlueToothControl(CvnModel *model, QObject *parent = nullptr);
     ~WT32BlueToothControl() override;
 
     // The link must be in direct mode already; the caller returns it to protocol mode after
@@ -99,7 +99,7 @@ protected:
     virtual QStringList setVolumeCommands() const;
     virtual bool setCacheValueFromReceivedCommand(const QStringList &words);
 
-    QAbstractItemModel *model;
+    CvnModel *model;
     QByteArray rxBuffer;
     QStringList commands;
     QTimer *timer;

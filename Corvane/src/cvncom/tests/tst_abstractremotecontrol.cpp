@@ -1,6 +1,7 @@
 #include "abstractremotecontrol.h"
 
 #include "consolewidget.h"
+#include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -51,18 +53,31 @@ QByteArray controlImage(const QString &ds4520Inputs = QStringLiteral("FF 01"))
         .toLatin1();
 }
 
-// A product model as far as the engine reads it: row names in column 4 and the designation.
-class DesignatedModel : public QStandardItemModel
+// A product model as far as the engine reads it: row names and the designation.
+class DesignatedModel : public CvnModel
 {
     Q_OBJECT
 
 public:
-    DesignatedModel() : QStandardItemModel(3, 15)
+    DesignatedModel() { afterCreated(); }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 3; }
+    QString productDescription() const override { return QString(); }
+    QString productModel() const override { return Designation; }
+    QVariant nameDisplayRole(const int &row) const override
     {
-        setItem(1, AbstractRemoteControl::NameColumn, new QStandardItem(QStringLiteral("Volume")));
+        return row == 1 ? QStringLiteral("Volume") : QString();
     }
-    Q_INVOKABLE QString productModel() const { return Designation; }
+    QVariant undoNameDisplayRole(const int &row) const override { return nameDisplayRole(row); }
+    QVariant valueDisplayRole(const int &, const QVariant &value) const override { return value; }
+    QVariant valueEditRole(const int &, const QVariant &value) const override { return value; }
 };
+
+// Engines get the product model itself, so they use its operations without a cast; a plain item
+// model is refused.
+static_assert(std::is_constructible_v<AbstractRemoteControl, CvnModel *, QObject *,
+                                      const AbstractRemoteControl::openActions &>);
+static_assert(!std::is_constructible_v<AbstractRemoteControl, QStandardItemModel *, QObject *,
+                                       const AbstractRemoteControl::openActions &>);
 
 // A product's engine that records what the base asks of it.
 class TestRemoteControl : public AbstractRemoteControl

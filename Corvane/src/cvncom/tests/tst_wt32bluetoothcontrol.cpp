@@ -2,20 +2,24 @@
 
 #include "consolewidget.h"
 #include "cvncom.h"
+#include "cvnmodel.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "productsim.h"
 #include "serialport.h"
 #include "testmain.h"
+#include "testmodel.h"
 #include "vcore.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSerialPort>
+#include <QStandardItemModel>
 #include <QSignalSpy>
 #include <QTimer>
 
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -60,6 +64,28 @@ public:
 protected:
     QVariant getValue(const CacheDataValues &key) const override { return values.value(key); }
 };
+
+// A product's control that takes the module volume from a row of the product model it was given,
+// through the model's own operations.
+class ModelVolumeControl : public WT32BlueToothControl
+{
+public:
+    ModelVolumeControl(CvnModel *model, int row) : WT32BlueToothControl(model), m_row(row) {}
+    using WT32BlueToothControl::setVolumeCommands;
+
+protected:
+    QVariant getValue(const CacheDataValues &key) const override
+    {
+        return key == Volume ? model->currentValue(m_row) : QVariant();
+    }
+
+private:
+    int m_row;
+};
+
+// Controls get the product model itself; a plain item model is refused.
+static_assert(std::is_constructible_v<WT32BlueToothControl, CvnModel *, QObject *>);
+static_assert(!std::is_constructible_v<WT32BlueToothControl, QStandardItemModel *, QObject *>);
 
 // Opens the control on the link for each run and closes it after, as the products do.
 void attach(TestBluetoothControl *control, CvnCom *link)
@@ -118,6 +144,7 @@ private slots:
     void construct_closedWithHiddenConsole();
     void commandLists_followValues_data();
     void commandLists_followValues();
+    void commandLists_readProductModel();
     void runs_sendCommandsOneByOne_data();
     void runs_sendCommandsOneByOne();
     void readAll_fillsCacheFromModule_data();
@@ -237,6 +264,17 @@ void tst_WT32BlueToothControl::commandLists_followValues()
     else
         commands = control.setProfileCommands();
     QTEST(commands, "commands");
+}
+
+void tst_WT32BlueToothControl::commandLists_readProductModel()
+{
+    QVERIFY(TestModel::installLevelTables());
+    TestModel model;
+    model.afterCreated();
+    const int row = TestModel::rowOf(QStringLiteral("Count"));
+    model.setCurrentValue(row, QStringLiteral("12"));
+    ModelVolumeControl control(&model, row);
+    QCOMPARE(control.setVolumeCommands(), (QStringList{"volume 12", "set control init volume 12"}));
 }
 
 void tst_WT32BlueToothControl::runs_sendCommandsOneByOne_data()

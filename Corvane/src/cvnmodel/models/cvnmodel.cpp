@@ -32,34 +32,6 @@ const int pinPullUpBit = 0x01;
 const int portBits = 8;
 const int portSeparatorBit = 4;
 
-bool isNumber(const QVariant &value)
-{
-    switch (value.userType()) {
-    case QMetaType::Bool:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isFloatingPoint(const QVariant &value)
-{
-    return value.userType() == QMetaType::Double || value.userType() == QMetaType::Float;
-}
-
 QString hexText(const QByteArray &bytes)
 {
     return Memory::ByteArrayToHexString(bytes);
@@ -109,18 +81,9 @@ CvnModel::~CvnModel() = default;
 
 bool CvnModel::sameValue(const QVariant &a, const QVariant &b)
 {
-    if (!a.isValid() || !b.isValid())
-        return a.isValid() == b.isValid();
-    if (isNumber(a) && isNumber(b)) {
-        if (isFloatingPoint(a) || isFloatingPoint(b))
-            return a.toDouble() == b.toDouble();
-        return a.toLongLong() == b.toLongLong();
-    }
-    if (a.userType() == b.userType())
-        return a == b;
-    if (!a.canConvert<QString>() || !b.canConvert<QString>())
-        return false;
-    return a.toString() == b.toString();
+    // Qt 6 compares variants without converting them; a port keeps Qt 5's rules here.
+    static_assert(QT_VERSION < QT_VERSION_CHECK(6, 0, 0), "sameValue relies on Qt 5's variant equality");
+    return a == b;
 }
 
 int CvnModel::columnCount(const QModelIndex &parent) const
@@ -410,7 +373,7 @@ LookUpTable *CvnModel::lookupTable(const int &row) const
     return nullptr;
 }
 
-QString CvnModel::memoryDotAddress(int) const
+QString CvnModel::memoryDotAddress(const int &) const
 {
     return QString();
 }

@@ -21,8 +21,8 @@ class QSettings;
 // the roles the product controls read, the conversions to and from device bytes, the level
 // tables bound to rows and the modified state. It also keeps the product's two data headers.
 //
-// Rows and columns are passed by const reference, as every product model overrides them so;
-// memoryDotAddress takes a plain int because the fields reach it by name through the meta-object.
+// Rows and columns are passed by const reference, as every product model overrides them so. The
+// fields reach memoryDotAddress by name through the meta-object, as "memoryDotAddress(int)".
 class CVNMODEL_EXPORT CvnModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -70,10 +70,10 @@ public:
     explicit CvnModel(QObject *parent = nullptr);
     ~CvnModel() override;
 
-    // Values compare the way the product code has always compared them (Qt 5's variant
-    // equality), written out so that no Qt version changes it: two invalid values are equal and
-    // an invalid value equals nothing else; two numbers (bool included) compare as numbers;
-    // values of one type compare as that type; anything else compares as text, so "5" equals 5.
+    // Qt 5's variant equality, a == b, which the product code has always relied on: two numbers
+    // (bool included) compare as numbers; otherwise b is converted to a's type when it can be
+    // (else a to b's), so 0.5 equals "0.50", 1 equals "01" and true equals "1". The conversion
+    // makes the order count ("01" does not equal 1): pass the value compared against first.
     static bool sameValue(const QVariant &a, const QVariant &b);
 
     // Item model.
@@ -98,7 +98,7 @@ public:
     virtual LookUpTable *lookupTable(const int &row) const;
     // The row's memory address notation ("D:0.58.00", "E:1.A8.10.08" ...); empty for a row
     // without memory place.
-    Q_INVOKABLE virtual QString memoryDotAddress(int row) const;
+    Q_INVOKABLE virtual QString memoryDotAddress(const int &row) const;
     virtual QString productDescription() const = 0;
     virtual int modelVersion() const;
     virtual QString productType() const;

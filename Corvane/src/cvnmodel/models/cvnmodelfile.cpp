@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include <climits>
 #include <cmath>
@@ -45,13 +46,102 @@ QString programVersion()
     return QCoreApplication::applicationVersion();
 }
 
-// A text value of a data file. A hand-written value with unquoted commas reads as a list; it
-// keeps its text rather than becoming empty.
-QString valueText(const QVariant &value)
+// A key of an INI file as Qt's settings name it: "%XX" and "%UXXXX" decoded, "\" a "/".
+QString iniKeyName(const QString &text)
 {
-    if (value.userType() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1String(", "));
-    return value.toString();
+    QString name;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\')) {
+            name += QLatin1Char('/');
+            continue;
+        }
+        if (c == QLatin1Char('%')) {
+            const bool wide = text.mid(i + 1, 1) == QLatin1String("U");
+            const int digits = wide ? 4 : 2;
+            bool ok = false;
+            const uint code = text.mid(i + 1 + (wide ? 1 : 0), digits).toUInt(&ok, 16);
+            if (ok) {
+                name += QChar(code);
+                i += digits + (wide ? 1 : 0);
+                continue;
+            }
+        }
+        name += c;
+    }
+    return name;
+}
+
+// A value as written in an INI file: surrounding blanks dropped, quotes dropped and escapes
+// decoded as Qt reads them, but commas and the blanks around them kept.
+QString writtenIniValue(const QString &raw)
+{
+    static const QString escapes = QStringLiteral("abfnrtv");
+    static const QString controls = QStringLiteral("\a\b\f\n\r\t\v");
+    QString text;
+    const QString value = raw.trimmed();
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == QLatin1Char('"'))
+            continue;
+        if (c == QLatin1Char('\\') && i + 1 < value.size()) {
+            const QChar next = value.at(++i);
+            const int escape = escapes.indexOf(next);
+            text += escape >= 0 ? controls.at(escape) : next;
+            continue;
+        }
+        text += c;
+    }
+    return text;
+}
+
+// The text after "=" of a key of the settings' current group, read from the settings' file;
+// false when the file has no such line.
+bool writtenIniText(const QSettings &settings, const QString &key, QString *text)
+{
+    QFile file(settings.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString wanted = settings.group().isEmpty() ? key : settings.group() + QLatin1Char('/') + key;
+    QString section;
+    bool found = false;
+    // Decoded as the settings decode the file.
+    const QByteArray bytes = file.readAll();
+    const QTextCodec *codec = settings.iniCodec();
+    const QString content = codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+    for (const QString &line : content.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+            section = iniKeyName(trimmed.mid(1, trimmed.size() - 2).trimmed());
+            if (section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+                section.clear();
+            continue;
+        }
+        const int equals = trimmed.indexOf(QLatin1Char('='));
+        if (equals <= 0 || trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        const QString name = iniKeyName(trimmed.left(equals).trimmed());
+        // The last line of a key holds, as in Qt's reading.
+        if ((section.isEmpty() ? name : section + QLatin1Char('/') + name) == wanted) {
+            *text = trimmed.mid(equals + 1);
+            found = true;
+        }
+    }
+    return found;
+}
+
+// A text value of a data file. Qt reads a hand-written value with unquoted commas as a list,
+// which loses how it was written ("a,b" and "a, b" both give two texts): such a value is taken
+// from its line as written.
+QString valueText(const QSettings &settings, const QString &key, const QString &fallback)
+{
+    const QVariant value = settings.value(key, fallback);
+    if (value.userType() != QMetaType::QStringList)
+        return value.toString();
+    QString raw;
+    if (writtenIniText(settings, key, &raw))
+        return writtenIniValue(raw);
+    return value.toStringList().join(QLatin1String(", "));
 }
 
 // A data file as read once from disk, parsed from a private copy. Qt's settings objects keep
@@ -114,9 +204,9 @@ private:
 QString iniProduct(QSettings &settings)
 {
     settings.beginGroup(key(frameGroup));
-    QString product = valueText(settings.value(key(productKey), QString()));
+    QString product = valueText(settings, key(productKey), QString());
     if (product.isEmpty())
-        product = valueText(settings.value(key(legacyProductKey), QString()));
+        product = valueText(settings, key(legacyProductKey), QString());
     settings.endGroup();
     return product;
 }
@@ -199,7 +289,7 @@ bool CvnModel::readFile(const QString &fileName)
         }
         const QString previousVersion = m_fileVersion;
         settings.beginGroup(key(frameGroup));
-        m_fileVersion = valueText(settings.value(key(versionKey), key(noVersion)));
+        m_fileVersion = valueText(settings, key(versionKey), key(noVersion));
         settings.endGroup();
         LOG_TRACE() << "File was saved with Corvane Ver:" << m_fileVersion;
         if (!holdsData(settings)) {
@@ -400,7 +490,7 @@ QString CvnModel::readValue(const QSettings &settings, const QString &key, const
     // Qt answers an empty key with nothing at all, not with the default.
     if (key.isEmpty())
         return fallback;
-    return valueText(settings.value(key, fallback));
+    return valueText(settings, key, fallback);
 }
 
 QString CvnModel::readCheckedValue(const QSettings &settings, const QString &key, const int &row)

@@ -47,6 +47,8 @@ private slots:
     void memoryColumns();
     void sameValue_data();
     void sameValue();
+    void sameValue_convertsSecondToFirst_data();
+    void sameValue_convertsSecondToFirst();
     void setEqualValue_isSilent_data();
     void setEqualValue_isSilent();
     void setValue_marksModifiedOnlyForRowsWithControl_data();
@@ -379,6 +381,37 @@ void tst_CvnModel::sameValue()
     QCOMPARE(CvnModel::sameValue(b, a), same);
 }
 
+// Qt 5's variant equality converts the second value to the first one's type, so the order counts.
+void tst_CvnModel::sameValue_convertsSecondToFirst_data()
+{
+    QTest::addColumn<QVariant>("a");
+    QTest::addColumn<QVariant>("b");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("double, longer text") << QVariant(0.5) << QVariant("0.50") << true;
+    QTest::newRow("longer text, double") << QVariant("0.50") << QVariant(0.5) << false;
+    QTest::newRow("number, zero-led text") << QVariant(1) << QVariant("01") << true;
+    QTest::newRow("zero-led text, number") << QVariant("01") << QVariant(1) << false;
+    QTest::newRow("number, padded text") << QVariant(5) << QVariant(" 5") << true;
+    QTest::newRow("true, digit") << QVariant(true) << QVariant("1") << true;
+    QTest::newRow("digit, true") << QVariant("1") << QVariant(true) << false;
+    QTest::newRow("true, word") << QVariant(true) << QVariant("true") << true;
+    QTest::newRow("word, true") << QVariant("true") << QVariant(true) << true;
+    QTest::newRow("false, empty text") << QVariant(false) << QVariant("") << true;
+    QTest::newRow("number, decimal text") << QVariant(5) << QVariant("5.0") << false;
+    QTest::newRow("number, word") << QVariant(0) << QVariant("abc") << false;
+    QTest::newRow("float, double") << QVariant(0.1f) << QVariant(0.1) << false;
+    QTest::newRow("list, joined text") << QVariant(QStringList{"a", "b"}) << QVariant("a,b") << false;
+}
+
+void tst_CvnModel::sameValue_convertsSecondToFirst()
+{
+    QFETCH(QVariant, a);
+    QFETCH(QVariant, b);
+    QFETCH(bool, same);
+    QCOMPARE(CvnModel::sameValue(a, b), same);
+}
+
 void tst_CvnModel::setEqualValue_isSilent_data()
 {
     QTest::addColumn<QVariant>("stored");
@@ -387,6 +420,9 @@ void tst_CvnModel::setEqualValue_isSilent_data()
     QTest::newRow("same text") << QVariant("5") << QVariant("5");
     QTest::newRow("number for its text") << QVariant("5") << QVariant(5);
     QTest::newRow("text for its number") << QVariant(5) << QVariant("5");
+    QTest::newRow("double for its longer text") << QVariant("0.50") << QVariant(0.5);
+    QTest::newRow("number for its zero-led text") << QVariant("01") << QVariant(1);
+    QTest::newRow("true for its digit") << QVariant("1") << QVariant(true);
 }
 
 void tst_CvnModel::setEqualValue_isSilent()

@@ -98,6 +98,8 @@ private slots:
     void read_withoutDataGroup_refused();
     void read_textIsUtf8();
     void read_notARegularFile_refusedWithoutWaiting();
+    void read_handWrittenCommas_keptAsWritten_data();
+    void read_handWrittenCommas_keptAsWritten();
     void read_json_givesDefaults();
     void read_setsStateAndSignals();
     void newFile_resetsToDefaults();
@@ -549,6 +551,37 @@ void tst_CvnModelFile::read_notARegularFile_refusedWithoutWaiting()
     QVERIFY(!m_model->readFile(name));
     QVERIFY(answer.answered());
     QCOMPARE(answer.text(), QStringLiteral("Error reading file '%1'.").arg(name));
+}
+
+void tst_CvnModelFile::read_handWrittenCommas_keptAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("no blank") << QByteArray("Location=a,b") << "a,b";
+    QTest::newRow("blank after") << QByteArray("Location=a, b") << "a, b";
+    QTest::newRow("blanks around") << QByteArray("Location = a ,  b ,c ") << "a ,  b ,c";
+    QTest::newRow("empty parts") << QByteArray("Location=,a,,") << ",a,,";
+    QTest::newRow("quoted part") << QByteArray("Location=\"x,y\",z") << "x,y,z";
+    QTest::newRow("escaped quote") << QByteArray("Location=say \\\"hi\\\",z") << "say \"hi\",z";
+    QTest::newRow("key written twice") << QByteArray("Location=old\nLocation=a,b") << "a,b";
+    QTest::newRow("same key in other group") << QByteArray("Location=a,b\n[Extra]\nLocation=c,d") << "a,b";
+}
+
+void tst_CvnModelFile::read_handWrittenCommas_keptAsWritten()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, value);
+
+    const QString name = writeFixture(QStringLiteral("commas.cvn"),
+                                      "[Corvane]\nProduct=TEST-001\n[Data]\n" + line + "\n");
+    QVERIFY(m_model->readFile(name));
+    QCOMPARE(m_model->currentValue(row("Location")).toString(), value);
+
+    // Saved and read again, the value stays the same.
+    QVERIFY(m_model->writeFile(name, false));
+    QVERIFY(m_model->readFile(name));
+    QCOMPARE(m_model->currentValue(row("Location")).toString(), value);
 }
 
 void tst_CvnModelFile::read_json_givesDefaults()

@@ -50,7 +50,7 @@ class MapModel : public TestModel
 public:
     using TestModel::TestModel;
 
-    QString memoryDotAddress(int row) const override
+    QString memoryDotAddress(const int &row) const override
     {
         if (g_outputLevelRow && row == OutputLevelRow)
             return QStringLiteral("D:1.50.00");

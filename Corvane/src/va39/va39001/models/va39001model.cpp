@@ -373,7 +373,7 @@ void Va39001Model::afterCreated()
         m_alertAudio.append(new CvnWav(this));
 }
 
-QString Va39001Model::memoryDotAddress(int row) const
+QString Va39001Model::memoryDotAddress(const int &row) const
 {
     if (!isRow(row) || row > PaPttEnableRow)
         return QString();

@@ -98,7 +98,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     void afterCreated() override;
-    QString memoryDotAddress(int row) const override;
+    QString memoryDotAddress(const int &row) const override;
     QString productDescription() const override;
     int modelVersion() const override;
     QString productType() const override;

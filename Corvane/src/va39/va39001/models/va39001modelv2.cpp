@@ -37,7 +37,7 @@ Va39001Modelv2::Va39001Modelv2(QObject *parent)
     setObjectName(QStringLiteral("Va39001Modelv2"));
 }
 
-QString Va39001Modelv2::memoryDotAddress(int row) const
+QString Va39001Modelv2::memoryDotAddress(const int &row) const
 {
     return _memoryDotAddress(this, row);
 }

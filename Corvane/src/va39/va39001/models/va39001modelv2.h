@@ -15,7 +15,7 @@ public:
 
     explicit Va39001Modelv2(QObject *parent = nullptr);
 
-    QString memoryDotAddress(int row) const override;
+    QString memoryDotAddress(const int &row) const override;
     int modelVersion() const override;
     void readModelData(const bool &initial) override;
 
