@@ -124,6 +124,8 @@ private slots:
     void tcpReadFile(const QString &fileName);
     // Connection handling: the question for a product whose header names none we know.
     void selectUnknownProduct();
+    // An identified product this version cannot configure: the user is told so.
+    void tellNotConfigurable(CvnProduct *product);
 
 public:
     // Data files, reports and the command server (files, reports, console, TCP areas).

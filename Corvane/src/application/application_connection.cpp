@@ -12,6 +12,7 @@
 #include "productsmodel.h"
 #include "productstreeproxymodel.h"
 #include "selectproductdialog.h"
+#include "standinproduct.h"
 #include "vhex.h"
 #include "vwidgets.h"
 
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 
@@ -160,6 +162,13 @@ void Application::connectionOpened(const ProductDataHeader &header)
     }
 
     product->setConnected(true);
+    if (!product->isProgrammable()) {
+        // Identified and shown, but nothing can be read or written: the user is told why.
+        showConnectedProduct(true);
+        gotoProduct(header.model());
+        QTimer::singleShot(0, this, [this, product = QPointer<CvnProduct>(product)] { tellNotConfigurable(product); });
+        return;
+    }
     if (m_menuBoundProduct != product) {
         connect(product, &CvnProduct::availableStatusChanged, this, &Application::setMenuEnable,
                 Qt::UniqueConnection);
@@ -181,6 +190,27 @@ void Application::connectionOpened(const ProductDataHeader &header)
         QTimer::singleShot(0, this, &Application::readProduct);
 }
 
+void Application::tellNotConfigurable(CvnProduct *product)
+{
+    // The connection may have gone meanwhile.
+    if (!product || !product->connected)
+        return;
+    const auto *standIn = qobject_cast<StandInProduct *>(product);
+    const QString text = standIn ? standIn->notConfigurableText()
+                                 : tr("This version of Corvane cannot configure the %1 yet.")
+                                       .arg(product->model ? product->model->productModel() : product->objectName());
+    LOG_WARNING().noquote() << text;
+    if (g_cvnOptions->flags() & CvnOptions::ShowMessages)
+        QMessageBox::information(mainWindow, tr("Product Not Supported"), text);
+}
+
+// Products this version cannot configure are never offered for initialization.
+static bool isStandInClass(int classId)
+{
+    const QMetaObject *meta = QMetaType::metaObjectForType(classId);
+    return meta && meta->inherits(&StandInProduct::staticMetaObject);
+}
+
 void Application::selectUnknownProduct()
 {
     // The link moved on meanwhile (closed, reset or reconnected): the question is stale.
@@ -193,7 +223,13 @@ void Application::selectUnknownProduct()
         return;
     }
     SelectProductDialog dialog;
-    QStringList names = productsModel->productList(ProductsTreeModel::AllTypes).keys();
+    QStringList names;
+    const QStringList listed = productsModel->productList(ProductsTreeModel::AllTypes).keys();
+    for (const QString &name : listed) {
+        const QModelIndex row = productsModel->productIndex(name);
+        if (!isStandInClass(productsModel->itemId(row)))
+            names.append(name);
+    }
     names.sort();
     dialog.setProductNames(names);
     const bool accepted = dialog.exec() == QDialog::Accepted;

@@ -1,7 +1,11 @@
 #include "standinproduct.h"
 
 #include "cvnproductwidgets.h"
+#include "mainsectionpanel.h"
 #include "productcatalogue.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
 
 StandInModel::StandInModel(const ProductCatalogueEntry *entry, QObject *parent)
     : CvnModel(parent)
@@ -64,4 +68,26 @@ void StandInProduct::createModel()
 void StandInProduct::createWidgets()
 {
     widgets = new CvnProductWidgets(model, this);
+}
+
+void StandInProduct::afterCreated()
+{
+    CvnProduct::afterCreated();
+    if (!mainPanel || !mainPanel->mainLayout)
+        return;
+    // Below the title, where the user looks first.
+    auto *label = new QLabel(QStringLiteral("<b>%1</b>").arg(notConfigurableText().toHtmlEscaped()), mainPanel);
+    label->setObjectName(QStringLiteral("notConfigurableLabel"));
+    label->setWordWrap(true);
+    mainPanel->mainLayout->insertWidget(1, label);
+}
+
+bool StandInProduct::isProgrammable()
+{
+    return false;
+}
+
+QString StandInProduct::notConfigurableText() const
+{
+    return tr("This version of Corvane cannot configure the %1 yet.").arg(model ? model->productModel() : objectName());
 }

@@ -38,6 +38,12 @@ public:
     StandInProduct();
 
     CvnProduct *create() override;
+    void afterCreated() override;
     void createModel() override;
     void createWidgets() override;
+    // Without a product interface nothing can go to or come from the product.
+    bool isProgrammable() override;
+
+    // What the user is told: this version cannot configure the product.
+    QString notConfigurableText() const;
 };

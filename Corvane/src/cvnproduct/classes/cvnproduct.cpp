@@ -656,16 +656,24 @@ bool CvnProduct::writeFile(const QString &fileName)
     return true;
 }
 
+// True only when the file is in the model and, with the product connected, written to it and
+// verified.
 bool CvnProduct::readFile(const QString &fileName)
 {
+    // While a run waits for the link the model belongs to it, and nothing could be written.
+    if (busy) {
+        LOG_WARNING() << "A run is under way: file not read:" << fileName;
+        return false;
+    }
     if (!model || !model->readFile(fileName))
         return false;
     clearUndoHistory();
     showFileName();
     refreshDataPanel();
-    if (connected)
-        writeProduct();
-    return true;
+    if (!connected)
+        return true;
+    writeProduct();
+    return m_writeVerified;
 }
 
 bool CvnProduct::saveFile()

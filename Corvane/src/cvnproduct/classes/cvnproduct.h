@@ -210,6 +210,8 @@ private:
     bool verifyReadBack() const;
 
     DeviceCommandList m_linkCommands;
+    // Whether the last full write was verified.
+    bool m_writeVerified = false;
     DeviceCommandList m_ownedCommands;
     // The status-bar text of a link operation.
     void showStatus(const QString &text) const;

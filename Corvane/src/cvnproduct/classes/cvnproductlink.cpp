@@ -308,6 +308,7 @@ QList<DeviceCommand *> CvnProduct::readUpdatedFieldsCommands()
 
 void CvnProduct::writeProduct()
 {
+    m_writeVerified = false;
     if (!g_cvnCom || !productInterface || !model || busy) {
         LOG_WARNING() << "No product link, interface or model, or a run is under way: nothing written";
         return;
@@ -372,6 +373,7 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     QString text;
     if (ok) {
         passed = afterVerify();
+        m_writeVerified = passed;
         if (passed) {
             afterWrite();
             text = tr("Finished writing data to the %1!").arg(modelCode());

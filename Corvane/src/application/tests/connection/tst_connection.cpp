@@ -46,12 +46,14 @@ constexpr int Port = 1;
 constexpr int LoopbackPort = 2;
 constexpr int AbsentPort = 249;
 constexpr int IdentifyTimeoutMs = 20000;
+// Long enough for a message that would follow to show.
+constexpr int QuietMs = 500;
 // Short connect pulses keep the handshake quick; the simulated bridge greets on every open.
 constexpr int ConnectIntervalMs = 100;
 constexpr int PulseWidthMs = 5;
 constexpr int WarningAt = 10;
 
-enum HeaderKind { TestHeader, BlankHeader, BadCrcHeader, UnknownModelHeader };
+enum HeaderKind { TestHeader, BlankHeader, BadCrcHeader, UnknownModelHeader, StandInHeader };
 
 // The test product's image with its header EEPROM replaced as the kind asks.
 bool loadProduct(ProductSim &sim, HeaderKind kind)
@@ -69,9 +71,11 @@ bool loadProduct(ProductSim &sim, HeaderKind kind)
         // A serial-number byte changed behind the stored CRC.
         header[16] = char(header.at(16) ^ 0x01);
         break;
-    case UnknownModelHeader: {
+    case UnknownModelHeader:
+    case StandInHeader: {
         ProductDataHeader made;
-        made.setProductInfo(QStringLiteral("VX99-999"), QStringLiteral("1234"), 0, QStringLiteral("A"));
+        made.setProductInfo(kind == StandInHeader ? QStringLiteral("V516C-001") : QStringLiteral("VX99-999"),
+                            QStringLiteral("1234"), 0, QStringLiteral("A"));
         header = made.data();
         break;
     }
@@ -180,6 +184,7 @@ private slots:
     void unknownHeader_selectionCancelled_asksAgain();
     void selectionAccepted_connectsChosenProductActionsStayDisabled();
     void selectionAndPropertiesAccepted_initializedThenKnown();
+    void standInProduct_identifiedToldOnceNothingOffered();
     void unknownHeader_withoutWindow_noQuestionLinkWaits();
     void notConnectedCount_warnsOnceAtTenth_data();
     void notConnectedCount_warnsOnceAtTenth();
@@ -316,10 +321,8 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
 
     QCOMPARE(classes, QStringList({QStringLiteral("SelectProductDialog"), QStringLiteral("SelectProductDialog")}));
     QCOMPARE(filterTexts, QStringList({QString(), QString()}));
-    QStringList expected = app->productsModel->productList(ProductsTreeModel::AllTypes).keys();
-    expected.sort();
-    QCOMPARE(names, expected);
-    QVERIFY(names.contains(testModelCode()));
+    // Every product of the tree this version can configure, in text order.
+    QCOMPARE(names, (QStringList{testModelCode(), QStringLiteral("VA39-001")}));
     QVERIFY(!app->connectedProduct());
     QVERIFY(allEnabled(productActions(w), false));
     // Closed while asking: the link stays closed instead of pulsing on a closed port.
@@ -340,6 +343,9 @@ void tst_Connection::selectionAccepted_connectsChosenProductActionsStayDisabled(
         [&](QWidget *modal) {
             classes << QString::fromLatin1(modal->metaObject()->className());
             if (auto *dialog = qobject_cast<SelectProductDialog *>(modal)) {
+                // What this version cannot configure is not offered.
+                QVERIFY(dialog->listWidget()->findItems(QStringLiteral("V516C-001"), Qt::MatchExactly).isEmpty());
+                QCOMPARE(dialog->listWidget()->findItems(QStringLiteral("VA39-001"), Qt::MatchExactly).size(), 1);
                 chooseProduct(dialog, testModelCode());
                 return;
             }
@@ -397,6 +403,45 @@ void tst_Connection::selectionAndPropertiesAccepted_initializedThenKnown()
     QCOMPARE(written.model(), testModelCode());
     QCOMPARE(written.headerCrc(), written.calculatedHeaderCrc());
     app->closeComPort();
+    run.finish();
+}
+
+// A product the catalogue lists but this version cannot configure: identified and shown, the
+// user told once, no link action offered.
+void tst_Connection::standInProduct_identifiedToldOnceNothingOffered()
+{
+    ProductRun run({QStringLiteral("-noconnect")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    QVERIFY(startProduct(run.sim, StandInHeader));
+    CorvaneTest::ModalAnswerer told(QMessageBox::Ok, 3);
+    CorvaneTest::LogCapture log;
+
+    app->openComPort();
+    QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct(), IdentifyTimeoutMs);
+    CvnProduct *product = app->connectedProduct();
+    QCOMPARE(product->model->productModel(), QStringLiteral("V516C-001"));
+    QVERIFY(!product->isProgrammable());
+    const QString text = QStringLiteral("This version of Corvane cannot configure the V516C-001 yet.");
+    QTRY_COMPARE_WITH_TIMEOUT(told.answeredCount(), 1, IdentifyTimeoutMs);
+    QCOMPARE(told.text(), text);
+    QVERIFY(log.contains(Logger::Warning, text));
+    // Nothing else follows: no read, no second word.
+    QVERIFY(!QTest::qWaitFor([&] { return told.answeredCount() > 1; }, QuietMs));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Reading data from")));
+
+    QVERIFY(allEnabled(productActions(w), false));
+    QVERIFY(w->productLabel->text().contains(QLatin1String("&nbsp;V516C-001&nbsp;")));
+    const QModelIndex row = app->productsModel->productIndex(product);
+    QVERIFY(row.isValid());
+    QCOMPARE(row.sibling(row.row(), ProductsTreeModel::ConnectedColumn).data().toBool(), true);
+    auto *label = product->mainPanel->findChild<QLabel *>(QStringLiteral("notConfigurableLabel"));
+    QVERIFY(label);
+    QVERIFY2(label->text().contains(text), qPrintable(label->text()));
+    QCOMPARE(w->panelStack->currentWidget(), static_cast<QWidget *>(product->mainPanel));
+
+    app->closeComPort();
+    QVERIFY(!app->connectedProduct());
     run.finish();
 }
 

@@ -1,0 +1,169 @@
+// A client's "-f" with the simulated VA39-001 connected: the reply says 0 only when the file went
+// into the unit and was verified there.
+#include "shellrun.h"
+
+#include "application.h"
+#include "clientsocket.h"
+#include "cvncom.h"
+#include "cvnmodel.h"
+#include "cvnproduct.h"
+#include "logcapture.h"
+#include "productsim.h"
+#include "stagedfiles.h"
+#include "tcpserver.h"
+#include "va39001model.h"
+#include "vcore.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+
+using ShellTest::ShellRun;
+
+namespace {
+
+constexpr int Port = 1;
+constexpr int WaitMs = 60000;
+constexpr quint8 HeaderChip = 0xA0;
+constexpr int VersionBytes = 40;
+const QString FileName = QStringLiteral("edited.cvn");
+const QString ReadDone = QStringLiteral("Finished reading data from the VA39-001.");
+
+} // namespace
+
+class tst_Va39001TcpFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void fileWrittenAndVerified_answersZero();
+    void verifyFails_answersOne();
+    void runUnderWay_answersOne();
+
+private:
+    // The reply to one "-f" line, -1 when none came.
+    int reply();
+
+    QString m_previousDirectory;
+    std::unique_ptr<ShellRun> m_run;
+    std::unique_ptr<ProductSim> m_sim;
+    std::unique_ptr<QTcpSocket> m_client;
+    CvnProduct *m_product = nullptr;
+    int m_editedValue = 0;
+};
+
+void tst_Va39001TcpFile::initTestCase()
+{
+    m_previousDirectory = ShellTest::enterStagedProgramFolder();
+    QVERIFY(StagedFiles::installLevelTables());
+    QVERIFY(StagedFiles::install(QStringLiteral("products/va39001/va39001-v2.dat")));
+}
+
+void tst_Va39001TcpFile::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousDirectory);
+}
+
+// The unit connected and read; a data file of it with one edit in the data folder; a client.
+void tst_Va39001TcpFile::init()
+{
+    m_run = std::make_unique<ShellRun>(QStringList{QStringLiteral("-nomessages"), QStringLiteral("-noconnect"),
+                                                   QStringLiteral("-s"), QStringLiteral("-port"), QStringLiteral("0")});
+    m_sim = std::make_unique<ProductSim>();
+    // The link of the previous test's unit may still be there.
+    m_sim->setReplaceLink(true);
+    const QString failed =
+        ShellTest::startRunScriptUnit(*m_sim, QStringLiteral("va39-001.json"), Port, ProductSim::Fast);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    CorvaneTest::LogCapture log;
+    m_run->app()->openComPort();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, ReadDone), WaitMs);
+    m_product = m_run->app()->connectedProduct();
+    QVERIFY(m_product);
+
+    const QModelIndex pin = m_product->model->index(Va39001Model::MultiFunctionSwitchRow, 0);
+    m_editedValue = pin.data(Qt::EditRole).toInt() == 1 ? 0 : 1;
+    QVERIFY(m_product->model->setData(pin, m_editedValue, Qt::EditRole));
+    QDir().mkpath(VCore::programPath(QStringLiteral("data")));
+    QVERIFY(m_product->writeFile(VCore::programPath(QStringLiteral("data/") + FileName)));
+    QVERIFY(m_product->model->setData(pin, m_editedValue ? 0 : 1, Qt::EditRole));
+    m_product->model->setModified(false);
+
+    m_client = std::make_unique<QTcpSocket>();
+    m_client->connectToHost(QHostAddress(QHostAddress::LocalHost), m_run->app()->tcpServer->serverPort());
+    QVERIFY(m_client->waitForConnected(WaitMs));
+    QTRY_VERIFY(m_run->app()->tcpServer->clientSocket());
+}
+
+void tst_Va39001TcpFile::cleanup()
+{
+    m_client.reset();
+    m_product = nullptr;
+    m_run.reset();
+    m_sim.reset();
+}
+
+int tst_Va39001TcpFile::reply()
+{
+    if (!QTest::qWaitFor([&] { return m_client->bytesAvailable() >= 4; }, WaitMs))
+        return -1;
+    QDataStream stream(m_client->read(4));
+    stream.setByteOrder(QDataStream::BigEndian);
+    qint32 result = -1;
+    stream >> result;
+    return result;
+}
+
+void tst_Va39001TcpFile::fileWrittenAndVerified_answersZero()
+{
+    m_client->write(QByteArrayLiteral("-f") + FileName.toUtf8() + '\n');
+    QCOMPARE(reply(), 0);
+    QCOMPARE(m_product->fileName(), VCore::programPath(QStringLiteral("data/") + FileName));
+    QCOMPARE(m_product->model->index(Va39001Model::MultiFunctionSwitchRow, 0).data(Qt::EditRole).toInt(),
+             m_editedValue);
+    QCOMPARE(m_sim->readMemory(0, HeaderChip, VersionBytes, 8), QByteArray(Application::Version).leftJustified(8, '\0'));
+}
+
+void tst_Va39001TcpFile::verifyFails_answersOne()
+{
+    // The unit acknowledges the header's version bytes and keeps its old ones.
+    m_sim->injectWriteFault({SimWriteFaults::KeepBytes, 0, 0, HeaderChip, VersionBytes});
+    CorvaneTest::LogCapture log;
+    m_client->write(QByteArrayLiteral("-f") + FileName.toUtf8() + '\n');
+    QCOMPARE(reply(), 1);
+    QCOMPARE(m_sim->writeFaultLog().size(), 1);
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("*** Data check error after writing data to the product.")));
+}
+
+void tst_Va39001TcpFile::runUnderWay_answersOne()
+{
+    CorvaneTest::LogCapture log;
+    bool sent = false;
+    // The line arrives while a read waits for the unit's replies.
+    auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
+        if (sent || position < 3)
+            return;
+        sent = true;
+        m_client->write(QByteArrayLiteral("-f") + FileName.toUtf8() + '\n');
+        m_client->flush();
+    });
+    // Paced: the read outlasts the line's way through the server.
+    m_sim->setDelivery(ProductSim::Paced);
+    m_product->readProduct();
+    disconnect(during);
+
+    QVERIFY(sent);
+    QCOMPARE(reply(), 1);
+    QVERIFY(log.contains(Logger::Warning, QStringLiteral("A run is under way")));
+    QVERIFY(log.contains(Logger::Info, ReadDone));
+}
+
+SHELL_TEST_MAIN(tst_Va39001TcpFile)
+#include "tst_va39001tcpfile.moc"
