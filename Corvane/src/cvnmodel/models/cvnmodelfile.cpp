@@ -434,7 +434,8 @@ void CvnModel::readData(QSettings &settings)
 
 bool CvnModel::holdsData(const QSettings &settings) const
 {
-    return settings.childGroups().contains(key(dataGroup));
+    // The writer leaves out an empty group: a model without rows writes none.
+    return rowCount() == 0 || settings.childGroups().contains(key(dataGroup));
 }
 
 bool CvnModel::acceptsValue(const int &row, const QString &text) const
