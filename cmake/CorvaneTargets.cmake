@@ -23,7 +23,8 @@ endfunction()
 # corvane_add_library(<name> SOURCES ... [QT <modules>] [LINKS <targets>] [PUBLIC_LINKS <targets>]
 #                     [RESOURCES <qrc>] [SUBDIRS <source subfolders>] [STATIC] [WIDGETS])
 # A shared library (or plug-in) in the program folder, with alias Corvane::<name>, hidden symbols
-# and a generated <name>_export.h holding <NAME>_EXPORT.
+# and a generated <name>_export.h holding <NAME>_EXPORT. LINKS are linked privately: list a
+# library under PUBLIC_LINKS only when this library's own headers include its headers.
 function(corvane_add_library name)
   cmake_parse_arguments(A "STATIC;WIDGETS" "" "SOURCES;QT;LINKS;PUBLIC_LINKS;RESOURCES;SUBDIRS" ${ARGN})
   _corvane_fail_unparsed(corvane_add_library ${A_UNPARSED_ARGUMENTS})
@@ -53,7 +54,9 @@ function(corvane_add_library name)
   foreach(m ${A_QT})
     list(APPEND qtlibs Qt5::${m})
   endforeach()
-  target_link_libraries(${name} PUBLIC Qt5::Core ${qtlibs} ${A_PUBLIC_LINKS} ${A_LINKS})
+  # LINKS are the library's own business; PUBLIC_LINKS are those its headers include, which its
+  # users then see too. Nothing else reaches a user, so an include across the layers fails.
+  target_link_libraries(${name} PUBLIC Qt5::Core ${qtlibs} ${A_PUBLIC_LINKS} PRIVATE ${A_LINKS})
   set_target_properties(${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON

@@ -1,0 +1,7 @@
+#include "cvnproduct.h"
+#include "cvncom.h"
+
+bool unlinkedLink(const CvnCom *link)
+{
+    return link != nullptr;
+}
