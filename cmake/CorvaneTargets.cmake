@@ -107,7 +107,15 @@ endfunction()
 
 # corvane_add_test(<target> <unit> SOURCES ... [LINKS ...] [LABEL unit|integration]
 #                  [RESOURCE_LOCK <names>] [TIMEOUT s])
-# One QtTest executable tst_<unit>, registered as CTest test <target>-<unit>.
+# The test class of one QtTest source, registered as CTest test <target>-<unit>.
+# The test classes of a folder share one executable (tests_<target>, built once the folder's
+# CMakeLists.txt has been read): far fewer links and moc runs than one executable per class.
+# Its first argument names the class to run, the rest go to QtTest:
+#   build/tests/tests_vacore vhex -v2
+# tst_<unit> stays a target (an object library holding the test's tst_*.cpp), so that a folder can
+# still give one test definitions, include folders or dependencies of its own. The folder's other
+# sources (shared helpers and headers) are built once into the executable. CORVANE_TEST_MAIN and
+# QTEST_MAIN register the class under its file's name (tests/support/testentry.h).
 function(corvane_add_test target unit)
   if(NOT BUILD_TESTING)
     return()
@@ -124,12 +132,56 @@ function(corvane_add_test target unit)
   if(TARGET ${exe})
     set(exe tst_${target}_${unit})
   endif()
-  add_executable(${exe} ${A_SOURCES})
-  target_link_libraries(${exe} PRIVATE corvane_testsupport Qt5::Test ${A_LINKS})
-  target_compile_definitions(${exe} PRIVATE QT_NO_CAST_FROM_BYTEARRAY)
-  target_compile_options(${exe} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CORVANE_TEST_BIN_DIR})
-  add_test(NAME ${target}-${unit} COMMAND ${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  get_directory_property(group CORVANE_TEST_GROUP)
+  if(NOT group)
+    set(group tests_${target})
+    if(TARGET ${group})
+      get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+      set(group tests_${target}_${folder})
+    endif()
+    add_executable(${group})
+    set_directory_properties(PROPERTIES CORVANE_TEST_GROUP ${group})
+    # The folder's last corvane_add_test call is not known here: finish when the folder is read.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _corvane_finish_test_group [[${group}]])")
+  endif()
+
+  set(own)
+  set(shared)
+  foreach(f ${A_SOURCES})
+    get_filename_component(name ${f} NAME)
+    if(name MATCHES "^tst_.*\\.cpp$")
+      list(APPEND own ${f})
+    else()
+      get_filename_component(f ${f} ABSOLUTE)
+      list(APPEND shared ${f})
+    endif()
+  endforeach()
+  if(NOT own)
+    message(FATAL_ERROR "corvane_add_test(${target} ${unit}): SOURCES need the test class's tst_${unit}.cpp")
+  endif()
+  # The class registers itself under its file's name (tests/support/testentry.h).
+  list(GET own 0 first)
+  get_filename_component(key ${first} NAME_WE)
+  string(REGEX REPLACE "^tst_" "" key ${key})
+  add_library(${exe} OBJECT ${own})
+  target_link_libraries(${exe} PRIVATE corvane_testsupport ${CORVANE_TEST_QT} ${A_LINKS})
+  _corvane_test_flags(${exe})
+  target_precompile_headers(${exe} REUSE_FROM corvane_testpch)
+  # Its moc unit is empty (the class includes its own moc file; helpers are the executable's):
+  # loading the header for it would cost more than the unit.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${exe}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  target_link_libraries(${group} PRIVATE ${exe} ${A_LINKS})
+  # A helper listed by several classes is built once.
+  get_target_property(have ${group} SOURCES)
+  foreach(f ${shared})
+    if(NOT have OR NOT f IN_LIST have)
+      target_sources(${group} PRIVATE ${f})
+      list(APPEND have ${f})
+    endif()
+  endforeach()
+
+  add_test(NAME ${target}-${unit} COMMAND ${group} ${key} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC
                   CORVANE_STAGE_DIR=${CORVANE_STAGE_DIR} ${CORVANE_SANITIZER_ENV})
   set_tests_properties(${target}-${unit} PROPERTIES
@@ -139,6 +191,27 @@ function(corvane_add_test target unit)
   if(A_RESOURCE_LOCK)
     set_tests_properties(${target}-${unit} PROPERTIES RESOURCE_LOCK "${A_RESOURCE_LOCK}")
   endif()
+endfunction()
+
+# Every test object is built with the same flags and Qt modules as the shared precompiled header
+# (tests/support), so that the header stays valid for all of them; -Winvalid-pch says when not.
+set(CORVANE_TEST_QT Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Test)
+set(CORVANE_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/support)
+# Test code needs no more than -O1: it compiles faster and runs as fast (tests wait on the link).
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+  set(CORVANE_TEST_OPTIMIZE -O1)
+endif()
+function(_corvane_test_flags target)
+  _corvane_common_flags(${target})
+  target_compile_options(${target} PRIVATE -Winvalid-pch ${CORVANE_TEST_OPTIMIZE})
+endfunction()
+
+# Completes the folder's test executable once all its classes are known.
+function(_corvane_finish_test_group group)
+  target_sources(${group} PRIVATE ${CORVANE_TEST_SUPPORT_DIR}/testgroupmain.cpp)
+  target_link_libraries(${group} PRIVATE corvane_testsupport ${CORVANE_TEST_QT})
+  _corvane_test_flags(${group})
+  set_target_properties(${group} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CORVANE_TEST_BIN_DIR})
 endfunction()
 
 # corvane_add_subdirectories(<dirs...>): adds the folders that exist, in the given order, so that a

@@ -8,4 +8,11 @@ shift || true
 "$here/scripts/setup.sh" "$build" "$@"
 cd "$build"
 # Each test runs once: a test that fails now and then points at a fault to find.
-ctest --output-on-failure -j "$(nproc)"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
+ctest --output-on-failure -j "$(nproc)" 2>&1 | tee "$log" || status=$?
+echo "Ten slowest tests:"
+sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$log" | sort -rn | head -10 |
+  awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
+exit $status

@@ -36,9 +36,14 @@ void pressStep(QWidget *window, const QString &step)
         QTRY_COMPARE(QApplication::focusWidget(), target);
         return;
     }
+    // The previous step may have moved the focus through the event queue (a window shown or
+    // closed, a widget enabled): wait until it has settled in the window.
+    const auto focusInWindow = [window] {
+        const QWidget *focused = QApplication::focusWidget();
+        return focused && focused->window() == window;
+    };
+    QTRY_VERIFY2(focusInWindow(), qPrintable(QStringLiteral("no focus in the window for ") + step));
     QWidget *focused = QApplication::focusWidget();
-    QVERIFY2(focused && focused->window() == window,
-             qPrintable(QStringLiteral("no focus in the window for ") + step));
     for (const NamedKey &named : namedKeys) {
         if (step == QLatin1String(named.name)) {
             QTest::keyClick(focused, named.key, named.modifiers);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programfolder.h"
+#include "testentry.h"
 #include "vcore.h"
 
 #include <QApplication>
@@ -16,9 +17,10 @@ void prepareApplication(QApplication &app);
 
 } // namespace CorvaneTest
 
-// Like QTEST_MAIN, plus a private program folder so that test executables can run in parallel.
+// Like QTEST_MAIN, plus a private program folder so that tests can run in parallel. It registers
+// the class's entry point in its folder's test executable (see testentry.h).
 #define CORVANE_TEST_MAIN(TestObject)                                                              \
-    int main(int argc, char *argv[])                                                               \
+    static int corvaneTestMain(int argc, char *argv[])                                             \
     {                                                                                              \
         CorvaneTest::prepareEnvironment();                                                         \
         /* The folder outlives the application: settings are written when the app ends. */        \
@@ -29,4 +31,5 @@ void prepareApplication(QApplication &app);
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
-    }
+    }                                                                                              \
+    CORVANE_TEST_REGISTER(corvaneTestMain)

@@ -44,6 +44,10 @@ public:
     // The pieces of the mode label for a flag word and the server state, in label order.
     static QString modeText(int flags, bool serverRunning, bool connect);
 
+    // How long a console line waits for the bridge's reply.
+    static constexpr int DefaultConsoleReplyWindow = 200;
+    void setConsoleReplyWindow(int ms) { m_consoleReplyWindow = ms; }
+
     bool readFile(const QString &fileName);
     CvnProduct *currentProduct() const;
     CvnProduct *connectedProduct() const;
@@ -140,6 +144,7 @@ private:
     void dumpCommands(bool read);
     void stopConsoleWait();
     QTimer *m_consoleTimer = nullptr;
+    int m_consoleReplyWindow = DefaultConsoleReplyWindow;
 
 private:
     void initLogger();

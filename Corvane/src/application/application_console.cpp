@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int ConsoleReplyMilliseconds = 200;
-
 bool hasOption(int flag)
 {
     return g_cvnOptions && (g_cvnOptions->flags() & flag);
@@ -71,9 +69,9 @@ void Application::onConsoleCommandEntered(const QString &text)
     if (!m_consoleTimer) {
         m_consoleTimer = new QTimer(this);
         m_consoleTimer->setSingleShot(true);
-        m_consoleTimer->setInterval(ConsoleReplyMilliseconds);
         connect(m_consoleTimer, &QTimer::timeout, this, &Application::onConsoleRxTimeout);
     }
+    m_consoleTimer->setInterval(m_consoleReplyWindow);
     g_cvnCom->setComMode(CvnCom::DirectMode);
     connect(g_cvnCom, &CvnCom::receivedData, this, &Application::onConsoleReceivedData, Qt::UniqueConnection);
     m_consoleTimer->start();

@@ -19,7 +19,6 @@ constexpr int noParity = 0;
 constexpr int dataBits = 8;
 constexpr int stopBits = 1;
 constexpr int readStepMs = 10;
-constexpr int readTotalMs = 500;
 const QLatin1String echoText("Hello World!");
 
 } // namespace
@@ -91,7 +90,7 @@ void CableTestDialog::test(const int &cable)
     m_statusLabel->setText(testing + tr("<b>%1 Open.</b>").arg(portName));
 
     m_serialPort->writeString(echoText, 0);
-    const QByteArray echo = m_serialPort->readBuffer(echoText.size(), readStepMs, readTotalMs);
+    const QByteArray echo = m_serialPort->readBuffer(echoText.size(), readStepMs, m_replyWindow);
     // Only the text sent proves the loop; a plug that adds bytes behind it still passes.
     if (echo.startsWith(QByteArray(echoText.data(), echoText.size())))
         m_statusLabel->setText(testing + tr("<b>Read OK!</b>"));

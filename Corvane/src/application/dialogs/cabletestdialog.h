@@ -18,12 +18,15 @@ class CableTestDialog : public VBaseDialog
 public:
     enum Cable { ConfigurationCable = 1, ControlCable = 2 };
     static constexpr int DefaultStatusClearDelay = 5000;
+    static constexpr int DefaultReplyWindow = 500;
 
     CableTestDialog();
     ~CableTestDialog() override;
 
     // How long a test's last text stays on the label.
     void setStatusClearDelay(int ms) { m_statusClearDelay = ms; }
+    // How long a test waits for its text to come back.
+    void setReplyWindow(int ms) { m_replyWindow = ms; }
 
 public slots:
     void test1();
@@ -39,4 +42,5 @@ private:
     SerialPort *m_serialPort;
     bool m_productPortWasOpen = false;
     int m_statusClearDelay = DefaultStatusClearDelay;
+    int m_replyWindow = DefaultReplyWindow;
 };

@@ -1029,11 +1029,14 @@ void tst_CvnCom::directWrite_tracesUpToZeroAndSendsAll()
     m_com->setComMode(CvnCom::DirectMode);
     CorvaneTest::LogCapture log;
     QSignalSpy transmitted(m_com, &CvnCom::transmittedData);
+    // What the link sent before (the header read, maybe asked twice) is not counted.
+    m_sim->clearReceived();
     const QString text = QStringLiteral("AT") + QChar(0) + QStringLiteral("Z\r\n");
     QCOMPARE(m_com->directWrite(text, 0), text.size());
     QCOMPARE(transmitted.count(), 1);
     QVERIFY(log.contains(Logger::Trace, QStringLiteral("\"4154\" ( 2 Bytes).")));
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->counters().bytesReceived, qint64(16 + text.size()), SignalWaitMs);
+    // Every byte goes out, the zero and what follows it too.
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->received(), text.toLatin1(), SignalWaitMs);
 }
 
 CORVANE_TEST_MAIN(tst_CvnCom)

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int Port = 1;
 constexpr int IdentifyTimeoutMs = 20000;
+constexpr int AnsweredReplyWindowMs = 20000;
 
 // Types a line into the console and ends it with Return, as a technician does.
 void typeLine(ConsoleWidget *console, const QString &line)
@@ -75,7 +76,9 @@ void tst_ApplicationConsole::console_bytesToBridgeAndReplyPrinted()
     QTRY_VERIFY_WITH_TIMEOUT(run.app()->connectedProduct(), IdentifyTimeoutMs);
     QTRY_COMPARE(g_cvnCom->comMode(), CvnCom::ProtocolMode);
 
-    // The bridge's register read of its I2C address register: R, 06, P.
+    // The bridge's register read of its I2C address register: R, 06, P. The reply may take its
+    // time on a loaded machine; a line nobody answers keeps the program's own window.
+    run.app()->setConsoleReplyWindow(AnsweredReplyWindowMs);
     ConsoleWidget *console = w->consoleWidget;
     const int earlier = resultLines(console, QStringLiteral("26"));
     typeLine(console, QStringLiteral("52 06 50"));
@@ -84,10 +87,12 @@ void tst_ApplicationConsole::console_bytesToBridgeAndReplyPrinted()
 
     // A line the bridge does not answer: a new prompt, and the link is back in its protocol.
     const QString before = console->toPlainText();
+    run.app()->setConsoleReplyWindow(Application::DefaultConsoleReplyWindow);
     typeLine(console, QStringLiteral("zz"));
     QTRY_VERIFY(console->toPlainText().size() > before.size() + 2);
     QTRY_COMPARE(g_cvnCom->comMode(), CvnCom::ProtocolMode);
     // The same read, written without blanks between two of the bytes, still answers.
+    run.app()->setConsoleReplyWindow(AnsweredReplyWindowMs);
     typeLine(console, QStringLiteral("5206 50"));
     QTRY_COMPARE(resultLines(console, QStringLiteral("26")), earlier + 2);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application.h"
+#include "testentry.h"
 #include "productsim.h"
 
 #include <QByteArray>
@@ -47,10 +48,12 @@ int runTests(QObject *testObject, int argc, char **argv);
 
 } // namespace ShellTest
 
+// The class's entry point in its folder's test executable (see tests/support/testentry.h).
 #define SHELL_TEST_MAIN(TestObject)                                                                \
-    int main(int argc, char *argv[])                                                               \
+    static int corvaneTestMain(int argc, char *argv[])                                             \
     {                                                                                              \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return ShellTest::runTests(&tc, argc, argv);                                               \
-    }
+    }                                                                                              \
+    CORVANE_TEST_REGISTER(corvaneTestMain)

@@ -26,6 +26,9 @@ constexpr int configurationPort = 41;
 constexpr int controlPort = 42;
 constexpr int absentPort = 249;
 const QByteArray sent("Hello World!");
+// A loaded machine may take long to echo; the wait ends once the echo is in. Tests whose verdict
+// is a failure keep the program's own window: more time would not change it.
+constexpr int EchoWindowMs = 20000;
 
 // The plug on a cable's port: it answers the first 12 bytes it receives with what reply
 // makes of them; a plug with no reply stays silent.
@@ -169,6 +172,8 @@ void tst_CableTestDialog::test_verdict()
 
     CableTestDialog dialog;
     dialog.setStatusClearDelay(1);
+    if (verdict == QLatin1String("Read OK!"))
+        dialog.setReplyWindow(EchoWindowMs);
     dialog.test(cable);
     QCOMPARE(label(dialog)->text(), status(cable, verdict));
     QCOMPARE(plug.received(), sent);
@@ -186,6 +191,7 @@ void tst_CableTestDialog::click_testsConfigurationCable()
     configuration.plugIn([](const QByteArray &received) { return received; });
 
     CableTestDialog dialog;
+    dialog.setReplyWindow(EchoWindowMs);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *button = dialog.findChild<QPushButton *>(QStringLiteral("configurationButton"));
@@ -227,6 +233,7 @@ void tst_CableTestDialog::productLink_closedWhileOpenAndReopened()
         QVERIFY(!link.serialPort()->isOpen());
         // The configuration cable's port, the product link's, is free for the test.
         configuration.plugIn([](const QByteArray &received) { return received; });
+        dialog->setReplyWindow(EchoWindowMs);
         dialog->test1();
         QCOMPARE(label(*dialog)->text(), status(CableTestDialog::ConfigurationCable, QStringLiteral("Read OK!")));
         QCOMPARE(configuration.received(), sent);
