@@ -163,9 +163,9 @@ void tst_Va39001ConnectorForms::interconnect_filledWithModelTexts()
     const QString text = pdfText(sheet);
     QVERIFY2(text.contains(QStringLiteral("COM1 RX HI")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("S/N:A(1)\\2")));
-    QVERIFY2(VPdf::convertToPng(sheet, picture, 72, 11, 8.5), qPrintable(VPdf::errorString()));
+    QVERIFY2(VPdf::convertToPng(sheet, picture, 72, 8.5, 11), qPrintable(VPdf::errorString()));
     const QImage image(picture);
-    QCOMPARE(image.size(), QSize(792, 612));
+    QCOMPARE(image.size(), QSize(612, 792));
     int dark = 0;
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2)

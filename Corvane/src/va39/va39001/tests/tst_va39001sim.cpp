@@ -5,9 +5,13 @@
 #include "alertsrecordwidget.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
+#include "device.h"
+#include "iopinfield.h"
+#include "lookuptable.h"
 #include "logcapture.h"
 #include "productinterface.h"
 #include "productsim.h"
+#include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39001.h"
@@ -15,6 +19,7 @@
 #include "va39001v2.h"
 #include "vcore.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -43,6 +48,8 @@ std::unique_ptr<Va39001> makeRevision(int revision)
     return product;
 }
 
+const char *const DemoImage = "../../../../../tools/productsim/images/va39-001.json";
+
 QString imageFile(int revision)
 {
     return QFINDTESTDATA(revision == 2 ? "../../../../../tools/productsim/images/va39-001-v2.json"
@@ -66,6 +73,8 @@ private slots:
     void init();
     void cleanup();
 
+    void demoImage_holdsTheProgramsDefaults();
+    void secondRevisionLevels_everyCodeHeldByItsWiper();
     void readEditWrite_pinConfigurationRoundTrips_data();
     void readEditWrite_pinConfigurationRoundTrips();
     void alertRecord_switchesRecordModeOnTheWire();
@@ -92,6 +101,8 @@ void tst_Va39001Sim::initTestCase()
     QVERIFY(StagedFiles::installLevelTables());
     QVERIFY(StagedFiles::install(QStringLiteral("products/va39001/va39001-v2.dat")));
     g_cvnOptions = new CvnOptions(QStringList(), this);
+    // The defaults of the level rows follow the radios, as in the program.
+    RtsFile::instance()->openFiles();
 }
 
 void tst_Va39001Sim::init()
@@ -166,6 +177,100 @@ void tst_Va39001Sim::programDefaults(int revision)
     // went in all the same.
     QCOMPARE(m_sim->readMemory(1, 0xA8, 0, 4), QByteArray("COM1"));
     QCOMPARE(m_sim->readMemory(1, 0xAA, 8, 4), QByteArray("PA  "));
+}
+
+void tst_Va39001Sim::demoImage_holdsTheProgramsDefaults()
+{
+    // The run script's unit leaves the factory with what a new file holds.
+    QVERIFY2(m_sim->loadImage(QFINDTESTDATA(DemoImage)), qPrintable(m_sim->errorString()));
+    Va39001 product;
+    product.afterCreated();
+    product.model->newFile();
+    for (Field *field : qAsConst(product.fields)) {
+        Device *device = field->device();
+        device->setRxData(m_sim->readMemory(device->busNumber(), device->busAddress(), 0, device->memorySize()));
+        device->setTxData(device->rxBuffer());
+    }
+    for (Field *field : qAsConst(product.fields))
+        field->mapToEmbeddedData();
+    int places = 0;
+    for (const Field *field : qAsConst(product.fields)) {
+        const QString where = QStringLiteral("row %1 at %2: %3").arg(field->row()).arg(
+            product.model->memoryDotAddress(field->row()), field->rowHeader());
+        if (const auto *pin = qobject_cast<const IoPinField *>(field))
+            QVERIFY2(pin->ioPinState(Device::RxImage) == pin->ioPinState(Device::TxImage), qPrintable(where));
+        else
+            QVERIFY2(field->rxEmbeddedValue(0) == field->txEmbeddedValue(0),
+                     qPrintable(where + QStringLiteral(" holds ") + QString::fromLatin1(field->rxEmbeddedValue(0).toHex(' '))
+                                + QStringLiteral(", the default is ")
+                                + QString::fromLatin1(field->txEmbeddedValue(0).toHex(' '))));
+        ++places;
+    }
+    QCOMPARE(places, 81);
+}
+
+// Each level written to the unit is what its potentiometer holds: no level table may carry a
+// code the wiper cannot take, or the read (which restores levels from their stored copies)
+// would show one level while the unit plays another.
+void tst_Va39001Sim::secondRevisionLevels_everyCodeHeldByItsWiper()
+{
+    start(2, ProductSim::Fast);
+    if (QTest::currentTestFailed())
+        return;
+    programDefaults(2);
+    if (QTest::currentTestFailed())
+        return;
+    auto product = connectedProduct(2);
+    product->readProduct();
+    QCOMPARE(status(), QStringLiteral("Finished reading data from the VA39-001."));
+    CvnModel *model = product->model;
+
+    // The wiper rows by level table; rows sharing a table take its levels in turns, so every
+    // level goes out in as few writes as the longest table needs.
+    QHash<const LookUpTable *, QList<int>> tableRows;
+    QList<const Field *> wipers;
+    for (const Field *field : qAsConst(product->fields)) {
+        if (field->device()->type() != Device::TypeX9408)
+            continue;
+        const LookUpTable *table = model->lookupTable(field->row());
+        QVERIFY2(table, qPrintable(QStringLiteral("row %1 has no level table").arg(field->row())));
+        tableRows[table] << field->row();
+        wipers << field;
+    }
+    QCOMPARE(wipers.size(), 32);
+    int passes = 0;
+    for (auto it = tableRows.cbegin(); it != tableRows.cend(); ++it) {
+        const int rows = it.value().size();
+        passes = qMax(passes, (it.key()->displayValues().size() + rows - 1) / rows);
+    }
+
+    for (int pass = 0; pass < passes; ++pass) {
+        for (auto it = tableRows.cbegin(); it != tableRows.cend(); ++it) {
+            const QStringList levels = it.key()->displayValues();
+            for (int k = 0; k < it.value().size(); ++k)
+                model->setCurrentValue(it.value().at(k), levels.at(qMin(pass * it.value().size() + k, levels.size() - 1)));
+        }
+        // The program's write of the changed places.
+        const DeviceCommandList commands = product->updateFieldsCommands();
+        QVERIFY(!commands.isEmpty());
+        QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
+        m_com->executeDeviceCommands(commands, false);
+        QVERIFY(finished.wait(SignalWaitMs));
+        qDeleteAll(commands);
+        QVERIFY(finished.at(0).at(0).toBool());
+        for (Device *device : product->productInterface->devices())
+            device->setRxData(device->txBuffer());
+
+        for (const Field *field : qAsConst(wipers)) {
+            const Device *device = field->device();
+            const QByteArray written = model->toEmbedded(field->row());
+            const QByteArray held = m_sim->readMemory(device->busNumber(), device->busAddress(), field->memoryAddress(), 1);
+            QVERIFY2(held == written, qPrintable(QStringLiteral("row %1 at %2: wrote %3, the wiper holds %4")
+                                                     .arg(field->row())
+                                                     .arg(model->data(model->index(field->row(), 0)).toString())
+                                                     .arg(QString::fromLatin1(written.toHex()), QString::fromLatin1(held.toHex()))));
+        }
+    }
 }
 
 void tst_Va39001Sim::readEditWrite_pinConfigurationRoundTrips_data()

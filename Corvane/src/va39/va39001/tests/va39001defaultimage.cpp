@@ -1,14 +1,18 @@
 // Not a test: makes the simulated VA39-001's image of a unit as it leaves the factory, the
 // default configuration written through the product's classes into an erased image.
 //   va39001defaultimage <erased.json> <programmed.json>
-// Reads the level tables from the program folder the build assembles (CORVANE_STAGE_DIR).
+// Reads the level tables from the program folder the build assembles (CORVANE_STAGE_DIR):
+//   CORVANE_STAGE_DIR=build/stage build/tests/va39001defaultimage ...
 #include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "productsim.h"
+#include "modalanswerer.h"
 #include "programfolder.h"
+#include "rtsfile.h"
 #include "stagedfiles.h"
 #include "va39001.h"
+#include "va39001model.h"
 #include "vcore.h"
 
 #include <QApplication>
@@ -59,8 +63,12 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("The level tables are not in CORVANE_STAGE_DIR."));
     g_cvnOptions = new CvnOptions(QStringList(), &app);
     g_cvnOptions->setShowMessages(false);
+    // The level defaults follow the radios: the program loads their table at start.
+    RtsFile::instance()->openFiles();
 
     ProductSim sim;
+    // The image is the same at any line speed.
+    sim.setDelivery(ProductSim::Pieces);
     if (!sim.loadImage(QString::fromLocal8Bit(argv[1])) || !sim.start(VCore::programFolder(), Port))
         return fail(sim.errorString());
     CvnCom com;
@@ -79,9 +87,13 @@ int main(int argc, char *argv[])
     product.progressBar = &progress;
     product.setConnected(true);
     // As a user does it: read the unit (its header stays as it is), start a new file of the
-    // defaults, write it with verify.
+    // defaults, write it with verify. The erased unit's blank legends are duplicates: their
+    // warnings are answered.
+    CorvaneTest::ModalAnswerer duplicates(QMessageBox::Ok, int(Va39001Model::LastButtonRow));
     product.readProduct();
-    if (status.currentMessage() != QStringLiteral("Finished reading data from the VA39-001."))
+    // Erased data does not match the data check of the header; the write makes them agree.
+    if (status.currentMessage() != QStringLiteral("Finished reading data from the VA39-001.")
+        && status.currentMessage() != QStringLiteral("*** Data check error after reading data from the VA39-001."))
         return fail(QStringLiteral("Read: ") + status.currentMessage());
     product.model->newFile();
     product.writeProduct();
