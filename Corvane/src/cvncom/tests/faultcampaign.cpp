@@ -379,9 +379,15 @@ void Run::headerCase(int index, int kind)
         const QByteArray &image = m_headers.at(i);
         if (image == m_header)
             continue;
-        if (kind == SimFaults::Corrupt || kind == SimFaults::CommandCorrupt) {
-            // A byte inverted in a chunk of the right length, or a request turned into another
-            // valid one: only the header's CRC can tell.
+        if (kind == SimFaults::CommandDrop || kind == SimFaults::CommandCorrupt) {
+            // A request that a lost or inverted byte made another valid one (another offset, the
+            // EEPROM's own address pointer): a chunk of the right length that the protocol
+            // cannot tell from the one asked for; only the header's CRC can.
+            ++m_figures->alteredRequestHeaders;
+            if (!m_headerCrcOk.at(i))
+                ++m_figures->alteredRequestHeadersCaughtByCrc;
+        } else if (kind == SimFaults::Corrupt) {
+            // A byte inverted in a chunk of the right length: only the header's CRC can tell.
             ++m_figures->corruptHeaders;
             if (!m_headerCrcOk.at(i))
                 ++m_figures->corruptHeadersCaughtByCrc;
@@ -500,6 +506,10 @@ QString FaultCampaign::Figures::report() const
                  .arg(misframedHeaders)
                  .arg(corruptHeaders)
                  .arg(corruptHeadersCaughtByCrc);
+    lines << QStringLiteral("headers read by a request that a command fault made another valid one (undetectable "
+                            "by the protocol) %1, of them caught by the header's CRC %2")
+                 .arg(alteredRequestHeaders)
+                 .arg(alteredRequestHeadersCaughtByCrc);
     lines << QStringLiteral("recoveries %1 (%2 after the product vanished and came back): re-identified %3")
                  .arg(recoveries)
                  .arg(replugs)

@@ -16,8 +16,9 @@
 //  - a list that writes two EEPROM pages and reads the whole EEPROM back (command faults, the
 //    busy EEPROM) never succeeds with data written wrongly that its read-back does not show:
 //    it fails, or its read-back shows what the product holds;
-//  - every header announced is the product's, except one read with a corrupted byte or by a
-//    corrupted request (counted apart; the header's CRC catches most);
+//  - every header announced is the product's, except one read with a corrupted byte, or by a
+//    request that a lost or corrupted command byte made another valid one (each counted apart;
+//    the header's CRC catches most);
 //  - after every fault the product is identified again (reconnect; a product that vanished
 //    is plugged in again and the port reopened).
 // Cases, fault positions and timings come from a seeded generator.
@@ -60,6 +61,8 @@ public:
         int misframedHeaders = 0;
         int corruptHeaders = 0;
         int corruptHeadersCaughtByCrc = 0;
+        int alteredRequestHeaders = 0;
+        int alteredRequestHeadersCaughtByCrc = 0;
         int writesLostToBusyChip = 0;
         int recoveries = 0;
         int reidentified = 0;

@@ -5,6 +5,7 @@
 #include "testmain.h"
 #include "tserial.h"
 
+#include <QThread>
 #include <QSignalSpy>
 
 namespace {
@@ -13,6 +14,7 @@ constexpr int Port = 6;
 const QString PortName = QStringLiteral("COM6");
 // Device number -> EEPROM address on bus 0.
 constexpr quint8 Eeproms[] = {0xA0, 0xA4};
+constexpr unsigned long PageWriteWaitMs = 45;
 constexpr int WaitMs = 10000;
 // The owner's setting for a loaded test machine; the product answers in a few ms.
 constexpr int RxTimeoutMs = 1000;
@@ -62,6 +64,8 @@ protected:
             const QByteArray bytes = data.mid((page - firstPage) * pageSize, pageSize);
             comTx(SC18IM700::writeExternalDeviceCommands(Eeproms[device],
                                                          char(page * pageSize) + bytes));
+            // As the products' programmers do: the page's write cycle before the next.
+            QThread::msleep(PageWriteWaitMs);
         }
         return NoError;
     }

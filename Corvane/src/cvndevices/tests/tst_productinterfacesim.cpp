@@ -105,6 +105,8 @@ void tst_ProductInterfaceSim::init()
     m_product = new TestProductInterface(true);
     m_sim = new ProductSim;
     m_sim->setFast(true);
+    // The commands go out back to back, unpaced: no EEPROM write cycle here.
+    m_sim->setEepromWriteCycle(0);
     m_sim->setBusSelect(TestProductInterface::BusSelectMask, TestProductInterface::BusGpioValues[0]);
     for (const Device *device : m_product->devices()) {
         QVERIFY(m_sim->addDevice(device->busNumber(), device->deviceName(), device->busAddress()));
