@@ -26,11 +26,18 @@ const char *const Target = "fuzz_va39001read";
 // they go, and the settings store is gone once static objects are destroyed.
 Va39001 *g_products[2] = {};
 
+// The model, the bus interface and the fields that bind rows to device memory: what a read
+// goes through. The controls and panels that follow the model on screen are left out, as they
+// take most of the time of a read and take no bytes of the product.
 template<typename T>
 Va39001 *make()
 {
     auto *product = new T;
-    product->afterCreated();
+    product->createModel();
+    if (product->model)
+        product->model->afterCreated();
+    product->createProductInterface();
+    product->createFields();
     if (!product->model || !product->productInterface)
         FuzzSupport::fail(Target, "a product without model or interface");
     return product;
