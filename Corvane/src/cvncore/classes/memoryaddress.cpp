@@ -1,6 +1,7 @@
 #include "memoryaddress.h"
 
 #include <QRegularExpression>
+#include <QVector>
 
 namespace {
 
@@ -23,13 +24,28 @@ const QStringList &patternList()
     return list;
 }
 
+// The notations' expressions, compiled once: every memory column of every row matches them, and
+// compiling one takes far longer than matching it.
+const QVector<QRegularExpression> &expressions()
+{
+    static const QVector<QRegularExpression> compiled = [] {
+        QVector<QRegularExpression> list;
+        for (const QString &pattern : patternList())
+            list.append(QRegularExpression(pattern));
+        return list;
+    }();
+    return compiled;
+}
+
 // The match of the address against its own notation; invalid when none matches.
 QRegularExpressionMatch matchAddress(const QString &address)
 {
-    const QString pattern = MemoryAddress::matchingPattern(address);
-    if (pattern.isEmpty())
-        return QRegularExpressionMatch();
-    return QRegularExpression(pattern).match(address);
+    for (const QRegularExpression &expression : expressions()) {
+        QRegularExpressionMatch match = expression.match(address);
+        if (match.hasMatch())
+            return match;
+    }
+    return QRegularExpressionMatch();
 }
 
 int hexGroup(const QRegularExpressionMatch &match, const QString &group)
@@ -62,9 +78,9 @@ QStringList MemoryAddress::patterns()
 
 QString MemoryAddress::matchingPattern(const QString &address)
 {
-    for (const QString &pattern : patternList()) {
-        if (QRegularExpression(pattern).match(address).hasMatch())
-            return pattern;
+    for (const QRegularExpression &expression : expressions()) {
+        if (expression.match(address).hasMatch())
+            return expression.pattern();
     }
     return QString();
 }

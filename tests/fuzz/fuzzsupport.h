@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What the fuzz targets of the program's readers share: an offscreen application whose boxes
+// are answered at once, and a program folder of its own with the data folders of the source
+// tree in it.
+namespace FuzzSupport {
+
+// Creates the application (offscreen, no log output), answers every box and dialog shown from
+// then on with its escape answer, and points the program folder at a temporary folder holding
+// a copy of the source tree's data folders.
+void startApplication(const char *name);
+
+// Removes a folder of the program folder that readers fill (restored alerts, for example), so
+// that each input starts from the same folder.
+void clearProgramFolder(const QString &relative);
+
+[[noreturn]] void fail(const char *target, const char *what);
+
+} // namespace FuzzSupport
