@@ -36,9 +36,11 @@ void pressStep(QWidget *window, const QString &step)
         QTRY_COMPARE(QApplication::focusWidget(), target);
         return;
     }
+    // A window that has just been shown gets its focus from the event loop: on a loaded machine
+    // (or a sanitizer build) that comes later than the first step.
+    QTRY_VERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->window() == window,
+                 qPrintable(QStringLiteral("no focus in the window for ") + step));
     QWidget *focused = QApplication::focusWidget();
-    QVERIFY2(focused && focused->window() == window,
-             qPrintable(QStringLiteral("no focus in the window for ") + step));
     for (const NamedKey &named : namedKeys) {
         if (step == QLatin1String(named.name)) {
             QTest::keyClick(focused, named.key, named.modifiers);
