@@ -37,10 +37,11 @@ QString report(const ProductDataHeader &header)
     return html;
 }
 
-// A text from product memory that holds markup must not reach the report as it is.
+// A text from product memory that holds markup reaches the report escaped.
 void expectEscaped(const QString &html, const QString &text)
 {
-    if (text.contains(QLatin1Char('<')) && html.contains(text))
+    const QString escaped = text.toHtmlEscaped();
+    if (escaped != text && !html.contains(escaped))
         fail("a header text reached the report unescaped");
 }
 
@@ -80,9 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fail("the calculated CRC is not the CRC of the bytes read");
 
     const QString html = report(header);
-    for (const QString &text : {header.model(), header.serialNumber(), header.buildConfiguration(),
-                                header.programVersion()})
+    for (const QString &text : {header.model(), header.serialNumber(), header.buildConfiguration()})
         expectEscaped(html, text);
+    // A header without model is a cleared one: the report leaves its version out.
+    if (!header.model().isEmpty())
+        expectEscaped(html, header.programVersion());
     header.createdDateTime();
     header.lastProgrammedDateTime();
 

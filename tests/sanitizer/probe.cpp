@@ -18,7 +18,9 @@ int leak()
     return 0;
 }
 
-int overflow()
+// AddressSanitizer's finding: UndefinedBehaviorSanitizer would see the store first (with GCC its
+// child reports go to the child's error stream only; see the README).
+__attribute__((no_sanitize("undefined"))) int overflow()
 {
     char *bytes = new char[8];
     volatile int at = 8;

@@ -4,6 +4,7 @@
 #include "bluetoothdevices.h"
 #include "consolewidget.h"
 #include "cvnproduct.h"
+#include "clientsocket.h"
 #include "cvncom.h"
 #include "cvnlogappender.h"
 #include "cvnoptions.h"
@@ -23,6 +24,7 @@
 #include "rtsfile.h"
 #include "serialdatadevices.h"
 #include "tableeditsectionpanels.h"
+#include "tcpserver.h"
 #include "vcore.h"
 #include "vloggerwidget.h"
 #include "vsettings.h"
@@ -234,6 +236,9 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 
 Application::~Application()
 {
+    // No command reaches the program while it goes.
+    delete tcpServer;
+    tcpServer = nullptr;
     g_cvnOptions->saveSettings();
     LOG_TRACE() << "Deleting Products...";
     // Products going clear their undo stacks and report it: the program no longer follows them,
