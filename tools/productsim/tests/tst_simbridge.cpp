@@ -289,6 +289,8 @@ void tst_SimBridge::writeFaults_acknowledgeThenLoseTheWrite()
     QFETCH(QByteArray, expected);
     QFETCH(bool, hit);
     SimBridge bridge;
+    // Frames follow each other without the pause a real write cycle needs.
+    bridge.setWriteCycleNs(0);
     populate(bridge);
     QString error;
     QVERIFY(bridge.bus(0).add(SimChip::create(QStringLiteral("ISL22343"), 0x58), &error));
