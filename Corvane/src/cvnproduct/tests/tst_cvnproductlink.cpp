@@ -304,6 +304,8 @@ void tst_CvnProductLink::read_wrongStoredDataCrc_reportsDataCheckErrorKeepsValue
     m_options->setShowMessages(showMessages);
     LogCapture log;
     ModalAnswerer answer(QMessageBox::Ok);
+    // Connecting on a loaded machine may have opened the port again already.
+    const int opensBefore = m_sim->openCount();
 
     QVERIFY(runGuarded([&] { m_product->readProduct(); }));
 
@@ -321,7 +323,7 @@ void tst_CvnProductLink::read_wrongStoredDataCrc_reportsDataCheckErrorKeepsValue
              QStringLiteral("-6"));
     QVERIFY(!m_product->model->isModified());
     // A completed run with a bad check does not start the link over.
-    QCOMPARE(m_sim->openCount(), 1);
+    QCOMPARE(m_sim->openCount(), opensBefore);
     QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
 }
 
@@ -725,6 +727,7 @@ void tst_CvnProductLink::writeLost_verifyReportsDataCheckError()
         5);
     m_sim->injectWriteFault({SimWriteFaults::Fault(fault), 0, 0, address, wordAddress});
     LogCapture log;
+    const int opensBefore = m_sim->openCount();
 
     QVERIFY(runGuarded([&] {
         if (run == FullWrite)
@@ -743,7 +746,7 @@ void tst_CvnProductLink::writeLost_verifyReportsDataCheckError()
     QCOMPARE(boxText, text);
     QCOMPARE(icon, QMessageBox::Warning);
     // A completed read-back that does not match does not start the link over.
-    QCOMPARE(m_sim->openCount(), 1);
+    QCOMPARE(m_sim->openCount(), opensBefore);
     QVERIFY(!m_product->busy);
 }
 
