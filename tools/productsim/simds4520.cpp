@@ -7,7 +7,7 @@ constexpr int SramBase = 0xFA;
 constexpr int SramSize = 6;
 constexpr int IoControlLow = 2;  // F2h within the registers
 constexpr int IoControlHigh = 3; // F3h
-constexpr char Erased = char(0xFF);
+constexpr char Ds4520Erased = char(0xFF);
 // Pull-ups on, every pin released, configuration and user bytes clear.
 const QByteArray NewRegisters = QByteArray::fromHex("FF01FF0100000000");
 // Nothing outside pulls a pin low.
@@ -22,7 +22,7 @@ SimDs4520::SimDs4520(quint8 address)
 
 void SimDs4520::reset()
 {
-    m_eeprom = QByteArray(EepromSize, Erased);
+    m_eeprom = QByteArray(EepromSize, Ds4520Erased);
     m_registers = NewRegisters;
     m_sram = QByteArray(SramSize, '\0');
     m_inputs = NewInputs;

@@ -19,7 +19,7 @@ constexpr int VanishGraceMs = 100;
 constexpr int MaxPieceBytes = 5;
 constexpr qint64 PieceGapNs = NsPerMs;
 
-QString hexOf(const QByteArray &bytes)
+QString hexOfSession(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex().toUpper());
 }
@@ -146,7 +146,7 @@ void SimSession::onReceived(const QByteArray &bytes, int speed, int otherSpeed)
         m_received.remove(0, m_received.size() - ReceivedKept);
     if (m_faults.silent() || m_vanishing)
         return;
-    LOG_TRACE() << "Rx" << hexOf(bytes) << "at" << speed;
+    LOG_TRACE() << "Rx" << hexOfSession(bytes) << "at" << speed;
     const qint64 now = m_clock.nsecsElapsed();
     const qint64 byteTime = m_delivery == Paced ? byteTimeNs(speed > 0 ? speed : m_bridge.baudRate()) : 0;
     for (const char b : bytes) {
@@ -334,7 +334,7 @@ void SimSession::sendDue()
     }
     m_counters.garbledBytes += garbled;
     if (!out.isEmpty()) {
-        LOG_TRACE() << "Tx" << hexOf(out);
+        LOG_TRACE() << "Tx" << hexOfSession(out);
         m_counters.bytesSent += qMax<qint64>(0, m_pty->write(out));
     }
     if (vanishNow) {

@@ -2,7 +2,7 @@
 
 namespace {
 constexpr quint8 WiperMask = 0x3F;
-constexpr char MidScale = 0x20;
+constexpr char X9408MidScale = 0x20;
 // Instructions run at the stop, whatever their length.
 constexpr int WholeWrite = 0;
 
@@ -17,7 +17,7 @@ enum Instruction {
 }
 
 SimX9408::SimX9408(quint8 address)
-    : SimInstructionPot(address, WholeWrite, Wipers * DataRegisters, MidScale)
+    : SimInstructionPot(address, WholeWrite, Wipers * DataRegisters, X9408MidScale)
 {
 }
 

@@ -86,3 +86,4 @@ public:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(VCore::ModelOptions)
+Q_DECLARE_METATYPE(VCore::EditTypes)

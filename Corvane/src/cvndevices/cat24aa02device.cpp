@@ -4,16 +4,16 @@
 
 namespace {
 constexpr int PageCount = 32;
-constexpr int PageSize = 8;
+constexpr int EepromPageSize = 8;
 constexpr int ImageSize = 0x100;
-constexpr FixedLayoutDevice::Layout ChipLayout = {Device::TypeCAT24AA02, ImageSize,
-                                                  {PageCount, PageSize, PageSize},
-                                                  {PageCount, PageSize, PageSize}};
+constexpr FixedLayoutDevice::Layout EepromChipLayout = {Device::TypeCAT24AA02, ImageSize,
+                                                  {PageCount, EepromPageSize, EepromPageSize},
+                                                  {PageCount, EepromPageSize, EepromPageSize}};
 } // namespace
 
 CAT24AA02Device::CAT24AA02Device(int busNumber, int busAddress, const QString &name,
                                  QObject *parent)
-    : FixedLayoutDevice(busNumber, busAddress, name, ChipLayout, parent)
+    : FixedLayoutDevice(busNumber, busAddress, name, EepromChipLayout, parent)
 {
 }
 

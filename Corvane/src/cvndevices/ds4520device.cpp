@@ -5,15 +5,15 @@
 
 namespace {
 
-constexpr int PageCount = 9;
-constexpr int PageSize = 8;
-constexpr int ImageSize = 0xF8;
+constexpr int Ds4520PageCount = 9;
+constexpr int Ds4520PageSize = 8;
+constexpr int Ds4520ImageSize = 0xF8;
 constexpr int EepromPages = 8;
 constexpr int UserEepromSize = 3;
 const QByteArray AllPullUpsEnabled("\xFF\x01", 2);
-constexpr FixedLayoutDevice::Layout ChipLayout = {Device::TypeDS4520, ImageSize,
-                                                  {PageCount, PageSize, PageSize},
-                                                  {PageCount, PageSize, PageSize}};
+constexpr FixedLayoutDevice::Layout Ds4520ChipLayout = {Device::TypeDS4520, Ds4520ImageSize,
+                                                  {Ds4520PageCount, Ds4520PageSize, Ds4520PageSize},
+                                                  {Ds4520PageCount, Ds4520PageSize, Ds4520PageSize}};
 
 // The register and bit of a pin in a pair of registers (bank 0: pins 0-7, bank 1: pin 8).
 struct PinBit
@@ -43,7 +43,7 @@ quint8 withBit(quint8 value, quint8 mask, bool set)
 } // namespace
 
 DS4520Device::DS4520Device(int busNumber, int busAddress, const QString &name, QObject *parent)
-    : FixedLayoutDevice(busNumber, busAddress, name, ChipLayout, parent)
+    : FixedLayoutDevice(busNumber, busAddress, name, Ds4520ChipLayout, parent)
 {
     setPullUpEnableBytes(AllPullUpsEnabled);
     clearTxData();
@@ -179,7 +179,7 @@ QTextStream &DS4520Device::output(QTextStream &stream)
     for (const DeviceDump::Block &block : DeviceDump::blocks(*this)) {
         DeviceDump::writeHeading(stream, block);
         for (int page = 0; page < EepromPages; ++page)
-            DeviceDump::eepromLine(stream, block.buffer, page * PageSize, PageSize);
+            DeviceDump::eepromLine(stream, block.buffer, page * Ds4520PageSize, Ds4520PageSize);
         stream << "  " << "40-EF: RESERVED\n";
         for (const RegisterLine &line : registerLines)
             stream << "  " << line.text << ": " << DeviceDump::hex(block.buffer, line.reg, line.size)
@@ -195,7 +195,7 @@ QTextStream &DS4520Device::toHtml(QTextStream &stream)
     const QByteArray rx = rxBuffer();
     const QByteArray tx = txBuffer();
     for (int page = 0; page < EepromPages; ++page)
-        DeviceDump::eepromRow(stream, rx, tx, page * PageSize, PageSize);
+        DeviceDump::eepromRow(stream, rx, tx, page * Ds4520PageSize, Ds4520PageSize);
     DeviceDump::emptyRow(stream, QStringLiteral("40-EF"), QStringLiteral("RESERVED"));
     for (const RegisterLine &line : registerLines)
         DeviceDump::valueRow(stream, QLatin1String(line.html), QLatin1String(line.description),

@@ -7,7 +7,7 @@
 #include <QTextStream>
 
 namespace {
-constexpr int HexBase = 16;
+constexpr int ProxyHexBase = 16;
 constexpr int DecimalBase = 10;
 } // namespace
 
@@ -68,11 +68,11 @@ QTextStream &IdentityProxyField::output(QTextStream &stream)
                << QStringLiteral("%1.%2").arg(int(device()->busNumber())).arg(int(device()->busAddress()))
                << "'>" << device()->deviceName() << "</a></td>" << Qt::endl;
         stream << "<td>" << "B:" << int(device()->busNumber()) << ".";
-        stream.setIntegerBase(HexBase);
+        stream.setIntegerBase(ProxyHexBase);
         stream << int(device()->busAddress()) << "." << int(memoryAddress()) << "</td>" << Qt::endl;
     } else {
         stream << "<td></td>" << Qt::endl << "<td></td>" << Qt::endl;
-        stream.setIntegerBase(HexBase);
+        stream.setIntegerBase(ProxyHexBase);
     }
     stream << "<td>" << int(memoryAddress()) << "</td>" << Qt::endl;
     stream.setIntegerBase(DecimalBase);

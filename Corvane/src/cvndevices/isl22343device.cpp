@@ -3,18 +3,18 @@
 #include "devicedump_p.h"
 
 namespace {
-constexpr int ImageSize = 0x0F;
+constexpr int Isl22343ImageSize = 0x0F;
 constexpr int EepromStart = 0x04;
-constexpr int EepromSize = ImageSize - EepromStart;
+constexpr int EepromSize = Isl22343ImageSize - EepromStart;
 constexpr int WritePageSize = 1;
-constexpr FixedLayoutDevice::Layout ChipLayout = {Device::TypeISL22343, ImageSize,
-                                                  {1, ImageSize, 0},
-                                                  {ImageSize, WritePageSize, WritePageSize}};
-constexpr PotentiometerDevice::WiperTexts ChipTexts = {"  0%1  : ", "IVR%1", "%1", "IVR%1"};
+constexpr FixedLayoutDevice::Layout Isl22343ChipLayout = {Device::TypeISL22343, Isl22343ImageSize,
+                                                  {1, Isl22343ImageSize, 0},
+                                                  {Isl22343ImageSize, WritePageSize, WritePageSize}};
+constexpr PotentiometerDevice::WiperTexts Isl22343ChipTexts = {"  0%1  : ", "IVR%1", "%1", "IVR%1"};
 } // namespace
 
 ISL22343Device::ISL22343Device(int busNumber, int busAddress, const QString &name, QObject *parent)
-    : PotentiometerDevice(busNumber, busAddress, name, ChipLayout, ChipTexts, parent)
+    : PotentiometerDevice(busNumber, busAddress, name, Isl22343ChipLayout, Isl22343ChipTexts, parent)
 {
 }
 

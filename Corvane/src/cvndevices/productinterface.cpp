@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr int HexBase = 16;
+constexpr int InterfaceHexBase = 16;
 // Both GPIO configuration registers of the bridge (02h, 03h) set to FFh.
 const QByteArray GpioConfiguration("\x02\xFF\x03\xFF", 4);
 
 QString hexText(int value)
 {
-    return QString::number(value, HexBase).toUpper();
+    return QString::number(value, InterfaceHexBase).toUpper();
 }
 
 QString readName(const Device *device, int address, int size)

@@ -8,10 +8,10 @@ constexpr quint8 ReadBit = 0x01;
 constexpr int ReadPageCount = 2;
 constexpr int GpioStateSize = 1;
 // Registers 00h-0Ah, an unused byte, then the GPIO state.
-constexpr int ImageSize = 12;
+constexpr int BridgeImageSize = 12;
 constexpr int GpioDumpStart = SC18IM700::RegisterCount;
 
-char byteOf(int value)
+char byteOfBridge(int value)
 {
     return static_cast<char>(static_cast<quint8>(value));
 }
@@ -30,8 +30,8 @@ QByteArray writePart(quint8 address, const QByteArray &data)
 {
     QByteArray bytes;
     bytes.append(SC18IM700::StartCommand);
-    bytes.append(byteOf(address));
-    bytes.append(byteOf(data.size()));
+    bytes.append(byteOfBridge(address));
+    bytes.append(byteOfBridge(data.size()));
     bytes.append(data);
     return bytes;
 }
@@ -40,8 +40,8 @@ QByteArray readPart(quint8 address, quint8 count)
 {
     QByteArray bytes;
     bytes.append(SC18IM700::StartCommand);
-    bytes.append(byteOf(address | ReadBit));
-    bytes.append(byteOf(count));
+    bytes.append(byteOfBridge(address | ReadBit));
+    bytes.append(byteOfBridge(count));
     bytes.append(SC18IM700::StopCommand);
     return bytes;
 }
@@ -63,7 +63,7 @@ QByteArray SC18IM700::readExternalDeviceCommands(const quint8 &address, const qu
 QByteArray SC18IM700::readExternalDeviceCommands(const quint8 &address, const quint8 &reg,
                                                  const quint8 &count)
 {
-    return writePart(address, QByteArray(1, byteOf(reg))) + readPart(address, count);
+    return writePart(address, QByteArray(1, byteOfBridge(reg))) + readPart(address, count);
 }
 
 QByteArray SC18IM700::readExternalDeviceCommands(const quint8 &address, const QByteArray &prefix,
@@ -84,14 +84,14 @@ QByteArray SC18IM700::readGpioCommands()
 
 QByteArray SC18IM700::writeGpioCommands(const quint8 &value)
 {
-    return framed(WriteGpioCommand, QByteArray(1, byteOf(value)));
+    return framed(WriteGpioCommand, QByteArray(1, byteOfBridge(value)));
 }
 
 QByteArray SC18IM700::readInternalRegistersCommand()
 {
     QByteArray registers;
     for (int reg = 0; reg < RegisterCount; ++reg)
-        registers.append(byteOf(reg));
+        registers.append(byteOfBridge(reg));
     return framed(ReadRegistersCommand, registers);
 }
 
@@ -125,7 +125,7 @@ QByteArray SC18IM700::writeExternalDevice(const quint8 &address, const QByteArra
 QByteArray SC18IM700::writeExternalDevice(const quint8 &address, const quint8 &reg,
                                           const QByteArray &data)
 {
-    return writeExternalDeviceCommands(address, byteOf(reg) + data);
+    return writeExternalDeviceCommands(address, byteOfBridge(reg) + data);
 }
 
 QByteArray SC18IM700::readGpio()
@@ -192,7 +192,7 @@ int SC18IM700::writePageAddress(int) const
 
 int SC18IM700::memorySize() const
 {
-    return ImageSize;
+    return BridgeImageSize;
 }
 
 QTextStream &SC18IM700::output(QTextStream &stream)

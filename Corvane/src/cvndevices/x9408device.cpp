@@ -3,24 +3,24 @@
 #include "sc18im700.h"
 
 namespace {
-constexpr int WiperCount = PotentiometerDevice::WiperCount;
-constexpr int WritePageSize = 1;
+constexpr int X9408WiperCount = PotentiometerDevice::WiperCount;
+constexpr int X9408WritePageSize = 1;
 constexpr quint8 WriteWcrCommand = 0xA0;
 constexpr quint8 SaveWcrCommand = 0xE0;
 // Write-only: no read pages.
-constexpr FixedLayoutDevice::Layout ChipLayout = {Device::TypeX9408, WiperCount,
+constexpr FixedLayoutDevice::Layout X9408ChipLayout = {Device::TypeX9408, X9408WiperCount,
                                                   {0, 0, 0},
-                                                  {WiperCount, WritePageSize, WritePageSize}};
-constexpr PotentiometerDevice::WiperTexts ChipTexts = {"  0%1  : ", "WCR%1", "%1", "WCR%1"};
+                                                  {X9408WiperCount, X9408WritePageSize, X9408WritePageSize}};
+constexpr PotentiometerDevice::WiperTexts X9408ChipTexts = {"  0%1  : ", "WCR%1", "%1", "WCR%1"};
 
-char byteOf(int value)
+char byteOfX9408(int value)
 {
     return static_cast<char>(static_cast<quint8>(value));
 }
 } // namespace
 
 X9408Device::X9408Device(int busNumber, int busAddress, const QString &name, QObject *parent)
-    : PotentiometerDevice(busNumber, busAddress, name, ChipLayout, ChipTexts, parent)
+    : PotentiometerDevice(busNumber, busAddress, name, X9408ChipLayout, X9408ChipTexts, parent)
 {
 }
 
@@ -28,12 +28,12 @@ QByteArray X9408Device::writeWiperCommand(const quint8 &address, const quint8 &w
                                           const quint8 &level)
 {
     QByteArray data;
-    data.append(byteOf(WriteWcrCommand | wiper));
-    data.append(byteOf(level));
+    data.append(byteOfX9408(WriteWcrCommand | wiper));
+    data.append(byteOfX9408(level));
     return SC18IM700::writeExternalDeviceCommands(address, data);
 }
 
 QByteArray X9408Device::saveWiperCommand(const quint8 &address, const quint8 &wiper)
 {
-    return SC18IM700::writeExternalDeviceCommands(address, QByteArray(1, byteOf(SaveWcrCommand | wiper)));
+    return SC18IM700::writeExternalDeviceCommands(address, QByteArray(1, byteOfX9408(SaveWcrCommand | wiper)));
 }

@@ -3,16 +3,16 @@
 #include <QTextStream>
 
 namespace {
-constexpr int WiperCount = PotentiometerDevice::WiperCount;
-constexpr int WritePageSize = 1;
-constexpr FixedLayoutDevice::Layout ChipLayout = {Device::TypeX95840, WiperCount,
-                                                  {1, WiperCount, 0},
-                                                  {WiperCount, WritePageSize, WritePageSize}};
-constexpr PotentiometerDevice::WiperTexts ChipTexts = {"  0%1   : ", "IVR%1", "0%1", "IVR%1"};
+constexpr int X95840WiperCount = PotentiometerDevice::WiperCount;
+constexpr int X95840WritePageSize = 1;
+constexpr FixedLayoutDevice::Layout X95840ChipLayout = {Device::TypeX95840, X95840WiperCount,
+                                                  {1, X95840WiperCount, 0},
+                                                  {X95840WiperCount, X95840WritePageSize, X95840WritePageSize}};
+constexpr PotentiometerDevice::WiperTexts X95840ChipTexts = {"  0%1   : ", "IVR%1", "0%1", "IVR%1"};
 } // namespace
 
 X95840Device::X95840Device(int busNumber, int busAddress, const QString &name, QObject *parent)
-    : PotentiometerDevice(busNumber, busAddress, name, ChipLayout, ChipTexts, parent)
+    : PotentiometerDevice(busNumber, busAddress, name, X95840ChipLayout, X95840ChipTexts, parent)
 {
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 const int LineEditWidth = 250;
-const int LayoutSpacing = 2;
+const int LineEditLayoutSpacing = 2;
 } // namespace
 
 CvnLineEdit::CvnLineEdit(const QString &name, const int &row, QWidget *parent)
@@ -17,7 +17,7 @@ CvnLineEdit::CvnLineEdit(const QString &name, const int &row, QWidget *parent)
     lineEdit = new QLineEdit;
     lineEdit->setFixedWidth(LineEditWidth);
     controlLayout->setContentsMargins(0, 0, 0, 0);
-    controlLayout->setSpacing(LayoutSpacing);
+    controlLayout->setSpacing(LineEditLayoutSpacing);
     controlLayout->addWidget(nameLabel);
     controlLayout->addWidget(lineEdit);
     controlLayout->addStretch();

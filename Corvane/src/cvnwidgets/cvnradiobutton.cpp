@@ -10,7 +10,7 @@
 
 namespace {
 const int NameLabelWidth = 120;
-const int LayoutSpacing = 2;
+const int RadioButtonLayoutSpacing = 2;
 } // namespace
 
 CvnRadioButton::CvnRadioButton(const QString &name, const int &row, QWidget *parent)
@@ -19,9 +19,9 @@ CvnRadioButton::CvnRadioButton(const QString &name, const int &row, QWidget *par
     buttonGroup = new QButtonGroup(this);
     buttonsLayout = new QBoxLayout(QBoxLayout::LeftToRight);
     buttonsLayout->setContentsMargins(0, 0, 0, 0);
-    buttonsLayout->setSpacing(LayoutSpacing);
+    buttonsLayout->setSpacing(RadioButtonLayoutSpacing);
     nameLabel->setFixedWidth(NameLabelWidth);
-    controlLayout->setSpacing(LayoutSpacing);
+    controlLayout->setSpacing(RadioButtonLayoutSpacing);
     controlLayout->addWidget(nameLabel);
     controlLayout->addLayout(buttonsLayout);
     controlLayout->addWidget(name2Label);

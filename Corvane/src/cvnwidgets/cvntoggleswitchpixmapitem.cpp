@@ -3,9 +3,9 @@
 #include <QGraphicsSceneMouseEvent>
 
 namespace {
-const int Up = 0;
-const int Down = 1;
-const int Centre = 2;
+const int ToggleUp = 0;
+const int ToggleDown = 1;
+const int ToggleCentre = 2;
 } // namespace
 
 CvnToggleSwitchPixmapItem::CvnToggleSwitchPixmapItem(QGraphicsItem *parent)
@@ -45,14 +45,14 @@ void CvnToggleSwitchPixmapItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
         const bool twoPositions = m_positionsCount == 2;
         int next = -1;
         switch (m_value) {
-        case Down:
-            next = twoPositions ? Up : Centre;
+        case ToggleDown:
+            next = twoPositions ? ToggleUp : ToggleCentre;
             break;
-        case Centre:
-            next = inLowerHalf(event) ? Down : Up;
+        case ToggleCentre:
+            next = inLowerHalf(event) ? ToggleDown : ToggleUp;
             break;
-        case Up:
-            next = twoPositions ? Down : Centre;
+        case ToggleUp:
+            next = twoPositions ? ToggleDown : ToggleCentre;
             break;
         default:
             break;

@@ -5,9 +5,9 @@
 #include <QTextStream>
 
 namespace {
-const int NameLabelWidth = 60;
+const int WidgetNameLabelWidth = 60;
 const int Name2LabelWidth = 140;
-const int LayoutSpacing = 2;
+const int WidgetLayoutSpacing = 2;
 } // namespace
 
 CvnWidget::CvnWidget(const QString &name, const int &row, QWidget *parent)
@@ -22,13 +22,13 @@ CvnWidget::CvnWidget(const QString &name, const int &row, QWidget *parent)
     nameLabel->setObjectName(QStringLiteral("namelabel"));
     name2Label->setObjectName(QStringLiteral("name2label"));
     valueLabel->setObjectName(QStringLiteral("valuelabel"));
-    nameLabel->setFixedWidth(NameLabelWidth);
+    nameLabel->setFixedWidth(WidgetNameLabelWidth);
     name2Label->setFixedWidth(Name2LabelWidth);
     name2Label->hide();
 
     controlLayout = new QHBoxLayout;
     controlLayout->setContentsMargins(0, 0, 0, 0);
-    controlLayout->setSpacing(LayoutSpacing);
+    controlLayout->setSpacing(WidgetLayoutSpacing);
     setLayout(controlLayout);
     m_evenRow = true;
 }

@@ -6,6 +6,9 @@
 
 class ScrollableGroupBox;
 
+// Signals hand products on as const pointers.
+Q_DECLARE_METATYPE(const CvnProduct *)
+
 // The test product's one board: the bridge, the header EEPROM (device 0) and one potentiometer.
 class TestProductBoard : public Subassembly
 {

@@ -16,7 +16,7 @@ constexpr int ReplyWaitMs = 3000;
 // How long a test waits to be sure that nothing more comes.
 constexpr int QuietMs = 300;
 
-QByteArray bytes(const char *hex)
+QByteArray bytesSim(const char *hex)
 {
     return QByteArray::fromHex(hex);
 }
@@ -24,7 +24,7 @@ QByteArray bytes(const char *hex)
 // S A0 01 reg S A1 n P: the write-then-read the program uses for every EEPROM page.
 QByteArray registerRead(quint8 address, quint8 reg, quint8 count)
 {
-    QByteArray b = bytes("53");
+    QByteArray b = bytesSim("53");
     b.append(char(address)).append('\x01').append(char(reg)).append('S');
     b.append(char(address | 1)).append(char(count)).append('P');
     return b;
@@ -217,7 +217,7 @@ void tst_ProductSim::quickReopen_greetsEveryOpen()
 void tst_ProductSim::reopenPort_resetsBridge()
 {
     QVERIFY(openPort());
-    QCOMPARE(exchange(bytes("5702FF03FF50") + gpioWrite(0x07), 0), QByteArray());
+    QCOMPARE(exchange(bytesSim("5702FF03FF50") + gpioWrite(0x07), 0), QByteArray());
     QTRY_COMPARE(m_sim->selectedBus(), 1);
 
     QSignalSpy closed(m_sim, &ProductSim::portClosed);
@@ -226,7 +226,7 @@ void tst_ProductSim::reopenPort_resetsBridge()
     QVERIFY(openPort());
     QCOMPARE(m_sim->selectedBus(), 0);
     // Reset values: 9600 baud divisor F0h 02h, GPIO pins as inputs (55h), status OK.
-    QCOMPARE(exchange(bytes("52000102030A50"), 5), bytes("F0025555F0"));
+    QCOMPARE(exchange(bytesSim("52000102030A50"), 5), bytesSim("F0025555F0"));
 }
 
 void tst_ProductSim::headerRead_returnsImageHeader_data()
@@ -245,8 +245,8 @@ void tst_ProductSim::headerRead_returnsImageHeader()
     QVERIFY(header.startsWith("TEST-001"));
 
     // The program's identification: 48 bytes from 0, then 8 from 48 (30h).
-    QCOMPARE(exchange(bytes("53A0010053A13050"), 48), header.left(48));
-    QCOMPARE(exchange(bytes("53A0013053A10850"), 8), header.mid(48));
+    QCOMPARE(exchange(bytesSim("53A0010053A13050"), 48), header.left(48));
+    QCOMPARE(exchange(bytesSim("53A0013053A10850"), 8), header.mid(48));
     QVERIFY(!m_port->waitForReadyRead(QuietMs));
     QCOMPARE(m_sim->counters().framesReceived, 2);
 }
@@ -262,13 +262,13 @@ void tst_ProductSim::eepromPageWrite_rollsOverInsidePage_data()
     QTest::addColumn<QByteArray>("nextPage");
 
     // 8 bytes from 45h: 45h-47h, then the pointer rolls back to 40h; 48h-4Fh keep theirs.
-    QTest::newRow("CAT24AA02") << 0 << 0xA0 << 0x45 << bytes("0102030405060708") << 0x40
-                               << bytes("0405060708010203") << bytes("48494A4B4C4D4E4F");
+    QTest::newRow("CAT24AA02") << 0 << 0xA0 << 0x45 << bytesSim("0102030405060708") << 0x40
+                               << bytesSim("0405060708010203") << bytesSim("48494A4B4C4D4E4F");
     QTest::newRow("CAT24AA02 longer than a page")
-        << 0 << 0xA0 << 0x40 << bytes("112233445566778899AA") << 0x40
-        << bytes("99AA334455667788") << bytes("48494A4B4C4D4E4F");
-    QTest::newRow("DS4520 EEPROM") << 1 << 0xA0 << 0x0E << bytes("A1A2A3") << 0x08
-                                   << bytes("A3898A8B8C8D A1A2") << bytes("9091929394959697");
+        << 0 << 0xA0 << 0x40 << bytesSim("112233445566778899AA") << 0x40
+        << bytesSim("99AA334455667788") << bytesSim("48494A4B4C4D4E4F");
+    QTest::newRow("DS4520 EEPROM") << 1 << 0xA0 << 0x0E << bytesSim("A1A2A3") << 0x08
+                                   << bytesSim("A3898A8B8C8D A1A2") << bytesSim("9091929394959697");
 }
 
 void tst_ProductSim::eepromPageWrite_rollsOverInsidePage()
@@ -284,7 +284,7 @@ void tst_ProductSim::eepromPageWrite_rollsOverInsidePage()
     // The read follows the write at once: no write cycle here.
     m_sim->setEepromWriteCycle(0);
     QVERIFY(openPort());
-    exchange(bytes("5702FF03FF50") + gpioWrite(bus == 0 ? 0x0F : 0x07), 0);
+    exchange(bytesSim("5702FF03FF50") + gpioWrite(bus == 0 ? 0x0F : 0x07), 0);
     exchange(registerWrite(quint8(address), quint8(start), data), 0);
     QCOMPARE(exchange(registerRead(quint8(address), quint8(pageStart), 16), 16), page + nextPage);
     QCOMPARE(m_sim->readMemory(bus, quint8(address), pageStart, 16), page + nextPage);
@@ -314,7 +314,7 @@ void tst_ProductSim::busSelect_followsGpioWiring()
     const QByteArray onBus1 = m_sim->readMemory(1, 0xA0, 0x38, 4);
     QVERIFY(onBus0 != onBus1);
 
-    exchange(bytes("5702FF03FF50"), 0);
+    exchange(bytesSim("5702FF03FF50"), 0);
     if (bus0Level & mask) // the pull-up alone must select bus 0 after a reset
         QCOMPARE(exchange(registerRead(0xA0, 0x38, 4), 4), onBus0);
     QCOMPARE(exchange(gpioWrite(quint8(bus1Value)) + registerRead(0xA0, 0x38, 4), 4), onBus1);
@@ -335,28 +335,28 @@ void tst_ProductSim::potentiometerFrames_changeWipers_data()
 
     // ISL22343: register p with one byte; read of all 15 bytes from 0.
     QTest::newRow("ISL22343 wiper 2")
-        << 0 << 0xA2 << bytes("53A2020277 50") << registerRead(0xA2, 0, 4) << bytes("10117713")
-        << bytes("10117713") << QByteArray();
+        << 0 << 0xA2 << bytesSim("53A2020277 50") << registerRead(0xA2, 0, 4) << bytesSim("10117713")
+        << bytesSim("10117713") << QByteArray();
     QTest::newRow("ISL22343 EEPROM byte")
-        << 0 << 0xA2 << bytes("53A202 0A 5A 50") << registerRead(0xA2, 0x0A, 1) << bytes("5A")
-        << bytes("10111213") << QByteArray();
+        << 0 << 0xA2 << bytesSim("53A202 0A 5A 50") << registerRead(0xA2, 0x0A, 1) << bytesSim("5A")
+        << bytesSim("10111213") << QByteArray();
     QTest::newRow("X95840 wiper 3")
-        << 1 << 0xA2 << bytes("53A2020390 50") << registerRead(0xA2, 0, 4) << bytes("202122 90")
-        << bytes("20212290") << QByteArray();
+        << 1 << 0xA2 << bytesSim("53A2020390 50") << registerRead(0xA2, 0, 4) << bytesSim("202122 90")
+        << bytesSim("20212290") << QByteArray();
     // AD5144A: write RDAC3 (12h v), store it (72h 01h), read back RDAC3 (32h 03h, then 1 byte).
     QTest::newRow("AD5144A wiper 2")
-        << 1 << 0x58 << bytes("53580212 80 50 5358027201 50") << bytes("5358023203 53590150")
-        << bytes("80") << bytes("30318033") << bytes("30318033");
+        << 1 << 0x58 << bytesSim("53580212 80 50 5358027201 50") << bytesSim("5358023203 53590150")
+        << bytesSim("80") << bytesSim("30318033") << bytesSim("30318033");
     QTest::newRow("AD5144A write without store")
-        << 1 << 0x58 << bytes("53580210 44 50") << bytes("5358023001 53590150") << bytes("30")
-        << bytes("44313233") << bytes("30313233");
+        << 1 << 0x58 << bytesSim("53580210 44 50") << bytesSim("5358023001 53590150") << bytesSim("30")
+        << bytesSim("44313233") << bytesSim("30313233");
     // X9408: write WCR1 (A1h v), save it to R0 (E1h); never read back.
     QTest::newRow("X9408 wiper 1")
-        << 0 << 0x52 << bytes("535202A13F50 535201E150") << QByteArray() << QByteArray()
-        << bytes("013F0304") << bytes("01000000 3F000000 03000000 04000000");
+        << 0 << 0x52 << bytesSim("535202A13F50 535201E150") << QByteArray() << QByteArray()
+        << bytesSim("013F0304") << bytesSim("01000000 3F000000 03000000 04000000");
     QTest::newRow("X9408 keeps six bits")
-        << 0 << 0x52 << bytes("535202A0FF50") << QByteArray() << QByteArray()
-        << bytes("3F020304") << bytes("01000000 02000000 03000000 04000000");
+        << 0 << 0x52 << bytesSim("535202A0FF50") << QByteArray() << QByteArray()
+        << bytesSim("3F020304") << bytesSim("01000000 02000000 03000000 04000000");
 }
 
 void tst_ProductSim::potentiometerFrames_changeWipers()
@@ -370,7 +370,7 @@ void tst_ProductSim::potentiometerFrames_changeWipers()
     QFETCH(QByteArray, nonVolatile);
 
     QVERIFY(openPort());
-    exchange(bytes("5702FF03FF50") + gpioWrite(bus == 0 ? 0x0F : 0x07) + frames, 0);
+    exchange(bytesSim("5702FF03FF50") + gpioWrite(bus == 0 ? 0x0F : 0x07) + frames, 0);
     if (!readBack.isEmpty())
         QCOMPARE(exchange(readBack, expectedReply.size()), expectedReply);
     else
@@ -400,12 +400,12 @@ void tst_ProductSim::potentiometerFrames_changeWipers()
 void tst_ProductSim::ds4520Pins_readAsInputs()
 {
     QVERIFY(openPort());
-    exchange(bytes("5702FF03FF50") + gpioWrite(0x07), 0);
+    exchange(bytesSim("5702FF03FF50") + gpioWrite(0x07), 0);
     // I/O control F2h is F0h in the image and the level outside pin 7 is low: F8h reads 70h.
-    QCOMPARE(exchange(registerRead(0xA0, 0xF8, 2), 2), bytes("7001"));
+    QCOMPARE(exchange(registerRead(0xA0, 0xF8, 2), 2), bytesSim("7001"));
     // Releasing pins 0-3 lets them float high; pin 8 driven low reads low.
-    exchange(registerWrite(0xA0, 0xF2, bytes("FF00")), 0);
-    QCOMPARE(exchange(registerRead(0xA0, 0xF8, 2), 2), bytes("7F00"));
+    exchange(registerWrite(0xA0, 0xF2, bytesSim("FF00")), 0);
+    QCOMPARE(exchange(registerRead(0xA0, 0xF8, 2), 2), bytesSim("7F00"));
 }
 
 void tst_ProductSim::missingDevice_givesNoBytes()
@@ -414,22 +414,22 @@ void tst_ProductSim::missingDevice_givesNoBytes()
     m_port->write(registerRead(0xB0, 0, 8));
     QVERIFY(!m_port->waitForReadyRead(QuietMs));
     // The bridge stays usable and reports the missing acknowledge in I2CStat.
-    QCOMPARE(exchange(bytes("520A50"), 1), bytes("F1"));
-    QCOMPARE(exchange(registerRead(0xA0, 0x38, 1), 1), bytes("38"));
+    QCOMPARE(exchange(bytesSim("520A50"), 1), bytesSim("F1"));
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 1), 1), bytesSim("38"));
 }
 
 void tst_ProductSim::uartSpeedChange_needsMatchingLineSpeed()
 {
     QVERIFY(openPort());
     // Divisor 30h: 7.3728 MHz / (16 + 48) = 115200 baud.
-    exchange(bytes("570030010050"), 0);
+    exchange(bytesSim("570030010050"), 0);
     QTRY_COMPARE(m_sim->bridgeBaudRate(), 115200);
     m_port->write(registerRead(0xA0, 0x38, 2));
     QVERIFY(!m_port->waitForReadyRead(QuietMs));
     QVERIFY(m_sim->counters().garbledBytes > 0);
 
     QVERIFY(m_port->setBaudRate(QSerialPort::Baud115200));
-    QCOMPARE(exchange(registerRead(0xA0, 0x38, 2), 2), bytes("3839"));
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 2), 2), bytesSim("3839"));
 }
 
 void tst_ProductSim::uartSpeedChange_sparesReplyOnItsWay()
@@ -439,7 +439,7 @@ void tst_ProductSim::uartSpeedChange_sparesReplyOnItsWay()
     // A 48-byte read paced at 9600 baud is still going out when the bridge switches to 115200:
     // the reply keeps the rate it was answered at.
     const QByteArray header = m_sim->readMemory(0, 0xA0, 0, 48);
-    QCOMPARE(exchange(registerRead(0xA0, 0, 48) + bytes("570030010050"), 48), header);
+    QCOMPARE(exchange(registerRead(0xA0, 0, 48) + bytesSim("570030010050"), 48), header);
     QCOMPARE(m_sim->bridgeBaudRate(), 115200);
     QCOMPARE(m_sim->counters().garbledBytes, qint64(0));
 }
@@ -449,7 +449,7 @@ void tst_ProductSim::speedChange_judgedWhenBytesWereSent()
     m_sim->setFast(false);
     QVERIFY(openPort());
     // GPIO pins as outputs.
-    exchange(bytes("5702FF03FF50"), 0);
+    exchange(bytesSim("5702FF03FF50"), 0);
     QTRY_COMPARE(m_sim->counters().framesReceived, 1);
     // Sent at 9600, the bridge's rate; the line changes at once, before the product took them.
     m_port->write(gpioWrite(0x07));
@@ -464,7 +464,7 @@ void tst_ProductSim::programBytes_takeEffectAtLineRate()
     m_sim->setFast(false);
     QVERIFY(openPort());
     // 13 bytes at 9600 baud: the last has arrived after 13.5 ms, and the write takes effect then.
-    const QByteArray data = bytes("0102030405060708");
+    const QByteArray data = bytesSim("0102030405060708");
     const QByteArray command = registerWrite(0xA0, 0x40, data);
     QCOMPARE(command.size(), 13);
     QElapsedTimer clock;
@@ -500,12 +500,12 @@ void tst_ProductSim::eepromWriteCycle_busyChipIsNotAcknowledged()
     QVERIFY(openPort());
     // Two page writes back to back: the second finds the EEPROM busy and is lost; a read of
     // it gets no reply, and the bridge tells of the missing acknowledge.
-    m_port->write(registerWrite(0xA0, 0x40, bytes("11")) + registerWrite(0xA0, 0x48, bytes("22"))
+    m_port->write(registerWrite(0xA0, 0x40, bytesSim("11")) + registerWrite(0xA0, 0x48, bytesSim("22"))
                   + registerRead(0xA0, 0x40, 1));
     QVERIFY(!m_port->waitForReadyRead(QuietMs));
-    QCOMPARE(exchange(bytes("520A50"), 1), bytes("F1"));
-    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x40, 1), bytes("11"));
-    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x48, 1), bytes("48"));
+    QCOMPARE(exchange(bytesSim("520A50"), 1), bytesSim("F1"));
+    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x40, 1), bytesSim("11"));
+    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x48, 1), bytesSim("48"));
 }
 
 void tst_ProductSim::eepromWriteCycle_realPartsByDefault()
@@ -514,9 +514,9 @@ void tst_ProductSim::eepromWriteCycle_realPartsByDefault()
     QVERIFY(openPort());
     // A read right behind a page write finds the EEPROM busy; once the cycle is over (well
     // within the wait for no reply) it answers.
-    m_port->write(registerWrite(0xA0, 0x40, bytes("11")) + registerRead(0xA0, 0x40, 1));
+    m_port->write(registerWrite(0xA0, 0x40, bytesSim("11")) + registerRead(0xA0, 0x40, 1));
     QVERIFY(!m_port->waitForReadyRead(QuietMs));
-    QCOMPARE(exchange(registerRead(0xA0, 0x40, 1), 1), bytes("11"));
+    QCOMPARE(exchange(registerRead(0xA0, 0x40, 1), 1), bytesSim("11"));
     // The word address alone (the read's set-up) starts no cycle.
     QCOMPARE(m_sim->counters().eepromWrites, 1);
 }
@@ -530,18 +530,18 @@ void tst_ProductSim::faults_data()
     QTest::addColumn<bool>("productStays");
 
     // The read of 38h-3Fh answers 38 39 3A 3B 3C 3D 3E 3F.
-    QTest::newRow("drop") << ProductSim::Drop << -1 << -1 << bytes("38393A3B3C3D3E") << true;
-    QTest::newRow("drop byte 2") << ProductSim::Drop << 2 << -1 << bytes("38393B3C3D3E3F") << true;
-    QTest::newRow("corrupt") << ProductSim::Corrupt << -1 << -1 << bytes("C7393A3B3C3D3E3F") << true;
-    QTest::newRow("corrupt byte 7") << ProductSim::Corrupt << 7 << -1 << bytes("38393A3B3C3D3EC0") << true;
-    QTest::newRow("delay") << ProductSim::Delay << -1 << -1 << bytes("38393A3B3C3D3E3F") << true;
+    QTest::newRow("drop") << ProductSim::Drop << -1 << -1 << bytesSim("38393A3B3C3D3E") << true;
+    QTest::newRow("drop byte 2") << ProductSim::Drop << 2 << -1 << bytesSim("38393B3C3D3E3F") << true;
+    QTest::newRow("corrupt") << ProductSim::Corrupt << -1 << -1 << bytesSim("C7393A3B3C3D3E3F") << true;
+    QTest::newRow("corrupt byte 7") << ProductSim::Corrupt << 7 << -1 << bytesSim("38393A3B3C3D3EC0") << true;
+    QTest::newRow("delay") << ProductSim::Delay << -1 << -1 << bytesSim("38393A3B3C3D3E3F") << true;
     QTest::newRow("silence") << ProductSim::Silence << -1 << -1 << QByteArray() << true;
-    QTest::newRow("vanish") << ProductSim::Vanish << -1 << -1 << bytes("38393A3B") << false;
-    QTest::newRow("insert byte 3") << ProductSim::Insert << 3 << -1 << bytes("38393A5A3B3C3D3E3F") << true;
-    QTest::newRow("duplicate") << ProductSim::Duplicate << -1 << -1 << bytes("38393A3B3C3C3D3E3F") << true;
-    QTest::newRow("stray") << ProductSim::Stray << -1 << 20 << bytes("38393A3B3C3D3E3F7E") << true;
-    QTest::newRow("split") << ProductSim::Split << 3 << 400 << bytes("38393A3B3C3D3E3F") << true;
-    QTest::newRow("late") << ProductSim::Late << -1 << 500 << bytes("38393A3B3C3D3E3F") << true;
+    QTest::newRow("vanish") << ProductSim::Vanish << -1 << -1 << bytesSim("38393A3B") << false;
+    QTest::newRow("insert byte 3") << ProductSim::Insert << 3 << -1 << bytesSim("38393A5A3B3C3D3E3F") << true;
+    QTest::newRow("duplicate") << ProductSim::Duplicate << -1 << -1 << bytesSim("38393A3B3C3C3D3E3F") << true;
+    QTest::newRow("stray") << ProductSim::Stray << -1 << 20 << bytesSim("38393A3B3C3D3E3F7E") << true;
+    QTest::newRow("split") << ProductSim::Split << 3 << 400 << bytesSim("38393A3B3C3D3E3F") << true;
+    QTest::newRow("late") << ProductSim::Late << -1 << 500 << bytesSim("38393A3B3C3D3E3F") << true;
     // The bridge restarts instead of answering: it greets, and is at its reset state again.
     QTest::newRow("restart") << ProductSim::Restart << -1 << -1 << QByteArray("OK") << true;
 }
@@ -557,14 +557,14 @@ void tst_ProductSim::faults()
 
     QVERIFY(openPort());
     // Port configuration registers away from their reset values (55h).
-    exchange(bytes("5702FF03FF50"), 0);
+    exchange(bytesSim("5702FF03FF50"), 0);
     QTRY_COMPARE(m_sim->counters().framesReceived, 1);
     QSignalSpy injected(m_sim, &ProductSim::faultInjected);
     QSignalSpy vanished(m_sim, &ProductSim::vanished);
     m_sim->setFaultDelay(DelayMs);
     // Armed to spare one reply: the first read is untouched.
     m_sim->injectFault(fault, 1, atByte, ms);
-    QCOMPARE(exchange(registerRead(0xA0, 0x38, 8), 8), bytes("38393A3B3C3D3E3F"));
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 8), 8), bytesSim("38393A3B3C3D3E3F"));
 
     QElapsedTimer clock;
     clock.start();
@@ -590,9 +590,9 @@ void tst_ProductSim::faults()
         return;
     }
     if (fault != ProductSim::Silence)
-        QCOMPARE(exchange(registerRead(0xA0, 0x38, 2), 2), bytes("3839"));
+        QCOMPARE(exchange(registerRead(0xA0, 0x38, 2), 2), bytesSim("3839"));
     if (fault == ProductSim::Restart)
-        QCOMPARE(exchange(bytes("52020350"), 2), bytes("5555"));
+        QCOMPARE(exchange(bytesSim("52020350"), 2), bytesSim("5555"));
 }
 
 void tst_ProductSim::commandFaults_data()
@@ -606,13 +606,13 @@ void tst_ProductSim::commandFaults_data()
     // The page write S A0 02 40 11 P, then a read of the bridge's I2C status, R 0A P.
     // The data byte lost: the stop is taken as data, the status read breaks the frame, and
     // nothing is written.
-    QTest::newRow("drop data") << ProductSim::CommandDrop << 4 << -1 << bytes("F0") << bytes("40");
-    QTest::newRow("corrupt data") << ProductSim::CommandCorrupt << 4 << -1 << bytes("F0") << bytes("EE");
+    QTest::newRow("drop data") << ProductSim::CommandDrop << 4 << -1 << bytesSim("F0") << bytesSim("40");
+    QTest::newRow("corrupt data") << ProductSim::CommandCorrupt << 4 << -1 << bytesSim("F0") << bytesSim("EE");
     // The address inverted (5Fh) asks for a read: the data bytes break the frame.
-    QTest::newRow("corrupt address") << ProductSim::CommandCorrupt << -1 << -1 << bytes("F0") << bytes("40");
+    QTest::newRow("corrupt address") << ProductSim::CommandCorrupt << -1 << -1 << bytesSim("F0") << bytesSim("40");
     // The count lost: the word address is taken as the count, the rest as data that never ends.
-    QTest::newRow("drop count") << ProductSim::CommandDrop << 2 << -1 << QByteArray() << bytes("40");
-    QTest::newRow("delay data") << ProductSim::CommandDelay << 4 << 400 << bytes("F0") << bytes("11");
+    QTest::newRow("drop count") << ProductSim::CommandDrop << 2 << -1 << QByteArray() << bytesSim("40");
+    QTest::newRow("delay data") << ProductSim::CommandDelay << 4 << 400 << bytesSim("F0") << bytesSim("11");
 }
 
 void tst_ProductSim::commandFaults()
@@ -627,13 +627,13 @@ void tst_ProductSim::commandFaults()
     QSignalSpy injected(m_sim, &ProductSim::faultInjected);
     // Armed to spare one frame: the first status read is untouched.
     m_sim->injectFault(fault, 1, atByte, ms);
-    QCOMPARE(exchange(bytes("520A50"), 1), bytes("F0"));
+    QCOMPARE(exchange(bytesSim("520A50"), 1), bytesSim("F0"));
     QCOMPARE(injected.count(), 0);
 
     QElapsedTimer clock;
     clock.start();
-    m_port->write(registerWrite(0xA0, 0x40, bytes("11")));
-    QCOMPARE(exchange(bytes("520A50"), status.size()), status);
+    m_port->write(registerWrite(0xA0, 0x40, bytesSim("11")));
+    QCOMPARE(exchange(bytesSim("520A50"), status.size()), status);
     if (status.isEmpty())
         QVERIFY(!m_port->waitForReadyRead(QuietMs));
     if (ms > 0)
@@ -654,26 +654,26 @@ void tst_ProductSim::silence_endsWhenFaultsCleared()
     m_port->write(registerRead(0xA0, 0x38, 2));
     QVERIFY(!m_port->waitForReadyRead(QuietMs));
     // A silent product takes nothing in: this write never reaches the EEPROM.
-    exchange(registerWrite(0xA0, 0x40, bytes("EE")), 0);
+    exchange(registerWrite(0xA0, 0x40, bytesSim("EE")), 0);
     QTRY_COMPARE(m_sim->counters().bytesReceived, qint64(8 + 6));
-    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x40, 1), bytes("40"));
+    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x40, 1), bytesSim("40"));
 
     m_sim->clearFaults();
-    QCOMPARE(exchange(registerRead(0xA0, 0x38, 2), 2), bytes("3839"));
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 2), 2), bytesSim("3839"));
 }
 
 void tst_ProductSim::saveImage_holdsWhatProgramWrote()
 {
     QVERIFY(openPort());
-    exchange(registerWrite(0xA0, 0x38, bytes("CAFE")), 0);
-    QTRY_COMPARE(m_sim->readMemory(0, 0xA0, 0x38, 2), bytes("CAFE"));
+    exchange(registerWrite(0xA0, 0x38, bytesSim("CAFE")), 0);
+    QTRY_COMPARE(m_sim->readMemory(0, 0xA0, 0x38, 2), bytesSim("CAFE"));
     const QString saved = m_folder->filePath(QStringLiteral("saved.json"));
     QVERIFY2(m_sim->saveImage(saved), qPrintable(m_sim->errorString()));
 
     ProductSim reloaded;
     QVERIFY2(reloaded.loadImage(saved), qPrintable(reloaded.errorString()));
     QCOMPARE(reloaded.readMemory(0, 0xA0, 0, 256), m_sim->readMemory(0, 0xA0, 0, 256));
-    QCOMPARE(reloaded.readMemory(0, 0xA0, 0x36, 4), bytes("0000CAFE"));
+    QCOMPARE(reloaded.readMemory(0, 0xA0, 0x36, 4), bytesSim("0000CAFE"));
     QCOMPARE(reloaded.imageData(), m_sim->imageData());
 }
 
@@ -681,14 +681,14 @@ void tst_ProductSim::loadImage_midFrame_dropsFrame()
 {
     QVERIFY(openPort());
     // The bridge is inside a transfer to the EEPROM when the chips are replaced.
-    m_port->write(bytes("53A0010053A102"));
+    m_port->write(bytesSim("53A0010053A102"));
     QVERIFY(m_port->waitForBytesWritten(ReplyWaitMs));
     QTRY_COMPARE(m_sim->counters().bytesReceived, qint64(7));
     QVERIFY2(m_sim->loadImageData(R"({"format": "corvane-productsim-image", "version": 1,
         "devices": [{"bus": 0, "address": "A0", "type": "CAT24AA02", "memory": "77"}]})"),
              qPrintable(m_sim->errorString()));
     // The rest of the old frame is no command; the next frame reads the new chip.
-    QCOMPARE(exchange(bytes("50") + registerRead(0xA0, 0, 2), 2), bytes("77FF"));
+    QCOMPARE(exchange(bytesSim("50") + registerRead(0xA0, 0, 2), 2), bytesSim("77FF"));
 }
 
 void tst_ProductSim::stop_removesLink()
@@ -745,15 +745,15 @@ void tst_ProductSim::controlLink_ownBridgeOnItsOwnPort()
     };
     // The greeting, then the control bridge's own chips, not the product's.
     QCOMPARE(controlExchange(QByteArray(), 2), QByteArray("OK"));
-    QCOMPARE(controlExchange(registerRead(0xA0, 0x00, 2), 2), bytes("C0C1"));
-    QCOMPARE(controlExchange(registerWrite(0x50, 0x02, bytes("7E")) + registerRead(0x50, 0x02, 1), 1),
-             bytes("7E"));
-    QCOMPARE(m_sim->readControlMemory(0, 0x50, 0, 4), bytes("11227E44"));
-    QVERIFY(m_sim->writeControlMemory(0, 0xA0, 0, bytes("AB")));
-    QCOMPARE(controlExchange(registerRead(0xA0, 0x00, 1), 1), bytes("AB"));
+    QCOMPARE(controlExchange(registerRead(0xA0, 0x00, 2), 2), bytesSim("C0C1"));
+    QCOMPARE(controlExchange(registerWrite(0x50, 0x02, bytesSim("7E")) + registerRead(0x50, 0x02, 1), 1),
+             bytesSim("7E"));
+    QCOMPARE(m_sim->readControlMemory(0, 0x50, 0, 4), bytesSim("11227E44"));
+    QVERIFY(m_sim->writeControlMemory(0, 0xA0, 0, bytesSim("AB")));
+    QCOMPARE(controlExchange(registerRead(0xA0, 0x00, 1), 1), bytesSim("AB"));
     QCOMPARE(m_sim->controlGpioPins(), quint8(0xFF));
 
-    const QByteArray sent = registerRead(0xA0, 0x00, 2) + registerWrite(0x50, 0x02, bytes("7E"))
+    const QByteArray sent = registerRead(0xA0, 0x00, 2) + registerWrite(0x50, 0x02, bytesSim("7E"))
         + registerRead(0x50, 0x02, 1) + registerRead(0xA0, 0x00, 1);
     QCOMPARE(m_sim->controlReceived(), sent);
     QCOMPARE(m_sim->controlCounters().framesReceived, 4);
@@ -763,7 +763,7 @@ void tst_ProductSim::controlLink_ownBridgeOnItsOwnPort()
 
     // The product link keeps its own bridge.
     QVERIFY(openPort());
-    QCOMPARE(exchange(registerRead(0xA0, 0x38, 1), 1), bytes("38"));
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 1), 1), bytesSim("38"));
     QCOMPARE(m_sim->received(), registerRead(0xA0, 0x38, 1));
 
     m_sim->stopControl();
@@ -814,7 +814,7 @@ void tst_ProductSim::bluetoothModule_answersTextLinesAtItsSpeed()
 
     // Back at 9600 the bridge answers again.
     QVERIFY(m_port->setBaudRate(QSerialPort::Baud9600));
-    QCOMPARE(exchange(registerRead(0xA0, 0x38, 1), 1), bytes("38"));
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 1), 1), bytesSim("38"));
     QVERIFY(m_sim->received().endsWith(name + registerRead(0xA0, 0x38, 1)));
 }
 

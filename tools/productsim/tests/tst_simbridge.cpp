@@ -3,7 +3,7 @@
 #include "testmain.h"
 
 namespace {
-QByteArray bytes(const char *hex)
+QByteArray bytesBridge(const char *hex)
 {
     return QByteArray::fromHex(hex);
 }
@@ -56,9 +56,9 @@ void tst_SimBridge::registerRead_answersOneBytePerRegister()
 {
     SimBridge bridge;
     // IOState (04h) reads the pins: inputs after reset, pulled high.
-    QCOMPARE(feed(bridge, bytes("52000102030405060708090A50")),
-             bytes("F0025555FF0026130066F0"));
-    QCOMPARE(feed(bridge, bytes("52 0A 0A 00 50")), bytes("F0F0F0"));
+    QCOMPARE(feed(bridge, bytesBridge("52000102030405060708090A50")),
+             bytesBridge("F0025555FF0026130066F0"));
+    QCOMPARE(feed(bridge, bytesBridge("52 0A 0A 00 50")), bytesBridge("F0F0F0"));
     QVERIFY(bridge.idle());
 }
 
@@ -66,10 +66,10 @@ void tst_SimBridge::registerWrite_takesPairsUpToStop()
 {
     SimBridge bridge;
     // A value of 50h is a value, not the stop; the status register cannot be written.
-    QCOMPARE(feed(bridge, bytes("57 02FF 03AA 0750 0A00 50")), QByteArray());
-    QCOMPARE(feed(bridge, bytes("52 02 03 07 0A 50")), bytes("FFAA50F0"));
+    QCOMPARE(feed(bridge, bytesBridge("57 02FF 03AA 0750 0A00 50")), QByteArray());
+    QCOMPARE(feed(bridge, bytesBridge("52 02 03 07 0A 50")), bytesBridge("FFAA50F0"));
     // IOState written is the GPIO latch; with open-drain pins it shows on the pins.
-    feed(bridge, bytes("57 04 F7 50"));
+    feed(bridge, bytesBridge("57 04 F7 50"));
     QCOMPARE(bridge.gpioPins(), quint8(0xF7));
     QCOMPARE(bridge.selectedBus(), 1);
 }
@@ -78,10 +78,10 @@ void tst_SimBridge::uartSpeed_followsDivisor_data()
 {
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<int>("baud");
-    QTest::newRow("9600") << bytes("5700F0010250") << 9600;
-    QTest::newRow("38400") << bytes("5700B0010050") << 38400;
-    QTest::newRow("57600") << bytes("570070010050") << 57600;
-    QTest::newRow("115200") << bytes("570030010050") << 115200;
+    QTest::newRow("9600") << bytesBridge("5700F0010250") << 9600;
+    QTest::newRow("38400") << bytesBridge("5700B0010050") << 38400;
+    QTest::newRow("57600") << bytesBridge("570070010050") << 57600;
+    QTest::newRow("115200") << bytesBridge("570030010050") << 115200;
 }
 
 void tst_SimBridge::uartSpeed_followsDivisor()
@@ -89,7 +89,7 @@ void tst_SimBridge::uartSpeed_followsDivisor()
     QFETCH(QByteArray, command);
     QFETCH(int, baud);
     SimBridge bridge;
-    feed(bridge, bytes("570030010050")); // start from another speed
+    feed(bridge, bytesBridge("570030010050")); // start from another speed
     feed(bridge, command);
     QCOMPARE(bridge.baudRate(), baud);
     bridge.reset();
@@ -103,12 +103,12 @@ void tst_SimBridge::malformedFrames_areIgnored_data()
     QTest::addColumn<int>("pins");
 
     // Each stream ends in a register read of 00h, which must still be answered (F0h).
-    QTest::newRow("bytes that start no command") << bytes("00 FF 41 5A 52 00 50") << bytes("F0") << 0xFF;
-    QTest::newRow("GPIO write without stop") << bytes("5702FF03FF50 4F 07 52 00 50") << bytes("F0") << 0xFF;
-    QTest::newRow("GPIO read without stop") << bytes("49 52 00 50") << bytes("F0") << 0xFF;
-    QTest::newRow("read segment without stop") << bytes("53 A1 08 52 00 50") << bytes("F0") << 0xFF;
-    QTest::newRow("zero-length read") << bytes("53 A1 00 50 52 00 50") << bytes("F0") << 0xFF;
-    QTest::newRow("frame after the broken one") << bytes("4F 07 4F 0F 50 52 00 50") << bytes("F0") << 0xFF;
+    QTest::newRow("bytes that start no command") << bytesBridge("00 FF 41 5A 52 00 50") << bytesBridge("F0") << 0xFF;
+    QTest::newRow("GPIO write without stop") << bytesBridge("5702FF03FF50 4F 07 52 00 50") << bytesBridge("F0") << 0xFF;
+    QTest::newRow("GPIO read without stop") << bytesBridge("49 52 00 50") << bytesBridge("F0") << 0xFF;
+    QTest::newRow("read segment without stop") << bytesBridge("53 A1 08 52 00 50") << bytesBridge("F0") << 0xFF;
+    QTest::newRow("zero-length read") << bytesBridge("53 A1 00 50 52 00 50") << bytesBridge("F0") << 0xFF;
+    QTest::newRow("frame after the broken one") << bytesBridge("4F 07 4F 0F 50 52 00 50") << bytesBridge("F0") << 0xFF;
 }
 
 void tst_SimBridge::malformedFrames_areIgnored()
@@ -121,7 +121,7 @@ void tst_SimBridge::malformedFrames_areIgnored()
     QCOMPARE(feed(bridge, stream), reply);
     QCOMPARE(bridge.gpioPins(), quint8(pins));
     QVERIFY(bridge.idle());
-    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0, 8), bytes("0001020304050607"));
+    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0, 8), bytesBridge("0001020304050607"));
 }
 
 void tst_SimBridge::repeatedStart_dropsUncommittedWrite()
@@ -129,11 +129,11 @@ void tst_SimBridge::repeatedStart_dropsUncommittedWrite()
     SimBridge bridge;
     populate(bridge);
     // Data bytes followed by a repeated start, not a stop: the EEPROM starts no write cycle.
-    QCOMPARE(feed(bridge, bytes("53 A0 03 10 AA BB 53 A1 02 50")), bytes("1213"));
-    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x10, 2), bytes("1011"));
+    QCOMPARE(feed(bridge, bytesBridge("53 A0 03 10 AA BB 53 A1 02 50")), bytesBridge("1213"));
+    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x10, 2), bytesBridge("1011"));
     // With a stop it is written.
-    feed(bridge, bytes("53 A0 03 10 AA BB 50"));
-    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x10, 2), bytes("AABB"));
+    feed(bridge, bytesBridge("53 A0 03 10 AA BB 50"));
+    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x10, 2), bytesBridge("AABB"));
 }
 
 void tst_SimBridge::writeCycle_busyFromStopUntilItEnds()
@@ -153,25 +153,25 @@ void tst_SimBridge::writeCycle_busyFromStopUntilItEnds()
         }
         return reply;
     };
-    feedAt(0, bytes("53 A0 02 40"));
-    feedAt(10 * Ms, bytes("11 50"));
+    feedAt(0, bytesBridge("53 A0 02 40"));
+    feedAt(10 * Ms, bytesBridge("11 50"));
     // A write addressed within the cycle is lost; so is a read.
-    feedAt(10 * Ms + CycleNs - 1, bytes("53 A0 02 48 22 50"));
-    QCOMPARE(feedAt(12 * Ms, bytes("53 A0 01 40 53 A1 01 50")), QByteArray());
-    QCOMPARE(feedAt(12 * Ms, bytes("520A50")), bytes("F1"));
+    feedAt(10 * Ms + CycleNs - 1, bytesBridge("53 A0 02 48 22 50"));
+    QCOMPARE(feedAt(12 * Ms, bytesBridge("53 A0 01 40 53 A1 01 50")), QByteArray());
+    QCOMPARE(feedAt(12 * Ms, bytesBridge("520A50")), bytesBridge("F1"));
     // The chip is addressed when the bridge has the count: one that came within the cycle is
     // lost, though the rest of the frame comes after it.
-    feedAt(10 * Ms + CycleNs - 1, bytes("53 A0 01"));
-    QCOMPARE(feedAt(10 * Ms + CycleNs, bytes("40 53 A1 01 50")), QByteArray());
+    feedAt(10 * Ms + CycleNs - 1, bytesBridge("53 A0 01"));
+    QCOMPARE(feedAt(10 * Ms + CycleNs, bytesBridge("40 53 A1 01 50")), QByteArray());
     // From its end, the chip answers with what the first write left.
-    QCOMPARE(feedAt(10 * Ms + CycleNs, bytes("53 A0 01 40 53 A1 01 50")), bytes("11"));
-    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x48, 1), bytes("48"));
+    QCOMPARE(feedAt(10 * Ms + CycleNs, bytesBridge("53 A0 01 40 53 A1 01 50")), bytesBridge("11"));
+    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x48, 1), bytesBridge("48"));
     // A read starts no cycle; the word address alone neither.
-    QCOMPARE(feedAt(10 * Ms + CycleNs, bytes("53 A0 01 48 50 53 A0 01 40 53 A1 01 50")), bytes("11"));
+    QCOMPARE(feedAt(10 * Ms + CycleNs, bytesBridge("53 A0 01 48 50 53 A0 01 40 53 A1 01 50")), bytesBridge("11"));
     // Without a cycle time a chip is never busy.
     bridge.setWriteCycleNs(0);
-    feedAt(20 * Ms, bytes("53 A0 02 48 22 50"));
-    QCOMPARE(feedAt(20 * Ms, bytes("53 A0 01 48 53 A1 01 50")), bytes("22"));
+    feedAt(20 * Ms, bytesBridge("53 A0 02 48 22 50"));
+    QCOMPARE(feedAt(20 * Ms, bytesBridge("53 A0 01 48 53 A1 01 50")), bytesBridge("22"));
     // Counted: the two page writes that reached the chip, not the lost one.
     QCOMPARE(bridge.writeCyclesStarted(), 2);
 }
@@ -179,10 +179,10 @@ void tst_SimBridge::writeCycle_busyFromStopUntilItEnds()
 void tst_SimBridge::unansweredAddress_readsNothing_data()
 {
     QTest::addColumn<QByteArray>("stream");
-    QTest::newRow("no chip, register read") << bytes("53 B0 01 00 53 B1 08 50");
-    QTest::newRow("no chip, write") << bytes("53 B0 02 00 11 50");
+    QTest::newRow("no chip, register read") << bytesBridge("53 B0 01 00 53 B1 08 50");
+    QTest::newRow("no chip, write") << bytesBridge("53 B0 02 00 11 50");
     // The X9408 has no read flag: A1 of 52h is another address.
-    QTest::newRow("X9408 read") << bytes("53 53 04 50");
+    QTest::newRow("X9408 read") << bytesBridge("53 53 04 50");
 }
 
 void tst_SimBridge::unansweredAddress_readsNothing()
@@ -191,8 +191,8 @@ void tst_SimBridge::unansweredAddress_readsNothing()
     SimBridge bridge;
     populate(bridge);
     QCOMPARE(feed(bridge, stream), QByteArray());
-    QCOMPARE(feed(bridge, bytes("520A50")), bytes("F1"));
-    QCOMPARE(feed(bridge, bytes("53 A0 01 05 53 A1 01 50 520A50")), bytes("05F0"));
+    QCOMPARE(feed(bridge, bytesBridge("520A50")), bytesBridge("F1"));
+    QCOMPARE(feed(bridge, bytesBridge("53 A0 01 05 53 A1 01 50 520A50")), bytesBridge("05F0"));
 }
 
 void tst_SimBridge::gpioRead_followsPinModes_data()
@@ -200,11 +200,11 @@ void tst_SimBridge::gpioRead_followsPinModes_data()
     QTest::addColumn<QByteArray>("setup");
     QTest::addColumn<int>("inputs");
     QTest::addColumn<int>("pins");
-    QTest::newRow("input only") << bytes("57 0255 0355 50 4F00 50") << 0xA5 << 0xA5;
-    QTest::newRow("push-pull") << bytes("57 02AA 03AA 50 4F3C 50") << 0x00 << 0x3C;
-    QTest::newRow("open drain") << bytes("57 02FF 03FF 50 4FF0 50") << 0x3C << 0x30;
-    QTest::newRow("quasi-bidirectional") << bytes("57 0200 0300 50 4F0F 50") << 0xFF << 0x0F;
-    QTest::newRow("mixed: low nibble push-pull") << bytes("57 02AA 0355 50 4F05 50") << 0x90 << 0x95;
+    QTest::newRow("input only") << bytesBridge("57 0255 0355 50 4F00 50") << 0xA5 << 0xA5;
+    QTest::newRow("push-pull") << bytesBridge("57 02AA 03AA 50 4F3C 50") << 0x00 << 0x3C;
+    QTest::newRow("open drain") << bytesBridge("57 02FF 03FF 50 4FF0 50") << 0x3C << 0x30;
+    QTest::newRow("quasi-bidirectional") << bytesBridge("57 0200 0300 50 4F0F 50") << 0xFF << 0x0F;
+    QTest::newRow("mixed: low nibble push-pull") << bytesBridge("57 02AA 0355 50 4F05 50") << 0x90 << 0x95;
 }
 
 void tst_SimBridge::gpioRead_followsPinModes()
@@ -215,8 +215,8 @@ void tst_SimBridge::gpioRead_followsPinModes()
     SimBridge bridge;
     bridge.setGpioInputs(quint8(inputs));
     QCOMPARE(feed(bridge, setup), QByteArray());
-    QCOMPARE(feed(bridge, bytes("4950")), QByteArray(1, char(pins)));
-    QCOMPARE(feed(bridge, bytes("520450")), QByteArray(1, char(pins)));
+    QCOMPARE(feed(bridge, bytesBridge("4950")), QByteArray(1, char(pins)));
+    QCOMPARE(feed(bridge, bytesBridge("520450")), QByteArray(1, char(pins)));
 }
 
 void tst_SimBridge::addChip_refusesTakenAddress()
@@ -236,12 +236,12 @@ void tst_SimBridge::gpioWrites_recordsCompletePortWritesInOrder()
     SimBridge bridge;
     // 'O' 06 'P'; the I/O state register written with 'W' 04 05 'P'; an 'O' frame broken by a
     // byte other than its stop changes nothing; a reset keeps what arrived; 'O' 07 'P'.
-    feed(bridge, bytes("4F0650"));
-    feed(bridge, bytes("57040550"));
-    feed(bridge, bytes("4F0349"));
+    feed(bridge, bytesBridge("4F0650"));
+    feed(bridge, bytesBridge("57040550"));
+    feed(bridge, bytesBridge("4F0349"));
     bridge.reset();
-    feed(bridge, bytes("4F0750"));
-    QCOMPARE(bridge.gpioWrites(), bytes("060507"));
+    feed(bridge, bytesBridge("4F0750"));
+    QCOMPARE(bridge.gpioWrites(), bytesBridge("060507"));
     bridge.clearGpioWrites();
     QCOMPARE(bridge.gpioWrites(), QByteArray());
 }
@@ -259,23 +259,23 @@ void tst_SimBridge::writeFaults_acknowledgeThenLoseTheWrite_data()
 
     // The EEPROM holds n at n; the new potentiometer's wipers 00h-03h are 40, its byte 04h 00.
     QTest::newRow("eeprom keeps bytes")
-        << int(SimWriteFaults::KeepBytes) << 0 << -1 << bytes("53 A0 03 10 AA BB 50") << 0xA0 << 0x10 << bytes("1011") << true;
+        << int(SimWriteFaults::KeepBytes) << 0 << -1 << bytesBridge("53 A0 03 10 AA BB 50") << 0xA0 << 0x10 << bytesBridge("1011") << true;
     QTest::newRow("second write kept")
-        << int(SimWriteFaults::KeepBytes) << 1 << -1 << bytes("53 A0 02 10 AA 50 53 A0 02 11 BB 50") << 0xA0 << 0x10
-        << bytes("AA11") << true;
+        << int(SimWriteFaults::KeepBytes) << 1 << -1 << bytesBridge("53 A0 02 10 AA 50 53 A0 02 11 BB 50") << 0xA0 << 0x10
+        << bytesBridge("AA11") << true;
     QTest::newRow("only the word address chosen")
-        << int(SimWriteFaults::KeepBytes) << 0 << 0x11 << bytes("53 A0 02 10 AA 50 53 A0 02 11 BB 50") << 0xA0
-        << 0x10 << bytes("AA11") << true;
+        << int(SimWriteFaults::KeepBytes) << 0 << 0x11 << bytesBridge("53 A0 02 10 AA 50 53 A0 02 11 BB 50") << 0xA0
+        << 0x10 << bytesBridge("AA11") << true;
     QTest::newRow("a pointer alone is no write")
-        << int(SimWriteFaults::KeepBytes) << 0 << -1 << bytes("53 A0 01 10 53 A1 01 50 53 A0 02 10 AA 50") << 0xA0
-        << 0x10 << bytes("1011") << true;
+        << int(SimWriteFaults::KeepBytes) << 0 << -1 << bytesBridge("53 A0 01 10 53 A1 01 50 53 A0 02 10 AA 50") << 0xA0
+        << 0x10 << bytesBridge("1011") << true;
     QTest::newRow("pot keeps wiper, rest lands")
-        << int(SimWriteFaults::KeepWiper) << 0 << -1 << bytes("53 58 03 03 11 22 50") << 0x58 << 3 << bytes("4022") << true;
+        << int(SimWriteFaults::KeepWiper) << 0 << -1 << bytesBridge("53 58 03 03 11 22 50") << 0x58 << 3 << bytesBridge("4022") << true;
     QTest::newRow("eeprom is no pot")
-        << int(SimWriteFaults::KeepWiper) << 0 << -1 << bytes("53 A0 02 10 AA 50") << 0xA0 << 0x10 << bytes("AA11") << false;
+        << int(SimWriteFaults::KeepWiper) << 0 << -1 << bytesBridge("53 A0 02 10 AA 50") << 0xA0 << 0x10 << bytesBridge("AA11") << false;
     QTest::newRow("one byte off")
-        << int(SimWriteFaults::OneByteOff) << 0 << -1 << bytes("53 A0 03 10 AA BB 50") << 0xA0 << 0x10
-        << bytes("10AABB") << true;
+        << int(SimWriteFaults::OneByteOff) << 0 << -1 << bytesBridge("53 A0 03 10 AA BB 50") << 0xA0 << 0x10
+        << bytesBridge("10AABB") << true;
 }
 
 void tst_SimBridge::writeFaults_acknowledgeThenLoseTheWrite()
@@ -305,8 +305,8 @@ void tst_SimBridge::writeFaults_acknowledgeThenLoseTheWrite()
     QCOMPARE(bridge.writeFaults().armedCount(), hit ? 0 : 1);
     // A fault hits once.
     if (hit) {
-        feed(bridge, bytes("53 A0 02 20 CC 50"));
-        QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x20, 1), bytes("CC"));
+        feed(bridge, bytesBridge("53 A0 02 20 CC 50"));
+        QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x20, 1), bytesBridge("CC"));
     }
 }
 

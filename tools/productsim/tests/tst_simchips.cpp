@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace {
-QByteArray bytes(const char *hex)
+QByteArray bytesChips(const char *hex)
 {
     return QByteArray::fromHex(hex);
 }
@@ -66,33 +66,33 @@ void tst_SimChips::transfers_changeRegistersAndImage_data()
 
     // Two-byte frames run as they complete; a stop or a start drops half a frame.
     QTest::newRow("AD5144A stop drops half a frame")
-        << "AD5144A" << "S 12 40 13 P S 11 20 P" << QByteArray() << bytes("80204080");
+        << "AD5144A" << "S 12 40 13 P S 11 20 P" << QByteArray() << bytesChips("80204080");
     QTest::newRow("AD5144A start drops half a frame")
-        << "AD5144A" << "S 12 S 11 20 P" << QByteArray() << bytes("80208080");
+        << "AD5144A" << "S 12 S 11 20 P" << QByteArray() << bytesChips("80208080");
     QTest::newRow("AD5144A frame runs before the stop")
-        << "AD5144A" << "S 12 40" << QByteArray() << bytes("80804080");
+        << "AD5144A" << "S 12 40" << QByteArray() << bytesChips("80804080");
     QTest::newRow("AD5144A read back of RDAC3")
-        << "AD5144A" << "S 12 40 32 03 P SR ? P" << bytes("40") << bytes("80804080");
+        << "AD5144A" << "S 12 40 32 03 P SR ? P" << bytesChips("40") << bytesChips("80804080");
     // The X9408 runs the whole write as one instruction at the stop.
     QTest::newRow("X9408 instruction waits for the stop")
-        << "X9408" << "S A1 3F" << QByteArray() << bytes("20202020");
+        << "X9408" << "S A1 3F" << QByteArray() << bytesChips("20202020");
     QTest::newRow("X9408 instruction at the stop")
-        << "X9408" << "S A1 3F P" << QByteArray() << bytes("203F2020");
+        << "X9408" << "S A1 3F P" << QByteArray() << bytesChips("203F2020");
     QTest::newRow("X9408 address alone")
-        << "X9408" << "S P S A2 P" << QByteArray() << bytes("20202020");
+        << "X9408" << "S P S A2 P" << QByteArray() << bytesChips("20202020");
     // Memory chips: registers past the memory read 0, the IVR pots' ACR lies past it.
     QTest::newRow("CAT24AA02 page write rolls over")
-        << "CAT24AA02" << "S 06 01 02 03 P S 06 SR ? ? ? P" << bytes("0102FF")
-        << bytes("03FFFFFF");
+        << "CAT24AA02" << "S 06 01 02 03 P S 06 SR ? ? ? P" << bytesChips("0102FF")
+        << bytesChips("03FFFFFF");
     QTest::newRow("ISL22343 EEPROM, ACR and past the memory")
         << "ISL22343" << "S 05 AB P S 05 SR ? P S 10 80 P S 10 SR ? P S 0F SR ? P"
-        << bytes("AB8000") << bytes("40404040");
+        << bytesChips("AB8000") << bytesChips("40404040");
     QTest::newRow("X95840 volatile wiper write keeps the IVR")
         << "X95840" << "S 08 80 P S 01 55 P S 01 SR ? P S 08 00 P S 01 SR ? P"
-        << bytes("5580") << bytes("80558080");
+        << bytesChips("5580") << bytesChips("80558080");
     QTest::newRow("X95840 wiper write stores the IVR")
         << "X95840" << "S 01 55 P S 08 80 P S 01 SR ? P S 08 00 P S 01 SR ? P"
-        << bytes("5555") << bytes("80558080");
+        << bytesChips("5555") << bytesChips("80558080");
 }
 
 void tst_SimChips::transfers_changeRegistersAndImage()
@@ -111,21 +111,21 @@ void tst_SimChips::imageEntry_loadsOverNewChipAndRoundTrips_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QByteArray>("image"); // bytes 0-3
 
-    QTest::newRow("CAT24AA02 empty") << "CAT24AA02" << QByteArray("{}") << bytes("FFFFFFFF");
-    QTest::newRow("ISL22343 empty") << "ISL22343" << QByteArray("{}") << bytes("40404040");
+    QTest::newRow("CAT24AA02 empty") << "CAT24AA02" << QByteArray("{}") << bytesChips("FFFFFFFF");
+    QTest::newRow("ISL22343 empty") << "ISL22343" << QByteArray("{}") << bytesChips("40404040");
     QTest::newRow("X95840 live wipers")
         << "X95840" << QByteArray(R"({"memory": "11223344", "wipers": "99"})")
-        << bytes("99223344");
-    QTest::newRow("AD5144A empty") << "AD5144A" << QByteArray("{}") << bytes("80808080");
+        << bytesChips("99223344");
+    QTest::newRow("AD5144A empty") << "AD5144A" << QByteArray("{}") << bytesChips("80808080");
     QTest::newRow("AD5144A wipers from the EEPROM")
-        << "AD5144A" << QByteArray(R"({"memory": "01020304"})") << bytes("01020304");
+        << "AD5144A" << QByteArray(R"({"memory": "01020304"})") << bytesChips("01020304");
     QTest::newRow("AD5144A live wipers")
         << "AD5144A" << QByteArray(R"({"memory": "01020304", "wipers": "99"})")
-        << bytes("99020304");
-    QTest::newRow("X9408 empty") << "X9408" << QByteArray("{}") << bytes("20202020");
+        << bytesChips("99020304");
+    QTest::newRow("X9408 empty") << "X9408" << QByteArray("{}") << bytesChips("20202020");
     QTest::newRow("X9408 wipers from R0")
         << "X9408" << QByteArray(R"({"memory": "0102030405060708090A0B0C0D0E0F10"})")
-        << bytes("0105090D");
+        << bytesChips("0105090D");
 }
 
 void tst_SimChips::imageEntry_loadsOverNewChipAndRoundTrips()
@@ -135,7 +135,7 @@ void tst_SimChips::imageEntry_loadsOverNewChipAndRoundTrips()
     QFETCH(QByteArray, image);
     auto chip = makeChip(type);
     QVERIFY(chip);
-    chip->poke(0, bytes("1A1A1A1A"));
+    chip->poke(0, bytesChips("1A1A1A1A"));
     QString error;
     QVERIFY2(chip->fromJson(entry(json), &error), qPrintable(error));
     QCOMPARE(chip->peek(0, 4), image);
@@ -153,11 +153,11 @@ void tst_SimChips::ds4520Status_readsPinsWhereInputsAllow_data()
     QTest::addColumn<QByteArray>("status");  // F8h F9h read
 
     QTest::newRow("released pins read high, bits 1-7 of F9h have no pin")
-        << bytes("FF01") << "FF FF" << bytes("FF01");
-    QTest::newRow("pin 7 held low outside") << bytes("7F01") << "FF 01" << bytes("7F01");
-    QTest::newRow("pins driven low") << bytes("FF01") << "0F 00" << bytes("0F00");
+        << bytesChips("FF01") << "FF FF" << bytesChips("FF01");
+    QTest::newRow("pin 7 held low outside") << bytesChips("7F01") << "FF 01" << bytesChips("7F01");
+    QTest::newRow("pins driven low") << bytesChips("FF01") << "0F 00" << bytesChips("0F00");
     QTest::newRow("status bits without a pin held high")
-        << bytes("FF7F") << "FF FF" << bytes("FF7F");
+        << bytesChips("FF7F") << "FF FF" << bytesChips("FF7F");
 }
 
 void tst_SimChips::ds4520Status_readsPinsWhereInputsAllow()

@@ -13,7 +13,7 @@ QByteArray send(SimWt32 &module, const QByteArray &line)
     return reply;
 }
 
-QJsonObject entry(const QByteArray &json)
+QJsonObject entryWt32(const QByteArray &json)
 {
     return QJsonDocument::fromJson(json).object();
 }
@@ -154,7 +154,7 @@ void tst_SimWt32::imageEntry_fitsModuleAndRoundTrips()
     QVERIFY(!module.isFitted());
     send(module, "info");
     QString error;
-    QVERIFY2(module.fromJson(entry(R"({"name": "VA15-BT1", "volume": 9, "hfp": true, "a2dp": "sink",
+    QVERIFY2(module.fromJson(entryWt32(R"({"name": "VA15-BT1", "volume": 9, "hfp": true, "a2dp": "sink",
                                         "pio": "1FF", "pairs": ["00:11:22:33:44:55 0102"]})"),
                              &error),
              qPrintable(error));
@@ -191,7 +191,7 @@ void tst_SimWt32::badImageEntry_isRefused()
     QFETCH(QString, message);
     SimWt32 module;
     QString error;
-    QVERIFY(!module.fromJson(entry(json), &error));
+    QVERIFY(!module.fromJson(entryWt32(json), &error));
     QVERIFY2(error.contains(message), qPrintable(error));
     QVERIFY(!module.isFitted());
 }

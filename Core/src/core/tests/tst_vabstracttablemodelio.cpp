@@ -9,7 +9,7 @@
 
 namespace {
 
-const QStringList kHeaders = {QStringLiteral("Name"), QStringLiteral("Value")};
+const QStringList kIoHeaders = {QStringLiteral("Name"), QStringLiteral("Value")};
 
 // Header texts that differ by role: "Shown" for display, "key" for edit.
 class TwoRoleHeaderModel : public TestTableModel
@@ -32,7 +32,7 @@ class DisplayHeaderModel : public TestTableModel
 {
 public:
     DisplayHeaderModel()
-        : TestTableModel(kHeaders)
+        : TestTableModel(kIoHeaders)
     {
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -43,24 +43,24 @@ public:
     }
 };
 
-enum class Import { JsonObject, JsonArray, JsonString, Strings, StringsList };
+enum class IoImport { JsonObject, JsonArray, JsonString, Strings, StringsList };
 
 // Appends the rows {"n0", "v0"} (and {"n1", "v1"} for the list forms).
-bool runImport(VAbstractTableModel &model, Import kind)
+bool runImport(VAbstractTableModel &model, IoImport kind)
 {
     const QJsonObject first{{"Name", "n0"}, {"Value", "v0"}};
     const QJsonObject second{{"Name", "n1"}, {"Value", "v1"}};
     switch (kind) {
-    case Import::JsonObject:
+    case IoImport::JsonObject:
         return model.insertFromJsonObject(first);
-    case Import::JsonArray:
+    case IoImport::JsonArray:
         return model.insertFromJsonArray({first, second});
-    case Import::JsonString:
+    case IoImport::JsonString:
         return model.insertFromJsonString(
             QStringLiteral("[{\"Name\":\"n0\",\"Value\":\"v0\"},{\"Name\":\"n1\",\"Value\":\"v1\"}]"));
-    case Import::Strings:
+    case IoImport::Strings:
         return model.insertFromStrings({"n0", "v0"});
-    case Import::StringsList:
+    case IoImport::StringsList:
         return model.insertFromStringsList({{"n0", "v0"}, {"n1", "v1"}});
     }
     return false;
@@ -68,7 +68,7 @@ bool runImport(VAbstractTableModel &model, Import kind)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Import)
+Q_DECLARE_METATYPE(IoImport)
 
 class tst_VAbstractTableModelIo : public QObject
 {
@@ -98,12 +98,12 @@ private slots:
 
 void tst_VAbstractTableModelIo::jsonString_roundTrip()
 {
-    TestTableModel source(kHeaders);
+    TestTableModel source(kIoHeaders);
     source.appendRow({QStringLiteral("a"), 2});
     const QString text = source.toJsonString();
     QCOMPARE(text, QStringLiteral("[{\"Name\":\"a\",\"Value\":2}]"));
 
-    TestTableModel target(kHeaders);
+    TestTableModel target(kIoHeaders);
     QVERIFY(target.insertFromJsonString(text));
     QCOMPARE(target.rowCount(), 1);
     QCOMPARE(target.data(target.index(0, 0)), QVariant("a"));
@@ -146,7 +146,7 @@ void tst_VAbstractTableModelIo::insertFromJsonString_failures()
     QFETCH(QString, message);
     QFETCH(QString, logged);
 
-    TestTableModel model(kHeaders);
+    TestTableModel model(kIoHeaders);
     QSignalSpy errors(&model, &VAbstractTableModel::error);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     CorvaneTest::LogCapture log;
@@ -167,7 +167,7 @@ void tst_VAbstractTableModelIo::insertFromJsonString_failures()
 
 void tst_VAbstractTableModelIo::jsonObject_missingMember_logsAndLeavesCellNull()
 {
-    TestTableModel model(kHeaders);
+    TestTableModel model(kIoHeaders);
     CorvaneTest::LogCapture log;
     QVERIFY(model.insertFromJsonObject(QJsonObject{{"Name", "a"}}));
 
@@ -184,7 +184,7 @@ void tst_VAbstractTableModelIo::jsonObject_missingMember_logsAndLeavesCellNull()
 
 void tst_VAbstractTableModelIo::jsonObject_membersFoundByName()
 {
-    TestTableModel model(kHeaders);
+    TestTableModel model(kIoHeaders);
     CorvaneTest::LogCapture log;
     QVERIFY(model.insertFromJsonArray(
         {QJsonObject{{"Extra", 1}, {"Value", true}, {"Name", QJsonValue()}}}));
@@ -195,7 +195,7 @@ void tst_VAbstractTableModelIo::jsonObject_membersFoundByName()
 
 void tst_VAbstractTableModelIo::jsonArray_nonObjectElement_givesNullRow()
 {
-    TestTableModel model(kHeaders);
+    TestTableModel model(kIoHeaders);
     CorvaneTest::LogCapture log;
     QVERIFY(model.insertFromJsonArray({5, QJsonObject{{"Name", "b"}, {"Value", 1}}}));
     QCOMPARE(model.rowCount(), 2);
@@ -206,26 +206,26 @@ void tst_VAbstractTableModelIo::jsonArray_nonObjectElement_givesNullRow()
 
 void tst_VAbstractTableModelIo::imports_data()
 {
-    QTest::addColumn<Import>("kind");
+    QTest::addColumn<IoImport>("kind");
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("dirty");
     QTest::addColumn<bool>("announced"); // one dataChanged over the new rows
 
-    QTest::newRow("json object") << Import::JsonObject << 1 << true << false;
-    QTest::newRow("json array") << Import::JsonArray << 2 << false << true;
-    QTest::newRow("json string") << Import::JsonString << 2 << false << true;
-    QTest::newRow("strings") << Import::Strings << 1 << true << true;
-    QTest::newRow("strings list") << Import::StringsList << 2 << true << true;
+    QTest::newRow("json object") << IoImport::JsonObject << 1 << true << false;
+    QTest::newRow("json array") << IoImport::JsonArray << 2 << false << true;
+    QTest::newRow("json string") << IoImport::JsonString << 2 << false << true;
+    QTest::newRow("strings") << IoImport::Strings << 1 << true << true;
+    QTest::newRow("strings list") << IoImport::StringsList << 2 << true << true;
 }
 
 void tst_VAbstractTableModelIo::imports()
 {
-    QFETCH(Import, kind);
+    QFETCH(IoImport, kind);
     QFETCH(int, rows);
     QFETCH(bool, dirty);
     QFETCH(bool, announced);
 
-    TestTableModel model(kHeaders);
+    TestTableModel model(kIoHeaders);
     model.appendRow({QStringLiteral("old"), 0});
     model.submit();
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -259,18 +259,18 @@ void tst_VAbstractTableModelIo::imports()
 
 void tst_VAbstractTableModelIo::imports_refusedInsertion_data()
 {
-    QTest::addColumn<Import>("kind");
-    QTest::newRow("json object") << Import::JsonObject;
-    QTest::newRow("json array") << Import::JsonArray;
-    QTest::newRow("strings") << Import::Strings;
-    QTest::newRow("strings list") << Import::StringsList;
+    QTest::addColumn<IoImport>("kind");
+    QTest::newRow("json object") << IoImport::JsonObject;
+    QTest::newRow("json array") << IoImport::JsonArray;
+    QTest::newRow("strings") << IoImport::Strings;
+    QTest::newRow("strings list") << IoImport::StringsList;
 }
 
 void tst_VAbstractTableModelIo::imports_refusedInsertion()
 {
-    QFETCH(Import, kind);
+    QFETCH(IoImport, kind);
 
-    TestTableModel model(kHeaders);
+    TestTableModel model(kIoHeaders);
     model.refuseInsert = true;
     CorvaneTest::LogCapture log;
     QVERIFY(!runImport(model, kind));
@@ -306,7 +306,7 @@ void tst_VAbstractTableModelIo::insertFromStrings_mismatchedCounts()
     QFETCH(QList<QStringList>, rows);
     QFETCH(QString, message);
 
-    TestTableModel model(kHeaders);
+    TestTableModel model(kIoHeaders);
     QSignalSpy aboutToInsert(&model, &QAbstractItemModel::rowsAboutToBeInserted);
     CorvaneTest::LogCapture log;
 
@@ -329,7 +329,7 @@ void tst_VAbstractTableModelIo::fromJsonObject_existingRow_setsBothValuesQuietly
 {
     QFETCH(bool, dirtyBefore);
 
-    TestTableModel model(kHeaders);
+    TestTableModel model(kIoHeaders);
     model.appendRow({QStringLiteral("a"), 1});
     model.appendRow({QStringLiteral("b"), 2});
     model.submit();
@@ -390,7 +390,7 @@ void tst_VAbstractTableModelIo::displayOnlyHeaders_exportAndImport()
 
 void tst_VAbstractTableModelIo::toStrings_convertsValuesToText()
 {
-    TestTableModel model(kHeaders);
+    TestTableModel model(kIoHeaders);
     model.appendRow({5});
     model.appendRow({QStringLiteral("x"), 2.5});
     QCOMPARE(model.toStrings(0), QStringList({"5", ""}));

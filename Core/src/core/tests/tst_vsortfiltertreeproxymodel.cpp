@@ -20,9 +20,9 @@ QList<TestNode> sampleTree()
     };
 }
 
-struct Fixture
+struct TreeProxyFixture
 {
-    explicit Fixture(const QList<TestNode> &nodes = sampleTree())
+    explicit TreeProxyFixture(const QList<TestNode> &nodes = sampleTree())
         : model(nodes)
     {
         model.refresh();
@@ -92,7 +92,7 @@ void tst_VSortFilterTreeProxyModel::search()
     QFETCH(QList<int>, searchColumns);
     QFETCH(QStringList, visible);
 
-    Fixture f;
+    TreeProxyFixture f;
     f.proxy.setSearchColumns(searchColumns);
     f.proxy.setSearchString(text, exclude);
     QCOMPARE(f.visible(), visible);
@@ -104,7 +104,7 @@ void tst_VSortFilterTreeProxyModel::search()
 
 void tst_VSortFilterTreeProxyModel::setSearchString_sameTwice_filtersOnce()
 {
-    Fixture f;
+    TreeProxyFixture f;
     QSignalSpy changed(&f.proxy, &QAbstractItemModel::dataChanged);
     QSignalSpy removed(&f.proxy, &QAbstractItemModel::rowsRemoved);
     f.proxy.setSearchString(QStringLiteral("gain"));
@@ -122,7 +122,7 @@ void tst_VSortFilterTreeProxyModel::setSearchString_sameTwice_filtersOnce()
 
 void tst_VSortFilterTreeProxyModel::search_followsSourceEdits()
 {
-    Fixture f;
+    TreeProxyFixture f;
     f.proxy.setSearchString(QStringLiteral("^fan$"));
     QVERIFY(f.visible().isEmpty());
     QModelIndex gain = f.model.index(0, 0, f.model.index(1, 0));
@@ -132,7 +132,7 @@ void tst_VSortFilterTreeProxyModel::search_followsSourceEdits()
 
 void tst_VSortFilterTreeProxyModel::matchValue_findsNestedRow()
 {
-    Fixture f;
+    TreeProxyFixture f;
     const QModelIndex found = f.proxy.matchValue(QStringLiteral("28"), 1, Qt::EditRole);
     QVERIFY(found.isValid());
     QCOMPARE(found.column(), 1);
@@ -143,7 +143,7 @@ void tst_VSortFilterTreeProxyModel::matchValue_findsNestedRow()
 
 void tst_VSortFilterTreeProxyModel::sortColumns_orderSiblings()
 {
-    Fixture f({
+    TreeProxyFixture f({
         {{"b", "k10"}, {{{"z", "2"}, {}}, {{"y", "10"}, {}}, {{"x", "1"}, {}}}},
         {{"a", "k2"}, {}},
         {{"c", "k2"}, {}},
@@ -157,7 +157,7 @@ void tst_VSortFilterTreeProxyModel::sortColumns_orderSiblings()
 
 void tst_VSortFilterTreeProxyModel::selectionRole_showsRole257()
 {
-    Fixture f;
+    TreeProxyFixture f;
     const QModelIndex supplyValue = f.proxy.index(0, 1, f.proxy.index(0, 0));
     QCOMPARE(supplyValue.data().toString(), QStringLiteral("s"));
     f.proxy.setUseSelectionRole(true);

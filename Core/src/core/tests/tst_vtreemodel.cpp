@@ -13,7 +13,7 @@ namespace {
 const int kSavedRole = Qt::UserRole + 16;
 
 // Two top-level rows, the first with two children (one of which has a child), the second with one.
-QList<TestNode> sampleTree()
+QList<TestNode> modelSampleTree()
 {
     return {
         {{"Power", "1"}, {{{"Supply", "2"}, {{{"Voltage", "28"}, {}}}}, {{"Fuse", "5"}, {}}}},
@@ -22,7 +22,7 @@ QList<TestNode> sampleTree()
 }
 
 // A record form's model: one column of headers, rows added by the form.
-class RecordModel : public VTreeRowEditModel
+class TreeRecordModel : public VTreeRowEditModel
 {
 protected:
     void setupModelData() override
@@ -31,9 +31,9 @@ protected:
     }
 };
 
-struct Fixture
+struct TreeFixture
 {
-    explicit Fixture(const QList<TestNode> &nodes = sampleTree(),
+    explicit TreeFixture(const QList<TestNode> &nodes = modelSampleTree(),
                      VCore::ModelOptions options = VCore::ModelNoOption)
         : model(nodes, options)
     {
@@ -106,7 +106,7 @@ void tst_VTreeModel::newModel_isEmpty()
 
 void tst_VTreeModel::refresh_buildsTreeAndReports()
 {
-    TestTreeModel model(sampleTree());
+    TestTreeModel model(modelSampleTree());
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     CorvaneTest::LogCapture log;
     model.refresh();
@@ -178,9 +178,9 @@ void tst_VTreeModel::roles()
     QFETCH(int, role);
     QFETCH(QVariant, expected);
 
-    QList<TestNode> nodes = sampleTree();
+    QList<TestNode> nodes = modelSampleTree();
     nodes[0].children[1].values[1] = QStringLiteral("bad");
-    Fixture f(nodes);
+    TreeFixture f(nodes);
     QVERIFY(f.model.setData(f.at({0, 0, 0}, 1), QStringLiteral("30")));
 
     const QVariant value = f.at(path, column).data(role);
@@ -210,7 +210,7 @@ void tst_VTreeModel::linkRoles_followOptions()
     QFETCH(QVariant, linkFlags);
     QFETCH(QVariant, cursor);
 
-    Fixture f(sampleTree(), VCore::ModelOptions(options));
+    TreeFixture f(modelSampleTree(), VCore::ModelOptions(options));
     f.model.linkColumn = 1;
     const QModelIndex link = f.at({1, 0}, 1);
     QCOMPARE(link.data(Qt::UserRole + 8), linkFlags);
@@ -223,7 +223,7 @@ void tst_VTreeModel::linkRoles_followOptions()
 
 void tst_VTreeModel::readOnly_onlyEditability()
 {
-    Fixture f;
+    TreeFixture f;
     const QModelIndex cell = f.at({0, 0}, 1);
     QVERIFY(f.model.itemIsEditable(cell));
     f.model.setReadOnly(true);
@@ -236,7 +236,7 @@ void tst_VTreeModel::readOnly_onlyEditability()
 
 void tst_VTreeModel::headers()
 {
-    Fixture f;
+    TreeFixture f;
     QSignalSpy changed(&f.model, &QAbstractItemModel::headerDataChanged);
     QCOMPARE(f.model.headerData(1, Qt::Horizontal), QVariant("Value"));
     QVERIFY(!f.model.headerData(2, Qt::Horizontal).isValid());
@@ -276,7 +276,7 @@ void tst_VTreeModel::setData()
     QFETCH(int, changes);
     QFETCH(bool, dirty);
 
-    Fixture f;
+    TreeFixture f;
     QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
     const QModelIndex supply = f.at({0, 0}, 1);
     QCOMPARE(f.model.setData(supply, value, role), accepted);
@@ -289,7 +289,7 @@ void tst_VTreeModel::setData()
 
 void tst_VTreeModel::submit_coversEveryTopLevelRow()
 {
-    Fixture f;
+    TreeFixture f;
     f.model.setData(f.at({0, 0, 0}, 1), QStringLiteral("30"));
     f.model.setData(f.at({1, 0}, 1), QStringLiteral("40"));
     f.model.setData(f.at({1}, 0), QStringLiteral("Sound"));
@@ -317,7 +317,7 @@ void tst_VTreeModel::submit_coversEveryTopLevelRow()
 
 void tst_VTreeModel::revert_coversEveryTopLevelRow()
 {
-    Fixture f;
+    TreeFixture f;
     f.model.setData(f.at({0, 0, 0}, 1), QStringLiteral("30"));
     f.model.setData(f.at({1, 0}, 1), QStringLiteral("40"));
     QVERIFY(f.model.insertRows(0, 1, f.at({1, 0})));
@@ -342,7 +342,7 @@ void tst_VTreeModel::revert_coversEveryTopLevelRow()
 
 void tst_VTreeModel::revert_keepsLoadedRowWithEmptyCell()
 {
-    Fixture f({{{"Power"}, {}}, {{"Audio", "3"}, {}}});
+    TreeFixture f({{{"Power"}, {}}, {{"Audio", "3"}, {}}});
     QVERIFY(!f.saved({0}, 1).isValid());
     f.model.setData(f.at({0}, 1), QStringLiteral("x"));
     f.model.revert();
@@ -360,7 +360,7 @@ void tst_VTreeModel::revert_keepsLoadedRowWithEmptyCell()
 
 void tst_VTreeModel::revertRows_rowThenChildrenLastFirst()
 {
-    Fixture f;
+    TreeFixture f;
     f.model.setData(f.at({0}, 1), QStringLiteral("a"));
     f.model.setData(f.at({0, 0}, 1), QStringLiteral("b"));
     f.model.setData(f.at({0, 0, 0}, 1), QStringLiteral("c"));
@@ -379,7 +379,7 @@ void tst_VTreeModel::revertRows_rowThenChildrenLastFirst()
 
 void tst_VTreeModel::revertRow_ofNewRowTakesItsSubtree()
 {
-    Fixture f;
+    TreeFixture f;
     QVERIFY(f.model.insertRows(0, 1, f.at({1})));
     QVERIFY(f.model.insertRows(0, 2, f.at({1, 0})));
     const QPersistentModelIndex gain(f.at({1, 1}));
@@ -415,7 +415,7 @@ void tst_VTreeModel::insertRemoveRows_refused()
     QFETCH(int, position);
     QFETCH(int, count);
 
-    Fixture f;
+    TreeFixture f;
     QSignalSpy inserted(&f.model, &QAbstractItemModel::rowsAboutToBeInserted);
     QSignalSpy removed(&f.model, &QAbstractItemModel::rowsAboutToBeRemoved);
     const QModelIndex power = f.at({0});
@@ -427,7 +427,7 @@ void tst_VTreeModel::insertRemoveRows_refused()
 
 void tst_VTreeModel::columns_insertAndRemove()
 {
-    Fixture f;
+    TreeFixture f;
     QVERIFY(f.model.insertColumns(1, 1));
     QCOMPARE(f.model.columnCount(), 3);
     QVERIFY(!f.value({0, 0, 0}, 1).isValid());
@@ -478,7 +478,7 @@ void tst_VTreeModel::moveRows()
     QFETCH(bool, moved);
     QFETCH(QStringList, childrenOfTarget);
 
-    Fixture f;
+    TreeFixture f;
     QSignalSpy moves(&f.model, &QAbstractItemModel::rowsMoved);
     const QModelIndex target = f.at(to);
     QCOMPARE(f.model.moveRows(f.at(from), row, count, target, child), moved);
@@ -493,7 +493,7 @@ void tst_VTreeModel::moveRows()
 
 void tst_VTreeModel::copy_copiesCurrentValues()
 {
-    Fixture f;
+    TreeFixture f;
     QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
     QVERIFY(f.model.copy(f.at({1, 0}), f.at({0, 1}, 1)));
     QCOMPARE(f.value({0, 1}, 0), QVariant("Gain"));
@@ -508,7 +508,7 @@ void tst_VTreeModel::copy_copiesCurrentValues()
 
 void tst_VTreeModel::clear_keepsHeaders()
 {
-    Fixture f;
+    TreeFixture f;
     f.model.clear();
     QCOMPARE(f.model.rowCount(), 0);
     QCOMPARE(f.model.columnCount(), 2);
@@ -517,7 +517,7 @@ void tst_VTreeModel::clear_keepsHeaders()
 
 void tst_VTreeModel::rowEditModel_submitsRowByRow()
 {
-    RecordModel model;
+    TreeRecordModel model;
     model.refresh();
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(model.insertRows(0, 1));

@@ -9,9 +9,9 @@
 
 namespace {
 
-struct Fixture
+struct UniqueFixture
 {
-    explicit Fixture(const QStringList &values)
+    explicit UniqueFixture(const QStringList &values)
         : source(values)
     {
         proxy.setSourceModel(&source);
@@ -83,14 +83,14 @@ void tst_VUniqueValuesProxyModel::firstOfEachValue()
     QFETCH(bool, emptyAllowed);
     QFETCH(QList<int>, shown);
 
-    Fixture f(values);
+    UniqueFixture f(values);
     f.proxy.setEmptyItemsAllowed(emptyAllowed);
     QCOMPARE(f.shownRows(), shown);
 }
 
 void tst_VUniqueValuesProxyModel::sourceEdit_rebuildsMap()
 {
-    Fixture f(kValues);
+    UniqueFixture f(kValues);
     QVERIFY(f.source.setData(f.source.index(0, 0), QStringLiteral("C")));
     // Row 0 shows its new value and row 2 is now the first "A".
     QCOMPARE(f.shownRows(), (QList<int>{0, 1, 2, 3}));
@@ -113,7 +113,7 @@ void tst_VUniqueValuesProxyModel::sourceRows_rebuildMap()
     QFETCH(QString, change);
     QFETCH(QList<int>, shown);
 
-    Fixture f(kValues);
+    UniqueFixture f(kValues);
     if (change == QLatin1String("insert")) {
         // An inserted row is empty at first, then filled: the map must follow both steps.
         QVERIFY(f.source.insertRows(0, 1));
@@ -134,7 +134,7 @@ void tst_VUniqueValuesProxyModel::sourceRows_rebuildMap()
 
 void tst_VUniqueValuesProxyModel::modelColumn_choosesColumn()
 {
-    Fixture f(kValues);
+    UniqueFixture f(kValues);
     QSignalSpy reset(&f.proxy, &QAbstractItemModel::modelReset);
     // The list model has one column: another column holds no values, all texts are empty.
     f.proxy.setModelColumn(1);
@@ -175,7 +175,7 @@ void tst_VUniqueValuesProxyModel::progress()
 
 void tst_VUniqueValuesProxyModel::setEmptyItemsAllowed_sameValue_noRebuild()
 {
-    Fixture f(kValues);
+    UniqueFixture f(kValues);
     QSignalSpy progress(&f.proxy, &VUniqueValuesProxyModel::progressChanged);
     f.proxy.setEmptyItemsAllowed(true);
     QCOMPARE(progress.count(), 0);
@@ -185,7 +185,7 @@ void tst_VUniqueValuesProxyModel::setEmptyItemsAllowed_sameValue_noRebuild()
 
 void tst_VUniqueValuesProxyModel::newSource_dropsOldOne()
 {
-    Fixture f(kValues);
+    UniqueFixture f(kValues);
     QStringListModel other(QStringList{"x", "x"});
     f.proxy.setSourceModel(&other);
     QCOMPARE(f.shownRows(), QList<int>{0});

@@ -9,14 +9,14 @@
 
 namespace {
 
-const int oneExistingFile = 1;
+const int oneExistingFilePdf = 1;
 const QLatin1String pdfSuffix(".pdf");
 
 } // namespace
 
 VPdfFileChooser::VPdfFileChooser(QWidget *parent) : VFileChooser(parent), m_pdfAction(nullptr)
 {
-    setFileMode(oneExistingFile);
+    setFileMode(oneExistingFilePdf);
     setFilter(QStringLiteral("*.pdf"));
     m_pdfAction = addAction(QIcon(QStringLiteral(":/images/pdf")), QLineEdit::TrailingPosition);
     m_pdfAction->setToolTip(tr("Click to view in Pdf Viewer."));

@@ -142,6 +142,8 @@ void tst_ActionButtons::checkableClick_togglesActionOnce()
     BOTH_BUTTONS(checkableClick_togglesActionOnce)
 }
 
+#undef BOTH_BUTTONS
+
 void tst_ActionButtons::destroyedAction_forgotten()
 {
     VActionButton button;

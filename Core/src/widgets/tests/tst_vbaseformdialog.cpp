@@ -52,8 +52,6 @@ const char *const invalidStyle = "border: 1.5px red; background-color: #FFD2D7;"
 
 } // namespace
 
-Q_DECLARE_METATYPE(VCore::EditTypes)
-
 class tst_VBaseFormDialog : public QObject
 {
     Q_OBJECT

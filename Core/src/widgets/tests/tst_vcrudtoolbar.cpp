@@ -11,11 +11,11 @@
 
 namespace {
 
-using Options = VCrudToolBar::Options;
+using ToolbarOptions = VCrudToolBar::Options;
 
-Options bits(uint value)
+ToolbarOptions bits(uint value)
 {
-    return Options(QFlag(int(value)));
+    return ToolbarOptions(QFlag(int(value)));
 }
 
 // Every item of the tool bar by a short name, in its left-to-right order.
@@ -156,7 +156,7 @@ void tst_VCrudToolBar::construction_nothingHiddenNoOptions()
     all.removeOne(QStringLiteral("searchSep"));
     QCOMPARE(visibleItems(bar), all);
     // An unchanged word changes nothing: no tool tip, Enter still searches.
-    bar.setOptions(Options());
+    bar.setOptions(ToolbarOptions());
     QVERIFY(bar.searchLineEdit()->toolTip().isEmpty());
     QSignalSpy search(&bar, &VCrudToolBar::searchTriggered);
     typeText(bar, QStringLiteral("ab"));
@@ -256,7 +256,7 @@ void tst_VCrudToolBar::presets_returnExactMasksAndShowListedItems()
     QFETCH(QStringList, visible);
 
     VCrudToolBar bar;
-    Options result;
+    ToolbarOptions result;
     if (preset == QLatin1String("refresh"))
         result = bar.setOptionsRefreshOnly(a, b);
     else if (preset == QLatin1String("form"))
@@ -271,7 +271,7 @@ void tst_VCrudToolBar::presets_returnExactMasksAndShowListedItems()
 void tst_VCrudToolBar::presets_keepEarlierBits()
 {
     VCrudToolBar bar;
-    const Options formEdit = bar.setOptionsFormEdit(true, false, true);
+    const ToolbarOptions formEdit = bar.setOptionsFormEdit(true, false, true);
     // A record editor then hides Refresh, Export to Csv and the record separator.
     bar.setOptions(formEdit | bits(0x1021));
     QCOMPARE(visibleItems(bar), QStringList({"new", "copy", "edit", "delete", "searchSep",
@@ -383,7 +383,7 @@ void tst_VCrudToolBar::exclude_leavesPendingDelayedSearchToTimer()
 void tst_VCrudToolBar::repeatedOptions_oneConnectionPerMode()
 {
     VCrudToolBar bar;
-    const Options asYouType = VCrudToolBar::SearchAsYouType;
+    const ToolbarOptions asYouType = VCrudToolBar::SearchAsYouType;
     bar.setOptions(asYouType);
     bar.setOptions(asYouType);
     QSignalSpy search(&bar, &VCrudToolBar::searchTriggered);
@@ -457,7 +457,7 @@ void tst_VCrudToolBar::hiddenAction_keepsEnabledState()
     VCrudToolBar bar;
     bar.setOptionsRefreshOnly(false, false);
     bar.enableSubmit();
-    bar.setOptions(Options());
+    bar.setOptions(ToolbarOptions());
     QVERIFY(bar.saveAction()->isEnabled());
     QVERIFY(!bar.csvAction()->isEnabled());
 }

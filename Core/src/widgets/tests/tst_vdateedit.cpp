@@ -14,7 +14,7 @@ CDateEdit *editor(VDateEdit &edit)
     return edit.findChild<CDateEdit *>();
 }
 
-QToolButton *button(VDateEdit &edit, const QString &text)
+QToolButton *buttonDateEdit(VDateEdit &edit, const QString &text)
 {
     const auto buttons = edit.findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
     for (QToolButton *b : buttons) {
@@ -56,8 +56,8 @@ void tst_VDateEdit::construction_formatButtonsAndProperty()
     QVERIFY(editor(edit));
     QVERIFY(editor(edit)->calendarPopup());
     QCOMPARE(editor(edit)->displayFormat(), QStringLiteral("MMMM dd, yyyy"));
-    QVERIFY(button(edit, QStringLiteral("Today")));
-    QVERIFY(!button(edit, QStringLiteral("Clear"))->isHidden());
+    QVERIFY(buttonDateEdit(edit, QStringLiteral("Today")));
+    QVERIFY(!buttonDateEdit(edit, QStringLiteral("Clear"))->isHidden());
     QCOMPARE(QString::fromLatin1(edit.metaObject()->userProperty().name()), QStringLiteral("date"));
 
     edit.setProperty("date", QDate(2024, 3, 5));
@@ -65,7 +65,7 @@ void tst_VDateEdit::construction_formatButtonsAndProperty()
     QCOMPARE(edit.property("date").toDate(), QDate(2024, 3, 5));
 
     VDateEdit required(nullptr, false);
-    QVERIFY(button(required, QStringLiteral("Clear"))->isHidden());
+    QVERIFY(buttonDateEdit(required, QStringLiteral("Clear"))->isHidden());
     QVERIFY(editor(required)->specialValueText().isEmpty());
 }
 
@@ -118,7 +118,7 @@ void tst_VDateEdit::clear_emitsMinimumButReadsNull()
     edit.setDate(QDate(2022, 8, 9));
     QSignalSpy changed(&edit, &VDateEdit::dateChanged);
     QSignalSpy timeChanged(&edit, &VDateEdit::dateTimeChanged);
-    button(edit, QStringLiteral("Clear"))->click();
+    buttonDateEdit(edit, QStringLiteral("Clear"))->click();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toDate(), edit.minimumDate());
     QCOMPARE(timeChanged.count(), 1);
@@ -132,7 +132,7 @@ void tst_VDateEdit::today_setsNow()
     edit.setDate(VCore::nullDate());
     QSignalSpy changed(&edit, &VDateEdit::dateChanged);
     const QDateTime before = QDateTime::currentDateTime();
-    button(edit, QStringLiteral("Today"))->click();
+    buttonDateEdit(edit, QStringLiteral("Today"))->click();
     const QDateTime after = QDateTime::currentDateTime();
     QCOMPARE(changed.count(), 1);
     QVERIFY(edit.date() == before.date() || edit.date() == after.date());
@@ -143,8 +143,8 @@ void tst_VDateEdit::today_setsNow()
 void tst_VDateEdit::readOnlyOrDisabled_disablesButtons()
 {
     VDateEdit edit(nullptr, true);
-    QToolButton *today = button(edit, QStringLiteral("Today"));
-    QToolButton *clear = button(edit, QStringLiteral("Clear"));
+    QToolButton *today = buttonDateEdit(edit, QStringLiteral("Today"));
+    QToolButton *clear = buttonDateEdit(edit, QStringLiteral("Clear"));
     edit.setReadOnly(true);
     QVERIFY(edit.isReadOnly());
     QVERIFY(!today->isEnabled() && !clear->isEnabled());

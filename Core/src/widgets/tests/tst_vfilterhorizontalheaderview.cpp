@@ -9,7 +9,7 @@
 
 namespace {
 
-const int columnCount = 8;
+const int columnCountFilter = 8;
 const int sectionWidth = 80;
 const int bandHeight = 24;
 
@@ -18,12 +18,12 @@ struct FilterTable
 {
     FilterTable()
     {
-        model.setColumnCount(columnCount);
+        model.setColumnCount(columnCountFilter);
         model.setRowCount(3);
         header = new VFilterHorizontalHeaderView(&view);
         view.setHorizontalHeader(header);
         view.setModel(&model);
-        for (int c = 0; c < columnCount; ++c)
+        for (int c = 0; c < columnCountFilter; ++c)
             header->resizeSection(c, sectionWidth);
         QObject::connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, header,
                          &VFilterHorizontalHeaderView::onScroll);

@@ -37,8 +37,8 @@ bool dragEnterAccepted(VImageFileLabel &label, const QMimeData *data)
 // Like a user's drag: the drop reaches only a widget that accepted the drag when it entered.
 bool drop(VImageFileLabel &label, const QMimeData *data)
 {
-    QScopedPointer<QMimeData> picture(urlData({QStringLiteral("/p/entered.png")}));
-    if (!dragEnterAccepted(label, picture.data()))
+    QScopedPointer<QMimeData> pictureLabel(urlData({QStringLiteral("/p/entered.png")}));
+    if (!dragEnterAccepted(label, pictureLabel.data()))
         return false;
     QDropEvent event(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&label, &event);
@@ -53,7 +53,7 @@ public:
     using VImageFileLabel::dragMoveEvent;
 };
 
-VClickableLabel *picture(VImageFileLabel &label)
+VClickableLabel *pictureLabel(VImageFileLabel &label)
 {
     return label.findChild<VClickableLabel *>();
 }
@@ -102,8 +102,8 @@ void tst_VImageFileLabel::construction_chooserWithPictureFilter()
     QCOMPARE(chooser->property("filter").toString(),
              QStringLiteral("Images *.png *.jpg *.bmp *.gif"));
     QVERIFY(label.acceptDrops());
-    QVERIFY(picture(label));
-    QCOMPARE(picture(label)->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(pictureLabel(label));
+    QCOMPARE(pictureLabel(label)->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(label.fileName().isEmpty());
 }
 
@@ -181,7 +181,7 @@ void tst_VImageFileLabel::setFileName_showsPictureAndSignals()
     label.setProperty("fileName", m_png);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(label.fileName(), m_png);
-    QMovie *movie = picture(label)->movie();
+    QMovie *movie = pictureLabel(label)->movie();
     QVERIFY(movie);
     QCOMPARE(movie->fileName(), m_png);
     QVERIFY(movie->isValid());
@@ -189,18 +189,18 @@ void tst_VImageFileLabel::setFileName_showsPictureAndSignals()
 
     label.setFileName(m_bluePng);
     QCOMPARE(changed.count(), 2);
-    QCOMPARE(picture(label)->movie()->fileName(), m_bluePng);
+    QCOMPARE(pictureLabel(label)->movie()->fileName(), m_bluePng);
 }
 
 void tst_VImageFileLabel::setFileName_sameNameChangesNothing()
 {
     VImageFileLabel label;
     label.setFileName(m_png);
-    QMovie *shown = picture(label)->movie();
+    QMovie *shown = pictureLabel(label)->movie();
     QSignalSpy changed(&label, &VImageFileLabel::fileChanged);
     label.setFileName(m_png);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(picture(label)->movie(), shown);
+    QCOMPARE(pictureLabel(label)->movie(), shown);
 }
 
 void tst_VImageFileLabel::setFileName_emptyClearsPicture()
@@ -211,7 +211,7 @@ void tst_VImageFileLabel::setFileName_emptyClearsPicture()
     label.setFileName(QString());
     QCOMPARE(changed.count(), 1);
     QVERIFY(changed.constFirst().constFirst().toString().isEmpty());
-    QVERIFY(!picture(label)->movie());
+    QVERIFY(!pictureLabel(label)->movie());
     QVERIFY(label.fileName().isEmpty());
 }
 
@@ -227,7 +227,7 @@ void tst_VImageFileLabel::pictureClick_opensFileDialog()
     });
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(picture(label), &press);
+    QApplication::sendEvent(pictureLabel(label), &press);
     QVERIFY(answer.answered());
     QCOMPARE(filter, QStringLiteral("Images *.png *.jpg *.bmp *.gif"));
     QVERIFY(label.fileName().isEmpty());

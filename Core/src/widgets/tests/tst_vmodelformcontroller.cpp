@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-Q_DECLARE_METATYPE(VCore::EditTypes)
-
 namespace {
 
 // A second form for the same records, to replace the first in the registry.
@@ -23,9 +21,9 @@ class RadioViewForm : public RadioForm
 };
 
 // What the user saw of the form, and the button pressed ("OK" or "Cancel", or "Close").
-struct FormUser
+struct ControllerFormUser
 {
-    explicit FormUser(const QString &pressed, int channels = -1)
+    explicit ControllerFormUser(const QString &pressed, int channels = -1)
         : press(pressed), setChannels(channels)
     {
     }
@@ -204,7 +202,7 @@ void tst_VModelFormController::editRecord_opensFormByEditType()
     // A new record or a copy is added by the caller before the form opens.
     const int row = model.addRadio(7, QStringLiteral("Ground"), 3, submitted);
 
-    FormUser user(press, readOnly ? -1 : 5);
+    ControllerFormUser user(press, readOnly ? -1 : 5);
     CorvaneTest::ModalAnswerer answer(std::ref(user));
     QCOMPARE(VModelFormController::editRecord(model.index(row, 0), editType, readOnly), accepted);
     QVERIFY(answer.answered());
@@ -231,7 +229,7 @@ void tst_VModelFormController::editRecord_cancelRevertsToSavedState()
     const int row = model.addRadio(7, QStringLiteral("Ground"), 3);
     const int added = model.addRadio(8, QStringLiteral("New"), 1, false);
 
-    FormUser user(QStringLiteral("Cancel"), 9);
+    ControllerFormUser user(QStringLiteral("Cancel"), 9);
     CorvaneTest::ModalAnswerer answer(std::ref(user));
     QVERIFY(!VModelFormController::editRecord(model.index(row, 0), VCore::EditRecord, false));
     QVERIFY(answer.answered());
@@ -312,7 +310,7 @@ void tst_VModelFormController::formObject_withView_signalsAroundTheEdit()
                 afterCancelled = cancelled;
             });
 
-    FormUser user(press, 4);
+    ControllerFormUser user(press, 4);
     CorvaneTest::ModalAnswerer answer(std::ref(user));
     QCOMPARE(formObject.editRecord(index, editType, false, 2), accepted);
     QVERIFY(answer.answered());
@@ -357,7 +355,7 @@ void tst_VModelFormController::formObject_withoutView_onlyIndexSet()
     QSignalSpy before(&formObject, &VModelFormObject::formBeforeEditRecord);
     QSignalSpy indexSet(&formObject, &VModelFormObject::formModelIndexSet);
     QSignalSpy after(&formObject, &VModelFormObject::formAfterEditRecord);
-    FormUser user(QStringLiteral("OK"), 4);
+    ControllerFormUser user(QStringLiteral("OK"), 4);
     CorvaneTest::ModalAnswerer answer(std::ref(user));
     QVERIFY(formObject.editRecord(model.index(row, 0), VCore::EditRecord, false, -1));
     QCOMPARE(before.count(), 0);

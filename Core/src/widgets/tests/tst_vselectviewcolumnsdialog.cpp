@@ -47,7 +47,7 @@ QCheckBox *showAll(VSelectViewColumnsDialog &dialog)
     return dialog.findChild<QCheckBox *>();
 }
 
-QPushButton *button(VSelectViewColumnsDialog &dialog, const QString &text)
+QPushButton *buttonColumns(VSelectViewColumnsDialog &dialog, const QString &text)
 {
     for (QPushButton *b : dialog.findChildren<QPushButton *>()) {
         if (b->text() == text)
@@ -113,8 +113,8 @@ void tst_VSelectViewColumnsDialog::construction_captionsButtonsAndName()
     QCOMPARE(showAll(dialog)->toolTip(),
              QStringLiteral("When checked, displays all of the available columns in the list below.\n"
                             "Uncheck to hide fields that are used 'under the hood'."));
-    QVERIFY(button(dialog, QStringLiteral("Select All")));
-    QVERIFY(button(dialog, QStringLiteral("Select None")));
+    QVERIFY(buttonColumns(dialog, QStringLiteral("Select All")));
+    QVERIFY(buttonColumns(dialog, QStringLiteral("Select None")));
     auto *box = dialog.findChild<QDialogButtonBox *>();
     QCOMPARE(box->button(QDialogButtonBox::Ok)->text(), QStringLiteral("&OK"));
     QVERIFY(!box->button(QDialogButtonBox::Cancel)->isHidden());
@@ -202,7 +202,7 @@ void tst_VSelectViewColumnsDialog::unlistedColumns_keepVisibility()
     view.setColumnHidden(3, true);
     VSelectViewColumnsDialog dialog(&view);
     dialog.show();
-    button(dialog, QStringLiteral("Select All"))->click();
+    buttonColumns(dialog, QStringLiteral("Select All"))->click();
     dialog.accept();
     QVERIFY(view.isColumnHidden(3));
     QVERIFY(!view.isColumnHidden(4));
@@ -243,7 +243,7 @@ void tst_VSelectViewColumnsDialog::shownAgain_keepsWidthOrGetsMinimum()
 
     VSelectViewColumnsDialog dialog(&view);
     dialog.show();
-    button(dialog, QStringLiteral("Select All"))->click();
+    buttonColumns(dialog, QStringLiteral("Select All"))->click();
     setChecked(dialog, QStringLiteral("Part Number"), true);
     dialog.accept();
     QCOMPARE(view.columnWidth(0), 40);  // shown but zero wide
@@ -259,7 +259,7 @@ void tst_VSelectViewColumnsDialog::selectAllNone_actOnListedItemsOnly()
     view.setColumnHidden(3, true);
     VSelectViewColumnsDialog dialog(&view);
     dialog.show();
-    button(dialog, QStringLiteral("Select None"))->click();
+    buttonColumns(dialog, QStringLiteral("Select None"))->click();
     for (int r = 0; r < list(dialog)->count(); ++r)
         QCOMPARE(list(dialog)->item(r)->checkState(), Qt::Unchecked);
     dialog.accept();
@@ -268,7 +268,7 @@ void tst_VSelectViewColumnsDialog::selectAllNone_actOnListedItemsOnly()
 
     VSelectViewColumnsDialog again(&view);
     again.show();
-    button(again, QStringLiteral("Select All"))->click();
+    buttonColumns(again, QStringLiteral("Select All"))->click();
     for (int r = 0; r < list(again)->count(); ++r)
         QCOMPARE(list(again)->item(r)->checkState(), Qt::Checked);
     again.accept();

@@ -74,7 +74,7 @@ struct PartsScreen
     VTableView *view;
 };
 
-QByteArray contents(const QString &fileName)
+QByteArray contentsWidgets(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -178,7 +178,7 @@ void tst_VTableAndTreeViewWidgets::tableWidgetExportWritesVisibleColumns()
     screen.widget->toolBar()->csvAction()->trigger();
     QCOMPARE(seen, (QStringList{"QFileDialog", "QMessageBox"}));
     QCOMPARE(answer.title(), QStringLiteral("File Saved"));
-    QCOMPARE(contents(fileName), QByteArray("\"Name\",\"Size\"\n\"Antenna\",\"10\"\n\"Cable, long\",\"20\"\n"));
+    QCOMPARE(contentsWidgets(fileName), QByteArray("\"Name\",\"Size\"\n\"Antenna\",\"10\"\n\"Cable, long\",\"20\"\n"));
 }
 
 void tst_VTableAndTreeViewWidgets::treeWidgetToolBar()

@@ -75,7 +75,7 @@ QAction *entry(const QMenu *menu, const QString &text)
     return nullptr;
 }
 
-QByteArray contents(const QString &fileName)
+QByteArray contentsTableView(const QString &fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -275,7 +275,7 @@ void tst_VTableView::exportEntries_writeColumnsInShownOrder()
         2);
     action->trigger();
     QCOMPARE(answer.answeredCount(), 2);
-    QCOMPARE(contents(fileName), expected);
+    QCOMPARE(contentsTableView(fileName), expected);
 }
 
 void tst_VTableView::export_success_showsFileSaved()
@@ -303,7 +303,7 @@ void tst_VTableView::export_hiddenColumnsOnly_writesNoColumn()
         view.setColumnHidden(column, true);
     CorvaneTest::ModalAnswerer box(QMessageBox::Ok);
     view.writeToCsv(fileName, true, Qt::DisplayRole);
-    QCOMPARE(contents(fileName), QByteArray("\n\n\n"));
+    QCOMPARE(contentsTableView(fileName), QByteArray("\n\n\n"));
 }
 
 void tst_VTableView::export_failure_showsSaveError()

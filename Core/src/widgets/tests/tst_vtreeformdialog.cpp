@@ -12,8 +12,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-Q_DECLARE_METATYPE(VCore::EditTypes)
-
 namespace {
 
 enum Column { Name, Channels };
@@ -111,7 +109,7 @@ struct EditedStation
     RadioTreeForm form;
 };
 
-QPushButton *button(QDialog &dialog, QDialogButtonBox::StandardButton which)
+QPushButton *buttonTreeForm(QDialog &dialog, QDialogButtonBox::StandardButton which)
 {
     return dialog.findChild<QDialogButtonBox *>()->button(which);
 }
@@ -136,7 +134,7 @@ void tst_VTreeFormDialog::construction_named()
 {
     VTreeFormDialog form;
     QCOMPARE(form.objectName(), QStringLiteral("VTreeFormDialog"));
-    QCOMPARE(button(form, QDialogButtonBox::Cancel)->text(), QStringLiteral("&Close"));
+    QCOMPARE(buttonTreeForm(form, QDialogButtonBox::Cancel)->text(), QStringLiteral("&Close"));
 }
 
 void tst_VTreeFormDialog::ok_submitsTheRecordRowOnly()
@@ -149,7 +147,7 @@ void tst_VTreeFormDialog::ok_submitsTheRecordRowOnly()
     QCOMPARE(model.value(0, Channels), QVariant(6));
 
     QSignalSpy submitted(&model, &VTreeModel::dataSubmitted);
-    button(form, QDialogButtonBox::Ok)->click();
+    buttonTreeForm(form, QDialogButtonBox::Ok)->click();
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(model.saved(0, Channels), QVariant(6));
     QCOMPARE(model.saved(1, Channels), QVariant(3));
@@ -163,7 +161,7 @@ void tst_VTreeFormDialog::accept_refusesInvalidRecord()
     EditedStation edited;
     auto &[model, form] = edited;
     form.channels->setValue(0);
-    QVERIFY(!button(form, QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(!buttonTreeForm(form, QDialogButtonBox::Ok)->isEnabled());
 
     QSignalSpy submitted(&model, &VTreeModel::dataSubmitted);
     QMetaObject::invokeMethod(&form, "accept");
@@ -181,7 +179,7 @@ void tst_VTreeFormDialog::cancel_editedRowBackToSavedValues()
     form.name->setText(QStringLiteral("typed"));
     form.commitData(form.name);
 
-    button(form, QDialogButtonBox::Cancel)->click();
+    buttonTreeForm(form, QDialogButtonBox::Cancel)->click();
     QCOMPARE(form.result(), int(QDialog::Rejected));
     QCOMPARE(model.value(0, Channels), QVariant(2));
     QCOMPARE(model.value(0, Name), QVariant(QStringLiteral("Tower")));
@@ -217,7 +215,7 @@ void tst_VTreeFormDialog::cancel_newOrCopiedRowRemoved()
     RadioTreeForm form;
     form.setModelIndex(model.radio(2), editType);
     form.show();
-    button(form, QDialogButtonBox::Cancel)->click();
+    buttonTreeForm(form, QDialogButtonBox::Cancel)->click();
     QCOMPARE(model.rowCount(model.base()), 2);
     QCOMPARE(model.value(0, Name), QVariant(QStringLiteral("Tower")));
     QCOMPARE(model.value(1, Name), QVariant(QStringLiteral("Ground")));
@@ -233,7 +231,7 @@ void tst_VTreeFormDialog::withoutModel_onlyFinishes()
 
     RadioTreeForm rejected;
     rejected.show();
-    button(rejected, QDialogButtonBox::Cancel)->click();
+    buttonTreeForm(rejected, QDialogButtonBox::Cancel)->click();
     QCOMPARE(rejected.result(), int(QDialog::Rejected));
     QVERIFY(!rejected.isVisible());
 }

@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr int LinkRole = Qt::UserRole + 7;
-constexpr int LinkFlagsRole = Qt::UserRole + 8;
+constexpr int TreeViewLinkRole = Qt::UserRole + 7;
+constexpr int TreeViewLinkFlagsRole = Qt::UserRole + 8;
 
 // A > A1 > A1a > A1a1, A > A2, B; three columns.
-QStandardItemModel *treeModel(QObject *parent)
+QStandardItemModel *treeModelTreeView(QObject *parent)
 {
     auto *model = new QStandardItemModel(0, 3, parent);
     auto row = [](const QString &name) {
@@ -118,7 +118,7 @@ private slots:
 void tst_VTreeView::init()
 {
     m_view = new VTreeView;
-    m_model = treeModel(m_view);
+    m_model = treeModelTreeView(m_view);
     m_view->setModel(m_model);
     m_view->resize(500, 400);
     m_view->show();
@@ -209,8 +209,8 @@ void tst_VTreeView::link_flagsKeepCellClosed()
     QFETCH(int, flags);
     QFETCH(int, opened);
     const QModelIndex cell = node({"B"}).sibling(1, 1);
-    m_model->setData(cell, "https://example.com/b", LinkRole);
-    m_model->setData(cell, flags, LinkFlagsRole);
+    m_model->setData(cell, "https://example.com/b", TreeViewLinkRole);
+    m_model->setData(cell, flags, TreeViewLinkFlagsRole);
     QSignalSpy clicked(m_view, &VTreeView::linkClicked);
     emit m_view->doubleClicked(cell);
     QCOMPARE(clicked.count(), opened);
@@ -225,14 +225,14 @@ void tst_VTreeView::headerState_savedAndRestoredByObjectName()
 
     VTreeView same;
     same.setObjectName("tree");
-    same.setModel(treeModel(&same));
+    same.setModel(treeModelTreeView(&same));
     same.restoreState();
     QVERIFY(same.isColumnHidden(2));
     QCOMPARE(same.visibleColumns(), (QList<int>{0, 1}));
 
     VTreeView other;
     other.setObjectName("otherTree");
-    other.setModel(treeModel(&other));
+    other.setModel(treeModelTreeView(&other));
     other.restoreState();
     QVERIFY(!other.isColumnHidden(2));
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-const char *const invalidStyle = "border: 1.5px red; background-color: #FFD2D7;";
+const char *const invalidStyleWidgets = "border: 1.5px red; background-color: #FFD2D7;";
 
 // One row, one column, mapped to one editor that the tests change like a user would.
 struct MappedEditor
@@ -270,7 +270,7 @@ void tst_VWidgets::showWidgetInvalid_setsAndRemovesStyleSheet()
     QLineEdit edit;
     edit.setStyleSheet(QStringLiteral("color: green;"));
     VWidgets::showWidgetInvalid(&edit, true);
-    QCOMPARE(edit.styleSheet(), QLatin1String(invalidStyle));
+    QCOMPARE(edit.styleSheet(), QLatin1String(invalidStyleWidgets));
     VWidgets::showWidgetInvalid(&edit, false);
     QVERIFY(edit.styleSheet().isEmpty());
 

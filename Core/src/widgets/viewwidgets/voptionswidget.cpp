@@ -8,9 +8,9 @@ namespace {
 
 const int formLeftMargin = 30;
 const int formSpacing = 4;
-const int mainMargin = 10;
+const int mainMarginOptions = 10;
 const int mainBottomMargin = 4;
-const int mainSpacing = 10;
+const int mainSpacingOptions = 10;
 const int halfStretch = 50;
 
 } // namespace
@@ -20,8 +20,8 @@ VOptionsWidget::VOptionsWidget(const QString &title, QWidget *parent)
 {
     m_formLayout->setContentsMargins(formLeftMargin, 0, 0, 0);
     m_formLayout->setSpacing(formSpacing);
-    m_mainLayout->setContentsMargins(mainMargin, mainMargin, mainMargin, mainBottomMargin);
-    m_mainLayout->setSpacing(mainSpacing);
+    m_mainLayout->setContentsMargins(mainMarginOptions, mainMarginOptions, mainMarginOptions, mainBottomMargin);
+    m_mainLayout->setSpacing(mainSpacingOptions);
 
     // The form takes the left half of the panel.
     auto *row = new QHBoxLayout;

@@ -13,7 +13,7 @@
 
 namespace {
 
-const int layoutSpacing = 4;
+const int layoutSpacingLabel = 4;
 
 // The local file of the first dragged URL, empty when the data carries none.
 QString firstLocalFile(const QMimeData *data)
@@ -47,7 +47,7 @@ VImageFileLabel::VImageFileLabel(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(layoutSpacing);
+    layout->setSpacing(layoutSpacingLabel);
     layout->addWidget(m_fileChooser, 0);
     layout->addWidget(scrollArea, 1);
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const int minimumSide = 25;
+const int minimumSideLed = 25;
 const int minimumRectangleHeight = 15;
 const int flashMsec = 300;
 const double focusOffsetFactor = 0.1;
@@ -20,7 +20,7 @@ const double radiusFactor = 0.45;
 const double lightStop = 0.0;
 const double colourStop = 0.75;
 
-QSize globalStrut()
+QSize globalStrutLed()
 {
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
@@ -167,12 +167,12 @@ void VLed::blink()
 
 QSize VLed::sizeHint() const
 {
-    const QSize strut = globalStrut();
+    const QSize strut = globalStrutLed();
     if (d()->shape == Circular) {
-        const int side = std::max(minimumSide, std::max(strut.width(), strut.height()));
+        const int side = std::max(minimumSideLed, std::max(strut.width(), strut.height()));
         return QSize(side, side);
     }
-    return QSize(std::max(minimumSide, strut.width()),
+    return QSize(std::max(minimumSideLed, strut.width()),
                  std::max(minimumRectangleHeight, strut.height()));
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 const int toolBarHeight = 20;
 const int fontPointSize = 8;
-const int layoutMargin = 2;
+const int layoutMarginLogger = 2;
 
 } // namespace
 
@@ -52,7 +52,7 @@ VLoggerWidget::VLoggerWidget(QWidget *parent, bool ownAppender)
                          this, &VLoggerWidget::copyAllToClipBoard);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(layoutMargin, layoutMargin, layoutMargin, layoutMargin);
+    layout->setContentsMargins(layoutMarginLogger, layoutMarginLogger, layoutMarginLogger, layoutMarginLogger);
     layout->addWidget(m_toolBar);
     layout->addWidget(m_textEdit);
 }

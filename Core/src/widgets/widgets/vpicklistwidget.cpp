@@ -12,7 +12,7 @@
 
 namespace {
 
-const QChar separator = QLatin1Char(',');
+const QChar separatorPickList = QLatin1Char(',');
 
 QStringList missingFrom(const QStringList &strings, const QStringList &other)
 {
@@ -69,12 +69,12 @@ void VPickListWidget::setStrings(const QStringList &strings, const QStringList &
 
 void VPickListWidget::fromStringList(const QStringList &strings)
 {
-    setText(strings.join(separator));
+    setText(strings.join(separatorPickList));
 }
 
 QStringList VPickListWidget::toStringList() const
 {
-    return text().split(separator, Qt::KeepEmptyParts);
+    return text().split(separatorPickList, Qt::KeepEmptyParts);
 }
 
 void VPickListWidget::fromIndexes(const QList<int> &indexes)

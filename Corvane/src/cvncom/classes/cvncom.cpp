@@ -13,16 +13,16 @@ CvnCom *g_cvnCom = nullptr;
 
 namespace {
 
-constexpr int LinkBaudRate = QSerialPort::Baud9600;
+constexpr int ProductLinkBaudRate = QSerialPort::Baud9600;
 constexpr quint8 BridgeStatusRegister = 0x00;
-const QByteArray Greeting("OK");
+const QByteArray LinkGreeting("OK");
 constexpr qint64 NsPerMs = 1000 * 1000;
 // Serial EEPROMs answer at the I2C addresses 1010xxx.
 constexpr quint8 EepromAddressMask = 0xF0;
 constexpr quint8 EepromAddresses = 0xA0;
 constexpr quint8 I2cReadFlag = 0x01;
 
-QString hexText(const QByteArray &bytes)
+QString hexTextLink(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex().toUpper());
 }
@@ -130,7 +130,7 @@ void CvnCom::comOpen(const int &portNumber)
 
 void CvnCom::comOpen(const QString &portName)
 {
-    m_serialPort->open(portName, LinkBaudRate, QSerialPort::NoParity, QSerialPort::Data8,
+    m_serialPort->open(portName, ProductLinkBaudRate, QSerialPort::NoParity, QSerialPort::Data8,
                        QSerialPort::OneStop, SerialPort::EventDriven);
 }
 
@@ -284,13 +284,13 @@ void CvnCom::dataReceived(const QVariantList &values)
     }
 
     if (m_comMode == DirectMode) {
-        LOG_TRACE() << "Direct Mode " << hexText(bytes) << "(" << bytes.size() << " Bytes ).";
+        LOG_TRACE() << "Direct Mode " << hexTextLink(bytes) << "(" << bytes.size() << " Bytes ).";
         emit receivedData(bytes);
         return;
     }
 
     m_rxBuffer.append(bytes);
-    LOG_TRACE() << hexText(bytes) << "(" << bytes.size() << " Bytes ). Rx Buffer:" << hexText(m_rxBuffer);
+    LOG_TRACE() << hexTextLink(bytes) << "(" << bytes.size() << " Bytes ). Rx Buffer:" << hexTextLink(m_rxBuffer);
 
     if (m_comState == Connected)
         m_headerActivity.start();
@@ -314,12 +314,12 @@ void CvnCom::dataReceived(const QVariantList &values)
 
 bool CvnCom::isGreeting() const
 {
-    if (m_rxBuffer != Greeting)
+    if (m_rxBuffer != LinkGreeting)
         return false;
     // The first two bytes of a reply or of a header chunk that happen to spell the greeting
     // are read as what was asked for. A bridge that really restarted sends nothing more, and
     // the time-out ends the list.
-    if (m_comState == WriteResponse && m_currentCommand && m_currentCommand->responseBytes() >= Greeting.size())
+    if (m_comState == WriteResponse && m_currentCommand && m_currentCommand->responseBytes() >= LinkGreeting.size())
         return false;
     return !(m_comState == Connected && m_headerAskedFor > 0);
 }
@@ -328,7 +328,7 @@ void CvnCom::receiveInState()
 {
     switch (m_comState) {
     case Idle:
-        if (m_rxBuffer.contains(Greeting))
+        if (m_rxBuffer.contains(LinkGreeting))
             setComState(Connected);
         else if (m_rxBuffer.size() > 1)
             m_rxBuffer.clear();
@@ -518,7 +518,7 @@ void CvnCom::quietTimeout()
     switch (settle) {
     case BeforeList: {
         // A greeting among the dropped bytes: the bridge may have restarted under the list.
-        const bool greeted = m_rxBuffer.contains(Greeting);
+        const bool greeted = m_rxBuffer.contains(LinkGreeting);
         m_rxBuffer.clear();
         if (greeted) {
             LOG_DEBUG() << "The bridge greeted before the list; the list failed.";
@@ -562,7 +562,7 @@ void CvnCom::writeBuffer(const QByteArray &bytes, const bool &clearRx)
 {
     if (clearRx)
         m_rxBuffer.clear();
-    LOG_TRACE() << hexText(bytes) << "(" << bytes.size() << "Bytes ).";
+    LOG_TRACE() << hexTextLink(bytes) << "(" << bytes.size() << "Bytes ).";
     dataTransmitted(m_serialPort->writeBuffer(bytes, 0));
 }
 
@@ -613,7 +613,7 @@ int CvnCom::directWrite(const QString &text, const int &replyTimeout)
     const int zero = traced.indexOf('\0');
     if (zero >= 0)
         traced.truncate(zero);
-    LOG_TRACE() << hexText(traced) << "(" << traced.size() << "Bytes).";
+    LOG_TRACE() << hexTextLink(traced) << "(" << traced.size() << "Bytes).";
     const int written = m_serialPort->writeString(text, replyTimeout);
     dataTransmitted(written);
     return written;
@@ -621,7 +621,7 @@ int CvnCom::directWrite(const QString &text, const int &replyTimeout)
 
 int CvnCom::directWriteBuffer(const QByteArray &bytes, const int &replyTimeout)
 {
-    LOG_TRACE() << hexText(bytes) << "(" << bytes.size() << "Bytes ).";
+    LOG_TRACE() << hexTextLink(bytes) << "(" << bytes.size() << "Bytes ).";
     const int written = m_serialPort->writeBuffer(bytes, replyTimeout);
     dataTransmitted(written);
     return written;

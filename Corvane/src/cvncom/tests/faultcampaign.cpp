@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int Port = 7;
+constexpr int CampaignPort = 7;
 constexpr quint8 HeaderEeprom = 0xA0;
 constexpr quint8 DataEeprom = 0xA2;
 constexpr quint8 Potentiometer = 0x50;
@@ -131,7 +131,7 @@ bool Run::setUp()
         data.append(char(m_random.bounded(256)));
     m_sim->writeMemory(0, HeaderEeprom, 0, header);
     m_sim->writeMemory(0, DataEeprom, 0, data);
-    if (!m_sim->start(VCore::programFolder(), Port)) {
+    if (!m_sim->start(VCore::programFolder(), CampaignPort)) {
         m_figures->problems << QStringLiteral("simulator: %1").arg(m_sim->errorString());
         return false;
     }
@@ -149,7 +149,7 @@ bool Run::setUp()
         ++m_finished;
         m_lastResult = success;
     });
-    m_com->comOpen(Port);
+    m_com->comOpen(CampaignPort);
     if (!waitUntil([this] { return !m_headers.isEmpty(); }, IdentifyLimitMs) || m_headers.last() != m_header) {
         m_figures->problems << QStringLiteral("the product was not identified at the start");
         return false;
@@ -303,7 +303,7 @@ void Run::listCase(int index, int kind)
         ++m_figures->hangs;
         problem(index, kind, QStringLiteral("the list did not end within %1 ms").arg(limit));
         m_com->comClose();
-        m_com->comOpen(Port);
+        m_com->comOpen(CampaignPort);
     }
     waitUntil([] { return false; }, 4 * m_com->quietPeriod());
     const int finishes = m_finished - finishedBefore;
@@ -415,11 +415,11 @@ void Run::recover(int index, int kind)
         // Plugged in again: a new terminal, and the program opens its port anew.
         ++m_figures->replugs;
         m_com->comClose();
-        if (!m_sim->start(VCore::programFolder(), Port)) {
+        if (!m_sim->start(VCore::programFolder(), CampaignPort)) {
             problem(index, kind, QStringLiteral("simulator: %1").arg(m_sim->errorString()));
             return;
         }
-        m_com->comOpen(Port);
+        m_com->comOpen(CampaignPort);
     } else {
         m_com->reconnect();
     }

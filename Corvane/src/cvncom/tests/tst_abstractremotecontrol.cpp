@@ -25,7 +25,7 @@ namespace {
 
 constexpr int ControlPort = 5;
 constexpr int MissingPort = 9;
-constexpr int WaitMs = 5000;
+constexpr int RemoteWaitMs = 5000;
 // A pseudo-terminal has no modem lines: the serial layer reopens the port where the open
 // sequence pulses DTR to reset the product, so the simulated bridge sees two opens per open.
 constexpr int OpensPerOpen = 2;
@@ -34,7 +34,7 @@ constexpr int NoPollMs = 3600 * 1000;
 const QString Designation = QStringLiteral("VRX-001");
 const QString OpenBytes = QStringLiteral("570255035550");
 
-QByteArray bytes(const QString &hex)
+QByteArray bytesRemote(const QString &hex)
 {
     return QByteArray::fromHex(hex.toLatin1());
 }
@@ -279,13 +279,13 @@ void tst_AbstractRemoteControl::open_resetsSetsUpBridgeAndPolls()
     QTRY_VERIFY(m_sim->isControlPortOpen());
 
     // The bus-master set-up, then polls: 'I' 'P', answered with the pins (all high).
-    QTRY_VERIFY_WITH_TIMEOUT(control->gpioReplies.size() >= 2, WaitMs);
-    QCOMPARE(control->gpioReplies.at(0), bytes("FF"));
+    QTRY_VERIFY_WITH_TIMEOUT(control->gpioReplies.size() >= 2, RemoteWaitMs);
+    QCOMPARE(control->gpioReplies.at(0), bytesRemote("FF"));
     const QByteArray received = m_sim->controlReceived();
-    QVERIFY(received.startsWith(bytes(OpenBytes)));
+    QVERIFY(received.startsWith(bytesRemote(OpenBytes)));
     const QByteArray polls = received.mid(6);
     QVERIFY(polls.size() >= 4);
-    QCOMPARE(polls, bytes(QStringLiteral("4950").repeated(polls.size() / 2)));
+    QCOMPARE(polls, bytesRemote(QStringLiteral("4950").repeated(polls.size() / 2)));
 
     const QStringList lines = messages(control->consoleLines());
     QVERIFY2(inOrder(lines, {"Opening Remote Control on COM5...", "Resetting Product...", "DTR Set",
@@ -309,9 +309,9 @@ void tst_AbstractRemoteControl::open_whenOpen_closesAndResetsAgain()
 {
     auto control = makeControl();
     QVERIFY(control->open());
-    QTRY_COMPARE(m_sim->controlReceived(), bytes(OpenBytes));
+    QTRY_COMPARE(m_sim->controlReceived(), bytesRemote(OpenBytes));
     QVERIFY(control->open());
-    QTRY_COMPARE(m_sim->controlReceived(), bytes(OpenBytes + OpenBytes));
+    QTRY_COMPARE(m_sim->controlReceived(), bytesRemote(OpenBytes + OpenBytes));
     // Each open is an open and the reopen that stands in for the reset pulse.
     QTRY_COMPARE(m_sim->controlCounters().portOpens, 2 * OpensPerOpen);
     QCOMPARE(m_sim->controlCounters().portCloses, 2 * OpensPerOpen - 1);
@@ -395,32 +395,32 @@ void tst_AbstractRemoteControl::verifiedWrite_sendsFramesAndPasses_data()
     // Pull-ups first, then the I/O control registers, in one transfer from F0h; read back
     // from the pin status F8h-F9h.
     QTest::newRow("DS4520 I/O registers")
-        << Ds4520 << 0xA0 << bytes("0F01FE00") << "53A005F0FE000F0150" "53A001F853A10250"
+        << Ds4520 << 0xA0 << bytesRemote("0F01FE00") << "53A005F0FE000F0150" "53A001F853A10250"
         << QStringList{"Writing DEVICE A0 I/O Registers...", "Tx: 53A005F0FE000F0150", "Verifying write...",
                        "Reading DEVICE A0 I/O Registers...", "Tx: 53A001F853A10250", "Rx: 0F01", "Verify OK."}
-        << 0xF0 << bytes("FE000F01");
+        << 0xF0 << bytesRemote("FE000F01");
     QTest::newRow("DS4520 configuration")
-        << Ds4520Configuration << 0xA0 << bytes("03") << "53A002F40350" "53A001F453A10150"
+        << Ds4520Configuration << 0xA0 << bytesRemote("03") << "53A002F40350" "53A001F453A10150"
         << QStringList{"Writing DEVICE A0 Configuration Register...", "Verifying write...",
                        "Reading DEVICE A0 Configuration Register...", "Rx: 03", "Verify OK."}
-        << 0xF4 << bytes("03");
+        << 0xF4 << bytesRemote("03");
     QTest::newRow("ISL22343 wiper")
-        << Isl22343 << 0xA2 << bytes("0133") << "53A202013350" "53A2010153A30150"
+        << Isl22343 << 0xA2 << bytesRemote("0133") << "53A202013350" "53A2010153A30150"
         << QStringList{"Writing DEVICE A2 IVR Register 1...", "Verifying write...",
                        "Reading DEVICE A2 IVR Register 1...", "Rx: 33", "Verify OK."}
-        << 1 << bytes("33");
+        << 1 << bytesRemote("33");
     QTest::newRow("ISL22343 access control")
-        << Isl22343Configuration << 0xA2 << bytes("80") << "53A202108050" "53A2011053A30150"
+        << Isl22343Configuration << 0xA2 << bytesRemote("80") << "53A202108050" "53A2011053A30150"
         << QStringList{"Writing DEVICE A2 ACR Register...", "Verifying write...",
                        "Reading DEVICE A2 ACR Register...", "Rx: 80", "Verify OK."}
         << 0 << QByteArray();
     QTest::newRow("X95840 wiper")
-        << X95840 << 0x50 << bytes("0305") << "535002030550" "5350010353510150"
+        << X95840 << 0x50 << bytesRemote("0305") << "535002030550" "5350010353510150"
         << QStringList{"Writing DEVICE 50 IVR Register 3...", "Verifying write...",
                        "Reading DEVICE 50 IVR Register 3...", "Rx: 05", "Verify OK."}
-        << 3 << bytes("05");
+        << 3 << bytesRemote("05");
     QTest::newRow("X95840 access control")
-        << X95840Configuration << 0x50 << bytes("80") << "535002088050" "5350010853510150"
+        << X95840Configuration << 0x50 << bytesRemote("80") << "535002088050" "5350010853510150"
         << QStringList{"Writing DEVICE 50 Access Control Register...", "Verifying write...",
                        "Reading DEVICE 50 Access Control Register...", "Rx: 80", "Verify OK."}
         << 0 << QByteArray();
@@ -439,11 +439,11 @@ void tst_AbstractRemoteControl::verifiedWrite_sendsFramesAndPasses()
     CorvaneTest::LogCapture log;
     auto control = makeControl();
     QVERIFY(control->open());
-    QTRY_COMPARE(m_sim->controlReceived(), bytes(OpenBytes));
+    QTRY_COMPARE(m_sim->controlReceived(), bytesRemote(OpenBytes));
     m_sim->clearControlReceived();
 
     runWrite(*control, write, address, values);
-    QTRY_COMPARE(m_sim->controlReceived(), bytes(frames));
+    QTRY_COMPARE(m_sim->controlReceived(), bytesRemote(frames));
     const QStringList lines = messages(control->consoleLines());
     QVERIFY2(inOrder(lines, texts), qPrintable(lines.join(QLatin1Char('\n'))));
     QVERIFY(log.messages(Logger::Error).isEmpty());
@@ -461,19 +461,19 @@ void tst_AbstractRemoteControl::verifyMismatch_logsFailureLine_data()
 
     // The verify reads the pin status: FFh written to I/O control 1 reads back 7Fh where the
     // status byte's top bit stays low.
-    QTest::newRow("I/O control 1") << "FF 7F" << Ds4520 << 0xA0 << bytes("FFFFFF01")
+    QTest::newRow("I/O control 1") << "FF 7F" << Ds4520 << 0xA0 << bytesRemote("FFFFFF01")
                                    << "Verify failed on DEVICE A0! IOCtrl 1: Write=FF Read=7F";
-    QTest::newRow("pin held low outside") << "7F 01" << Ds4520 << 0xA0 << bytes("FF01FF01")
+    QTest::newRow("pin held low outside") << "7F 01" << Ds4520 << 0xA0 << bytesRemote("FF01FF01")
                                           << "Verify failed on DEVICE A0! IOCtrl 0: Write=FF Read=7F";
     QTest::newRow("both I/O control registers")
-        << "7F 7F" << Ds4520 << 0xA0 << bytes("FFFFFF01")
+        << "7F 7F" << Ds4520 << 0xA0 << bytesRemote("FFFFFF01")
         << "Verify failed on DEVICE A0! IOCtrl 0: Write=FF Read=7F IOCtrl 1: Write=FF Read=7F";
     // The potentiometers keep only the volatile bit of their access control register.
     QTest::newRow("ISL22343 access control, one digit")
-        << "FF 01" << Isl22343Configuration << 0xA2 << bytes("40")
+        << "FF 01" << Isl22343Configuration << 0xA2 << bytesRemote("40")
         << "Verify failed on DEVICE A2! Configuration: Write=40 Read=0";
     QTest::newRow("X95840 access control, one digit each")
-        << "FF 01" << X95840Configuration << 0x50 << bytes("0C")
+        << "FF 01" << X95840Configuration << 0x50 << bytesRemote("0C")
         << "Verify failed on DEVICE 50! Configuration: Write=C Read=0";
 }
 
@@ -506,13 +506,13 @@ void tst_AbstractRemoteControl::pacedLine_repliesInPiecesStillVerify()
     QVERIFY(control->open());
     QTRY_VERIFY(!control->gpioReplies.isEmpty());
     control->pollTimer->stop();
-    QCOMPARE(control->gpioReplies.at(0), bytes("FF"));
+    QCOMPARE(control->gpioReplies.at(0), bytesRemote("FF"));
 
     control->writeDS4520(0xA0, 0x3C, 0x01, 0xFF, 0x01);
     control->readX95840(0x50);
     QByteArray wipers;
     QCOMPARE(control->readBuffer(&wipers, 4), 4);
-    QCOMPARE(wipers, bytes("80808080"));
+    QCOMPARE(wipers, bytesRemote("80808080"));
     QVERIFY(log.messages(Logger::Error).isEmpty());
     QVERIFY(messages(control->consoleLines()).contains(QStringLiteral("Verify OK.")));
 }
@@ -569,7 +569,7 @@ void tst_AbstractRemoteControl::gpioPollWithoutReply_logsTimeoutOnly()
     control->port->setBaudRate(19200);
     const int replies = control->gpioReplies.size();
     const int consoleLines = control->consoleLines().size();
-    QTRY_VERIFY_WITH_TIMEOUT(log.count(Logger::Error, QStringLiteral("Rx Timed Out.")) >= 2, WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count(Logger::Error, QStringLiteral("Rx Timed Out.")) >= 2, RemoteWaitMs);
     control->close();
     QVERIFY(m_sim->controlCounters().garbledBytes > 0);
     QVERIFY(control->gpioReplies.size() <= replies + 1); // one answered before the change took

@@ -22,9 +22,9 @@ Q_DECLARE_METATYPE(QList<QVariantList>)
 
 namespace {
 
-constexpr int Port = 3;
-constexpr quint8 HeaderEeprom = 0xA0;
-constexpr quint8 Potentiometer = 0x50;
+constexpr int LinkPort = 3;
+constexpr quint8 LinkHeaderEeprom = 0xA0;
+constexpr quint8 LinkPotentiometer = 0x50;
 constexpr int ConnectIntervalMs = 100;
 constexpr int ResponseTimeoutMs = 1000;
 constexpr int SignalWaitMs = 5000;
@@ -35,7 +35,7 @@ constexpr int EndlessMs = 3600 * 1000;
 
 enum ListBreak { ComClose, PortClose, Reconnect };
 
-QByteArray bytes(const char *hex)
+QByteArray bytesLink(const char *hex)
 {
     return QByteArray::fromHex(hex);
 }
@@ -176,20 +176,20 @@ void tst_CvnCom::init()
 {
     m_sim = new ProductSim;
     m_sim->setFast(true);
-    QVERIFY(m_sim->addDevice(0, QStringLiteral("CAT24AA02"), HeaderEeprom));
-    QVERIFY(m_sim->addDevice(0, QStringLiteral("ISL22343"), Potentiometer));
+    QVERIFY(m_sim->addDevice(0, QStringLiteral("CAT24AA02"), LinkHeaderEeprom));
+    QVERIFY(m_sim->addDevice(0, QStringLiteral("ISL22343"), LinkPotentiometer));
     QByteArray eeprom = testHeader();
     for (int i = eeprom.size(); i < 0x100; ++i)
         eeprom.append(char(i ^ 0x5A));
-    QVERIFY(m_sim->writeMemory(0, HeaderEeprom, 0, eeprom));
-    QVERIFY(m_sim->writeMemory(0, Potentiometer, 0, bytes("1122334455")));
-    QVERIFY2(m_sim->start(VCore::programFolder(), Port), qPrintable(m_sim->errorString()));
+    QVERIFY(m_sim->writeMemory(0, LinkHeaderEeprom, 0, eeprom));
+    QVERIFY(m_sim->writeMemory(0, LinkPotentiometer, 0, bytesLink("1122334455")));
+    QVERIFY2(m_sim->start(VCore::programFolder(), LinkPort), qPrintable(m_sim->errorString()));
 
     m_com = new CvnCom;
     m_com->setConnectInterval(ConnectIntervalMs);
     m_com->setResponseTimeout(ResponseTimeoutMs);
-    m_eeprom = std::make_unique<CAT24AA02Device>(0, HeaderEeprom, QStringLiteral("U1"));
-    m_pot = std::make_unique<ISL22343Device>(0, Potentiometer, QStringLiteral("U2"));
+    m_eeprom = std::make_unique<CAT24AA02Device>(0, LinkHeaderEeprom, QStringLiteral("U1"));
+    m_pot = std::make_unique<ISL22343Device>(0, LinkPotentiometer, QStringLiteral("U2"));
 }
 
 void tst_CvnCom::cleanup()
@@ -207,7 +207,7 @@ void tst_CvnCom::cleanup()
 bool tst_CvnCom::connectProduct()
 {
     HeaderSpy opened(m_com);
-    m_com->comOpen(Port);
+    m_com->comOpen(LinkPort);
     return opened.wait(SignalWaitMs) && m_com->comState() == CvnCom::HeaderRead;
 }
 
@@ -257,7 +257,7 @@ void tst_CvnCom::open_readsHeaderInTwoChunksAndAnnouncesIt()
     QSignalSpy comOpened(m_com, &CvnCom::comOpened);
     QSignalSpy connected(m_com, &CvnCom::connected);
     HeaderSpy opened(m_com);
-    m_com->comOpen(Port);
+    m_com->comOpen(LinkPort);
     QVERIFY(opened.wait(SignalWaitMs));
 
     QCOMPARE(comOpened.count(), 1);
@@ -317,7 +317,7 @@ void tst_CvnCom::idleReceipts_findGreeting()
     silenceProduct();
     m_com->setConnectInterval(EndlessMs);
     QSignalSpy connected(m_com, &CvnCom::connected);
-    m_com->comOpen(Port);
+    m_com->comOpen(LinkPort);
     QCOMPARE(m_com->comState(), CvnCom::Idle);
     handIn(receipts);
     QCOMPARE(int(m_com->comState()), state);
@@ -354,7 +354,7 @@ void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader()
     m_com->setConnectInterval(ConnectIntervalMs * 5);
     CorvaneTest::LogCapture log;
     HeaderSpy opened(m_com);
-    m_com->comOpen(Port);
+    m_com->comOpen(LinkPort);
     handIn({receipt("OK")});
     QCOMPARE(m_com->comState(), CvnCom::Connected);
     // The next pulse of the state timer asks for the first chunk.
@@ -430,8 +430,8 @@ void tst_CvnCom::readList_storesRepliesInDevices()
         QCOMPARE(executing.at(i).at(0).toInt(), i + 1);
     QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
     QCOMPARE(m_sim->counters().framesReceived - framesBefore, list.size() + (ping ? 1 : 0));
-    QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, HeaderEeprom, 0, 0x100));
-    QCOMPARE(m_pot->rxData(0, 5), bytes("1122334455"));
+    QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
+    QCOMPARE(m_pot->rxData(0, 5), bytesLink("1122334455"));
     // With -log every completed command is logged with what went out and what came back.
     QCOMPARE(log.count(Logger::Info, QStringLiteral("U2 page 0")), logEnabled ? 1 : 0);
 }
@@ -458,10 +458,10 @@ void tst_CvnCom::operationWaitingInConnectionOpened_getsItsReplies()
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         disconnect(c);
     });
-    m_com->comOpen(Port);
+    m_com->comOpen(LinkPort);
     QTRY_VERIFY_WITH_TIMEOUT(ran, SignalWaitMs);
     QVERIFY(result);
-    QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, HeaderEeprom, 0, 0x100));
+    QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
 }
 
 void tst_CvnCom::handedReplies_completeOrFailCommand_data()
@@ -474,10 +474,10 @@ void tst_CvnCom::handedReplies_completeOrFailCommand_data()
 
     QTest::newRow("ping then 3+5") << true << 8
                                    << QList<QVariantList>{{0x00}, {1, 2, 3}, {4, 5, 6, 7, 8}} << true
-                                   << bytes("0102030405060708");
-    QTest::newRow("8 in one") << false << 8 << QList<QVariantList>{receipt(bytes("A1A2A3A4A5A6A7A8"))}
-                              << true << bytes("A1A2A3A4A5A6A7A8");
-    QTest::newRow("9 for 8") << false << 8 << QList<QVariantList>{receipt(bytes("A1A2A3A4A5A6A7A8A9"))}
+                                   << bytesLink("0102030405060708");
+    QTest::newRow("8 in one") << false << 8 << QList<QVariantList>{receipt(bytesLink("A1A2A3A4A5A6A7A8"))}
+                              << true << bytesLink("A1A2A3A4A5A6A7A8");
+    QTest::newRow("9 for 8") << false << 8 << QList<QVariantList>{receipt(bytesLink("A1A2A3A4A5A6A7A8A9"))}
                              << false << QByteArray();
     QTest::newRow("5 then 4 for 8") << false << 8 << QList<QVariantList>{{1, 2, 3, 4, 5}, {6, 7, 8, 9}}
                                     << false << QByteArray();
@@ -491,7 +491,7 @@ void tst_CvnCom::handedReplies_completeOrFailCommand_data()
     QTest::newRow("reply spelling OK") << false << 2 << QList<QVariantList>{receipt("OK")} << true
                                        << QByteArray("OK");
     QTest::newRow("reply beginning OK, letters alone")
-        << false << 8 << QList<QVariantList>{{0x4F}, {0x4B}, {1, 2, 3, 4, 5, 6}} << true << bytes("4F4B010203040506");
+        << false << 8 << QList<QVariantList>{{0x4F}, {0x4B}, {1, 2, 3, 4, 5, 6}} << true << bytesLink("4F4B010203040506");
     QTest::newRow("greeting where 8 are due") << false << 8 << QList<QVariantList>{{0x4F}, {0x4B}} << false
                                               << QByteArray();
 }
@@ -507,7 +507,7 @@ void tst_CvnCom::handedReplies_completeOrFailCommand()
     silenceProduct();
 
     ReplyDevice device(replySize);
-    DeviceCommand command(QStringLiteral("U99 page 0"), &device, 0, bytes("53420100534308 50"));
+    DeviceCommand command(QStringLiteral("U99 page 0"), &device, 0, bytesLink("53420100534308 50"));
     QSignalSpy executing(m_com, &CvnCom::executingCommand);
     QSignalSpy finished(m_com, &CvnCom::commandsFinished);
     QSignalSpy connected(m_com, &CvnCom::connected);
@@ -628,7 +628,7 @@ void tst_CvnCom::listStartedFromFailure_runsToItsEnd()
     m_com->executeDeviceCommands(first, true);
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, SignalWaitMs);
     QCOMPARE(results, QList<bool>({false, true}));
-    QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, HeaderEeprom, 0, 0x100));
+    QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
 }
 
 void tst_CvnCom::faults_endListExactlyOnce_data()
@@ -667,7 +667,7 @@ void tst_CvnCom::faults_endListExactlyOnce()
     QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
     QCOMPARE(m_sim->counters().injected[fault], 1);
     if (success && fault != ProductSim::Corrupt)
-        QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, HeaderEeprom, 0, 0x100));
+        QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
 
     if (fault == ProductSim::Delay && !success) {
         // The late reply arrives unasked: the link starts identifying again, the list stays ended.
@@ -698,7 +698,7 @@ void tst_CvnCom::replyStartingWithOk_isReadAsReply()
     QFETCH(int, fault);
     QFETCH(bool, success);
     m_sim->setDelivery(ProductSim::Delivery(delivery));
-    QVERIFY(m_sim->writeMemory(0, HeaderEeprom, 0x40, QByteArray("OK") + bytes("010203040506") + "OKOKOKOK"));
+    QVERIFY(m_sim->writeMemory(0, LinkHeaderEeprom, 0x40, QByteArray("OK") + bytesLink("010203040506") + "OKOKOKOK"));
     QVERIFY(connectProduct());
     // Replies of the list: the ping's, then one per page.
     if (fault >= 0)
@@ -708,7 +708,7 @@ void tst_CvnCom::replyStartingWithOk_isReadAsReply()
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(finished.at(0).at(0).toBool(), success);
     if (success)
-        QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, HeaderEeprom, 0, 0x100));
+        QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
     QVERIFY(!finished.wait(QuietMs));
     QCOMPARE(finished.count(), 1);
 }
@@ -740,7 +740,7 @@ void tst_CvnCom::lateReply_neverTakenIntoNextList()
     m_sim->injectFault(ProductSim::Late, afterReplies, -1, lateMs);
     if (firstByteAlone)
         m_sim->injectFault(ProductSim::Split, afterReplies, 1, SplitMs);
-    CAT24AA02Device second(0, HeaderEeprom, QStringLiteral("U1"));
+    CAT24AA02Device second(0, LinkHeaderEeprom, QStringLiteral("U1"));
     const DeviceCommandList first = readCommands(m_eeprom.get());
     const DeviceCommandList retry = readCommands(&second);
     QList<bool> results;
@@ -756,7 +756,7 @@ void tst_CvnCom::lateReply_neverTakenIntoNextList()
     QCOMPARE(m_sim->counters().injected[ProductSim::Late], 1);
     // The retry may fail on the late bytes; it never succeeds with them.
     if (results.at(1))
-        QCOMPARE(second.rxBuffer(), m_sim->readMemory(0, HeaderEeprom, 0, 0x100));
+        QCOMPARE(second.rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
     QVERIFY(!finished.wait(QuietMs));
     QCOMPARE(results.size(), 2);
 }
@@ -767,9 +767,9 @@ void tst_CvnCom::lateBytesAtRetry_neverShiftRetry()
     silenceProduct();
     ReplyDevice first(8);
     ReplyDevice second(8);
-    DeviceCommand lost(QStringLiteral("U99 page 0"), &first, 0, bytes("53420100534308 50"));
-    DeviceCommand readFirst(QStringLiteral("U99 page 0"), &first, 0, bytes("53420100534308 50"));
-    DeviceCommand readSecond(QStringLiteral("U98 page 0"), &second, 0, bytes("53440100534508 50"));
+    DeviceCommand lost(QStringLiteral("U99 page 0"), &first, 0, bytesLink("53420100534308 50"));
+    DeviceCommand readFirst(QStringLiteral("U99 page 0"), &first, 0, bytesLink("53420100534308 50"));
+    DeviceCommand readSecond(QStringLiteral("U98 page 0"), &second, 0, bytesLink("53440100534508 50"));
     QList<bool> results;
     connect(m_com, &CvnCom::commandsFinished, this, [&](bool success) {
         results.append(success);
@@ -790,8 +790,8 @@ void tst_CvnCom::lateBytesAtRetry_neverShiftRetry()
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, SignalWaitMs);
     // Never a success with every byte moved by one.
     if (results.at(1)) {
-        QCOMPARE(first.rxBuffer(), bytes("0102030405060708"));
-        QCOMPARE(second.rxBuffer(), bytes("090A0B0C0D0E0F10"));
+        QCOMPARE(first.rxBuffer(), bytesLink("0102030405060708"));
+        QCOMPARE(second.rxBuffer(), bytesLink("090A0B0C0D0E0F10"));
     }
     QVERIFY(!finished.wait(QuietMs));
     QCOMPARE(results.size(), 2);
@@ -822,7 +822,7 @@ void tst_CvnCom::restartedHeaderRead_neverMisframed()
     m_sim->setFast(false);
     m_sim->injectFault(ProductSim::Fault(fault), afterReplies, atByte, ms);
     HeaderSpy opened(m_com);
-    m_com->comOpen(Port);
+    m_com->comOpen(LinkPort);
     QVERIFY(opened.wait(SignalWaitMs));
     QVERIFY(!opened.wait(QuietMs + ms));
     QCOMPARE(m_sim->counters().injected[fault], 1);
@@ -879,12 +879,12 @@ void tst_CvnCom::pageWrites_delayCountsFromLineEnd()
     m_sim->setFast(false);
     QVERIFY(connectProduct());
     m_com->setTxDelay(TxDelayMs);
-    const QByteArray first = bytes("1112131415161718");
-    const QByteArray second = bytes("2122232425262728");
+    const QByteArray first = bytesLink("1112131415161718");
+    const QByteArray second = bytesLink("2122232425262728");
     const DeviceCommandList writes{
-        new DeviceCommand(QStringLiteral("page 16"), SC18IM700::writeExternalDeviceCommands(HeaderEeprom, "\x80" + first)),
-        new DeviceCommand(QStringLiteral("page 17"), SC18IM700::writeExternalDeviceCommands(HeaderEeprom, "\x88" + second)),
-        new DeviceCommand(QStringLiteral("page 18"), SC18IM700::writeExternalDeviceCommands(HeaderEeprom, "\x90" + first))};
+        new DeviceCommand(QStringLiteral("page 16"), SC18IM700::writeExternalDeviceCommands(LinkHeaderEeprom, "\x80" + first)),
+        new DeviceCommand(QStringLiteral("page 17"), SC18IM700::writeExternalDeviceCommands(LinkHeaderEeprom, "\x88" + second)),
+        new DeviceCommand(QStringLiteral("page 18"), SC18IM700::writeExternalDeviceCommands(LinkHeaderEeprom, "\x90" + first))};
     m_owned.append(writes);
     QElapsedTimer clock;
     clock.start();
@@ -905,7 +905,7 @@ void tst_CvnCom::pageWrites_delayCountsFromLineEnd()
                                                   .arg(gapNs / 1000)
                                                   .arg(leastNs / 1000)));
     }
-    QCOMPARE(m_sim->readMemory(0, HeaderEeprom, 0x80, 24), first + second + first);
+    QCOMPARE(m_sim->readMemory(0, LinkHeaderEeprom, 0x80, 24), first + second + first);
 }
 
 void tst_CvnCom::pageWrites_shortTxDelay_waitWriteCycle_data()
@@ -928,12 +928,12 @@ void tst_CvnCom::pageWrites_shortTxDelay_waitWriteCycle()
     m_sim->setDelivery(ProductSim::Delivery(delivery));
     QVERIFY(connectProduct());
     m_com->setTxDelay(txDelay);
-    const QByteArray pages = bytes("1112131415161718 2122232425262728 3132333435363738");
+    const QByteArray pages = bytesLink("1112131415161718 2122232425262728 3132333435363738");
     DeviceCommandList list;
     for (int p = 0; p < 3; ++p) {
         const char address = char(0x80 + 8 * p);
         list.append(new DeviceCommand(QStringLiteral("page %1").arg(16 + p),
-                                      SC18IM700::writeExternalDeviceCommands(HeaderEeprom, address + pages.mid(8 * p, 8))));
+                                      SC18IM700::writeExternalDeviceCommands(LinkHeaderEeprom, address + pages.mid(8 * p, 8))));
     }
     m_owned.append(list);
     for (DeviceCommand *read : readCommands(m_eeprom.get()).mid(16, 3))
@@ -942,7 +942,7 @@ void tst_CvnCom::pageWrites_shortTxDelay_waitWriteCycle()
     m_com->executeDeviceCommands(list, true);
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(finished.at(0).at(0).toBool(), true);
-    QCOMPARE(m_sim->readMemory(0, HeaderEeprom, 0x80, 24), pages);
+    QCOMPARE(m_sim->readMemory(0, LinkHeaderEeprom, 0x80, 24), pages);
     QCOMPARE(m_eeprom->rxBuffer().mid(0x80, 24), pages);
 }
 
@@ -982,7 +982,7 @@ void tst_CvnCom::directMode_passesBytesBothWays()
     m_com->setComMode(CvnCom::DirectMode);
 
     // Read five bridge registers: reset values F0 02 55 55 F0.
-    const QByteArray request = bytes("52000102030A50");
+    const QByteArray request = bytesLink("52000102030A50");
     QCOMPARE(m_com->directWriteBuffer(request, 0), request.size());
     QCOMPARE(transmitted.count(), 1);
     QByteArray reply;
@@ -991,7 +991,7 @@ void tst_CvnCom::directMode_passesBytesBothWays()
         for (const QList<QVariant> &args : qAsConst(received))
             reply += args.at(0).toByteArray();
     }
-    QCOMPARE(reply, bytes("F0025555F0"));
+    QCOMPARE(reply, bytesLink("F0025555F0"));
     // The state machine saw none of it.
     QCOMPARE(m_com->comState(), CvnCom::HeaderRead);
     QVERIFY(connected.isEmpty());
@@ -1010,7 +1010,7 @@ void tst_CvnCom::directMode_openAndCloseBypassStateMachine()
     QSignalSpy comOpened(m_com, &CvnCom::comOpened);
     QSignalSpy comClosed(m_com, &CvnCom::comClosed);
     QSignalSpy received(m_com, &CvnCom::receivedData);
-    m_com->comOpen(Port);
+    m_com->comOpen(LinkPort);
     QVERIFY(received.wait(SignalWaitMs));
     // The bridge's greeting comes to the direct user.
     QByteArray greeting = received.at(0).at(0).toByteArray();

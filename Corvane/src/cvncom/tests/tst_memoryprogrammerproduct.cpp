@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr int Port = 6;
-const QString PortName = QStringLiteral("COM6");
+constexpr int ProgrammerPort = 6;
+const QString ProgrammerPortName = QStringLiteral("COM6");
 // Device number -> EEPROM address on bus 0.
 constexpr quint8 Eeproms[] = {0xA0, 0xA4};
 constexpr unsigned long PageWriteWaitMs = 45;
-constexpr int WaitMs = 10000;
+constexpr int ProgrammerWaitMs = 10000;
 // The owner's setting for a loaded test machine; the product answers in a few ms.
 constexpr int RxTimeoutMs = 1000;
 
@@ -117,7 +117,7 @@ void tst_MemoryProgrammerProduct::init()
         QVERIFY(m_sim->addDevice(0, QStringLiteral("CAT24AA02"), Eeproms[i]));
         QVERIFY(m_sim->writeMemory(0, Eeproms[i], 0, pattern(i * 0x40, 256)));
     }
-    QVERIFY2(m_sim->start(m_folder->path(), Port), qPrintable(m_sim->errorString()));
+    QVERIFY2(m_sim->start(m_folder->path(), ProgrammerPort), qPrintable(m_sim->errorString()));
 }
 
 void tst_MemoryProgrammerProduct::cleanup()
@@ -131,7 +131,7 @@ void tst_MemoryProgrammerProduct::cleanup()
 EepromProgrammer *tst_MemoryProgrammerProduct::newProgrammer()
 {
     auto *programmer = new EepromProgrammer;
-    programmer->portName = PortName;
+    programmer->portName = ProgrammerPortName;
     programmer->rxTimeout = RxTimeoutMs;
     return programmer;
 }
@@ -161,8 +161,8 @@ void tst_MemoryProgrammerProduct::readEeprom_pagesOfSelectedDevice()
     {
         ProgrammerRun run(programmer);
         run.start();
-        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
-        QCOMPARE(run.messages, QStringList{PortName + " Opened."});
+        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), ProgrammerWaitMs);
+        QCOMPARE(run.messages, QStringList{ProgrammerPortName + " Opened."});
         QCOMPARE(run.pages.size(), pages);
         QCOMPARE(run.pages.last(), qMakePair(pages - 1, pages));
     }
@@ -187,7 +187,7 @@ void tst_MemoryProgrammerProduct::writeThenRead_portStaysOpenBetweenRuns()
         programmer->lastPage = 6;
         programmer->data = written;
         run.start();
-        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), ProgrammerWaitMs);
         QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
         QTRY_COMPARE(m_sim->readMemory(0, Eeproms[0], 32, 24), written);
         // The neighbours are untouched.
@@ -197,10 +197,10 @@ void tst_MemoryProgrammerProduct::writeThenRead_portStaysOpenBetweenRuns()
         programmer->operation = AbstractMemoryProgrammer::ReadEepromOperation;
         programmer->data.clear();
         run.start();
-        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), ProgrammerWaitMs);
         QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
         QCOMPARE(programmer->data, written);
-        QCOMPARE(run.messages, QStringList{PortName + " Opened."});
+        QCOMPARE(run.messages, QStringList{ProgrammerPortName + " Opened."});
     }
     QCOMPARE(m_sim->openCount(), 1);
     QCOMPARE(programmer->bridgeConfigured, 1);
@@ -226,7 +226,7 @@ void tst_MemoryProgrammerProduct::setSpeed_bothSidesFollow()
     {
         ProgrammerRun run(programmer);
         run.start();
-        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), ProgrammerWaitMs);
     }
     QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
     QCOMPARE(programmer->data, m_sim->readMemory(0, Eeproms[0], 64, 32));
@@ -261,9 +261,9 @@ void tst_MemoryProgrammerProduct::faults_endInReadTimeout()
     {
         ProgrammerRun run(programmer);
         run.start();
-        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), ProgrammerWaitMs);
         QCOMPARE(run.messages.size(), 5);
-        QCOMPARE(run.messages.at(0), PortName + " Opened.");
+        QCOMPARE(run.messages.at(0), ProgrammerPortName + " Opened.");
         QVERIFY(run.messages.at(1).startsWith("Tx [0]: 53A00100"));
         QCOMPARE(run.messages.at(2), "Rx [0]: " + QString::fromLatin1(pattern(0, 8).toHex().toUpper()));
         QVERIFY(run.messages.at(3).startsWith("Tx [0]: 53A00108"));
@@ -300,7 +300,7 @@ void tst_MemoryProgrammerProduct::lateGreeting_notReadAsPageData()
     {
         ProgrammerRun run(programmer);
         run.start();
-        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), ProgrammerWaitMs);
     }
     QCOMPARE(m_sim->counters().injected[fault], 1);
     QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
@@ -337,7 +337,7 @@ void tst_MemoryProgrammerProduct::moreBytesThanAsked_isAFault()
     {
         ProgrammerRun run(programmer);
         run.start();
-        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), ProgrammerWaitMs);
         QCOMPARE(run.messages.last(), QStringLiteral("Rx [0]: 9 bytes came where 8 were asked for; all dropped.\n"));
         QCOMPARE(run.pages.size(), faultyPage + 1);
     }
@@ -356,7 +356,7 @@ void tst_MemoryProgrammerProduct::close_releasesPortToProduct()
     {
         ProgrammerRun run(programmer);
         run.start();
-        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), ProgrammerWaitMs);
     }
     QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoOperationError);
     QTRY_VERIFY(m_sim->isPortOpen());
@@ -364,7 +364,7 @@ void tst_MemoryProgrammerProduct::close_releasesPortToProduct()
     QSignalSpy messages(programmer, &AbstractMemoryProgrammer::messageGenerated);
     programmer->close();
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.at(0).at(0).toString(), PortName + " Closed.");
+    QCOMPARE(messages.at(0).at(0).toString(), ProgrammerPortName + " Closed.");
     QVERIFY(closed.wait());
     QVERIFY(!programmer->serial->isConnected());
     delete programmer;

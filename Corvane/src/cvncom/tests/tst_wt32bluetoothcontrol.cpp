@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr int Port = 6;
-constexpr int WaitMs = 5000;
-constexpr int ConnectIntervalMs = 100;
+constexpr int BluetoothPort = 6;
+constexpr int BluetoothWaitMs = 5000;
+constexpr int BluetoothConnectIntervalMs = 100;
 constexpr int ShortWaitMs = 20;
 constexpr int ReplyTimeoutMs = 300;
 const QString Ringtone = QStringLiteral("set control ringtone 6,gfgfgf__gfgfgf______gfgfgf__gfgfgf");
@@ -114,7 +114,7 @@ public:
             control->waitForTimeout();
         });
         m_timer.setSingleShot(true);
-        m_timer.start(WaitMs);
+        m_timer.start(BluetoothWaitMs);
     }
     bool fired() const { return m_fired; }
 
@@ -174,7 +174,7 @@ void tst_WT32BlueToothControl::init()
     m_sim = new ProductSim;
     m_sim->setFast(true);
     m_com = new CvnCom;
-    m_com->setConnectInterval(ConnectIntervalMs);
+    m_com->setConnectInterval(BluetoothConnectIntervalMs);
 }
 
 void tst_WT32BlueToothControl::cleanup()
@@ -189,12 +189,12 @@ void tst_WT32BlueToothControl::cleanup()
 bool tst_WT32BlueToothControl::connectLink(const QString &moduleSettings)
 {
     if (!m_sim->loadImageData(bluetoothImage(moduleSettings))
-        || !m_sim->start(VCore::programFolder(), Port))
+        || !m_sim->start(VCore::programFolder(), BluetoothPort))
         return false;
     bool opened = false;
     const auto connection = connect(m_com, &CvnCom::connectionOpened, this, [&opened] { opened = true; });
-    m_com->comOpen(Port);
-    const bool identified = QTest::qWaitFor([&opened] { return opened; }, WaitMs);
+    m_com->comOpen(BluetoothPort);
+    const bool identified = QTest::qWaitFor([&opened] { return opened; }, BluetoothWaitMs);
     disconnect(connection);
     return identified && m_com->comState() == CvnCom::HeaderRead;
 }
@@ -537,9 +537,9 @@ void tst_WT32BlueToothControl::lateReply_afterTimeout_sendsNothing()
     QVERIFY(answer.answered());
     // The answer comes after the run has ended; the queued command stays unsent. A command
     // sent by hand after it shows what reached the module meanwhile.
-    QTRY_VERIFY_WITH_TIMEOUT(consoleLines(*control).contains(QStringLiteral("VOLUME 8")), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(consoleLines(*control).contains(QStringLiteral("VOLUME 8")), BluetoothWaitMs);
     m_com->directWrite(QStringLiteral("info\r\n"), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(consoleLines(*control).contains(QStringLiteral("READY.")), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(consoleLines(*control).contains(QStringLiteral("READY.")), BluetoothWaitMs);
     QCOMPARE(m_sim->bluetoothCommands(), (QStringList{"volume", "info"}));
     QCOMPARE(control->commands, QStringList{"pio get"});
     control->close();

@@ -7,7 +7,7 @@ namespace {
 
 enum Notation { NoNotation = 0, DcpNotation = 1, ByteNotation = 2, EepromNotation = 3, PinNotation = 4, PortNotation = 5 };
 
-constexpr int HexBase = 16;
+constexpr int AddressHexBase = 16;
 constexpr int NotFound = -1;
 constexpr int DefaultSize = 1;
 constexpr int PortPullUpsDefault = 0xFF;
@@ -52,7 +52,7 @@ int hexGroup(const QRegularExpressionMatch &match, const QString &group)
 {
     if (!match.hasMatch())
         return NotFound;
-    return match.captured(group).toInt(nullptr, HexBase);
+    return match.captured(group).toInt(nullptr, AddressHexBase);
 }
 
 // A pin suffix letter: 1 for the 'on' letter or no suffix at all, 0 for the 'off' letter.
@@ -161,7 +161,7 @@ int MemoryAddress::pullUpConfig(const QString &address)
         const QString pullUp = matchAddress(address).captured(QStringLiteral("pullup"));
         if (pullUp.isNull())
             return PortPullUpsDefault;
-        return pullUp.toInt(nullptr, HexBase);
+        return pullUp.toInt(nullptr, AddressHexBase);
     }
     return NotFound;
 }

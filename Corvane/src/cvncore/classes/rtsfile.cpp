@@ -14,7 +14,7 @@ RtsFile *RtsFile::s_instance = nullptr;
 namespace {
 
 const char *const GroupName = "Rts";
-const char *const CountKey = "count";
+const char *const RtsCountKey = "count";
 const char *const AutoIncIdKey = "autoincid";
 
 struct BuiltInRadio
@@ -231,7 +231,7 @@ QList<QStringList> RtsFile::readRecords(const QString &fileName, const char *cou
         return records;
     QSettings settings(fileName, QSettings::IniFormat);
     settings.beginGroup(QLatin1String(GroupName));
-    LOG_TRACE() << QString::fromLatin1(countLogText).arg(settings.value(QLatin1String(CountKey), 0).toInt());
+    LOG_TRACE() << QString::fromLatin1(countLogText).arg(settings.value(QLatin1String(RtsCountKey), 0).toInt());
     // No file holds more radios than the table takes.
     const int count = IniEntries::readableCount(settings, RtsTableModel::MaxRows);
     for (int i = 0; i < count; ++i)
@@ -258,10 +258,10 @@ bool RtsFile::writeRecords(const QString &fileName, bool userRadios)
     settings.remove(QLatin1String(GroupName));
     settings.beginGroup(QLatin1String(GroupName));
     if (userRadios) {
-        settings.setValue(QLatin1String(CountKey), table->userRtsCount());
+        settings.setValue(QLatin1String(RtsCountKey), table->userRtsCount());
         settings.setValue(QLatin1String(AutoIncIdKey), table->nextUserRtId());
     } else {
-        settings.setValue(QLatin1String(CountKey), table->baseRtsCount());
+        settings.setValue(QLatin1String(RtsCountKey), table->baseRtsCount());
     }
     int key = 0;
     for (int row = 0; row < table->rowCount(); ++row) {

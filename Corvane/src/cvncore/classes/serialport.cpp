@@ -10,7 +10,7 @@
 
 namespace {
 
-const char *const windowsDevicePrefix = "\\\\.\\";
+const char *const windowsDevicePrefixPort = "\\\\.\\";
 const int writeWaitMs = 1000;
 const int readyReadWaitMs = 5;
 constexpr qint64 nsPerSecond = 1000000000;
@@ -42,7 +42,7 @@ bool SerialPort::open(const QString &name, const int &baud, const int &parity, c
         close();
 
     m_name = name;
-    m_name.remove(QLatin1String(windowsDevicePrefix));
+    m_name.remove(QLatin1String(windowsDevicePrefixPort));
     m_lineFailureLogged = false;
     m_dtr = false;
     m_rts = false;

@@ -2,7 +2,7 @@
 
 namespace {
 
-AudioSystemsModel *s_instance = nullptr;
+AudioSystemsModel *s_audioSystemsInstance = nullptr;
 
 const char *const FileName = "corvanedat/audiosystems.csv";
 
@@ -15,16 +15,16 @@ AudioSystemsModel::AudioSystemsModel(QObject *parent) : BaseAudioSystemsModel(pa
 
 AudioSystemsModel *AudioSystemsModel::instance()
 {
-    if (!s_instance) {
-        s_instance = new AudioSystemsModel;
-        s_instance->readTable(QLatin1String(FileName));
+    if (!s_audioSystemsInstance) {
+        s_audioSystemsInstance = new AudioSystemsModel;
+        s_audioSystemsInstance->readTable(QLatin1String(FileName));
     }
-    return s_instance;
+    return s_audioSystemsInstance;
 }
 
 void AudioSystemsModel::destroyInstance()
 {
-    delete s_instance;
-    s_instance = nullptr;
+    delete s_audioSystemsInstance;
+    s_audioSystemsInstance = nullptr;
 }
 

@@ -4,14 +4,14 @@ BluetoothDevices *g_bluetoothDevices = nullptr;
 
 namespace {
 
-const char *const FileName = "corvanedat/bluetoothdevices.csv";
+const char *const BluetoothFileName = "corvanedat/bluetoothdevices.csv";
 
 } // namespace
 
 BluetoothDevices::BluetoothDevices(QObject *parent) : CvnCsvModel(parent)
 {
     setObjectName(QStringLiteral("BluetoothDevices"));
-    readTable(QLatin1String(FileName));
+    readTable(QLatin1String(BluetoothFileName));
 }
 
 int BluetoothDevices::columnCount(const QModelIndex &parent) const

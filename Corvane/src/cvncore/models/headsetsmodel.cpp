@@ -18,8 +18,8 @@ HeadSetsModel *g_headSetsModel = nullptr;
 
 namespace {
 
-const char *const CountKey = "count";
-const char *const AutoIncIdKey = "autoincid";
+const char *const HeadsetsCountKey = "count";
+const char *const HeadsetsAutoIncIdKey = "autoincid";
 
 const char *const HeaderTexts[HeadSetsModel::ColumnCount] = {
     "Id", "Manufacturer", "Model", "Phones Input", "Phones Impedance", "Phones Input Description",
@@ -462,7 +462,7 @@ void HeadSetsModel::loadFiles(bool baseFromFile)
             highestUserId = qMax(highestUserId, headSets.at(row)->id);
         QSettings user(m_userFileName, QSettings::IniFormat);
         user.beginGroup(groupName);
-        m_nextId = user.value(QLatin1String(AutoIncIdKey), 0).toUInt();
+        m_nextId = user.value(QLatin1String(HeadsetsAutoIncIdKey), 0).toUInt();
         user.endGroup();
     }
     // A missing or too small counter must not hand out base ids or ids already taken.
@@ -478,9 +478,9 @@ bool HeadSetsModel::writeFile(const QString &fileName, bool userRows)
     QSettings settings(fileName, QSettings::IniFormat);
     settings.remove(groupName);
     settings.beginGroup(groupName);
-    settings.setValue(QLatin1String(CountKey), userRows ? userCount() : baseCount());
+    settings.setValue(QLatin1String(HeadsetsCountKey), userRows ? userCount() : baseCount());
     if (userRows)
-        settings.setValue(QLatin1String(AutoIncIdKey), m_nextId);
+        settings.setValue(QLatin1String(HeadsetsAutoIncIdKey), m_nextId);
     int key = 0;
     for (const HeadSet *headSet : qAsConst(headSets)) {
         if ((headSet->id >= FirstUserId) == userRows)

@@ -11,14 +11,14 @@
 
 namespace {
 
-const char *const FileName = "corvanedat/legendsconvert.dat";
-const char *const GroupName = "LegendsConvert";
-const char *const CountKey = "count";
+const char *const LegendsFileName = "corvanedat/legendsconvert.dat";
+const char *const LegendsGroupName = "LegendsConvert";
+const char *const LegendsCountKey = "count";
 
 } // namespace
 
 LegendsConvertTableModel::LegendsConvertTableModel(QObject *parent)
-    : QAbstractTableModel(parent), m_fileName(VCore::programPath(QLatin1String(FileName)))
+    : QAbstractTableModel(parent), m_fileName(VCore::programPath(QLatin1String(LegendsFileName)))
 {
 }
 
@@ -34,7 +34,7 @@ void LegendsConvertTableModel::readData()
     m_legends.clear();
 
     QSettings settings(m_fileName, QSettings::IniFormat);
-    settings.beginGroup(QLatin1String(GroupName));
+    settings.beginGroup(QLatin1String(LegendsGroupName));
     const int count = IniEntries::readableCount(settings, std::numeric_limits<int>::max());
     for (int i = 0; i < count; ++i) {
         // A pair with a missing item reads that item as empty text.
@@ -195,8 +195,8 @@ bool LegendsConvertTableModel::removeRows(int row, int count, const QModelIndex 
 bool LegendsConvertTableModel::submit()
 {
     QSettings settings(m_fileName, QSettings::IniFormat);
-    settings.beginGroup(QLatin1String(GroupName));
-    settings.setValue(QLatin1String(CountKey), m_legends.size());
+    settings.beginGroup(QLatin1String(LegendsGroupName));
+    settings.setValue(QLatin1String(LegendsCountKey), m_legends.size());
     for (int i = 0; i < m_legends.size(); ++i) {
         const LegendsConvert *legend = m_legends.at(i);
         settings.setValue(QString::number(i),

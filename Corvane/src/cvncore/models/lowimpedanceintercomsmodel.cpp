@@ -4,9 +4,9 @@
 
 namespace {
 
-LowImpedanceIntercomsModel *s_instance = nullptr;
+LowImpedanceIntercomsModel *s_intercomsInstance = nullptr;
 
-const char *const FileName = "corvanedat/lowimpedance-intercoms.csv";
+const char *const IntercomsFileName = "corvanedat/lowimpedance-intercoms.csv";
 
 } // namespace
 
@@ -17,17 +17,17 @@ LowImpedanceIntercomsModel::LowImpedanceIntercomsModel(QObject *parent) : BaseAu
 
 LowImpedanceIntercomsModel *LowImpedanceIntercomsModel::instance()
 {
-    if (!s_instance) {
-        s_instance = new LowImpedanceIntercomsModel;
-        s_instance->readTable(QLatin1String(FileName));
+    if (!s_intercomsInstance) {
+        s_intercomsInstance = new LowImpedanceIntercomsModel;
+        s_intercomsInstance->readTable(QLatin1String(IntercomsFileName));
     }
-    return s_instance;
+    return s_intercomsInstance;
 }
 
 void LowImpedanceIntercomsModel::destroyInstance()
 {
-    delete s_instance;
-    s_instance = nullptr;
+    delete s_intercomsInstance;
+    s_intercomsInstance = nullptr;
 }
 
 QVariant LowImpedanceIntercomsModel::data(const QModelIndex &index, int role) const

@@ -2,9 +2,9 @@
 
 namespace {
 
-MusicSystemsModel *s_instance = nullptr;
+MusicSystemsModel *s_musicSystemsInstance = nullptr;
 
-const char *const FileName = "corvanedat/musicsystems.csv";
+const char *const MusicSystemsFileName = "corvanedat/musicsystems.csv";
 
 } // namespace
 
@@ -15,16 +15,16 @@ MusicSystemsModel::MusicSystemsModel(QObject *parent) : BaseAudioSystemsModel(pa
 
 MusicSystemsModel *MusicSystemsModel::instance()
 {
-    if (!s_instance) {
-        s_instance = new MusicSystemsModel;
-        s_instance->readTable(QLatin1String(FileName));
+    if (!s_musicSystemsInstance) {
+        s_musicSystemsInstance = new MusicSystemsModel;
+        s_musicSystemsInstance->readTable(QLatin1String(MusicSystemsFileName));
     }
-    return s_instance;
+    return s_musicSystemsInstance;
 }
 
 void MusicSystemsModel::destroyInstance()
 {
-    delete s_instance;
-    s_instance = nullptr;
+    delete s_musicSystemsInstance;
+    s_musicSystemsInstance = nullptr;
 }
 

@@ -6,7 +6,7 @@ NonAircraftRadios *g_nonAircraftRadios = nullptr;
 
 namespace {
 
-const char *const FileName = "corvanedat/non-aircraftradios.csv";
+const char *const RadiosFileName = "corvanedat/non-aircraftradios.csv";
 
 const QStringList RadioTypeNames = {QStringLiteral("Not Installed"), QStringLiteral("Transceiver"),
                                     QStringLiteral("Receiver"), QStringLiteral("Unknown")};
@@ -20,7 +20,7 @@ const QStringList BluetoothProfileNames = {
 NonAircraftRadios::NonAircraftRadios(QObject *parent) : CvnCsvModel(parent)
 {
     setObjectName(QStringLiteral("NonAircraftRadios"));
-    readTable(QLatin1String(FileName));
+    readTable(QLatin1String(RadiosFileName));
 }
 
 QStringList NonAircraftRadios::radioTypes()

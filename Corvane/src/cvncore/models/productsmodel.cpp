@@ -6,9 +6,9 @@
 
 namespace {
 
-ProductsModel *s_instance = nullptr;
+ProductsModel *s_productsInstance = nullptr;
 
-const char *const HeaderTexts[ProductsModel::ColumnCount] = {
+const char *const ProductsHeaderTexts[ProductsModel::ColumnCount] = {
     "Product Number", "Starting Build Config Rev", "Ending Build Config Rev",
     "Hardware Configuration"};
 
@@ -25,15 +25,15 @@ ProductsModel::ProductsModel(QObject *parent) : VAbstractTableModel(VCore::Model
 
 ProductsModel *ProductsModel::instance()
 {
-    if (!s_instance)
-        s_instance = new ProductsModel;
-    return s_instance;
+    if (!s_productsInstance)
+        s_productsInstance = new ProductsModel;
+    return s_productsInstance;
 }
 
 void ProductsModel::destroyInstance()
 {
-    delete s_instance;
-    s_instance = nullptr;
+    delete s_productsInstance;
+    s_productsInstance = nullptr;
 }
 
 int ProductsModel::columnCount(const QModelIndex &) const
@@ -46,7 +46,7 @@ QVariant ProductsModel::headerData(int section, Qt::Orientation orientation, int
     Q_UNUSED(orientation)
     if (role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return QVariant();
-    return QString::fromLatin1(HeaderTexts[section]);
+    return QString::fromLatin1(ProductsHeaderTexts[section]);
 }
 
 bool ProductsModel::insertRows(int row, int count, const QModelIndex &parent)

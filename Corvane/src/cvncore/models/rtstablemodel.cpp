@@ -12,7 +12,7 @@ RtsTableModel *RtsTableModel::s_instance = nullptr;
 namespace {
 
 // Radios below this id are the "Radio Not Installed" entry and the default entries.
-constexpr int FirstBaseRadioId = 10;
+constexpr int RtsFirstBaseRadioId = 10;
 
 // Old product data names the Garmin GNS430W and GNS530W by ids that were given up.
 constexpr unsigned int RetiredGns430Id = 56;
@@ -20,7 +20,7 @@ constexpr unsigned int RetiredGns530Id = 57;
 constexpr unsigned int Gns430Id = 23;
 constexpr unsigned int Gns530Id = 24;
 
-const char *const HeaderTexts[RtsTableModel::ColumnCount] = {
+const char *const RtsHeaderTexts[RtsTableModel::ColumnCount] = {
     "Id", "Manufacturer", "Model", "Type", "Receive Level", "Receive Description",
     "Transmit Level", "Transmit Description", "Include In Receivers List", "Select String"};
 
@@ -74,7 +74,7 @@ QVariant RtsTableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::BackgroundRole: {
         const int id = rtId(index);
-        if (id < FirstBaseRadioId)
+        if (id < RtsFirstBaseRadioId)
             return QBrush(QColor(80, 202, 155, 40));
         if (id < FirstUserRtId)
             return QBrush(QColor(50, 102, 255, 40));
@@ -164,7 +164,7 @@ QVariant RtsTableModel::headerData(int section, Qt::Orientation, int role) const
 {
     if (role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return QVariant();
-    return QString::fromLatin1(HeaderTexts[section]);
+    return QString::fromLatin1(RtsHeaderTexts[section]);
 }
 
 bool RtsTableModel::insertRows(int row, int count, const QModelIndex &parent)

@@ -4,14 +4,14 @@ SerialDataDevices *g_serialDataDevices = nullptr;
 
 namespace {
 
-const char *const FileName = "corvanedat/serialdatadevices.csv";
+const char *const SerialDevicesFileName = "corvanedat/serialdatadevices.csv";
 
 } // namespace
 
 SerialDataDevices::SerialDataDevices(QObject *parent) : CvnCsvModel(parent)
 {
     setObjectName(QStringLiteral("SerialDataDevices"));
-    readTable(QLatin1String(FileName));
+    readTable(QLatin1String(SerialDevicesFileName));
 }
 
 int SerialDataDevices::columnCount(const QModelIndex &parent) const

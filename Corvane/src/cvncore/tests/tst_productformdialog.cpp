@@ -24,7 +24,7 @@ struct Record
 };
 
 // Submitted records, as the list holds them after loading.
-void fillModel(ProductsModel *model, const QList<Record> &records)
+void fillModelForm(ProductsModel *model, const QList<Record> &records)
 {
     for (const Record &record : records) {
         const int row = model->rowCount();
@@ -44,8 +44,6 @@ QString value(int row, int column)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(VCore::EditTypes)
 
 class tst_ProductFormDialog : public QObject
 {
@@ -79,7 +77,7 @@ private:
 
 void tst_ProductFormDialog::init()
 {
-    fillModel(ProductsModel::instance(), {{"VA39-001", "A", "C", "1"}, {"VA39-001", "D", "F", "2"}});
+    fillModelForm(ProductsModel::instance(), {{"VA39-001", "A", "C", "1"}, {"VA39-001", "D", "F", "2"}});
     m_form = new ProductFormDialog;
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-struct Record
+struct ProductsRecord
 {
     QString product;
     QString start;
@@ -13,11 +13,11 @@ struct Record
 };
 
 // Fills the products model with committed records, as a load from the file does.
-void fill(const QList<Record> &records)
+void fill(const QList<ProductsRecord> &records)
 {
     ProductsModel *model = ProductsModel::instance();
     QJsonArray array;
-    for (const Record &r : records) {
+    for (const ProductsRecord &r : records) {
         QJsonObject object;
         object.insert(QStringLiteral("Product Number"), r.product);
         object.insert(QStringLiteral("Starting Build Config Rev"), r.start);

@@ -8,9 +8,9 @@ namespace {
 
 constexpr int Port = 4;
 constexpr quint8 Eeprom = 0xA0;
-constexpr int StepMs = 10;
+constexpr int ProductStepMs = 10;
 // Enough steps that a paced reply always comes in time.
-constexpr int Steps = 300;
+constexpr int ProductSteps = 300;
 
 QByteArray bytes(const char *hex)
 {
@@ -84,7 +84,7 @@ void tst_TserialProduct::openAndGreet(Tserial &serial)
     QCOMPARE(serial.connect(m_portName.constData(), 9600, 1, 0, parity_none), Tserial::ConnectOk);
     QCOMPARE(serial.connect(m_portName.constData(), 9600, 0, 0, parity_none), Tserial::ConnectOk);
     char greeting[2] = {};
-    QCOMPARE(serial.getArrayIfThere(greeting, 2, StepMs, Steps), 2);
+    QCOMPARE(serial.getArrayIfThere(greeting, 2, ProductStepMs, ProductSteps), 2);
     QCOMPARE(QByteArray(greeting, 2), QByteArray("OK"));
 }
 
@@ -92,7 +92,7 @@ QByteArray tst_TserialProduct::exchange(Tserial &serial, const QByteArray &comma
 {
     serial.sendArray(command.constData(), command.size());
     QByteArray reply(count, '\0');
-    const int n = serial.getArrayIfThere(reply.data(), count, StepMs, Steps);
+    const int n = serial.getArrayIfThere(reply.data(), count, ProductStepMs, ProductSteps);
     if (waiting)
         *waiting = n;
     return reply.left(std::min(n, count));
@@ -160,7 +160,7 @@ void tst_TserialProduct::getArrayIfThere_faultyReplies()
     const QByteArray command = eepromRead(0x20, 8);
     serial.sendArray(command.constData(), command.size());
     QByteArray reply(8, '\0');
-    const int result = serial.getArrayIfThere(reply.data(), 8, StepMs, 50);
+    const int result = serial.getArrayIfThere(reply.data(), 8, ProductStepMs, 50);
     QCOMPARE(result, waiting);
     QCOMPARE(reply.left(waiting), received);
     QCOMPARE(serial.getNbrOfBytes(), 0);

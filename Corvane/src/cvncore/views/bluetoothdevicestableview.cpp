@@ -3,7 +3,7 @@
 #include "csvtableviewstate.h"
 
 namespace {
-constexpr int HiddenColumns[] = { 1 };
+constexpr int BluetoothHiddenColumns[] = { 1 };
 } // namespace
 
 BluetoothDevicesTableView::BluetoothDevicesTableView(QWidget *parent)
@@ -16,7 +16,7 @@ BluetoothDevicesTableView::BluetoothDevicesTableView(QWidget *parent)
 void BluetoothDevicesTableView::setModel(QAbstractItemModel *model)
 {
     VTableView::setModel(model);
-    for (int column : HiddenColumns)
+    for (int column : BluetoothHiddenColumns)
         hideColumn(column);
 }
 

@@ -4,7 +4,7 @@
 #include "nonaircraftradiostableviewdelegate.h"
 
 namespace {
-constexpr int HiddenColumns[] = { 1, 11 };
+constexpr int RadiosHiddenColumns[] = { 1, 11 };
 } // namespace
 
 NonAircraftRadiosTableView::NonAircraftRadiosTableView(QWidget *parent)
@@ -18,7 +18,7 @@ NonAircraftRadiosTableView::NonAircraftRadiosTableView(QWidget *parent)
 void NonAircraftRadiosTableView::setModel(QAbstractItemModel *model)
 {
     VTableView::setModel(model);
-    for (int column : HiddenColumns)
+    for (int column : RadiosHiddenColumns)
         hideColumn(column);
 }
 

@@ -21,7 +21,7 @@ QStringList items(const QModelIndex &index)
     }
 }
 
-bool isCoded(const QModelIndex &index)
+bool isCodedRadio(const QModelIndex &index)
 {
     return !items(index).isEmpty();
 }
@@ -37,7 +37,7 @@ QWidget *NonAircraftRadiosTableViewDelegate::createEditor(QWidget *parent,
                                                           const QStyleOptionViewItem &option,
                                                           const QModelIndex &index) const
 {
-    if (!isCoded(index))
+    if (!isCodedRadio(index))
         return QStyledItemDelegate::createEditor(parent, option, index);
     return ComboBoxEditor::create(parent, const_cast<NonAircraftRadiosTableViewDelegate *>(this),
                                   items(index));
@@ -46,7 +46,7 @@ QWidget *NonAircraftRadiosTableViewDelegate::createEditor(QWidget *parent,
 void NonAircraftRadiosTableViewDelegate::setEditorData(QWidget *editor,
                                                        const QModelIndex &index) const
 {
-    if (isCoded(index))
+    if (isCodedRadio(index))
         ComboBoxEditor::setEditorData(editor, index);
     else
         QStyledItemDelegate::setEditorData(editor, index);
@@ -55,7 +55,7 @@ void NonAircraftRadiosTableViewDelegate::setEditorData(QWidget *editor,
 void NonAircraftRadiosTableViewDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                                       const QModelIndex &index) const
 {
-    if (isCoded(index))
+    if (isCodedRadio(index))
         ComboBoxEditor::setModelData(editor, model, index);
     else
         QStyledItemDelegate::setModelData(editor, model, index);

@@ -3,7 +3,7 @@
 #include "csvtableviewstate.h"
 
 namespace {
-constexpr int HiddenColumns[] = { 1 };
+constexpr int SerialDevicesHiddenColumns[] = { 1 };
 } // namespace
 
 SerialDataDevicesTableView::SerialDataDevicesTableView(QWidget *parent)
@@ -16,7 +16,7 @@ SerialDataDevicesTableView::SerialDataDevicesTableView(QWidget *parent)
 void SerialDataDevicesTableView::setModel(QAbstractItemModel *model)
 {
     VTableView::setModel(model);
-    for (int column : HiddenColumns)
+    for (int column : SerialDevicesHiddenColumns)
         hideColumn(column);
 }
 

@@ -14,12 +14,12 @@
 
 namespace {
 
-QByteArray hex(const char *text)
+QByteArray hexField(const char *text)
 {
     return QByteArray::fromHex(text);
 }
 
-quint8 byteAt(const QByteArray &buffer, int index)
+quint8 byteAtField(const QByteArray &buffer, int index)
 {
     return static_cast<quint8>(buffer.at(index));
 }
@@ -40,7 +40,7 @@ struct ProxiedLevel
     StandInModel model;
     X9408Device pot{1, 0x52, QStringLiteral("U41:5")};
     CAT24AA02Device eeprom{1, 0xAA, QStringLiteral("U9")};
-    int row = model.addRow(QStringLiteral("D:1.52.02"), hex("3F"));
+    int row = model.addRow(QStringLiteral("D:1.52.02"), hexField("3F"));
     Field source{&model, row, &pot};
     IdentityProxyField proxy{&source, 0x42, 1, &eeprom};
 };
@@ -87,10 +87,10 @@ void tst_Fields::plainField_mapsBytesBothWays_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<int>("offset");
-    QTest::newRow("one byte") << QStringLiteral("B:1.A8.0C") << hex("5A") << 0x0C;
-    QTest::newRow("four bytes") << QStringLiteral("E:1.A8.20.04") << hex("11223344") << 0x20;
-    QTest::newRow("run across a page") << QStringLiteral("E:1.A8.06.03") << hex("A1B2C3") << 0x06;
-    QTest::newRow("last bytes") << QStringLiteral("E:1.A8.FE.02") << hex("7788") << 0xFE;
+    QTest::newRow("one byte") << QStringLiteral("B:1.A8.0C") << hexField("5A") << 0x0C;
+    QTest::newRow("four bytes") << QStringLiteral("E:1.A8.20.04") << hexField("11223344") << 0x20;
+    QTest::newRow("run across a page") << QStringLiteral("E:1.A8.06.03") << hexField("A1B2C3") << 0x06;
+    QTest::newRow("last bytes") << QStringLiteral("E:1.A8.FE.02") << hexField("7788") << 0xFE;
 }
 
 void tst_Fields::plainField_mapsBytesBothWays()
@@ -128,11 +128,11 @@ void tst_Fields::plainField_valuePastBufferEndReadsZero()
 {
     StandInModel model;
     CAT24AA02Device device(1, 0xA8, QStringLiteral("U3"));
-    device.setRxData(hex("0102030405"));
-    const int row = model.addRow(QStringLiteral("E:1.A8.03.04"), hex("FFFFFFFF"));
+    device.setRxData(hexField("0102030405"));
+    const int row = model.addRow(QStringLiteral("E:1.A8.03.04"), hexField("FFFFFFFF"));
     Field field(&model, row, &device);
     field.mapFromEmbeddedData();
-    QCOMPARE(model.value(row), hex("04050000"));
+    QCOMPARE(model.value(row), hexField("04050000"));
 }
 
 void tst_Fields::rxEmbeddedValue_offset()
@@ -145,21 +145,21 @@ void tst_Fields::rxEmbeddedValue_offset()
     device.setRxData(rx);
     device.setTxData(0, rx);
     Field field(&model, model.addRow(QStringLiteral("E:1.A8.10.02")), &device);
-    QCOMPARE(field.rxEmbeddedValue(1), hex("1112"));
-    QCOMPARE(field.txEmbeddedValue(1), hex("1112"));
+    QCOMPARE(field.rxEmbeddedValue(1), hexField("1112"));
+    QCOMPARE(field.txEmbeddedValue(1), hexField("1112"));
     // The start wraps at 8 bits like every in-device address.
     Field last(&model, model.addRow(QStringLiteral("E:1.A8.FF.02")), &device);
-    QCOMPARE(last.rxEmbeddedValue(1), hex("0001"));
+    QCOMPARE(last.rxEmbeddedValue(1), hexField("0001"));
 }
 
 void tst_Fields::fieldWithoutDevice_changesNothing()
 {
     StandInModel model;
-    const int row = model.addRow(QStringLiteral("B:1.A8.0C"), hex("5A"));
+    const int row = model.addRow(QStringLiteral("B:1.A8.0C"), hexField("5A"));
     Field field(&model, row, nullptr);
     field.mapToEmbeddedData();
     field.mapFromEmbeddedData();
-    QCOMPARE(model.value(row), hex("5A"));
+    QCOMPARE(model.value(row), hexField("5A"));
     QCOMPARE(model.setCount(row), 0);
     QVERIFY(field.rxEmbeddedValue(0).isEmpty());
     QVERIFY(field.txEmbeddedValue(0).isEmpty());
@@ -171,15 +171,15 @@ void tst_Fields::pinField_mapToEmbeddedData_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<bool>("initialState");
     QTest::addColumn<bool>("pinState");
-    QTest::newRow("active high, 1") << QStringLiteral("I:0.A0.03.HE") << hex("01") << false << true;
-    QTest::newRow("active high, 0") << QStringLiteral("I:0.A0.03.HE") << hex("00") << true << false;
-    QTest::newRow("active high, only bit 0 counts") << QStringLiteral("I:0.A0.03.HE") << hex("FE") << true << false;
-    QTest::newRow("active low, 1 clears the pin") << QStringLiteral("I:0.A0.03.LE") << hex("01") << true << false;
-    QTest::newRow("active low, 0 sets the pin") << QStringLiteral("I:0.A0.03.LE") << hex("00") << false << true;
+    QTest::newRow("active high, 1") << QStringLiteral("I:0.A0.03.HE") << hexField("01") << false << true;
+    QTest::newRow("active high, 0") << QStringLiteral("I:0.A0.03.HE") << hexField("00") << true << false;
+    QTest::newRow("active high, only bit 0 counts") << QStringLiteral("I:0.A0.03.HE") << hexField("FE") << true << false;
+    QTest::newRow("active low, 1 clears the pin") << QStringLiteral("I:0.A0.03.LE") << hexField("01") << true << false;
+    QTest::newRow("active low, 0 sets the pin") << QStringLiteral("I:0.A0.03.LE") << hexField("00") << false << true;
     QTest::newRow("active high, empty value") << QStringLiteral("I:0.A0.03.HE") << QByteArray() << true << false;
     QTest::newRow("active low, empty value") << QStringLiteral("I:0.A0.03.LE") << QByteArray() << false << true;
-    QTest::newRow("no suffix is active high") << QStringLiteral("I:0.A0.05") << hex("01") << false << true;
-    QTest::newRow("ninth pin, active low") << QStringLiteral("I:0.A0.08.LD") << hex("01") << true << false;
+    QTest::newRow("no suffix is active high") << QStringLiteral("I:0.A0.05") << hexField("01") << false << true;
+    QTest::newRow("ninth pin, active low") << QStringLiteral("I:0.A0.08.LD") << hexField("01") << true << false;
 }
 
 void tst_Fields::pinField_mapToEmbeddedData()
@@ -217,11 +217,11 @@ void tst_Fields::pinField_mapFromEmbeddedData_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("pinState");
     QTest::addColumn<QByteArray>("value");
-    QTest::newRow("active high, pin 1") << QStringLiteral("I:0.A0.03.HE") << true << hex("01");
-    QTest::newRow("active high, pin 0") << QStringLiteral("I:0.A0.03.HE") << false << hex("00");
-    QTest::newRow("active low, pin 0") << QStringLiteral("I:0.A0.03.LE") << false << hex("01");
-    QTest::newRow("active low, pin 1") << QStringLiteral("I:0.A0.03.LE") << true << hex("00");
-    QTest::newRow("ninth pin, active low, pin 0") << QStringLiteral("I:0.A0.08.LE") << false << hex("01");
+    QTest::newRow("active high, pin 1") << QStringLiteral("I:0.A0.03.HE") << true << hexField("01");
+    QTest::newRow("active high, pin 0") << QStringLiteral("I:0.A0.03.HE") << false << hexField("00");
+    QTest::newRow("active low, pin 0") << QStringLiteral("I:0.A0.03.LE") << false << hexField("01");
+    QTest::newRow("active low, pin 1") << QStringLiteral("I:0.A0.03.LE") << true << hexField("00");
+    QTest::newRow("ninth pin, active low, pin 0") << QStringLiteral("I:0.A0.08.LE") << false << hexField("01");
 }
 
 void tst_Fields::pinField_mapFromEmbeddedData()
@@ -231,7 +231,7 @@ void tst_Fields::pinField_mapFromEmbeddedData()
     QFETCH(QByteArray, value);
     StandInModel model;
     DS4520Device device(0, 0xA0, QStringLiteral("U2"));
-    const int row = model.addRow(address, hex("55"));
+    const int row = model.addRow(address, hexField("55"));
     IoPinField field(&model, row, &device);
     // Every other pin has the opposite state.
     const int pin = field.memoryAddress();
@@ -251,10 +251,10 @@ void tst_Fields::pinField_setsPullUpFromConfig_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("activeHigh");
     QTest::addColumn<QByteArray>("pullUps");
-    QTest::newRow("enabled") << QStringLiteral("I:0.A0.03.HE") << true << hex("FF01");
-    QTest::newRow("disabled") << QStringLiteral("I:0.A0.03.HD") << true << hex("F701");
-    QTest::newRow("active low, disabled") << QStringLiteral("I:0.A0.00.LD") << false << hex("FE01");
-    QTest::newRow("ninth pin disabled") << QStringLiteral("I:0.A0.08.LD") << false << hex("FF00");
+    QTest::newRow("enabled") << QStringLiteral("I:0.A0.03.HE") << true << hexField("FF01");
+    QTest::newRow("disabled") << QStringLiteral("I:0.A0.03.HD") << true << hexField("F701");
+    QTest::newRow("active low, disabled") << QStringLiteral("I:0.A0.00.LD") << false << hexField("FE01");
+    QTest::newRow("ninth pin disabled") << QStringLiteral("I:0.A0.08.LD") << false << hexField("FF00");
 }
 
 void tst_Fields::pinField_setsPullUpFromConfig()
@@ -293,32 +293,32 @@ void tst_Fields::portField_replacesFirstPullUpByte()
     DS4520Device device(0, 0xA0, QStringLiteral("U2"));
     IoPortField field(&model, model.addRow(QStringLiteral("P:0.A0.00.0F")), &device);
     QCOMPARE(int(field.memorySize()), 1);
-    QCOMPARE(device.pullUpEnables(), hex("0F01"));
-    QCOMPARE(device.txData(DS4520Device::PullUpEnable0, 2), hex("0F01"));
+    QCOMPARE(device.pullUpEnables(), hexField("0F01"));
+    QCOMPARE(device.txData(DS4520Device::PullUpEnable0, 2), hexField("0F01"));
 }
 
 void tst_Fields::portField_mapsPortBothWays()
 {
     StandInModel model;
     DS4520Device device(0, 0xA0, QStringLiteral("U2"));
-    const int row = model.addRow(QStringLiteral("P:0.A0.00"), hex("A5"));
+    const int row = model.addRow(QStringLiteral("P:0.A0.00"), hexField("A5"));
     IoPortField field(&model, row, &device);
-    QCOMPARE(device.pullUpEnables(), hex("FF01"));
+    QCOMPARE(device.pullUpEnables(), hexField("FF01"));
     field.mapToEmbeddedData();
-    QCOMPARE(int(byteAt(device.txBuffer(), DS4520Device::IoControl0)), 0xA5);
+    QCOMPARE(int(byteAtField(device.txBuffer(), DS4520Device::IoControl0)), 0xA5);
 
     QByteArray rx(248, '\0');
     rx[DS4520Device::IoControl0] = '\x3C';
     device.setRxData(rx);
     field.mapFromEmbeddedData();
-    QCOMPARE(model.value(row), hex("3C"));
+    QCOMPARE(model.value(row), hexField("3C"));
 }
 
 void tst_Fields::nullField_takesPlaceFromAddressText()
 {
     StandInModel model;
     CAT24AA02Device device(1, 0xA8, QStringLiteral("U3"));
-    const int row = model.addRow(QStringLiteral("B:1.A8.05"), hex("11"));
+    const int row = model.addRow(QStringLiteral("B:1.A8.05"), hexField("11"));
     NullField field(&model, row, QStringLiteral("E:1.A8.20.04"), &device, QStringLiteral("Spare"));
     QCOMPARE(int(field.memoryAddress()), 0x20);
     QCOMPARE(int(field.memorySize()), 4);
@@ -334,12 +334,12 @@ void tst_Fields::nullField_movesNoBytes()
     StandInModel model;
     CAT24AA02Device device(1, 0xA8, QStringLiteral("U3"));
     device.setRxData(QByteArray(256, '\x77'));
-    const int row = model.addRow(QStringLiteral("B:1.A8.05"), hex("11"));
+    const int row = model.addRow(QStringLiteral("B:1.A8.05"), hexField("11"));
     NullField field(&model, row, QStringLiteral("B:1.A8.05"), &device, QStringLiteral("Spare"));
     field.mapToEmbeddedData();
     field.mapFromEmbeddedData();
     QCOMPARE(device.txBuffer(), QByteArray(256, '\0'));
-    QCOMPARE(model.value(row), hex("11"));
+    QCOMPARE(model.value(row), hexField("11"));
     QCOMPARE(model.setCount(row), 0);
     QVERIFY(field.embeddedValueToString().isEmpty());
 }
@@ -374,7 +374,7 @@ void tst_Fields::proxyField_writeStoresSourceValueInOwnDevice()
 
     source.mapToEmbeddedData();
     proxy.mapToEmbeddedData();
-    QCOMPARE(pot.txBuffer(), hex("00003F00"));
+    QCOMPARE(pot.txBuffer(), hexField("00003F00"));
     QByteArray expected(256, '\0');
     expected[0x42] = '\x3F';
     QCOMPARE(eeprom.txBuffer(), expected);
@@ -391,8 +391,8 @@ void tst_Fields::proxyField_readRestoresSourceDeviceAndRow()
     // In the framework's order: the source first (nothing read from a write-only chip), then the copy.
     source.mapFromEmbeddedData();
     proxy.mapFromEmbeddedData();
-    QCOMPARE(model.value(row), hex("21"));
-    QCOMPARE(pot.rxBuffer(), hex("00002100"));
+    QCOMPARE(model.value(row), hexField("21"));
+    QCOMPARE(pot.rxBuffer(), hexField("00002100"));
     // Restored, so the write-only chip is not dirty once its value is unchanged.
     source.mapToEmbeddedData();
     QCOMPARE(pot.txBuffer(), pot.rxBuffer());
@@ -407,7 +407,7 @@ void tst_Fields::proxyField_answersForItsSource()
     QCOMPARE(proxy.memoryType(), Corvane::FieldEeprom);
     QCOMPARE(proxy.fieldSizeToString(), QStringLiteral("size 1"));
     QCOMPARE(proxy.memoryAddressToString(), QStringLiteral("addr 02"));
-    QCOMPARE(proxy.modelEmbeddedValue(), hex("3F"));
+    QCOMPARE(proxy.modelEmbeddedValue(), hexField("3F"));
     QCOMPARE(proxy.embeddedValueToString(), QStringLiteral("3F"));
     QCOMPARE(proxy.memoryConfigToString(), QStringLiteral("EEPROM"));
 }
@@ -437,7 +437,7 @@ void tst_Fields::output_fieldRow()
     StandInModel model;
     CAT24AA02Device device(1, 0xA8, QStringLiteral("U3"));
     model.addRow(QStringLiteral("B:1.A8.00"));
-    const int row = model.addRow(QStringLiteral("E:1.A8.1A.02"), hex("0A0B"), QStringLiteral("Volume"));
+    const int row = model.addRow(QStringLiteral("E:1.A8.1A.02"), hexField("0A0B"), QStringLiteral("Volume"));
     Field field(&model, row, &device);
     const QString expected = QStringLiteral("<td><a name='model-row-1'>1 (Volume)</td>\n") + deviceCell
                              + QStringLiteral("<td>E:1.A8.1A.02</td>\n"
@@ -478,7 +478,7 @@ void tst_Fields::output_proxyFieldRow()
     CAT24AA02Device eeprom(1, 0xAE, QStringLiteral("U9"));
     model.addRow(QStringLiteral("B:1.A8.00"));
     model.addRow(QStringLiteral("B:1.A8.01"));
-    const int row = model.addRow(QStringLiteral("D:1.52.03"), hex("7F"), QStringLiteral("Mic Gain"));
+    const int row = model.addRow(QStringLiteral("D:1.52.03"), hexField("7F"), QStringLiteral("Mic Gain"));
     Field source(&model, row, &pot);
     IdentityProxyField proxy(&source, 0x4B, size, &eeprom);
 

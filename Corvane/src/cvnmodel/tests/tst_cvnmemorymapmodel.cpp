@@ -36,7 +36,7 @@ QStringList numbered(const QString &stem, int first, int last)
     return keys;
 }
 
-struct Field
+struct MapField
 {
     const char *name;
     int bus;
@@ -47,16 +47,16 @@ struct Field
 
 } // namespace
 
-Q_DECLARE_METATYPE(Field)
+Q_DECLARE_METATYPE(MapField)
 
 namespace {
 
 // A source with only the columns the proxy reads: the memory field text and its four numbers.
-std::unique_ptr<QStandardItemModel> fieldModel(const QList<Field> &fields)
+std::unique_ptr<QStandardItemModel> fieldModel(const QList<MapField> &fields)
 {
     auto model = std::make_unique<QStandardItemModel>(fields.size(), int(CvnModel::ColumnCount));
     for (int row = 0; row < fields.size(); ++row) {
-        const Field &field = fields.at(row);
+        const MapField &field = fields.at(row);
         model->setVerticalHeaderItem(row, new QStandardItem(QLatin1String(field.name)));
         model->setData(model->index(row, CvnModel::MemoryFieldColumn), QLatin1String(field.name));
         model->setData(model->index(row, CvnModel::BusNumberColumn), field.bus);
@@ -138,32 +138,32 @@ void tst_CvnMemoryMapModel::orderOff_again_showsHiddenRows()
 
 void tst_CvnMemoryMapModel::lessThan_data()
 {
-    QTest::addColumn<QList<Field>>("fields");
+    QTest::addColumn<QList<MapField>>("fields");
     QTest::addColumn<QStringList>("order");
     using namespace Corvane;
-    const Field pin3{"pin3", 1, 0xAA, FieldIoPin, 3};
-    const Field eeprom0{"eeprom0", 1, 0xAA, FieldEeprom, 0};
-    const Field eeprom5{"eeprom5", 1, 0xAA, FieldEeprom, 5};
-    const Field port1{"port1", 1, 0xAA, FieldIoPort, 1};
-    const Field level9{"level9", 1, 0xAA, FieldDcpLevel, 9};
-    QTest::newRow("pin before eeprom") << QList<Field>{eeprom0, pin3} << QStringList{"pin3", "eeprom0"};
-    QTest::newRow("pin before eeprom, sorted") << QList<Field>{pin3, eeprom0} << QStringList{"pin3", "eeprom0"};
-    QTest::newRow("level before eeprom") << QList<Field>{eeprom5, level9} << QStringList{"level9", "eeprom5"};
-    QTest::newRow("eeprom by place") << QList<Field>{eeprom5, eeprom0} << QStringList{"eeprom0", "eeprom5"};
+    const MapField pin3{"pin3", 1, 0xAA, FieldIoPin, 3};
+    const MapField eeprom0{"eeprom0", 1, 0xAA, FieldEeprom, 0};
+    const MapField eeprom5{"eeprom5", 1, 0xAA, FieldEeprom, 5};
+    const MapField port1{"port1", 1, 0xAA, FieldIoPort, 1};
+    const MapField level9{"level9", 1, 0xAA, FieldDcpLevel, 9};
+    QTest::newRow("pin before eeprom") << QList<MapField>{eeprom0, pin3} << QStringList{"pin3", "eeprom0"};
+    QTest::newRow("pin before eeprom, sorted") << QList<MapField>{pin3, eeprom0} << QStringList{"pin3", "eeprom0"};
+    QTest::newRow("level before eeprom") << QList<MapField>{eeprom5, level9} << QStringList{"level9", "eeprom5"};
+    QTest::newRow("eeprom by place") << QList<MapField>{eeprom5, eeprom0} << QStringList{"eeprom0", "eeprom5"};
     // A pin and a port of one device count as equal whatever their places: source order stays.
-    QTest::newRow("pin and port") << QList<Field>{pin3, port1} << QStringList{"pin3", "port1"};
-    QTest::newRow("port and pin") << QList<Field>{port1, pin3} << QStringList{"port1", "pin3"};
-    QTest::newRow("bus first") << QList<Field>{{"b2", 2, 0x10, FieldEeprom, 0}, {"b1", 1, 0xF0, FieldEeprom, 9}}
+    QTest::newRow("pin and port") << QList<MapField>{pin3, port1} << QStringList{"pin3", "port1"};
+    QTest::newRow("port and pin") << QList<MapField>{port1, pin3} << QStringList{"port1", "pin3"};
+    QTest::newRow("bus first") << QList<MapField>{{"b2", 2, 0x10, FieldEeprom, 0}, {"b1", 1, 0xF0, FieldEeprom, 9}}
                                << QStringList{"b1", "b2"};
-    QTest::newRow("device next") << QList<Field>{{"dA2", 0, 0xA2, FieldIoPin, 0}, {"dA0", 0, 0xA0, FieldEeprom, 7}}
+    QTest::newRow("device next") << QList<MapField>{{"dA2", 0, 0xA2, FieldIoPin, 0}, {"dA0", 0, 0xA0, FieldEeprom, 7}}
                                  << QStringList{"dA0", "dA2"};
-    QTest::newRow("no bus first") << QList<Field>{{"b0", 0, 0, FieldEeprom, 0}, {"none", -1, -1, FieldNone, -1}}
+    QTest::newRow("no bus first") << QList<MapField>{{"b0", 0, 0, FieldEeprom, 0}, {"none", -1, -1, FieldNone, -1}}
                                   << QStringList{"none", "b0"};
 }
 
 void tst_CvnMemoryMapModel::lessThan()
 {
-    QFETCH(QList<Field>, fields);
+    QFETCH(QList<MapField>, fields);
     QFETCH(QStringList, order);
     const auto source = fieldModel(fields);
     CvnMemoryMapModel proxy;

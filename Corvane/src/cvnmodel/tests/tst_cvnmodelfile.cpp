@@ -25,7 +25,7 @@ namespace {
 const char *const programVersion = "0.77.1";
 const char *const readTitle = "Read TEST-001 File";
 
-int row(const char *key)
+int rowFile(const char *key)
 {
     return TestModel::rowOf(QLatin1String(key));
 }
@@ -162,7 +162,7 @@ void tst_CvnModelFile::writeAndRead_keepsEveryValue()
         {"Port_11", QStringLiteral("165")},
     };
     for (const auto &value : values)
-        QVERIFY(m_model->setData(m_model->index(row(value.first), 0), value.second) || value.second.isEmpty());
+        QVERIFY(m_model->setData(m_model->index(rowFile(value.first), 0), value.second) || value.second.isEmpty());
     QVERIFY(m_model->isModified());
 
     const QString name = path(QStringLiteral("roundtrip.cvn"));
@@ -176,7 +176,7 @@ void tst_CvnModelFile::writeAndRead_keepsEveryValue()
     for (int r = 0; r < TestModel::RowCount; ++r)
         QCOMPARE(other->currentValue(r).toString(), m_model->currentValue(r).toString());
     for (const auto &value : values)
-        QCOMPARE(other->currentValue(row(value.first)).toString(), value.second);
+        QCOMPARE(other->currentValue(rowFile(value.first)).toString(), value.second);
     QVERIFY(other->cmp(m_model.get()));
     QCOMPARE(other->fileVersion(), QLatin1String(programVersion));
     QCOMPARE(other->fileName(), name);
@@ -184,7 +184,7 @@ void tst_CvnModelFile::writeAndRead_keepsEveryValue()
 
 void tst_CvnModelFile::write_iniLayout()
 {
-    QVERIFY(m_model->setData(m_model->index(row("Owner"), 0), QStringLiteral("J. Smith")));
+    QVERIFY(m_model->setData(m_model->index(rowFile("Owner"), 0), QStringLiteral("J. Smith")));
     const QString name = writeFixture(QStringLiteral("layout.cvn"), QByteArray());
     QVERIFY(m_model->writeFile(name, false));
 
@@ -217,7 +217,7 @@ void tst_CvnModelFile::write_overExistingFile_dropsOldKeys()
 
 void tst_CvnModelFile::write_json_holdsProductAndVersion()
 {
-    QVERIFY(m_model->setData(m_model->index(row("Owner"), 0), QStringLiteral("J. Smith")));
+    QVERIFY(m_model->setData(m_model->index(rowFile("Owner"), 0), QStringLiteral("J. Smith")));
     const QString name = writeFixture(QStringLiteral("data.json"), "[Data]\nOwner=x\n");
     QVERIFY(m_model->writeFile(name, true));
     QVERIFY(!m_model->isModified());
@@ -246,7 +246,7 @@ void tst_CvnModelFile::write_failed_keepsOldFileAndState()
     QFETCH(QString, text);
     const QByteArray old = "[Corvane]\nProduct=TEST-001\n";
     const QString name = writeFixture(QStringLiteral("keep.cvn"), old);
-    QVERIFY(m_model->setData(m_model->index(row("Owner"), 0), QStringLiteral("J. Smith")));
+    QVERIFY(m_model->setData(m_model->index(rowFile("Owner"), 0), QStringLiteral("J. Smith")));
     QSignalSpy status(m_model.get(), &CvnModel::statusChanged);
 
     bool written = true;
@@ -264,7 +264,7 @@ void tst_CvnModelFile::write_failed_keepsOldFileAndState()
     QVERIFY(m_model->isUntitled());
     QCOMPARE(m_model->fileName(), QString());
     QCOMPARE(status.count(), 0);
-    QCOMPARE(m_model->originalValue(row("Owner")).toString(), QString());
+    QCOMPARE(m_model->originalValue(rowFile("Owner")).toString(), QString());
 
     // Once the limit is gone the same model saves.
     QVERIFY(m_model->writeFile(name, json));
@@ -277,7 +277,7 @@ void tst_CvnModelFile::write_cutShortByLimit_keepsOldFile()
 {
     const QByteArray old = "[Corvane]\nProduct=TEST-001\n[Data]\nOwner=Old\n";
     const QString name = writeFixture(QStringLiteral("keep.cvn"), old);
-    QVERIFY(m_model->setData(m_model->index(row("Comments"), 0), QString(300 * 1024, QLatin1Char('c'))));
+    QVERIFY(m_model->setData(m_model->index(rowFile("Comments"), 0), QString(300 * 1024, QLatin1Char('c'))));
     bool written = true;
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
     {
@@ -346,7 +346,7 @@ void tst_CvnModelFile::read_frame()
     QFETCH(QString, version);
 
     const QString name = writeFixture(QStringLiteral("frame.cvn"), contents);
-    QVERIFY(m_model->setData(m_model->index(row("Owner"), 0), QStringLiteral("Kept")));
+    QVERIFY(m_model->setData(m_model->index(rowFile("Owner"), 0), QStringLiteral("Kept")));
     const QString versionBefore = m_model->fileVersion();
 
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
@@ -364,7 +364,7 @@ void tst_CvnModelFile::read_frame()
         QVERIFY(!m_model->isModified());
     } else {
         // Nothing of the model changes.
-        QCOMPARE(m_model->currentValue(row("Owner")).toString(), QStringLiteral("Kept"));
+        QCOMPARE(m_model->currentValue(rowFile("Owner")).toString(), QStringLiteral("Kept"));
         QCOMPARE(m_model->fileVersion(), versionBefore);
         QCOMPARE(m_model->fileName(), QString());
         QVERIFY(m_model->isModified());
@@ -397,7 +397,7 @@ void tst_CvnModelFile::read_rewrittenFile_sameSizeAndTime_readsNewContent()
     QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
     file.close();
     QVERIFY(m_model->readFile(name));
-    QCOMPARE(m_model->currentValue(row("Owner")).toString(), QStringLiteral("BBBB"));
+    QCOMPARE(m_model->currentValue(rowFile("Owner")).toString(), QStringLiteral("BBBB"));
 
     writeFixture(QStringLiteral("again.cvn"), "[Corvane]\nProduct=VA39-001\n[Data]\nOwner=BBBB\n");
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -415,21 +415,21 @@ void tst_CvnModelFile::read_missingAndUnknownKeys()
                                       "[Data]\nOwner=Pilot\nUnknown=zzz\nVolume_0=-3\nLocation=Hangar 3, Bay 2\n"
                                       "[Extra]\nOwner=Other\n");
     for (const char *key : {"Legend_0", "Installer", "Volume_1"})
-        QVERIFY(m_model->setData(m_model->index(row(key), 0), QStringLiteral("7")));
+        QVERIFY(m_model->setData(m_model->index(rowFile(key), 0), QStringLiteral("7")));
 
     QVERIFY(m_model->readFile(name));
-    QCOMPARE(m_model->currentValue(row("Owner")).toString(), QStringLiteral("Pilot"));
-    QCOMPARE(m_model->currentValue(row("Volume_0")).toString(), QStringLiteral("-3"));
-    QCOMPARE(m_model->currentValue(row("Location")).toString(), QStringLiteral("Hangar 3, Bay 2"));
-    QCOMPARE(m_model->currentValue(row("Legend_0")).toString(), QStringLiteral("COM1"));
-    QCOMPARE(m_model->currentValue(row("Installer")).toString(), QStringLiteral("No Value"));
-    QCOMPARE(m_model->currentValue(row("Volume_1")).toString(), QStringLiteral("-6"));
+    QCOMPARE(m_model->currentValue(rowFile("Owner")).toString(), QStringLiteral("Pilot"));
+    QCOMPARE(m_model->currentValue(rowFile("Volume_0")).toString(), QStringLiteral("-3"));
+    QCOMPARE(m_model->currentValue(rowFile("Location")).toString(), QStringLiteral("Hangar 3, Bay 2"));
+    QCOMPARE(m_model->currentValue(rowFile("Legend_0")).toString(), QStringLiteral("COM1"));
+    QCOMPARE(m_model->currentValue(rowFile("Installer")).toString(), QStringLiteral("No Value"));
+    QCOMPARE(m_model->currentValue(rowFile("Volume_1")).toString(), QStringLiteral("-6"));
 
     QSettings file(name, QSettings::IniFormat);
     file.beginGroup(QStringLiteral("Data"));
-    QCOMPARE(m_model->readValue(file, QStringLiteral("Owner"), row("Owner")), QStringLiteral("Pilot"));
-    QCOMPARE(m_model->readValue(file, QStringLiteral("Absent"), row("Legend_2")), QStringLiteral("NAV1"));
-    QCOMPARE(m_model->readValue(file, QString(), row("Delay_0")), QStringLiteral("1"));
+    QCOMPARE(m_model->readValue(file, QStringLiteral("Owner"), rowFile("Owner")), QStringLiteral("Pilot"));
+    QCOMPARE(m_model->readValue(file, QStringLiteral("Absent"), rowFile("Legend_2")), QStringLiteral("NAV1"));
+    QCOMPARE(m_model->readValue(file, QString(), rowFile("Delay_0")), QStringLiteral("1"));
 }
 
 void tst_CvnModelFile::read_valueOfRow_checked_data()
@@ -485,7 +485,7 @@ void tst_CvnModelFile::read_valueOfRow_checked()
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
     QVERIFY(m_model->readFile(name));
     QCoreApplication::processEvents();
-    QCOMPARE(m_model->currentValue(row("Count")).toString(), QStringLiteral("9"));
+    QCOMPARE(m_model->currentValue(rowFile("Count")).toString(), QStringLiteral("9"));
     QCOMPARE(m_model->currentValue(r).toString(), accepted ? text : before);
     QCOMPARE(answer.answered(), !accepted);
     if (!accepted) {
@@ -513,7 +513,7 @@ void tst_CvnModelFile::read_withoutDataGroup_refused()
 {
     QFETCH(QByteArray, contents);
     const QString name = writeFixture(QStringLiteral("frame.cvn"), contents);
-    QVERIFY(m_model->setData(m_model->index(row("Owner"), 0), QStringLiteral("Kept")));
+    QVERIFY(m_model->setData(m_model->index(rowFile("Owner"), 0), QStringLiteral("Kept")));
     const QString versionBefore = m_model->fileVersion();
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
     QVERIFY(!m_model->readFile(name));
@@ -522,7 +522,7 @@ void tst_CvnModelFile::read_withoutDataGroup_refused()
     QCOMPARE(answer.text(), QStringLiteral("The file '%1' is not a TEST-001 configuration file: it holds no "
                                            "configuration data.")
                                 .arg(name));
-    QCOMPARE(m_model->currentValue(row("Owner")).toString(), QStringLiteral("Kept"));
+    QCOMPARE(m_model->currentValue(rowFile("Owner")).toString(), QStringLiteral("Kept"));
     QCOMPARE(m_model->fileVersion(), versionBefore);
     QCOMPARE(m_model->fileName(), QString());
     QVERIFY(m_model->isModified());
@@ -535,8 +535,8 @@ void tst_CvnModelFile::read_textIsUtf8()
                                       "[Corvane]\nProduct=TEST-001\n[Data]\nOwner=" + owner.toUtf8()
                                           + "\nLocation=\\x00fc escaped\n");
     QVERIFY(m_model->readFile(name));
-    QCOMPARE(m_model->currentValue(row("Owner")).toString(), owner);
-    QCOMPARE(m_model->currentValue(row("Location")).toString(), QString::fromUtf8("ü escaped"));
+    QCOMPARE(m_model->currentValue(rowFile("Owner")).toString(), owner);
+    QCOMPARE(m_model->currentValue(rowFile("Location")).toString(), QString::fromUtf8("ü escaped"));
     QCOMPARE(CvnModel::productName(name), QStringLiteral("TEST-001"));
 }
 
@@ -576,18 +576,18 @@ void tst_CvnModelFile::read_handWrittenCommas_keptAsWritten()
     const QString name = writeFixture(QStringLiteral("commas.cvn"),
                                       "[Corvane]\nProduct=TEST-001\n[Data]\n" + line + "\n");
     QVERIFY(m_model->readFile(name));
-    QCOMPARE(m_model->currentValue(row("Location")).toString(), value);
+    QCOMPARE(m_model->currentValue(rowFile("Location")).toString(), value);
 
     // Saved and read again, the value stays the same.
     QVERIFY(m_model->writeFile(name, false));
     QVERIFY(m_model->readFile(name));
-    QCOMPARE(m_model->currentValue(row("Location")).toString(), value);
+    QCOMPARE(m_model->currentValue(rowFile("Location")).toString(), value);
 }
 
 void tst_CvnModelFile::read_json_givesDefaults()
 {
     for (const char *key : {"Owner", "Volume_1", "Legend_2"})
-        QVERIFY(m_model->setData(m_model->index(row(key), 0), QStringLiteral("7")));
+        QVERIFY(m_model->setData(m_model->index(rowFile(key), 0), QStringLiteral("7")));
     QVERIFY(m_model->writeFile(writeFixture(QStringLiteral("before.cvn"), QByteArray()), false));
 
     const QString name = writeFixture(QStringLiteral("data.json"),
@@ -599,7 +599,7 @@ void tst_CvnModelFile::read_json_givesDefaults()
         QCOMPARE(m_model->currentValue(r).toString(), defaults->currentValue(r).toString());
         QCOMPARE(m_model->originalValue(r).toString(), defaults->currentValue(r).toString());
     }
-    QCOMPARE(m_model->currentValue(row("Owner")).toString(), QString());
+    QCOMPARE(m_model->currentValue(rowFile("Owner")).toString(), QString());
     QCOMPARE(m_model->fileName(), name);
 }
 
@@ -607,7 +607,7 @@ void tst_CvnModelFile::read_setsStateAndSignals()
 {
     const QString name = writeFixture(QStringLiteral("state.cvn"),
                                       "[Corvane]\nProduct=TEST-001\n[Data]\nOwner=Pilot\nVolume_0=0\n");
-    QVERIFY(m_model->setData(m_model->index(row("Aircraft"), 0), QStringLiteral("C172")));
+    QVERIFY(m_model->setData(m_model->index(rowFile("Aircraft"), 0), QStringLiteral("C172")));
     QVERIFY(m_model->isModified());
     QVERIFY(m_model->isUntitled());
 
@@ -635,8 +635,8 @@ void tst_CvnModelFile::read_setsStateAndSignals()
         QCOMPARE(m_model->originalValue(r).toString(), m_model->currentValue(r).toString());
         QVERIFY(m_model->index(r, 0).data(Qt::BackgroundRole).value<QBrush>().color() != changedColour);
     }
-    QCOMPARE(m_model->currentValue(row("Aircraft")).toString(), QString());
-    QCOMPARE(m_model->currentValue(row("Volume_0")).toString(), QStringLiteral("0"));
+    QCOMPARE(m_model->currentValue(rowFile("Aircraft")).toString(), QString());
+    QCOMPARE(m_model->currentValue(rowFile("Volume_0")).toString(), QStringLiteral("0"));
     // Reading is not editing: no row rule ran.
     QCOMPARE(m_model->dataChanges.size(), 1);
 }
@@ -645,7 +645,7 @@ void tst_CvnModelFile::newFile_resetsToDefaults()
 {
     QVERIFY(m_model->readFile(writeFixture(QStringLiteral("new.cvn"),
                                            "[Corvane]\nProduct=TEST-001\nVersion=0.1.0\n[Data]\nOwner=P\n")));
-    QVERIFY(m_model->setData(m_model->index(row("Volume_0"), 0), QStringLiteral("0")));
+    QVERIFY(m_model->setData(m_model->index(rowFile("Volume_0"), 0), QStringLiteral("0")));
     QSignalSpy status(m_model.get(), &CvnModel::statusChanged);
     QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
 
@@ -656,10 +656,10 @@ void tst_CvnModelFile::newFile_resetsToDefaults()
     QVERIFY(!m_model->isModified());
     QCOMPARE(m_model->fileName(), QString());
     QCOMPARE(m_model->fileVersion(), QLatin1String(programVersion));
-    QCOMPARE(m_model->currentValue(row("Owner")).toString(), QString());
-    QCOMPARE(m_model->currentValue(row("Volume_0")).toString(), QStringLiteral("-6"));
-    QCOMPARE(m_model->originalValue(row("Volume_0")).toString(), QStringLiteral("-6"));
-    QCOMPARE(m_model->previousValue(row("Comments")).toString(), QStringLiteral("No Value"));
+    QCOMPARE(m_model->currentValue(rowFile("Owner")).toString(), QString());
+    QCOMPARE(m_model->currentValue(rowFile("Volume_0")).toString(), QStringLiteral("-6"));
+    QCOMPARE(m_model->originalValue(rowFile("Volume_0")).toString(), QStringLiteral("-6"));
+    QCOMPARE(m_model->previousValue(rowFile("Comments")).toString(), QStringLiteral("No Value"));
 }
 
 void tst_CvnModelFile::productName_data()

@@ -29,7 +29,7 @@ using namespace PanelTest;
 
 namespace {
 
-constexpr int Port = 6;
+constexpr int AlertsPort = 6;
 constexpr int ConnectIntervalMs = 100;
 constexpr int ResponseTimeoutMs = 400;
 constexpr int AlertDurationMs = 300;
@@ -124,7 +124,7 @@ void tst_AlertsRecording::init()
 
     m_log = new EventLog;
     installFakeOutput(m_log);
-    m_link = std::make_unique<TestProductLink>(Port, ConnectIntervalMs, ResponseTimeoutMs);
+    m_link = std::make_unique<TestProductLink>(AlertsPort, ConnectIntervalMs, ResponseTimeoutMs);
     QVERIFY2(m_link->loaded(), qPrintable(m_link->sim.errorString()));
     m_product = m_link->product.get();
 

@@ -24,7 +24,7 @@ private slots:
 
 namespace {
 
-QVariantMap map(std::initializer_list<std::pair<QString, QVariant>> members)
+QVariantMap mapBuilder(std::initializer_list<std::pair<QString, QVariant>> members)
 {
     QVariantMap result;
     for (const auto &member : members)
@@ -44,7 +44,7 @@ void tst_CvnJsonBuilders::addValue_data()
                                                    << QVariant(QVariantList{1});
     QTest::newRow("text target replaced") << QVariant(QStringLiteral("x")) << QVariant(1)
                                           << QVariant(QVariantList{1});
-    QTest::newRow("map target replaced") << QVariant(map({{"a", 1}})) << QVariant(2)
+    QTest::newRow("map target replaced") << QVariant(mapBuilder({{"a", 1}})) << QVariant(2)
                                          << QVariant(QVariantList{2});
     QTest::newRow("appended to a list") << QVariant(QVariantList{1}) << QVariant(QStringLiteral("b"))
                                         << QVariant(QVariantList{1, QStringLiteral("b")});
@@ -77,18 +77,18 @@ void tst_CvnJsonBuilders::setValue_data()
     QTest::addColumn<QVariant>("expected");
 
     QTest::newRow("invalid target becomes a map")
-        << QVariant() << "a" << QVariant(1) << QVariant(map({{"a", 1}}));
+        << QVariant() << "a" << QVariant(1) << QVariant(mapBuilder({{"a", 1}}));
     QTest::newRow("number target replaced")
-        << QVariant(7) << "a" << QVariant(1) << QVariant(map({{"a", 1}}));
+        << QVariant(7) << "a" << QVariant(1) << QVariant(mapBuilder({{"a", 1}}));
     QTest::newRow("list target replaced")
-        << QVariant(QVariantList{1}) << "a" << QVariant(1) << QVariant(map({{"a", 1}}));
-    QTest::newRow("added to a map") << QVariant(map({{"a", 1}})) << "b" << QVariant(2)
-                                    << QVariant(map({{"a", 1}, {"b", 2}}));
-    QTest::newRow("earlier value replaced") << QVariant(map({{"a", 1}})) << "a" << QVariant(2)
-                                            << QVariant(map({{"a", 2}}));
+        << QVariant(QVariantList{1}) << "a" << QVariant(1) << QVariant(mapBuilder({{"a", 1}}));
+    QTest::newRow("added to a map") << QVariant(mapBuilder({{"a", 1}})) << "b" << QVariant(2)
+                                    << QVariant(mapBuilder({{"a", 1}, {"b", 2}}));
+    QTest::newRow("earlier value replaced") << QVariant(mapBuilder({{"a", 1}})) << "a" << QVariant(2)
+                                            << QVariant(mapBuilder({{"a", 2}}));
     QTest::newRow("value copied: hash becomes a map")
         << QVariant() << "h" << QVariant(QVariantHash{{QStringLiteral("x"), 1}})
-        << QVariant(map({{"h", map({{"x", 1}})}}));
+        << QVariant(mapBuilder({{"h", mapBuilder({{"x", 1}})}}));
 }
 
 void tst_CvnJsonBuilders::setValue()
@@ -112,9 +112,9 @@ void tst_CvnJsonBuilders::copyValue_data()
     const QVariant hash(QVariantHash{{QStringLiteral("x"), 1}});
     QTest::newRow("empty map stays a map") << QVariant(QVariantMap()) << QVariant(QVariantMap());
     QTest::newRow("empty list stays a list") << QVariant(QVariantList()) << QVariant(QVariantList());
-    QTest::newRow("hash becomes a map") << hash << QVariant(map({{"x", 1}}));
-    QTest::newRow("hash in a map becomes a map") << QVariant(map({{"a", hash}}))
-                                                 << QVariant(map({{"a", map({{"x", 1}})}}));
+    QTest::newRow("hash becomes a map") << hash << QVariant(mapBuilder({{"x", 1}}));
+    QTest::newRow("hash in a map becomes a map") << QVariant(mapBuilder({{"a", hash}}))
+                                                 << QVariant(mapBuilder({{"a", mapBuilder({{"x", 1}})}}));
     QTest::newRow("string list becomes a list")
         << QVariant(QStringList{QStringLiteral("a"), QStringLiteral("b")})
         << QVariant(QVariantList{QStringLiteral("a"), QStringLiteral("b")});
@@ -147,7 +147,7 @@ void tst_CvnJsonBuilders::objectBuilder_buildsNestedMap()
     builder->set(QStringLiteral("b"), 2);
 
     const QVariantMap result = builder->result();
-    QCOMPARE(result, map({{"b", 2}, {"o", map({{"x", 1}})}, {"l", QVariantList{true, QVariant()}}}));
+    QCOMPARE(result, mapBuilder({{"b", 2}, {"o", mapBuilder({{"x", 1}})}, {"l", QVariantList{true, QVariant()}}}));
     QCOMPARE(CvnJson::toBytes(result), QByteArray("{\"b\":2,\"l\":[true,null],\"o\":{\"x\":1}}"));
 }
 
@@ -162,15 +162,15 @@ void tst_CvnJsonBuilders::arrayBuilder_buildsNestedList()
     QCOMPARE(builder->add(inner), builder);
 
     const QVariantList result = builder->result();
-    QCOMPARE(result, (QVariantList{1, map({{"k", 1}}), QVariantList{2}}));
+    QCOMPARE(result, (QVariantList{1, mapBuilder({{"k", 1}}), QVariantList{2}}));
     QCOMPARE(CvnJson::toBytes(result), QByteArray("[1,{\"k\":1},[2]]"));
 }
 
 void tst_CvnJsonBuilders::builders_startFromGivenValue()
 {
-    const QVariantMap start = map({{"a", 1}});
+    const QVariantMap start = mapBuilder({{"a", 1}});
     QCOMPARE(CvnJson::newObjectBuilder(start)->set(QStringLiteral("b"), 2)->result(),
-             map({{"a", 1}, {"b", 2}}));
+             mapBuilder({{"a", 1}, {"b", 2}}));
     QCOMPARE(CvnJson::newArrayBuilder(QVariantList{1})->add(2)->result(), (QVariantList{1, 2}));
 }
 

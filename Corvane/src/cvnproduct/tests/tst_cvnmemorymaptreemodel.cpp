@@ -122,11 +122,11 @@ public:
     }
 };
 
-struct ProductDeleter
+struct MapProductDeleter
 {
     void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
 };
-using ProductPtr = std::unique_ptr<CvnProduct, ProductDeleter>;
+using MapProductPtr = std::unique_ptr<CvnProduct, MapProductDeleter>;
 
 // One tree row as "value0|value1|value2|kind".
 QString rowText(const QAbstractItemModel &model, const QModelIndex &index)
@@ -185,7 +185,7 @@ private slots:
     void view_saveDataEntry_emitsSaveData();
 
 private:
-    ProductPtr newProduct();
+    MapProductPtr newProduct();
     CvnOptions *m_options = nullptr;
     int m_classId = 0;
 };
@@ -210,14 +210,14 @@ void tst_CvnMemoryMapTreeModel::cleanupTestCase()
     g_cvnOptions = nullptr;
 }
 
-ProductPtr tst_CvnMemoryMapTreeModel::newProduct()
+MapProductPtr tst_CvnMemoryMapTreeModel::newProduct()
 {
-    return ProductPtr(CvnProduct::createProduct(m_classId));
+    return MapProductPtr(CvnProduct::createProduct(m_classId));
 }
 
 void tst_CvnMemoryMapTreeModel::emptyInterface_rootHeaderOnly()
 {
-    ProductPtr product = newProduct();
+    MapProductPtr product = newProduct();
     QVERIFY(product);
     CvnMemoryMapTreeModel model(product.get());
     model.refresh();
@@ -236,7 +236,7 @@ void tst_CvnMemoryMapTreeModel::headerEeprom_firstDevice_headerRowsThenFields()
     g_boards = {{"Main Board",
                  {{Device::TypeCAT24AA02, 1, 0xA8, "U55"}}},
                 {"Empty Board", {}}};
-    ProductPtr product = newProduct();
+    MapProductPtr product = newProduct();
     CvnMemoryMapTreeModel model(product.get());
     model.refresh();
 
@@ -267,7 +267,7 @@ void tst_CvnMemoryMapTreeModel::headerEeprom_secondDevice_cellsFromZero()
     // The potentiometer is the interface's device 0: the header rows go into its EEPROM area and
     // the CAT24AA02 shows plain cells from 0.
     g_boards = {{"Board", {{Device::TypeISL22343, 0, 0x58, "U3"}, {Device::TypeCAT24AA02, 0, 0x50, "U2"}}}};
-    ProductPtr product = newProduct();
+    MapProductPtr product = newProduct();
     CvnMemoryMapTreeModel model(product.get());
     model.refresh();
 
@@ -292,7 +292,7 @@ void tst_CvnMemoryMapTreeModel::expander_ninePinsAndPortFields()
                  {{Device::TypeCAT24AA02, 0, 0x10, "U1"},
                   {Device::TypeDS4520, 0, 0xA0, "U20"},
                   {Device::TypeDS4520, 0, 0xA2, "U21"}}}};
-    ProductPtr product = newProduct();
+    MapProductPtr product = newProduct();
     CvnMemoryMapTreeModel model(product.get());
     model.refresh();
 
@@ -325,7 +325,7 @@ void tst_CvnMemoryMapTreeModel::expander_ninePinsAndPortFields()
 void tst_CvnMemoryMapTreeModel::potentiometer_levelsAndDeviceColour()
 {
     g_boards = {{"Board", {{Device::TypeCAT24AA02, 0, 0x05, "U9"}, {Device::TypeX95840, 0, 0x58, "U3"}}}};
-    ProductPtr product = newProduct();
+    MapProductPtr product = newProduct();
     CvnMemoryMapTreeModel model(product.get());
     model.refresh();
 
@@ -350,7 +350,7 @@ void tst_CvnMemoryMapTreeModel::potentiometer_levelsAndDeviceColour()
 void tst_CvnMemoryMapTreeModel::zeroSizeField_walkMovesOn()
 {
     g_boards = {{"Board", {{Device::TypeCAT24AA02, 0, 0x05, "U9"}, {Device::TypeX95840, 2, 0x58, "U3"}}}};
-    ProductPtr product = newProduct();
+    MapProductPtr product = newProduct();
     // A field whose size is 0 on wiper 1: without the mend the walk never leaves cell 1.
     const int row = TestModel::rowOf(QStringLiteral("Volume_1"));
     product->fields.append(new PlacedField(product->model, row, product->productInterface->device(2, 0x58), 1, 0));
@@ -366,7 +366,7 @@ void tst_CvnMemoryMapTreeModel::json_workedExample_byteForByte()
 {
     g_boards = {{"Board 1", {{Device::TypeX95840, 1, 0x50, "U7"}}}};
     g_outputLevelRow = true;
-    ProductPtr product = newProduct();
+    MapProductPtr product = newProduct();
     QCOMPARE(product->fields.size(), 1);
     CvnMemoryMapTreeModel model(product.get());
     model.refresh();
@@ -425,7 +425,7 @@ void tst_CvnMemoryMapTreeModel::json_workedExample_byteForByte()
 
 void tst_CvnMemoryMapTreeModel::json_emptyInterface_fourLines()
 {
-    ProductPtr product = newProduct();
+    MapProductPtr product = newProduct();
     CvnMemoryMapTreeModel model(product.get());
     model.refresh();
     QCOMPARE(model.toJson(QStringLiteral("2.0.10")),

@@ -45,10 +45,10 @@ class UnregisteredProduct : public TestProduct
 };
 
 // A field placed by the test rather than by its row's memory address.
-class PlacedField : public Field
+class ProductPlacedField : public Field
 {
 public:
-    PlacedField(QAbstractItemModel *model, int row, Device *device, int address, int size)
+    ProductPlacedField(QAbstractItemModel *model, int row, Device *device, int address, int size)
         : Field(model, row, device)
     {
         setMemoryAddress(address);
@@ -71,11 +71,11 @@ public:
     }
 };
 
-struct ProductDeleter
+struct TestProductDeleter
 {
     void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
 };
-using ProductPtr = std::unique_ptr<CvnProduct, ProductDeleter>;
+using TestProductPtr = std::unique_ptr<CvnProduct, TestProductDeleter>;
 
 // Answers a save dialog like a user: notes where it opened and the name it offered, then types
 // a name and accepts, or cancels when there is none to type.
@@ -109,8 +109,6 @@ struct SaveDialogUser
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(const CvnProduct *)
 
 class tst_CvnProduct : public QObject
 {
@@ -146,7 +144,7 @@ private slots:
     void newData_clearsUndoHistory();
 
 private:
-    ProductPtr newProduct();
+    TestProductPtr newProduct();
     CvnOptions *m_options = nullptr;
     int m_classId = 0;
 };
@@ -172,15 +170,15 @@ void tst_CvnProduct::cleanupTestCase()
     g_cvnOptions = nullptr;
 }
 
-ProductPtr tst_CvnProduct::newProduct()
+TestProductPtr tst_CvnProduct::newProduct()
 {
-    return ProductPtr(CvnProduct::createProduct(m_classId));
+    return TestProductPtr(CvnProduct::createProduct(m_classId));
 }
 
 void tst_CvnProduct::createById_setsUpProduct()
 {
     LogCapture log;
-    ProductPtr product = newProduct();
+    TestProductPtr product = newProduct();
     QVERIFY(product);
     QVERIFY(qobject_cast<TestProduct *>(product.get()));
     QCOMPARE(product->objectName(), QStringLiteral("TEST-001"));
@@ -214,7 +212,7 @@ void tst_CvnProduct::createById_setsUpProduct()
 void tst_CvnProduct::createByName_sameAsById()
 {
     LogCapture log;
-    ProductPtr product(CvnProduct::createProduct("TestProduct"));
+    TestProductPtr product(CvnProduct::createProduct("TestProduct"));
     QVERIFY(product);
     QCOMPARE(product->metaObject()->className(), "TestProduct");
     QVERIFY(log.contains(Logger::Trace, QStringLiteral("TestProduct")));
@@ -274,12 +272,12 @@ void tst_CvnProduct::appendField_overlapRecord()
     QFETCH(int, newSize);
     QFETCH(QString, record);
 
-    ProductPtr product = newProduct();
+    TestProductPtr product = newProduct();
     Device *device0 = product->productInterface->devices().constFirst();
     const int before = product->fields.size();
     LogCapture log;
-    product->appendField(new PlacedField(product->model, TestModel::FirstTextRow, device0, 0x10, 4));
-    product->appendField(new PlacedField(product->model, TestModel::FirstTextRow + 1, device0, newAddress, newSize));
+    product->appendField(new ProductPlacedField(product->model, TestModel::FirstTextRow, device0, 0x10, 4));
+    product->appendField(new ProductPlacedField(product->model, TestModel::FirstTextRow + 1, device0, newAddress, newSize));
 
     const QStringList warnings = log.messages(Logger::Warning);
     if (record.isEmpty()) {
@@ -295,7 +293,7 @@ void tst_CvnProduct::appendField_overlapRecord()
 
 void tst_CvnProduct::fieldByDevice_portAnswersForPin()
 {
-    ProductPtr product = newProduct();
+    TestProductPtr product = newProduct();
     Device *device0 = product->productInterface->devices().constFirst();
     // The pins 0-8 are fields of device 0 already; a port field put in front answers for pin 5.
     auto *port = new Field(product->model, TestModel::FirstPortRow, device0);
@@ -311,7 +309,7 @@ void tst_CvnProduct::fieldByDevice_portAnswersForPin()
 void tst_CvnProduct::superUser_addsDataPanelLast()
 {
     m_options->setSuperUser(true);
-    ProductPtr product = newProduct();
+    TestProductPtr product = newProduct();
     QVERIFY(product->dataPanel);
     QCOMPARE(product->panels.constLast(), product->dataPanel);
     QCOMPARE(product->dataPanel->objectName(), QStringLiteral("TEST-001DataPanel"));
@@ -324,7 +322,7 @@ void tst_CvnProduct::superUser_addsDataPanelLast()
 
 void tst_CvnProduct::sectionLookups()
 {
-    ProductPtr product = newProduct();
+    TestProductPtr product = newProduct();
     QCOMPARE(product->sectionWidget(QStringLiteral("TestProduct")), product->mainPanel);
     QVERIFY(!product->sectionWidget(QStringLiteral("mainpanel")));
     QCOMPARE(product->sectionWidget(QStringLiteral("LevelsPanel")), product->panels.at(1));
@@ -352,7 +350,7 @@ void tst_CvnProduct::link_emitsGotoPanelOnlyForTwoParts()
 {
     QFETCH(QString, link);
     QFETCH(QString, panel);
-    ProductPtr product = newProduct();
+    TestProductPtr product = newProduct();
     QSignalSpy spy(product.get(), &CvnProduct::gotoPanel);
     // A label with a link in a panel forwards it; the main panel's links arrive the same way.
     emit product->panels.at(1)->linkActivated(link);
@@ -367,7 +365,7 @@ void tst_CvnProduct::link_emitsGotoPanelOnlyForTwoParts()
 
 void tst_CvnProduct::setConnected_switchesMainPanel()
 {
-    ProductPtr product = newProduct();
+    TestProductPtr product = newProduct();
     MainSectionPanel *panel = product->mainPanel;
     panel->show();
     QSignalSpy spy(product.get(), &CvnProduct::connectStatusChanged);
@@ -404,7 +402,7 @@ void tst_CvnProduct::saveFileAs_startPath()
     const QString dataFolder = VCore::programPath(QStringLiteral("data"));
     QDir().mkpath(dataFolder);
 
-    ProductPtr product = newProduct();
+    TestProductPtr product = newProduct();
     QCOMPARE(product->dataFolder, dataFolder);
     product->serialNumber = serialNumber;
     SaveDialogUser user;
@@ -473,7 +471,7 @@ void tst_CvnProduct::askToSave_paths()
     QFETCH(bool, modifiedAfter);
 
     m_options->setShowMessages(showMessages);
-    ProductPtr product = newProduct();
+    TestProductPtr product = newProduct();
     product->model->setModified(true);
 
     QStringList boxTexts;
@@ -518,10 +516,10 @@ void tst_CvnProduct::dataFolder_rememberedPerModelCode()
 {
     const QString folder = VCore::programPath(QStringLiteral("remembered"));
     {
-        ProductPtr product = newProduct();
+        TestProductPtr product = newProduct();
         product->dataFolder = folder;
     }
-    ProductPtr again = newProduct();
+    TestProductPtr again = newProduct();
     QCOMPARE(again->dataFolder, folder);
     again->dataFolder = VCore::programPath(QStringLiteral("data"));
 }
@@ -560,7 +558,7 @@ void tst_CvnProduct::newData_clearsUndoHistory()
 {
     QFETCH(bool, fromFile);
     m_options->setShowMessages(false);
-    ProductPtr product = newProduct();
+    TestProductPtr product = newProduct();
     QVERIFY(product);
     const int row = TestModel::rowOf(QStringLiteral("Count"));
     const QString file = VCore::programPath(QStringLiteral("undo-%1.cvn").arg(fromFile));

@@ -35,14 +35,14 @@ using CorvaneTest::ModalAnswerer;
 
 namespace {
 
-constexpr int Port = 5;
+constexpr int LinkPort = 5;
 constexpr quint8 HeaderEeprom = TestProductBoard::HeaderAddress;
 constexpr quint8 Potentiometer = TestProductBoard::PotentiometerAddress;
 constexpr int EepromSize = 0x100;
 constexpr int PotSize = 15;
 constexpr int HeaderSize = ProductDataHeader::HeaderSize;
-constexpr int ConnectIntervalMs = 100;
-constexpr int ResponseTimeoutMs = 1000;
+constexpr int LinkConnectIntervalMs = 100;
+constexpr int LinkResponseTimeoutMs = 1000;
 constexpr int FaultTimeoutMs = 300;
 constexpr int SignalWaitMs = 10000;
 constexpr int QuietMs = 500;
@@ -54,11 +54,11 @@ constexpr int HangLimitMs = 30000;
 const QByteArray LevelCodes = QByteArray::fromHex("7F604830");
 const QString Model = QStringLiteral("TEST-001");
 
-struct ProductDeleter
+struct LinkProductDeleter
 {
     void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
 };
-using ProductPtr = std::unique_ptr<CvnProduct, ProductDeleter>;
+using LinkProductPtr = std::unique_ptr<CvnProduct, LinkProductDeleter>;
 
 enum Phase { ReadPhase, WritePhase, VerifyPhase, FieldVerifyPhase };
 // What a write that the product loses went out with.
@@ -92,8 +92,6 @@ struct FaultFigures
 FaultFigures figures;
 
 } // namespace
-
-Q_DECLARE_METATYPE(const CvnProduct *)
 
 class tst_CvnProductLink : public QObject
 {
@@ -132,7 +130,7 @@ private:
 
     ProductSim *m_sim = nullptr;
     CvnCom *m_com = nullptr;
-    ProductPtr m_product;
+    LinkProductPtr m_product;
     QStatusBar *m_status = nullptr;
     QProgressBar *m_progress = nullptr;
     CvnOptions *m_options = nullptr;
@@ -156,8 +154,8 @@ void tst_CvnProductLink::init()
     m_options->setShowMessages(false);
     m_sim = new ProductSim;
     m_com = new CvnCom;
-    m_com->setConnectInterval(ConnectIntervalMs);
-    m_com->setResponseTimeout(ResponseTimeoutMs);
+    m_com->setConnectInterval(LinkConnectIntervalMs);
+    m_com->setResponseTimeout(LinkResponseTimeoutMs);
     g_cvnCom = m_com;
     m_product.reset(CvnProduct::createProduct(m_classId));
     QVERIFY(m_product);
@@ -201,14 +199,14 @@ bool tst_CvnProductLink::startProduct(bool consistent, bool fast)
         header.setProductDataCrc(crcAfterHeader(simImage()));
         m_sim->writeMemory(0, HeaderEeprom, 0, header.data());
     }
-    return m_sim->start(VCore::programFolder(), Port) && connectLink();
+    return m_sim->start(VCore::programFolder(), LinkPort) && connectLink();
 }
 
 bool tst_CvnProductLink::connectLink()
 {
     int opened = 0;
     auto connection = connect(m_com, &CvnCom::connectionOpened, this, [&opened] { ++opened; });
-    m_com->comOpen(Port);
+    m_com->comOpen(LinkPort);
     const bool ok = QTest::qWaitFor([&] { return opened > 0; }, SignalWaitMs);
     disconnect(connection);
     m_product->setConnected(ok);

@@ -23,11 +23,11 @@
 
 namespace {
 
-struct ProductDeleter
+struct ReportsProductDeleter
 {
     void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
 };
-using ProductPtr = std::unique_ptr<CvnProduct, ProductDeleter>;
+using ReportsProductPtr = std::unique_ptr<CvnProduct, ReportsProductDeleter>;
 
 // A test product whose "Levels" panel holds one line edit bound to a text row.
 class LevelsProduct : public TestProduct
@@ -70,7 +70,7 @@ private slots:
     void dump_fieldsFromZeroAndDevices();
 
 private:
-    ProductPtr newProduct() { return ProductPtr(CvnProduct::createProduct("LevelsProduct")); }
+    ReportsProductPtr newProduct() { return ReportsProductPtr(CvnProduct::createProduct("LevelsProduct")); }
     CvnOptions *m_options = nullptr;
 };
 
@@ -91,7 +91,7 @@ void tst_CvnProductReports::print_unconnectedProduct_reportWithFileHeader()
 {
     // The data table panel is made for the super user; it never enters a report.
     m_options->setSuperUser(true);
-    ProductPtr product = newProduct();
+    ReportsProductPtr product = newProduct();
     m_options->setSuperUser(false);
     QVERIFY(product->dataPanel);
     ProductDataHeader *header = product->productDataHeader(ProductDataHeader::CurrentHeader);
@@ -127,8 +127,8 @@ void tst_CvnProductReports::print_unconnectedProduct_reportWithFileHeader()
 
 void tst_CvnProductReports::diff_equalProducts_identicalLine()
 {
-    ProductPtr first = newProduct();
-    ProductPtr second = newProduct();
+    ReportsProductPtr first = newProduct();
+    ReportsProductPtr second = newProduct();
     const QString report = first->diff(second.get());
     QVERIFY(report.startsWith(QStringLiteral("<html>\n<head>\n<meta content='text/html; charset=utf-8' "
                                              "http-equiv='Content-Type'>\n")));
@@ -146,8 +146,8 @@ void tst_CvnProductReports::diff_equalProducts_identicalLine()
 
 void tst_CvnProductReports::diff_differentProducts_diffPanel()
 {
-    ProductPtr first = newProduct();
-    ProductPtr second = newProduct();
+    ReportsProductPtr first = newProduct();
+    ReportsProductPtr second = newProduct();
     QVERIFY(second->model->setData(second->model->index(LevelsProduct::ControlRow, 0), QStringLiteral("<b>X"),
                                    Qt::EditRole));
     const QString report = first->diff(second.get());
@@ -162,7 +162,7 @@ void tst_CvnProductReports::diff_differentProducts_diffPanel()
 
 void tst_CvnProductReports::dump_fieldsFromZeroAndDevices()
 {
-    ProductPtr product = newProduct();
+    ReportsProductPtr product = newProduct();
     const QString report = product->dump();
     const int count = product->fields.size();
     QVERIFY(count > 1);

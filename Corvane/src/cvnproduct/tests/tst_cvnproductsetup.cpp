@@ -33,12 +33,12 @@ using CorvaneTest::ModalAnswerer;
 
 namespace {
 
-constexpr int Port = 5;
-constexpr quint8 HeaderEeprom = 0xA0;
-constexpr int HeaderSize = ProductDataHeader::HeaderSize;
-constexpr int ConnectIntervalMs = 100;
-constexpr int ResponseTimeoutMs = 400;
-constexpr int SignalWaitMs = 10000;
+constexpr int SetupPort = 5;
+constexpr quint8 SetupHeaderEeprom = 0xA0;
+constexpr int SetupHeaderSize = ProductDataHeader::HeaderSize;
+constexpr int SetupConnectIntervalMs = 100;
+constexpr int SetupResponseTimeoutMs = 400;
+constexpr int SetupSignalWaitMs = 10000;
 const QString FactoryPassword = QStringLiteral("tlz4916");
 
 // Every header the link announces, parsed again from its image.
@@ -61,7 +61,7 @@ public:
     {
         QSignalSpy spy(this, &HeaderSpy::recorded);
         while (count() < total) {
-            if (!spy.wait(SignalWaitMs))
+            if (!spy.wait(SetupSignalWaitMs))
                 return false;
         }
         return true;
@@ -132,7 +132,7 @@ void tst_CvnProductSetup::init()
     g_cvnOptions->setInitializeWithDefaultData(false);
     g_cvnOptions->setPassword(QString());
 
-    m_link = std::make_unique<TestProductLink>(Port, ConnectIntervalMs, ResponseTimeoutMs);
+    m_link = std::make_unique<TestProductLink>(SetupPort, SetupConnectIntervalMs, SetupResponseTimeoutMs);
     QVERIFY2(m_link->loaded(), qPrintable(m_link->sim.errorString()));
     m_headers = new HeaderSpy(g_cvnCom);
 
@@ -155,7 +155,7 @@ void tst_CvnProductSetup::cleanup()
 
 bool tst_CvnProductSetup::connectProduct(bool blank)
 {
-    if (blank && !m_link->sim.writeMemory(0, HeaderEeprom, 0, QByteArray(HeaderSize, char(0xFF))))
+    if (blank && !m_link->sim.writeMemory(0, SetupHeaderEeprom, 0, QByteArray(SetupHeaderSize, char(0xFF))))
         return false;
     return m_link->open() && m_headers->waitFor(1);
 }
@@ -168,13 +168,13 @@ bool tst_CvnProductSetup::identifiedAgain()
         return false;
     const int seen = m_headers->count();
     g_cvnCom->comClose();
-    g_cvnCom->comOpen(Port);
+    g_cvnCom->comOpen(SetupPort);
     return m_headers->waitFor(seen + 1);
 }
 
 QByteArray tst_CvnProductSetup::productHeader() const
 {
-    return m_link->sim.readMemory(0, HeaderEeprom, 0, HeaderSize);
+    return m_link->sim.readMemory(0, SetupHeaderEeprom, 0, SetupHeaderSize);
 }
 
 void tst_CvnProductSetup::initializeBlankProduct_headerIdentifiesOnReconnect()
@@ -262,8 +262,8 @@ void tst_CvnProductSetup::erase_clearsHeaderAndReconnects()
     QVERIFY(QFile::exists(tmpFile(QStringLiteral("embedded-erase.txt"))));
 
     const Device *device0 = m_product->productInterface->devices().constFirst();
-    QCOMPARE(productHeader(), device0->txBuffer().left(HeaderSize));
-    QCOMPARE(productHeader(), QByteArray(HeaderSize, '\0'));
+    QCOMPARE(productHeader(), device0->txBuffer().left(SetupHeaderSize));
+    QCOMPARE(productHeader(), QByteArray(SetupHeaderSize, '\0'));
     QVERIFY(identifiedAgain());
     QVERIFY(!m_headers->crcsMatch.last() || m_headers->models.last().isEmpty());
     QVERIFY(m_headers->models.last() != QStringLiteral("TEST-001"));
@@ -294,7 +294,7 @@ void tst_CvnProductSetup::editPropertiesByKeys_thenWritePropertiesVerifies()
     ProductDataHeader stored;
     QVERIFY(stored.setData(productHeader()));
     stored.setProductDataCrc(m_product->writeDataCrc());
-    QVERIFY(m_link->sim.writeMemory(0, HeaderEeprom, 0, stored.data()));
+    QVERIFY(m_link->sim.writeMemory(0, SetupHeaderEeprom, 0, stored.data()));
     m_product->readProduct();
     QCOMPARE(m_statusBar->currentMessage(), QStringLiteral("Finished reading data from the TEST-001."));
     LogCapture log;
@@ -384,15 +384,15 @@ void tst_CvnProductSetup::advancedDialog_writeWithReadAfterWritingShowsProductHe
 
         // Read the product's header into the dialog.
         CorvaneTest::pressKeys(dialog, {QStringLiteral("{Click readDevice0Button}")});
-        QTRY_COMPARE_WITH_TIMEOUT(serial->text(), QStringLiteral("1234"), SignalWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(serial->text(), QStringLiteral("1234"), SetupSignalWaitMs);
         readModel = productName->text();
 
         // A new serial number written; the read after it shows the stamped header.
         serial->setFocus();
         CorvaneTest::pressKeys(dialog, {QStringLiteral("{SelectAll}"), QStringLiteral("777"), QStringLiteral("{Tab}"),
                                         QStringLiteral("{Click writeDevice0Button}")});
-        QTRY_COMPARE_WITH_TIMEOUT(written.count(), 1, SignalWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(programmed->dateTime().toSecsSinceEpoch() > 0x6955B900, SignalWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(written.count(), 1, SetupSignalWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(programmed->dateTime().toSecsSinceEpoch() > 0x6955B900, SetupSignalWaitMs);
         shownAfterWrite = serial->text();
         okButton(dialog)->click();
     });
@@ -424,12 +424,12 @@ void tst_CvnProductSetup::advancedDialog_failedWriteStartsNoRead()
     m_link->sim.injectFault(ProductSim::Silence);
     LogCapture log;
     dialog.findChild<QPushButton *>(QStringLiteral("writeDevice0Button"))->click();
-    QVERIFY(written.wait(SignalWaitMs));
+    QVERIFY(written.wait(SetupSignalWaitMs));
     QCOMPARE(written.at(0).at(0).toBool(), false);
     QCOMPARE(m_statusBar->currentMessage(), QStringLiteral("*** Error writing to Device0."));
     QVERIFY(log.contains(Logger::Error, QStringLiteral("*** Error writing to Device0.")));
     // No read follows a failed write (it would end, failed, within a few time-outs).
-    QVERIFY(!read.wait(4 * ResponseTimeoutMs));
+    QVERIFY(!read.wait(4 * SetupResponseTimeoutMs));
     dialog.reject();
 }
 
@@ -442,7 +442,7 @@ void tst_CvnProductSetup::pluginCommands_restoreTransmitDelay()
     m_product->executePluginCommands(commands, 3);
     QVERIFY(m_product->busy);
     QCOMPARE(g_cvnCom->txDelay(), 0);
-    QVERIFY(finished.wait(SignalWaitMs));
+    QVERIFY(finished.wait(SetupSignalWaitMs));
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QVERIFY(!m_product->busy);
     QCOMPARE(m_product->pluginCommandArgument, 3);

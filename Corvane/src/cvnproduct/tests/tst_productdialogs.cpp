@@ -29,9 +29,9 @@
 
 namespace {
 
-const QString FactoryPassword = QStringLiteral("tlz4916");
+const QString DialogsFactoryPassword = QStringLiteral("tlz4916");
 
-QPushButton *okButton(QDialog *dialog)
+QPushButton *okButtonDialogs(QDialog *dialog)
 {
     return dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
 }
@@ -65,7 +65,7 @@ T *child(QWidget *parent, const char *name)
     return found;
 }
 
-struct ProductDeleter
+struct DialogsProductDeleter
 {
     void operator()(CvnProduct *product) const { delete product; }
 };
@@ -102,7 +102,7 @@ private slots:
     void advanced_todaySetsCreationTime();
 
 private:
-    std::unique_ptr<TestProduct, ProductDeleter> m_product;
+    std::unique_ptr<TestProduct, DialogsProductDeleter> m_product;
 };
 
 void tst_ProductDialogs::initTestCase()
@@ -129,14 +129,14 @@ void tst_ProductDialogs::selectProduct_okFollowsCurrentRow()
                        "initialized.</b>")));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(!okButton(&dialog)->isEnabled());
+    QVERIFY(!okButtonDialogs(&dialog)->isEnabled());
 
     dialog.setProductNames({QStringLiteral("VA39-001"), QStringLiteral("VA38-001")});
-    QVERIFY(!okButton(&dialog)->isEnabled());
+    QVERIFY(!okButtonDialogs(&dialog)->isEnabled());
     QListWidget *list = dialog.listWidget();
     const QRect second = list->visualItemRect(list->item(1));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
-    QVERIFY(okButton(&dialog)->isEnabled());
+    QVERIFY(okButtonDialogs(&dialog)->isEnabled());
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.selectedProductName(), QStringLiteral("VA38-001"));
 }
@@ -167,7 +167,7 @@ void tst_ProductDialogs::properties_titleRangesAndStart()
     QCOMPARE(comboItems(child<QComboBox>(&dialog, "buildConfiguration")), (QStringList{"A", "B"}));
     QVERIFY(!dialog.useDefaultData());
     QCOMPARE(child<QLineEdit>(&dialog, "password")->echoMode(), QLineEdit::Password);
-    QVERIFY(!okButton(&dialog)->isEnabled());
+    QVERIFY(!okButtonDialogs(&dialog)->isEnabled());
 
     ProductPropertiesDialog editable(true);
     QVERIFY(!child<QLineEdit>(&editable, "productModel")->isReadOnly());
@@ -204,7 +204,7 @@ void tst_ProductDialogs::properties_passwordIsExact_data()
 {
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("right") << FactoryPassword << true;
+    QTest::newRow("right") << DialogsFactoryPassword << true;
     QTest::newRow("upper case") << QStringLiteral("TLZ4916") << false;
     QTest::newRow("blank added") << QStringLiteral("tlz4916 ") << false;
     QTest::newRow("short") << QStringLiteral("tlz491") << false;
@@ -218,7 +218,7 @@ void tst_ProductDialogs::properties_passwordIsExact()
     ProductPropertiesDialog dialog(false);
     dialog.setPassword(password);
     QCOMPARE(dialog.isValid(), valid);
-    QCOMPARE(okButton(&dialog)->isEnabled(), valid);
+    QCOMPARE(okButtonDialogs(&dialog)->isEnabled(), valid);
 }
 
 void tst_ProductDialogs::properties_typedPasswordEnablesOkAndReturnAccepts()
@@ -238,18 +238,18 @@ void tst_ProductDialogs::properties_typedPasswordEnablesOkAndReturnAccepts()
     password->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(password->hasFocus());
     QTest::keyClicks(password, QStringLiteral("tlz491"));
-    QVERIFY(!okButton(&dialog)->isEnabled());
+    QVERIFY(!okButtonDialogs(&dialog)->isEnabled());
     QTest::keyClick(password, Qt::Key_Return);
     QVERIFY(dialog.isVisible());
     QTest::keyClicks(password, QStringLiteral("6"));
-    QVERIFY(okButton(&dialog)->isEnabled());
+    QVERIFY(okButtonDialogs(&dialog)->isEnabled());
     QTest::keyClick(password, Qt::Key_Backspace);
-    QVERIFY(!okButton(&dialog)->isEnabled());
+    QVERIFY(!okButtonDialogs(&dialog)->isEnabled());
     QTest::keyClicks(password, QStringLiteral("6"));
     QTest::keyClick(password, Qt::Key_Enter, Qt::KeypadModifier);
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.password(), FactoryPassword);
+    QCOMPARE(dialog.password(), DialogsFactoryPassword);
 }
 
 void tst_ProductDialogs::properties_storedPasswordHashReplacesFactoryPassword()
@@ -259,9 +259,9 @@ void tst_ProductDialogs::properties_storedPasswordHashReplacesFactoryPassword()
     QVERIFY(!stored.contains(QStringLiteral("other")));
     QVERIFY(stored.contains(QLatin1Char(':')));
     QVERIFY(PropertiesPassword::matches(QStringLiteral("other")));
-    QVERIFY(!PropertiesPassword::matches(FactoryPassword));
+    QVERIFY(!PropertiesPassword::matches(DialogsFactoryPassword));
     VSettings().setValue(PropertiesPassword::settingsKey(), QVariant());
-    QVERIFY(PropertiesPassword::matches(FactoryPassword));
+    QVERIFY(PropertiesPassword::matches(DialogsFactoryPassword));
 }
 
 void tst_ProductDialogs::properties_buildConfigurationsFromProductsList()
@@ -337,7 +337,7 @@ void tst_ProductDialogs::advanced_titleRowsAndHexOffsets()
 
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(okButton(&dialog)->isEnabled());
+    QVERIFY(okButtonDialogs(&dialog)->isEnabled());
     QTRY_VERIFY(child<QLineEdit>(&dialog, "serialNumber")->hasFocus());
 }
 

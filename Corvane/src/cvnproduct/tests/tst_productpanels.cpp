@@ -37,11 +37,11 @@
 
 namespace {
 
-struct ProductDeleter
+struct PanelsProductDeleter
 {
     void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
 };
-using ProductPtr = std::unique_ptr<CvnProduct, ProductDeleter>;
+using PanelsProductPtr = std::unique_ptr<CvnProduct, PanelsProductDeleter>;
 
 const int LightingRow = TestModel::FirstLevelRow; // Volume_0, on the Levels table
 
@@ -111,7 +111,7 @@ private slots:
     void sharedPanel_survivesProductDestruction();
 
 private:
-    ProductPtr newProduct() { return ProductPtr(CvnProduct::createProduct("PanelsProduct")); }
+    PanelsProductPtr newProduct() { return PanelsProductPtr(CvnProduct::createProduct("PanelsProduct")); }
     CvnOptions *m_options = nullptr;
 };
 
@@ -208,8 +208,8 @@ void tst_ProductPanels::setupPanel_showsAnotherPicture()
 
 void tst_ProductPanels::lightingPanel_reportAndCompare()
 {
-    ProductPtr mine = newProduct();
-    ProductPtr theirs = newProduct();
+    PanelsProductPtr mine = newProduct();
+    PanelsProductPtr theirs = newProduct();
     auto *panel = qobject_cast<LightingPanel *>(mine->sectionWidget(QStringLiteral("lightingpanel")));
     auto *other = qobject_cast<LightingPanel *>(theirs->sectionWidget(QStringLiteral("lightingpanel")));
     QVERIFY(panel && other);
@@ -308,7 +308,7 @@ void tst_ProductPanels::singleton_destroyAndRecreate_keepsTableLayout()
 
 void tst_ProductPanels::products_printLeavesOutSetupAndTables()
 {
-    ProductPtr product = newProduct();
+    PanelsProductPtr product = newProduct();
     QCOMPARE(product->sections(), QStringList({QStringLiteral("Pin Configuration"), QStringLiteral("Levels"),
                                                       QStringLiteral("Corvane Setup - CBL-USB-0020"),
                                                       QStringLiteral("Lighting Voltage"),
@@ -321,7 +321,7 @@ void tst_ProductPanels::products_printLeavesOutSetupAndTables()
     QVERIFY(!report.contains(QStringLiteral("Corvane Setup")));
     QVERIFY(!report.contains(QStringLiteral("Audio Systems List")));
     QVERIFY(!report.contains(QStringLiteral("Headsets List")));
-    ProductPtr other = newProduct();
+    PanelsProductPtr other = newProduct();
     other->setData(LightingRow, QStringLiteral("-12"));
     const QString diff = product->diff(other.get());
     QVERIFY(diff.contains(QStringLiteral("<h2>Lighting Voltage</h2>")));
@@ -331,8 +331,8 @@ void tst_ProductPanels::products_printLeavesOutSetupAndTables()
 
 void tst_ProductPanels::sharedPanel_survivesProductDestruction()
 {
-    ProductPtr first = newProduct();
-    ProductPtr second = newProduct();
+    PanelsProductPtr first = newProduct();
+    PanelsProductPtr second = newProduct();
     QPointer<SectionPanel> shared = first->sectionWidget(QStringLiteral("AudioSystemsSectionPanel"));
     QVERIFY(shared);
     QCOMPARE(second->sectionWidget(QStringLiteral("AudioSystemsSectionPanel")), shared.data());

@@ -45,9 +45,9 @@ private:
     QList<int> m_tx, m_rx, m_pa, m_cvr;
 };
 
-struct Product
+struct RtsProduct
 {
-    explicit Product(int rows = 6)
+    explicit RtsProduct(int rows = 6)
     {
         model.afterCreated();
         model.newFile();
@@ -135,7 +135,7 @@ void tst_RtsPanel::cleanup()
 
 void tst_RtsPanel::construction_titlesAndTabs()
 {
-    Product product;
+    RtsProduct product;
     RtsPanel panel(&product.widgets);
     QCOMPARE(panel.objectName(), QStringLiteral("RtsPanel"));
     QCOMPARE(panel.title, QStringLiteral("Radios"));
@@ -176,7 +176,7 @@ void tst_RtsPanel::init_removesEmptyGroups()
     QFETCH(QList<int>, pa);
     QFETCH(QList<int>, cvr);
     QFETCH(QStringList, tabs);
-    Product product;
+    RtsProduct product;
     TestRtsPanel panel(&product.widgets, tx, rx, pa, cvr);
     panel.init();
     QCOMPARE(panel.titleLabel->text(), QStringLiteral("TEST-001 Radios"));
@@ -200,7 +200,7 @@ void tst_RtsPanel::init_removesEmptyGroups()
 
 void tst_RtsPanel::init_looksAndTransmitOnlyNote()
 {
-    Product product;
+    RtsProduct product;
     const int r = FirstRadioRow;
     TestRtsPanel panel(&product.widgets, {r, r + 1, r + 2}, {r + 3}, {r + 5}, {r + 4});
     panel.init();
@@ -228,7 +228,7 @@ void tst_RtsPanel::init_looksAndTransmitOnlyNote()
 
 void tst_RtsPanel::report_sectionsAndCells()
 {
-    Product product;
+    RtsProduct product;
     const QList<int> ids = twoRadioIds();
     const int r = FirstRadioRow;
     product.setRadio(r, ids.at(0));
@@ -263,8 +263,8 @@ void tst_RtsPanel::compare_oneTransceiverDiffers()
 {
     const QList<int> ids = twoRadioIds();
     const int r = FirstRadioRow;
-    Product mine;
-    Product theirs;
+    RtsProduct mine;
+    RtsProduct theirs;
     mine.setRadio(r + 1, ids.at(0));
     theirs.setRadio(r + 1, ids.at(1));
     TestRtsPanel panel(&mine.widgets, {r, r + 1, r + 2}, {r + 3}, {}, {});
@@ -287,7 +287,7 @@ void tst_RtsPanel::compare_oneTransceiverDiffers()
 
 void tst_RtsPanel::renamedTab_headsItsSection()
 {
-    Product product;
+    RtsProduct product;
     const int r = FirstRadioRow;
     TestRtsPanel panel(&product.widgets, {r}, {r + 1}, {}, {r + 3});
     panel.radiosTabWidget->setTabText(0, QStringLiteral(" Mixer Inputs "));
@@ -305,7 +305,7 @@ void tst_RtsPanel::tabIndex_savedAndRestored()
 {
     const int r = FirstRadioRow;
     {
-        Product product;
+        RtsProduct product;
         TestRtsPanel panel(&product.widgets, {r}, {r + 1}, {}, {r + 3});
         panel.init();
         // Without a stored index the first tab is selected.
@@ -317,7 +317,7 @@ void tst_RtsPanel::tabIndex_savedAndRestored()
     QCOMPARE(VSettings().value(QStringLiteral("RtsPanel/tabindex")).toInt(), 2);
     {
         // Another product's panel with all groups: index 2 is its public address tab.
-        Product product;
+        RtsProduct product;
         TestRtsPanel panel(&product.widgets, {r}, {r + 1}, {r + 2}, {r + 3});
         QCOMPARE(panel.radiosTabWidget->currentIndex(), 2);
         panel.init();
@@ -341,7 +341,7 @@ void tst_RtsPanel::radiosListEdit_refiltersOnlyWhenAccepted()
     QFETCH(bool, refiltered);
     const QList<int> ids = twoRadioIds();
     const int r = FirstRadioRow;
-    Product product;
+    RtsProduct product;
     product.setRadio(r, ids.at(1));
     product.setRadio(r + 5, ids.at(0));
     TestRtsPanel panel(&product.widgets, {r}, {r + 1}, {r + 5}, {r + 3});

@@ -26,7 +26,7 @@ constexpr int MsPerSecond = 1000;
 // After the title label and the audio files group.
 constexpr int RecordGroupPosition = 2;
 
-bool showMessages()
+bool showMessagesAlerts()
 {
     return g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::ShowMessages);
 }
@@ -132,7 +132,7 @@ void AlertsPanel::recordAlerts()
 {
     const int total = totalRecordingTime();
     if (total == 0) {
-        if (showMessages())
+        if (showMessagesAlerts())
             QMessageBox::information(this, QStringLiteral("Finished"),
                                      QStringLiteral("Nothing to do - alerts are either empty or have not been specified."));
         return;
@@ -156,7 +156,7 @@ void AlertsPanel::recordNextAlert()
         ++position;
     if (position >= count) {
         LOG_INFO(QStringLiteral("Recording Alerts finished."));
-        if (showMessages())
+        if (showMessagesAlerts())
             QMessageBox::information(this, QStringLiteral("Finished"), QStringLiteral("Finished recording Alerts."));
         stopRecording();
         return;

@@ -18,7 +18,7 @@
 
 namespace {
 
-QPixmap picture(int width, int height, const QColor &colour)
+QPixmap pictureControls(int width, int height, const QColor &colour)
 {
     QPixmap pixmap(width, height);
     pixmap.fill(colour);
@@ -133,7 +133,7 @@ void tst_GraphicControls::release(const QPoint &at)
 
 void tst_GraphicControls::place(CvnKnob &knob, int value)
 {
-    knob.addPixmap(picture(100, 100, Qt::gray));
+    knob.addPixmap(pictureControls(100, 100, Qt::gray));
     m_scene->addItem(knob.item);
     knob.setPos(QPointF(100, 100));
     knob.setValue(value);
@@ -142,7 +142,7 @@ void tst_GraphicControls::place(CvnKnob &knob, int value)
 void tst_GraphicControls::itemGeometry_originAndAngle()
 {
     CvnShowHidePixmapItem item;
-    item.setPixmap(picture(41, 61, Qt::gray));
+    item.setPixmap(pictureControls(41, 61, Qt::gray));
     QCOMPARE(item.origin(), QPointF(20, 30));
     QCOMPARE(item.angleFromOrigin(QPointF(30, 30)), 0.0);
     QCOMPARE(item.angleFromOrigin(QPointF(20, 40)), 90.0);
@@ -171,8 +171,8 @@ void tst_GraphicControls::showHide_takesOnlyZeroAndOne()
 void tst_GraphicControls::toggleSwitch_twoPositions_leftClicksToggle()
 {
     CvnToggleSwitch toggle(QStringLiteral("switch"), 12);
-    toggle.addPixmap(picture(30, 60, Qt::darkGray));
-    toggle.addPixmap(picture(30, 60, Qt::lightGray));
+    toggle.addPixmap(pictureControls(30, 60, Qt::darkGray));
+    toggle.addPixmap(pictureControls(30, 60, Qt::lightGray));
     toggle.addOffset(QPointF(0, 0));
     toggle.addOffset(QPointF(0, 4));
     m_scene->addItem(toggle.item);
@@ -215,7 +215,7 @@ void tst_GraphicControls::toggleSwitch_threePositions()
     CvnToggleSwitch toggle(QStringLiteral("switch"), 3);
     toggle.setPositionsCount(3);
     for (const QColor &colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
-        toggle.addPixmap(picture(30, 60, colour));
+        toggle.addPixmap(pictureControls(30, 60, colour));
         toggle.addOffset(QPointF(0, 0));
     }
     m_scene->addItem(toggle.item);
@@ -232,7 +232,7 @@ void tst_GraphicControls::toggleSwitch_setValue_checksRangeAndPictures()
 {
     CvnToggleSwitch toggle(QStringLiteral("switch"), 3);
     QSignalSpy spy(&toggle, &CvnWidget::valueChanged);
-    const QPixmap first = picture(30, 60, Qt::red);
+    const QPixmap first = pictureControls(30, 60, Qt::red);
     toggle.addPixmap(first);
     toggle.addOffset(QPointF(2, 2));
     QVERIFY(toggle.item->pixmap().isNull());
@@ -266,7 +266,7 @@ void tst_GraphicControls::momentarySwitch_threePositions_springsBack()
     QCOMPARE(toggle.positionsCount(), 2);
     toggle.setPositionsCount(3);
     for (int i = 0; i < 3; ++i) {
-        toggle.addPixmap(picture(30, 60, Qt::gray));
+        toggle.addPixmap(pictureControls(30, 60, Qt::gray));
         toggle.addOffset(QPointF(0, 0));
     }
     m_scene->addItem(toggle.item);
@@ -287,7 +287,7 @@ void tst_GraphicControls::momentarySwitch_threePositions_springsBack()
 void tst_GraphicControls::momentarySwitch_twoPositions_reportsReleaseWithoutCentre()
 {
     CvnMomentaryToggleSwitch toggle(QStringLiteral("momentary"), 7);
-    toggle.addPixmap(picture(30, 60, Qt::gray));
+    toggle.addPixmap(pictureControls(30, 60, Qt::gray));
     toggle.addOffset(QPointF(0, 0));
     m_scene->addItem(toggle.item);
     toggle.setValue(0);
@@ -322,7 +322,7 @@ void tst_GraphicControls::knob_defaults_andSetValueRange()
     QCOMPARE(knob.item->rotation(), -147.5);
     QCOMPARE(spy.count(), 0);
     // The picture turns about its centre.
-    knob.addPixmap(picture(80, 60, Qt::gray));
+    knob.addPixmap(pictureControls(80, 60, Qt::gray));
     QCOMPARE(knob.item->transformOriginPoint(), QPointF(40, 30));
     QCOMPARE(knob.item->pixmap().width(), 80);
     delete knob.item;
@@ -471,7 +471,7 @@ void tst_GraphicControls::rotaryKnob_setValue_turnsAndMovesLed()
     QCOMPARE(knob.maxAngle(), 60.0);
     const QList<QPointF> leds{{10, 0}, {20, 0}, {30, 0}, {40, 0}, {50, 0}};
     knob.setLedPositions(leds);
-    knob.setLedPixmap(picture(6, 6, Qt::green));
+    knob.setLedPixmap(pictureControls(6, 6, Qt::green));
     QCOMPARE(knob.led()->pixmap().width(), 6);
     QCOMPARE(knob.led()->zValue(), 0.0);
     // Until a valid position comes, the knob keeps the knob's start.
@@ -494,7 +494,7 @@ void tst_GraphicControls::rotaryKnob_drag_snapsToDetents()
 {
     CvnRotaryKnob knob(QStringLiteral("selector"), 11);
     knob.setAngles({-60, -30, 0, 30, 60});
-    knob.addPixmap(picture(100, 100, Qt::gray));
+    knob.addPixmap(pictureControls(100, 100, Qt::gray));
     m_scene->addItem(knob.item);
     m_scene->addItem(knob.led());
     knob.setPos(QPointF(100, 100));
@@ -517,7 +517,7 @@ void tst_GraphicControls::rotaryKnob_keyPastLastPosition_refusedButReported()
 {
     CvnRotaryKnob knob(QStringLiteral("selector"), 11);
     knob.setAngles({-60, -30, 0, 30, 60});
-    knob.addPixmap(picture(100, 100, Qt::gray));
+    knob.addPixmap(pictureControls(100, 100, Qt::gray));
     m_scene->addItem(knob.item);
     m_scene->addItem(knob.led());
     knob.setValue(4);

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int Port = 8;
+constexpr int IdentifyPort = 8;
 constexpr int ConnectIntervalMs = 200;
 constexpr int SignalWaitMs = 30000;
 
@@ -84,7 +84,7 @@ void tst_Va39001Identify::header_createsProductOfItsRevision()
     const QString imagePath = QFINDTESTDATA(QStringLiteral("../../../../../tools/productsim/images/") + image);
     QVERIFY2(sim.loadImage(imagePath), qPrintable(sim.errorString()));
     sim.setDelivery(ProductSim::Pieces);
-    QVERIFY2(sim.start(VCore::programFolder(), Port), qPrintable(sim.errorString()));
+    QVERIFY2(sim.start(VCore::programFolder(), IdentifyPort), qPrintable(sim.errorString()));
     CvnCom com;
     com.setConnectInterval(ConnectIntervalMs);
     g_cvnCom = &com;
@@ -94,7 +94,7 @@ void tst_Va39001Identify::header_createsProductOfItsRevision()
         model = header.model();
         build = header.buildConfiguration();
     });
-    com.comOpen(Port);
+    com.comOpen(IdentifyPort);
     QTRY_VERIFY_WITH_TIMEOUT(!model.isEmpty(), SignalWaitMs);
     QCOMPARE(model, QStringLiteral("VA39-001"));
     QCOMPARE(build, buildConfiguration);

@@ -22,7 +22,7 @@ using ShellTest::ShellRun;
 
 namespace {
 
-constexpr int Port = 1;
+constexpr int RoadPort = 1;
 constexpr int RoadTimeoutMs = 60000;
 constexpr int HeaderVersionOffset = 40;
 
@@ -61,7 +61,7 @@ void tst_Va39001RunRoad::connectIdentifyReadWriteVerify()
 {
     ShellRun run({QStringLiteral("-noconnect")});
     ProductSim sim;
-    const QString failed = ShellTest::startRunScriptUnit(sim, QStringLiteral("va39-001.json"), Port,
+    const QString failed = ShellTest::startRunScriptUnit(sim, QStringLiteral("va39-001.json"), RoadPort,
                                                          ProductSim::Paced);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     MainWindow *w = run.window();

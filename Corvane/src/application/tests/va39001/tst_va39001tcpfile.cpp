@@ -25,12 +25,12 @@ using ShellTest::ShellRun;
 
 namespace {
 
-constexpr int Port = 1;
+constexpr int TcpFilePort = 1;
 constexpr int WaitMs = 60000;
 constexpr quint8 HeaderChip = 0xA0;
 constexpr int VersionBytes = 40;
 const QString FileName = QStringLiteral("edited.cvn");
-const QString ReadDone = QStringLiteral("Finished reading data from the VA39-001.");
+const QString TcpFileReadDone = QStringLiteral("Finished reading data from the VA39-001.");
 
 } // namespace
 
@@ -80,11 +80,11 @@ void tst_Va39001TcpFile::init()
     // The link of the previous test's unit may still be there.
     m_sim->setReplaceLink(true);
     const QString failed =
-        ShellTest::startRunScriptUnit(*m_sim, QStringLiteral("va39-001.json"), Port, ProductSim::Fast);
+        ShellTest::startRunScriptUnit(*m_sim, QStringLiteral("va39-001.json"), TcpFilePort, ProductSim::Fast);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     CorvaneTest::LogCapture log;
     m_run->app()->openComPort();
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, ReadDone), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, TcpFileReadDone), WaitMs);
     m_product = m_run->app()->connectedProduct();
     QVERIFY(m_product);
 
@@ -162,7 +162,7 @@ void tst_Va39001TcpFile::runUnderWay_answersOne()
     QVERIFY(sent);
     QCOMPARE(reply(), 1);
     QVERIFY(log.contains(Logger::Warning, QStringLiteral("A run is under way")));
-    QVERIFY(log.contains(Logger::Info, ReadDone));
+    QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
 }
 
 SHELL_TEST_MAIN(tst_Va39001TcpFile)

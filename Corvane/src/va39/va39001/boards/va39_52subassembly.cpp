@@ -7,7 +7,7 @@ namespace {
 
 using Va39SchematicLabels::Chip;
 
-const std::array<Chip, 6> Labels{{
+const std::array<Chip, 6> Va39_52Labels{{
     {0x50, false, {"VOX OFF DELAY", "ICS TIE RETURN LEVEL", "MUSIC MUTE DEPTH", "ICS TIE LEVEL"}},
     {0x52, false, {"COM1 TX LEVEL", "FM1 TX LEVEL", "AUX TX LEVEL", "COM2 TX LEVEL"}},
     {0x54, false, {"FM2 TX LEVEL", "LIGHTING VOLTAGE", "PA SIDETONE LEVEL", "PA TX LEVEL"}},
@@ -40,5 +40,5 @@ QString Va39_52Subassembly::name() const
 
 QString Va39_52Subassembly::schematicLabel(int, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Va39SchematicLabels::label(Labels, busAddress, index);
+    return Va39SchematicLabels::label(Va39_52Labels, busAddress, index);
 }

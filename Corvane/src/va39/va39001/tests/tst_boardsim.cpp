@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int Port = 5;
+constexpr int BoardSimPort = 5;
 constexpr int SignalWaitMs = 20000;
 constexpr int ConnectIntervalMs = 200;
 
-std::unique_ptr<ProductInterface> makeInterface(int revision)
+std::unique_ptr<ProductInterface> makeInterfaceBoardSim(int revision)
 {
     if (revision == 2)
         return std::make_unique<Va39001Interfacev2>();
@@ -82,10 +82,10 @@ void tst_BoardSim::start(int revision)
     // Replies in random pieces, byte-wise at worst.
     m_sim->setDelivery(ProductSim::Pieces);
     m_sim->setSeed(quint32(revision));
-    QVERIFY2(m_sim->start(VCore::programFolder(), Port), qPrintable(m_sim->errorString()));
-    m_product = makeInterface(revision);
+    QVERIFY2(m_sim->start(VCore::programFolder(), BoardSimPort), qPrintable(m_sim->errorString()));
+    m_product = makeInterfaceBoardSim(revision);
 
-    m_com->comOpen(Port);
+    m_com->comOpen(BoardSimPort);
     QTRY_VERIFY_WITH_TIMEOUT(!m_model.isEmpty(), SignalWaitMs);
     QCOMPARE(m_model, QStringLiteral("VA39-001"));
     // The bridge's GPIO port drives the bus switch once it is set up as outputs.

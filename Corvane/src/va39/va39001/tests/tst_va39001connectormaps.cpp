@@ -31,7 +31,7 @@ const QStringList SheetForms = {
     QStringLiteral("j1interconnect"), QStringLiteral("j2interconnect"),
     QStringLiteral("j3interconnect"), QStringLiteral("optionsinterconnect")};
 
-QString pdfText(const QString &pdfFile)
+QString pdfTextMaps(const QString &pdfFile)
 {
     VProcess process;
     if (!process.exec(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
@@ -59,7 +59,7 @@ QString fieldValue(const QStringList &replacements, const QString &name)
     return QString();
 }
 
-QStringList numbered(const QString &pattern, int count)
+QStringList numberedMaps(const QString &pattern, int count)
 {
     QStringList names;
     for (int n = 1; n <= count; ++n)
@@ -242,7 +242,7 @@ void tst_Va39001ConnectorMaps::docNames_withAndWithoutSerial()
     QCOMPARE(QFileInfo(map->pdfName()).fileName(),
              QStringLiteral("%1(%2).pdf")
                  .arg(SheetForms.at(sheet), serial.isEmpty() ? QStringLiteral("XXXXXX") : serial));
-    QVERIFY(pdfText(map->pdfName()).contains(docNo));
+    QVERIFY(pdfTextMaps(map->pdfName()).contains(docNo));
 }
 
 void tst_Va39001ConnectorMaps::renderAll_fillsEverySheetFromTheModel()
@@ -261,12 +261,12 @@ void tst_Va39001ConnectorMaps::renderAll_fillsEverySheetFromTheModel()
     const QStringList docNo{QStringLiteral("DOCNO")};
     const QStringList productDoc{QStringLiteral("PRODUCT"), QStringLiteral("DOCNO")};
     const QList<QStringList> fields = {
-        docNo + numbered(QStringLiteral("%1"), 37),
-        docNo + numbered(QStringLiteral("%1"), 50),
+        docNo + numberedMaps(QStringLiteral("%1"), 37),
+        docNo + numberedMaps(QStringLiteral("%1"), 50),
         docNo,
         docNo,
-        productDoc + numbered(QStringLiteral("IF%1"), 19) + numbered(QStringLiteral("%1"), 37),
-        productDoc + numbered(QStringLiteral("%1"), 50) + numbered(QStringLiteral("IF%1"), 24),
+        productDoc + numberedMaps(QStringLiteral("IF%1"), 19) + numberedMaps(QStringLiteral("%1"), 37),
+        productDoc + numberedMaps(QStringLiteral("%1"), 50) + numberedMaps(QStringLiteral("IF%1"), 24),
         docNo,
         docNo};
     for (int i = 0; i < m_panel->connectorMaps.size(); ++i) {
@@ -295,14 +295,14 @@ void tst_Va39001ConnectorMaps::renderAll_fillsEverySheetFromTheModel()
 
     // The flattened P1 sheet carries the texts; its picture is the page at the view's resolution.
     ConnectorMapWidget *sheet = m_panel->connectorMaps.at(0);
-    const QString text = pdfText(sheet->pdfName());
+    const QString text = pdfTextMaps(sheet->pdfName());
     QVERIFY2(text.contains(QStringLiteral("VA39-001 CONNECTOR MAP REV B.")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("COM1 RX HI")));
     QVERIFY(text.contains(QStringLiteral("MKR RX HI")));
     QCOMPARE(sheet->image.size(), QSize(qRound(sheet->pageWidth * sheet->resolution),
                                         qRound(sheet->pageHeight * sheet->resolution)));
     QVERIFY(
-        pdfText(m_panel->connectorMaps.at(1)->pdfName()).contains(QStringLiteral("PAX 2 ICS PTT")));
+        pdfTextMaps(m_panel->connectorMaps.at(1)->pdfName()).contains(QStringLiteral("PAX 2 ICS PTT")));
 }
 
 void tst_Va39001ConnectorMaps::legendChange_marksSheetsForRendering()

@@ -44,7 +44,7 @@ QByteArray tinyWav(char sample)
     return wav + audio;
 }
 
-bool install(const QString &relative)
+bool installFile(const QString &relative)
 {
     const QString target = VCore::programPath(relative);
     QDir().mkpath(QFileInfo(target).absolutePath());
@@ -135,8 +135,8 @@ private:
 
 void tst_Va39001ModelFile::initTestCase()
 {
-    QVERIFY(install(QStringLiteral("products/va39001/va39001.dat")));
-    QVERIFY(install(QStringLiteral("corvanedat/legendsconvert.dat")));
+    QVERIFY(installFile(QStringLiteral("products/va39001/va39001.dat")));
+    QVERIFY(installFile(QStringLiteral("corvanedat/legendsconvert.dat")));
     RtsFile::instance()->openFiles();
 }
 

@@ -75,7 +75,7 @@ const MovedRow MovedRows[] = {
 const char *const FirstFile = "products/va39001/va39001.dat";
 const char *const SecondFile = "products/va39001/va39001-v2.dat";
 
-bool install(const QString &source, const QString &relative)
+bool installV2(const QString &source, const QString &relative)
 {
     const QString target = VCore::programPath(relative);
     QDir().mkpath(QFileInfo(target).absolutePath());
@@ -118,9 +118,9 @@ void tst_Va39001Modelv2::initTestCase()
 
 void tst_Va39001Modelv2::init()
 {
-    QVERIFY(install(QString::fromLatin1(FirstFile), QString::fromLatin1(FirstFile)));
-    QVERIFY(install(QString::fromLatin1(SecondFile), QString::fromLatin1(SecondFile)));
-    QVERIFY(install(QStringLiteral("corvanedat/legendsconvert.dat"), QStringLiteral("corvanedat/legendsconvert.dat")));
+    QVERIFY(installV2(QString::fromLatin1(FirstFile), QString::fromLatin1(FirstFile)));
+    QVERIFY(installV2(QString::fromLatin1(SecondFile), QString::fromLatin1(SecondFile)));
+    QVERIFY(installV2(QStringLiteral("corvanedat/legendsconvert.dat"), QStringLiteral("corvanedat/legendsconvert.dat")));
 }
 
 void tst_Va39001Modelv2::addresses_movedRowsOnly()

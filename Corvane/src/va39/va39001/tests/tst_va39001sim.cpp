@@ -29,15 +29,15 @@
 
 namespace {
 
-constexpr int Port = 7;
-constexpr int ConnectIntervalMs = 200;
+constexpr int SimPort = 7;
+constexpr int SimConnectIntervalMs = 200;
 constexpr int ResponseTimeoutMs = 1000;
 constexpr int FaultTimeoutMs = 300;
-constexpr int SignalWaitMs = 60000;
+constexpr int SimSignalWaitMs = 60000;
 
-using Rows = Va39001Model;
+using SimRows = Va39001Model;
 
-std::unique_ptr<Va39001> makeRevision(int revision)
+std::unique_ptr<Va39001> makeRevisionSim(int revision)
 {
     std::unique_ptr<Va39001> product;
     if (revision == 2)
@@ -110,7 +110,7 @@ void tst_Va39001Sim::init()
     g_cvnOptions->setShowMessages(false);
     m_sim = std::make_unique<ProductSim>();
     m_com = std::make_unique<CvnCom>();
-    m_com->setConnectInterval(ConnectIntervalMs);
+    m_com->setConnectInterval(SimConnectIntervalMs);
     m_com->setResponseTimeout(ResponseTimeoutMs);
     g_cvnCom = m_com.get();
     m_status = std::make_unique<QStatusBar>();
@@ -131,17 +131,17 @@ void tst_Va39001Sim::start(int revision, ProductSim::Delivery delivery)
     QVERIFY2(m_sim->loadImage(imageFile(revision)), qPrintable(m_sim->errorString()));
     m_sim->setDelivery(delivery);
     m_sim->setSeed(quint32(revision));
-    QVERIFY2(m_sim->start(VCore::programFolder(), Port), qPrintable(m_sim->errorString()));
+    QVERIFY2(m_sim->start(VCore::programFolder(), SimPort), qPrintable(m_sim->errorString()));
     // The header is a QObject: the spy cannot keep it, a flag does.
     bool opened = false;
     connect(m_com.get(), &CvnCom::connectionOpened, this, [&opened] { opened = true; });
-    m_com->comOpen(Port);
-    QTRY_VERIFY_WITH_TIMEOUT(opened, SignalWaitMs);
+    m_com->comOpen(SimPort);
+    QTRY_VERIFY_WITH_TIMEOUT(opened, SimSignalWaitMs);
 }
 
 std::unique_ptr<Va39001> tst_Va39001Sim::connectedProduct(int revision)
 {
-    auto product = makeRevision(revision);
+    auto product = makeRevisionSim(revision);
     product->statusBar = m_status.get();
     product->progressBar = m_progress.get();
     product->setConnected(true);
@@ -169,7 +169,7 @@ void tst_Va39001Sim::programDefaults(int revision)
     const DeviceCommandList setup = product->productInterface->initializeMasterBusController();
     QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
     m_com->executeDeviceCommands(setup, false);
-    QVERIFY(finished.wait(SignalWaitMs));
+    QVERIFY(finished.wait(SimSignalWaitMs));
     qDeleteAll(setup);
     QVERIFY(finished.at(0).at(0).toBool());
     product->writeProduct();
@@ -255,7 +255,7 @@ void tst_Va39001Sim::secondRevisionLevels_everyCodeHeldByItsWiper()
         QVERIFY(!commands.isEmpty());
         QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
         m_com->executeDeviceCommands(commands, false);
-        QVERIFY(finished.wait(SignalWaitMs));
+        QVERIFY(finished.wait(SimSignalWaitMs));
         qDeleteAll(commands);
         QVERIFY(finished.at(0).at(0).toBool());
         for (Device *device : product->productInterface->devices())
@@ -298,8 +298,8 @@ void tst_Va39001Sim::readEditWrite_pinConfigurationRoundTrips()
     QVERIFY(!product->isModified());
 
     QAbstractItemModel *model = product->model;
-    QVERIFY(model->setData(model->index(Rows::MultiFunctionSwitchRow, 0), 1, Qt::EditRole));
-    QVERIFY(model->setData(model->index(Rows::J2Pin12Row, 0), 2, Qt::EditRole));
+    QVERIFY(model->setData(model->index(SimRows::MultiFunctionSwitchRow, 0), 1, Qt::EditRole));
+    QVERIFY(model->setData(model->index(SimRows::J2Pin12Row, 0), 2, Qt::EditRole));
     product->writeProduct();
     QCOMPARE(status(), QStringLiteral("Finished writing data to the VA39-001!"));
     // The verify's read-back leaves the product as unmodified as the write found it.
@@ -310,8 +310,8 @@ void tst_Va39001Sim::readEditWrite_pinConfigurationRoundTrips()
     fresh->readProduct();
     QCOMPARE(status(), QStringLiteral("Finished reading data from the VA39-001."));
     QList<int> choices;
-    for (const int row : {Rows::MultiFunctionSwitchRow, Rows::J2Pin6Row, Rows::J2Pin11Row, Rows::J2Pin12Row,
-                          Rows::J2Pin13Row})
+    for (const int row : {SimRows::MultiFunctionSwitchRow, SimRows::J2Pin6Row, SimRows::J2Pin11Row, SimRows::J2Pin12Row,
+                          SimRows::J2Pin13Row})
         choices << fresh->model->data(fresh->model->index(row, 0), Qt::EditRole).toInt();
     QCOMPARE(choices, (QList<int>{1, 1, 2, 2, 2}));
 }
@@ -328,7 +328,7 @@ void tst_Va39001Sim::alertRecord_switchesRecordModeOnTheWire()
         emit panel->enableAlertRecord(alert, true);
         emit panel->enableAlertRecord(alert, false);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->gpioWrites(), QByteArray::fromHex("060705070307"), SignalWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->gpioWrites(), QByteArray::fromHex("060705070307"), SimSignalWaitMs);
     QVERIFY(!product->busy);
     QCOMPARE(m_sim->received(), switchBytes(6) + switchBytes(7) + switchBytes(5) + switchBytes(7) + switchBytes(3)
                                     + switchBytes(7));
@@ -369,7 +369,7 @@ void tst_Va39001Sim::alertRecord_switchOffAskedInFinishedSignal_runsAfterIt()
     QCOMPARE(receivedInSignal, 0);
 
     // The switch-off runs afterwards, on its own.
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->gpioWrites(), QByteArray::fromHex("07"), SignalWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->gpioWrites(), QByteArray::fromHex("07"), SimSignalWaitMs);
     QTRY_VERIFY(!product->busy);
 }
 
@@ -391,7 +391,7 @@ void tst_Va39001Sim::alertRecord_switchAskedWhileListRuns_waitsForIt()
     emit panel->enableAlertRecord(0, true);
     disconnect(asked);
     QVERIFY(askedWhileBusy);
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->gpioWrites(), QByteArray::fromHex("060705"), SignalWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->gpioWrites(), QByteArray::fromHex("060705"), SimSignalWaitMs);
     QTRY_VERIFY(!product->busy);
     QCOMPARE(m_sim->received(), switchBytes(6) + switchBytes(7) + switchBytes(5));
     QVERIFY(panel->recordWidget->statusLabel->text().isEmpty());
@@ -416,7 +416,7 @@ void tst_Va39001Sim::alertRecord_failedSwitch_reportsRecordingError()
 
     emit panel->enableAlertRecord(1, enable);
     QTRY_COMPARE_WITH_TIMEOUT(panel->recordWidget->statusLabel->text(), QStringLiteral("Error recording Alerts."),
-                              SignalWaitMs);
+                              SimSignalWaitMs);
     QVERIFY(!product->busy);
     QCOMPARE(m_sim->gpioWrites(), QByteArray());
     QVERIFY(log.contains(Logger::Trace, enable ? QStringLiteral("writeRecordAlertActiveFinished() ok=false")

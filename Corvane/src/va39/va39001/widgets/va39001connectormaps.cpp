@@ -5,10 +5,10 @@
 namespace
 {
 
-enum Connector { P1 = 0, P2 = 1, J1 = 3, J2 = 4 };
+enum MapsConnector { P1 = 0, P2 = 1, J1 = 3, J2 = 4 };
 
-const int P1PinCount = 37;
-const int P2PinCount = 50;
+const int MapsP1PinCount = 37;
+const int MapsP2PinCount = 50;
 const int J1PinCount = 37;
 const int J1BoxCount = 19;
 const int J2PinCount = 50;
@@ -55,7 +55,7 @@ bool Va39001P1ConnectorMap::render()
 {
     replacements.clear();
     replacements << DocNo << connectorDocName();
-    addPins(replacements, model, P1, P1PinCount);
+    addPins(replacements, model, P1, MapsP1PinCount);
     return ConnectorMapWidget::render();
 }
 
@@ -68,7 +68,7 @@ bool Va39001P2ConnectorMap::render()
 {
     replacements.clear();
     replacements << DocNo << connectorDocName();
-    addPins(replacements, model, P2, P2PinCount);
+    addPins(replacements, model, P2, MapsP2PinCount);
     return ConnectorMapWidget::render();
 }
 

@@ -47,7 +47,7 @@ QLabel *noteLabel(SectionPanel *panel, const QString &text)
     return label;
 }
 
-QList<int> rowRange(int first, int last)
+QList<int> rowRangePanel(int first, int last)
 {
     QList<int> rows;
     for (int row = first; row <= last; ++row)
@@ -93,7 +93,7 @@ RxvrsPanel::RxvrsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
 
     QVBoxLayout *inputs = vboxFactory();
     const QList<int> inputRows =
-        rowRange(Va39001Model::FirstRxInputLevelRow, Va39001Model::LastRxInputLevelRow);
+        rowRangePanel(Va39001Model::FirstRxInputLevelRow, Va39001Model::LastRxInputLevelRow);
     addRows(this, inputs, inputRows, oddOf(inputRows));
 
     QVBoxLayout *detector = vboxFactory();
@@ -124,7 +124,7 @@ TxvrsPanel::TxvrsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     QVBoxLayout *levels = vboxFactory();
     levels->addWidget(ratedLevelLabel(QStringLiteral("Rated Load Impedance = 150 Ohms")));
     const QList<int> levelRows =
-        rowRange(Va39001Model::FirstTxLevelRow, Va39001Model::PaTxLevelRow);
+        rowRangePanel(Va39001Model::FirstTxLevelRow, Va39001Model::PaTxLevelRow);
     addRows(this, levels, levelRows, oddOf(levelRows));
 
     QVBoxLayout *settings = vboxFactory();
