@@ -2,6 +2,13 @@
 include(GenerateExportHeader)
 include(CMakeParseArguments)
 
+# Unity builds compile several sources of a library, or several test classes of a folder, as one
+# unit: a clean build parses Qt's headers and instantiates its templates far less often. A
+# developer editing one file may prefer it off (-DCORVANE_UNITY_BUILD=OFF).
+option(CORVANE_UNITY_BUILD "Compile several sources of a target as one unit" ON)
+set(CORVANE_UNITY_BATCH 8 CACHE STRING "Sources of a library compiled as one unit")
+set(CORVANE_TEST_UNITY_BATCH 8 CACHE STRING "Test classes of a folder compiled as one unit")
+
 set(CORVANE_PCH_CORE <QObject> <QString> <QStringList> <QByteArray> <QVariant> <QList> <QVector> <QMap> <QHash> <QDebug>)
 set(CORVANE_PCH_WIDGETS ${CORVANE_PCH_CORE} <QWidget> <QDialog> <QAbstractItemModel>)
 
@@ -17,6 +24,11 @@ set(CORVANE_OVERRIDE_CHECKS -Werror=overloaded-virtual -Werror=suggest-override)
 
 function(_corvane_common_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter ${CORVANE_OVERRIDE_CHECKS})
+  if(CORVANE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC lets a class of a source file hold a type of that file's anonymous namespace, but warns
+    # once the file is included into a unity unit, although nothing else changed.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_BYTEARRAY QT_DEPRECATED_WARNINGS_SINCE=0x050F00)
 endfunction()
 
@@ -65,7 +77,9 @@ function(corvane_add_library name)
     ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib
     POSITION_INDEPENDENT_CODE ON
     BUILD_RPATH "$ORIGIN"
-    INSTALL_RPATH "$ORIGIN")
+    INSTALL_RPATH "$ORIGIN"
+    UNITY_BUILD ${CORVANE_UNITY_BUILD}
+    UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH})
   _corvane_common_flags(${name})
   if(A_WIDGETS OR "Widgets" IN_LIST A_QT)
     target_precompile_headers(${name} PRIVATE ${CORVANE_PCH_WIDGETS})
@@ -108,14 +122,17 @@ endfunction()
 # corvane_add_test(<target> <unit> SOURCES ... [LINKS ...] [LABEL unit|integration]
 #                  [RESOURCE_LOCK <names>] [TIMEOUT s])
 # The test class of one QtTest source, registered as CTest test <target>-<unit>.
-# The test classes of a folder share one executable (tests_<target>, built once the folder's
-# CMakeLists.txt has been read): far fewer links and moc runs than one executable per class.
-# Its first argument names the class to run, the rest go to QtTest:
+# The test classes of a folder share one executable (tests_<target>, completed once the folder's
+# CMakeLists.txt has been read), compiled as unity units of several classes each: far fewer
+# compiler runs, links and moc runs than one executable per class. Its first argument names the
+# class to run, the rest go to QtTest:
 #   build/tests/tests_vacore vhex -v2
-# tst_<unit> stays a target (an object library holding the test's tst_*.cpp), so that a folder can
-# still give one test definitions, include folders or dependencies of its own. The folder's other
-# sources (shared helpers and headers) are built once into the executable. CORVANE_TEST_MAIN and
-# QTEST_MAIN register the class under its file's name (tests/support/testentry.h).
+# tst_<unit> stays a target, so that a folder can still give one test definitions, include folders,
+# link options or dependencies of its own (target_compile_definitions(tst_<unit> PRIVATE ...));
+# they are carried over to the class's source when the folder is complete (such a source is then
+# compiled on its own). The folder's other sources (shared helpers) are built once into the
+# executable. CORVANE_TEST_MAIN and QTEST_MAIN register the class under its file's name
+# (tests/support/testentry.h).
 function(corvane_add_test target unit)
   if(NOT BUILD_TESTING)
     return()
@@ -149,10 +166,10 @@ function(corvane_add_test target unit)
   set(shared)
   foreach(f ${A_SOURCES})
     get_filename_component(name ${f} NAME)
+    get_filename_component(f ${f} ABSOLUTE)
     if(name MATCHES "^tst_.*\\.cpp$")
       list(APPEND own ${f})
     else()
-      get_filename_component(f ${f} ABSOLUTE)
       list(APPEND shared ${f})
     endif()
   endforeach()
@@ -163,18 +180,15 @@ function(corvane_add_test target unit)
   list(GET own 0 first)
   get_filename_component(key ${first} NAME_WE)
   string(REGEX REPLACE "^tst_" "" key ${key})
-  add_library(${exe} OBJECT ${own})
-  target_link_libraries(${exe} PRIVATE corvane_testsupport ${CORVANE_TEST_QT} ${A_LINKS})
-  _corvane_test_flags(${exe})
-  target_precompile_headers(${exe} REUSE_FROM corvane_testpch)
-  # Its moc unit is empty (the class includes its own moc file; helpers are the executable's):
-  # loading the header for it would cost more than the unit.
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${exe}_autogen/mocs_compilation.cpp
-                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-  target_link_libraries(${group} PRIVATE ${exe} ${A_LINKS})
+  # The holder of the class's own settings: never built, read when the folder is complete.
+  add_library(${exe} OBJECT EXCLUDE_FROM_ALL ${CORVANE_TEST_ANCHOR})
+  set_target_properties(${exe} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  set_property(DIRECTORY APPEND PROPERTY CORVANE_TEST_UNITS ${exe})
+  set_property(TARGET ${exe} PROPERTY CORVANE_TEST_SOURCES ${own})
+  target_link_libraries(${group} PRIVATE ${A_LINKS})
   # A helper listed by several classes is built once.
   get_target_property(have ${group} SOURCES)
-  foreach(f ${shared})
+  foreach(f ${own} ${shared})
     if(NOT have OR NOT f IN_LIST have)
       target_sources(${group} PRIVATE ${f})
       list(APPEND have ${f})
@@ -193,10 +207,14 @@ function(corvane_add_test target unit)
   endif()
 endfunction()
 
-# Every test object is built with the same flags and Qt modules as the shared precompiled header
+# Every test source is built with the same flags and Qt modules as the shared precompiled header
 # (tests/support), so that the header stays valid for all of them; -Winvalid-pch says when not.
 set(CORVANE_TEST_QT Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Test)
 set(CORVANE_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/support)
+set(CORVANE_TEST_ANCHOR ${CMAKE_BINARY_DIR}/corvane_test_anchor.cpp)
+if(NOT EXISTS ${CORVANE_TEST_ANCHOR})
+  file(WRITE ${CORVANE_TEST_ANCHOR} "// Generated: the never-built source of a test class's settings holder.\n")
+endif()
 # Test code needs no more than -O1: it compiles faster and runs as fast (tests wait on the link).
 if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
   set(CORVANE_TEST_OPTIMIZE -O1)
@@ -206,12 +224,43 @@ function(_corvane_test_flags target)
   target_compile_options(${target} PRIVATE -Winvalid-pch ${CORVANE_TEST_OPTIMIZE})
 endfunction()
 
-# Completes the folder's test executable once all its classes are known.
+# Completes the folder's test executable once all its classes are known: the classes' own settings
+# go to their sources and the executable.
 function(_corvane_finish_test_group group)
+  get_directory_property(units CORVANE_TEST_UNITS)
+  foreach(unit ${units})
+    get_target_property(files ${unit} CORVANE_TEST_SOURCES)
+    foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES)
+      get_target_property(values ${unit} ${property})
+      if(values)
+        set_property(SOURCE ${files} APPEND PROPERTY ${property} ${values})
+      endif()
+    endforeach()
+    get_target_property(values ${unit} LINK_LIBRARIES)
+    if(values)
+      target_link_libraries(${group} PRIVATE ${values})
+    endif()
+    get_target_property(values ${unit} LINK_OPTIONS)
+    if(values)
+      target_link_options(${group} PRIVATE ${values})
+    endif()
+    get_target_property(values ${unit} MANUALLY_ADDED_DEPENDENCIES)
+    if(values)
+      add_dependencies(${group} ${values})
+    endif()
+  endforeach()
   target_sources(${group} PRIVATE ${CORVANE_TEST_SUPPORT_DIR}/testgroupmain.cpp)
   target_link_libraries(${group} PRIVATE corvane_testsupport ${CORVANE_TEST_QT})
   _corvane_test_flags(${group})
-  set_target_properties(${group} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CORVANE_TEST_BIN_DIR})
+  target_precompile_headers(${group} REUSE_FROM corvane_testpch)
+  # The moc unit and main() gain nothing from the header.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${group}_autogen/mocs_compilation.cpp
+                              ${CORVANE_TEST_SUPPORT_DIR}/testgroupmain.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  set_target_properties(${group} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CORVANE_TEST_BIN_DIR}
+    UNITY_BUILD ${CORVANE_UNITY_BUILD}
+    UNITY_BUILD_BATCH_SIZE ${CORVANE_TEST_UNITY_BATCH})
 endfunction()
 
 # corvane_add_subdirectories(<dirs...>): adds the folders that exist, in the given order, so that a

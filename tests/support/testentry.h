@@ -23,30 +23,40 @@ int runRegisteredTest(int argc, char *argv[]);
 
 } // namespace CorvaneTest
 
-#define CORVANE_TEST_REGISTER(entry)                                                               \
-    static const CorvaneTest::TestRegistration corvaneTestRegistration(__FILE__, entry);
+// A unity build compiles several test classes as one unit, so every name a main macro defines
+// carries a number of its own (__COUNTER__, taken once per macro and passed on as id).
+#define CORVANE_TEST_CAT_(a, b) a##b
+#define CORVANE_TEST_CAT(a, b) CORVANE_TEST_CAT_(a, b)
+#define CORVANE_TEST_ENTRY(id) CORVANE_TEST_CAT(corvaneTestMain, id)
+#define CORVANE_TEST_REGISTER_ID(entry, id)                                                        \
+    static const CorvaneTest::TestRegistration CORVANE_TEST_CAT(corvaneTestRegistration, id)(      \
+        __FILE__, entry);
+#define CORVANE_TEST_REGISTER(entry) CORVANE_TEST_REGISTER_ID(entry, __COUNTER__)
 
 #undef QTEST_MAIN
-#define QTEST_MAIN(TestObject)                                                                     \
-    static int corvaneTestMain(int argc, char *argv[])                                             \
+#define QTEST_MAIN(TestObject) CORVANE_QTEST_MAIN_(TestObject, __COUNTER__)
+#define CORVANE_QTEST_MAIN_(TestObject, id)                                                        \
+    static int CORVANE_TEST_ENTRY(id)(int argc, char *argv[])                                      \
     {                                                                                              \
         QTEST_MAIN_IMPL(TestObject)                                                                \
     }                                                                                              \
-    CORVANE_TEST_REGISTER(corvaneTestMain)
+    CORVANE_TEST_REGISTER_ID(CORVANE_TEST_ENTRY(id), id)
 
 #undef QTEST_APPLESS_MAIN
-#define QTEST_APPLESS_MAIN(TestObject)                                                             \
-    static int corvaneTestMain(int argc, char *argv[])                                             \
+#define QTEST_APPLESS_MAIN(TestObject) CORVANE_QTEST_APPLESS_MAIN_(TestObject, __COUNTER__)
+#define CORVANE_QTEST_APPLESS_MAIN_(TestObject, id)                                                \
+    static int CORVANE_TEST_ENTRY(id)(int argc, char *argv[])                                      \
     {                                                                                              \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }                                                                                              \
-    CORVANE_TEST_REGISTER(corvaneTestMain)
+    CORVANE_TEST_REGISTER_ID(CORVANE_TEST_ENTRY(id), id)
 
 #undef QTEST_GUILESS_MAIN
-#define QTEST_GUILESS_MAIN(TestObject)                                                             \
-    static int corvaneTestMain(int argc, char *argv[])                                             \
+#define QTEST_GUILESS_MAIN(TestObject) CORVANE_QTEST_GUILESS_MAIN_(TestObject, __COUNTER__)
+#define CORVANE_QTEST_GUILESS_MAIN_(TestObject, id)                                                \
+    static int CORVANE_TEST_ENTRY(id)(int argc, char *argv[])                                      \
     {                                                                                              \
         QCoreApplication app(argc, argv);                                                          \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
@@ -54,4 +64,4 @@ int runRegisteredTest(int argc, char *argv[]);
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }                                                                                              \
-    CORVANE_TEST_REGISTER(corvaneTestMain)
+    CORVANE_TEST_REGISTER_ID(CORVANE_TEST_ENTRY(id), id)

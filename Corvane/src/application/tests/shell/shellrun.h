@@ -49,11 +49,12 @@ int runTests(QObject *testObject, int argc, char **argv);
 } // namespace ShellTest
 
 // The class's entry point in its folder's test executable (see tests/support/testentry.h).
-#define SHELL_TEST_MAIN(TestObject)                                                                \
-    static int corvaneTestMain(int argc, char *argv[])                                             \
+#define SHELL_TEST_MAIN(TestObject) SHELL_TEST_MAIN_(TestObject, __COUNTER__)
+#define SHELL_TEST_MAIN_(TestObject, id)                                                           \
+    static int CORVANE_TEST_ENTRY(id)(int argc, char *argv[])                                      \
     {                                                                                              \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return ShellTest::runTests(&tc, argc, argv);                                               \
     }                                                                                              \
-    CORVANE_TEST_REGISTER(corvaneTestMain)
+    CORVANE_TEST_REGISTER_ID(CORVANE_TEST_ENTRY(id), id)
