@@ -204,7 +204,7 @@ void SimSession::takeIn()
             ++m_counters.framesReceived;
         m_framePosition = m_bridge.idle() ? 0 : m_framePosition + 1;
         if (!answer.isEmpty())
-            reply(answer);
+            reply(answer, 0, in.dueNs);
     }
     if (!m_incoming.isEmpty())
         m_intake->start(msUntil(m_incoming.head().dueNs, now));
@@ -224,7 +224,7 @@ bool SimSession::toModule(const Incoming &in)
     const QByteArray answer = m_module.receive(byte);
     if (!answer.isEmpty()) {
         LOG_TRACE() << "Bluetooth module:" << m_module.commands().constLast();
-        reply(answer, SimWt32::BaudRate);
+        reply(answer, SimWt32::BaudRate, in.dueNs);
     }
     return true;
 }
@@ -250,18 +250,18 @@ void SimSession::reportFaults(int logSize)
     }
 }
 
-void SimSession::reply(const QByteArray &bytes, int baudRate)
+void SimSession::reply(const QByteArray &bytes, int baudRate, qint64 answeredNs)
 {
     const int logSize = m_faults.log().size();
     const SimFaults::Outcome outcome = m_faults.apply(bytes);
     reportFaults(logSize);
-    const qint64 now = m_clock.nsecsElapsed();
+    const qint64 answered = answeredNs >= 0 ? answeredNs : m_clock.nsecsElapsed();
     if (outcome.restart) {
         // Power-up: registers, GPIO and any frame in progress are gone; the greeting follows.
         m_bridge.reset();
         LOG_INFO() << "Bridge restarted";
         ++m_counters.repliesSent;
-        queueReply(Greeting, now, false, 0);
+        queueReply(Greeting, answered, false, 0);
         return;
     }
     bool sent = false;
@@ -270,7 +270,7 @@ void SimSession::reply(const QByteArray &bytes, int baudRate)
         const bool vanishAfter = outcome.vanish && i == outcome.pieces.size() - 1;
         if (piece.bytes.isEmpty() && !vanishAfter)
             continue;
-        queueReply(piece.bytes, now + piece.delayMs * NsPerMs, vanishAfter, baudRate);
+        queueReply(piece.bytes, answered + piece.delayMs * NsPerMs, vanishAfter, baudRate);
         sent = true;
     }
     if (sent)

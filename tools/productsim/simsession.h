@@ -103,8 +103,10 @@ private:
     // Takes a byte for the Bluetooth module; false when it is the bridge's.
     bool toModule(const Incoming &in);
     bool garbled(const Incoming &in) const;
-    // baudRate 0: the bridge's rate.
-    void reply(const QByteArray &bytes, int baudRate = 0);
+    // baudRate 0: the bridge's rate. answeredNs: when the answer was given on the line's clock
+    // (the arrival of the byte that completed the request), not when this thread got to it;
+    // below 0, now.
+    void reply(const QByteArray &bytes, int baudRate = 0, qint64 answeredNs = -1);
     // Logs and signals the faults injected since the log held logSize entries.
     void reportFaults(int logSize);
     void queueReply(const QByteArray &bytes, qint64 notBeforeNs, bool vanishAfter, int baudRate);

@@ -10,7 +10,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 #include <QTextStream>
 
 namespace {
@@ -105,8 +105,10 @@ bool commandsListDump(const DeviceCommandList &commands, const QString &fileName
         LOG_WARNING() << "Cannot create the dump folder" << folder;
         return false;
     }
-    QSaveFile file(QDir(folder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly)) {
+    // A plain write: a dump is made again by the next run, and forcing it to the disk would
+    // hold up the operation that made it.
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         LOG_WARNING() << "Cannot write the command list dump" << file.fileName() << file.errorString();
         return false;
     }
@@ -114,7 +116,8 @@ bool commandsListDump(const DeviceCommandList &commands, const QString &fileName
     for (DeviceCommand *command : commands)
         stream << command;
     stream.flush();
-    if (!file.commit()) {
+    file.close();
+    if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
         LOG_WARNING() << "Cannot write the command list dump" << file.fileName() << file.errorString();
         return false;
     }

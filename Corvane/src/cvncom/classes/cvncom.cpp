@@ -17,6 +17,8 @@ constexpr int ProductLinkBaudRate = QSerialPort::Baud9600;
 constexpr quint8 BridgeStatusRegister = 0x00;
 const QByteArray LinkGreeting("OK");
 constexpr qint64 NsPerMs = 1000 * 1000;
+// How much sooner than the end of a pause the transmit timer wakes the link.
+constexpr qint64 TxTimerLeadNs = NsPerMs;
 // Serial EEPROMs answer at the I2C addresses 1010xxx.
 constexpr quint8 EepromAddressMask = 0xF0;
 constexpr quint8 EepromAddresses = 0xA0;
@@ -365,6 +367,7 @@ void CvnCom::receiveInState()
         break;
     case WriteResponse:
         if (m_currentCommand && m_rxBuffer.size() == m_currentCommand->responseBytes()) {
+            m_lastReplyNs = m_lineClock.nsecsElapsed();
             setComState(ProductConnected);
             m_currentCommand->setRxData(m_rxBuffer);
             if (g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::LogEnabled))
@@ -408,6 +411,8 @@ void CvnCom::executeDeviceCommands()
 {
     m_position = 0;
     m_currentCommand = m_commands.value(m_position);
+    // The ping's reply, if any, was the last so far.
+    m_lastReplyNs = m_lineClock.nsecsElapsed();
     executeCurrentCommand();
 }
 
@@ -477,7 +482,15 @@ void CvnCom::startSettle(Settle settle)
         if (QSerialPort *port = m_serialPort->port())
             port->clear(QSerialPort::Input);
     }
-    m_quietTimer->start(settle == AfterList ? m_tailGuard : m_quietPeriod);
+    m_quietTimer->start(settle == AfterList ? tailGuardLeft() : m_quietPeriod);
+}
+
+// The tail guard counts from the list's last reply: while commands without reply went out after
+// it, any byte would already have failed the list.
+int CvnCom::tailGuardLeft() const
+{
+    const qint64 leftNs = qint64(m_tailGuard) * NsPerMs - (m_lineClock.nsecsElapsed() - m_lastReplyNs);
+    return leftNs > 0 ? int((leftNs + NsPerMs - 1) / NsPerMs) : 0;
 }
 
 void CvnCom::cancelSettle()
@@ -582,11 +595,12 @@ void CvnCom::dataTransmitted(const qint64 &)
     startTxTimer();
 }
 
-// Whole milliseconds of the pause by the timer, the rest at the following passes of the event
-// loop: a pause rounded up to the millisecond would cost up to one per command.
+// Whole milliseconds of the pause by the timer, the last of them and the rest at the following
+// passes of the event loop: a pause rounded up to the millisecond would cost up to one per
+// command, and a thread woken from sleep on a busy machine often runs a good part of one late.
 void CvnCom::startTxTimer()
 {
-    const qint64 leftNs = m_nextCommandNs - m_lineClock.nsecsElapsed();
+    const qint64 leftNs = m_nextCommandNs - m_lineClock.nsecsElapsed() - TxTimerLeadNs;
     m_txTimer->start(leftNs > 0 ? int(leftNs / NsPerMs) : 0);
 }
 

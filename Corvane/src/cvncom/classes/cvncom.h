@@ -29,7 +29,8 @@ class SerialPort;
 // meanwhile dropped); a header is announced only when the line stays quiet for the quiet
 // period after it, and a list succeeds only when no byte follows its last reply within the
 // tail guard (more bytes show its replies were shifted); and bytes while a command without
-// reply is out fail the list.
+// reply is out fail the list, so the time such commands take after the last reply counts
+// towards the tail guard.
 //
 // A command without reply is followed by the transmit delay, counted from when its bytes have
 // left the line; after an EEPROM page write by at least the EEPROM's write cycle, whatever the
@@ -160,6 +161,7 @@ private:
     void abandonList();
     void restartHeaderRead();
     void startSettle(Settle settle);
+    int tailGuardLeft() const;
     void cancelSettle();
     void settleReceived();
 
@@ -187,6 +189,8 @@ private:
     // When the command without reply that is out may be followed (m_lineClock's time).
     QElapsedTimer m_lineClock;
     qint64 m_nextCommandNs = 0;
+    // When the list's last reply was taken, or its commands began (m_lineClock's time).
+    qint64 m_lastReplyNs = 0;
     int m_connectPulseWidth = ConnectPulseWidth;
     Settle m_settle = NoSettle;
     QStringList m_stateNames;

@@ -151,6 +151,8 @@ private slots:
     void restartedHeaderRead_neverMisframed();
     void extraBytes_failList_data();
     void extraBytes_failList();
+    void strayAfterLastReply_trailingCommandWithoutReply_failList_data();
+    void strayAfterLastReply_trailingCommandWithoutReply_failList();
     void pageWrites_delayCountsFromLineEnd();
     void pageWrites_shortTxDelay_waitWriteCycle_data();
     void pageWrites_shortTxDelay_waitWriteCycle();
@@ -861,6 +863,39 @@ void tst_CvnCom::extraBytes_failList()
     m_com->executeDeviceCommands(list, true);
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(m_sim->counters().injected[fault], 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(!finished.wait(QuietMs));
+    QCOMPARE(finished.count(), 1);
+}
+
+void tst_CvnCom::strayAfterLastReply_trailingCommandWithoutReply_failList_data()
+{
+    QTest::addColumn<int>("txDelay");
+    // The list ends long before the stray byte and the tail guard long after it.
+    QTest::newRow("after the list's end") << 0;
+    // The byte comes while the command without reply is out.
+    QTest::newRow("in the pause after the command") << 200;
+}
+
+void tst_CvnCom::strayAfterLastReply_trailingCommandWithoutReply_failList()
+{
+    // The tail guard counts from the last reply, not from the end of the list: a list whose
+    // last command has no reply is still failed by a byte that follows its last reply.
+    constexpr int StrayMs = 40;
+    constexpr int TailGuardMs = 150;
+    QFETCH(int, txDelay);
+    m_sim->setFast(false);
+    QVERIFY(connectProduct());
+    m_com->setTxDelay(txDelay);
+    m_com->setTailGuard(TailGuardMs);
+    DeviceCommandList list = readCommands(m_eeprom.get()).mid(0, 1);
+    list.append(new DeviceCommand(QStringLiteral("GPIO"), SC18IM700::writeGpioCommands(0x0F)));
+    m_owned.append(list.last());
+    m_sim->injectFault(ProductSim::Stray, 0, -1, StrayMs);
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    m_com->executeDeviceCommands(list, false);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(m_sim->counters().injected[ProductSim::Stray], 1);
     QCOMPARE(finished.at(0).at(0).toBool(), false);
     QVERIFY(!finished.wait(QuietMs));
     QCOMPARE(finished.count(), 1);

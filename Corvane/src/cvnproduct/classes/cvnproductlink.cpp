@@ -94,8 +94,18 @@ void CvnProduct::runOnLink(const DeviceCommandList &commands, const bool &ping, 
 
 void CvnProduct::executeCommandsProgressUpdate(const int &value)
 {
-    if (progressBar)
+    if (!progressBar)
+        return;
+    // The link reports a command just before sending it. A progress bar repaints at once on a
+    // new value, which would hold the command back; painted at the next pass of the event
+    // loop, it shows while the command is on the line.
+    if (!progressBar->updatesEnabled()) {
         progressBar->setValue(value);
+        return;
+    }
+    progressBar->setUpdatesEnabled(false);
+    progressBar->setValue(value);
+    progressBar->setUpdatesEnabled(true);
 }
 
 void CvnProduct::reconnect()

@@ -248,6 +248,7 @@ void tst_CvnProductLink::read_fillsModelAndPassesBothChecks()
     // History from before the read: undoing it afterwards would write old data into the new.
     m_product->undoStack()->push(new QUndoCommand(QStringLiteral("earlier edit")));
     QSignalSpy progress(m_com, &CvnCom::executingCommand);
+    QSignalSpy barValues(m_progress, &QProgressBar::valueChanged);
     LogCapture log;
 
     QVERIFY(runGuarded([&] { m_product->readProduct(); }));
@@ -260,6 +261,10 @@ void tst_CvnProductLink::read_fillsModelAndPassesBothChecks()
     QVERIFY(m_progress->isHidden());
     QCOMPARE(m_progress->maximum(), m_product->productInterface->readCommands().size());
     QCOMPARE(progress.count(), m_product->productInterface->readCommands().size());
+    // The bar went through every command in turn.
+    QCOMPARE(barValues.count(), progress.count());
+    for (int i = 0; i < barValues.count(); ++i)
+        QCOMPARE(barValues.at(i).at(0).toInt(), i + 1);
 
     // The receive buffers hold the product's memory; the model holds its values.
     QCOMPARE(m_product->productInterface->rxData(), image);

@@ -74,6 +74,11 @@ int main(int argc, char *argv[])
     product->statusBar = &status;
     product->progressBar = &progress;
     product->setConnected(true);
+    // The program's window is painted long before its first read; so is the bar here, or the
+    // first read would pay for loading the fonts.
+    progress.show();
+    progress.repaint();
+    progress.hide();
 
     bool ok = measure("read", sim, status, QStringLiteral("Finished reading data from the VA39-001."), txDelay,
                       [&] { product->readProduct(); });
