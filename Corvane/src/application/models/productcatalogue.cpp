@@ -4,6 +4,8 @@
 #include "pendingproducts.h"
 #include "va39001.h"
 #include "va39001v2.h"
+#include "va39002.h"
+#include "va39002v2.h"
 
 #include <QHash>
 

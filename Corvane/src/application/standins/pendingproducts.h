@@ -167,16 +167,6 @@ class Va38002v2 : public StandInProduct
     Q_OBJECT
 };
 
-// va39002
-class Va39002 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39002v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va39n01
 class Va39N01 : public StandInProduct
 {

@@ -73,13 +73,16 @@ protected slots:
 private slots:
     void writePendingRecordSwitches();
 
-private:
-    void writeRecordCode(const quint8 &code, const bool &enable);
-    void finishRecordSwitch(const bool &ok);
+protected:
+    // What mapFromEmbeddedData works the pin rows back from; variants map their own rows too.
     // A row's received bytes as hex text, read as a decimal number (0 when it is none).
     int receivedNumber(const int &row) const;
     int heldValue(const int &row) const;
     void setRowValue(const int &row, const int &value);
+
+private:
+    void writeRecordCode(const quint8 &code, const bool &enable);
+    void finishRecordSwitch(const bool &ok);
 
     // Record switches in the order asked, each with its enable flag. A switch-off runs from a
     // queued call, never inside the finished signal of the list before it, and no switch starts

@@ -186,6 +186,7 @@ bool inRange(const int &row, const int &first, const int &last)
     return row >= first && row <= last;
 }
 
+// A row of the VA39-001 table; a variant's rows past it get the model base's answers.
 bool isRow(const int &row)
 {
     return row >= 0 && row < Va39001Model::RowCount;
@@ -230,7 +231,7 @@ int Va39001Model::columnCount(const QModelIndex &parent) const
 
 QVariant Va39001Model::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.model() != this || !isRow(index.row()))
+    if (!index.isValid() || index.model() != this || index.row() >= rowCount())
         return QVariant();
     const int row = index.row();
 
@@ -278,7 +279,7 @@ QVariant Va39001Model::data(const QModelIndex &index, int role) const
 
 bool Va39001Model::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || index.model() != this || !isRow(index.row()))
+    if (!index.isValid() || index.model() != this || index.row() >= rowCount())
         return false;
     // Received bytes and the other columns keep the base's handling.
     if (index.column() != CurrentValueColumn)
@@ -432,7 +433,9 @@ void Va39001Model::readModelData(const bool &initial)
 
 bool Va39001Model::rowEffectsConnectors(const int &row) const
 {
-    return isRow(row) && (RowTable[row].flags & EffectsConnectors);
+    if (!isRow(row))
+        return CvnModel::rowEffectsConnectors(row);
+    return RowTable[row].flags & EffectsConnectors;
 }
 
 QVariant Va39001Model::fromEmbedded(const int &row, const QByteArray &bytes) const
@@ -503,7 +506,7 @@ QVariant Va39001Model::buttonsEnableRole(const int &row) const
 QVariant Va39001Model::defaultValue(const int &row) const
 {
     if (!isRow(row))
-        return QVariant();
+        return row >= 0 && row < rowCount() ? CvnModel::defaultValue(row) : QVariant();
     const RowSpec &spec = RowTable[row];
     switch (spec.defaultKind) {
     case DefaultText:
@@ -595,7 +598,9 @@ QVariant Va39001Model::nameDisplayRole(const int &row) const
 
 QVariant Va39001Model::name2DisplayRole(const int &row) const
 {
-    if (!isRow(row) || RowTable[row].rtRow < 0)
+    if (!isRow(row))
+        return CvnModel::name2DisplayRole(row);
+    if (RowTable[row].rtRow < 0)
         return QVariant();
     const RtsTableModel *radios = RtsTableModel::instance();
     const QModelIndex radio = radios->locateRtId(unsigned(rowInteger(RowTable[row].rtRow)));
@@ -731,7 +736,9 @@ void Va39001Model::onDataChanged(const int &row, const QVariant &value)
 
 bool Va39001Model::rowHasWidget(const int &row) const
 {
-    return isRow(row) && (RowTable[row].flags & HasWidget);
+    if (!isRow(row))
+        return row >= 0 && row < rowCount() && CvnModel::rowHasWidget(row);
+    return RowTable[row].flags & HasWidget;
 }
 
 QVariant Va39001Model::undoNameDisplayRole(const int &row) const
@@ -848,27 +855,27 @@ QVariant Va39001Model::valueEditRole(const int &row, const QVariant &value) cons
         return value.toInt();
     switch (row) {
     case ThirdCrewTxRow:
-        return rowInteger(J2Pin6Row) == 0 ? 1 : 0;
+        return pinSetting(J2Pin6Row) == 0 ? 1 : 0;
     case FourthCrewRow:
-        return rowInteger(J2Pin13Row) == 2 && rowInteger(J2Pin12Row) == 2 ? 1 : 0;
+        return pinSetting(J2Pin13Row) == 2 && pinSetting(J2Pin12Row) == 2 ? 1 : 0;
     case ThirdCrewIcsRow: {
-        const int pin = rowInteger(J2Pin11Row);
+        const int pin = pinSetting(J2Pin11Row);
         return pin != 1 && pin != 2 ? 1 : 0;
     }
     case Alert2EnableRow: {
-        const int pin = rowInteger(J2Pin12Row);
+        const int pin = pinSetting(J2Pin12Row);
         return pin != 1 && pin != 2 ? 1 : 0;
     }
     case Mfsw2EnableRow:
-        return rowInteger(J2Pin6Row) == 1 ? 1 : 0;
+        return pinSetting(J2Pin6Row) == 1 ? 1 : 0;
     case CallEnableRow: {
-        const int pin = rowInteger(J2Pin12Row);
+        const int pin = pinSetting(J2Pin12Row);
         return pin == 0 || pin == 2 ? 0 : 1;
     }
     case PaPttEnableRow:
-        if (rowInteger(J2Pin12Row) == 2)
+        if (pinSetting(J2Pin12Row) == 2)
             return 0;
-        return rowInteger(J2Pin13Row) == 1 ? 1 : 0;
+        return pinSetting(J2Pin13Row) == 1 ? 1 : 0;
     default:
         return value;
     }
@@ -1004,7 +1011,7 @@ const QMap<int, int> &Va39001Model::j2InterfaceMap() const
 
 QString Va39001Model::legend(const int &row) const
 {
-    if (!isRow(row))
+    if (row < 0 || row >= rowCount())
         return QString();
     return currentValue(row).toString();
 }
@@ -1012,6 +1019,11 @@ QString Va39001Model::legend(const int &row) const
 int Va39001Model::rowInteger(const int &row) const
 {
     return currentValue(row).toInt();
+}
+
+int Va39001Model::pinSetting(const int &row) const
+{
+    return editValue(row, CurrentValueColumn).toInt();
 }
 
 bool Va39001Model::setRowValue(const int &row, const QVariant &value)

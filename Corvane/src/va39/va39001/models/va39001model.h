@@ -169,6 +169,8 @@ protected:
     QString legend(const int &row) const;
     // A row's current value read as an integer.
     int rowInteger(const int &row) const;
+    // A pin-configuration row's edit value as an integer: a variant may fix a pin's value there.
+    int pinSetting(const int &row) const;
     // The model's own setData of column 0 in the edit role.
     bool setRowValue(const int &row, const QVariant &value);
     // dataChanged for one cell of a row.

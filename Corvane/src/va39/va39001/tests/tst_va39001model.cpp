@@ -151,6 +151,20 @@ public:
     int lastAlertAudioDataRow() const override { return 97; }
 };
 
+// A variant that fixes J2 pin 13 (its edit value is always 1) and adds rows after the table.
+class GrownModel : public Va39001Model
+{
+public:
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 104; }
+    int firstAlertAudioDataRow() const override { return 103; }
+    int lastAlertAudioDataRow() const override { return 103; }
+    int alertCount() const override { return 1; }
+    QVariant valueEditRole(const int &row, const QVariant &value) const override
+    {
+        return row == J2Pin13Row ? QVariant(1) : Va39001Model::valueEditRole(row, value);
+    }
+};
+
 } // namespace
 
 class tst_Va39001Model : public QObject
@@ -174,6 +188,8 @@ private slots:
     void pinRules_keepPinsConsistent();
     void derivedFlags_followPins_data();
     void derivedFlags_followPins();
+    void derivedFlags_readPinsAsEdited();
+    void rowsPastTable_answeredByModelBase();
     void cvrLevel_movesOtherOutputs();
     void cvrLevel_shorterListsKeepTheirValues();
     void icsType_resetsLoads();
@@ -466,6 +482,44 @@ void tst_Va39001Model::derivedFlags_followPins()
         // The pin written to the product is the derived flag.
         QCOMPARE(m_model->toEmbedded(91 + i), QByteArray(1, char(flags.at(i))));
     }
+}
+
+void tst_Va39001Model::derivedFlags_readPinsAsEdited()
+{
+    GrownModel model;
+    model.afterCreated();
+    model.newFile();
+    // Stored 0, edited 1: the PA PTT flag follows the value the variant gives.
+    model.setCurrentValue(64, 0);
+    QCOMPARE(model.data(model.index(64, 0), Qt::EditRole).toInt(), 1);
+    QCOMPARE(model.data(model.index(97, 0), Qt::EditRole).toInt(), 1);
+    QCOMPARE(model.data(model.index(96, 0), Qt::EditRole).toInt(), 0);
+    model.setCurrentValue(63, 2);
+    QCOMPARE(model.data(model.index(92, 0), Qt::EditRole).toInt(), 0);
+    QCOMPARE(model.data(model.index(97, 0), Qt::EditRole).toInt(), 0);
+}
+
+void tst_Va39001Model::rowsPastTable_answeredByModelBase()
+{
+    GrownModel model;
+    model.afterCreated();
+    model.newFile();
+    for (int row : {101, 102}) {
+        const QModelIndex cell = model.index(row, 0);
+        QCOMPARE(model.defaultValue(row).toString(), QStringLiteral("No Value"));
+        QVERIFY(model.rowHasWidget(row));
+        QVERIFY(model.setData(cell, QStringLiteral("set %1").arg(row), Qt::EditRole));
+        QCOMPARE(model.data(cell, Qt::EditRole).toString(), QStringLiteral("set %1").arg(row));
+        QCOMPARE(model.data(cell, Qt::DisplayRole).toString(), QStringLiteral("set %1").arg(row));
+        QVERIFY(!model.rowEffectsConnectors(row));
+    }
+    // The variant's recorded alert is never edited; past the rows nothing answers.
+    QVERIFY(!model.setData(model.index(103, 0), QStringLiteral("x"), Qt::EditRole));
+    QCOMPARE(model.data(model.index(103, 0), Qt::DisplayRole).toString(), QStringLiteral("Audio Data"));
+    QVERIFY(!model.data(model.index(104, 0), Qt::EditRole).isValid());
+    QVERIFY(!model.defaultValue(104).isValid());
+    QVERIFY(!model.rowHasWidget(104));
+    QVERIFY(!model.rowHasWidget(-1));
 }
 
 void tst_Va39001Model::cvrLevel_movesOtherOutputs()

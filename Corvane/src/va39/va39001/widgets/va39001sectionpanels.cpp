@@ -91,7 +91,8 @@ RxvrsPanel::RxvrsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     setupPanel(this, QStringLiteral("Receive Levels"), QStringLiteral("Receivers"),
                QStringLiteral(":icons/receivers"));
 
-    QVBoxLayout *inputs = vboxFactory();
+    inputLevelsLayout = vboxFactory();
+    QVBoxLayout *inputs = inputLevelsLayout;
     const QList<int> inputRows =
         rowRangePanel(Va39001Model::FirstRxInputLevelRow, Va39001Model::LastRxInputLevelRow);
     addRows(this, inputs, inputRows, oddOf(inputRows));

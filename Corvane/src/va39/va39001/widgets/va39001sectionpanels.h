@@ -3,6 +3,7 @@
 #include "sectionpanel.h"
 #include "va39001_export.h"
 
+class QVBoxLayout;
 class ScrollableGroupBox;
 
 // The VA39-001's plain level and option pages. Each lays out, in titled groups, the controls
@@ -16,6 +17,8 @@ class VA39001_EXPORT RxvrsPanel : public SectionPanel
 public:
     explicit RxvrsPanel(CvnProductWidgets *productWidgets, QWidget *parent = nullptr);
 
+    // The layout of the "Input Levels" group: variants append their notes to it.
+    QVBoxLayout *inputLevelsLayout = nullptr;
     ScrollableGroupBox *inputLevelsBox = nullptr;
     ScrollableGroupBox *audioDetectorBox = nullptr;
     ScrollableGroupBox *outputLevelBox = nullptr;
