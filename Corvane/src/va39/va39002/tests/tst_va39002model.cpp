@@ -134,7 +134,7 @@ const Va39002ExpectedRow Va39002ExpectedRows[] = {
 
 // Radio ids of the program's radio table.
 const int NoRadio = 0;
-const int KnownRadio = 10;
+const int ModelKnownRadio = 10;
 
 } // namespace
 
@@ -387,11 +387,11 @@ void tst_Va39002Model::sixthTransceiver_ownsTxLevel()
     setRow(25, NoRadio);
     QVERIFY(!(m_model->flags(level) & Qt::ItemIsSelectable));
     setRow(52, QStringLiteral("0.500"));
-    setRow(25, KnownRadio);
+    setRow(25, ModelKnownRadio);
     QVERIFY(m_model->flags(level) & Qt::ItemIsSelectable);
     QCOMPARE(value(52), m_model->defaultValue(52));
     QVERIFY(value(52).toString() != QLatin1String("0.500"));
-    const QModelIndex radio = radios->locateRtId(unsigned(KnownRadio));
+    const QModelIndex radio = radios->locateRtId(unsigned(ModelKnownRadio));
     QCOMPARE(m_model->name2DisplayRole(52).toString(),
              QStringLiteral("%1 %2:").arg(radios->rtName(radio), radios->rtModel(radio)));
 }
@@ -403,7 +403,7 @@ void tst_Va39002Model::directTwo_leavesTxLevelAlone()
     setRow(32, NoRadio);
     QCOMPARE(value(52).toString(), QStringLiteral("0.500"));
     QVERIFY(m_model->flags(m_model->index(52, 0)) & Qt::ItemIsSelectable);
-    setRow(32, KnownRadio);
+    setRow(32, ModelKnownRadio);
     QCOMPARE(value(52).toString(), QStringLiteral("0.500"));
     QCOMPARE(m_model->name2DisplayRole(52).toString(), caption2);
 }
