@@ -450,10 +450,10 @@ void tst_Va39060Model::conversions_data()
     QTest::newRow("four-letter legend") << 1 << QVariant("AUX1") << QByteArray("AUX1");
     QTest::newRow("paired legend") << 6 << QVariant(QString::fromUtf8("\u266B/io")) << QByteArray("MUIO");
     QTest::newRow("long legend cut") << 5 << QVariant("LONGER") << QByteArray("LONG");
-    QTest::newRow("receive level") << 15 << QVariant("7.75") << QByteArray("\xC3", 1);
-    QTest::newRow("transmit level") << 20 << QVariant("0.120") << QByteArray("\x4E", 1);
-    QTest::newRow("sidetone") << 25 << QVariant("-12") << QByteArray("\x80", 1);
-    QTest::newRow("lighting") << 26 << QVariant(1) << QByteArray("\x80", 1);
+    QTest::newRow("receive level") << 15 << QVariant("7.75") << QByteArray("\x30", 1);
+    QTest::newRow("transmit level") << 20 << QVariant("0.120") << QByteArray("\x13", 1);
+    QTest::newRow("sidetone") << 25 << QVariant("-12") << QByteArray("\x20", 1);
+    QTest::newRow("lighting") << 26 << QVariant(1) << QByteArray("\x20", 1);
     QTest::newRow("radio id") << 11 << QVariant(12) << QByteArray("\x0C", 1);
     QTest::newRow("pin") << 28 << QVariant(1) << QByteArray("\x01", 1);
 }
@@ -479,8 +479,8 @@ void tst_Va39060Model::fromEmbedded_data()
     QTest::newRow("padded legend") << 8 << QByteArray("AUX ") << QStringLiteral("AUX");
     QTest::newRow("zero inside legend") << 3 << QByteArray("AB\0C", 4) << QStringLiteral("AB");
     QTest::newRow("paired legend") << 6 << QByteArray("MUIO") << QString::fromUtf8("\u266B/io");
-    QTest::newRow("level code") << 14 << QByteArray("\xC3", 1) << QStringLiteral("7.75");
-    QTest::newRow("transmit code") << 23 << QByteArray("\x4E", 1) << QStringLiteral("0.120");
+    QTest::newRow("level code") << 14 << QByteArray("\x30", 1) << QStringLiteral("7.75");
+    QTest::newRow("transmit code") << 23 << QByteArray("\x13", 1) << QStringLiteral("0.120");
     QTest::newRow("radio id") << 13 << QByteArray("\x0A", 1) << QStringLiteral("10");
 }
 
