@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the VA39-001 connector and interconnect sheets as fillable PDF forms (.cvnt).
+"""Writes a VA39 product's connector and interconnect sheets as fillable PDF forms (.cvnt).
 
-The sheets are described in connector_forms.json beside this script; the program fills their
-fields by name: DOCNO (document name), PRODUCT (model code), "1".."50" (pin texts) and
-IF1..IF24 (interface boxes).  Only the standard library is used.
+The sheets are described in the product description (JSON: "product", "folder" and "sheets");
+the program fills their fields by name: DOCNO (document name), PRODUCT (model code), "1".."50"
+(pin texts) and IF1..IF24 (interface boxes).  Only the standard library is used.
 
-    make_forms.py [output folder]     (default: data/products/va39001 of the repository)
+    make_forms.py [description] [output folder]
+
+The description defaults to the VA39-001's, connector_forms.json beside this script; the output
+folder to data/products/<folder> of the repository.
 """
 import json
 import os
@@ -196,8 +199,8 @@ def write_pdf(sheet, path):
 KINDS = {'connector': connector_sheet, 'interconnect': interconnect_sheet, 'text': text_sheet}
 
 
-def main(out_dir=None):
-    with open(os.path.join(HERE, 'connector_forms.json')) as f:
+def main(description_file=os.path.join(HERE, 'connector_forms.json'), out_dir=None):
+    with open(description_file) as f:
         description = json.load(f)
     if out_dir is None:
         repo = os.path.normpath(os.path.join(HERE, '..', '..', '..', '..', '..'))
@@ -210,4 +213,4 @@ def main(out_dir=None):
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else None)
+    main(*sys.argv[1:3])

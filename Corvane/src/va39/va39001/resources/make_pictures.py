@@ -1,13 +1,23 @@
 #!/usr/bin/env python3
-"""Draws the VA39-001 faceplate, its setup and product pictures and the panel icons.
+"""Draws a VA39 product's faceplate, its setup and product pictures and, for the VA39-001, the
+panel icons.
 
-The drawings are PostScript written here and rasterised by Ghostscript (gs on PATH), so the
-pictures can be regenerated from this file alone:  make_pictures.py [output folder]
-(default: the folder of this script; pictures go to images/, icons to icons/).
+The product is read from a product description (JSON: "product", and "pictures" with the file
+names, the caption, the legends the product does not use and whether to draw the icons); the
+drawings are PostScript written here and rasterised by Ghostscript (gs on PATH):
+
+    make_pictures.py [description] [output folder]
+
+The description defaults to the VA39-001's, connector_forms.json beside this script; the output
+folder to the description's folder (pictures go to images/, icons to icons/).
 """
+import json
 import os
 import subprocess
 import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_DESCRIPTION = os.path.join(HERE, 'connector_forms.json')
 
 WIDTH, HEIGHT = 980, 555
 
@@ -63,7 +73,8 @@ def ps_string(text):
     return '(' + text.replace('\\', '\\\\').replace('(', '\\(').replace(')', '\\)') + ')'
 
 
-def faceplate():
+def faceplate(product, pictures):
+    unused = set(pictures.get('unused_legends', []))
     ps = [PROLOG.format(w=WIDTH, h=HEIGHT)]
     # Plate, bezel and mounting screws.
     ps.append('52 54 60 rgb 0 0 W H 0 roundrect fill')
@@ -75,6 +86,8 @@ def faceplate():
     ps.append('62 64 70 rgb 100 8 700 338 8 roundrect fill')
     # Legend windows (dark, the legends are white text) and the push buttons under them.
     for number, (column, line) in enumerate(LEGENDS, start=1):
+        if number in unused:
+            continue
         x, y = COLUMNS[column], LINES[line]
         ps.append('120 122 128 rgb %d %d %d %d 4 roundrect fill' % (x - 3, y - 3, WINDOW_W + 6, WINDOW_H + 6))
         ps.append('12 12 14 rgb %d %d %d %d 3 roundrect fill' % (x - 1, y - 1, WINDOW_W + 2, WINDOW_H + 2))
@@ -97,8 +110,8 @@ def faceplate():
         ps.append('%d 420 jack' % x)
         ps.append('240 240 240 rgb /Helvetica-Bold 9 %s %d 448 ctext' % (ps_string(label), x))
     ps.append('240 240 240 rgb /Helvetica-Bold 12 (VOLUME) 880 22 ctext')
-    ps.append('200 202 208 rgb /Helvetica 11 (SEVEN USER AUDIO CONTROLLER) 455 525 ctext')
-    ps.append('255 255 255 rgb /Helvetica-Bold 22 (VA39-001) 700 522 ltext')
+    ps.append('200 202 208 rgb /Helvetica 11 %s 455 525 ctext' % ps_string(pictures['caption']))
+    ps.append('255 255 255 rgb /Helvetica-Bold 22 %s 700 522 ltext' % ps_string(product))
     ps.append('showpage')
     return '\n'.join(ps) + '\n'
 
@@ -160,20 +173,26 @@ def render(postscript, width, height, out_file, alpha):
                     '-sOutputFile=' + out_file, '-'], input=postscript.encode('latin-1'), check=True)
 
 
-def main(out_dir):
+def main(description_file=DEFAULT_DESCRIPTION, out_dir=None):
+    with open(description_file) as f:
+        description = json.load(f)
+    pictures = description['pictures']
+    if out_dir is None:
+        out_dir = os.path.dirname(os.path.abspath(description_file))
     images = os.path.join(out_dir, 'images')
-    icons = os.path.join(out_dir, 'icons')
     os.makedirs(images, exist_ok=True)
-    os.makedirs(icons, exist_ok=True)
-    plate = faceplate()
-    render(plate, WIDTH, HEIGHT, os.path.join(images, 'va39001faceplate.png'), False)
+    plate = faceplate(description['product'], pictures)
+    render(plate, WIDTH, HEIGHT, os.path.join(images, pictures['faceplate']), False)
     # The setup page and the main panel show the same plate, smaller.
-    for name, scale in (('va39001setup1.png', 0.6), ('va39001.png', 0.4)):
+    for name, scale in ((pictures['setup'], 0.6), (pictures['picture'], 0.4)):
         small = plate.replace('0 H translate 1 -1 scale', '0 H %s mul translate %s dup neg scale' % (scale, scale))
         render(small, round(WIDTH * scale), round(HEIGHT * scale), os.path.join(images, name), False)
-    for name in ICONS:
-        render(icon(name), ICON_SIZE, ICON_SIZE, os.path.join(icons, name + '.png'), True)
+    if pictures.get('icons', False):
+        icons = os.path.join(out_dir, 'icons')
+        os.makedirs(icons, exist_ok=True)
+        for name in ICONS:
+            render(icon(name), ICON_SIZE, ICON_SIZE, os.path.join(icons, name + '.png'), True)
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__)))
+    main(*sys.argv[1:3])
