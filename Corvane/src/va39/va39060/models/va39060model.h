@@ -69,6 +69,9 @@ public:
     QString renderingPixMapName() const override;
     void readModelData(const bool &initial) override;
     bool rowEffectsConnectors(const int &row) const override;
+    // Pin and interconnect-box texts of the connector sheets (va39060modelconnectors.cpp).
+    QString connectorText(const int &connector, const int &pin) const override;
+    QString interfaceText(const int &connector, const int &box) const override;
     QVariant fromEmbedded(const int &row, const QByteArray &bytes) const override;
     QByteArray toEmbedded(const int &row) const override;
     QVariant buttonsEnableRole(const int &row) const override;
