@@ -4,6 +4,7 @@
 #include "pendingproducts.h"
 #include "va39001.h"
 #include "va39001v2.h"
+#include "va39060.h"
 
 #include <QHash>
 
