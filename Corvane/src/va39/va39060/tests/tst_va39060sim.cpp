@@ -61,6 +61,9 @@ private:
     void start(ProductSim::Delivery delivery);
     std::unique_ptr<Va39060> connectedProduct();
     void programDefaults();
+    // A unit started with the default configuration, and a product that has read it; none when
+    // a step failed.
+    std::unique_ptr<Va39060> readUnit(ProductSim::Delivery delivery);
     QString status() const { return m_status->currentMessage(); }
     QVariant value(const Va39060 &product, int row) const
     {
@@ -143,6 +146,23 @@ void tst_Va39060Sim::programDefaults()
     QCOMPARE(m_sim->readMemory(1, 0xA8, 0x14, 4), QByteArray("io  "));
 }
 
+std::unique_ptr<Va39060> tst_Va39060Sim::readUnit(ProductSim::Delivery delivery)
+{
+    start(delivery);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    programDefaults();
+    if (QTest::currentTestFailed())
+        return nullptr;
+    auto product = connectedProduct();
+    product->readProduct();
+    if (status() != QLatin1String("Finished reading data from the VA39-060.")) {
+        qWarning() << "read:" << status();
+        return nullptr;
+    }
+    return product;
+}
+
 void tst_Va39060Sim::readEditWrite_roundTrips_data()
 {
     QTest::addColumn<int>("delivery");
@@ -153,16 +173,8 @@ void tst_Va39060Sim::readEditWrite_roundTrips_data()
 void tst_Va39060Sim::readEditWrite_roundTrips()
 {
     QFETCH(int, delivery);
-    start(ProductSim::Delivery(delivery));
-    if (QTest::currentTestFailed())
-        return;
-    programDefaults();
-    if (QTest::currentTestFailed())
-        return;
-
-    auto product = connectedProduct();
-    product->readProduct();
-    QCOMPARE(status(), QStringLiteral("Finished reading data from the VA39-060."));
+    auto product = readUnit(ProductSim::Delivery(delivery));
+    QVERIFY(product);
     QVERIFY(!product->isModified());
     QCOMPARE(value(*product, 6).toString(), QStringLiteral("io"));
     QCOMPARE(value(*product, 14).toString(), QStringLiteral("7.75"));
@@ -198,15 +210,8 @@ void tst_Va39060Sim::readEditWrite_roundTrips()
 
 void tst_Va39060Sim::levels_writtenToTheirCopies_readBackFromThem()
 {
-    start(ProductSim::Fast);
-    if (QTest::currentTestFailed())
-        return;
-    programDefaults();
-    if (QTest::currentTestFailed())
-        return;
-    auto product = connectedProduct();
-    product->readProduct();
-    QCOMPARE(status(), QStringLiteral("Finished reading data from the VA39-060."));
+    auto product = readUnit(ProductSim::Fast);
+    QVERIFY(product);
 
     // A level of its own on every copied row, so that a copy at a wrong register shows.
     QList<IdentityProxyField *> proxies;
