@@ -275,12 +275,6 @@ class Va39043v2 : public StandInProduct
     Q_OBJECT
 };
 
-// va39060
-class Va39060 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va39070
 class Va39070 : public StandInProduct
 {

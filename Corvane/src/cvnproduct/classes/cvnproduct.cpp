@@ -8,6 +8,7 @@
 #include "cvnproductwidgets.h"
 #include "device.h"
 #include "field.h"
+#include "identityproxyfield.h"
 #include "iopinfield.h"
 #include "ioportfield.h"
 #include "logger.h"
@@ -190,6 +191,25 @@ void CvnProduct::createFields()
         else
             newField = new Field(model, row, device);
         appendField(newField);
+    }
+}
+
+void CvnProduct::createPotentiometerProxyFields(CvnProduct *product, Device *target, const int &firstRegister)
+{
+    if (!product || !product->productInterface || !target)
+        return;
+    const int potentiometers = 4; // per X9408
+    int proxyRegister = firstRegister;
+    for (Device *device : product->productInterface->devices()) {
+        if (device->type() != Device::TypeX9408)
+            continue;
+        for (int potentiometer = 0; potentiometer < potentiometers; ++potentiometer) {
+            Field *source = product->field(device, Corvane::FieldDcpLevel, potentiometer);
+            if (!source)
+                continue;
+            product->appendField(new IdentityProxyField(source, proxyRegister, 1, target));
+            ++proxyRegister;
+        }
     }
 }
 

@@ -1,8 +1,5 @@
 #include "va39001v2.h"
 
-#include "device.h"
-#include "field.h"
-#include "identityproxyfield.h"
 #include "productinterface.h"
 #include "va39001interfacev2.h"
 #include "va39001modelv2.h"
@@ -45,19 +42,6 @@ void Va39001v2::_createFields(Va39001 *product)
     product->CvnProduct::createFields();
     if (!product->productInterface)
         return;
-    Device *target = product->productInterface->device(ProxyBus, ProxyAddress);
-    if (!target)
-        return;
-    int proxyRegister = FirstProxyRegister;
-    for (Device *device : product->productInterface->devices()) {
-        if (device->type() != Device::TypeX9408)
-            continue;
-        for (int potRegister = 0; potRegister < PotRegisters; ++potRegister) {
-            Field *source = product->field(device, Corvane::FieldDcpLevel, potRegister);
-            if (!source)
-                continue;
-            product->appendField(new IdentityProxyField(source, proxyRegister, 1, target));
-            ++proxyRegister;
-        }
-    }
+    createPotentiometerProxyFields(product, product->productInterface->device(ProxyBus, ProxyAddress),
+                                   FirstProxyRegister);
 }

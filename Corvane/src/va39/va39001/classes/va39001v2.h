@@ -15,7 +15,6 @@ public:
     static constexpr int ProxyBus = 1;
     static constexpr int ProxyAddress = 0xAA;
     static constexpr int FirstProxyRegister = 0x20;
-    static constexpr int PotRegisters = 4;
 
     Va39001v2();
     ~Va39001v2() override;

@@ -3,7 +3,8 @@
 
 The sheets are described in the product description (JSON: "product", "folder" and "sheets");
 the program fills their fields by name: DOCNO (document name), PRODUCT (model code), "1".."50"
-(pin texts) and IF1..IF24 (interface boxes).  Only the standard library is used.
+(pin texts) and IF1..IF24 (interface boxes); an interconnect sheet's "unboxed" pins are listed
+with their texts and wired to no box.  Only the standard library is used.
 
     make_forms.py [description] [output folder]
 
@@ -119,11 +120,12 @@ def connector_sheet(sheet, spec, product):
 def interconnect_sheet(sheet, spec, product):
     frame(sheet, product, spec['title'])
     boxes = spec['boxes']
-    pins = [p for _, group in boxes for p in group]
+    pins = [p for _, group in boxes for p in group] + spec.get('unboxed', [])
     if len(pins) != len(set(pins)):
         raise SystemExit('%s: a pin is wired to two boxes' % spec['name'])
     top, bottom = PAGE_H - 50, MARGIN + TITLE_H + 10
-    row_h = min(14, (top - bottom) / (len(pins) + len(boxes) * 0.4))
+    groups = len(boxes) + (1 if spec.get('unboxed') else 0)
+    row_h = min(14, (top - bottom) / (len(pins) + groups * 0.4))
     gap = row_h * 0.4
     # The unit: its connector with one line per pin.
     ux, uw = 30, 250
@@ -142,6 +144,13 @@ def interconnect_sheet(sheet, spec, product):
         sheet.rect(bx, y, bw, height, 0.8)
         sheet.text(bx + bw + 4, y + height / 2 - 3, 'IF%d' % box, 5)
         sheet.field('IF%d' % box, bx + 2, y + 1, bw - 4, height - 2, 7, True, True)
+        y -= gap
+    # Pins the drawing wires to no box of the aircraft side.
+    for p in spec.get('unboxed', []):
+        sheet.text(ux + 4, y - row_h + 3, str(p), 6, True)
+        sheet.field(str(p), ux + 20, y - row_h + 1, uw - 24, row_h - 1, 6)
+        y -= row_h
+    if spec.get('unboxed'):
         y -= gap
     sheet.rect(ux, y + gap, uw, top - y - gap, 1.2)
 

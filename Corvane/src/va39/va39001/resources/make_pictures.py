@@ -3,8 +3,11 @@
 panel icons.
 
 The product is read from a product description (JSON: "product", and "pictures" with the file
-names, the caption, the legends the product does not use and whether to draw the icons); the
-drawings are PostScript written here and rasterised by Ghostscript (gs on PATH):
+names, the caption, the legends the product does not use and whether to draw the icons; a
+product with another face gives its "plate": size, legend columns and lines, legend places,
+knobs and where its names go, and its setup and main pictures as {"file", "size"}, a ".jpg" file
+being written as JPEG); the drawings are PostScript written here and rasterised by Ghostscript
+(gs on PATH):
 
     make_pictures.py [description] [output folder]
 
@@ -73,7 +76,46 @@ def ps_string(text):
     return '(' + text.replace('\\', '\\\\').replace('(', '\\(').replace(')', '\\)') + ')'
 
 
+def plate_size(pictures):
+    plate = pictures.get('plate')
+    return tuple(plate['size']) if plate else (WIDTH, HEIGHT)
+
+
+def own_faceplate(product, pictures):
+    """A plate of a description's own layout: legend buttons at its places, knobs, the names."""
+    plate = pictures['plate']
+    width, height = plate['size']
+    columns, lines = plate['columns'], plate['lines']
+    ps = [PROLOG.format(w=width, h=height)]
+    ps.append('52 54 60 rgb 0 0 W H 0 roundrect fill')
+    ps.append('72 75 82 rgb 4 4 W 8 sub H 8 sub 10 roundrect fill')
+    ps.append('96 99 106 rgb 1 setlinewidth 4 4 W 8 sub H 8 sub 10 roundrect stroke')
+    for x, y in ((16, 16), (width - 16, 16), (16, height - 16), (width - 16, height - 16)):
+        ps.append('%d %d screw' % (x, y))
+    places = [(columns[c], lines[l]) for c, l in plate['legends']]
+    left = min(x for x, _ in places) - 14
+    right = max(x for x, _ in places) + WINDOW_W + 14
+    ps.append('62 64 70 rgb %d 8 %d %d 8 roundrect fill' % (left, right - left, height - 16))
+    # Each legend is the face of its push button, with the button's lamp beside it.
+    for x, y in places:
+        ps.append('34 35 38 rgb %d %d %d %d 6 roundrect fill' % (x - 8, y - 6, WINDOW_W + 16, WINDOW_H + 12))
+        ps.append('150 152 158 rgb 1 setlinewidth %d %d %d %d 6 roundrect stroke' % (x - 8, y - 6, WINDOW_W + 16, WINDOW_H + 12))
+        ps.append('12 12 14 rgb %d %d %d %d 3 roundrect fill' % (x - 1, y - 1, WINDOW_W + 2, WINDOW_H + 2))
+        ps.append('90 220 120 rgb %d %d 4 8 1 roundrect fill' % (x + WINDOW_W + 2, y + WINDOW_H // 2 - 4))
+    for x, y, radius, label in plate.get('knobs', []):
+        ps.append('%d %d %d knob' % (x, y, radius))
+        ps.append('240 240 240 rgb /Helvetica-Bold 12 %s %d %d ctext' % (ps_string(label), x, y + radius + 22))
+    cx, cy = plate['caption_at']
+    ps.append('200 202 208 rgb /Helvetica 11 %s %d %d ctext' % (ps_string(pictures['caption']), cx, cy))
+    px, py = plate['product_at']
+    ps.append('255 255 255 rgb /Helvetica-Bold 22 %s %d %d ctext' % (ps_string(product), px, py))
+    ps.append('showpage')
+    return '\n'.join(ps) + '\n'
+
+
 def faceplate(product, pictures):
+    if 'plate' in pictures:
+        return own_faceplate(product, pictures)
     unused = set(pictures.get('unused_legends', []))
     ps = [PROLOG.format(w=WIDTH, h=HEIGHT)]
     # Plate, bezel and mounting screws.
@@ -168,9 +210,23 @@ def icon(name):
 
 def render(postscript, width, height, out_file, alpha):
     device = 'pngalpha' if alpha else 'png16m'
+    options = []
+    if out_file.lower().endswith(('.jpg', '.jpeg')):
+        device = 'jpeg'
+        options = ['-dJPEGQ=90']
     subprocess.run(['gs', '-q', '-dSAFER', '-dBATCH', '-dNOPAUSE', '-sDEVICE=' + device, '-r72',
-                    '-g%dx%d' % (width, height), '-dFIXEDMEDIA', '-dTextAlphaBits=4', '-dGraphicsAlphaBits=4',
-                    '-sOutputFile=' + out_file, '-'], input=postscript.encode('latin-1'), check=True)
+                    '-g%dx%d' % (width, height), '-dFIXEDMEDIA', '-dTextAlphaBits=4', '-dGraphicsAlphaBits=4']
+                   + options + ['-sOutputFile=' + out_file, '-'], input=postscript.encode('latin-1'), check=True)
+
+
+def fitted(plate, plate_w, plate_h, width, height):
+    """The plate drawn as large as it fits, centred on a light page of the given size."""
+    scale = min(width / plate_w, height / plate_h)
+    x = (width - plate_w * scale) / 2
+    y = (height - plate_h * scale) / 2
+    page = ('0.93 0.93 0.94 setrgbcolor 0 0 %d %d rectfill %g %g translate %g %g scale'
+            % (width, height, x, height - y, scale, -scale))
+    return plate.replace('0 H translate 1 -1 scale', page)
 
 
 def main(description_file=DEFAULT_DESCRIPTION, out_dir=None):
@@ -182,11 +238,18 @@ def main(description_file=DEFAULT_DESCRIPTION, out_dir=None):
     images = os.path.join(out_dir, 'images')
     os.makedirs(images, exist_ok=True)
     plate = faceplate(description['product'], pictures)
-    render(plate, WIDTH, HEIGHT, os.path.join(images, pictures['faceplate']), False)
-    # The setup page and the main panel show the same plate, smaller.
-    for name, scale in ((pictures['setup'], 0.6), (pictures['picture'], 0.4)):
+    plate_w, plate_h = plate_size(pictures)
+    render(plate, plate_w, plate_h, os.path.join(images, pictures['faceplate']), False)
+    # The setup page and the main panel show the same plate: smaller, or fitted to a size given
+    # as {"file": name, "size": [width, height]}.
+    for entry, scale in ((pictures['setup'], 0.6), (pictures['picture'], 0.4)):
+        if isinstance(entry, dict):
+            width, height = entry['size']
+            render(fitted(plate, plate_w, plate_h, width, height), width, height,
+                   os.path.join(images, entry['file']), False)
+            continue
         small = plate.replace('0 H translate 1 -1 scale', '0 H %s mul translate %s dup neg scale' % (scale, scale))
-        render(small, round(WIDTH * scale), round(HEIGHT * scale), os.path.join(images, name), False)
+        render(small, round(WIDTH * scale), round(HEIGHT * scale), os.path.join(images, entry), False)
     if pictures.get('icons', False):
         icons = os.path.join(out_dir, 'icons')
         os.makedirs(icons, exist_ok=True)
