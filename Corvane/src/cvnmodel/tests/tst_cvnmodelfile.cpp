@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -78,8 +79,9 @@ public:
 
     void readData(QSettings &settings) override
     {
-        if (duringRead)
-            duringRead();
+        const std::function<void()> during = std::exchange(duringRead, nullptr);
+        if (during)
+            during();
         TestModel::readData(settings);
     }
 };
@@ -667,7 +669,6 @@ void tst_CvnModelFile::readText_nestedRead_keepsEachText()
     const auto inner = makeModel();
     bool innerRead = false;
     outer.duringRead = [&] {
-        outer.duringRead = nullptr;
         innerRead = inner->readFileText("[Corvane]\nProduct=TEST-001\n[Data]\nOwner=Inner\n", path("inner.cvn"));
     };
     QVERIFY(outer.readFileText("[Corvane]\nProduct=TEST-001\n[Data]\nOwner=Outer\n", path("outer.cvn")));
