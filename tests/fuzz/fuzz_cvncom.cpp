@@ -13,9 +13,11 @@
 #include "serialport.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 #include <QVariantList>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,11 +26,11 @@
 
 namespace {
 
-// The link's intervals; none of its three timers runs out by itself, since the fuzzer lets
-// no time pass: it fires them.
+// The link's intervals. The fuzzer lets no time pass but fires the state and quiet-line timers
+// itself; the transmit timer's pause (kept short) does pass, as the link checks it on its clock.
 constexpr int ConnectIntervalMs = 1001;
 constexpr int ResponseTimeoutMs = 4001;
-constexpr int TxDelayMs = 7;
+constexpr int TxDelayMs = 1;
 constexpr int QuietPeriodMs = 53;
 constexpr int MaxReceipt = 64;
 constexpr int MaxCommands = 4;
@@ -82,26 +84,36 @@ CorvaneTest::PseudoTerminal *g_line = nullptr;
 
 enum class LinkTimer { State, Transmit, Quiet };
 
-// The link's own timers, told apart by their kind rather than their interval (the transmit
-// timer's interval adds the time the bytes still take on the line): the state timer is the
-// coarse one, the quiet-line timer the precise single-shot one, the transmit timer the other.
-QTimer *linkTimer(const CvnCom &com, LinkTimer which)
+// The link's own timers, told apart once, on a new link: the state timer is the coarse one,
+// the transmit timer the precise one holding the transmit delay just set (its later intervals
+// add the time the bytes still take on the line), the quiet-line timer the other precise one.
+// Both precise timers are single-shot, so their kind alone does not tell them apart.
+class LinkTimers
 {
-    for (QTimer *timer : com.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
-        const LinkTimer kind = timer->timerType() != Qt::PreciseTimer ? LinkTimer::State
-                               : timer->isSingleShot()                ? LinkTimer::Quiet
-                                                                      : LinkTimer::Transmit;
-        if (kind == which)
-            return timer;
+public:
+    void find(const CvnCom &com, int txDelayMs)
+    {
+        for (QTimer *timer : com.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const LinkTimer kind = timer->timerType() != Qt::PreciseTimer ? LinkTimer::State
+                                   : timer->interval() == txDelayMs       ? LinkTimer::Transmit
+                                                                          : LinkTimer::Quiet;
+            QTimer *&slot = m_timers[int(kind)];
+            if (slot)
+                fail("the link's timers cannot be told apart", 0, 0);
+            slot = timer;
+        }
+        for (QTimer *timer : m_timers) {
+            if (!timer)
+                fail("a timer of the link is missing", 0, 0);
+        }
     }
-    return nullptr;
-}
 
-bool isActive(const CvnCom &com, LinkTimer which)
-{
-    const QTimer *timer = linkTimer(com, which);
-    return timer && timer->isActive();
-}
+    QTimer *timer(LinkTimer which) const { return m_timers[int(which)]; }
+    bool isActive(LinkTimer which) const { return timer(which)->isActive(); }
+
+private:
+    QTimer *m_timers[3] = {nullptr, nullptr, nullptr};
+};
 
 // The link on the open port, kept from input to input: opening a port takes a lock file, which
 // would make every input slow. Each input starts from the same state (see begin).
@@ -114,6 +126,7 @@ public:
         m_com.setResponseTimeout(ResponseTimeoutMs);
         m_com.setTxDelay(TxDelayMs);
         m_com.setQuietPeriod(QuietPeriodMs);
+        m_timers.find(m_com, TxDelayMs);
         QObject::connect(&m_com, &CvnCom::commandsFinished, [this](bool) {
             ++m_finished;
             if (m_finished > m_started)
@@ -235,21 +248,28 @@ private:
     // A running state timer expires. Not in Idle: there the link holds the lines for 200 ms.
     void expireStateTimer()
     {
-        if (m_com.comState() != CvnCom::Idle && isActive(m_com, LinkTimer::State))
+        if (m_com.comState() != CvnCom::Idle && m_timers.isActive(LinkTimer::State))
             QMetaObject::invokeMethod(&m_com, "timeout");
     }
 
+    // The link paces its commands by the line's clock and starts the transmit timer again when
+    // it fires early: the pause the timer stands for (its whole milliseconds, and the link's
+    // remainder below one) passes before it fires.
     void expireTxTimer()
     {
-        if (isActive(m_com, LinkTimer::Transmit))
-            QMetaObject::invokeMethod(&m_com, "txTimerTimeout");
+        QTimer *timer = m_timers.timer(LinkTimer::Transmit);
+        if (!timer->isActive())
+            return;
+        QThread::msleep(unsigned(std::max(0, timer->remainingTime())) + 1);
+        timer->stop();
+        QMetaObject::invokeMethod(&m_com, "txTimerTimeout");
     }
 
     // The quiet line the link waits for before a list or a header read and after them.
     void expireQuietTimer()
     {
-        if (isActive(m_com, LinkTimer::Quiet)) {
-            linkTimer(m_com, LinkTimer::Quiet)->stop();
+        if (m_timers.isActive(LinkTimer::Quiet)) {
+            m_timers.timer(LinkTimer::Quiet)->stop();
             QMetaObject::invokeMethod(&m_com, "quietTimeout");
         }
     }
@@ -259,15 +279,15 @@ private:
     // when none runs.
     bool expireRunningTimer()
     {
-        if (m_com.comState() == CvnCom::Writing && isActive(m_com, LinkTimer::Transmit)) {
-            QMetaObject::invokeMethod(&m_com, "txTimerTimeout");
+        if (m_com.comState() == CvnCom::Writing && m_timers.isActive(LinkTimer::Transmit)) {
+            expireTxTimer();
             return true;
         }
-        if (isActive(m_com, LinkTimer::Quiet)) {
+        if (m_timers.isActive(LinkTimer::Quiet)) {
             expireQuietTimer();
             return true;
         }
-        if (m_com.comState() != CvnCom::Idle && isActive(m_com, LinkTimer::State)) {
+        if (m_com.comState() != CvnCom::Idle && m_timers.isActive(LinkTimer::State)) {
             QMetaObject::invokeMethod(&m_com, "timeout");
             return true;
         }
@@ -286,6 +306,7 @@ private:
     std::vector<std::unique_ptr<DeviceCommand>> m_reads;
     std::vector<std::unique_ptr<DeviceCommand>> m_writes;
     CvnCom m_com;
+    LinkTimers m_timers;
     int m_started = 0;
     int m_finished = 0;
 };

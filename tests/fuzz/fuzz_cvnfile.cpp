@@ -7,7 +7,7 @@
 // the start of its JSON form, or nothing (then the whole input is the file, so that seed files
 // starting with '[' or '{' are files as they are). Most inputs so get past the product check to
 // the readers of the data, rather than to the box that refuses another product's file, which
-// is slow. The reader takes a file name; the version arithmetic takes the text itself.
+// is slow. The readers take the text as the program's file reading passes it on.
 
 #include "cvnmodel.h"
 #include "fuzzsupport.h"
@@ -15,7 +15,6 @@
 #include "vcore.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstddef>
 #include <cstdint>
@@ -57,14 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = fileBytes(data, size);
     CvnModel::CorvaneVersion(QString::fromUtf8(bytes));
-    {
-        QFile file(g_fileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            FuzzSupport::fail("fuzz_cvnfile", "the input cannot be written");
-    }
-    if (g_model->readFile(g_fileName))
+    if (g_model->readFileText(bytes, g_fileName))
         CvnModel::CorvaneVersion(g_model->fileVersion());
-    CvnModel::productName(g_fileName);
+    CvnModel::productNameOfText(bytes);
     QCoreApplication::processEvents();
     return 0;
 }

@@ -12,7 +12,6 @@
 #include "vcore.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdint>
 
@@ -65,12 +64,6 @@ bool sameRows(const CvnModel &a, const CvnModel &b)
     return true;
 }
 
-bool writeInput(const QByteArray &bytes)
-{
-    QFile file(g_input);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -91,10 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Models &models = g_models[data[0] & 1];
     const QByteArray bytes = QByteArray(Frames[(data[0] >> 1) % FrameCount])
                              + QByteArray(reinterpret_cast<const char *>(data + 1), int(size - 1));
-    if (!writeInput(bytes))
-        FuzzSupport::fail(Target, "the input cannot be written");
-
-    if (models.read->readFile(g_input)) {
+    if (models.read->readFileText(bytes, g_input)) {
         if (!models.read->writeFile(g_saved, false))
             FuzzSupport::fail(Target, "what was read cannot be saved");
         if (!models.again->readFile(g_saved))

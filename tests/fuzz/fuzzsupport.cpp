@@ -23,24 +23,29 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &)
 {
 }
 
-// Rejects every dialog once its own event loop runs, as a user pressing Escape would.
+// Rejects every dialog once its own event loop runs, as a user pressing Escape would. Nobody
+// looks at the boxes: their sizing and layout, most of the time of an input that shows one, is
+// skipped (the size a box would take on showing, and its show event).
 class BoxAnswerer : public QObject
 {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show) {
-            if (auto *dialog = qobject_cast<QDialog *>(watched)) {
-                QPointer<QDialog> guard(dialog);
-                QMetaObject::invokeMethod(
-                    this, [guard] {
-                        if (guard)
-                            guard->reject();
-                    },
-                    Qt::QueuedConnection);
-            }
-        }
-        return false;
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (!dialog)
+            return false;
+        if (event->type() == QEvent::Polish)
+            dialog->setAttribute(Qt::WA_Resized);
+        if (event->type() != QEvent::Show)
+            return false;
+        QPointer<QDialog> guard(dialog);
+        QMetaObject::invokeMethod(
+            this, [guard] {
+                if (guard)
+                    guard->reject();
+            },
+            Qt::QueuedConnection);
+        return true;
     }
 };
 

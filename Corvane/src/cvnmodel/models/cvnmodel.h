@@ -116,6 +116,9 @@ public:
     // The device bytes of the row's current value, never longer than the row's memory size.
     virtual QByteArray toEmbedded(const int &row) const;
     virtual bool readFile(const QString &fileName);
+    // readFile's reading of a data file's text (INI or JSON) once taken from the file; fileName
+    // names the file in messages and becomes the model's file.
+    bool readFileText(const QByteArray &text, const QString &fileName);
     // json false writes the INI form.
     virtual bool writeFile(const QString &fileName, const bool &json);
     // Which option buttons of the row's control are enabled: a QList<bool>, empty in the base.
@@ -206,6 +209,7 @@ public:
     bool newFile();
     // The model code a data file was saved for; empty when it names none.
     static QString productName(const QString &fileName);
+    static QString productNameOfText(const QByteArray &text);
     // "a.b.c" as a * 10000 + b * 100 + c; "1" gives 1; anything else 0.
     static int CorvaneVersion(const QString &version);
 

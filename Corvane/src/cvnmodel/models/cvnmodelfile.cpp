@@ -9,6 +9,7 @@
 #include "vwaitcursor.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -144,32 +146,54 @@ QString valueText(const QSettings &settings, const QString &key, const QString &
     return value.toStringList().join(QLatin1String(", "));
 }
 
-// A data file as read once from disk, parsed from a private copy. Qt's settings objects keep
-// parsed files in a process-wide cache and skip re-reading a file whose size and time stamp did
-// not change, so a file rewritten within the time stamp's granularity would read stale.
+// The text of a data file, read once; false (with the reason logged) when it cannot be read.
+bool dataFileText(const QString &fileName, QByteArray *text)
+{
+    // Opening a pipe or a device would wait for a writer that may never come.
+    if (!QFileInfo(fileName).isFile()) {
+        LOG_WARNING() << fileName << "is not a regular file: not read.";
+        return false;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        LOG_WARNING() << "Cannot read" << fileName << ":" << file.errorString();
+        return false;
+    }
+    *text = file.readAll();
+    return true;
+}
+
+// Where the INI form of a data text is parsed: Qt's settings read INI only from a file. One
+// private folder serves the process, and a read nested in another (a box's event loop may run
+// a command that reads a file) takes a file of its own, since settings objects on one path
+// share what they parsed.
+QString privateIniFile(int depth)
+{
+    static QTemporaryDir folder;
+    if (!folder.isValid()) {
+        LOG_ERROR() << "No temporary folder to read data files:" << folder.errorString();
+        return QString();
+    }
+    return folder.filePath(QStringLiteral("data-%1.cvn").arg(depth));
+}
+
+// A data file's text with its INI form parsed. Qt's settings objects keep parsed files in a
+// process-wide cache and skip re-reading a file whose size and time stamp did not change: each
+// text written to the private file gets a time stamp later than any before it.
 class DataFileSnapshot
 {
 public:
-    explicit DataFileSnapshot(const QString &fileName)
+    explicit DataFileSnapshot(const QByteArray &text)
+        : m_bytes(text)
+        , m_depth(++s_depth)
     {
-        // Opening a pipe or a device would wait for a writer that may never come.
-        if (!QFileInfo(fileName).isFile()) {
-            LOG_WARNING() << fileName << "is not a regular file: not read.";
+        const QString copy = privateIniFile(m_depth);
+        if (copy.isEmpty())
             return;
-        }
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        m_bytes = file.readAll();
-        if (!m_folder.isValid()) {
-            LOG_ERROR() << "No temporary folder to read" << fileName << ":" << m_folder.errorString();
-            return;
-        }
-        const QString copy = m_folder.filePath(QStringLiteral("data.cvn"));
         QFile copyFile(copy);
-        if (!copyFile.open(QIODevice::WriteOnly) || copyFile.write(m_bytes) != m_bytes.size()
-            || !copyFile.flush()) {
-            LOG_ERROR() << "Cannot copy" << fileName << "to read it:"
+        if (!copyFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || copyFile.write(m_bytes) != m_bytes.size()
+            || !copyFile.flush() || !copyFile.setFileTime(nextStamp(), QFileDevice::FileModificationTime)) {
+            LOG_ERROR() << "Cannot copy a data file to read it:"
                         << (copyFile.error() == QFileDevice::NoError ? QStringLiteral("the copy was cut short")
                                                                       : copyFile.errorString());
             return;
@@ -178,6 +202,13 @@ public:
         m_settings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
         m_settings->setIniCodec("UTF-8");
     }
+    ~DataFileSnapshot()
+    {
+        m_settings.reset();
+        --s_depth;
+    }
+    DataFileSnapshot(const DataFileSnapshot &) = delete;
+    DataFileSnapshot &operator=(const DataFileSnapshot &) = delete;
 
     bool isReadable() const { return bool(m_settings); }
     // An INI file that Qt parsed without error and that holds at least one group.
@@ -195,10 +226,20 @@ public:
     }
 
 private:
-    QTemporaryDir m_folder;
+    static QDateTime nextStamp()
+    {
+        static qint64 last = 0;
+        last = std::max(QDateTime::currentMSecsSinceEpoch(), last + 1);
+        return QDateTime::fromMSecsSinceEpoch(last);
+    }
+
+    static int s_depth;
     QByteArray m_bytes;
+    int m_depth;
     std::unique_ptr<QSettings> m_settings;
 };
+
+int DataFileSnapshot::s_depth = 0;
 
 // "Product" of the group "Corvane", else the older "Device".
 QString iniProduct(QSettings &settings)
@@ -275,7 +316,17 @@ bool CvnModel::readFile(const QString &fileName)
         return false;
     }
 
-    DataFileSnapshot file(fileName);
+    QByteArray text;
+    if (!dataFileText(fileName, &text)) {
+        readWarning(productModel(), QStringLiteral("Error reading file '%1'.").arg(fileName));
+        return false;
+    }
+    return readFileText(text, fileName);
+}
+
+bool CvnModel::readFileText(const QByteArray &text, const QString &fileName)
+{
+    DataFileSnapshot file(text);
     if (!file.isReadable()) {
         readWarning(productModel(), QStringLiteral("Error reading file '%1'.").arg(fileName));
         return false;
@@ -528,7 +579,15 @@ QString CvnModel::productName(const QString &fileName)
         LOG_WARNING() << "'" << fileName << "' does not exist.";
         return QString();
     }
-    DataFileSnapshot file(fileName);
+    QByteArray text;
+    if (!dataFileText(fileName, &text))
+        return QString();
+    return productNameOfText(text);
+}
+
+QString CvnModel::productNameOfText(const QByteArray &text)
+{
+    DataFileSnapshot file(text);
     if (file.isIni())
         return iniProduct(file.settings());
     QJsonObject object;

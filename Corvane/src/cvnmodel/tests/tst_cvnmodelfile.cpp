@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 
 #include <csignal>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -68,6 +70,22 @@ private:
     void (*m_previousHandler)(int) = nullptr;
 };
 
+// A model whose reading of a file's rows lets another model read a file first, as a command
+// served while a box of the read waits would.
+class NestingModel : public TestModel
+{
+public:
+    std::function<void()> duringRead;
+
+    void readData(QSettings &settings) override
+    {
+        const std::function<void()> during = std::exchange(duringRead, nullptr);
+        if (during)
+            during();
+        TestModel::readData(settings);
+    }
+};
+
 } // namespace
 
 class tst_CvnModelFile : public QObject
@@ -101,6 +119,9 @@ private slots:
     void read_handWrittenCommas_keptAsWritten_data();
     void read_handWrittenCommas_keptAsWritten();
     void read_json_givesDefaults();
+    void readText_asFromFile_data();
+    void readText_asFromFile();
+    void readText_nestedRead_keepsEachText();
     void read_setsStateAndSignals();
     void newFile_resetsToDefaults();
     void productName_data();
@@ -601,6 +622,59 @@ void tst_CvnModelFile::read_json_givesDefaults()
     }
     QCOMPARE(m_model->currentValue(rowFile("Owner")).toString(), QString());
     QCOMPARE(m_model->fileName(), name);
+}
+
+void tst_CvnModelFile::readText_asFromFile_data()
+{
+    read_frame_data();
+}
+
+void tst_CvnModelFile::readText_asFromFile()
+{
+    QFETCH(QByteArray, contents);
+
+    // The text alone reads as the file holding it does: same answer, values, version and box.
+    const QString name = writeFixture(QStringLiteral("frame.cvn"), contents);
+    const auto fromText = makeModel();
+    for (TestModel *model : {m_model.get(), fromText.get()})
+        QVERIFY(model->setData(model->index(row("Owner"), 0), QStringLiteral("Kept")));
+    bool fileRead = false;
+    QString fileBox;
+    {
+        CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+        fileRead = m_model->readFile(name);
+        QCoreApplication::processEvents();
+        fileBox = answer.text();
+    }
+    {
+        CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+        QCOMPARE(fromText->readFileText(contents, name), fileRead);
+        QCoreApplication::processEvents();
+        QCOMPARE(answer.text(), fileBox);
+    }
+    QCOMPARE(fromText->fileVersion(), m_model->fileVersion());
+    QCOMPARE(fromText->fileName(), m_model->fileName());
+    for (int r = 0; r < TestModel::RowCount; ++r)
+        QCOMPARE(fromText->currentValue(r).toString(), m_model->currentValue(r).toString());
+    QCOMPARE(CvnModel::productNameOfText(contents), CvnModel::productName(name));
+}
+
+void tst_CvnModelFile::readText_nestedRead_keepsEachText()
+{
+    // A read that starts while another is under way parses its own text; the first read then
+    // goes on with its own.
+    NestingModel outer;
+    outer.afterCreated();
+    outer.newFile();
+    const auto inner = makeModel();
+    bool innerRead = false;
+    outer.duringRead = [&] {
+        innerRead = inner->readFileText("[Corvane]\nProduct=TEST-001\n[Data]\nOwner=Inner\n", path("inner.cvn"));
+    };
+    QVERIFY(outer.readFileText("[Corvane]\nProduct=TEST-001\n[Data]\nOwner=Outer\n", path("outer.cvn")));
+    QVERIFY(innerRead);
+    QCOMPARE(outer.currentValue(row("Owner")).toString(), QStringLiteral("Outer"));
+    QCOMPARE(inner->currentValue(row("Owner")).toString(), QStringLiteral("Inner"));
 }
 
 void tst_CvnModelFile::read_setsStateAndSignals()
