@@ -637,7 +637,7 @@ void tst_CvnModelFile::readText_asFromFile()
     const QString name = writeFixture(QStringLiteral("frame.cvn"), contents);
     const auto fromText = makeModel();
     for (TestModel *model : {m_model.get(), fromText.get()})
-        QVERIFY(model->setData(model->index(row("Owner"), 0), QStringLiteral("Kept")));
+        QVERIFY(model->setData(model->index(rowFile("Owner"), 0), QStringLiteral("Kept")));
     bool fileRead = false;
     QString fileBox;
     {
@@ -673,8 +673,8 @@ void tst_CvnModelFile::readText_nestedRead_keepsEachText()
     };
     QVERIFY(outer.readFileText("[Corvane]\nProduct=TEST-001\n[Data]\nOwner=Outer\n", path("outer.cvn")));
     QVERIFY(innerRead);
-    QCOMPARE(outer.currentValue(row("Owner")).toString(), QStringLiteral("Outer"));
-    QCOMPARE(inner->currentValue(row("Owner")).toString(), QStringLiteral("Inner"));
+    QCOMPARE(outer.currentValue(rowFile("Owner")).toString(), QStringLiteral("Outer"));
+    QCOMPARE(inner->currentValue(rowFile("Owner")).toString(), QStringLiteral("Inner"));
 }
 
 void tst_CvnModelFile::read_setsStateAndSignals()
