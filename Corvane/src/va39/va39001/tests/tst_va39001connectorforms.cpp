@@ -1,3 +1,4 @@
+#include "pdfformfields.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39001model.h"
@@ -20,38 +21,6 @@ const int J1BoxCount = 19;
 QString installedForm(const QString &name)
 {
     return StagedFiles::path(QStringLiteral("products/va39001/%1.cvnt").arg(name));
-}
-
-// Field names and values of a PDF form as pdftk reads them back.
-QMap<QString, QString> formFields(const QString &pdfFile)
-{
-    VProcess process;
-    if (!process.exec(VPdf::pdfTkPath(), {pdfFile, QStringLiteral("dump_data_fields_utf8")}))
-        return {};
-    const QString dump = QString::fromUtf8(process.readAllStandardOutput());
-    QMap<QString, QString> fields;
-    for (const QString &record : dump.split(QStringLiteral("---\n"), Qt::SkipEmptyParts)) {
-        QString name;
-        QString value;
-        bool inValue = false;
-        for (const QString &line : record.split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("FieldName: "))) {
-                name = line.mid(11);
-                inValue = false;
-            } else if (line.startsWith(QLatin1String("FieldValue: "))) {
-                value = line.mid(12);
-                inValue = true;
-            } else if (line.startsWith(QLatin1String("Field"))) {
-                inValue = false;
-            } else if (inValue) {
-                // A value of several lines goes on until the next key.
-                value += QLatin1Char('\n') + line;
-            }
-        }
-        if (!name.isEmpty())
-            fields.insert(name, value);
-    }
-    return fields;
 }
 
 QStringList numbered(const QString &pattern, int count)
@@ -112,7 +81,7 @@ void tst_Va39001ConnectorForms::forms_carryTheirFields()
     QFETCH(QStringList, fields);
     const QString form = installedForm(name);
     QVERIFY2(QFileInfo::exists(form), qPrintable(form));
-    const QStringList found = formFields(form).keys();
+    const QStringList found = pdfFormFields(form).keys();
     QCOMPARE(QSet<QString>(found.cbegin(), found.cend()), QSet<QString>(fields.cbegin(), fields.cend()));
 }
 
@@ -149,7 +118,7 @@ void tst_Va39001ConnectorForms::interconnect_filledWithModelTexts()
                                {form, QStringLiteral("fill_form"), fdf, QStringLiteral("output"), filled},
                                QStringLiteral("Error Generating Pdf")),
              qPrintable(VPdf::errorString()));
-    const QMap<QString, QString> fields = formFields(filled);
+    const QMap<QString, QString> fields = pdfFormFields(filled);
     for (int pair = 0; pair < values.size(); pair += 2)
         QCOMPARE(fields.value(values.at(pair)), values.at(pair + 1));
     QCOMPARE(fields.value(QStringLiteral("14")), QStringLiteral("RX COMP OUT HI"));

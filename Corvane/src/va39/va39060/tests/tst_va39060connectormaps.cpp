@@ -5,6 +5,7 @@
 #include "cvnwidget.h"
 #include "modalanswerer.h"
 #include "rtsfile.h"
+#include "pdfformfields.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39060connectormappanel.h"
@@ -49,37 +50,6 @@ QString va39060FieldValue(const QStringList &replacements, const QString &name)
             return replacements.at(i + 1);
     }
     return QString();
-}
-
-// Field names and values of a PDF form as pdftk reads them back.
-QMap<QString, QString> va39060FormFields(const QString &pdfFile)
-{
-    VProcess process;
-    if (!process.exec(VPdf::pdfTkPath(), {pdfFile, QStringLiteral("dump_data_fields_utf8")}))
-        return {};
-    QMap<QString, QString> fields;
-    const QString dump = QString::fromUtf8(process.readAllStandardOutput());
-    for (const QString &record : dump.split(QStringLiteral("---\n"), Qt::SkipEmptyParts)) {
-        QString name;
-        QString value;
-        bool inValue = false;
-        for (const QString &line : record.split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("FieldName: "))) {
-                name = line.mid(11);
-                inValue = false;
-            } else if (line.startsWith(QLatin1String("FieldValue: "))) {
-                value = line.mid(12);
-                inValue = true;
-            } else if (line.startsWith(QLatin1String("Field"))) {
-                inValue = false;
-            } else if (inValue) {
-                value += QLatin1Char('\n') + line;
-            }
-        }
-        if (!name.isEmpty())
-            fields.insert(name, value);
-    }
-    return fields;
 }
 
 const QStringList Va39060SheetForms{"connectorsheet1",    "connectorsheet2",    "connectorsheet3",
@@ -346,7 +316,7 @@ void tst_Va39060ConnectorMaps::forms_carryTheFieldsTheirSheetsFill()
     QFETCH(QStringList, fields);
     const QString file = StagedFiles::path(QStringLiteral("products/va39060/%1.cvnt").arg(form));
     QVERIFY2(QFileInfo::exists(file), qPrintable(file));
-    const QStringList found = va39060FormFields(file).keys();
+    const QStringList found = pdfFormFields(file).keys();
     QCOMPARE(QSet<QString>(found.cbegin(), found.cend()), QSet<QString>(fields.cbegin(), fields.cend()));
 }
 
@@ -368,7 +338,7 @@ void tst_Va39060ConnectorMaps::j2Sheet_filledByPdftk()
                                                    QStringLiteral("output"), filled},
                                QStringLiteral("Error Generating Pdf")),
              qPrintable(VPdf::errorString()));
-    const QMap<QString, QString> fields = va39060FormFields(filled);
+    const QMap<QString, QString> fields = pdfFormFields(filled);
     QCOMPARE(fields.size(), values.size() / 2);
     for (int pair = 0; pair < values.size(); pair += 2)
         QCOMPARE(fields.value(values.at(pair)), values.at(pair + 1));

@@ -1,0 +1,42 @@
+#pragma once
+
+// The fields of a filled PDF form as pdftk reads them back, for the product plug-ins' sheet tests.
+
+#include "vpdf.h"
+#include "vprocess.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Field names and values of a PDF form; empty when pdftk cannot read it.
+inline QMap<QString, QString> pdfFormFields(const QString &pdfFile)
+{
+    VProcess process;
+    if (!process.exec(VPdf::pdfTkPath(), {pdfFile, QStringLiteral("dump_data_fields_utf8")}))
+        return {};
+    const QString dump = QString::fromUtf8(process.readAllStandardOutput());
+    QMap<QString, QString> fields;
+    for (const QString &record : dump.split(QStringLiteral("---\n"), Qt::SkipEmptyParts)) {
+        QString name;
+        QString value;
+        bool inValue = false;
+        for (const QString &line : record.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("FieldName: "))) {
+                name = line.mid(11);
+                inValue = false;
+            } else if (line.startsWith(QLatin1String("FieldValue: "))) {
+                value = line.mid(12);
+                inValue = true;
+            } else if (line.startsWith(QLatin1String("Field"))) {
+                inValue = false;
+            } else if (inValue) {
+                // A value of several lines goes on until the next key.
+                value += QLatin1Char('\n') + line;
+            }
+        }
+        if (!name.isEmpty())
+            fields.insert(name, value);
+    }
+    return fields;
+}
