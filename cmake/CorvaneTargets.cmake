@@ -205,6 +205,11 @@ function(corvane_add_test target unit)
   if(A_RESOURCE_LOCK)
     set_tests_properties(${target}-${unit} PROPERTIES RESOURCE_LOCK "${A_RESOURCE_LOCK}")
   endif()
+  if(A_LABEL STREQUAL "integration")
+    # The long runs start first when CTest has no times of its own yet (a fresh build folder),
+    # so that none of them is left running alone at the end.
+    set_tests_properties(${target}-${unit} PROPERTIES COST 10)
+  endif()
 endfunction()
 
 # Every test source is built with the same flags and Qt modules as the shared precompiled header
