@@ -1,5 +1,13 @@
 #include "testentry.h"
 
+#include <QAbstractAnimation>
+#include <QBasicTimer>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <QTimerEvent>
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -51,6 +59,58 @@ int runRegisteredTest(int argc, char *argv[])
     for (const auto &entry : registry())
         std::fprintf(stderr, "  %s\n", entry.first.c_str());
     return 2;
+}
+
+// Ticks the animations as Qt's own driver does, and says when none runs any more.
+class AnimationTicker : public QAnimationDriver
+{
+public:
+    static constexpr int TickMs = 16;
+
+protected:
+    void start() override
+    {
+        QAnimationDriver::start();
+        m_timer.start(TickMs, Qt::PreciseTimer, this);
+    }
+
+    void stop() override
+    {
+        m_timer.stop();
+        QAnimationDriver::stop();
+    }
+
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() == m_timer.timerId())
+            advance();
+        else
+            QAnimationDriver::timerEvent(event);
+    }
+
+private:
+    QBasicTimer m_timer;
+};
+
+AnimationsRunOut::AnimationsRunOut() : m_ticker(new AnimationTicker)
+{
+    m_ticker->install();
+}
+
+AnimationsRunOut::~AnimationsRunOut()
+{
+    // Qt's animations last well under a second; a stuck one must not hold the run.
+    constexpr int LongestWaitMs = 5000;
+    if (m_ticker->isRunning()) {
+        QEventLoop loop;
+        QObject::connect(m_ticker, &QAnimationDriver::stopped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(LongestWaitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    // Stopped animations that delete themselves do so through the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_ticker->uninstall();
+    delete m_ticker;
 }
 
 } // namespace CorvaneTest

@@ -21,6 +21,25 @@ struct TestRegistration
 // Runs the registered class that argv[1] names with the other arguments.
 int runRegisteredTest(int argc, char *argv[]);
 
+class AnimationTicker;
+
+// Qt's widgets animate on their own (a line edit's clear button fades in and out). An animation
+// whose widget is gone is freed at its next tick, which a process that ends right after its last
+// test never gives it: the leak checker then reports Qt's animation as lost. Made after the
+// application and before the test object, this drives the animations of the run and, when the
+// test object is gone, lets the running ones finish before the application ends.
+class AnimationsRunOut
+{
+public:
+    AnimationsRunOut();
+    ~AnimationsRunOut();
+    AnimationsRunOut(const AnimationsRunOut &) = delete;
+    AnimationsRunOut &operator=(const AnimationsRunOut &) = delete;
+
+private:
+    AnimationTicker *m_ticker;
+};
+
 } // namespace CorvaneTest
 
 // A unity build compiles several test classes as one unit, so every name a main macro defines
@@ -35,10 +54,17 @@ int runRegisteredTest(int argc, char *argv[]);
 
 #undef QTEST_MAIN
 #define QTEST_MAIN(TestObject) CORVANE_QTEST_MAIN_(TestObject, __COUNTER__)
+// QTEST_MAIN_IMPL with the animations run out before the application ends.
 #define CORVANE_QTEST_MAIN_(TestObject, id)                                                        \
     static int CORVANE_TEST_ENTRY(id)(int argc, char *argv[])                                      \
     {                                                                                              \
-        QTEST_MAIN_IMPL(TestObject)                                                                \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                         \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        CorvaneTest::AnimationsRunOut animations;                                                  \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
     }                                                                                              \
     CORVANE_TEST_REGISTER_ID(CORVANE_TEST_ENTRY(id), id)
 

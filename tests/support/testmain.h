@@ -29,6 +29,7 @@ void prepareApplication(QApplication &app);
         QApplication app(argc, argv);                                                              \
         CorvaneTest::prepareApplication(app);                                                      \
         programFolder.emplace();                                                                   \
+        CorvaneTest::AnimationsRunOut animations;                                                  \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \

@@ -218,7 +218,8 @@ signals:
     void statusChanged();
 
 protected:
-    // While readFile runs: the data file being read (readData's settings read a private copy).
+    // While readFile or readFileText runs: the data file being read (readData's settings read a
+    // private copy).
     QString readingFileName() const { return m_readingFileName; }
     // Called from readData: what it read is imported data, new data without a file once
     // readFile ends (untitled, no file name, not modified).
