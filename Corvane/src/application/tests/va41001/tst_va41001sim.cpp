@@ -12,14 +12,11 @@
 #include "cvntoggleswitch.h"
 #include "graphicsview.h"
 #include "modalanswerer.h"
-#include "productcatalogue.h"
 #include "productdataheader.h"
-#include "productinterface.h"
 #include "productsfile.h"
 #include "productsim.h"
-#include "productsmodel.h"
-#include "productstreemodel.h"
 #include "rtsfile.h"
+#include "simulatedunit.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va41001.h"
@@ -51,11 +48,7 @@ constexpr int Va41001ResponseTimeoutMs = 1000;
 constexpr int Va41001SimWaitMs = 120000;
 constexpr int Va41001PollWaitMs = 5000;
 
-struct Va41001Deleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using Va41001Ptr = std::unique_ptr<CvnProduct, Va41001Deleter>;
+using Va41001Ptr = CorvaneTest::SimulatedProduct;
 
 QString va41001Image()
 {
@@ -97,7 +90,6 @@ private slots:
 private:
     Va41001Ptr identify();
     Va41001Ptr makeProduct();
-    void programDefaults(CvnProduct *product);
     QString status() const { return m_status->currentMessage(); }
 
     std::unique_ptr<ProductSim> m_sim;
@@ -174,15 +166,8 @@ Va41001Ptr tst_Va41001Sim::identify()
     m_com->comOpen(Va41001ProductPort);
     if (!QTest::qWaitFor([&model] { return !model.isEmpty(); }, Va41001SimWaitMs))
         return nullptr;
-    const int version = ProductsModel::instance()->hardwareConfiguration(model, build);
-    ProductsTreeModel tree;
-    tree.refresh();
-    const ProductCatalogueEntry *found = nullptr;
-    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
-        if (QString::fromUtf8(entry.modelCode) == model && entry.hardwareVersion == version)
-            found = &entry;
-    }
-    if (model != QLatin1String("VA41-001") || version != 1 || !found
+    const ProductCatalogueEntry *found = CorvaneTest::catalogueEntryFor(model, build);
+    if (model != QLatin1String("VA41-001") || !found || found->hardwareVersion != 1
         || QString::fromLatin1(found->className) != QLatin1String("Va41001"))
         return nullptr;
     Va41001Ptr product(CvnProduct::createProduct(found->className));
@@ -194,27 +179,14 @@ Va41001Ptr tst_Va41001Sim::identify()
     return product;
 }
 
-// The image holds erased user memory; a unit leaves the factory with the default configuration.
-void tst_Va41001Sim::programDefaults(CvnProduct *product)
-{
-    const DeviceCommandList setup = product->productInterface->initializeMasterBusController();
-    QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
-    m_com->executeDeviceCommands(setup, false);
-    QVERIFY(finished.wait(Va41001SimWaitMs));
-    qDeleteAll(setup);
-    product->model->newFile();
-    product->writeProduct();
-}
-
 void tst_Va41001Sim::identify_readEditWriteReadBack_withRemoteControl()
 {
     Va41001Ptr product = identify();
     QVERIFY(product);
     auto *va41001 = qobject_cast<Va41001 *>(product.get());
     QVERIFY(va41001);
-    programDefaults(product.get());
-    if (QTest::currentTestFailed())
-        return;
+    // The image holds erased user memory; the unit leaves the factory with the defaults.
+    QVERIFY(CorvaneTest::programFactoryDefaults(m_com.get(), product.get(), Va41001SimWaitMs));
 
     // The road at the line's real speed, on both links.
     m_sim->setDelivery(ProductSim::Paced);
