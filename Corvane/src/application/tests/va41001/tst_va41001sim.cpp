@@ -203,6 +203,7 @@ void tst_Va41001Sim::identify_readEditWriteReadBack_withRemoteControl()
     // The product's current state: selector at 3, the EMER-NORM switch at EMER, the knobs.
     QVERIFY(m_sim->writeControlMemory(0, 0xA0, 0xF2, QByteArray::fromHex("0801")));
     QVERIFY(m_sim->writeControlMemory(0, 0xA6, 0, QByteArray::fromHex("102030")));
+    m_sim->clearControlReceived();
     product->readProduct();
     QCOMPARE(status(), QStringLiteral("Finished reading data from the VA41-001."));
     QCOMPARE(va41001Row(product.get(), 105), 3);
@@ -210,6 +211,11 @@ void tst_Va41001Sim::identify_readEditWriteReadBack_withRemoteControl()
     QCOMPARE(va41001Row(product.get(), 102), 0x10);
     QCOMPARE(va41001Row(product.get(), 104), 0x30);
     QVERIFY(!product->isModified());
+    // The values read are not sent back: the read wrote nothing but the potentiometer's mode.
+    const QString read = va41001Hex(m_sim->controlReceived());
+    QVERIFY(read.contains(QStringLiteral("53A001F853A10250")));
+    for (const char *write : {"53A005F0", "53A205F0", "53A405F0", "53A60200", "53A60201", "53A60202"})
+        QVERIFY2(!read.contains(QLatin1String(write)), write);
 
     // Edited: legend 9 (in use on this product) and a switch; written with verify.
     QAbstractItemModel *model = product->model;
