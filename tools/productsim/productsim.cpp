@@ -270,6 +270,7 @@ void ProductSim::clearFaults()
     call([&] {
         m_session->faults().clear();
         m_session->bridge().writeFaults().clear();
+        m_control->faults().clear();
     });
 }
 
@@ -377,6 +378,24 @@ bool ProductSim::writeControlMemory(int bus, quint8 address, int offset, const Q
 quint8 ProductSim::controlGpioPins() const
 {
     return call([&] { return m_control->bridge().gpioPins(); });
+}
+
+void ProductSim::injectControlFault(const SimFaults::Spec &spec)
+{
+    call([&] { m_control->faults().arm(spec); });
+}
+
+void ProductSim::setControlGpioInputs(quint8 levels)
+{
+    call([&] { m_control->bridge().setGpioInputs(levels); });
+}
+
+void ProductSim::powerCycle()
+{
+    call([&] {
+        m_session->bridge().powerCycle();
+        m_control->bridge().powerCycle();
+    });
 }
 
 ProductSim::Counters ProductSim::controlCounters() const

@@ -148,6 +148,16 @@ public:
     QByteArray readControlMemory(int bus, quint8 address, int offset, int count) const;
     bool writeControlMemory(int bus, quint8 address, int offset, const QByteArray &bytes);
     quint8 controlGpioPins() const;
+    // A fault in the control link's replies, as injectFault does on the product link;
+    // clearFaults clears it too.
+    void injectControlFault(const SimFaults::Spec &spec);
+    // The levels outside the control bridge's GPIO pins, as the product drives them (the
+    // image's "inputs" until then).
+    void setControlGpioInputs(quint8 levels);
+
+    // The product's power off and on: both bridges reset, and every chip on both links
+    // reloads its volatile state from what it keeps without power.
+    void powerCycle();
     Counters controlCounters() const;
     QByteArray controlReceived() const;
     void clearControlReceived();

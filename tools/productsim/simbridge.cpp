@@ -31,6 +31,15 @@ void SimBridge::reset()
     m_busyUntil.clear();
 }
 
+void SimBridge::powerCycle()
+{
+    reset();
+    for (const SimI2cBus &bus : m_buses) {
+        for (SimChip *chip : bus.chips())
+            chip->powerCycle();
+    }
+}
+
 bool SimBridge::idle() const
 {
     return m_state == State::Idle;

@@ -53,6 +53,8 @@ public:
 
     // Power-up or reset: registers to their reset values, GPIO latch high, parser idle.
     void reset();
+    // Power off and on: a reset, and every chip on both buses reloads its volatile state.
+    void powerCycle();
     // One byte from the host; returns what the bridge sends back (on the frame's 'P').
     QByteArray receive(quint8 byte);
     // True between frames.

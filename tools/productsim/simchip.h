@@ -34,6 +34,8 @@ public:
     // Whether data written to it starts a write cycle (EEPROMs), during which it acknowledges
     // nothing.
     virtual bool hasWriteCycle() const { return false; }
+    // Power off and on: volatile state takes what the chip keeps without power.
+    virtual void powerCycle() {}
 
     virtual int imageSize() const = 0;
     virtual QByteArray peek(int offset, int count) const = 0;

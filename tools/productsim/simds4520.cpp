@@ -7,6 +7,9 @@ constexpr int SramBase = 0xFA;
 constexpr int SramSize = 6;
 constexpr int IoControlLow = 2;  // F2h within the registers
 constexpr int IoControlHigh = 3; // F3h
+constexpr int LiveRegisters = 4;  // F0h-F3h
+constexpr int Configuration = 4;  // F4h
+constexpr quint8 VolatileWrites = 0x01;
 constexpr char Ds4520Erased = char(0xFF);
 // Pull-ups on, every pin released, configuration and user bytes clear.
 const QByteArray NewRegisters = QByteArray::fromHex("FF01FF0100000000");
@@ -24,14 +27,15 @@ void SimDs4520::reset()
 {
     m_eeprom = QByteArray(EepromSize, Ds4520Erased);
     m_registers = NewRegisters;
+    m_live = m_registers.left(LiveRegisters);
     m_sram = QByteArray(SramSize, '\0');
     m_inputs = NewInputs;
 }
 
 int SimDs4520::pinLevels() const
 {
-    const int low = quint8(m_registers.at(IoControlLow)) & quint8(m_inputs.at(0));
-    const int high = quint8(m_registers.at(IoControlHigh)) & quint8(m_inputs.at(1)) & 0x01;
+    const int low = quint8(m_live.at(IoControlLow)) & quint8(m_inputs.at(0));
+    const int high = quint8(m_live.at(IoControlHigh)) & quint8(m_inputs.at(1)) & 0x01;
     return low | (high << 8);
 }
 
@@ -39,12 +43,14 @@ quint8 SimDs4520::readRegister(quint8 reg) const
 {
     if (reg < EepromSize)
         return quint8(m_eeprom.at(reg));
+    if (reg >= RegisterBase && reg < RegisterBase + LiveRegisters)
+        return quint8(m_live.at(reg - RegisterBase));
     if (reg >= RegisterBase && reg < RegisterBase + RegisterCount)
         return quint8(m_registers.at(reg - RegisterBase));
     if (reg == StatusLow)
         return quint8(pinLevels() & 0xFF);
     if (reg == StatusHigh) // pin 8, and status bits without a pin that the image may hold high
-        return quint8(m_registers.at(IoControlHigh)) & quint8(m_inputs.at(1));
+        return quint8(m_live.at(IoControlHigh)) & quint8(m_inputs.at(1));
     if (reg >= SramBase)
         return quint8(m_sram.at(reg - SramBase));
     return 0; // reserved
@@ -52,12 +58,17 @@ quint8 SimDs4520::readRegister(quint8 reg) const
 
 void SimDs4520::storeRegister(quint8 reg, quint8 value)
 {
-    if (reg < EepromSize)
+    if (reg < EepromSize) {
         m_eeprom[reg] = char(value);
-    else if (reg >= RegisterBase && reg < RegisterBase + RegisterCount)
+    } else if (reg >= RegisterBase && reg < RegisterBase + LiveRegisters) {
+        m_live[reg - RegisterBase] = char(value);
+        if (!(quint8(m_registers.at(Configuration)) & VolatileWrites))
+            m_registers[reg - RegisterBase] = char(value);
+    } else if (reg >= RegisterBase && reg < RegisterBase + RegisterCount) {
         m_registers[reg - RegisterBase] = char(value);
-    else if (reg >= SramBase)
+    } else if (reg >= SramBase) {
         m_sram[reg - SramBase] = char(value);
+    }
     // reserved and status registers ignore writes
 }
 
@@ -92,10 +103,18 @@ QJsonObject SimDs4520::toJson() const
 bool SimDs4520::fromJson(const QJsonObject &object, QString *error)
 {
     reset();
-    return bytesFromJson(object.value(QStringLiteral("memory")), QStringLiteral("memory"),
-                         &m_eeprom, error)
+    const bool loaded = bytesFromJson(object.value(QStringLiteral("memory")), QStringLiteral("memory"),
+                                      &m_eeprom, error)
         && bytesFromJson(object.value(QStringLiteral("registers")), QStringLiteral("registers"),
                          &m_registers, error)
         && bytesFromJson(object.value(QStringLiteral("inputs")), QStringLiteral("inputs"),
                          &m_inputs, error);
+    m_live = m_registers.left(LiveRegisters);
+    return loaded;
+}
+
+void SimDs4520::powerCycle()
+{
+    m_live = m_registers.left(LiveRegisters);
+    m_sram.fill('\0');
 }

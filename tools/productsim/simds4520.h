@@ -8,6 +8,9 @@
 // bit releases it and the level outside (the image's "inputs") is high. Bits 1-7 of F9h have
 // no pin: they read low, unless the image's second "inputs" byte sets them, and then follow
 // I/O control 1 as if they had a pin (a status that reads back what was not written).
+// F0h-F3h work from a live copy: a write reaches the EEPROM too unless bit 0 of the
+// configuration register F4h is set, and a power cycle reloads the copy from the EEPROM. The
+// image file holds what the EEPROM keeps.
 class SimDs4520 : public SimRegisterChip
 {
 public:
@@ -25,6 +28,7 @@ public:
     void poke(int offset, const QByteArray &bytes) override;
     QJsonObject toJson() const override;
     bool fromJson(const QJsonObject &object, QString *error) override;
+    void powerCycle() override;
 
     // Pin levels: bit n of the result is pin n (0 to 8).
     int pinLevels() const;
@@ -39,6 +43,8 @@ private:
 
     QByteArray m_eeprom;
     QByteArray m_registers;
+    // F0h-F3h as they work now.
+    QByteArray m_live;
     QByteArray m_sram;
     QByteArray m_inputs;
 };

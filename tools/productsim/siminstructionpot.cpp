@@ -52,3 +52,9 @@ bool SimInstructionPot::fromJson(const QJsonObject &object, QString *error)
     return bytesFromJson(object.value(QStringLiteral("wipers")), QStringLiteral("wipers"),
                          &m_wipers, error);
 }
+
+void SimInstructionPot::powerCycle()
+{
+    m_frame.clear();
+    powerUp();
+}

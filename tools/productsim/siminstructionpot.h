@@ -19,6 +19,7 @@ public:
     QByteArray peek(int offset, int count) const override;
     QJsonObject toJson() const override;
     bool fromJson(const QJsonObject &object, QString *error) override;
+    void powerCycle() override;
 
 protected:
     // Wipers and memory of a new chip hold newValue.

@@ -3,7 +3,7 @@
 #include "simivrpot.h"
 
 // ISL22343 quad potentiometer: IVR0-IVR3 with 11 general-purpose EEPROM bytes at 04h-0Eh,
-// access control register at 10h.
+// access control register at 10h (VOL and SHDN).
 class SimIsl22343 : public SimIvrPot
 {
 public:

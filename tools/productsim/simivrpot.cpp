@@ -1,7 +1,6 @@
 #include "simivrpot.h"
 
 namespace {
-constexpr quint8 VolatileBit = 0x80;
 
 // The IVRs hold the new wiper value, the general-purpose bytes zero.
 QByteArray newMemory(int generalPurposeBytes, quint8 newWiper)
@@ -12,9 +11,10 @@ QByteArray newMemory(int generalPurposeBytes, quint8 newWiper)
 }
 
 SimIvrPot::SimIvrPot(quint8 address, int generalPurposeBytes, quint8 accessControlRegister,
-                     quint8 newWiper)
+                     quint8 newWiper, quint8 acrBits)
     : SimMemoryChip(address, newMemory(generalPurposeBytes, newWiper))
     , m_acrRegister(accessControlRegister)
+    , m_acrBits(acrBits)
     , m_wipers(Wipers, char(newWiper))
 {
 }
@@ -37,7 +37,7 @@ quint8 SimIvrPot::readRegister(quint8 reg) const
 void SimIvrPot::storeRegister(quint8 reg, quint8 value)
 {
     if (reg == m_acrRegister) {
-        m_acr = value & VolatileBit;
+        m_acr = value & m_acrBits;
         return;
     }
     if (reg < Wipers) {
@@ -88,4 +88,10 @@ bool SimIvrPot::fromJson(const QJsonObject &object, QString *error)
     m_wipers = m_memory.left(Wipers);
     return bytesFromJson(object.value(QStringLiteral("wipers")), QStringLiteral("wipers"),
                          &m_wipers, error);
+}
+
+void SimIvrPot::powerCycle()
+{
+    m_acr = 0;
+    m_wipers = m_memory.left(Wipers);
 }

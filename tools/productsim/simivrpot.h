@@ -5,20 +5,26 @@
 // Quad potentiometer of the Intersil kind: wiper registers 0-3, each backed by a non-volatile
 // initial value register (IVR), optional general-purpose EEPROM after them, and an access
 // control register whose VOL bit (7) makes wiper writes volatile. With VOL clear a wiper
-// write also stores its IVR. At power-up each wiper takes its IVR. The memory holds the IVRs,
-// then the general-purpose EEPROM; the image shows the wipers in place of the IVRs.
+// write also stores its IVR. The access control register keeps the bits of `acrBits` (VOL,
+// and on parts that have it SHDN, bit 6) and reads the others as 0. At power-up each wiper
+// takes its IVR and the access control register clears. The memory holds the IVRs, then the
+// general-purpose EEPROM; the image shows the wipers in place of the IVRs.
 class SimIvrPot : public SimMemoryChip
 {
 public:
     static constexpr int Wipers = 4;
 
+    static constexpr quint8 VolatileBit = 0x80;
+    static constexpr quint8 ShutdownBit = 0x40;
+
     SimIvrPot(quint8 address, int generalPurposeBytes, quint8 accessControlRegister,
-              quint8 newWiper);
+              quint8 newWiper, quint8 acrBits = VolatileBit);
 
     QByteArray peek(int offset, int count) const override;
     void poke(int offset, const QByteArray &bytes) override;
     QJsonObject toJson() const override;
     bool fromJson(const QJsonObject &object, QString *error) override;
+    void powerCycle() override;
 
 protected:
     quint8 nextReadPointer(quint8 reg) const override;
@@ -30,6 +36,7 @@ private:
     bool volatileWrites() const;
 
     quint8 m_acrRegister;
+    quint8 m_acrBits;
     QByteArray m_wipers;
     quint8 m_acr = 0;
 };

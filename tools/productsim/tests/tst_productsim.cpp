@@ -84,6 +84,8 @@ private slots:
     void stop_removesLink();
     void controlLink_ownBridgeOnItsOwnPort();
     void controlLink_withoutPort_isRefused();
+    void powerCycle_reloadsChipsOnBothLinks();
+    void controlLink_gpioInputsAndFaultsWhileRunning();
     void bluetoothModule_answersTextLinesAtItsSpeed_data();
     void bluetoothModule_answersTextLinesAtItsSpeed();
 
@@ -769,6 +771,64 @@ void tst_ProductSim::controlLink_ownBridgeOnItsOwnPort()
     m_sim->stopControl();
     QVERIFY(!QFileInfo(m_folder->filePath(QStringLiteral("ports/COM7"))).exists());
     QVERIFY(m_sim->isRunning());
+}
+
+void tst_ProductSim::powerCycle_reloadsChipsOnBothLinks()
+{
+    QVERIFY2(m_sim->loadImageData(controlAndBluetoothImage()), qPrintable(m_sim->errorString()));
+    QVERIFY2(m_sim->startControl(m_folder->path()), qPrintable(m_sim->errorString()));
+    QVERIFY(openPort());
+    // Product link: a volatile wiper write to the ISL22343 and a changed bridge register.
+    exchange(registerWrite(0xA2, 0x10, bytesSim("C0")) + registerWrite(0xA2, 0x00, bytesSim("77")), 0);
+    exchange(bytesSim("57070A50"), 0);
+    QCOMPARE(exchange(registerRead(0xA2, 0x00, 1), 1), bytesSim("77"));
+    QCOMPARE(exchange(bytesSim("520750"), 1), bytesSim("0A"));
+    // Control link: volatile I/O control on the DS4520, a volatile wiper on the X95840.
+    QVERIFY(m_sim->writeControlMemory(0, 0xA0, 0xF4, bytesSim("01")));
+    QVERIFY(m_sim->writeControlMemory(0, 0xA0, 0xF2, bytesSim("0F00")));
+    QCOMPARE(m_sim->readControlMemory(0, 0xA0, 0xF2, 2), bytesSim("0F00"));
+
+    m_sim->powerCycle();
+    QCOMPARE(m_sim->readMemory(0, 0xA2, 0, 1), bytesSim("10"));
+    QCOMPARE(exchange(registerRead(0xA2, 0x10, 1), 1), bytesSim("00"));
+    QCOMPARE(exchange(bytesSim("520750"), 1), bytesSim("13")); // the reset value
+    QCOMPARE(m_sim->readControlMemory(0, 0xA0, 0xF2, 2), bytesSim("FF01"));
+    QCOMPARE(m_sim->readControlMemory(0, 0xA0, 0, 2), bytesSim("C0C1"));
+}
+
+void tst_ProductSim::controlLink_gpioInputsAndFaultsWhileRunning()
+{
+    QVERIFY2(m_sim->loadImageData(controlAndBluetoothImage()), qPrintable(m_sim->errorString()));
+    QVERIFY2(m_sim->startControl(m_folder->path()), qPrintable(m_sim->errorString()));
+    QSerialPort control(m_sim->controlLinkPath());
+    control.setBaudRate(QSerialPort::Baud9600);
+    QVERIFY(control.open(QIODevice::ReadWrite));
+    const auto receive = [&](int count) {
+        QByteArray reply;
+        while (reply.size() < count && (control.bytesAvailable() > 0 || control.waitForReadyRead(ReplyWaitMs)))
+            reply += control.read(count - reply.size());
+        return reply;
+    };
+    QCOMPARE(receive(2), QByteArray("OK"));
+    const auto gpioRead = [&] {
+        control.write(bytesSim("4950"));
+        return receive(1);
+    };
+    // Every pin an input, as the remote control sets the bridge up.
+    control.write(bytesSim("570255035550"));
+    QCOMPARE(gpioRead(), bytesSim("FF"));
+    m_sim->setControlGpioInputs(0x3F);
+    QCOMPARE(m_sim->controlGpioPins(), quint8(0x3F));
+    QCOMPARE(gpioRead(), bytesSim("3F"));
+    m_sim->setControlGpioInputs(0xBF);
+    QCOMPARE(gpioRead(), bytesSim("BF"));
+    // A reply fault on the control link: the one-byte reply loses its byte; the next comes.
+    m_sim->injectControlFault(SimFaults::Spec{ProductSim::Drop, 0, -1, -1});
+    control.write(bytesSim("4950"));
+    QVERIFY(!control.waitForReadyRead(QuietMs));
+    QCOMPARE(gpioRead(), bytesSim("BF"));
+    // The product link's bridge is not touched.
+    QCOMPARE(m_sim->gpioPins(), quint8(0xFF));
 }
 
 void tst_ProductSim::controlLink_withoutPort_isRefused()

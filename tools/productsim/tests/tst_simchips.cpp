@@ -55,6 +55,8 @@ private slots:
     void imageEntry_loadsOverNewChipAndRoundTrips();
     void ds4520Status_readsPinsWhereInputsAllow_data();
     void ds4520Status_readsPinsWhereInputsAllow();
+    void powerCycle_reloadsWhatChipKeeps_data();
+    void powerCycle_reloadsWhatChipKeeps();
 };
 
 void tst_SimChips::transfers_changeRegistersAndImage_data()
@@ -87,6 +89,16 @@ void tst_SimChips::transfers_changeRegistersAndImage_data()
     QTest::newRow("ISL22343 EEPROM, ACR and past the memory")
         << "ISL22343" << "S 05 AB P S 05 SR ? P S 10 80 P S 10 SR ? P S 0F SR ? P"
         << bytesChips("AB8000") << bytesChips("40404040");
+    // The ISL22343 keeps VOL and SHDN of its access control register, nothing else.
+    QTest::newRow("ISL22343 ACR keeps VOL and SHDN")
+        << "ISL22343" << "S 10 C0 P S 10 SR ? P S 10 40 P S 10 SR ? P S 10 3F P S 10 SR ? P"
+        << bytesChips("C04000") << bytesChips("40404040");
+    QTest::newRow("ISL22343 volatile wiper write, IVR read with VOL clear")
+        << "ISL22343" << "S 10 C0 P S 01 55 P S 01 SR ? P S 10 40 P S 01 SR ? P"
+        << bytesChips("5540") << bytesChips("40554040");
+    // The X95840 keeps VOL only.
+    QTest::newRow("X95840 ACR keeps VOL only")
+        << "X95840" << "S 08 C0 P S 08 SR ? P" << bytesChips("80") << bytesChips("80808080");
     QTest::newRow("X95840 volatile wiper write keeps the IVR")
         << "X95840" << "S 08 80 P S 01 55 P S 01 SR ? P S 08 00 P S 01 SR ? P"
         << bytesChips("5580") << bytesChips("80558080");
@@ -169,6 +181,52 @@ void tst_SimChips::ds4520Status_readsPinsWhereInputsAllow()
     const QJsonObject json{{QStringLiteral("inputs"), QString::fromLatin1(inputs.toHex())}};
     QVERIFY2(chip->fromJson(json, &error), qPrintable(error));
     QTEST(run(*chip, QStringLiteral("S F2 %1 P S F8 SR ? ? P").arg(ioControl)), "status");
+}
+
+void tst_SimChips::powerCycle_reloadsWhatChipKeeps_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("readBack"); // run after the power cycle
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QByteArray>("image"); // bytes 0-3 after the power cycle
+
+    // DS4520: configuration bit 0 keeps writes to F0h-F3h out of the EEPROM.
+    QTest::newRow("DS4520 volatile I/O control")
+        << "DS4520" << "S F4 01 P S F2 0F 00 P S F2 SR ? ? P" << bytesChips("0F00")
+        << "S F2 SR ? ? P" << bytesChips("FF01") << bytesChips("FFFFFFFF");
+    QTest::newRow("DS4520 stored I/O control")
+        << "DS4520" << "S F4 00 P S F2 0F 00 P S F2 SR ? ? P" << bytesChips("0F00")
+        << "S F2 SR ? ? P" << bytesChips("0F00") << bytesChips("FFFFFFFF");
+    QTest::newRow("DS4520 pull-ups and status follow the live registers")
+        << "DS4520" << "S F4 01 P S F0 7F 00 3C 00 P S F0 SR ? ? P S F8 SR ? P" << bytesChips("7F003C")
+        << "S F0 SR ? ? P S F8 SR ? P" << bytesChips("FF01FF") << bytesChips("FFFFFFFF");
+    QTest::newRow("DS4520 configuration register stays")
+        << "DS4520" << "S F4 01 P S F4 SR ? P" << bytesChips("01") << "S F4 SR ? P" << bytesChips("01")
+        << bytesChips("FFFFFFFF");
+    // The IVR pots: wipers take their IVRs, the access control register clears.
+    QTest::newRow("ISL22343 volatile wiper")
+        << "ISL22343" << "S 10 C0 P S 02 11 P S 02 SR ? P" << bytesChips("11")
+        << "S 10 SR ? P S 02 SR ? P" << bytesChips("0040") << bytesChips("40404040");
+    QTest::newRow("ISL22343 stored wiper")
+        << "ISL22343" << "S 10 40 P S 02 11 P S 10 C0 P S 02 22 P S 02 SR ? P" << bytesChips("22")
+        << "S 02 SR ? P" << bytesChips("11") << bytesChips("40401140");
+    // The instruction pots: an RDAC write is lost, the wipers take the EEPROM's values.
+    QTest::newRow("AD5144A RDAC write")
+        << "AD5144A" << "S 11 20 P" << QByteArray() << "" << QByteArray() << bytesChips("80808080");
+}
+
+void tst_SimChips::powerCycle_reloadsWhatChipKeeps()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, script);
+    QFETCH(QString, readBack);
+    auto chip = makeChip(type);
+    QTEST(run(*chip, script), "before");
+    chip->powerCycle();
+    QTEST(run(*chip, readBack), "after");
+    QTEST(chip->peek(0, 4), "image");
 }
 
 CORVANE_TEST_MAIN(tst_SimChips)

@@ -315,12 +315,6 @@ class Va40002v2 : public StandInProduct
     Q_OBJECT
 };
 
-// va41001
-class Va41001 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vch3001
 class Vch3001 : public StandInProduct
 {

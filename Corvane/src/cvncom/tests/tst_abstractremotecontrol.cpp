@@ -468,10 +468,11 @@ void tst_AbstractRemoteControl::verifyMismatch_logsFailureLine_data()
     QTest::newRow("both I/O control registers")
         << "7F 7F" << Ds4520 << 0xA0 << bytesRemote("FFFFFF01")
         << "Verify failed on DEVICE A0! IOCtrl 0: Write=FF Read=7F IOCtrl 1: Write=FF Read=7F";
-    // The potentiometers keep only the volatile bit of their access control register.
+    // The potentiometers keep only some bits of their access control register (VOL, and on
+    // the ISL22343 SHDN).
     QTest::newRow("ISL22343 access control, one digit")
-        << "FF 01" << Isl22343Configuration << 0xA2 << bytesRemote("40")
-        << "Verify failed on DEVICE A2! Configuration: Write=40 Read=0";
+        << "FF 01" << Isl22343Configuration << 0xA2 << bytesRemote("20")
+        << "Verify failed on DEVICE A2! Configuration: Write=20 Read=0";
     QTest::newRow("X95840 access control, one digit each")
         << "FF 01" << X95840Configuration << 0x50 << bytesRemote("0C")
         << "Verify failed on DEVICE 50! Configuration: Write=C Read=0";

@@ -28,6 +28,9 @@ private slots:
     void pixMap_otherKeysReachParent();
     void scrollableBox_titleRow();
     void scrollableBox_contentsAppearWithLayout();
+    void scrollableBox_titleSetLater();
+    void controlPictures_inResources_data();
+    void controlPictures_inResources();
 
 private:
     static QList<QCheckBox *> boxes(ModStatusWidget &widget);
@@ -190,6 +193,53 @@ void tst_DisplayWidgets::scrollableBox_contentsAppearWithLayout()
     QCOMPARE(area->widget(), content);
     QCOMPARE(content->layout(), layout);
     QVERIFY(content->isAncestorOf(child));
+}
+
+void tst_DisplayWidgets::scrollableBox_titleSetLater()
+{
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(new QLabel(QStringLiteral("row")));
+    ScrollableGroupBox box(nullptr, QString(), layout);
+    auto *label = box.findChild<QLabel *>(QStringLiteral("titleLabel"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    box.setTitle(QStringLiteral("Legend Assignments"));
+    QCOMPARE(label->text(), QStringLiteral("Legend Assignments"));
+    QVERIFY(label->isVisible());
+    QCOMPARE(box.layout()->indexOf(label), 0);
+    // Laid out above the contents, not over them.
+    auto *area = box.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+    QTRY_VERIFY(label->geometry().bottom() <= area->geometry().top());
+
+    box.setTitle(QStringLiteral("Other"));
+    QCOMPARE(box.layout()->indexOf(label), 0);
+    QCOMPARE(box.layout()->count(), 2);
+    box.setTitle(QString());
+    QVERIFY(label->isHidden());
+}
+
+void tst_DisplayWidgets::controlPictures_inResources_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *colour : {"white", "blue", "red", "green"}) {
+        for (const char *position : {"up", "down", "center"}) {
+            const QString name = QString::fromLatin1(colour) + QString::fromLatin1(position);
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+    for (const char *name : {"rxknob", "voxknob", "icsknob", "txknob", "greenled"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_DisplayWidgets::controlPictures_inResources()
+{
+    QFETCH(QString, name);
+    const QImage picture(QStringLiteral(":/images/") + name);
+    QVERIFY(!picture.isNull());
+    // Drawn on a transparent ground: the panel's picture shows around them.
+    QVERIFY(picture.hasAlphaChannel());
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
 }
 
 CORVANE_TEST_MAIN(tst_DisplayWidgets)

@@ -39,3 +39,13 @@ void ScrollableGroupBox::setLayout(QLayout *layout)
     m_scrollableWidget->setLayout(layout);
     m_scrollArea->setWidget(m_scrollableWidget);
 }
+
+void ScrollableGroupBox::setTitle(const QString &title)
+{
+    m_titleLabel->setText(title);
+    // A box made without a title has no title row yet.
+    auto *mainLayout = qobject_cast<QVBoxLayout *>(QWidget::layout());
+    if (mainLayout && mainLayout->indexOf(m_titleLabel) < 0)
+        mainLayout->insertWidget(0, m_titleLabel);
+    m_titleLabel->setVisible(!title.isEmpty());
+}

@@ -19,6 +19,8 @@ public:
 
     // Gives the contents their layout; hides QWidget::setLayout on purpose.
     void setLayout(QLayout *layout);
+    // Shows the title row above the contents (hidden again when the title is empty).
+    void setTitle(const QString &title);
 
 private:
     QWidget *m_scrollableWidget = nullptr;

@@ -14,6 +14,7 @@
 #include "productsmodel.h"
 #include "productstreemodel.h"
 #include "rtsfile.h"
+#include "simulatedunit.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39002.h"
@@ -35,11 +36,7 @@ constexpr int Va39002ConnectIntervalMs = 200;
 constexpr int Va39002ResponseTimeoutMs = 1000;
 constexpr int Va39002WaitMs = 120000;
 
-struct Va39002Deleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using ProductPtr = std::unique_ptr<CvnProduct, Va39002Deleter>;
+using ProductPtr = CorvaneTest::SimulatedProduct;
 
 QString va39002Image(int revision)
 {
@@ -137,15 +134,8 @@ ProductPtr tst_Va39002Sim::identify(int revision, const QString &className)
     m_com->comOpen(Va39002Port);
     if (!QTest::qWaitFor([&model] { return !model.isEmpty(); }, Va39002WaitMs))
         return nullptr;
-    const int version = ProductsModel::instance()->hardwareConfiguration(model, build);
-    ProductsTreeModel tree;
-    tree.refresh();
-    const ProductCatalogueEntry *found = nullptr;
-    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
-        if (QString::fromUtf8(entry.modelCode) == model && entry.hardwareVersion == version)
-            found = &entry;
-    }
-    if (model != QLatin1String("VA39-002") || version != revision || !found
+    const ProductCatalogueEntry *found = CorvaneTest::catalogueEntryFor(model, build);
+    if (model != QLatin1String("VA39-002") || !found || found->hardwareVersion != revision
         || QString::fromLatin1(found->className) != className)
         return nullptr;
     ProductPtr product(CvnProduct::createProduct(found->className));
@@ -160,13 +150,7 @@ ProductPtr tst_Va39002Sim::identify(int revision, const QString &className)
 // The images hold erased user memory; a unit leaves the factory with the default configuration.
 void tst_Va39002Sim::programDefaults(CvnProduct *product)
 {
-    const DeviceCommandList setup = product->productInterface->initializeMasterBusController();
-    QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
-    m_com->executeDeviceCommands(setup, false);
-    QVERIFY(finished.wait(Va39002WaitMs));
-    qDeleteAll(setup);
-    product->model->newFile();
-    product->writeProduct();
+    QVERIFY(CorvaneTest::programFactoryDefaults(m_com.get(), product, Va39002WaitMs));
 }
 
 void tst_Va39002Sim::identify_readEditWriteReadBack_data()

@@ -6,7 +6,7 @@ The product is read from a product description (JSON: "product", and "pictures" 
 names, the caption, the legends the product does not use and whether to draw the icons; a
 product with another face gives its "plate": size, legend columns and lines, legend places,
 knobs and where its names go, and its setup and main pictures as {"file", "size"}, a ".jpg" file
-being written as JPEG); the drawings are PostScript written here and rasterised by Ghostscript
+being written as JPEG; "more" lists further pictures of the plate as {"file", "size"}); the drawings are PostScript written here and rasterised by Ghostscript
 (gs on PATH):
 
     make_pictures.py [description] [output folder]
@@ -250,6 +250,10 @@ def main(description_file=DEFAULT_DESCRIPTION, out_dir=None):
             continue
         small = plate.replace('0 H translate 1 -1 scale', '0 H %s mul translate %s dup neg scale' % (scale, scale))
         render(small, round(WIDTH * scale), round(HEIGHT * scale), os.path.join(images, entry), False)
+    for entry in pictures.get('more', []):
+        width, height = entry['size']
+        render(fitted(plate, plate_w, plate_h, width, height), width, height,
+               os.path.join(images, entry['file']), False)
     if pictures.get('icons', False):
         icons = os.path.join(out_dir, 'icons')
         os.makedirs(icons, exist_ok=True)

@@ -1,0 +1,245 @@
+#include "va41001.h"
+
+#include "alertspanel.h"
+#include "consolewidget.h"
+#include "cvnbuttonlegend.h"
+#include "cvnoptions.h"
+#include "cvnproductwidgets.h"
+#include "logger.h"
+#include "setupsectionpanel.h"
+#include "va39001labelfitter.h"
+#include "va41001frontpanel.h"
+#include "va41001model.h"
+#include "va41001panels.h"
+#include "va41001remotecontrol.h"
+#include "va41001widgets.h"
+#include "vled.h"
+
+#include <QAction>
+#include <QGraphicsTextItem>
+#include <QVBoxLayout>
+
+namespace {
+
+// The product's last reported states, shared by every VA41-001 of the program.
+bool va41001CallActive = false;
+bool va41001TxActive = false;
+
+const QString Va41001NoLegend = QStringLiteral("----");
+const QString Va41001ActiveColour = QStringLiteral("#79FF79");
+const QString Va41001IdleColour = QStringLiteral("white");
+
+} // namespace
+
+Va41001::Va41001() = default;
+
+Va41001::~Va41001()
+{
+    // Closed and gone before the model it works on.
+    delete m_remoteControl;
+    m_remoteControl = nullptr;
+}
+
+CvnProduct *Va41001::create()
+{
+    auto *product = new Va41001;
+    product->afterCreated();
+    return product;
+}
+
+void Va41001::createModel()
+{
+    model = new Va41001Model(this);
+}
+
+void Va41001::createWidgets()
+{
+    widgets = new Va41001Widgets(model, this);
+}
+
+void Va41001::createPanel(const int &index)
+{
+    SectionPanel *panel = nullptr;
+    switch (index) {
+    case SetupPanelId:
+        panel = new Setup1SectionPanel(widgets);
+        break;
+    case SetupControlPanelId: {
+        auto *setup = new SetupSectionPanel(widgets, QStringLiteral("setupcontrolpanel"));
+        setup->setTitle(QStringLiteral("Corvane Setup - Product Control"));
+        setup->setRenderingPixMapName(QStringLiteral(":/images/%1 ProductControl").arg(model->productModel()));
+        panel = setup;
+        break;
+    }
+    case VirtualFrontPanelId:
+        panel = new Va41001FrontPanel(widgets);
+        break;
+    case Va41001SideTonesPanelId:
+        panel = new Va41001SideTonesPanel(widgets);
+        break;
+    case Va41001PinConfigPanelId:
+        panel = new Va41001PinConfigPanel(widgets);
+        break;
+    case Va41001VoxPanelId:
+        panel = new Va41001VoxPanel(widgets);
+        break;
+    case Va41001ConnectorMapPanelId:
+        panel = new Va41001ConnectorMapPanel(widgets);
+        break;
+    default:
+        // The VA39-002's panels, one place further on.
+        Va39002::createPanel(index - 1);
+        return;
+    }
+    Va39001LabelFitter::install(panel);
+    addPanel(panel);
+}
+
+int Va41001::panelCount()
+{
+    return Va41001PanelCount;
+}
+
+bool Va41001::isProgrammable()
+{
+    return true;
+}
+
+AlertsPanel *Va41001::alertsPanel() const
+{
+    return qobject_cast<AlertsPanel *>(panels.value(Va41001AlertsPanelId));
+}
+
+FrontPanel *Va41001::frontPanel() const
+{
+    return qobject_cast<FrontPanel *>(panels.value(VirtualFrontPanelId));
+}
+
+Va41001FrontPanel *Va41001::virtualFrontPanel() const
+{
+    return qobject_cast<Va41001FrontPanel *>(frontPanel());
+}
+
+Va41001RemoteControl *Va41001::remoteControl() const
+{
+    return m_remoteControl;
+}
+
+void Va41001::afterCreated()
+{
+    Va39002::afterCreated();
+    m_remoteControl = new Va41001RemoteControl(model, this);
+    connect(m_remoteControl, &Va41001RemoteControl::callActive, this, &Va41001::onCallActive);
+    connect(m_remoteControl, &Va41001RemoteControl::txActive, this, &Va41001::onTxActive);
+
+    Va41001FrontPanel *front = virtualFrontPanel();
+    if (!front)
+        return;
+    front->enableRemoteControlAction->setText(
+        m_remoteControl->portNumber() != 0 ? tr("Enable Product Control on %1").arg(m_remoteControl->portName())
+                                           : tr("Set Product Control Port in Options menu."));
+    ConsoleWidget *console = m_remoteControl->consoleWidget();
+    console->hide();
+    front->mainLayout->addWidget(console);
+
+    connect(front->enableRemoteControlAction, &QAction::triggered, this, &Va41001::enableRemoteControlTriggered);
+    connect(front->programPowerUpSettingsAction, &QAction::triggered, m_remoteControl,
+            &AbstractRemoteControl::writeSettingsToNonVolatileMemory);
+    connect(front->readPowerUpSettingsAction, &QAction::triggered, m_remoteControl,
+            &AbstractRemoteControl::readSettingsFromNonVolatileMemory);
+    connect(front->programCurrentSettingsAction, &QAction::triggered, m_remoteControl,
+            &AbstractRemoteControl::writeSettingsToVolatileMemory);
+    connect(front->readCurrentSettingsAction, &QAction::triggered, m_remoteControl,
+            &AbstractRemoteControl::readSettingsFromVolatileMemory);
+}
+
+void Va41001::enableRemoteControlTriggered()
+{
+    Va41001FrontPanel *front = virtualFrontPanel();
+    if (!front || !m_remoteControl)
+        return;
+    const QString port = m_remoteControl->portName();
+    if (m_remoteControl->isOpen()) {
+        front->linkLed->setChecked(false);
+        for (QAction *action : front->settingsActions())
+            action->setEnabled(false);
+        m_remoteControl->close();
+        front->enableRemoteControlAction->setText(tr("Enable Remote Control on %1").arg(port));
+        m_remoteControl->consoleWidget()->hide();
+        return;
+    }
+    if (!m_remoteControl->open())
+        return;
+    front->linkLed->setChecked(true);
+    for (QAction *action : front->settingsActions())
+        action->setEnabled(true);
+    if (g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser))
+        m_remoteControl->consoleWidget()->show();
+    front->enableRemoteControlAction->setText(tr("Close Remote Control on %1").arg(port));
+}
+
+void Va41001::onCallActive(bool active)
+{
+    if (active == va41001CallActive)
+        return;
+    va41001CallActive = active;
+    showActiveState(CallLegendRow, active);
+}
+
+void Va41001::onTxActive(bool active)
+{
+    if (active == va41001TxActive)
+        return;
+    va41001TxActive = active;
+    showActiveState(TxLegendRow, active);
+}
+
+void Va41001::showActiveState(const int &row, const bool &active)
+{
+    auto *legend = widgets ? qobject_cast<CvnButtonLegend *>(widgets->widget(row)) : nullptr;
+    if (!legend || !legend->textItem)
+        return;
+    const QString text = legend->text();
+    const QString style = text == Va41001NoLegend
+        ? QString()
+        : QStringLiteral("font: bold 17px; color: %1; text-decoration: none;")
+              .arg(active ? Va41001ActiveColour : Va41001IdleColour);
+    legend->textItem->setHtml(QStringLiteral("<a href='btn' style='%2'>%1</a>").arg(text.toHtmlEscaped(), style));
+}
+
+void Va41001::onWidgetValueChanged(const int &row)
+{
+    if (row < Va41001Model::RxVolumeKnobRow || row > Va41001Model::LastToggleSwitchRow) {
+        Va39002::onWidgetValueChanged(row);
+        return;
+    }
+    LOG_DEBUG() << "Va41001::onWidgetValueChanged row=" << row;
+    if (m_remoteControl)
+        m_remoteControl->onRowChanged(row);
+}
+
+bool Va41001::afterRead()
+{
+    if (m_remoteControl)
+        m_remoteControl->readAll(true);
+    return Va39002::afterRead();
+}
+
+bool Va41001::afterWrite()
+{
+    if (m_remoteControl)
+        m_remoteControl->writeAll(true);
+    return true;
+}
+
+void Va41001::writeVirtualPanelSettingsToNonVolatileMemory()
+{
+    m_remoteControl->logInfo(QStringLiteral("Writing VA41-001 Power On Settings..."));
+    m_remoteControl->writeAll(false);
+}
+
+void Va41001::readVirtualPanelSettingsFromNonVolatileMemory()
+{
+    m_remoteControl->logInfo(QStringLiteral("Reading VA41-001 Power On Settings..."));
+    m_remoteControl->readAll(false);
+}
