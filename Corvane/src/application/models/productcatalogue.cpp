@@ -7,6 +7,8 @@
 #include "va39002.h"
 #include "va39002v2.h"
 #include "va39060.h"
+#include "va40002.h"
+#include "va40002v2.h"
 #include "va41001.h"
 
 #include <QHash>

@@ -305,16 +305,6 @@ class Va39092 : public StandInProduct
     Q_OBJECT
 };
 
-// va40002
-class Va40002 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va40002v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vch3001
 class Vch3001 : public StandInProduct
 {

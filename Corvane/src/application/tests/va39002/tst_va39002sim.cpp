@@ -1,42 +1,20 @@
 // A simulated VA39-002 of each board revision as the program meets it: identified from its
 // header through the catalogue, then read, edited, written with verify and read back, with the
 // J1 pin 1/20 choice going out on the two select pins and coming back from them.
-#include "cvncom.h"
-#include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "device.h"
 #include "identityproxyfield.h"
-#include "productcatalogue.h"
-#include "productdataheader.h"
-#include "productinterface.h"
-#include "productsfile.h"
-#include "productsim.h"
-#include "productsmodel.h"
-#include "productstreemodel.h"
-#include "rtsfile.h"
 #include "simulatedunit.h"
-#include "stagedfiles.h"
 #include "testmain.h"
 #include "va39002.h"
 #include "va39002model.h"
 #include "va39002modelv2.h"
-#include "vcore.h"
-
-#include <QDir>
-#include <QProgressBar>
-#include <QSignalSpy>
-#include <QStatusBar>
 
 #include <memory>
 
 namespace {
 
 constexpr int Va39002Port = 9;
-constexpr int Va39002ConnectIntervalMs = 200;
-constexpr int Va39002ResponseTimeoutMs = 1000;
-constexpr int Va39002WaitMs = 120000;
-
-using ProductPtr = CorvaneTest::SimulatedProduct;
 
 QString va39002Image(int revision)
 {
@@ -69,88 +47,31 @@ private slots:
     void identify_readEditWriteReadBack();
 
 private:
-    ProductPtr identify(int revision, const QString &className);
-    void programDefaults(CvnProduct *product);
-    QString status() const { return m_status->currentMessage(); }
-
-    std::unique_ptr<ProductSim> m_sim;
-    std::unique_ptr<CvnCom> m_com;
-    std::unique_ptr<QStatusBar> m_status;
-    std::unique_ptr<QProgressBar> m_progress;
+    std::unique_ptr<SimulatedUnit> m_unit;
 };
 
 void tst_Va39002Sim::initTestCase()
 {
-    for (const char *file : {"products/va39001/va39001.dat", "products/va39001/va39001-v2.dat",
-                             "corvanedat/legendsconvert.dat", "corvanedat/products.dat"})
-        QVERIFY2(StagedFiles::install(QString::fromLatin1(file)), file);
-    g_cvnOptions = new CvnOptions(QStringList(), this);
-    g_cvnOptions->setShowMessages(false);
-    RtsFile::instance()->openFiles();
-    // The product definitions are read from the working folder, as the run script sets it.
-    QDir::setCurrent(VCore::programFolder());
-    ProductsFile::instance();
+    QVERIFY(SimulatedUnit::setUpProgram(
+        this, {QStringLiteral("products/va39001/va39001.dat"),
+         QStringLiteral("products/va39001/va39001-v2.dat"),
+         QStringLiteral("corvanedat/legendsconvert.dat"),
+         QStringLiteral("corvanedat/products.dat")}));
 }
 
 void tst_Va39002Sim::cleanupTestCase()
 {
-    ProductsFile::destroyInstance();
-    ProductsModel::destroyInstance();
+    SimulatedUnit::tearDownProgram();
 }
 
 void tst_Va39002Sim::init()
 {
-    m_sim = std::make_unique<ProductSim>();
-    m_com = std::make_unique<CvnCom>();
-    m_com->setConnectInterval(Va39002ConnectIntervalMs);
-    m_com->setResponseTimeout(Va39002ResponseTimeoutMs);
-    g_cvnCom = m_com.get();
-    m_status = std::make_unique<QStatusBar>();
-    m_progress = std::make_unique<QProgressBar>();
+    m_unit = std::make_unique<SimulatedUnit>();
 }
 
 void tst_Va39002Sim::cleanup()
 {
-    g_cvnCom = nullptr;
-    m_com.reset();
-    m_sim.reset();
-    m_status.reset();
-    m_progress.reset();
-}
-
-// Connects to the unit and makes the product its header names, as the program does.
-ProductPtr tst_Va39002Sim::identify(int revision, const QString &className)
-{
-    if (!m_sim->loadImage(va39002Image(revision)) || !m_sim->start(VCore::programFolder(), Va39002Port)) {
-        qWarning() << m_sim->errorString();
-        return nullptr;
-    }
-    QString model;
-    QString build;
-    connect(m_com.get(), &CvnCom::connectionOpened, this, [&](const ProductDataHeader &header) {
-        model = header.model();
-        build = header.buildConfiguration();
-    });
-    m_com->comOpen(Va39002Port);
-    if (!QTest::qWaitFor([&model] { return !model.isEmpty(); }, Va39002WaitMs))
-        return nullptr;
-    const ProductCatalogueEntry *found = CorvaneTest::catalogueEntryFor(model, build);
-    if (model != QLatin1String("VA39-002") || !found || found->hardwareVersion != revision
-        || QString::fromLatin1(found->className) != className)
-        return nullptr;
-    ProductPtr product(CvnProduct::createProduct(found->className));
-    if (product) {
-        product->statusBar = m_status.get();
-        product->progressBar = m_progress.get();
-        product->setConnected(true);
-    }
-    return product;
-}
-
-// The images hold erased user memory; a unit leaves the factory with the default configuration.
-void tst_Va39002Sim::programDefaults(CvnProduct *product)
-{
-    QVERIFY(CorvaneTest::programFactoryDefaults(m_com.get(), product, Va39002WaitMs));
+    m_unit.reset();
 }
 
 void tst_Va39002Sim::identify_readEditWriteReadBack_data()
@@ -168,9 +89,9 @@ void tst_Va39002Sim::identify_readEditWriteReadBack()
     QFETCH(QString, className);
     QFETCH(int, delivery);
     // Connecting and the factory defaults go fast; the road itself at the case's pace.
-    m_sim->setDelivery(ProductSim::Fast);
-    m_sim->setSeed(quint32(revision));
-    ProductPtr product = identify(revision, className);
+    QCOMPARE(m_unit->identify(va39002Image(revision), Va39002Port, quint32(revision)),
+             QStringLiteral("VA39-002 %1 %2").arg(revision).arg(className));
+    SimulatedUnit::ProductPtr product = m_unit->connectedProduct(className);
     QVERIFY(product);
     QCOMPARE(QString::fromLatin1(product->metaObject()->className()), className);
     QCOMPARE(bool(qobject_cast<Va39002Modelv2 *>(product->model)), revision == 2);
@@ -186,42 +107,37 @@ void tst_Va39002Sim::identify_readEditWriteReadBack()
         }
         QCOMPARE(copies, 30);
     }
-    programDefaults(product.get());
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(selectPins(*m_sim), qMakePair(1, 0));
-    m_sim->setDelivery(ProductSim::Delivery(delivery));
+    QVERIFY(m_unit->programDefaults(product.get()));
+    QCOMPARE(selectPins(m_unit->sim()), qMakePair(1, 0));
+    m_unit->sim().setDelivery(ProductSim::Delivery(delivery));
 
     product->readProduct();
-    QCOMPARE(status(), QStringLiteral("Finished reading data from the VA39-002."));
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA39-002."));
     QCOMPARE(product->model->data(product->model->index(Va39002Model::J1Pin20Row, 0), Qt::EditRole).toInt(), 0);
     QVERIFY(!product->isModified());
 
-    QAbstractItemModel *model = product->model;
-    QVERIFY(model->setData(model->index(Va39002Model::J1Pin20Row, 0), 1, Qt::EditRole));
-    QVERIFY(model->setData(model->index(10, 0), QStringLiteral("NAV3"), Qt::EditRole));
+    QAbstractItemModel *values = product->model;
+    QVERIFY(values->setData(values->index(Va39002Model::J1Pin20Row, 0), 1, Qt::EditRole));
+    QVERIFY(values->setData(values->index(10, 0), QStringLiteral("NAV3"), Qt::EditRole));
     product->writeProduct();
-    QCOMPARE(status(), QStringLiteral("Finished writing data to the VA39-002!"));
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA39-002!"));
     QVERIFY(!product->isModified());
-    QCOMPARE(selectPins(*m_sim), qMakePair(0, 1));
+    QCOMPARE(selectPins(m_unit->sim()), qMakePair(0, 1));
     if (revision == 1) {
         // Buttons 9 and 19 keep their places and are written blank.
-        QCOMPARE(m_sim->readMemory(1, 0xA8, 0x20, 4), QByteArray::fromHex("2D2D2D2D"));
-        QCOMPARE(m_sim->readMemory(1, 0xAA, 0x08, 4), QByteArray::fromHex("2D2D2D2D"));
-        QCOMPARE(m_sim->readMemory(1, 0xA8, 0x24, 4), QByteArray("NAV3"));
+        QCOMPARE(m_unit->sim().readMemory(1, 0xA8, 0x20, 4), QByteArray::fromHex("2D2D2D2D"));
+        QCOMPARE(m_unit->sim().readMemory(1, 0xAA, 0x08, 4), QByteArray::fromHex("2D2D2D2D"));
+        QCOMPARE(m_unit->sim().readMemory(1, 0xA8, 0x24, 4), QByteArray("NAV3"));
     } else {
         // Legend 10 sits where the VA39-001 keeps legend 9.
-        QCOMPARE(m_sim->readMemory(1, 0xA8, 0x20, 4), QByteArray("NAV3"));
+        QCOMPARE(m_unit->sim().readMemory(1, 0xA8, 0x20, 4), QByteArray("NAV3"));
     }
 
     // A fresh object knows nothing of the edit: the choice comes back from the select pins.
-    ProductPtr fresh(CvnProduct::createProduct(className.toLatin1().constData()));
+    SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(className);
     QVERIFY(fresh);
-    fresh->statusBar = m_status.get();
-    fresh->progressBar = m_progress.get();
-    fresh->setConnected(true);
     fresh->readProduct();
-    QCOMPARE(status(), QStringLiteral("Finished reading data from the VA39-002."));
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA39-002."));
     QCOMPARE(fresh->model->data(fresh->model->index(Va39002Model::J1Pin20Row, 0), Qt::EditRole).toInt(), 1);
     QCOMPARE(fresh->model->data(fresh->model->index(10, 0), Qt::EditRole).toString(), QStringLiteral("NAV3"));
     fresh->setConnected(false);

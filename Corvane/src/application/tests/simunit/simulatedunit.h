@@ -1,0 +1,183 @@
+#pragma once
+
+// What the product tests against a simulated unit share: the product link set up as the program
+// sets it, the unit identified from its data header through the products list and the catalogue,
+// products made and connected as the program makes them, and the factory defaults written into an
+// image of erased user memory. Header only: its users link the program's classes, the simulator
+// and the product link.
+
+#include "cvncom.h"
+#include "cvnmodel.h"
+#include "cvnoptions.h"
+#include "cvnproduct.h"
+#include "productcatalogue.h"
+#include "productdataheader.h"
+#include "productinterface.h"
+#include "productsfile.h"
+#include "productsim.h"
+#include "productsmodel.h"
+#include "productstreemodel.h"
+#include "rtsfile.h"
+#include "stagedfiles.h"
+#include "vcore.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+namespace CorvaneTest {
+
+struct ProductDestroyer
+{
+    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
+};
+using SimulatedProduct = std::unique_ptr<CvnProduct, ProductDestroyer>;
+
+// The catalogue entry of a header's model code and of the hardware configuration its build
+// configuration stands for, as the program looks it up; null when there is none.
+inline const ProductCatalogueEntry *catalogueEntryFor(const QString &model, const QString &build)
+{
+    const int version = ProductsModel::instance()->hardwareConfiguration(model, build);
+    ProductsTreeModel tree;
+    tree.refresh();
+    const ProductCatalogueEntry *found = nullptr;
+    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
+        if (QString::fromUtf8(entry.modelCode) == model && entry.hardwareVersion == version)
+            found = &entry;
+    }
+    return found;
+}
+
+// An erased unit leaves the factory with the default configuration: the bus master set up,
+// then the program's defaults written. False when the set-up got no answer in time.
+inline bool programFactoryDefaults(CvnCom *com, CvnProduct *product, int waitMs)
+{
+    const DeviceCommandList setup = product->productInterface->initializeMasterBusController();
+    QSignalSpy finished(com, &CvnCom::commandsFinished);
+    com->executeDeviceCommands(setup, false);
+    const bool answered = finished.wait(waitMs);
+    qDeleteAll(setup);
+    if (!answered)
+        return false;
+    product->model->newFile();
+    product->writeProduct();
+    return true;
+}
+
+} // namespace CorvaneTest
+
+class SimulatedUnit
+{
+public:
+    static constexpr int ConnectIntervalMs = 200;
+    static constexpr int ResponseTimeoutMs = 1000;
+    static constexpr int WaitMs = 120000;
+
+    using ProductPtr = CorvaneTest::SimulatedProduct;
+
+    // The link the products use (g_cvnCom) until this object goes.
+    SimulatedUnit()
+        : m_sim(std::make_unique<ProductSim>()), m_com(std::make_unique<CvnCom>()),
+          m_status(std::make_unique<QStatusBar>()), m_progress(std::make_unique<QProgressBar>())
+    {
+        m_com->setConnectInterval(ConnectIntervalMs);
+        m_com->setResponseTimeout(ResponseTimeoutMs);
+        g_cvnCom = m_com.get();
+    }
+
+    ~SimulatedUnit()
+    {
+        g_cvnCom = nullptr;
+        m_com.reset();
+        m_sim.reset();
+    }
+
+    // The program's set-up for a test class: the installed files it names copied into the test's
+    // program folder, options that show no boxes, the radios and the products list. False when a
+    // file is missing.
+    static bool setUpProgram(QObject *owner, const QStringList &files)
+    {
+        for (const QString &file : files) {
+            if (!StagedFiles::install(file)) {
+                qWarning() << "Not installed:" << file;
+                return false;
+            }
+        }
+        g_cvnOptions = new CvnOptions(QStringList(), owner);
+        g_cvnOptions->setShowMessages(false);
+        RtsFile::instance()->openFiles();
+        // The product definitions are read from the working folder, as the run script sets it.
+        QDir::setCurrent(VCore::programFolder());
+        ProductsFile::instance();
+        return true;
+    }
+
+    static void tearDownProgram()
+    {
+        ProductsFile::destroyInstance();
+        ProductsModel::destroyInstance();
+    }
+
+    ProductSim &sim() { return *m_sim; }
+    CvnCom &com() { return *m_com; }
+    QString status() const { return m_status->currentMessage(); }
+
+    // Starts the unit from the image on the port of the program folder, delivering fast with the
+    // seed, and opens the link. What the unit was identified as: its header's model code, the
+    // hardware version the products list gives it and the class the catalogue registers for them,
+    // as "<model code> <version> <class>"; empty when the unit did not answer.
+    QString identify(const QString &image, int port, quint32 seed)
+    {
+        m_sim->setDelivery(ProductSim::Fast);
+        m_sim->setSeed(seed);
+        if (!m_sim->loadImage(image) || !m_sim->start(VCore::programFolder(), port)) {
+            qWarning() << m_sim->errorString();
+            return QString();
+        }
+        QString code;
+        QString build;
+        QMetaObject::Connection opened =
+            QObject::connect(m_com.get(), &CvnCom::connectionOpened, [&](const ProductDataHeader &header) {
+                code = header.model();
+                build = header.buildConfiguration();
+            });
+        m_com->comOpen(port);
+        const bool answered = QTest::qWaitFor([&code] { return !code.isEmpty(); }, WaitMs);
+        QObject::disconnect(opened);
+        if (!answered)
+            return QString();
+        const int version = ProductsModel::instance()->hardwareConfiguration(code, build);
+        const ProductCatalogueEntry *entry = CorvaneTest::catalogueEntryFor(code, build);
+        const QString className = entry ? QString::fromLatin1(entry->className) : QString();
+        return QStringLiteral("%1 %2 %3").arg(code).arg(version).arg(className);
+    }
+
+    // A product of the class, connected, reporting to this object's status and progress bars.
+    ProductPtr connectedProduct(const QString &className)
+    {
+        ProductPtr product(CvnProduct::createProduct(className.toLatin1().constData()));
+        if (product) {
+            product->statusBar = m_status.get();
+            product->progressBar = m_progress.get();
+            product->setConnected(true);
+        }
+        return product;
+    }
+
+    // The images hold erased user memory; a unit leaves the factory with the default configuration.
+    bool programDefaults(CvnProduct *product)
+    {
+        return CorvaneTest::programFactoryDefaults(m_com.get(), product, WaitMs);
+    }
+
+private:
+    std::unique_ptr<ProductSim> m_sim;
+    std::unique_ptr<CvnCom> m_com;
+    std::unique_ptr<QStatusBar> m_status;
+    std::unique_ptr<QProgressBar> m_progress;
+};
