@@ -14,6 +14,8 @@ public:
 
     explicit Va39071Model(QObject *parent = nullptr);
 
+    QString connectorText(const int &connector, const int &pin) const override;
+    QString interfaceText(const int &connector, const int &box) const override;
     QString productDescription() const override;
     int modelVersion() const override;
     QString productModel() const override;

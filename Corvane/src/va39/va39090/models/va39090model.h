@@ -22,6 +22,9 @@ public:
         Va39090RowCount = 105
     };
 
+    // Connector numbers of the sheets' pin texts.
+    enum Va39090Connectors { P1Connector = 0, P2Connector = 1, P3Connector = 2, J1Connector = 3, J2Connector = 4 };
+
     static constexpr const char *IcsLevelTableFile = "va39090/va39090.dat";
 
     explicit Va39090Model(QObject *parent = nullptr);
@@ -30,6 +33,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // Pin and interconnect-box texts of the sheets (va39090modelconnectors.cpp).
+    QString connectorText(const int &connector, const int &pin) const override;
+    QString interfaceText(const int &connector, const int &box) const override;
     QString memoryDotAddress(const int &row) const override;
     QString productDescription() const override;
     QString productModel() const override;

@@ -4,6 +4,9 @@ namespace {
 
 const int Va39092CallLegendRow = 8;
 const int Va39092BlankLegendRow = 11;
+// P1 and J1 pins 15 and 34: the call switch's output, whatever J1 pin 15's row holds.
+const int Va39092CallPin = 15;
+const int Va39092SparePin = 34;
 
 } // namespace
 
@@ -26,6 +29,17 @@ Qt::ItemFlags Va39092Model::flags(const QModelIndex &index) const
     if (index.isValid() && index.row() == J1Pin15Row && index.column() == CurrentValueColumn)
         return Qt::NoItemFlags;
     return Va39091Model::flags(index);
+}
+
+QString Va39092Model::connectorText(const int &connector, const int &pin) const
+{
+    if (connector == P1Connector || connector == J1Connector) {
+        if (pin == Va39092CallPin)
+            return QStringLiteral("CALL OUTPUT");
+        if (pin == Va39092SparePin)
+            return QStringLiteral("SPARE");
+    }
+    return Va39091Model::connectorText(connector, pin);
 }
 
 QString Va39092Model::productDescription() const

@@ -15,6 +15,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    QString connectorText(const int &connector, const int &pin) const override;
     QString productDescription() const override;
     QString productModel() const override;
     QString renderingPixMapName() const override;
