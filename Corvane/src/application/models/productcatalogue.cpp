@@ -7,6 +7,10 @@
 #include "va39002.h"
 #include "va39002v2.h"
 #include "va39060.h"
+#include "va39071.h"
+#include "va39090.h"
+#include "va39091.h"
+#include "va39092.h"
 
 #include <QHash>
 
