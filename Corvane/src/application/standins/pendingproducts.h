@@ -285,26 +285,6 @@ class Va39070v2 : public StandInProduct
     Q_OBJECT
 };
 
-// va39071
-class Va39071 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// va39090
-class Va39090 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39091 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39092 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vch3001
 class Vch3001 : public StandInProduct
 {

@@ -4,7 +4,10 @@
 The sheets are described in the product description (JSON: "product", "folder" and "sheets");
 the program fills their fields by name: DOCNO (document name), PRODUCT (model code), "1".."50"
 (pin texts) and IF1..IF24 (interface boxes); an interconnect sheet's "unboxed" pins are listed
-with their texts and wired to no box.  Only the standard library is used.
+with their texts and wired to no box.  A sheet with "title_block" set has a larger title block
+whose texts the program fills too (NAME, PNO, PREPARED, TITLE1, TITLE2, PARTNO, SHEET, DOCNO);
+"column_fields" names fields over the pin list's signal columns (a connector sheet).  Only the
+standard library is used.
 
     make_forms.py [description] [output folder]
 
@@ -19,6 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PAGE_W, PAGE_H = 612, 792          # US letter, portrait: the page the program's view shows
 MARGIN = 20
 TITLE_W, TITLE_H = 300, 62         # title block, bottom right
+FILLED_TITLE_H = 104               # the title block whose texts the program fills
 COLUMN_W = 276                     # one of the two columns of a pin list
 
 
@@ -64,7 +68,40 @@ class Sheet:
                             'multiline': multiline, 'centred': centred})
 
 
-def frame(sheet, product, title):
+def title_height(spec):
+    return FILLED_TITLE_H if spec.get('title_block') else TITLE_H
+
+
+def filled_title_block(sheet):
+    """Title block of NAME, TITLE1, TITLE2 over PNO, PARTNO, SHEET, PREPARED and DOCNO."""
+    x, y = PAGE_W - MARGIN / 2 - TITLE_W, MARGIN / 2
+    h = FILLED_TITLE_H
+    sheet.rect(x, y, TITLE_W, h, 1.2)
+    rows = [('NAME', 'NAME'), ('TITLE', 'TITLE1'), ('', 'TITLE2')]
+    top = y + h
+    for i, (label, name) in enumerate(rows):
+        ry = top - 16 * (i + 1)
+        sheet.line(x, ry, x + TITLE_W, ry, 0.5)
+        sheet.text(x + 4, ry + 5, label, 5)
+        sheet.field(name, x + 32, ry + 2, TITLE_W - 36, 13, 8 if name == 'NAME' else 7)
+    cells = [('PNO', 'PNO', 50), ('PART NO', 'PARTNO', 90), ('SHEET', 'SHEET', 50), ('PREPARED', 'PREPARED', 110)]
+    cy = top - 16 * len(rows) - 20
+    sheet.line(x, cy, x + TITLE_W, cy, 0.5)
+    cx = x
+    for label, name, width in cells:
+        sheet.line(cx, cy, cx, cy + 20, 0.5)
+        sheet.text(cx + 3, cy + 14, label, 5)
+        sheet.field(name, cx + 3, cy + 1, width - 6, 11, 7)
+        cx += width
+    sheet.text(x + 4, y + 7, 'DOC', 6)
+    sheet.field('DOCNO', x + 26, y + 3, TITLE_W - 30, 15, 8)
+
+
+def frame(sheet, product, title, spec=None):
+    if spec is not None and spec.get('title_block'):
+        sheet.rect(MARGIN / 2, MARGIN / 2, PAGE_W - MARGIN, PAGE_H - MARGIN, 1.5)
+        filled_title_block(sheet)
+        return
     sheet.rect(MARGIN / 2, MARGIN / 2, PAGE_W - MARGIN, PAGE_H - MARGIN, 1.5)
     x, y = PAGE_W - MARGIN / 2 - TITLE_W, MARGIN / 2
     sheet.rect(x, y, TITLE_W, TITLE_H, 1.2)
@@ -77,7 +114,7 @@ def frame(sheet, product, title):
 
 
 def connector_sheet(sheet, spec, product):
-    frame(sheet, product, spec['title'])
+    frame(sheet, product, spec['title'], spec)
     rows = spec['rows']
     pitch = 22
     widest = max(rows)
@@ -100,7 +137,7 @@ def connector_sheet(sheet, spec, product):
     # The pin list: two columns of number and signal.
     top = fy - 40
     per_column = (total + 1) // 2
-    row_h = min(16, (top - MARGIN - TITLE_H - 20) / per_column)
+    row_h = min(16, (top - MARGIN - title_height(spec) - 20) / per_column)
     labels = spec.get('labels')
     for n in range(1, total + 1):
         column, index = divmod(n - 1, per_column)
@@ -115,15 +152,17 @@ def connector_sheet(sheet, spec, product):
     for column in range(2):
         sheet.text(30 + column * COLUMN_W, top + 8, 'PIN', 8, True)
         sheet.text(70 + column * COLUMN_W, top + 8, 'SIGNAL', 8, True)
+    for column, name in enumerate(spec.get('column_fields', [])):
+        sheet.field(name, 130 + column * COLUMN_W, top + 5, 120, 12, 7)
 
 
 def interconnect_sheet(sheet, spec, product):
-    frame(sheet, product, spec['title'])
+    frame(sheet, product, spec['title'], spec)
     boxes = spec['boxes']
     pins = [p for _, group in boxes for p in group] + spec.get('unboxed', [])
     if len(pins) != len(set(pins)):
         raise SystemExit('%s: a pin is wired to two boxes' % spec['name'])
-    top, bottom = PAGE_H - 50, MARGIN + TITLE_H + 10
+    top, bottom = PAGE_H - 50, MARGIN + title_height(spec) + 10
     groups = len(boxes) + (1 if spec.get('unboxed') else 0)
     row_h = min(14, (top - bottom) / (len(pins) + groups * 0.4))
     gap = row_h * 0.4
@@ -156,7 +195,7 @@ def interconnect_sheet(sheet, spec, product):
 
 
 def text_sheet(sheet, spec, product):
-    frame(sheet, product, spec['title'])
+    frame(sheet, product, spec['title'], spec)
     y = PAGE_H - 60
     for line in spec['text']:
         sheet.text(30, y, line, 8, line.endswith(':'))

@@ -6,8 +6,11 @@ The product is read from a product description (JSON: "product", and "pictures" 
 names, the caption, the legends the product does not use and whether to draw the icons; a
 product with another face gives its "plate": size, legend columns and lines, legend places,
 knobs and where its names go, and its setup and main pictures as {"file", "size"}, a ".jpg" file
-being written as JPEG; "more" lists further pictures of the plate as {"file", "size"}); the drawings are PostScript written here and rasterised by Ghostscript
-(gs on PATH):
+being written as JPEG; "more" lists further pictures of the plate as {"file", "size"}; a VA39-001
+face with more controls above its buttons gives a "top_band": its height, which moves the whole
+face down, and the labels of a row of knobs in it; a product that shows another product's
+faceplate or picture gives no "faceplate" or "picture" file); the drawings are PostScript written
+here and rasterised by Ghostscript (gs on PATH):
 
     make_pictures.py [description] [output folder]
 
@@ -78,7 +81,13 @@ def ps_string(text):
 
 def plate_size(pictures):
     plate = pictures.get('plate')
-    return tuple(plate['size']) if plate else (WIDTH, HEIGHT)
+    if plate:
+        return tuple(plate['size'])
+    return WIDTH, HEIGHT + top_band(pictures).get('height', 0)
+
+
+def top_band(pictures):
+    return pictures.get('top_band', {})
 
 
 def own_faceplate(product, pictures):
@@ -117,13 +126,27 @@ def faceplate(product, pictures):
     if 'plate' in pictures:
         return own_faceplate(product, pictures)
     unused = set(pictures.get('unused_legends', []))
-    ps = [PROLOG.format(w=WIDTH, h=HEIGHT)]
+    band = top_band(pictures)
+    band_h = band.get('height', 0)
+    height = HEIGHT + band_h
+    ps = [PROLOG.format(w=WIDTH, h=height)]
     # Plate, bezel and mounting screws.
     ps.append('52 54 60 rgb 0 0 W H 0 roundrect fill')
     ps.append('72 75 82 rgb 6 6 W 12 sub H 12 sub 10 roundrect fill')
     ps.append('96 99 106 rgb 1 setlinewidth 6 6 W 12 sub H 12 sub 10 roundrect stroke')
-    for x, y in ((22, 22), (WIDTH - 22, 22), (22, HEIGHT - 22), (WIDTH - 22, HEIGHT - 22)):
+    for x, y in ((22, 22), (WIDTH - 22, 22), (22, height - 22), (WIDTH - 22, height - 22)):
         ps.append('%d %d screw' % (x, y))
+    if band_h:
+        # A row of knobs above the buttons; the rest of the face lies band_h lower.
+        labels = band.get('knobs', [])
+        ps.append('62 64 70 rgb 100 8 700 %d 8 roundrect fill' % (band_h - 12))
+        for i, label in enumerate(labels):
+            x = 100 + 700 * (2 * i + 1) // (2 * len(labels))
+            ps.append('%d %d 22 knob' % (x, band_h // 2 - 8))
+            ps.append('240 240 240 rgb /Helvetica-Bold 11 %s %d %d ctext' % (ps_string(label), x, band_h - 14))
+        if band.get('title'):
+            ps.append('240 240 240 rgb /Helvetica-Bold 12 %s 880 %d ctext' % (ps_string(band['title']), band_h // 2))
+        ps.append('0 %d translate' % band_h)
     # Button field behind the legends.
     ps.append('62 64 70 rgb 100 8 700 338 8 roundrect fill')
     # Legend windows (dark, the legends are white text) and the push buttons under them.
@@ -239,17 +262,20 @@ def main(description_file=DEFAULT_DESCRIPTION, out_dir=None):
     os.makedirs(images, exist_ok=True)
     plate = faceplate(description['product'], pictures)
     plate_w, plate_h = plate_size(pictures)
-    render(plate, plate_w, plate_h, os.path.join(images, pictures['faceplate']), False)
+    if pictures.get('faceplate'):
+        render(plate, plate_w, plate_h, os.path.join(images, pictures['faceplate']), False)
     # The setup page and the main panel show the same plate: smaller, or fitted to a size given
     # as {"file": name, "size": [width, height]}.
-    for entry, scale in ((pictures['setup'], 0.6), (pictures['picture'], 0.4)):
+    for entry, scale in ((pictures.get('setup'), 0.6), (pictures.get('picture'), 0.4)):
+        if not entry:
+            continue
         if isinstance(entry, dict):
             width, height = entry['size']
             render(fitted(plate, plate_w, plate_h, width, height), width, height,
                    os.path.join(images, entry['file']), False)
             continue
         small = plate.replace('0 H translate 1 -1 scale', '0 H %s mul translate %s dup neg scale' % (scale, scale))
-        render(small, round(WIDTH * scale), round(HEIGHT * scale), os.path.join(images, entry), False)
+        render(small, round(plate_w * scale), round(plate_h * scale), os.path.join(images, entry), False)
     for entry in pictures.get('more', []):
         width, height = entry['size']
         render(fitted(plate, plate_w, plate_h, width, height), width, height,
