@@ -6,14 +6,12 @@
 #include "cvnproduct.h"
 #include "device.h"
 #include "identityproxyfield.h"
-#include "productcatalogue.h"
-#include "productdataheader.h"
 #include "productinterface.h"
 #include "productsfile.h"
 #include "productsim.h"
 #include "productsmodel.h"
-#include "productstreemodel.h"
 #include "rtsfile.h"
+#include "simulatedunits.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39002.h"
@@ -35,11 +33,7 @@ constexpr int Va39002ConnectIntervalMs = 200;
 constexpr int Va39002ResponseTimeoutMs = 1000;
 constexpr int Va39002WaitMs = 120000;
 
-struct Va39002Deleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using ProductPtr = std::unique_ptr<CvnProduct, Va39002Deleter>;
+using ProductPtr = SimulatedUnits::ProductPtr;
 
 QString va39002Image(int revision)
 {
@@ -128,27 +122,11 @@ ProductPtr tst_Va39002Sim::identify(int revision, const QString &className)
         qWarning() << m_sim->errorString();
         return nullptr;
     }
-    QString model;
-    QString build;
-    connect(m_com.get(), &CvnCom::connectionOpened, this, [&](const ProductDataHeader &header) {
-        model = header.model();
-        build = header.buildConfiguration();
-    });
-    m_com->comOpen(Va39002Port);
-    if (!QTest::qWaitFor([&model] { return !model.isEmpty(); }, Va39002WaitMs))
+    const SimulatedUnits::Identified unit = SimulatedUnits::identify(m_com.get(), Va39002Port, Va39002WaitMs);
+    if (unit.model != QLatin1String("VA39-002") || unit.hardware != revision
+        || QString::fromLatin1(unit.className) != className)
         return nullptr;
-    const int version = ProductsModel::instance()->hardwareConfiguration(model, build);
-    ProductsTreeModel tree;
-    tree.refresh();
-    const ProductCatalogueEntry *found = nullptr;
-    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
-        if (QString::fromUtf8(entry.modelCode) == model && entry.hardwareVersion == version)
-            found = &entry;
-    }
-    if (model != QLatin1String("VA39-002") || version != revision || !found
-        || QString::fromLatin1(found->className) != className)
-        return nullptr;
-    ProductPtr product(CvnProduct::createProduct(found->className));
+    ProductPtr product(CvnProduct::createProduct(unit.className.constData()));
     if (product) {
         product->statusBar = m_status.get();
         product->progressBar = m_progress.get();

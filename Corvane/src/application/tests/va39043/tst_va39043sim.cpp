@@ -5,13 +5,11 @@
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
-#include "productcatalogue.h"
-#include "productdataheader.h"
 #include "productsfile.h"
 #include "productsim.h"
 #include "productsmodel.h"
-#include "productstreemodel.h"
 #include "rtsfile.h"
+#include "simulatedunits.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39043.h"
@@ -41,11 +39,7 @@ constexpr int Va39043LegendBus = 1;
 constexpr quint8 Va39043LegendChip = 0xA8;
 constexpr int Va39043Legend13 = 0x30;
 
-struct Va39043Deleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using Va39043ProductPtr = std::unique_ptr<CvnProduct, Va39043Deleter>;
+using Va39043ProductPtr = SimulatedUnits::ProductPtr;
 
 QString va39043Image(int revision)
 {
@@ -154,27 +148,11 @@ Va39043ProductPtr tst_Va39043Sim::identify(int revision, const QString &classNam
         qWarning() << m_sim->errorString();
         return nullptr;
     }
-    QString model;
-    QString build;
-    connect(m_com.get(), &CvnCom::connectionOpened, this, [&](const ProductDataHeader &header) {
-        model = header.model();
-        build = header.buildConfiguration();
-    });
-    m_com->comOpen(Va39043Port);
-    if (!QTest::qWaitFor([&model] { return !model.isEmpty(); }, Va39043WaitMs))
+    const SimulatedUnits::Identified unit = SimulatedUnits::identify(m_com.get(), Va39043Port, Va39043WaitMs);
+    if (unit.model != QLatin1String("VA39-043") || unit.hardware != revision
+        || QString::fromLatin1(unit.className) != className)
         return nullptr;
-    const int version = ProductsModel::instance()->hardwareConfiguration(model, build);
-    ProductsTreeModel tree;
-    tree.refresh();
-    const ProductCatalogueEntry *found = nullptr;
-    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
-        if (QString::fromUtf8(entry.modelCode) == model && entry.hardwareVersion == version)
-            found = &entry;
-    }
-    if (model != QLatin1String("VA39-043") || version != revision || !found
-        || QString::fromLatin1(found->className) != className)
-        return nullptr;
-    return connected(found->className);
+    return connected(unit.className);
 }
 
 void tst_Va39043Sim::identify_readEditWriteReadBack_data()
