@@ -6,6 +6,8 @@
 #include "va39001v2.h"
 #include "va39002.h"
 #include "va39002v2.h"
+#include "va39043.h"
+#include "va39043v2.h"
 #include "va39060.h"
 #include "va39071.h"
 #include "va39090.h"

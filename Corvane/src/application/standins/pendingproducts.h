@@ -265,16 +265,6 @@ class Va39R04v2 : public StandInProduct
     Q_OBJECT
 };
 
-// va39043
-class Va39043 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39043v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va39070
 class Va39070 : public StandInProduct
 {

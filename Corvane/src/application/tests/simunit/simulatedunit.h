@@ -69,6 +69,35 @@ inline bool programFactoryDefaults(CvnCom *com, CvnProduct *product, int waitMs)
     return true;
 }
 
+// What the header of a unit names: model code, hardware configuration and the catalogue's class
+// for them (empty when the catalogue has none, all empty when no header came in time).
+struct Identified
+{
+    QString model;
+    int hardware = 0;
+    QByteArray className;
+};
+
+// Opens the link on port and waits up to waitMs for the unit's header.
+inline Identified identifyUnit(CvnCom *com, int port, int waitMs)
+{
+    Identified found;
+    QString build;
+    // The connection ends with this call: a later header must not reach its locals.
+    QObject receiver;
+    QObject::connect(com, &CvnCom::connectionOpened, &receiver, [&](const ProductDataHeader &header) {
+        found.model = header.model();
+        build = header.buildConfiguration();
+    });
+    com->comOpen(port);
+    if (!QTest::qWaitFor([&found] { return !found.model.isEmpty(); }, waitMs))
+        return Identified();
+    found.hardware = ProductsModel::instance()->hardwareConfiguration(found.model, build);
+    if (const ProductCatalogueEntry *entry = catalogueEntryFor(found.model, build))
+        found.className = QByteArray(entry->className);
+    return found;
+}
+
 } // namespace CorvaneTest
 
 class SimulatedUnit
@@ -139,22 +168,10 @@ public:
             qWarning() << m_sim->errorString();
             return QString();
         }
-        QString code;
-        QString build;
-        QMetaObject::Connection opened =
-            QObject::connect(m_com.get(), &CvnCom::connectionOpened, [&](const ProductDataHeader &header) {
-                code = header.model();
-                build = header.buildConfiguration();
-            });
-        m_com->comOpen(port);
-        const bool answered = QTest::qWaitFor([&code] { return !code.isEmpty(); }, WaitMs);
-        QObject::disconnect(opened);
-        if (!answered)
+        const CorvaneTest::Identified unit = CorvaneTest::identifyUnit(m_com.get(), port, WaitMs);
+        if (unit.model.isEmpty())
             return QString();
-        const int version = ProductsModel::instance()->hardwareConfiguration(code, build);
-        const ProductCatalogueEntry *entry = CorvaneTest::catalogueEntryFor(code, build);
-        const QString className = entry ? QString::fromLatin1(entry->className) : QString();
-        return QStringLiteral("%1 %2 %3").arg(code).arg(version).arg(className);
+        return QStringLiteral("%1 %2 %3").arg(unit.model).arg(unit.hardware).arg(QString::fromLatin1(unit.className));
     }
 
     // A product of the class, connected, reporting to this object's status and progress bars.

@@ -723,9 +723,11 @@ void tst_Va39001Model::lookupValues()
     QCOMPARE(m_model->data(m_model->index(77, 0), Va39001Model::MaximumValueDisplayRole).toString(),
              QStringLiteral("1.00 Vrms"));
 
-    // A variant's legend group; a list it lacks offers no legend only.
+    // A variant's legend group; a group the file lacks offers no legend only.
     m_model->setLegendsGroupName(QStringLiteral("Legends-043"));
     QVERIFY(choices(1).contains(QStringLiteral("FM2")));
+    QVERIFY(!choices(1).contains(QStringLiteral("COM3")));
+    m_model->setLegendsGroupName(QStringLiteral("Legends-Missing"));
     QCOMPARE(choices(12), QStringList{QStringLiteral("----")});
 }
 
