@@ -6,6 +6,7 @@
 #include "frontpanel.h"
 #include "productinterface.h"
 #include "rtsfile.h"
+#include "icsproductmaker.h"
 #include "stagedfiles.h"
 #include "subassembly.h"
 #include "testmain.h"
@@ -34,13 +35,6 @@
 
 namespace {
 
-using IcsProductMaker = std::function<Va39090 *()>;
-
-template <typename Product> IcsProductMaker icsProductMaker()
-{
-    return [] { return new Product; };
-}
-
 std::unique_ptr<Va39090> icsProduct(const IcsProductMaker &make)
 {
     std::unique_ptr<Va39090> product(make());
@@ -57,8 +51,6 @@ QStringList icsBoardNames(const ProductInterface *interface)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(IcsProductMaker)
 
 class tst_IcsProducts : public QObject
 {

@@ -11,6 +11,7 @@
 #include "productinterface.h"
 #include "productsim.h"
 #include "rtsfile.h"
+#include "icsproductmaker.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39071.h"
@@ -42,16 +43,7 @@ constexpr int IcsSimInput1Wiper = 3;
 constexpr quint8 IcsSimCopyAddress = 0xAA;
 constexpr int IcsSimInput1Copy = 0x2B;
 
-using IcsSimMaker = std::function<Va39090 *()>;
-
-template <typename Product> IcsSimMaker icsSimMaker()
-{
-    return [] { return new Product; };
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(IcsSimMaker)
 
 class tst_IcsProductsSim : public QObject
 {
@@ -66,7 +58,7 @@ private slots:
     void readEditWrite_roundTrips();
 
 private:
-    std::unique_ptr<Va39090> connectedProduct(const IcsSimMaker &make);
+    std::unique_ptr<Va39090> connectedProduct(const IcsProductMaker &make);
     QString status() const { return m_status->currentMessage(); }
 
     std::unique_ptr<ProductSim> m_sim;
@@ -106,7 +98,7 @@ void tst_IcsProductsSim::cleanup()
     m_progress.reset();
 }
 
-std::unique_ptr<Va39090> tst_IcsProductsSim::connectedProduct(const IcsSimMaker &make)
+std::unique_ptr<Va39090> tst_IcsProductsSim::connectedProduct(const IcsProductMaker &make)
 {
     std::unique_ptr<Va39090> product(make());
     product->afterCreated();
@@ -118,19 +110,19 @@ std::unique_ptr<Va39090> tst_IcsProductsSim::connectedProduct(const IcsSimMaker 
 
 void tst_IcsProductsSim::readEditWrite_roundTrips_data()
 {
-    QTest::addColumn<IcsSimMaker>("make");
+    QTest::addColumn<IcsProductMaker>("make");
     QTest::addColumn<QString>("image");
     QTest::addColumn<int>("delivery");
     QTest::addColumn<bool>("rearSelector");
-    QTest::newRow("VA39-090 paced") << icsSimMaker<Va39090>() << "va39-090.json" << int(ProductSim::Paced) << true;
-    QTest::newRow("VA39-091 pieces") << icsSimMaker<Va39091>() << "va39-091.json" << int(ProductSim::Pieces) << true;
-    QTest::newRow("VA39-092 fast") << icsSimMaker<Va39092>() << "va39-092.json" << int(ProductSim::Fast) << true;
-    QTest::newRow("VA39-071 pieces") << icsSimMaker<Va39071>() << "va39-071.json" << int(ProductSim::Pieces) << false;
+    QTest::newRow("VA39-090 paced") << icsProductMaker<Va39090>() << "va39-090.json" << int(ProductSim::Paced) << true;
+    QTest::newRow("VA39-091 pieces") << icsProductMaker<Va39091>() << "va39-091.json" << int(ProductSim::Pieces) << true;
+    QTest::newRow("VA39-092 fast") << icsProductMaker<Va39092>() << "va39-092.json" << int(ProductSim::Fast) << true;
+    QTest::newRow("VA39-071 pieces") << icsProductMaker<Va39071>() << "va39-071.json" << int(ProductSim::Pieces) << false;
 }
 
 void tst_IcsProductsSim::readEditWrite_roundTrips()
 {
-    QFETCH(IcsSimMaker, make);
+    QFETCH(IcsProductMaker, make);
     QFETCH(QString, image);
     QFETCH(int, delivery);
     QFETCH(bool, rearSelector);

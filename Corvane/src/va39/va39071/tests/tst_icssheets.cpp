@@ -6,6 +6,7 @@
 #include "cvnoptions.h"
 #include "modalanswerer.h"
 #include "rtsfile.h"
+#include "icsproductmaker.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39071.h"
@@ -25,13 +26,6 @@
 #include <memory>
 
 namespace {
-
-using IcsSheetsMaker = std::function<Va39090 *()>;
-
-template <typename Product> IcsSheetsMaker icsSheetsMaker()
-{
-    return [] { return new Product; };
-}
 
 const QStringList IcsSheetTitles = {
     QStringLiteral("P1 - Receive Connector"), QStringLiteral("P2 - Transmit Connector"),
@@ -86,8 +80,6 @@ QString icsPdfText(const QString &pdfFile)
 
 } // namespace
 
-Q_DECLARE_METATYPE(IcsSheetsMaker)
-
 class tst_IcsSheets : public QObject
 {
     Q_OBJECT
@@ -106,7 +98,7 @@ private slots:
     void fill_oneSheetOfEachFolder();
 
 private:
-    std::unique_ptr<Va39090> product(const IcsSheetsMaker &make) const;
+    std::unique_ptr<Va39090> product(const IcsProductMaker &make) const;
 };
 
 void tst_IcsSheets::initTestCase()
@@ -130,7 +122,7 @@ void tst_IcsSheets::initTestCase()
     QVERIFY(QDir::setCurrent(VCore::programFolder()));
 }
 
-std::unique_ptr<Va39090> tst_IcsSheets::product(const IcsSheetsMaker &make) const
+std::unique_ptr<Va39090> tst_IcsSheets::product(const IcsProductMaker &make) const
 {
     std::unique_ptr<Va39090> made(make());
     made->afterCreated();
@@ -140,21 +132,21 @@ std::unique_ptr<Va39090> tst_IcsSheets::product(const IcsSheetsMaker &make) cons
 
 void tst_IcsSheets::panels_sheetsFormsAndFolders_data()
 {
-    QTest::addColumn<IcsSheetsMaker>("make");
+    QTest::addColumn<IcsProductMaker>("make");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QStringList>("folders");
     const QStringList va39090 = icsRepeated(9, QStringLiteral("VA39090"));
     auto own = [](const QString &folder) { return icsRepeated(4, QStringLiteral("VA39090")) + icsRepeated(5, folder); };
-    QTest::newRow("VA39-090") << icsSheetsMaker<Va39090>() << IcsSheetTitles << va39090;
-    QTest::newRow("VA39-091") << icsSheetsMaker<Va39091>() << IcsSheetTitles << own(QStringLiteral("VA39091"));
-    QTest::newRow("VA39-092") << icsSheetsMaker<Va39092>() << IcsSheetTitles << own(QStringLiteral("VA39092"));
-    QTest::newRow("VA39-071") << icsSheetsMaker<Va39071>() << QStringList(IcsSheetTitles.mid(0, 3) + IcsSheetTitles.mid(4))
+    QTest::newRow("VA39-090") << icsProductMaker<Va39090>() << IcsSheetTitles << va39090;
+    QTest::newRow("VA39-091") << icsProductMaker<Va39091>() << IcsSheetTitles << own(QStringLiteral("VA39091"));
+    QTest::newRow("VA39-092") << icsProductMaker<Va39092>() << IcsSheetTitles << own(QStringLiteral("VA39092"));
+    QTest::newRow("VA39-071") << icsProductMaker<Va39071>() << QStringList(IcsSheetTitles.mid(0, 3) + IcsSheetTitles.mid(4))
                               << icsRepeated(8, QStringLiteral("VA39071"));
 }
 
 void tst_IcsSheets::panels_sheetsFormsAndFolders()
 {
-    QFETCH(IcsSheetsMaker, make);
+    QFETCH(IcsProductMaker, make);
     QFETCH(QStringList, titles);
     QFETCH(QStringList, folders);
     const std::unique_ptr<Va39090> made = product(make);
@@ -177,7 +169,7 @@ void tst_IcsSheets::panels_sheetsFormsAndFolders()
 
 void tst_IcsSheets::titleBlocks_data()
 {
-    QTest::addColumn<IcsSheetsMaker>("make");
+    QTest::addColumn<IcsProductMaker>("make");
     QTest::addColumn<int>("position");
     QTest::addColumn<QStringList>("fields");
     const QString title = QStringLiteral("Audio Controller - Dual ICS Input");
@@ -188,26 +180,26 @@ void tst_IcsSheets::titleBlocks_data()
         return QStringList{"NAME", name, "PNO", number, "PREPARED", "Corvane", "TITLE1", title1, "TITLE2", title2,
                            "PARTNO", part, "SHEET", sheet, "DOCNO", part + " CONNECTOR MAP REV A."};
     };
-    QTest::newRow("090 P4") << icsSheetsMaker<Va39090>() << 3
+    QTest::newRow("090 P4") << icsProductMaker<Va39090>() << 3
                             << block(music, "P4", title, "P4 Connector Map", "VA39-090", "4/4");
-    QTest::newRow("092 P4") << icsSheetsMaker<Va39092>() << 3
+    QTest::newRow("092 P4") << icsProductMaker<Va39092>() << 3
                             << block(music, "P4", callTitle, "P4 Connector Map", "VA39-092", "4/4");
-    QTest::newRow("091 P3 title") << icsSheetsMaker<Va39091>() << 2
+    QTest::newRow("091 P3 title") << icsProductMaker<Va39091>() << 2
                                   << block(music, "P3", title, "P3 Connector Map", "VA39-091", "3/4");
     // The VA39-071's sheets open with the title block; its transmit sheet names the PTT column.
-    QTest::newRow("071 P1") << icsSheetsMaker<Va39071>() << 0
+    QTest::newRow("071 P1") << icsProductMaker<Va39071>() << 0
                             << block("RECEIVE CONNECTOR", "P1", title, "P1 Connector Map", "VA39-071", "1/4");
     QStringList p2 = block("TRANSMIT CONNECTOR", "P2", title, "P2 Connector Map", "VA39-071", "2/4");
     p2.insert(2, QStringLiteral("PTTOUT"));
     p2.insert(3, QStringLiteral("PTT OUT"));
-    QTest::newRow("071 P2") << icsSheetsMaker<Va39071>() << 1 << p2;
-    QTest::newRow("071 P3") << icsSheetsMaker<Va39071>() << 2
+    QTest::newRow("071 P2") << icsProductMaker<Va39071>() << 1 << p2;
+    QTest::newRow("071 P3") << icsProductMaker<Va39071>() << 2
                             << block(music, "P3", title, "P3 Connector Map", "VA39-071", "3/4");
 }
 
 void tst_IcsSheets::titleBlocks()
 {
-    QFETCH(IcsSheetsMaker, make);
+    QFETCH(IcsProductMaker, make);
     QFETCH(int, position);
     QFETCH(QStringList, fields);
     const std::unique_ptr<Va39090> made = product(make);
@@ -222,23 +214,23 @@ void tst_IcsSheets::titleBlocks()
 
 void tst_IcsSheets::pinTexts_data()
 {
-    QTest::addColumn<IcsSheetsMaker>("make");
+    QTest::addColumn<IcsProductMaker>("make");
     QTest::addColumn<int>("j1Pin15");
     QTest::addColumn<QStringList>("p1");
     const QStringList fixed{"11", "ICS INPUT 1 HI", "12", "ICS INPUT 2 HI", "16", "ICS OUTPUT HI",
                             "30", "ICS INPUT 1 LO", "31", "ICS INPUT 2 LO", "35", "ICS OUTPUT LO"};
     // Pin 15 follows J1 pin 15's setting on the VA39-090 only.
-    QTest::newRow("090 music") << icsSheetsMaker<Va39090>() << 0
+    QTest::newRow("090 music") << icsProductMaker<Va39090>() << 0
                                << fixed + QStringList{"15", "MUSIC RIGHT HI", "34", "MUSIC RIGHT LO"};
-    QTest::newRow("090 digital") << icsSheetsMaker<Va39090>() << 1
+    QTest::newRow("090 digital") << icsProductMaker<Va39090>() << 1
                                  << fixed + QStringList{"15", "DIGITAL TIE IN+", "34", "DIGITAL TIE IN-"};
-    QTest::newRow("092") << icsSheetsMaker<Va39092>() << 1 << fixed + QStringList{"15", "CALL OUTPUT", "34", "SPARE"};
-    QTest::newRow("071") << icsSheetsMaker<Va39071>() << 1 << fixed + QStringList{"15", "RX MUTE", "34", "SPARE"};
+    QTest::newRow("092") << icsProductMaker<Va39092>() << 1 << fixed + QStringList{"15", "CALL OUTPUT", "34", "SPARE"};
+    QTest::newRow("071") << icsProductMaker<Va39071>() << 1 << fixed + QStringList{"15", "RX MUTE", "34", "SPARE"};
 }
 
 void tst_IcsSheets::pinTexts()
 {
-    QFETCH(IcsSheetsMaker, make);
+    QFETCH(IcsProductMaker, make);
     QFETCH(int, j1Pin15);
     QFETCH(QStringList, p1);
     const std::unique_ptr<Va39090> made = product(make);
@@ -264,8 +256,8 @@ void tst_IcsSheets::pinTexts()
 
 void tst_IcsSheets::interconnectFields()
 {
-    const std::unique_ptr<Va39090> va39090 = product(icsSheetsMaker<Va39090>());
-    const std::unique_ptr<Va39090> va39071 = product(icsSheetsMaker<Va39071>());
+    const std::unique_ptr<Va39090> va39090 = product(icsProductMaker<Va39090>());
+    const std::unique_ptr<Va39090> va39071 = product(icsProductMaker<Va39071>());
     const QList<ConnectorMapWidget *> sheets090 = va39090->connectorMapPanel()->connectorMaps;
     const QList<ConnectorMapWidget *> sheets071 = va39071->connectorMapPanel()->connectorMaps;
 
@@ -301,23 +293,23 @@ void tst_IcsSheets::interconnectFields()
 
 void tst_IcsSheets::fill_oneSheetOfEachFolder_data()
 {
-    QTest::addColumn<IcsSheetsMaker>("make");
+    QTest::addColumn<IcsProductMaker>("make");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("VA39090 P1") << icsSheetsMaker<Va39090>() << 0 << "VA39090"
+    QTest::newRow("VA39090 P1") << icsProductMaker<Va39090>() << 0 << "VA39090"
                                 << QStringList{"ICS INPUT 1 HI", "RECEIVE CONNECTOR", "P1 Connector Map", "VA39-090 CONNECTOR MAP REV A.", "Corvane"};
-    QTest::newRow("VA39091 J1") << icsSheetsMaker<Va39091>() << 5 << "VA39091"
+    QTest::newRow("VA39091 J1") << icsProductMaker<Va39091>() << 5 << "VA39091"
                                 << QStringList{"VA39-091 INTERCONNECT REV A.", "ICS OUTPUT HI"};
-    QTest::newRow("VA39092 J2") << icsSheetsMaker<Va39092>() << 6 << "VA39092"
+    QTest::newRow("VA39092 J2") << icsProductMaker<Va39092>() << 6 << "VA39092"
                                 << QStringList{"VA39-092 INTERCONNECT REV A.", "PAX 1"};
-    QTest::newRow("VA39071 P2") << icsSheetsMaker<Va39071>() << 1 << "VA39071"
+    QTest::newRow("VA39071 P2") << icsProductMaker<Va39071>() << 1 << "VA39071"
                                 << QStringList{"PTT OUT", "TRANSMIT CONNECTOR", "VA39-071 CONNECTOR MAP REV A."};
 }
 
 void tst_IcsSheets::fill_oneSheetOfEachFolder()
 {
-    QFETCH(IcsSheetsMaker, make);
+    QFETCH(IcsProductMaker, make);
     QFETCH(int, position);
     QFETCH(QString, folder);
     QFETCH(QStringList, texts);
