@@ -9,7 +9,7 @@
 #include "productsim.h"
 #include "productsmodel.h"
 #include "rtsfile.h"
-#include "simulatedunits.h"
+#include "simulatedunit.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39043.h"
@@ -39,7 +39,7 @@ constexpr int Va39043LegendBus = 1;
 constexpr quint8 Va39043LegendChip = 0xA8;
 constexpr int Va39043Legend13 = 0x30;
 
-using Va39043ProductPtr = SimulatedUnits::ProductPtr;
+using Va39043ProductPtr = CorvaneTest::SimulatedProduct;
 
 QString va39043Image(int revision)
 {
@@ -148,7 +148,7 @@ Va39043ProductPtr tst_Va39043Sim::identify(int revision, const QString &classNam
         qWarning() << m_sim->errorString();
         return nullptr;
     }
-    const SimulatedUnits::Identified unit = SimulatedUnits::identify(m_com.get(), Va39043Port, Va39043WaitMs);
+    const CorvaneTest::Identified unit = CorvaneTest::identifyUnit(m_com.get(), Va39043Port, Va39043WaitMs);
     if (unit.model != QLatin1String("VA39-043") || unit.hardware != revision
         || QString::fromLatin1(unit.className) != className)
         return nullptr;
