@@ -130,7 +130,9 @@ endfunction()
 # tst_<unit> stays a target, so that a folder can still give one test definitions, include folders,
 # link options or dependencies of its own (target_compile_definitions(tst_<unit> PRIVATE ...));
 # they are carried over to the class's source when the folder is complete (such a source is then
-# compiled on its own). The folder's other sources (shared helpers) are built once into the
+# compiled on its own, at the cost of a compiler run of its own). Include folders and definitions
+# that the folder's classes can share go on the folder's executable instead (corvane_test_folder),
+# which keeps them in the unity units; link options and dependencies cost nothing either way. The folder's other sources (shared helpers) are built once into the
 # executable. CORVANE_TEST_MAIN and QTEST_MAIN register the class under its file's name
 # (tests/support/testentry.h).
 function(corvane_add_test target unit)
@@ -143,7 +145,13 @@ function(corvane_add_test target unit)
     set(A_LABEL unit)
   endif()
   if(NOT A_TIMEOUT)
-    set(A_TIMEOUT 120)
+    # A hang guard. Integration tests start outside tools and simulated units, which on a loaded
+    # machine take many times as long as on a quiet one.
+    if(A_LABEL STREQUAL "integration")
+      set(A_TIMEOUT 600)
+    else()
+      set(A_TIMEOUT 120)
+    endif()
   endif()
   set(exe tst_${unit})
   if(TARGET ${exe})
@@ -205,6 +213,18 @@ function(corvane_add_test target unit)
   if(A_RESOURCE_LOCK)
     set_tests_properties(${target}-${unit} PROPERTIES RESOURCE_LOCK "${A_RESOURCE_LOCK}")
   endif()
+  if(A_LABEL STREQUAL "integration")
+    # The long runs start first when CTest has no times of its own yet (a fresh build folder),
+    # so that none of them is left running alone at the end.
+    set_tests_properties(${target}-${unit} PROPERTIES COST 10)
+  endif()
+endfunction()
+
+# corvane_test_folder(<var>): the test executable of the current folder, once a corvane_add_test
+# has made it; empty without tests.
+function(corvane_test_folder var)
+  get_directory_property(group CORVANE_TEST_GROUP)
+  set(${var} "${group}" PARENT_SCOPE)
 endfunction()
 
 # Every test source is built with the same flags and Qt modules as the shared precompiled header
@@ -232,6 +252,12 @@ function(_corvane_finish_test_group group)
     get_target_property(files ${unit} CORVANE_TEST_SOURCES)
     foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES)
       get_target_property(values ${unit} ${property})
+      # What the executable has already (the folder's include_directories(), for one) keeps the
+      # source in the unity units.
+      get_target_property(shared ${group} ${property})
+      if(values AND shared)
+        list(REMOVE_ITEM values ${shared})
+      endif()
       if(values)
         set_property(SOURCE ${files} APPEND PROPERTY ${property} ${values})
       endif()

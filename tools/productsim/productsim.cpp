@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QThread>
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace {
 QByteArray peekChip(const SimBridge &bridge, int bus, quint8 address, int offset, int count)
 {
@@ -30,6 +33,18 @@ QString portLink(const QString &programFolder, int port)
 {
     return QDir(programFolder).filePath(QStringLiteral("ports/COM%1").arg(port));
 }
+
+// A pseudo-terminal carries no times: the unit dates the program's bytes from when its thread
+// reads them. On a busy machine a thread that waits for a processor would read two commands the
+// program sent well apart as one burst, and an EEPROM would see the second inside its write cycle,
+// which real hardware never does. The unit's thread therefore runs ahead of ordinary threads
+// where the system allows it (it sleeps nearly all the time); elsewhere it stays as it is.
+void runAheadOfOrdinaryThreads()
+{
+    sched_param parameters{};
+    parameters.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &parameters);
+}
 }
 
 ProductSim::ProductSim(QObject *parent)
@@ -39,6 +54,7 @@ ProductSim::ProductSim(QObject *parent)
     , m_control(new SimSession)
 {
     m_thread->setObjectName(QStringLiteral("productsim"));
+    connect(m_thread, &QThread::started, m_thread, runAheadOfOrdinaryThreads, Qt::DirectConnection);
     m_session->moveToThread(m_thread);
     m_control->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_session, &QObject::deleteLater);

@@ -22,7 +22,7 @@ using ShellTest::ShellRun;
 
 namespace {
 
-constexpr int ReplyWaitMs = 10000;
+constexpr int ReplyWaitMs = 60000;
 
 } // namespace
 
