@@ -1,6 +1,7 @@
 #include "testentry.h"
 
 #include <QAbstractAnimation>
+#include <QAbstractEventDispatcher>
 #include <QBasicTimer>
 #include <QCoreApplication>
 #include <QEvent>
@@ -101,14 +102,22 @@ AnimationsRunOut::~AnimationsRunOut()
 {
     // Qt's animations last well under a second; a stuck one must not hold the run.
     constexpr int LongestWaitMs = 5000;
-    if (m_ticker->isRunning()) {
-        QEventLoop loop;
-        QObject::connect(m_ticker, &QAnimationDriver::stopped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(LongestWaitMs, &loop, &QEventLoop::quit);
-        loop.exec();
+    constexpr int MostPasses = 10;
+    // An animation joins the timer by queued calls and, its widget gone, stops at the timer's next
+    // tick and deletes itself through the event loop: run both until nothing is left to do.
+    for (int pass = 0; pass < MostPasses; ++pass) {
+        QCoreApplication::processEvents();
+        if (m_ticker->isRunning()) {
+            QEventLoop loop;
+            QObject::connect(m_ticker, &QAnimationDriver::stopped, &loop, &QEventLoop::quit);
+            QTimer::singleShot(LongestWaitMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        if (!m_ticker->isRunning() && !(dispatcher && dispatcher->hasPendingEvents()))
+            break;
     }
-    // Stopped animations that delete themselves do so through the event loop.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_ticker->uninstall();
     delete m_ticker;
 }
