@@ -7,13 +7,11 @@
 //
 // Reads the level tables and radios from the program folder the build assembles.
 #include "cvncom.h"
-#include "cvnoptions.h"
 #include "productdataheader.h"
 #include "productinterface.h"
+#include "panelshots.h"
 #include "productsim.h"
 #include "programfolder.h"
-#include "rtsfile.h"
-#include "stagedfiles.h"
 #include "va39071frontpanel.h"
 #include "va39071model.h"
 #include "va39071widgets.h"
@@ -45,11 +43,7 @@ bool va39071Shot(SectionPanel *page, const QSize &size, const QString &file, boo
 {
     if (build)
         page->init();
-    page->resize(size);
-    page->show();
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents();
-    return page->grab().save(file);
+    return CorvaneTest::saveShot(page, size, file);
 }
 
 } // namespace
@@ -57,27 +51,16 @@ bool va39071Shot(SectionPanel *page, const QSize &size, const QString &file, boo
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 4 && argc != 6) {
-        std::fprintf(stderr, "usage: va39071shots <front092.png> <front071.png> <ics.png> [<va39-090.json> <front090.png>]\n");
+    const QStringList files = CorvaneTest::shotFiles(
+        argc, argv, 3, "va39071shots <front092.png> <front071.png> <ics.png> [<va39-090.json> <front090.png>]");
+    if (files.isEmpty() || (argc != 4 && argc != 6))
         return 2;
-    }
-    QStringList files;
-    for (int i = 1; i < argc; ++i)
-        files << QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath();
     CorvaneTest::ProgramFolder folder;
-    bool installed = StagedFiles::installLevelTables();
-    for (const char *file : {"products/va39001/va39001-v2.dat", "products/va39090/va39090.dat",
-                             "products/va39071/va39071.dat"})
-        installed = StagedFiles::install(QString::fromLatin1(file)) && installed;
-    if (!installed) {
-        std::fprintf(stderr, "The level tables are not in CORVANE_STAGE_DIR.\n");
+    if (!CorvaneTest::prepareShotProgram(&app, {QStringLiteral("products/va39001/va39001-v2.dat"),
+                                                QStringLiteral("products/va39090/va39090.dat"),
+                                                QStringLiteral("products/va39071/va39071.dat")}))
         return 1;
-    }
-    QDir::setCurrent(VCore::programFolder());
-    g_cvnOptions = new CvnOptions(QStringList(), &app);
-    g_cvnOptions->setShowMessages(false);
     g_cvnOptions->setSuperUser(true);
-    RtsFile::instance()->openFiles();
 
     Va39092Model va39092;
     va39092.afterCreated();
