@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPoint>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -190,6 +191,8 @@ private slots:
     void rules_data();
     void rules();
     void setData_refusals();
+    void legendChange_refreshesCaptions_data();
+    void legendChange_refreshesCaptions();
     void flags_data();
     void flags();
     void displayTexts_data();
@@ -538,6 +541,35 @@ void tst_Va38001Model::setData_refusals()
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 1);
     m_model->setData(m_model->index(2, CvnModel::Name2Column), QStringLiteral("COM1"), Qt::EditRole);
     QVERIFY(!answer.answered());
+}
+
+void tst_Va38001Model::legendChange_refreshesCaptions_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<QPoint>>("cells"); // column, row
+
+    QTest::newRow("COM1 right copy") << 14 << QList<QPoint>{{4, 24}, {4, 39}, {4, 58}, {4, 89}, {4, 95}};
+    QTest::newRow("COM5") << 5 << QList<QPoint>{{4, 28}, {4, 43}, {4, 62}, {4, 93}, {4, 99}, {4, 65}};
+    QTest::newRow("COM6") << 6 << QList<QPoint>{{4, 29}, {4, 44}, {4, 63}, {4, 94}, {4, 100}, {4, 68}, {0, 101}};
+    QTest::newRow("NAV2") << 8 << QList<QPoint>{{4, 31}, {4, 46}};
+}
+
+void tst_Va38001Model::legendChange_refreshesCaptions()
+{
+    QFETCH(int, row);
+    QFETCH(QList<QPoint>, cells);
+
+    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+    setRow(row, QStringLiteral("SAT"));
+    QList<QPoint> refreshed;
+    for (const QList<QVariant> &signal : changed) {
+        const QModelIndex first = signal.at(0).toModelIndex();
+        const QModelIndex last = signal.at(1).toModelIndex();
+        for (int r = first.row(); r <= last.row(); ++r)
+            refreshed.append(QPoint(first.column(), r));
+    }
+    for (const QPoint &cell : cells)
+        QVERIFY2(refreshed.contains(cell), qPrintable(QStringLiteral("column %1 row %2").arg(cell.x()).arg(cell.y())));
 }
 
 void tst_Va38001Model::flags_data()
