@@ -12,8 +12,11 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
 # Most tests spend their time waiting on the simulated product's line, not computing: twice as
-# many at once as there are processors keeps the processors busy.
-ctest --output-on-failure -j "$((2 * $(nproc)))" 2>&1 | tee "$log" || status=$?
+# many at once as there are processors keeps the processors busy. Under the sanitizers they
+# compute: one per processor.
+jobs=$((2 * $(nproc)))
+grep -q '^CORVANE_SANITIZE:BOOL=ON$' CMakeCache.txt && jobs=$(nproc)
+ctest --output-on-failure -j "$jobs" 2>&1 | tee "$log" || status=$?
 echo "Ten slowest tests:"
 sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$log" | sort -rn | head -10 |
   awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
