@@ -723,6 +723,9 @@ void tst_V516C001Model::noLegend_neverWarns()
 void tst_V516C001Model::equalValue_refused_noRule()
 {
     m_model->setCurrentValue(85, QStringLiteral("3"));
+    // States the rules would change: a second holder of row 1's legend, relay pins apart.
+    m_model->setCurrentValue(2, QStringLiteral("COM1"));
+    m_model->setCurrentValue(89, 1);
     QSignalSpy changes(m_model.get(), &QAbstractItemModel::dataChanged);
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
     QVERIFY(!m_model->setData(m_model->index(84, 0), 1, Qt::EditRole));
@@ -733,6 +736,7 @@ void tst_V516C001Model::equalValue_refused_noRule()
     QVERIFY(!answer.answered());
     QCOMPARE(changes.size(), 0);
     QCOMPARE(value(85).toString(), QStringLiteral("3"));
+    QCOMPARE(value(89).toInt(), 1);
     QVERIFY(!m_model->isModified());
 }
 
