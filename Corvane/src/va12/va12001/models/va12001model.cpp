@@ -861,7 +861,7 @@ int Va12001Model::assignedRtRow(const int &row) const
     return -1;
 }
 
-QList<int> Va12001Model::radioRows(RadioType flags) const
+QList<int> Va12001Model::radioRows(RadioTypes flags) const
 {
     QList<int> rows;
     if (flags & Transceivers)
@@ -875,7 +875,7 @@ QList<int> Va12001Model::radioRows(RadioType flags) const
     return rows;
 }
 
-QList<int> Va12001Model::radioRxLevelRows(RadioType flags) const
+QList<int> Va12001Model::radioRxLevelRows(RadioTypes flags) const
 {
     QList<int> rows;
     if (flags & Transceivers)
@@ -887,7 +887,7 @@ QList<int> Va12001Model::radioRxLevelRows(RadioType flags) const
     return rows;
 }
 
-QList<int> Va12001Model::radioTxLevelRows(RadioType flags) const
+QList<int> Va12001Model::radioTxLevelRows(RadioTypes flags) const
 {
     QList<int> rows;
     if (flags & Transceivers)

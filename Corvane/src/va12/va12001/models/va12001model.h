@@ -53,15 +53,15 @@ public:
         RowCount = 176
     };
 
-    // The radio kinds whose rows the row-group operations list.
-    enum RadioTypeFlag {
+    // The radio kinds whose rows the row-group operations list, flag by flag in this order.
+    enum RadioType {
         Transceivers = 0x01,
         Receivers = 0x02,
         Cvrs = 0x04,
         NavReceivers = 0x08,
         DirectInputs = 0x10
     };
-    Q_DECLARE_FLAGS(RadioType, RadioTypeFlag)
+    Q_DECLARE_FLAGS(RadioTypes, RadioType)
 
     // The legend list of a legend row: a key of the legends group of the level-table file.
     enum Va12Roles { LegendSetRole = Qt::UserRole + 9 };
@@ -105,9 +105,9 @@ public:
 
     // Row groups; the variant model overrides these rather than repeating the rules.
     virtual int assignedRtRow(const int &row) const;
-    virtual QList<int> radioRows(RadioType flags) const;
-    virtual QList<int> radioRxLevelRows(RadioType flags) const;
-    virtual QList<int> radioTxLevelRows(RadioType flags) const;
+    virtual QList<int> radioRows(RadioTypes flags) const;
+    virtual QList<int> radioRxLevelRows(RadioTypes flags) const;
+    virtual QList<int> radioTxLevelRows(RadioTypes flags) const;
     virtual QList<int> buttonLegendRows() const;
     virtual int rtButtonLabelRow(const int &row) const;
     virtual QString rtButtonLegend(const int &row) const;
@@ -149,4 +149,4 @@ private:
     QString m_legendsGroupName;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(Va12001Model::RadioType)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Va12001Model::RadioTypes)

@@ -215,6 +215,19 @@ Rows va12001TestRange(int first, int last)
     return rows;
 }
 
+// The rows that the signals caught by the spy refreshed in one column, in signal order.
+Rows va12001RefreshedRows(const QSignalSpy &changed, int column)
+{
+    Rows rows;
+    for (const QList<QVariant> &signal : changed) {
+        const QModelIndex first = signal.at(0).toModelIndex();
+        const QModelIndex last = signal.at(1).toModelIndex();
+        if (first.column() == column)
+            rows += va12001TestRange(first.row(), last.row());
+    }
+    return rows;
+}
+
 } // namespace
 
 class tst_Va12001Model : public QObject
@@ -346,7 +359,7 @@ void tst_Va12001Model::rowTable_matchesDump()
 
 void tst_Va12001Model::rowGroups()
 {
-    using RT = Va12001Model::RadioType;
+    using RT = Va12001Model::RadioTypes;
     QCOMPARE(m_model->radioRows(RT(0x02)), va12001TestRange(81, 88));
     QCOMPARE(m_model->radioRows(RT(0x18)), va12001TestRange(81, 88));
     QCOMPARE(m_model->radioRows(RT(0x1F)), va12001TestRange(71, 90));
@@ -648,6 +661,8 @@ void tst_Va12001Model::newRadio_resetsLevels_data()
     // The default CVR (id 4) sends 7.75 Vrms and takes 0.500 Vrms; the default transceiver
     // (id 1) takes 0.250, halfway between two CVR levels: the lower one.
     QTest::newRow("COM3") << 73 << 4 << Rows{93, 111} << QStringList{"7.75", "0.500"};
+    // COM7 to COM10 take the table's default transmit level whatever the radio.
+    QTest::newRow("COM8") << 78 << 4 << Rows{98, 116} << QStringList{"7.75", "0.100"};
     QTest::newRow("NAV2") << 82 << 4 << Rows{102} << QStringList{"7.75"};
     QTest::newRow("DIRECT1") << 85 << 4 << Rows{105} << QStringList{"7.50"};
     QTest::newRow("USER1 CVR") << 89 << 1 << Rows{142, 143, 144} << QStringList{"0.200", "0.400", "0.100"};
@@ -673,14 +688,7 @@ void tst_Va12001Model::newRadio_resetsLevels()
         else
             QCOMPARE(value(row).toString(), QStringLiteral("9"));
     }
-    Rows name2Rows;
-    for (const QList<QVariant> &signal : changed) {
-        const QModelIndex first = signal.at(0).toModelIndex();
-        const QModelIndex last = signal.at(1).toModelIndex();
-        if (first.column() == Va12001Model::Name2Column)
-            name2Rows += va12001TestRange(first.row(), last.row());
-    }
-    QCOMPARE(name2Rows, reset);
+    QCOMPARE(va12001RefreshedRows(changed, Va12001Model::Name2Column), reset);
 }
 
 void tst_Va12001Model::legendChange_refreshesCaptions_data()
@@ -702,14 +710,7 @@ void tst_Va12001Model::legendChange_refreshesCaptions()
 
     QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
     QVERIFY(setRow(row, QStringLiteral("HF2")));
-    Rows names;
-    for (const QList<QVariant> &signal : changed) {
-        const QModelIndex first = signal.at(0).toModelIndex();
-        const QModelIndex last = signal.at(1).toModelIndex();
-        if (first.column() == Va12001Model::NameColumn)
-            names += va12001TestRange(first.row(), last.row());
-    }
-    QCOMPARE(names, refreshed);
+    QCOMPARE(va12001RefreshedRows(changed, Va12001Model::NameColumn), refreshed);
 }
 
 void tst_Va12001Model::cvrLevel_movesOtherOutputs()
@@ -749,10 +750,8 @@ void tst_Va12001Model::controlHead_setsPin23()
     QVERIFY(setRow(159, 1));
     QCOMPARE(value(162).toInt(), 1);
     QCOMPARE(value(171).toInt(), 1);
-    bool pinsRefreshed = false;
-    for (const QList<QVariant> &signal : changed)
-        pinsRefreshed |= signal.at(0).toModelIndex().row() == 167 && signal.at(1).toModelIndex().row() == 175;
-    QVERIFY(pinsRefreshed);
+    QCOMPARE(va12001RefreshedRows(changed, Va12001Model::CurrentValueColumn),
+             Rows{159} + Rows{162} + Rows{162} + va12001TestRange(167, 175));
 
     QVERIFY(setRow(159, 2));
     QCOMPARE(value(162).toInt(), 0);
