@@ -132,8 +132,9 @@ endfunction()
 # they are carried over to the class's source when the folder is complete (such a source is then
 # compiled on its own, at the cost of a compiler run of its own). Include folders and definitions
 # that the folder's classes can share go on the folder's executable instead (corvane_test_folder),
-# which keeps them in the unity units; link options and dependencies cost nothing either way. The folder's other sources (shared helpers) are built once into the
-# executable. CORVANE_TEST_MAIN and QTEST_MAIN register the class under its file's name
+# which keeps them in the unity units; link options and dependencies cost nothing either way.
+# The folder's other sources (shared helpers) are built once into the executable.
+# CORVANE_TEST_MAIN and QTEST_MAIN register the class under its file's name
 # (tests/support/testentry.h).
 function(corvane_add_test target unit)
   if(NOT BUILD_TESTING)
