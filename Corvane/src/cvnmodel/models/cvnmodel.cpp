@@ -79,6 +79,14 @@ CvnModel::CvnModel(QObject *parent)
 
 CvnModel::~CvnModel() = default;
 
+QList<int> CvnModel::rowRange(int first, int last)
+{
+    QList<int> rows;
+    for (int row = first; row <= last; ++row)
+        rows.append(row);
+    return rows;
+}
+
 bool CvnModel::sameValue(const QVariant &a, const QVariant &b)
 {
     // Qt 6 compares variants without converting them; a port keeps Qt 5's rules here.

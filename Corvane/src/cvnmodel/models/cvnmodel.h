@@ -75,6 +75,8 @@ public:
     // (else a to b's), so 0.5 equals "0.50", 1 equals "01" and true equals "1". The conversion
     // makes the order count ("01" does not equal 1): pass the value compared against first.
     static bool sameValue(const QVariant &a, const QVariant &b);
+    // The rows first to last, in order (none when last is before first).
+    static QList<int> rowRange(int first, int last);
 
     // Item model.
     int rowCount(const QModelIndex &parent = QModelIndex()) const override = 0;

@@ -174,14 +174,6 @@ bool v516c001IsRow(const int &row)
     return row >= 0 && row < V516C001Model::RowCount;
 }
 
-QList<int> v516c001RowRange(const int &first, const int &last)
-{
-    QList<int> rows;
-    for (int row = first; row <= last; ++row)
-        rows.append(row);
-    return rows;
-}
-
 } // namespace
 
 V516C001Model::V516C001Model(QObject *parent)
@@ -379,7 +371,7 @@ void V516C001Model::readModelData(const bool &initial)
         setProductDataSettings(new QSettings(path, QSettings::IniFormat, this));
         for (const V516c001TableBinding &binding : v516c001TableBindings) {
             LookUpTable *table = lookupTableFactory(path, QString::fromLatin1(binding.group));
-            table->rows().append(v516c001RowRange(binding.first, binding.last));
+            table->rows().append(rowRange(binding.first, binding.last));
         }
         m_legendsConvert = new LegendsConvertTableModel(this);
     } else {
@@ -691,11 +683,11 @@ QList<int> V516C001Model::radioRows(const RadioType &types) const
 {
     QList<int> rows;
     if (types & Transceivers)
-        rows += v516c001RowRange(21, 28);
+        rows += rowRange(21, 28);
     if (types & (Receivers | NavReceivers))
-        rows += v516c001RowRange(29, 34);
+        rows += rowRange(29, 34);
     if (types & (Receivers | DirectInputs))
-        rows += v516c001RowRange(35, 38);
+        rows += rowRange(35, 38);
     if (types & Recorder)
         rows.append(CvrRtRow);
     return rows;
@@ -705,11 +697,11 @@ QList<int> V516C001Model::radioRxLevelRows(const RadioType &types) const
 {
     QList<int> rows;
     if (types & Transceivers)
-        rows += v516c001RowRange(40, 47);
+        rows += rowRange(40, 47);
     if (types & (Receivers | NavReceivers))
-        rows += v516c001RowRange(48, 53);
+        rows += rowRange(48, 53);
     if (types & (Receivers | DirectInputs))
-        rows += v516c001RowRange(54, 57);
+        rows += rowRange(54, 57);
     return rows;
 }
 
@@ -717,7 +709,7 @@ QList<int> V516C001Model::radioTxLevelRows(const RadioType &types) const
 {
     QList<int> rows;
     if (types & Transceivers)
-        rows += v516c001RowRange(58, 65);
+        rows += rowRange(58, 65);
     if (types & Recorder)
         rows.append(CvrOutputLevelRow);
     return rows;
@@ -725,7 +717,7 @@ QList<int> V516C001Model::radioTxLevelRows(const RadioType &types) const
 
 QList<int> V516C001Model::buttonLegendRows() const
 {
-    return v516c001RowRange(FirstLegendRow, LastLegendRow);
+    return rowRange(FirstLegendRow, LastLegendRow);
 }
 
 int V516C001Model::rtButtonLabelRow(const int &row) const

@@ -228,14 +228,6 @@ bool va12001IsRow(const int &row)
     return row >= 0 && row < Va12001Model::RowCount;
 }
 
-QList<int> va12001Rows(const int &first, const int &last)
-{
-    QList<int> rows;
-    for (int row = first; row <= last; ++row)
-        rows.append(row);
-    return rows;
-}
-
 } // namespace
 
 Va12001Model::Va12001Model(QObject *parent)
@@ -865,13 +857,13 @@ QList<int> Va12001Model::radioRows(RadioTypes flags) const
 {
     QList<int> rows;
     if (flags & Transceivers)
-        rows += va12001Rows(71, 80);
+        rows += rowRange(71, 80);
     if (flags & (Receivers | NavReceivers))
-        rows += va12001Rows(81, 84);
+        rows += rowRange(81, 84);
     if (flags & (Receivers | DirectInputs))
-        rows += va12001Rows(85, 88);
+        rows += rowRange(85, 88);
     if (flags & Cvrs)
-        rows += va12001Rows(89, 90);
+        rows += rowRange(89, 90);
     return rows;
 }
 
@@ -879,11 +871,11 @@ QList<int> Va12001Model::radioRxLevelRows(RadioTypes flags) const
 {
     QList<int> rows;
     if (flags & Transceivers)
-        rows += va12001Rows(91, 100);
+        rows += rowRange(91, 100);
     if (flags & (Receivers | NavReceivers))
-        rows += va12001Rows(101, 104);
+        rows += rowRange(101, 104);
     if (flags & (Receivers | DirectInputs))
-        rows += va12001Rows(105, 108);
+        rows += rowRange(105, 108);
     return rows;
 }
 
@@ -891,15 +883,15 @@ QList<int> Va12001Model::radioTxLevelRows(RadioTypes flags) const
 {
     QList<int> rows;
     if (flags & Transceivers)
-        rows += va12001Rows(109, 118);
+        rows += rowRange(109, 118);
     if (flags & Cvrs)
-        rows += va12001Rows(142, 145);
+        rows += rowRange(142, 145);
     return rows;
 }
 
 QList<int> Va12001Model::buttonLegendRows() const
 {
-    return va12001Rows(FirstButtonLegendRow, LastButtonLegendRow);
+    return rowRange(FirstButtonLegendRow, LastButtonLegendRow);
 }
 
 int Va12001Model::rtButtonLabelRow(const int &row) const
@@ -918,27 +910,27 @@ QString Va12001Model::rtButtonLegend(const int &row) const
 
 QList<int> Va12001Model::vpButtonLegendRows() const
 {
-    return va12001Rows(FirstVpLegendRow, LastVpLegendRow);
+    return rowRange(FirstVpLegendRow, LastVpLegendRow);
 }
 
 QList<int> Va12001Model::vpTxEnableSwitchRows() const
 {
-    return va12001Rows(36, 45);
+    return rowRange(36, 45);
 }
 
 QList<int> Va12001Model::vpTxVolumeKnobRows() const
 {
-    return va12001Rows(52, 61);
+    return rowRange(52, 61);
 }
 
 QList<int> Va12001Model::vpRxEnableSwitchRows() const
 {
-    return va12001Rows(46, 49);
+    return rowRange(46, 49);
 }
 
 QList<int> Va12001Model::vpRxVolumeKnobRows() const
 {
-    return va12001Rows(62, 65);
+    return rowRange(62, 65);
 }
 
 int Va12001Model::vpEmerNormSwitch_Row() const

@@ -252,14 +252,6 @@ const Va38001Relation *va38001Relation(const int &row)
     return nullptr;
 }
 
-QList<int> va38001RowRange(const int &first, const int &last)
-{
-    QList<int> rows;
-    for (int row = first; row <= last; ++row)
-        rows.append(row);
-    return rows;
-}
-
 } // namespace
 
 Va38001Model::Va38001Model(QObject *parent)
@@ -933,22 +925,22 @@ int Va38001Model::buddyRow(const int &row) const
 
 QList<int> Va38001Model::transceiverRows() const
 {
-    return va38001RowRange(24, 29);
+    return rowRange(24, 29);
 }
 
 QList<int> Va38001Model::transmitLevelRows() const
 {
-    return va38001RowRange(FirstTxLevelRow, LastTxLevelRow);
+    return rowRange(FirstTxLevelRow, LastTxLevelRow);
 }
 
 QList<int> Va38001Model::receiverRows() const
 {
-    return va38001RowRange(30, 36);
+    return rowRange(30, 36);
 }
 
 QList<int> Va38001Model::receiveLevelRows() const
 {
-    return va38001RowRange(FirstRxInputLevelRow, LastRxInputLevelRow);
+    return rowRange(FirstRxInputLevelRow, LastRxInputLevelRow);
 }
 
 QList<int> Va38001Model::cvrRows() const

@@ -197,14 +197,6 @@ QString utf8(const char *text)
     return QString::fromUtf8(text);
 }
 
-QList<int> rowRange(const int &first, const int &last)
-{
-    QList<int> rows;
-    for (int row = first; row <= last; ++row)
-        rows.append(row);
-    return rows;
-}
-
 } // namespace
 
 Va39001Model::Va39001Model(QObject *parent)

@@ -47,14 +47,6 @@ QLabel *noteLabel(SectionPanel *panel, const QString &text)
     return label;
 }
 
-QList<int> rowRangePanel(int first, int last)
-{
-    QList<int> rows;
-    for (int row = first; row <= last; ++row)
-        rows << row;
-    return rows;
-}
-
 QList<int> oddOf(const QList<int> &rows)
 {
     QList<int> odd;
@@ -94,7 +86,7 @@ RxvrsPanel::RxvrsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     inputLevelsLayout = vboxFactory();
     QVBoxLayout *inputs = inputLevelsLayout;
     const QList<int> inputRows =
-        rowRangePanel(Va39001Model::FirstRxInputLevelRow, Va39001Model::LastRxInputLevelRow);
+        CvnModel::rowRange(Va39001Model::FirstRxInputLevelRow, Va39001Model::LastRxInputLevelRow);
     addRows(this, inputs, inputRows, oddOf(inputRows));
 
     QVBoxLayout *detector = vboxFactory();
@@ -125,7 +117,7 @@ TxvrsPanel::TxvrsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     QVBoxLayout *levels = vboxFactory();
     levels->addWidget(ratedLevelLabel(QStringLiteral("Rated Load Impedance = 150 Ohms")));
     const QList<int> levelRows =
-        rowRangePanel(Va39001Model::FirstTxLevelRow, Va39001Model::PaTxLevelRow);
+        CvnModel::rowRange(Va39001Model::FirstTxLevelRow, Va39001Model::PaTxLevelRow);
     addRows(this, levels, levelRows, oddOf(levelRows));
 
     QVBoxLayout *settings = vboxFactory();

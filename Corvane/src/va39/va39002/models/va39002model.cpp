@@ -102,14 +102,6 @@ bool isNotUsed(const int &row)
     return spec && spec->keyKind == NotUsedKey;
 }
 
-QList<int> va39002Rows(const int &first, const int &last)
-{
-    QList<int> rows;
-    for (int row = first; row <= last; ++row)
-        rows.append(row);
-    return rows;
-}
-
 } // namespace
 
 Va39002Model::Va39002Model(QObject *parent)
@@ -372,12 +364,12 @@ bool Va39002Model::acceptsValue(const int &row, const QString &text) const
 
 QList<int> Va39002Model::transceiverRows() const
 {
-    return va39002Rows(FirstRtRow, SixthRtRow);
+    return rowRange(FirstRtRow, SixthRtRow);
 }
 
 QList<int> Va39002Model::receiverRows() const
 {
-    return va39002Rows(SixthRtRow + 1, DirectTwoRtRow);
+    return rowRange(SixthRtRow + 1, DirectTwoRtRow);
 }
 
 QList<int> Va39002Model::paRows() const
@@ -387,12 +379,12 @@ QList<int> Va39002Model::paRows() const
 
 QList<int> Va39002Model::alertAudioFileRows() const
 {
-    return va39002Rows(FirstAlertAudioFileRow, FirstAlertAudioFileRow + alertCount() - 1);
+    return rowRange(FirstAlertAudioFileRow, FirstAlertAudioFileRow + alertCount() - 1);
 }
 
 QList<int> Va39002Model::alertAudioLevelRows() const
 {
-    return va39002Rows(FirstAlertLevelRow, FirstAlertLevelRow + alertCount() - 1);
+    return rowRange(FirstAlertLevelRow, FirstAlertLevelRow + alertCount() - 1);
 }
 
 int Va39002Model::firstAlertAudioDataRow() const

@@ -104,14 +104,6 @@ bool va39060IsRow(const int &row)
     return row >= 0 && row < Va39060Model::RowCount;
 }
 
-QList<int> va39060Rows(const int &first, const int &last)
-{
-    QList<int> rows;
-    for (int row = first; row <= last; ++row)
-        rows.append(row);
-    return rows;
-}
-
 } // namespace
 
 Va39060Model::Va39060Model(QObject *parent)
@@ -254,7 +246,7 @@ void Va39060Model::readModelData(const bool &initial)
         setProductDataSettings(new QSettings(path, QSettings::IniFormat, this));
         for (const Va39060TableBinding &binding : Va39060Tables) {
             LookUpTable *table = lookupTableFactory(path, QString::fromLatin1(binding.group));
-            table->rows().append(va39060Rows(binding.first, binding.last));
+            table->rows().append(rowRange(binding.first, binding.last));
         }
         m_legendsConvert = new LegendsConvertTableModel(this);
     } else {
@@ -468,22 +460,22 @@ int Va39060Model::assignedRtRow(const int &row) const
 
 QList<int> Va39060Model::radioRows(const RadioType &types) const
 {
-    return (types & TransceiverRadios) ? va39060Rows(FirstRtRow, LastRtRow) : QList<int>();
+    return (types & TransceiverRadios) ? rowRange(FirstRtRow, LastRtRow) : QList<int>();
 }
 
 QList<int> Va39060Model::radioRxLevelRows(const RadioType &types) const
 {
-    return (types & TransceiverRadios) ? va39060Rows(FirstRxInputLevelRow, LastRxInputLevelRow) : QList<int>();
+    return (types & TransceiverRadios) ? rowRange(FirstRxInputLevelRow, LastRxInputLevelRow) : QList<int>();
 }
 
 QList<int> Va39060Model::radioTxLevelRows(const RadioType &types) const
 {
-    return (types & TransceiverRadios) ? va39060Rows(FirstTxLevelRow, LastTxLevelRow) : QList<int>();
+    return (types & TransceiverRadios) ? rowRange(FirstTxLevelRow, LastTxLevelRow) : QList<int>();
 }
 
 QList<int> Va39060Model::buttonLegendRows() const
 {
-    return va39060Rows(FirstLegendRow, AuxInputLegendRow);
+    return rowRange(FirstLegendRow, AuxInputLegendRow);
 }
 
 int Va39060Model::rtButtonLabelRow(const int &row) const
