@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes a VA39 product's connector and interconnect sheets as fillable PDF forms (.cvnt).
+"""Writes a product's connector and interconnect sheets as fillable PDF forms (.cvnt).
 
 The sheets are described in the product description (JSON: "product", "folder" and "sheets");
 the program fills their fields by name: DOCNO (document name), PRODUCT (model code), "1".."50"
@@ -11,7 +11,8 @@ standard library is used.
 
     make_forms.py [description] [output folder]
 
-The description defaults to the VA39-001's, connector_forms.json beside this script; the output
+The description defaults to the VA39-001's, Corvane/src/va39/va39001/resources/
+connector_forms.json; the output
 folder to data/products/<folder> of the repository.
 """
 import json
@@ -19,6 +20,9 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(HERE)
+VA39001_DESCRIPTION = os.path.join(REPO, 'Corvane', 'src', 'va39', 'va39001', 'resources',
+                                   'connector_forms.json')
 PAGE_W, PAGE_H = 612, 792          # US letter, portrait: the page the program's view shows
 MARGIN = 20
 TITLE_W, TITLE_H = 300, 62         # title block, bottom right
@@ -247,12 +251,11 @@ def write_pdf(sheet, path):
 KINDS = {'connector': connector_sheet, 'interconnect': interconnect_sheet, 'text': text_sheet}
 
 
-def main(description_file=os.path.join(HERE, 'connector_forms.json'), out_dir=None):
+def main(description_file=VA39001_DESCRIPTION, out_dir=None):
     with open(description_file) as f:
         description = json.load(f)
     if out_dir is None:
-        repo = os.path.normpath(os.path.join(HERE, '..', '..', '..', '..', '..'))
-        out_dir = os.path.join(repo, 'data', 'products', description['folder'])
+        out_dir = os.path.join(REPO, 'data', 'products', description['folder'])
     os.makedirs(out_dir, exist_ok=True)
     for spec in description['sheets']:
         sheet = Sheet()

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws a VA39 product's faceplate, its setup and product pictures and, for the VA39-001, the
+"""Draws a product's faceplate, its setup and product pictures and, for the VA39-001, the
 panel icons.
 
 The product is read from a product description (JSON: "product", and "pictures" with the file
@@ -14,7 +14,8 @@ here and rasterised by Ghostscript (gs on PATH):
 
     make_pictures.py [description] [output folder]
 
-The description defaults to the VA39-001's, connector_forms.json beside this script; the output
+The description defaults to the VA39-001's, Corvane/src/va39/va39001/resources/
+connector_forms.json; the output
 folder to the description's folder (pictures go to images/, icons to icons/).
 """
 import json
@@ -23,7 +24,10 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DEFAULT_DESCRIPTION = os.path.join(HERE, 'connector_forms.json')
+REPO = os.path.dirname(HERE)
+VA39001_DESCRIPTION = os.path.join(REPO, 'Corvane', 'src', 'va39', 'va39001', 'resources',
+                                   'connector_forms.json')
+DEFAULT_DESCRIPTION = VA39001_DESCRIPTION
 
 WIDTH, HEIGHT = 980, 555
 
