@@ -14,6 +14,8 @@
 #include <QStyleOptionSlider>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 const int SliderWidth = 250;
 const int MinimumLabelWidth = 60;
@@ -240,4 +242,11 @@ void CvnSlider::onEnableChanged(int state)
     const bool enabled = state == Qt::Checked;
     slider->setEnabled(enabled);
     defaultButton->setEnabled(enabled);
+}
+
+int CvnSlider::percentPosition(double fraction)
+{
+    const double tolerance = 1e-6;
+    const double percent = std::floor(fraction * 100.0 + tolerance);
+    return static_cast<int>(qBound(0.0, percent, 100.0));
 }

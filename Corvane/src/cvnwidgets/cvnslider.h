@@ -58,6 +58,10 @@ public:
     void setMaximumValueLabelText(const QString &text);
     void setEnableWidget(CvnCheckBox *widget);
 
+    // Position 0-100 of a fraction 0.0-1.0, truncated: a fraction held as a double sits just
+    // under its hundredths (0.57 * 100 is 56.99...), so a small tolerance keeps 0.57 at 57.
+    static int percentPosition(double fraction);
+
     void setControlVisibility(const bool &visible) override;
     void setEvenrow(const bool &even) override;
 

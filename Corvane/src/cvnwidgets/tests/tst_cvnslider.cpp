@@ -66,6 +66,8 @@ private slots:
 
     void programSetters_areSilent();
     void setMaximum_negative_givesZero();
+    void percentPosition_data();
+    void percentPosition();
     void drag_bracketsPositionsWithOneStartAndFinish();
     void clickJump_liesInsideStartAndFinish();
     void grooveClick_changesNothing();
@@ -161,6 +163,29 @@ void tst_CvnSlider::setMaximum_negative_givesZero()
     QCOMPARE(m_slider->slider->maximum(), 0);
     QCOMPARE(m_slider->position(), 0);
     QCOMPARE(m_events, QStringList());
+}
+
+void tst_CvnSlider::percentPosition_data()
+{
+    QTest::addColumn<QVariant>("fraction");
+    QTest::addColumn<int>("position");
+    // Doubles that sit just under their hundredths keep them; real fractions still truncate.
+    QTest::newRow("0.57") << QVariant(0.57) << 57;
+    QTest::newRow("0.29") << QVariant(0.29) << 29;
+    QTest::newRow("text 0.400") << QVariant(QStringLiteral("0.400")) << 40;
+    QTest::newRow("0.999") << QVariant(0.999) << 99;
+    QTest::newRow("0.555") << QVariant(0.555) << 55;
+    QTest::newRow("0") << QVariant(0.0) << 0;
+    QTest::newRow("1") << QVariant(1.0) << 100;
+    QTest::newRow("above 1") << QVariant(1.7) << 100;
+    QTest::newRow("below 0") << QVariant(-0.2) << 0;
+}
+
+void tst_CvnSlider::percentPosition()
+{
+    QFETCH(QVariant, fraction);
+    QFETCH(int, position);
+    QCOMPARE(CvnSlider::percentPosition(fraction.toDouble()), position);
 }
 
 void tst_CvnSlider::drag_bracketsPositionsWithOneStartAndFinish()

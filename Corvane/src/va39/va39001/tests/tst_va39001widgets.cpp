@@ -272,9 +272,11 @@ void tst_Va39001Widgets::musicInput_followsModelAsPercent()
     QVERIFY(!m_model->flags(index).testFlag(Qt::ItemIsEnabled));
     QVERIFY(!slider->isEnabled());
 
-    // Truncated, not rounded.
+    // Truncated, not rounded; a level held just under its hundredths keeps them.
     QVERIFY(m_model->setData(index, 0.379, Qt::EditRole));
-    QCOMPARE(slider->position(), int(m_model->data(index, Qt::EditRole).toDouble() * 100));
+    QCOMPARE(slider->position(), 37);
+    QVERIFY(m_model->setData(index, 0.57, Qt::EditRole));
+    QCOMPARE(slider->position(), 57);
 }
 
 void tst_Va39001Widgets::musicInput_userMoveDoesNotReachModel()

@@ -14,7 +14,6 @@ namespace
 
 // The music input sliders run 0 to 100 over a model value of 0.0 to 1.0.
 const int MusicInputSliderMaximum = 100;
-const double MusicInputSliderScale = 100.0;
 
 struct ControlRow {
     int row;
@@ -166,8 +165,7 @@ void Va39001Widgets::onModelDataChanged(const QModelIndex &topLeft, const QModel
         if (!slider)
             continue;
         const Qt::ItemFlags flags = index.flags();
-        slider->setPosition(
-            static_cast<int>(index.data(Qt::EditRole).toDouble() * MusicInputSliderScale));
+        slider->setPosition(CvnSlider::percentPosition(index.data(Qt::EditRole).toDouble()));
         slider->setValueLabelText(
             QStringLiteral("<b>[%1]</b>").arg(index.data(Qt::DisplayRole).toString()));
         const bool editable =
