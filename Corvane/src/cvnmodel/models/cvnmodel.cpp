@@ -1,6 +1,7 @@
 #include "cvnmodel.h"
 
 #include "fieldtypes.h"
+#include "legendsconverttablemodel.h"
 #include "logger.h"
 #include "lookuptable.h"
 #include "memory.h"
@@ -716,6 +717,36 @@ LookUpTable *CvnModel::lookupTableFactory(const QString &fileName, const QString
 QList<LookUpTable *> CvnModel::lookupTables() const
 {
     return m_lookupTables;
+}
+
+void CvnModel::readLevelTables(const bool &initial, const QString &path,
+                               const QList<LevelTableRows> &tables)
+{
+    if (!initial) {
+        for (LookUpTable *table : qAsConst(m_lookupTables))
+            table->readData();
+        return;
+    }
+    LOG_INFO() << "Reading" << path;
+    setProductDataSettings(new QSettings(path, QSettings::IniFormat, this));
+    for (const LevelTableRows &table : tables)
+        lookupTableFactory(path, QString::fromLatin1(table.group))->rows().append(table.rows);
+}
+
+QString CvnModel::legendFromEmbedded(const QByteArray &bytes,
+                                     const LegendsConvertTableModel *convert)
+{
+    const int end = bytes.indexOf('\0');
+    const QString stored = QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+    return convert ? convert->convertFromEmbedded(stored) : stored.trimmed();
+}
+
+QByteArray CvnModel::legendToEmbedded(const QString &legend, int size,
+                                      const LegendsConvertTableModel *convert)
+{
+    const QString stored =
+        convert ? convert->convertToEmbedded(legend) : legend.leftJustified(size, QLatin1Char(' '));
+    return stored.toLatin1().leftJustified(size, ' ', true);
 }
 
 QString CvnModel::productDataFile() const

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class LegendsConvertTableModel;
 class LookUpTable;
 class QSettings;
 
@@ -232,6 +233,25 @@ protected:
     // Field type (column 11) and memory size (column 13) of a row.
     int rowFieldType(const int &row) const;
     int rowMemorySize(const int &row) const;
+
+    // A level-table group of the product's data file and the rows it serves.
+    struct LevelTableRows
+    {
+        const char *group;
+        QList<int> rows;
+    };
+    // The first read makes the settings object and a table per group, in order; later reads
+    // read each table's own file again (a variant may point a table at another file).
+    void readLevelTables(const bool &initial, const QString &path,
+                         const QList<LevelTableRows> &tables);
+    // A legend kept in a fixed number of bytes: the text before the first zero byte (a legend
+    // filling every byte has none), through the legend table when there is one.
+    static QString legendFromEmbedded(const QByteArray &bytes,
+                                      const LegendsConvertTableModel *convert);
+    // A legend's bytes, through the legend table when there is one, blank-padded or cut to size:
+    // a longer paired legend must not spill into the next legend's bytes.
+    static QByteArray legendToEmbedded(const QString &legend, int size,
+                                       const LegendsConvertTableModel *convert);
 
 private:
     bool validRow(const int &row) const;

@@ -134,35 +134,9 @@ const V516c001RowSpec v516c001Rows[V516C001Model::RowCount] = {
     /* 91 */ {"Vac ICS", 0, "I:0.A2.01.HE", V516DefaultNumber, "0", V516CaptionText, "VAC ICS", -1, -1},
 };
 
-// The level tables: group and the rows it serves, in the order they are made.
-struct V516c001TableBinding
-{
-    const char *group;
-    int first;
-    int last;
-};
-
-const V516c001TableBinding v516c001TableBindings[] = {
-    {"RxInputLevels", 40, 53},
-    {"DirectRxInputLevels", 54, 57},
-    {"TxLevels", 58, 65},
-    {"RxAudioDetectLevels", 66, 66},
-    {"RxCompositeOutputLevels", 67, 67},
-    {"RxSideToneLevels", 71, 71},
-    {"ArtificialSideToneLevels", 72, 72},
-    {"CvrOutputLevels", 77, 77},
-    {"CvrOutputLevels2", 78, 78},
-    {"CvrOutputLevels3", 79, 79},
-    {"MusicOutputLevels", 80, 80},
-    {"MusicAttenuationLevels", 81, 81},
-    {"VoxDelayLevels", 87, 87},
-    {"BacklightingLevels", 68, 68},
-    {"Type1ExternalLoads", 85, 85},
-    {"Type2ExternalLoads", 86, 86},
-};
-
 const char *const v516c001NoLegend = "----";
 const char *const v516c001UndefinedLabel = "Undefined Label";
+const int v516c001LegendBytes = 4;
 
 bool v516c001InRange(const int &row, const int &first, const int &last)
 {
@@ -365,19 +339,28 @@ QString V516C001Model::renderingPixMapName() const
 void V516C001Model::readModelData(const bool &initial)
 {
     const QString path = productDataFileName(QString::fromLatin1(LevelTableFile));
-    if (initial) {
-        LOG_INFO() << "Reading" << path;
+    if (initial)
         setProductDataFile(path);
-        setProductDataSettings(new QSettings(path, QSettings::IniFormat, this));
-        for (const V516c001TableBinding &binding : v516c001TableBindings) {
-            LookUpTable *table = lookupTableFactory(path, QString::fromLatin1(binding.group));
-            table->rows().append(rowRange(binding.first, binding.last));
-        }
+    readLevelTables(initial, path, {
+        {"RxInputLevels", rowRange(40, 53)},
+        {"DirectRxInputLevels", rowRange(54, 57)},
+        {"TxLevels", rowRange(58, 65)},
+        {"RxAudioDetectLevels", {66}},
+        {"RxCompositeOutputLevels", {67}},
+        {"RxSideToneLevels", {71}},
+        {"ArtificialSideToneLevels", {72}},
+        {"CvrOutputLevels", {77}},
+        {"CvrOutputLevels2", {78}},
+        {"CvrOutputLevels3", {79}},
+        {"MusicOutputLevels", {80}},
+        {"MusicAttenuationLevels", {81}},
+        {"VoxDelayLevels", {87}},
+        {"BacklightingLevels", {68}},
+        {"Type1ExternalLoads", {85}},
+        {"Type2ExternalLoads", {86}},
+    });
+    if (initial)
         m_legendsConvert = new LegendsConvertTableModel(this);
-    } else {
-        for (LookUpTable *table : lookupTables())
-            table->readData();
-    }
     m_legendsConvert->readData();
 }
 
@@ -398,9 +381,7 @@ QVariant V516C001Model::fromEmbedded(const int &row, const QByteArray &bytes) co
     } else if (row == MuteRxRow) {
         value = QStringLiteral("%1").arg(!bytes.isEmpty() && bytes.at(0) == '\0' ? 1 : 0);
     } else if (v516c001InRange(row, FirstLegendRow, LastLegendRow)) {
-        const int end = bytes.indexOf('\0');
-        const QString stored = QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
-        value = m_legendsConvert ? m_legendsConvert->convertFromEmbedded(stored) : stored.trimmed();
+        value = legendFromEmbedded(bytes, m_legendsConvert);
     }
     return value;
 }
@@ -418,8 +399,7 @@ QByteArray V516C001Model::toEmbedded(const int &row) const
         // A potentiometer wiper: fully down mutes.
         bytes = QByteArray(1, char(editInteger(row) == 1 ? 0x00 : 0x3F));
     } else if (v516c001InRange(row, FirstLegendRow, LastLegendRow)) {
-        const QString text = legend(row);
-        bytes = (m_legendsConvert ? m_legendsConvert->convertToEmbedded(text) : text).toLatin1();
+        bytes = legendToEmbedded(legend(row), v516c001LegendBytes, m_legendsConvert);
     }
     return bytes;
 }

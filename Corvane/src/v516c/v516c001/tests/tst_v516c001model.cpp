@@ -445,6 +445,9 @@ void tst_V516C001Model::toEmbedded_data()
     QTest::newRow("mute rx off") << 1 << 74 << QVariant(0) << QByteArray("\x3F", 1);
     QTest::newRow("legend") << 1 << 3 << QVariant("COM3") << QByteArray("COM3");
     QTest::newRow("paired legend") << 1 << 20 << QVariant(v516Notes) << QByteArray("MUIO");
+    // A legend read from a data file may be longer than its four bytes: it must not spill.
+    QTest::newRow("long legend") << 1 << 3 << QVariant("COMMS") << QByteArray("COMM");
+    QTest::newRow("short legend") << 1 << 3 << QVariant("HF") << QByteArray("HF  ");
     // The loads of the type not in use: the last entry; both with the Andrea type: the second-to-last.
     QTest::newRow("type 1 loads in use") << 0 << 85 << QVariant("2") << QByteArray("\xAA", 1);
     QTest::newRow("type 2 loads unused") << 0 << 86 << QVariant("3") << QByteArray("\xFF", 1);

@@ -208,12 +208,6 @@ const Va12001RowSpec va12001RowTable[Va12001Model::RowCount] = {
 
 // The level tables in the order they are made, each with the rows it serves (filled in by
 // readModelData, some from the row-group operations).
-const char *const va12001TableGroups[] = {
-    "RxInputLevels", "DirectRxInputLevels", "DirectRxVolumeLevels", "TxLevels", "RxAudioDetectLevels",
-    "RxCompositeOutputLevels", "RxSideToneLevels", "ArtificialSideToneLevels", "CvrOutputLevels",
-    "CvrOutputLevels2", "CvrOutputLevels3", "MusicOutputLevels", "MusicAttenuationLevels", "VoxDelayLevels",
-    "BacklightingLevels", "Type1ExternalLoads", "Type2ExternalLoads"};
-
 const char *const va12001NoLegend = "----";
 const char *const va12001UndefinedLabel = "Undefined Label";
 const int va12001LegendBytes = 4;
@@ -408,36 +402,27 @@ QString Va12001Model::renderingPixMapName() const
 
 void Va12001Model::readModelData(const bool &initial)
 {
-    const QString path = productDataFile();
-    if (initial) {
-        LOG_INFO() << "Reading" << path;
-        setProductDataSettings(new QSettings(path, QSettings::IniFormat, this));
-        const QList<QList<int>> tableRows = {
-            radioRxLevelRows(Transceivers | NavReceivers),
-            radioRxLevelRows(DirectInputs),
-            {122, 123},
-            radioTxLevelRows(Transceivers),
-            {119},
-            {120, 121},
-            {128, 129},
-            {130, 131},
-            {User1CvrOutputLevelRow, User2CvrOutputLevelRow},
-            {143, 146},
-            {144, 147},
-            {148, 150},
-            {149, 151},
-            {VoxDelayRow},
-            {LightingVoltageRow},
-            {IcsType1LoadsRow},
-            {IcsType2LoadsRow},
-        };
-        for (int table = 0; table < tableRows.size(); ++table)
-            lookupTableFactory(path, QString::fromLatin1(va12001TableGroups[table]))->rows().append(tableRows.at(table));
+    readLevelTables(initial, productDataFile(), {
+        {"RxInputLevels", radioRxLevelRows(Transceivers | NavReceivers)},
+        {"DirectRxInputLevels", radioRxLevelRows(DirectInputs)},
+        {"DirectRxVolumeLevels", {122, 123}},
+        {"TxLevels", radioTxLevelRows(Transceivers)},
+        {"RxAudioDetectLevels", {119}},
+        {"RxCompositeOutputLevels", {120, 121}},
+        {"RxSideToneLevels", {128, 129}},
+        {"ArtificialSideToneLevels", {130, 131}},
+        {"CvrOutputLevels", {User1CvrOutputLevelRow, User2CvrOutputLevelRow}},
+        {"CvrOutputLevels2", {143, 146}},
+        {"CvrOutputLevels3", {144, 147}},
+        {"MusicOutputLevels", {148, 150}},
+        {"MusicAttenuationLevels", {149, 151}},
+        {"VoxDelayLevels", {VoxDelayRow}},
+        {"BacklightingLevels", {LightingVoltageRow}},
+        {"Type1ExternalLoads", {IcsType1LoadsRow}},
+        {"Type2ExternalLoads", {IcsType2LoadsRow}},
+    });
+    if (initial)
         m_legendsConvert = new LegendsConvertTableModel(this);
-    } else {
-        for (LookUpTable *table : lookupTables())
-            table->readData();
-    }
     if (m_legendsConvert)
         m_legendsConvert->readData();
 }
@@ -459,9 +444,7 @@ QVariant Va12001Model::fromEmbedded(const int &row, const QByteArray &bytes) con
             || (row == IcsType2LoadsRow && rowInteger(IcsTypeRow) == 0)))
         value = QStringLiteral("0");
     if (va12001InRange(row, FirstButtonLegendRow, LastButtonLegendRow)) {
-        const int end = bytes.indexOf('\0');
-        const QString stored = QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
-        value = m_legendsConvert ? m_legendsConvert->convertFromEmbedded(stored) : stored.trimmed();
+        value = legendFromEmbedded(bytes, m_legendsConvert);
     }
     return value;
 }
@@ -476,11 +459,7 @@ QByteArray Va12001Model::toEmbedded(const int &row) const
             bytes = QByteArray(1, last >= 0 && last < table->values().size() ? table->values().at(last) : '\0');
         }
     } else if (va12001InRange(row, FirstButtonLegendRow, LastButtonLegendRow)) {
-        const QString value = rowData(row).toString();
-        const QString stored = m_legendsConvert ? m_legendsConvert->convertToEmbedded(value)
-                                                : value.leftJustified(va12001LegendBytes, QLatin1Char(' '));
-        // A legend of another length must not spill into the next button's bytes.
-        bytes = stored.toLatin1().leftJustified(va12001LegendBytes, ' ', true);
+        bytes = legendToEmbedded(rowData(row).toString(), va12001LegendBytes, m_legendsConvert);
     }
     return bytes;
 }

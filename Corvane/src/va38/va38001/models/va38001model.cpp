@@ -196,39 +196,6 @@ const Va38001RtRange va38001RtRanges[] = {
     {69, 71, 37, true}, {72, 74, 38, true}, {89, 94, 24, false}, {95, 100, 24, false},
 };
 
-// Where the level tables come from, in the order they are made; first = -1 takes the row
-// group named, first = EarlyTxLevelsKey binds a key that is no row.
-enum Va38001BoundRows { Va38001Rows, Va38001ReceiveLevelRows, Va38001TransmitLevelRows };
-
-struct Va38001TableBinding
-{
-    const char *group;
-    Va38001BoundRows kind;
-    QList<int> rows;
-};
-
-const Va38001TableBinding va38001TableBindings[] = {
-    {"RxInputLevels", Va38001ReceiveLevelRows, {}},
-    {"RxAudioDetectLevels", Va38001Rows, {52, 53}},
-    {"RxCompositeOutputLevels", Va38001Rows, {54, 55}},
-    {"TxLevels", Va38001TransmitLevelRows, {}},
-    {"TxLevels-3018", Va38001Rows, {Va38001Model::EarlyTxLevelsKey}},
-    {"RxSideToneLevels", Va38001Rows, {66, 67}},
-    {"Com6SideToneLevels", Va38001Rows, {68}},
-    {"CvrOutputLevels", Va38001Rows, {69, 72}},
-    {"CvrOutputLevels2", Va38001Rows, {70, 73}},
-    {"CvrOutputLevels3", Va38001Rows, {71, 74}},
-    {"MusicOutputLevels", Va38001Rows, {79, 80}},
-    {"MusicAttenuationLevels", Va38001Rows, {81, 82}},
-    {"VoxDelayLevels", Va38001Rows, {85}},
-    {"BacklightingLevels", Va38001Rows, {78}},
-    {"Type1ExternalLoads", Va38001Rows, {76}},
-    {"Type2ExternalLoads", Va38001Rows, {77}},
-    {"Direct3EnabledLevels", Va38001Rows, {56, 57}},
-    {"TxTimeoutLevels", Va38001Rows, {64}},
-    {"LegacyPassengerIcsModeLevels", Va38001Rows, {104}},
-};
-
 const char *const va38001NoLegend = "----";
 const char *const va38001UndefinedLabel = "Undefined Label";
 const int va38001LegendBytes = 4;
@@ -482,29 +449,31 @@ void Va38001Model::readModelData(const bool &initial)
 {
     const QString path = productDataFileName(QString::fromLatin1(LevelTableFile));
     setProductDataFile(path);
-    if (initial) {
-        LOG_INFO() << "Reading" << path;
-        setProductDataSettings(new QSettings(path, QSettings::IniFormat, this));
-        for (const Va38001TableBinding &binding : va38001TableBindings) {
-            LookUpTable *table = lookupTableFactory(path, QString::fromLatin1(binding.group));
-            switch (binding.kind) {
-            case Va38001ReceiveLevelRows:
-                table->rows().append(receiveLevelRows());
-                break;
-            case Va38001TransmitLevelRows:
-                table->rows().append(transmitLevelRows());
-                break;
-            case Va38001Rows:
-                table->rows().append(binding.rows);
-                break;
-            }
-        }
+    // Each table keeps its own file: the second revision points some at another one;
+    // EarlyTxLevelsKey binds a key that is no row.
+    readLevelTables(initial, path, {
+        {"RxInputLevels", receiveLevelRows()},
+        {"RxAudioDetectLevels", {52, 53}},
+        {"RxCompositeOutputLevels", {54, 55}},
+        {"TxLevels", transmitLevelRows()},
+        {"TxLevels-3018", {EarlyTxLevelsKey}},
+        {"RxSideToneLevels", {66, 67}},
+        {"Com6SideToneLevels", {68}},
+        {"CvrOutputLevels", {69, 72}},
+        {"CvrOutputLevels2", {70, 73}},
+        {"CvrOutputLevels3", {71, 74}},
+        {"MusicOutputLevels", {79, 80}},
+        {"MusicAttenuationLevels", {81, 82}},
+        {"VoxDelayLevels", {85}},
+        {"BacklightingLevels", {78}},
+        {"Type1ExternalLoads", {76}},
+        {"Type2ExternalLoads", {77}},
+        {"Direct3EnabledLevels", {56, 57}},
+        {"TxTimeoutLevels", {64}},
+        {"LegacyPassengerIcsModeLevels", {104}},
+    });
+    if (initial)
         m_legendsConvert = new LegendsConvertTableModel(this);
-    } else {
-        // Each table keeps its own file: the second revision points some at another one.
-        for (LookUpTable *table : lookupTables())
-            table->readData();
-    }
     m_legendsConvert->readData();
 }
 
@@ -520,9 +489,7 @@ QVariant Va38001Model::fromEmbedded(const int &row, const QByteArray &bytes) con
     const unsigned char first = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes.at(0));
 
     if (va38001InRange(row, FirstLegendRow, LastStoredLegendRow)) {
-        const int end = bytes.indexOf('\0');
-        const QString stored = QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
-        value = m_legendsConvert ? m_legendsConvert->convertFromEmbedded(stored) : stored.trimmed();
+        value = legendFromEmbedded(bytes, m_legendsConvert);
     } else if (row == IcsTypeRow) {
         value = QString::number(first == 0 ? 1 : 0);
     } else if (row == IcsType1LoadsRow || row == IcsType2LoadsRow) {
@@ -542,10 +509,7 @@ QByteArray Va38001Model::toEmbedded(const int &row) const
     QByteArray bytes = CvnModel::toEmbedded(row);
     if (va38001InRange(row, FirstLegendRow, LastStoredLegendRow)) {
         const QString value = rowText(row);
-        const QString stored = m_legendsConvert ? m_legendsConvert->convertToEmbedded(value)
-                                                : value.leftJustified(va38001LegendBytes, QLatin1Char(' '));
-        // A paired legend of another length must not spill into the next button's bytes.
-        bytes = stored.toLatin1().leftJustified(va38001LegendBytes, ' ', true);
+        bytes = legendToEmbedded(value, va38001LegendBytes, m_legendsConvert);
     } else if (row == IcsTypeRow) {
         bytes = QByteArray(1, char(rowInteger(row) == 0 ? 1 : 0));
     } else if ((row == IcsType1LoadsRow && rowInteger(IcsTypeRow) == 1)

@@ -146,33 +146,6 @@ const RowSpec RowTable[Va39001Model::RowCount] = {
     /* 100 */ {"AlertAudioData_2", "", DefaultText, "", -1, CaptionNone, "", -1, 0},
 };
 
-// Where the level tables come from: group and the rows it serves, in the order they are made.
-struct TableBinding
-{
-    const char *group;
-    int first;
-    int last;
-};
-
-const TableBinding TableBindings[] = {
-    {"RxInputLevels", 33, 44},
-    {"RxDetectThresholdLevels", 45, 45},
-    {"RxCompositeOutputLevels", 46, 46},
-    {"TxMicOutputLevels", 47, 52},
-    {"RxSideToneLevels", 55, 55},
-    {"PASideToneLevels", 56, 56},
-    {"AlertAudioLevels", 88, 90},
-    {"CvrOutputLevels", 70, 70},
-    {"CvrOutputLevels2", 71, 71},
-    {"CvrOutputLevels3", 72, 72},
-    {"MusicOutputLevels", 73, 73},
-    {"MusicAttenuationLevels", 74, 74},
-    {"VoxDelayLevels", 82, 82},
-    {"BacklightingLevels", 81, 81},
-    {"Type1ExternalLoads", 79, 79},
-    {"Type2ExternalLoads", 80, 80},
-};
-
 // Legend list (a key of the legends group) of each button row 1 to 19.
 const int LegendGroups[Va39001Model::LastButtonRow] = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 4, 5, 6, 7, 8, 9, 1};
 
@@ -407,19 +380,27 @@ void Va39001Model::readModelData(const bool &initial)
 {
     const QString path = productDataFileName(QString::fromLatin1(LevelTableFile));
     setProductDataFile(path);
-    if (initial) {
-        LOG_INFO() << "Reading" << path;
-        setProductDataSettings(new QSettings(path, QSettings::IniFormat, this));
-        for (const TableBinding &binding : TableBindings) {
-            LookUpTable *table = lookupTableFactory(path, QString::fromLatin1(binding.group));
-            table->rows().append(rowRange(binding.first, binding.last));
-        }
+    // Each table keeps its own file: the second revision points some at another one.
+    readLevelTables(initial, path, {
+        {"RxInputLevels", rowRange(33, 44)},
+        {"RxDetectThresholdLevels", {45}},
+        {"RxCompositeOutputLevels", {46}},
+        {"TxMicOutputLevels", rowRange(47, 52)},
+        {"RxSideToneLevels", {55}},
+        {"PASideToneLevels", {56}},
+        {"AlertAudioLevels", rowRange(88, 90)},
+        {"CvrOutputLevels", {70}},
+        {"CvrOutputLevels2", {71}},
+        {"CvrOutputLevels3", {72}},
+        {"MusicOutputLevels", {73}},
+        {"MusicAttenuationLevels", {74}},
+        {"VoxDelayLevels", {82}},
+        {"BacklightingLevels", {81}},
+        {"Type1ExternalLoads", {79}},
+        {"Type2ExternalLoads", {80}},
+    });
+    if (initial)
         m_legendsConvert = new LegendsConvertTableModel(this);
-    } else {
-        // Each table keeps its own file: the second revision points some at another one.
-        for (LookUpTable *table : lookupTables())
-            table->readData();
-    }
     m_legendsConvert->readData();
 }
 
@@ -444,9 +425,7 @@ QVariant Va39001Model::fromEmbedded(const int &row, const QByteArray &bytes) con
         value = table->displayValues().value(position);
     }
     if (inRange(row, FirstButtonRow, LastButtonRow)) {
-        const int end = bytes.indexOf('\0');
-        const QString stored = QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
-        value = m_legendsConvert ? m_legendsConvert->convertFromEmbedded(stored) : stored.trimmed();
+        value = legendFromEmbedded(bytes, m_legendsConvert);
     } else if (row == IcsTypeRow) {
         value = QString::number(first == 0 ? 1 : 0);
     }
@@ -463,10 +442,7 @@ QByteArray Va39001Model::toEmbedded(const int &row) const
     else if (row == IcsType2LoadsRow && rowInteger(IcsTypeRow) == 0)
         bytes = lastEntryCode(row);
     else if (inRange(row, FirstButtonRow, LastButtonRow)) {
-        const QString stored = m_legendsConvert ? m_legendsConvert->convertToEmbedded(value)
-                                                : value.leftJustified(LegendBytes, QLatin1Char(' '));
-        // A paired legend of another length must not spill into the next button's bytes.
-        bytes = stored.toLatin1().leftJustified(LegendBytes, ' ', true);
+        bytes = legendToEmbedded(value, LegendBytes, m_legendsConvert);
     } else if (row == IcsTypeRow) {
         bytes = QByteArray(1, char(value.toInt() == 0 ? 1 : 0));
     }

@@ -71,21 +71,6 @@ const Va39060RowSpec Va39060Rows[Va39060Model::RowCount] = {
     /* 29 */ {"AUX5 Duplex", "I:1.A8.05.LE", DefaultNumber, "0", CaptionDuplex, "", false},
 };
 
-// Level tables in the order they are made, with the rows each serves.
-struct Va39060TableBinding
-{
-    const char *group;
-    int first;
-    int last;
-};
-
-const Va39060TableBinding Va39060Tables[] = {
-    {"RxInputLevels", Va39060Model::FirstRxInputLevelRow, Va39060Model::LastRxInputLevelRow},
-    {"TxMicOutputLevels", Va39060Model::FirstTxLevelRow, Va39060Model::LastTxLevelRow},
-    {"RxSideToneLevels", Va39060Model::RxSideToneLevelRow, Va39060Model::RxSideToneLevelRow},
-    {"BacklightingLevels", Va39060Model::LightingVoltageRow, Va39060Model::LightingVoltageRow},
-};
-
 // Legend list of each legend row 1 to 8: the AUX buttons and input, MUSIC, the annunciator.
 const int Va39060LegendGroups[] = {1, 1, 1, 1, 1, 2, 3, 1};
 
@@ -240,19 +225,14 @@ QString Va39060Model::renderingPixMapName() const
 
 void Va39060Model::readModelData(const bool &initial)
 {
-    const QString path = productDataFile();
-    if (initial) {
-        LOG_INFO() << "Reading" << path;
-        setProductDataSettings(new QSettings(path, QSettings::IniFormat, this));
-        for (const Va39060TableBinding &binding : Va39060Tables) {
-            LookUpTable *table = lookupTableFactory(path, QString::fromLatin1(binding.group));
-            table->rows().append(rowRange(binding.first, binding.last));
-        }
+    readLevelTables(initial, productDataFile(), {
+        {"RxInputLevels", rowRange(FirstRxInputLevelRow, LastRxInputLevelRow)},
+        {"TxMicOutputLevels", rowRange(FirstTxLevelRow, LastTxLevelRow)},
+        {"RxSideToneLevels", {RxSideToneLevelRow}},
+        {"BacklightingLevels", {LightingVoltageRow}},
+    });
+    if (initial)
         m_legendsConvert = new LegendsConvertTableModel(this);
-    } else {
-        for (LookUpTable *table : lookupTables())
-            table->readData();
-    }
     m_legendsConvert->readData();
 }
 
@@ -265,10 +245,7 @@ QVariant Va39060Model::fromEmbedded(const int &row, const QByteArray &bytes) con
 {
     if (!va39060InRange(row, FirstLegendRow, AuxInputLegendRow))
         return CvnModel::fromEmbedded(row, bytes);
-    // A legend filling all four bytes has no zero byte after it.
-    const int end = bytes.indexOf('\0');
-    const QString stored = QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
-    return m_legendsConvert ? m_legendsConvert->convertFromEmbedded(stored) : stored.trimmed();
+    return legendFromEmbedded(bytes, m_legendsConvert);
 }
 
 QByteArray Va39060Model::toEmbedded(const int &row) const
@@ -276,10 +253,7 @@ QByteArray Va39060Model::toEmbedded(const int &row) const
     if (!va39060InRange(row, FirstLegendRow, AuxInputLegendRow))
         return CvnModel::toEmbedded(row);
     const QString value = data(index(row, CurrentValueColumn), Qt::EditRole).toString();
-    const QString stored = m_legendsConvert ? m_legendsConvert->convertToEmbedded(value)
-                                            : value.leftJustified(Va39060LegendBytes, QLatin1Char(' '));
-    // A legend of another length must not spill into the next legend's bytes.
-    return stored.toLatin1().leftJustified(Va39060LegendBytes, ' ', true);
+    return legendToEmbedded(value, Va39060LegendBytes, m_legendsConvert);
 }
 
 QVariant Va39060Model::buttonsEnableRole(const int &) const
