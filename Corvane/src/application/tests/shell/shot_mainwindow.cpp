@@ -1,8 +1,9 @@
-// Not a test: starts the program as the run script does (the simulated VA39-001 on its product
-// port) in a temporary program folder, waits until the product is identified and saves a
-// picture of the main window.
+// Not a test: starts the program as the run script does (a simulated product on its product
+// port, the VA39-001 unless an image is named) in a temporary program folder, waits until the
+// product is identified and saves a picture of the main window.
 //
-//   xvfb-run -a build/tests/shot_mainwindow /tmp/main-window.png [program switches...]
+//   xvfb-run -a build/tests/shot_mainwindow /tmp/main-window.png [--image IMAGE.json]
+//       [program switches...]
 #include "application.h"
 #include "consolewidget.h"
 #include "cvnproduct.h"
@@ -32,10 +33,16 @@
 int main(int argc, char *argv[])
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: shot_mainwindow FILE.png [program switches...]\n");
+        std::fprintf(stderr, "usage: shot_mainwindow FILE.png [--image IMAGE.json] [program switches...]\n");
         return 2;
     }
     const QString target = QString::fromLocal8Bit(argv[1]);
+    int firstSwitch = 2;
+    QString image = QStringLiteral(CORVANE_SOURCE "/tools/productsim/images/va39-001.json");
+    if (argc > 3 && qstrcmp(argv[2], "--image") == 0) {
+        image = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
+        firstSwitch = 4;
+    }
     const QString stage = qEnvironmentVariable("CORVANE_STAGE_DIR", QStringLiteral(CORVANE_STAGE));
     CorvaneTest::ProgramFolder folder;
     // The product definitions, level tables and forms the build installed.
@@ -51,7 +58,7 @@ int main(int argc, char *argv[])
     QDir::setCurrent(folder.path());
 
     std::vector<char *> arguments = {argv[0]};
-    for (int i = 2; i < argc; ++i)
+    for (int i = firstSwitch; i < argc; ++i)
         arguments.push_back(argv[i]);
     // The simulator needs the application's event dispatcher: the port opens once it is there.
     char noConnect[] = "-noconnect";
@@ -60,8 +67,7 @@ int main(int argc, char *argv[])
     int count = int(arguments.size()) - 1;
     Application app(count, arguments.data());
     ProductSim sim;
-    if (!sim.loadImage(QStringLiteral(CORVANE_SOURCE "/tools/productsim/images/va39-001.json"))
-        || !sim.start(folder.path(), 1)) {
+    if (!sim.loadImage(image) || !sim.start(folder.path(), 1)) {
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.errorString()));
         return 1;
     }
