@@ -13,6 +13,7 @@
 #include "va12001model.h"
 #include "va12001widgets.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -97,6 +98,7 @@ private slots:
     void musicInput_rangeOverOtherColumns_goesToBaseOnce();
     void valueRange_refreshesEveryRowOnce();
     void userKey_reachesModel();
+    void controlHead_userPicksWithReturnAndEnter();
 
 private:
     QModelIndex valueIndex(int row) const { return m_model->index(row, CvnModel::CurrentValueColumn); }
@@ -342,6 +344,34 @@ void tst_Va12001Widgets::userKey_reachesModel()
     QTest::keyClick(level->slider, level->position() > 0 ? Qt::Key_Left : Qt::Key_Right);
     QTRY_VERIFY(m_model->data(valueIndex(148), Qt::EditRole) != before);
     level->hide();
+}
+
+void tst_Va12001Widgets::controlHead_userPicksWithReturnAndEnter()
+{
+    auto *head = qobject_cast<CvnComboBox *>(m_widgets->widget(Va12001Model::User2ControlHeadRow));
+    QVERIFY(head);
+    QVERIFY(head->comboBox->count() > 1);
+    const int row = Va12001Model::User2ControlHeadRow;
+    head->show();
+    head->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(head));
+    head->comboBox->setFocus();
+    QTRY_VERIFY(head->comboBox->hasFocus());
+
+    // The list opened from the keyboard, the next entry taken with Return, then back with Enter.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        const int before = head->comboBox->currentIndex();
+        const int wanted = before == 0 ? 1 : 0;
+        QTest::keyClick(head->comboBox, Qt::Key_F4);
+        QAbstractItemView *list = head->comboBox->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, wanted > before ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(list, key);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(head->comboBox->currentIndex(), wanted);
+        QTRY_COMPARE(m_model->data(valueIndex(row), Qt::EditRole).toInt(), wanted);
+    }
+    head->hide();
 }
 
 CORVANE_TEST_MAIN(tst_Va12001Widgets)
