@@ -29,6 +29,8 @@
 #include <functional>
 #include <memory>
 
+class tst_Va12001Panels;
+
 namespace {
 
 const QString va12001Hint =
@@ -104,12 +106,7 @@ QList<QStringList> va12001Layout(const SectionPanel *panel)
     return layout;
 }
 
-using Va12001PanelMaker = std::function<SectionPanel *(CvnProductWidgets *)>;
-
-template <typename Panel> Va12001PanelMaker va12001Maker()
-{
-    return [](CvnProductWidgets *widgets) { return new Panel(widgets); };
-}
+using Va12001PanelMaker = std::function<SectionPanel *(tst_Va12001Panels *)>;
 
 QStringList va12001Rows(int first, int last, bool byParity)
 {
@@ -140,6 +137,16 @@ private slots:
     void pinConfiguration_userPicksCom1Legend_hintFollows();
     void frontPanel_legendGrid();
     void frontPanel_compareCoversRows1To16();
+
+    void cleanupTestCase();
+
+public:
+    // The pages of one product: each takes other rows' controls, so they share it.
+    template <typename Page> Page *page();
+
+private:
+    std::unique_ptr<Va12001Product> m_product;
+    QMap<QString, QPointer<SectionPanel>> m_pages;
 };
 
 void tst_Va12001Panels::initTestCase()
@@ -147,6 +154,30 @@ void tst_Va12001Panels::initTestCase()
     QVERIFY(StagedFiles::install(QStringLiteral("products/va12001/va12001.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
     RtsFile::instance()->openFiles();
+    m_product = std::make_unique<Va12001Product>();
+}
+
+void tst_Va12001Panels::cleanupTestCase()
+{
+    for (const QPointer<SectionPanel> &made : qAsConst(m_pages))
+        delete made.data();
+    m_product.reset();
+}
+
+template <typename Panel> static Va12001PanelMaker va12001Maker()
+{
+    return [](tst_Va12001Panels *test) -> SectionPanel * { return test->page<Panel>(); };
+}
+
+template <typename Page> Page *tst_Va12001Panels::page()
+{
+    const QString key = QString::fromLatin1(Page::staticMetaObject.className());
+    if (!m_pages.value(key)) {
+        auto *made = new Page(m_product->widgets.get());
+        made->init();
+        m_pages.insert(key, made);
+    }
+    return qobject_cast<Page *>(m_pages.value(key).data());
 }
 
 void tst_Va12001Panels::sectionPanels_namesGroupsAndBoxes_data()
@@ -258,9 +289,8 @@ void tst_Va12001Panels::sectionPanels_namesGroupsAndBoxes()
     QFETCH(QString, icon);
     QFETCH(QList<QStringList>, layout);
 
-    Va12001Product product;
-    std::unique_ptr<SectionPanel> panel(make(product.widgets.get()));
-    panel->init();
+    SectionPanel *panel = make(this);
+    QVERIFY(panel);
     QCOMPARE(panel->objectName(), name);
     QCOMPARE(panel->title, title);
     QCOMPARE(panel->property("group").toString(), group);
@@ -269,17 +299,16 @@ void tst_Va12001Panels::sectionPanels_namesGroupsAndBoxes()
     QCOMPARE(panel->headerTitle, QStringLiteral("VA12-001 ") + title);
     QVERIFY(panel->isPrintable());
     QVERIFY(!panel->isSharedPanel());
-    QCOMPARE(va12001Layout(panel.get()), layout);
+    QCOMPARE(va12001Layout(panel), layout);
     if (name == QLatin1String("CvrPanel"))
         QCOMPARE(panel->mainLayout->contentsMargins(), QMargins(0, 0, 0, 0));
 }
 
 void tst_Va12001Panels::musicPanel_nameWidths()
 {
-    Va12001Product product;
-    Va12001MusicPanel music(product.widgets.get());
-    const auto width = [&product](int row) {
-        return product.widgets->widget(row)
+    QVERIFY(page<Va12001MusicPanel>());
+    const auto width = [this](int row) {
+        return m_product->widgets->widget(row)
             ->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly)
             ->maximumWidth();
     };
@@ -293,9 +322,7 @@ void tst_Va12001Panels::musicPanel_nameWidths()
 
 void tst_Va12001Panels::rtsPanel_tabsWithoutPublicAddress()
 {
-    Va12001Product product;
-    Va12001RtsPanel panel(product.widgets.get());
-    panel.init();
+    Va12001RtsPanel &panel = *page<Va12001RtsPanel>();
     QCOMPARE(panel.objectName(), QStringLiteral("RtsPanel"));
     QCOMPARE(panel.title, QStringLiteral("Radios"));
     QCOMPARE(panel.transceiverRows(), CvnModel::rowRange(71, 80));
@@ -319,6 +346,7 @@ void tst_Va12001Panels::rtsPanel_tabsWithoutPublicAddress()
 
 void tst_Va12001Panels::pinConfiguration_layout()
 {
+    // Made afresh: the hint is empty until the COM1 legend changes.
     Va12001Product product;
     Va12001PinConfigurationPanel panel(product.widgets.get());
     panel.init();
@@ -351,14 +379,12 @@ void tst_Va12001Panels::pinConfiguration_hintFollowsCom1Legend()
     QFETCH(int, bottomRow);
     QFETCH(int, bottomColumn);
     QFETCH(bool, follows);
-    Va12001Product product;
-    Va12001PinConfigurationPanel panel(product.widgets.get());
-    panel.init();
+    Va12001PinConfigurationPanel &panel = *page<Va12001PinConfigurationPanel>();
+    Va12001Model &model = m_product->model;
     panel.hintLabel->setText(QStringLiteral("kept"));
     // A legend with markup characters is shown as text.
-    product.model.setCurrentValue(1, QStringLiteral("A<B"));
-    emit product.model.dataChanged(product.model.index(topRow, topColumn),
-                                   product.model.index(bottomRow, bottomColumn));
+    model.setCurrentValue(1, QStringLiteral("A<B"));
+    emit model.dataChanged(model.index(topRow, topColumn), model.index(bottomRow, bottomColumn));
     QCOMPARE(panel.hintLabel->text(), follows ? va12001Hint.arg(QStringLiteral("A&lt;B")) : QStringLiteral("kept"));
 }
 
