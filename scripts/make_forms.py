@@ -6,8 +6,11 @@ the program fills their fields by name: DOCNO (document name), PRODUCT (model co
 (pin texts) and IF1..IF24 (interface boxes); an interconnect sheet's "unboxed" pins are listed
 with their texts and wired to no box.  A sheet with "title_block" set has a larger title block
 whose texts the program fills too (NAME, PNO, PREPARED, TITLE1, TITLE2, PARTNO, SHEET, DOCNO);
-"column_fields" names fields over the pin list's signal columns (a connector sheet).  Only the
-standard library is used.
+"column_fields" names fields over the pin list's signal columns (a connector sheet).  Optional
+keys of a sheet: "title_name" false leaves NAME out of the filled title block (the sheet's title
+is printed in its place); "pin_names" names the contacts of a connector sheet (fields by those
+names instead of pin numbers); "product_field" false prints the product code of an interconnect
+sheet instead of filling PRODUCT.  Only the standard library is used.
 
     make_forms.py [description] [output folder]
 
@@ -76,7 +79,7 @@ def title_height(spec):
     return FILLED_TITLE_H if spec.get('title_block') else TITLE_H
 
 
-def filled_title_block(sheet):
+def filled_title_block(sheet, spec=None):
     """Title block of NAME, TITLE1, TITLE2 over PNO, PARTNO, SHEET, PREPARED and DOCNO."""
     x, y = PAGE_W - MARGIN / 2 - TITLE_W, MARGIN / 2
     h = FILLED_TITLE_H
@@ -87,6 +90,9 @@ def filled_title_block(sheet):
         ry = top - 16 * (i + 1)
         sheet.line(x, ry, x + TITLE_W, ry, 0.5)
         sheet.text(x + 4, ry + 5, label, 5)
+        if name == 'NAME' and spec is not None and spec.get('title_name') is False:
+            sheet.text(x + 32, ry + 5, spec['title'], 8, True)
+            continue
         sheet.field(name, x + 32, ry + 2, TITLE_W - 36, 13, 8 if name == 'NAME' else 7)
     cells = [('PNO', 'PNO', 50), ('PART NO', 'PARTNO', 90), ('SHEET', 'SHEET', 50), ('PREPARED', 'PREPARED', 110)]
     cy = top - 16 * len(rows) - 20
@@ -104,7 +110,7 @@ def filled_title_block(sheet):
 def frame(sheet, product, title, spec=None):
     if spec is not None and spec.get('title_block'):
         sheet.rect(MARGIN / 2, MARGIN / 2, PAGE_W - MARGIN, PAGE_H - MARGIN, 1.5)
-        filled_title_block(sheet)
+        filled_title_block(sheet, spec)
         return
     sheet.rect(MARGIN / 2, MARGIN / 2, PAGE_W - MARGIN, PAGE_H - MARGIN, 1.5)
     x, y = PAGE_W - MARGIN / 2 - TITLE_W, MARGIN / 2
@@ -143,10 +149,17 @@ def connector_sheet(sheet, spec, product):
     per_column = (total + 1) // 2
     row_h = min(16, (top - MARGIN - title_height(spec) - 20) / per_column)
     labels = spec.get('labels')
+    names = spec.get('pin_names')
     for n in range(1, total + 1):
         column, index = divmod(n - 1, per_column)
         x = 30 + column * COLUMN_W
         y = top - index * row_h
+        if names:
+            # Named contacts: a wider name column before the signal.
+            sheet.text(x, y - row_h + 4, names[n - 1], 7, True)
+            sheet.line(x + 50, y - row_h + 2, x + COLUMN_W - 12, y - row_h + 2, 0.3)
+            sheet.field(names[n - 1], x + 52, y - row_h + 2, COLUMN_W - 66, row_h - 1, 7)
+            continue
         sheet.text(x, y - row_h + 4, 'PIN %d' % n, 7, True)
         sheet.line(x + 38, y - row_h + 2, x + COLUMN_W - 12, y - row_h + 2, 0.3)
         if labels is None:
@@ -172,7 +185,10 @@ def interconnect_sheet(sheet, spec, product):
     gap = row_h * 0.4
     # The unit: its connector with one line per pin.
     ux, uw = 30, 250
-    sheet.field('PRODUCT', ux, top + 8, 150, 16, 11)
+    if spec.get('product_field') is False:
+        sheet.text(ux, top + 12, product, 11, True)
+    else:
+        sheet.field('PRODUCT', ux, top + 8, 150, 16, 11)
     sheet.text(ux + uw - 4, top + 12, spec['connector'], 11, True, 'right')
     y = top
     bx, bw = 400, 170

@@ -102,6 +102,10 @@ public:
     bool acceptsValue(const int &row, const QString &text) const override;
     void fromJsonObject(const QJsonObject &object) override;
     QJsonObject toJsonObject() const override;
+    // The pin texts of the connector tables and the interface-box texts of the interconnect
+    // sheets; the labels, radios and pin choices they name are read at each call.
+    QString connectorText(const int &connector, const int &pin) const override;
+    QString interfaceText(const int &connector, const int &box) const override;
 
     // Row groups; the variant model overrides these rather than repeating the rules.
     virtual int assignedRtRow(const int &row) const;
