@@ -1,0 +1,229 @@
+#include "cvncom.h"
+#include "device.h"
+#include "productsim.h"
+#include "testmain.h"
+#include "va38001interface.h"
+#include "va38001interfacev2.h"
+#include "vcore.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+constexpr int Va38BoardSimPort = 5;
+constexpr int Va38BoardSimWaitMs = 60000;
+constexpr int Va38ConnectIntervalMs = 200;
+// Spare bytes of each chip's memory that the test marks as its own: the general-purpose
+// bytes of an ISL22343, the user bytes of a DS4520 behind the product data header.
+constexpr int Va38IslMarkOffset = 0x04;
+constexpr int Va38ExpanderMarkOffset = 0x38;
+
+std::unique_ptr<ProductInterface> makeVa38SimInterface(int revision)
+{
+    if (revision == 2)
+        return std::make_unique<Va38001Interfacev2>();
+    return std::make_unique<Va38001Interface>();
+}
+
+QString va38ImagePath(int revision)
+{
+    return QFINDTESTDATA(revision == 2 ? "../../../../../tools/productsim/images/va38-001-v2.json"
+                                       : "../../../../../tools/productsim/images/va38-001.json");
+}
+
+} // namespace
+
+// Both revisions against the simulated product loaded with their images, through the
+// program's link: the handshake finds the product on bus 0 after the bridge reset, and every
+// read and write reaches the chip on its own bus.
+class tst_BoardSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void readList_everyDeviceAnswersOnItsBus_data();
+    void readList_everyDeviceAnswersOnItsBus();
+    void write_reachesItsChipAndTheJournal_data();
+    void write_reachesItsChipAndTheJournal();
+
+private:
+    void start(int revision, ProductSim::Delivery delivery);
+    bool run(const DeviceCommandList &commands);
+
+    std::unique_ptr<ProductSim> m_sim;
+    std::unique_ptr<CvnCom> m_com;
+    std::unique_ptr<ProductInterface> m_product;
+    QString m_model;
+    QString m_buildConfiguration;
+};
+
+void tst_BoardSim::init()
+{
+    m_sim = std::make_unique<ProductSim>();
+    m_com = std::make_unique<CvnCom>();
+    m_com->setConnectInterval(Va38ConnectIntervalMs);
+    // The header is a QObject: its fields are taken as it is announced.
+    connect(m_com.get(), &CvnCom::connectionOpened, this, [this](const ProductDataHeader &header) {
+        m_model = header.model();
+        m_buildConfiguration = header.buildConfiguration();
+    });
+}
+
+void tst_BoardSim::cleanup()
+{
+    m_com.reset();
+    m_sim.reset();
+    m_product.reset();
+    m_model.clear();
+    m_buildConfiguration.clear();
+}
+
+void tst_BoardSim::start(int revision, ProductSim::Delivery delivery)
+{
+    const QString image = va38ImagePath(revision);
+    QVERIFY(!image.isEmpty());
+    QVERIFY2(m_sim->loadImage(image), qPrintable(m_sim->errorString()));
+    m_sim->setDelivery(delivery);
+    m_sim->setSeed(quint32(revision));
+    QVERIFY2(m_sim->start(VCore::programFolder(), Va38BoardSimPort), qPrintable(m_sim->errorString()));
+    m_product = makeVa38SimInterface(revision);
+
+    m_com->comOpen(Va38BoardSimPort);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_model.isEmpty(), Va38BoardSimWaitMs);
+    QCOMPARE(m_model, QStringLiteral("VA38-001"));
+    // The bridge's GPIO port drives the bus switch once it is set up as outputs.
+    const DeviceCommandList setup = m_product->initializeMasterBusController();
+    const bool ready = run(setup);
+    qDeleteAll(setup);
+    QVERIFY(ready);
+}
+
+bool tst_BoardSim::run(const DeviceCommandList &commands)
+{
+    QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
+    m_com->executeDeviceCommands(commands, false);
+    return finished.wait(Va38BoardSimWaitMs) && finished.count() == 1 && finished.at(0).at(0).toBool();
+}
+
+void tst_BoardSim::readList_everyDeviceAnswersOnItsBus_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<QString>("buildConfiguration");
+    // The first revision at the line's real pace.
+    QTest::newRow("rev1 paced") << 1 << int(ProductSim::Paced) << "A";
+    QTest::newRow("rev2 pieces") << 2 << int(ProductSim::Pieces) << "B";
+}
+
+void tst_BoardSim::readList_everyDeviceAnswersOnItsBus()
+{
+    QFETCH(int, revision);
+    QFETCH(int, delivery);
+    QFETCH(QString, buildConfiguration);
+    start(revision, ProductSim::Delivery(delivery));
+    if (QTest::currentTestFailed())
+        return;
+    // The build configuration tells the program which revision's classes to take.
+    QCOMPARE(m_buildConfiguration, buildConfiguration);
+
+    // Every chip of the image is a device of the interface, each marked with its own bus and
+    // address, so that a read from the same address on the other bus shows.
+    QList<Device *> readable;
+    for (Device *device : m_product->devices()) {
+        const int bus = device->busNumber();
+        const quint8 address = device->busAddress();
+        QVERIFY2(m_sim->readMemory(bus, address, 0, 1).size() == 1, qPrintable(device->name()));
+        if (device->readPages() == 0)
+            continue;
+        readable << device;
+        const QByteArray mark = QByteArray(1, char(0x50 + bus)) + char(address);
+        const int offset = device->type() == Device::TypeDS4520 ? Va38ExpanderMarkOffset : Va38IslMarkOffset;
+        QVERIFY(m_sim->writeMemory(bus, address, offset, mark));
+    }
+    m_sim->clearI2cWrites();
+
+    QVERIFY(run(m_product->readCommands()));
+    for (Device *device : qAsConst(readable)) {
+        for (int page = 0; page < device->readPages(); ++page) {
+            const int address = device->readPageAddress(page);
+            const int size = device->readPageSize(page);
+            QCOMPARE(device->rxData(quint8(address), quint8(size)),
+                     m_sim->readMemory(device->busNumber(), device->busAddress(), address, size));
+        }
+    }
+    QCOMPARE(m_product->device(0, 0xA0)->rxData(0, 8), QByteArray("VA38-001"));
+
+    // Each chip took the pointer writes of its own reads, on its own bus, in device order.
+    QStringList reached;
+    for (const ProductSim::I2cWrite &write : m_sim->i2cWrites()) {
+        const QString chip = QStringLiteral("%1.%2").arg(write.bus).arg(write.address, 2, 16, QLatin1Char('0'));
+        if (reached.isEmpty() || reached.last() != chip)
+            reached << chip;
+    }
+    QStringList expected;
+    for (const Device *device : qAsConst(readable))
+        expected << QStringLiteral("%1.%2").arg(device->busNumber()).arg(device->busAddress(), 2, 16, QLatin1Char('0'));
+    QCOMPARE(reached, expected);
+}
+
+void tst_BoardSim::write_reachesItsChipAndTheJournal_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<int>("bus");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QStringList>("journal");
+    // Each address is taken on both buses, so a write on the wrong bus shows. The value written
+    // is 2Ah.
+    QTest::newRow("rev1 bus 1 pot") << 1 << 1 << 0xA2 << 2 << QStringList{"1.a2 02 2a"};
+    QTest::newRow("rev1 bus 0 pot") << 1 << 0 << 0xA4 << 1 << QStringList{"0.a4 01 2a"};
+    // A wiper and its save to the non-volatile register.
+    QTest::newRow("rev2 bus 1 X9408") << 2 << 1 << 0x52 << 3 << QStringList{"1.52 a3 2a", "1.52 e3 "};
+}
+
+void tst_BoardSim::write_reachesItsChipAndTheJournal()
+{
+    QFETCH(int, revision);
+    QFETCH(int, bus);
+    QFETCH(int, address);
+    QFETCH(int, offset);
+    QFETCH(QStringList, journal);
+    start(revision, ProductSim::Fast);
+    if (QTest::currentTestFailed())
+        return;
+    const int otherBus = 1 - bus;
+    const QByteArray otherBefore = m_sim->readMemory(otherBus, quint8(address), 0, 4);
+    QVERIFY(!otherBefore.isEmpty());
+
+    Device *device = m_product->device(bus, address);
+    QVERIFY(device);
+    const QByteArray value(1, '\x2A');
+    device->setTxData(quint8(offset), value);
+    // Starts on the other bus, so that the write must switch.
+    std::unique_ptr<DeviceCommand> away(m_product->selectBusCommand(otherBus));
+    QVERIFY(run({away.get()}));
+    m_sim->clearI2cWrites();
+    const DeviceCommandList writes = m_product->writeCommands(device, quint8(offset), 1);
+    QVERIFY(run(writes));
+    qDeleteAll(writes);
+
+    QStringList written;
+    for (const ProductSim::I2cWrite &write : m_sim->i2cWrites()) {
+        written << QStringLiteral("%1.%2 %3 %4")
+                       .arg(write.bus)
+                       .arg(write.address, 2, 16, QLatin1Char('0'))
+                       .arg(write.reg, 2, 16, QLatin1Char('0'))
+                       .arg(QString::fromLatin1(write.bytes.toHex(' ')));
+    }
+    QCOMPARE(written, journal);
+    QCOMPARE(m_sim->readMemory(bus, quint8(address), offset, 1), value);
+    QCOMPARE(m_sim->readMemory(otherBus, quint8(address), 0, 4), otherBefore);
+}
+
+CORVANE_TEST_MAIN(tst_BoardSim)
+#include "tst_boardsim.moc"
