@@ -1,20 +1,15 @@
-#include "cvncom.h"
+#include "boardsimlink.h"
 #include "device.h"
-#include "productsim.h"
+#include "productdataheader.h"
 #include "testmain.h"
 #include "va38001interface.h"
 #include "va38001interfacev2.h"
-#include "vcore.h"
-
-#include <QSignalSpy>
 
 #include <memory>
 
 namespace {
 
 constexpr int Va38BoardSimPort = 5;
-constexpr int Va38BoardSimWaitMs = 60000;
-constexpr int Va38ConnectIntervalMs = 200;
 // Spare bytes of each chip's memory that the test marks as its own: the general-purpose
 // bytes of an ISL22343, the user bytes of a DS4520 behind the product data header.
 constexpr int Va38IslMarkOffset = 0x04;
@@ -46,6 +41,9 @@ private slots:
     void init();
     void cleanup();
 
+    void image_headerAndLevelMirrors_data();
+    void image_headerAndLevelMirrors();
+
     void readList_everyDeviceAnswersOnItsBus_data();
     void readList_everyDeviceAnswersOnItsBus();
     void write_reachesItsChipAndTheJournal_data();
@@ -53,61 +51,66 @@ private slots:
 
 private:
     void start(int revision, ProductSim::Delivery delivery);
-    bool run(const DeviceCommandList &commands);
+    bool run(const DeviceCommandList &commands) { return m_link->run(commands); }
 
-    std::unique_ptr<ProductSim> m_sim;
-    std::unique_ptr<CvnCom> m_com;
+    std::unique_ptr<BoardSimLink> m_link;
+    ProductSim *m_sim = nullptr;
     std::unique_ptr<ProductInterface> m_product;
-    QString m_model;
-    QString m_buildConfiguration;
 };
 
 void tst_BoardSim::init()
 {
-    m_sim = std::make_unique<ProductSim>();
-    m_com = std::make_unique<CvnCom>();
-    m_com->setConnectInterval(Va38ConnectIntervalMs);
-    // The header is a QObject: its fields are taken as it is announced.
-    connect(m_com.get(), &CvnCom::connectionOpened, this, [this](const ProductDataHeader &header) {
-        m_model = header.model();
-        m_buildConfiguration = header.buildConfiguration();
-    });
+    m_link = std::make_unique<BoardSimLink>();
+    m_sim = &m_link->sim();
 }
 
 void tst_BoardSim::cleanup()
 {
-    m_com.reset();
-    m_sim.reset();
+    m_link.reset();
+    m_sim = nullptr;
     m_product.reset();
-    m_model.clear();
-    m_buildConfiguration.clear();
+}
+
+void tst_BoardSim::image_headerAndLevelMirrors_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QString>("buildConfiguration");
+    QTest::newRow("rev1") << 1 << "A";
+    QTest::newRow("rev2") << 2 << "B";
+}
+
+// The header is whole, and on the second revision the expander U24 holds a copy of every
+// X9408 wiper from register 24 on, in device order, as a read restores the levels from it.
+void tst_BoardSim::image_headerAndLevelMirrors()
+{
+    QFETCH(int, revision);
+    QFETCH(QString, buildConfiguration);
+    QVERIFY2(m_sim->loadImage(va38ImagePath(revision)), qPrintable(m_sim->errorString()));
+    ProductDataHeader header;
+    QVERIFY(header.setData(m_sim->readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize)));
+    QCOMPARE(header.model(), QStringLiteral("VA38-001"));
+    QCOMPARE(header.buildConfiguration(), buildConfiguration);
+    QCOMPARE(header.headerCrc(), header.calculatedHeaderCrc());
+
+    const auto product = makeVa38SimInterface(revision);
+    QByteArray wipers;
+    for (const Device *device : product->devices()) {
+        if (device->type() == Device::TypeX9408)
+            wipers += m_sim->readMemory(device->busNumber(), device->busAddress(), 0, 4);
+    }
+    QCOMPARE(wipers.size(), revision == 2 ? 40 : 0);
+    if (!wipers.isEmpty())
+        QCOMPARE(m_sim->readMemory(1, 0xAA, 24, wipers.size()), wipers);
 }
 
 void tst_BoardSim::start(int revision, ProductSim::Delivery delivery)
 {
     const QString image = va38ImagePath(revision);
     QVERIFY(!image.isEmpty());
-    QVERIFY2(m_sim->loadImage(image), qPrintable(m_sim->errorString()));
-    m_sim->setDelivery(delivery);
-    m_sim->setSeed(quint32(revision));
-    QVERIFY2(m_sim->start(VCore::programFolder(), Va38BoardSimPort), qPrintable(m_sim->errorString()));
     m_product = makeVa38SimInterface(revision);
-
-    m_com->comOpen(Va38BoardSimPort);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_model.isEmpty(), Va38BoardSimWaitMs);
-    QCOMPARE(m_model, QStringLiteral("VA38-001"));
-    // The bridge's GPIO port drives the bus switch once it is set up as outputs.
-    const DeviceCommandList setup = m_product->initializeMasterBusController();
-    const bool ready = run(setup);
-    qDeleteAll(setup);
-    QVERIFY(ready);
-}
-
-bool tst_BoardSim::run(const DeviceCommandList &commands)
-{
-    QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
-    m_com->executeDeviceCommands(commands, false);
-    return finished.wait(Va38BoardSimWaitMs) && finished.count() == 1 && finished.at(0).at(0).toBool();
+    const QString failure = m_link->start(image, Va38BoardSimPort, delivery, quint32(revision), m_product.get());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(m_link->model(), QStringLiteral("VA38-001"));
 }
 
 void tst_BoardSim::readList_everyDeviceAnswersOnItsBus_data()
@@ -129,7 +132,7 @@ void tst_BoardSim::readList_everyDeviceAnswersOnItsBus()
     if (QTest::currentTestFailed())
         return;
     // The build configuration tells the program which revision's classes to take.
-    QCOMPARE(m_buildConfiguration, buildConfiguration);
+    QCOMPARE(m_link->buildConfiguration(), buildConfiguration);
 
     // Every chip of the image is a device of the interface, each marked with its own bus and
     // address, so that a read from the same address on the other bus shows.
