@@ -206,6 +206,7 @@ void tst_BoardSim::write_reachesItsChipAndTheJournal()
     Device *device = m_product->device(bus, address);
     QVERIFY(device);
     const QByteArray value(1, '\x2A');
+    QVERIFY(m_sim->readMemory(bus, quint8(address), offset, 1) != value);
     device->setTxData(quint8(offset), value);
     // Starts on the other bus, so that the write must switch.
     std::unique_ptr<DeviceCommand> away(m_product->selectBusCommand(otherBus));
