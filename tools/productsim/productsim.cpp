@@ -178,6 +178,16 @@ void ProductSim::clearGpioWrites()
     call([&] { m_session->bridge().clearGpioWrites(); });
 }
 
+QList<ProductSim::I2cWrite> ProductSim::i2cWrites() const
+{
+    return call([&] { return m_session->bridge().i2cWrites(); });
+}
+
+void ProductSim::clearI2cWrites()
+{
+    call([&] { m_session->bridge().clearI2cWrites(); });
+}
+
 int ProductSim::bridgeBaudRate() const
 {
     return call([&] { return m_session->bridge().baudRate(); });

@@ -83,6 +83,11 @@ public:
     // Every value the program wrote to the bridge's GPIO port, in order.
     QByteArray gpioWrites() const;
     void clearGpioWrites();
+    // Every I2C write a chip took, in order: bus, address, word address and the bytes after it
+    // (see SimBridge::I2cWrite); transient writes such as a relay pulse show here.
+    using I2cWrite = SimBridge::I2cWrite;
+    QList<I2cWrite> i2cWrites() const;
+    void clearI2cWrites();
     int bridgeBaudRate() const;
 
     // The link. start() creates the pseudo-terminal and links it as

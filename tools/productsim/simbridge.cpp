@@ -234,6 +234,7 @@ void SimBridge::runSegment()
                 return;
             }
         }
+        journalWrite(chip);
         // The word address alone starts no write cycle; data after it does.
         if (m_data.size() > 1 && chip->hasWriteCycle())
             m_cycleChip = chipKey();
@@ -244,6 +245,14 @@ void SimBridge::runSegment()
 int SimBridge::chipKey() const
 {
     return selectedBus() << 8 | (m_address & 0xFE);
+}
+
+// A write of no bytes (an address probe) gives the chip nothing to note.
+void SimBridge::journalWrite(const SimChip *chip)
+{
+    if (m_data.isEmpty())
+        return;
+    m_i2cWrites.append({selectedBus(), chip->address(), quint8(m_data.at(0)), m_data.mid(1)});
 }
 
 QByteArray SimBridge::finishFrame()

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 
 class SimChip;
 
@@ -49,6 +50,22 @@ public:
     };
     enum I2cStatusCode : quint8 { StatusOk = 0xF0, NackOnAddress = 0xF1, NackOnData = 0xF2 };
 
+    // One I2C write a chip acknowledged in full: its bus and 8-bit address, the first byte (the word
+    // address, or the instruction of an X9408) and the bytes after it. The write of a word
+    // address that sets up a read is one too, with no bytes after it.
+    struct I2cWrite
+    {
+        int bus = 0;
+        quint8 address = 0;
+        quint8 reg = 0;
+        QByteArray bytes;
+
+        bool operator==(const I2cWrite &other) const
+        {
+            return bus == other.bus && address == other.address && reg == other.reg && bytes == other.bytes;
+        }
+    };
+
     SimBridge();
 
     // Power-up or reset: registers to their reset values, GPIO latch high, parser idle.
@@ -84,6 +101,10 @@ public:
     QByteArray gpioWrites() const { return m_gpioWrites; }
     void clearGpioWrites() { m_gpioWrites.clear(); }
 
+    // Every I2C write a chip took, in order of arrival; resets keep it.
+    QList<I2cWrite> i2cWrites() const { return m_i2cWrites; }
+    void clearI2cWrites() { m_i2cWrites.clear(); }
+
     // Writes acknowledged and then lost (see simwritefaults.h).
     SimWriteFaults &writeFaults() { return m_writeFaults; }
 
@@ -109,12 +130,14 @@ private:
     void runSegment();
     QByteArray finishFrame();
     int chipKey() const;
+    void journalWrite(const SimChip *chip);
 
     SimI2cBus m_buses[BusCount];
     quint8 m_registers[RegisterCount];
     quint8 m_gpioLatch = 0xFF;
     quint8 m_gpioInputs = 0xFF;
     QByteArray m_gpioWrites;
+    QList<I2cWrite> m_i2cWrites;
     quint8 m_busMask = 0x08;
     quint8 m_bus0Level = 0x08;
 

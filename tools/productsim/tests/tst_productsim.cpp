@@ -79,6 +79,7 @@ private slots:
     void commandFaults_data();
     void commandFaults();
     void silence_endsWhenFaultsCleared();
+    void i2cWrites_journalEveryWriteEachChipTook();
     void saveImage_holdsWhatProgramWrote();
     void loadImage_midFrame_dropsFrame();
     void stop_removesLink();
@@ -662,6 +663,38 @@ void tst_ProductSim::silence_endsWhenFaultsCleared()
 
     m_sim->clearFaults();
     QCOMPARE(exchange(registerRead(0xA0, 0x38, 2), 2), bytesSim("3839"));
+}
+
+// The journal keeps what each chip took, even where the chip's memory does not show it (an
+// X9408 instruction, a pointer write ahead of a read); a transfer no chip takes leaves nothing.
+void tst_ProductSim::i2cWrites_journalEveryWriteEachChipTook()
+{
+    const auto text = [](const QList<ProductSim::I2cWrite> &writes) {
+        QStringList lines;
+        for (const ProductSim::I2cWrite &write : writes) {
+            lines << QStringLiteral("%1 %2 %3 %4")
+                         .arg(write.bus)
+                         .arg(write.address, 2, 16, QLatin1Char('0'))
+                         .arg(write.reg, 2, 16, QLatin1Char('0'))
+                         .arg(QString::fromLatin1(write.bytes.toHex(' ')));
+        }
+        return lines;
+    };
+    QVERIFY(openPort());
+    exchange(bytesSim("5702FF03FF50") + gpioWrite(0x0F), 0);
+    QCOMPARE(exchange(registerWrite(0xA2, 0x02, bytesSim("77")) + registerRead(0xA0, 0x38, 1), 1), bytesSim("38"));
+    // An address probe, a chip that is not there, then bus 1.
+    exchange(bytesSim("53A20050") + registerWrite(0xB0, 0x00, bytesSim("11")) + bytesSim("535201E150")
+                 + gpioWrite(0x07) + registerWrite(0xA0, 0xF2, bytesSim("1201")),
+             0);
+    const QStringList expected{"0 a2 02 77", "0 a0 38 ", "0 52 e1 ", "1 a0 f2 12 01"};
+    QTRY_COMPARE(text(m_sim->i2cWrites()), expected);
+    QCOMPARE(m_sim->i2cWrites().last(), (ProductSim::I2cWrite{1, 0xA0, 0xF2, bytesSim("1201")}));
+
+    m_sim->clearI2cWrites();
+    QVERIFY(m_sim->i2cWrites().isEmpty());
+    exchange(registerWrite(0xA2, 0x00, bytesSim("3F")), 0);
+    QTRY_COMPARE(text(m_sim->i2cWrites()), QStringList{"1 a2 00 3f"});
 }
 
 void tst_ProductSim::saveImage_holdsWhatProgramWrote()

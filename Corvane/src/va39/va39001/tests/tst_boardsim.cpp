@@ -1,20 +1,14 @@
-#include "cvncom.h"
+#include "boardsimlink.h"
 #include "device.h"
-#include "productsim.h"
 #include "testmain.h"
 #include "va39001interface.h"
 #include "va39001interfacev2.h"
-#include "vcore.h"
-
-#include <QSignalSpy>
 
 #include <memory>
 
 namespace {
 
 constexpr int BoardSimPort = 5;
-constexpr int SignalWaitMs = 20000;
-constexpr int ConnectIntervalMs = 200;
 
 std::unique_ptr<ProductInterface> makeInterfaceBoardSim(int revision)
 {
@@ -43,34 +37,24 @@ private slots:
 
 private:
     void start(int revision);
-    bool run(const DeviceCommandList &commands);
+    bool run(const DeviceCommandList &commands) { return m_link->run(commands); }
 
-    std::unique_ptr<ProductSim> m_sim;
-    std::unique_ptr<CvnCom> m_com;
+    std::unique_ptr<BoardSimLink> m_link;
+    ProductSim *m_sim = nullptr;
     std::unique_ptr<ProductInterface> m_product;
-    QString m_model;
-    QString m_buildConfiguration;
 };
 
 void tst_BoardSim::init()
 {
-    m_sim = std::make_unique<ProductSim>();
-    m_com = std::make_unique<CvnCom>();
-    m_com->setConnectInterval(ConnectIntervalMs);
-    // The header is a QObject: its fields are taken as it is announced.
-    connect(m_com.get(), &CvnCom::connectionOpened, this, [this](const ProductDataHeader &header) {
-        m_model = header.model();
-        m_buildConfiguration = header.buildConfiguration();
-    });
+    m_link = std::make_unique<BoardSimLink>();
+    m_sim = &m_link->sim();
 }
 
 void tst_BoardSim::cleanup()
 {
-    m_com.reset();
-    m_sim.reset();
+    m_link.reset();
+    m_sim = nullptr;
     m_product.reset();
-    m_model.clear();
-    m_buildConfiguration.clear();
 }
 
 void tst_BoardSim::start(int revision)
@@ -78,28 +62,11 @@ void tst_BoardSim::start(int revision)
     const QString image = QFINDTESTDATA(revision == 2 ? "../../../../../tools/productsim/images/va39-001-v2.json"
                                                       : "../../../../../tools/productsim/images/va39-001-erased.json");
     QVERIFY(!image.isEmpty());
-    QVERIFY2(m_sim->loadImage(image), qPrintable(m_sim->errorString()));
-    // Replies in random pieces, byte-wise at worst.
-    m_sim->setDelivery(ProductSim::Pieces);
-    m_sim->setSeed(quint32(revision));
-    QVERIFY2(m_sim->start(VCore::programFolder(), BoardSimPort), qPrintable(m_sim->errorString()));
     m_product = makeInterfaceBoardSim(revision);
-
-    m_com->comOpen(BoardSimPort);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_model.isEmpty(), SignalWaitMs);
-    QCOMPARE(m_model, QStringLiteral("VA39-001"));
-    // The bridge's GPIO port drives the bus switch once it is set up as outputs.
-    const DeviceCommandList setup = m_product->initializeMasterBusController();
-    const bool ready = run(setup);
-    qDeleteAll(setup);
-    QVERIFY(ready);
-}
-
-bool tst_BoardSim::run(const DeviceCommandList &commands)
-{
-    QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
-    m_com->executeDeviceCommands(commands, false);
-    return finished.wait(SignalWaitMs) && finished.count() == 1 && finished.at(0).at(0).toBool();
+    // Replies in random pieces, byte-wise at worst.
+    const QString failure = m_link->start(image, BoardSimPort, ProductSim::Pieces, quint32(revision), m_product.get());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(m_link->model(), QStringLiteral("VA39-001"));
 }
 
 void tst_BoardSim::readList_fillsEveryDeviceFromItsBus_data()
@@ -118,7 +85,7 @@ void tst_BoardSim::readList_fillsEveryDeviceFromItsBus()
     if (QTest::currentTestFailed())
         return;
     // The build configuration tells the program which revision's classes to take.
-    QCOMPARE(m_buildConfiguration, buildConfiguration);
+    QCOMPARE(m_link->buildConfiguration(), buildConfiguration);
 
     // Every chip of the image is a device of the interface, and the other way round.
     for (Device *device : m_product->devices()) {

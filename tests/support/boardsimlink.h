@@ -1,0 +1,78 @@
+#pragma once
+
+// A product's boards against the simulated product on the program's own link: the unit
+// started from an image on a port of the test's program folder, the link opened and the
+// product data header taken as the handshake announces it, the bridge set up to drive the bus
+// switch, and command lists run to their end. Header only: its users link cvncom, cvncore,
+// cvndevices and productsim.
+
+#include "cvncom.h"
+#include "productdataheader.h"
+#include "productinterface.h"
+#include "productsim.h"
+#include "vcore.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class BoardSimLink
+{
+public:
+    static constexpr int ConnectIntervalMs = 200;
+    static constexpr int WaitMs = 60000;
+
+    BoardSimLink()
+        : m_sim(std::make_unique<ProductSim>()), m_com(std::make_unique<CvnCom>())
+    {
+        m_com->setConnectInterval(ConnectIntervalMs);
+        // The header is a QObject: its fields are taken as it is announced.
+        QObject::connect(m_com.get(), &CvnCom::connectionOpened, &m_receiver,
+                         [this](const ProductDataHeader &header) {
+                             m_model = header.model();
+                             m_buildConfiguration = header.buildConfiguration();
+                         });
+    }
+
+    // The link goes before the unit it talks to.
+    ~BoardSimLink() { m_com.reset(); }
+
+    ProductSim &sim() { return *m_sim; }
+    QString model() const { return m_model; }
+    QString buildConfiguration() const { return m_buildConfiguration; }
+
+    // Starts the unit, opens the link, waits for the header and sets up the product's bus
+    // master. An empty text when all went well, else what failed.
+    QString start(const QString &image, int port, ProductSim::Delivery delivery, quint32 seed,
+                  ProductInterface *product)
+    {
+        m_sim->setDelivery(delivery);
+        m_sim->setSeed(seed);
+        if (!m_sim->loadImage(image) || !m_sim->start(VCore::programFolder(), port))
+            return m_sim->errorString();
+        m_com->comOpen(port);
+        if (!QTest::qWaitFor([this] { return !m_model.isEmpty(); }, WaitMs))
+            return QStringLiteral("No product data header came.");
+        // The bridge's GPIO port drives the bus switch once it is set up as outputs.
+        const DeviceCommandList setup = product->initializeMasterBusController();
+        const bool ready = run(setup);
+        qDeleteAll(setup);
+        return ready ? QString() : QStringLiteral("The bus master set-up failed.");
+    }
+
+    // Runs the list to its end; true when every command succeeded.
+    bool run(const DeviceCommandList &commands)
+    {
+        QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
+        m_com->executeDeviceCommands(commands, false);
+        return finished.wait(WaitMs) && finished.count() == 1 && finished.at(0).at(0).toBool();
+    }
+
+private:
+    std::unique_ptr<ProductSim> m_sim;
+    std::unique_ptr<CvnCom> m_com;
+    QObject m_receiver;
+    QString m_model;
+    QString m_buildConfiguration;
+};
