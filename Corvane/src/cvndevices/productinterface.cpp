@@ -183,6 +183,19 @@ DeviceCommand *ProductInterface::selectBusCommand(const int &)
     return nullptr;
 }
 
+DeviceCommand *ProductInterface::gpioBusSelectCommand(I2CBusController *controller, int busNumber,
+                                                      quint8 bus0Value, quint8 bus1Value)
+{
+    if (busNumber != 0 && busNumber != 1)
+        return nullptr;
+    if (!controller) {
+        LOG_WARNING() << "No bus controller to select bus" << busNumber;
+        return nullptr;
+    }
+    return new DeviceCommand(QStringLiteral("Select Bus%1").arg(busNumber),
+                             controller->writeGpio(busNumber == 0 ? bus0Value : bus1Value));
+}
+
 DeviceCommandList ProductInterface::updateHeaderCommands(quint8 address, quint8 count)
 {
     return writeCommands(device0(), address, count);

@@ -74,6 +74,10 @@ public:
     QByteArray txData() const;
 
     static bool deviceLessThan(const Device *a, const Device *b);
+    // "Select Bus<n>": the bridge's GPIO write that routes bus 0 or bus 1 (values by product);
+    // null for another bus or without a bus controller.
+    static DeviceCommand *gpioBusSelectCommand(I2CBusController *controller, int busNumber,
+                                               quint8 bus0Value, quint8 bus1Value);
 
 protected:
     // Set by interfaces whose devices sit on more than one I2C bus.
