@@ -6,8 +6,12 @@ the program fills their fields by name: DOCNO (document name), PRODUCT (model co
 (pin texts) and IF1..IF24 (interface boxes); an interconnect sheet's "unboxed" pins are listed
 with their texts and wired to no box.  A sheet with "title_block" set has a larger title block
 whose texts the program fills too (NAME, PNO, PREPARED, TITLE1, TITLE2, PARTNO, SHEET, DOCNO);
-"column_fields" names fields over the pin list's signal columns (a connector sheet).  Only the
-standard library is used.
+"column_fields" names fields over the pin list's signal columns (a connector sheet).  Optional
+keys of other products: "name_field": false leaves NAME out of the title block; "product_field":
+false prints the product on an interconnect sheet instead of a PRODUCT field; "box_rows" (1) is
+the least height of an interconnect box in rows, a box without pins included; a "contacts" sheet
+lists the fields of a jack's contacts ("contacts": [[field, label] ...]) under the connector's
+heading.  Only the standard library is used.
 
     make_forms.py [description] [output folder]
 
@@ -76,7 +80,7 @@ def title_height(spec):
     return FILLED_TITLE_H if spec.get('title_block') else TITLE_H
 
 
-def filled_title_block(sheet):
+def filled_title_block(sheet, spec):
     """Title block of NAME, TITLE1, TITLE2 over PNO, PARTNO, SHEET, PREPARED and DOCNO."""
     x, y = PAGE_W - MARGIN / 2 - TITLE_W, MARGIN / 2
     h = FILLED_TITLE_H
@@ -87,6 +91,8 @@ def filled_title_block(sheet):
         ry = top - 16 * (i + 1)
         sheet.line(x, ry, x + TITLE_W, ry, 0.5)
         sheet.text(x + 4, ry + 5, label, 5)
+        if name == 'NAME' and not spec.get('name_field', True):
+            continue
         sheet.field(name, x + 32, ry + 2, TITLE_W - 36, 13, 8 if name == 'NAME' else 7)
     cells = [('PNO', 'PNO', 50), ('PART NO', 'PARTNO', 90), ('SHEET', 'SHEET', 50), ('PREPARED', 'PREPARED', 110)]
     cy = top - 16 * len(rows) - 20
@@ -104,7 +110,7 @@ def filled_title_block(sheet):
 def frame(sheet, product, title, spec=None):
     if spec is not None and spec.get('title_block'):
         sheet.rect(MARGIN / 2, MARGIN / 2, PAGE_W - MARGIN, PAGE_H - MARGIN, 1.5)
-        filled_title_block(sheet)
+        filled_title_block(sheet, spec)
         return
     sheet.rect(MARGIN / 2, MARGIN / 2, PAGE_W - MARGIN, PAGE_H - MARGIN, 1.5)
     x, y = PAGE_W - MARGIN / 2 - TITLE_W, MARGIN / 2
@@ -168,11 +174,17 @@ def interconnect_sheet(sheet, spec, product):
         raise SystemExit('%s: a pin is wired to two boxes' % spec['name'])
     top, bottom = PAGE_H - 50, MARGIN + title_height(spec) + 10
     groups = len(boxes) + (1 if spec.get('unboxed') else 0)
-    row_h = min(14, (top - bottom) / (len(pins) + groups * 0.4))
+    # A box is at least box_rows rows high, room for its equipment's text.
+    box_rows = spec.get('box_rows', 1)
+    padding = sum(max(0, box_rows - len(group)) for _, group in boxes)
+    row_h = min(14, (top - bottom) / (len(pins) + padding + groups * 0.4))
     gap = row_h * 0.4
     # The unit: its connector with one line per pin.
     ux, uw = 30, 250
-    sheet.field('PRODUCT', ux, top + 8, 150, 16, 11)
+    if spec.get('product_field', True):
+        sheet.field('PRODUCT', ux, top + 8, 150, 16, 11)
+    else:
+        sheet.text(ux, top + 12, product, 11, True)
     sheet.text(ux + uw - 4, top + 12, spec['connector'], 11, True, 'right')
     y = top
     bx, bw = 400, 170
@@ -183,6 +195,8 @@ def interconnect_sheet(sheet, spec, product):
             sheet.field(str(p), ux + 20, y - row_h + 1, uw - 24, row_h - 1, 6)
             sheet.line(ux + uw, y - row_h / 2, bx, y - row_h / 2, 0.4)
             y -= row_h
+        # Equipment wired elsewhere still has its box.
+        y -= max(0, box_rows - len(group)) * row_h
         height = first - y
         sheet.rect(bx, y, bw, height, 0.8)
         sheet.text(bx + bw + 4, y + height / 2 - 3, 'IF%d' % box, 5)
@@ -196,6 +210,23 @@ def interconnect_sheet(sheet, spec, product):
     if spec.get('unboxed'):
         y -= gap
     sheet.rect(ux, y + gap, uw, top - y - gap, 1.2)
+
+
+def contacts_sheet(sheet, spec, product):
+    frame(sheet, product, spec['title'], spec)
+    sheet.text(40, PAGE_H - 40, spec['connector'] + ' - ' + spec['description'], 11, True)
+    # The jack's plug, tip to the left, with its contacts numbered from the tip.
+    contacts = spec['contacts']
+    px, py, seg = 60, PAGE_H - 120, 60
+    for i in range(len(contacts)):
+        sheet.rect(px + i * seg, py, seg - 4, 24, 0.8, 0.9 - 0.1 * i)
+        sheet.text(px + i * seg + seg / 2 - 2, py - 12, str(i + 1), 7, True, 'center')
+    top = py - 50
+    for i, (name, label) in enumerate(contacts):
+        y = top - i * 26
+        sheet.text(40, y + 4, '%d  %s' % (i + 1, label), 8, True)
+        sheet.line(150, y + 1, PAGE_W - 40, y + 1, 0.3)
+        sheet.field(name, 152, y + 2, PAGE_W - 194, 14, 8)
 
 
 def text_sheet(sheet, spec, product):
@@ -248,7 +279,8 @@ def write_pdf(sheet, path):
         f.write(out)
 
 
-KINDS = {'connector': connector_sheet, 'interconnect': interconnect_sheet, 'text': text_sheet}
+KINDS = {'connector': connector_sheet, 'interconnect': interconnect_sheet, 'text': text_sheet,
+         'contacts': contacts_sheet}
 
 
 def main(description_file=VA39001_DESCRIPTION, out_dir=None):
