@@ -10,7 +10,10 @@ whose texts the program fills too (NAME, PNO, PREPARED, TITLE1, TITLE2, PARTNO, 
 keys of a sheet: "title_name" false leaves NAME out of the filled title block (the sheet's title
 is printed in its place); "pin_names" names the contacts of a connector sheet (fields by those
 names instead of pin numbers); "product_field" false prints the product code of an interconnect
-sheet instead of filling PRODUCT.  Only the standard library is used.
+sheet instead of filling PRODUCT; "box_rows" (1) is the least height of an interconnect box in
+rows, a box without pins included; a "contacts" sheet lists the fields of a jack's contacts
+("contacts": [[field, label] ...]) under the connector's heading.  Only the standard library is
+used.
 
     make_forms.py [description] [output folder]
 
@@ -181,7 +184,10 @@ def interconnect_sheet(sheet, spec, product):
         raise SystemExit('%s: a pin is wired to two boxes' % spec['name'])
     top, bottom = PAGE_H - 50, MARGIN + title_height(spec) + 10
     groups = len(boxes) + (1 if spec.get('unboxed') else 0)
-    row_h = min(14, (top - bottom) / (len(pins) + groups * 0.4))
+    # A box is at least box_rows rows high, room for its equipment's text.
+    box_rows = spec.get('box_rows', 1)
+    padding = sum(max(0, box_rows - len(group)) for _, group in boxes)
+    row_h = min(14, (top - bottom) / (len(pins) + padding + groups * 0.4))
     gap = row_h * 0.4
     # The unit: its connector with one line per pin.
     ux, uw = 30, 250
@@ -199,6 +205,8 @@ def interconnect_sheet(sheet, spec, product):
             sheet.field(str(p), ux + 20, y - row_h + 1, uw - 24, row_h - 1, 6)
             sheet.line(ux + uw, y - row_h / 2, bx, y - row_h / 2, 0.4)
             y -= row_h
+        # Equipment wired elsewhere still has its box.
+        y -= max(0, box_rows - len(group)) * row_h
         height = first - y
         sheet.rect(bx, y, bw, height, 0.8)
         sheet.text(bx + bw + 4, y + height / 2 - 3, 'IF%d' % box, 5)
@@ -212,6 +220,23 @@ def interconnect_sheet(sheet, spec, product):
     if spec.get('unboxed'):
         y -= gap
     sheet.rect(ux, y + gap, uw, top - y - gap, 1.2)
+
+
+def contacts_sheet(sheet, spec, product):
+    frame(sheet, product, spec['title'], spec)
+    sheet.text(40, PAGE_H - 40, spec['connector'] + ' - ' + spec['description'], 11, True)
+    # The jack's plug, tip to the left, with its contacts numbered from the tip.
+    contacts = spec['contacts']
+    px, py, seg = 60, PAGE_H - 120, 60
+    for i in range(len(contacts)):
+        sheet.rect(px + i * seg, py, seg - 4, 24, 0.8, 0.9 - 0.1 * i)
+        sheet.text(px + i * seg + seg / 2 - 2, py - 12, str(i + 1), 7, True, 'center')
+    top = py - 50
+    for i, (name, label) in enumerate(contacts):
+        y = top - i * 26
+        sheet.text(40, y + 4, '%d  %s' % (i + 1, label), 8, True)
+        sheet.line(150, y + 1, PAGE_W - 40, y + 1, 0.3)
+        sheet.field(name, 152, y + 2, PAGE_W - 194, 14, 8)
 
 
 def text_sheet(sheet, spec, product):
@@ -264,7 +289,8 @@ def write_pdf(sheet, path):
         f.write(out)
 
 
-KINDS = {'connector': connector_sheet, 'interconnect': interconnect_sheet, 'text': text_sheet}
+KINDS = {'connector': connector_sheet, 'interconnect': interconnect_sheet, 'text': text_sheet,
+         'contacts': contacts_sheet}
 
 
 def main(description_file=VA39001_DESCRIPTION, out_dir=None):

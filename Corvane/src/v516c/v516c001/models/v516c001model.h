@@ -92,6 +92,11 @@ public:
     QString renderingPixMapName() const override;
     void readModelData(const bool &initial) override;
     bool rowEffectsConnectors(const int &row) const override;
+    // The signal on a connector's pin (connectors 0-2, and 4-6 as the interconnect sheets ask);
+    // empty where the connector has no such pin.
+    QString connectorText(const int &connector, const int &pin) const override;
+    // The equipment in an interconnect box (connectors 4-6); "Undefined" where there is none.
+    QString interfaceText(const int &connector, const int &box) const override;
     QVariant fromEmbedded(const int &row, const QByteArray &bytes) const override;
     QByteArray toEmbedded(const int &row) const override;
     QVariant buttonsEnableRole(const int &row) const override;
