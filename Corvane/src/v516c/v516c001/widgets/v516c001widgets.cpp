@@ -148,17 +148,10 @@ void V516C001Widgets::onModelDataChanged(const QModelIndex &topLeft, const QMode
     // none and leave the slider where it was.
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const QModelIndex index = topLeft.model()->index(row, CvnModel::CurrentValueColumn);
-        if (!v516IsMusicInputRow(row)) {
+        if (v516IsMusicInputRow(row))
+            showFractionOnSlider(row);
+        else
             CvnProductWidgets::onModelDataChanged(index, index);
-            continue;
-        }
-        auto *slider = qobject_cast<CvnSlider *>(widget(row));
-        if (!slider)
-            continue;
-        slider->setPosition(CvnSlider::percentPosition(index.data(Qt::EditRole).toDouble()));
-        slider->setValueLabelText(QStringLiteral("<b>[%1]</b>").arg(index.data(Qt::DisplayRole).toString()));
-        const Qt::ItemFlags flags = index.flags();
-        slider->setEnabled(flags.testFlag(Qt::ItemIsEditable) && flags.testFlag(Qt::ItemIsEnabled));
     }
 }
 
