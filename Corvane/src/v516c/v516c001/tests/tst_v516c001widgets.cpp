@@ -373,7 +373,8 @@ void tst_V516C001Widgets::refresh_invalidTopLeftRefreshesNothing()
     auto *mute = qobject_cast<CvnCheckBox *>(m_widgets->widget(V516C001Model::MuteRxRow));
     auto *music = qobject_cast<CvnSlider *>(m_widgets->widget(V516C001Model::MusicLeftInputLevelRow));
     QVERIFY(mute && music);
-    QVERIFY(m_model->setData(valueIndex(V516C001Model::MusicLeftInputLevelRow), 0.4, Qt::EditRole));
+    // Off the product's 0.400, whatever ran before.
+    QVERIFY(m_model->setData(valueIndex(V516C001Model::MusicLeftInputLevelRow), 0.25, Qt::EditRole));
     const Qt::CheckState state = mute->checkState();
     const Qt::CheckState other = state == Qt::Checked ? Qt::Unchecked : Qt::Checked;
     mute->setCheckState(other);
@@ -390,7 +391,7 @@ void tst_V516C001Widgets::refresh_invalidTopLeftRefreshesNothing()
 
     emit m_model->dataChanged(valueIndex(0), last);
     QCOMPARE(mute->checkState(), state);
-    QCOMPARE(music->position(), 40);
+    QCOMPARE(music->position(), 25);
 }
 
 CORVANE_TEST_MAIN(tst_V516C001Widgets)
