@@ -288,6 +288,22 @@ void CvnProductWidgets::undo(const int &row, const QVariant &value)
     emit widgetValueChangeFinished(row);
 }
 
+void CvnProductWidgets::showFractionOnSlider(const int &row)
+{
+    auto *slider = qobject_cast<CvnSlider *>(widget(row));
+    if (!slider || !model)
+        return;
+    const QModelIndex index = model->index(row, CvnModel::CurrentValueColumn);
+    slider->setPosition(CvnSlider::percentPosition(model->data(index, Qt::EditRole).toDouble()));
+    slider->setValueLabelText(QStringLiteral("<b>[%1]</b>").arg(model->data(index, Qt::DisplayRole).toString()));
+    const Qt::ItemFlags flags = model->flags(index);
+    const bool editable = flags.testFlag(Qt::ItemIsEditable) && flags.testFlag(Qt::ItemIsEnabled);
+    if (!editable)
+        slider->setEnabled(false);
+    else if (!slider->isEnabled())
+        slider->setEnabled(true);
+}
+
 void CvnProductWidgets::setEnable(const bool &enable)
 {
     for (CvnWidget *control : qAsConst(widgetList))

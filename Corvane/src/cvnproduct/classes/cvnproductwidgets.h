@@ -67,6 +67,10 @@ public:
     void createUndoCommand(const int &row, const QVariant &oldValue);
     // Applies one value of an undo or redo step.
     void undo(const int &row, const QVariant &value);
+    // Shows a row the model keeps as a fraction 0.0 to 1.0 on its 0 to 100 slider: the percent
+    // position, the value label and the enabling by the row's flags. The refresh of a level row
+    // would look the value up in the row's level list, where a fraction has no place.
+    void showFractionOnSlider(const int &row);
 
     // True only while createUndoCommand pushes a step.
     bool pushingUndoCommand = false;

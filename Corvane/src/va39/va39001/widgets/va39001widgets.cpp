@@ -157,23 +157,10 @@ void Va39001Widgets::onModelDataChanged(const QModelIndex &topLeft, const QModel
     }
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const QModelIndex index = topLeft.model()->index(row, CvnModel::CurrentValueColumn);
-        if (!isMusicInputRow(row)) {
+        if (isMusicInputRow(row))
+            showFractionOnSlider(row);
+        else
             CvnProductWidgets::onModelDataChanged(index, index);
-            continue;
-        }
-        auto *slider = qobject_cast<CvnSlider *>(widget(row));
-        if (!slider)
-            continue;
-        const Qt::ItemFlags flags = index.flags();
-        slider->setPosition(CvnSlider::percentPosition(index.data(Qt::EditRole).toDouble()));
-        slider->setValueLabelText(
-            QStringLiteral("<b>[%1]</b>").arg(index.data(Qt::DisplayRole).toString()));
-        const bool editable =
-            flags.testFlag(Qt::ItemIsEditable) && flags.testFlag(Qt::ItemIsEnabled);
-        if (!editable)
-            slider->setEnabled(false);
-        else if (!slider->isEnabled())
-            slider->setEnabled(true);
     }
 }
 
