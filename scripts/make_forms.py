@@ -4,7 +4,9 @@
 The sheets are described in the product description (JSON: "product", "folder" and "sheets");
 the program fills their fields by name: DOCNO (document name), PRODUCT (model code), "1".."50"
 (pin texts) and IF1..IF24 (interface boxes); an interconnect sheet's "unboxed" pins are listed
-with their texts and wired to no box.  A sheet with "title_block" set has a larger title block
+with their texts and wired to no box; a box given by a text in place of its number is drawn with
+that text and has no field; "product_field": false prints the model code in place of the PRODUCT
+field.  A sheet with "title_block" set has a larger title block
 whose texts the program fills too (NAME, PNO, PREPARED, TITLE1, TITLE2, PARTNO, SHEET, DOCNO);
 "column_fields" names fields over the pin list's signal columns (a connector sheet).  Only the
 standard library is used.
@@ -172,7 +174,10 @@ def interconnect_sheet(sheet, spec, product):
     gap = row_h * 0.4
     # The unit: its connector with one line per pin.
     ux, uw = 30, 250
-    sheet.field('PRODUCT', ux, top + 8, 150, 16, 11)
+    if spec.get('product_field', True):
+        sheet.field('PRODUCT', ux, top + 8, 150, 16, 11)
+    else:
+        sheet.text(ux, top + 12, product, 11, True)
     sheet.text(ux + uw - 4, top + 12, spec['connector'], 11, True, 'right')
     y = top
     bx, bw = 400, 170
@@ -185,8 +190,14 @@ def interconnect_sheet(sheet, spec, product):
             y -= row_h
         height = first - y
         sheet.rect(bx, y, bw, height, 0.8)
-        sheet.text(bx + bw + 4, y + height / 2 - 3, 'IF%d' % box, 5)
-        sheet.field('IF%d' % box, bx + 2, y + 1, bw - 4, height - 2, 7, True, True)
+        if isinstance(box, str):
+            # Equipment the drawing names itself: its lines centred in the box.
+            lines = box.split('\n')
+            for i, line in enumerate(lines):
+                sheet.text(bx + bw / 2, y + height / 2 + 4 * len(lines) - 8 * i - 6, line, 7, True, 'center')
+        else:
+            sheet.text(bx + bw + 4, y + height / 2 - 3, 'IF%d' % box, 5)
+            sheet.field('IF%d' % box, bx + 2, y + 1, bw - 4, height - 2, 7, True, True)
         y -= gap
     # Pins the drawing wires to no box of the aircraft side.
     for p in spec.get('unboxed', []):

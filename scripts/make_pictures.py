@@ -3,7 +3,8 @@
 panel icons.
 
 The product is read from a product description (JSON: "product", and "pictures" with the file
-names, the caption, the legends the product does not use and whether to draw the icons; a
+names, the caption, the legends the product does not use and whether to draw the icons (true
+for all, or a list of the icons to draw); a
 product with another face gives its "plate": size, legend columns and lines, legend places,
 knobs and where its names go, and its setup and main pictures as {"file", "size"}, a ".jpg" file
 being written as JPEG; "more" lists further pictures of the plate as {"file", "size"}; a VA39-001
@@ -284,10 +285,12 @@ def main(description_file=DEFAULT_DESCRIPTION, out_dir=None):
         width, height = entry['size']
         render(fitted(plate, plate_w, plate_h, width, height), width, height,
                os.path.join(images, entry['file']), False)
-    if pictures.get('icons', False):
+    # "icons": true draws every icon; a list draws those named.
+    wanted = pictures.get('icons', False)
+    if wanted:
         icons = os.path.join(out_dir, 'icons')
         os.makedirs(icons, exist_ok=True)
-        for name in ICONS:
+        for name in (wanted if isinstance(wanted, list) else ICONS):
             render(icon(name), ICON_SIZE, ICON_SIZE, os.path.join(icons, name + '.png'), True)
 
 
