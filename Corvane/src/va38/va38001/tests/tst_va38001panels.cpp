@@ -83,6 +83,16 @@ public:
     }
 };
 
+// A face whose legend range a variant moved: one legend fewer at the front, one row more at the
+// end that is no legend.
+class Va38001MovedRangePanel : public Va38001FrontPanel
+{
+public:
+    using Va38001FrontPanel::Va38001FrontPanel;
+    int firstButtonLegendRow() const override { return 2; }
+    int lastButtonLegendRow() const override { return 24; }
+};
+
 QString va38001BoxTitle(const ScrollableGroupBox *box)
 {
     const auto *label = box->findChild<QLabel *>(QStringLiteral("titleLabel"), Qt::FindDirectChildrenOnly);
@@ -163,6 +173,7 @@ private slots:
 
     void frontPanel_pictureAndLegendPlaces();
     void frontPanel_otherPictureKeepsThePlaces();
+    void frontPanel_derivedRangeAsksTheBounds();
     void frontPanel_userTypesNewLegend_data();
     void frontPanel_userTypesNewLegend();
     void rtsPanel_groupsWithoutPaTab();
@@ -227,6 +238,19 @@ void tst_Va38001Panels::frontPanel_otherPictureKeepsThePlaces()
     QCOMPARE(panel.proxies.value(6)->pos().toPoint(), QPoint(468, 284));
     QCOMPARE(panel.proxies.value(22)->pos().toPoint(), QPoint(880, 284));
     QCOMPARE(panel.proxies.value(7)->pos().toPoint(), QPoint(104, 28));
+}
+
+void tst_Va38001Panels::frontPanel_derivedRangeAsksTheBounds()
+{
+    Va38001Product product;
+    Va38001MovedRangePanel panel(product.widgets.get());
+    panel.init();
+    QCOMPARE(panel.proxies.size(), 22);
+    QVERIFY(!panel.proxies.contains(1));
+    QCOMPARE(panel.proxies.value(23)->pos().toPoint(), QPoint(600, 284));
+    // A row beyond the 23 places gets none.
+    QVERIFY(!panel.legendColumn.contains(24));
+    QVERIFY(!panel.legendLine.contains(24));
 }
 
 void tst_Va38001Panels::frontPanel_userTypesNewLegend_data()
