@@ -4,8 +4,9 @@
 The sheets are described in the product description (JSON: "product", "folder" and "sheets");
 the program fills their fields by name: DOCNO (document name), PRODUCT (model code), "1".."50"
 (pin texts) and IF1..IF24 (interface boxes); an interconnect sheet's "unboxed" pins are listed
-with their texts and wired to no box.  A sheet with "title_block" set has a larger title block
-whose texts the program fills too (NAME, PNO, PREPARED, TITLE1, TITLE2, PARTNO, SHEET, DOCNO);
+with their texts and wired to no box; a box given by a text in place of its number is drawn with
+that text and has no field.  A sheet with "title_block" set has a larger title block whose texts
+the program fills too (NAME, PNO, PREPARED, TITLE1, TITLE2, PARTNO, SHEET, DOCNO);
 "column_fields" names fields over the pin list's signal columns (a connector sheet).  Optional
 keys of a sheet: "title_name" false leaves NAME out of the filled title block (the sheet's title
 is printed in its place); "pin_names" names the contacts of a connector sheet (fields by those
@@ -18,8 +19,7 @@ used.
     make_forms.py [description] [output folder]
 
 The description defaults to the VA39-001's, Corvane/src/va39/va39001/resources/
-connector_forms.json; the output
-folder to data/products/<folder> of the repository.
+connector_forms.json; the output folder to data/products/<folder> of the repository.
 """
 import json
 import os
@@ -209,8 +209,14 @@ def interconnect_sheet(sheet, spec, product):
         y -= max(0, box_rows - len(group)) * row_h
         height = first - y
         sheet.rect(bx, y, bw, height, 0.8)
-        sheet.text(bx + bw + 4, y + height / 2 - 3, 'IF%d' % box, 5)
-        sheet.field('IF%d' % box, bx + 2, y + 1, bw - 4, height - 2, 7, True, True)
+        if isinstance(box, str):
+            # Equipment the drawing names itself: its lines centred in the box.
+            lines = box.split('\n')
+            for i, line in enumerate(lines):
+                sheet.text(bx + bw / 2, y + height / 2 + 4 * len(lines) - 8 * i - 6, line, 7, True, 'center')
+        else:
+            sheet.text(bx + bw + 4, y + height / 2 - 3, 'IF%d' % box, 5)
+            sheet.field('IF%d' % box, bx + 2, y + 1, bw - 4, height - 2, 7, True, True)
         y -= gap
     # Pins the drawing wires to no box of the aircraft side.
     for p in spec.get('unboxed', []):

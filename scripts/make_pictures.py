@@ -16,8 +16,8 @@ here and rasterised by Ghostscript (gs on PATH):
     make_pictures.py [description] [output folder]
 
 The description defaults to the VA39-001's, Corvane/src/va39/va39001/resources/
-connector_forms.json; the output
-folder to the description's folder (pictures go to images/, icons to icons/).
+connector_forms.json; the output folder to the description's folder (pictures go to images/,
+icons to icons/).
 """
 import json
 import os

@@ -107,6 +107,8 @@ public:
     bool acceptsValue(const int &row, const QString &text) const override;
     void fromJsonObject(const QJsonObject &object) override;
     QJsonObject toJsonObject() const override;
+    QString connectorText(const int &connector, const int &pin) const override;
+    QString interfaceText(const int &connector, const int &box) const override;
 
     // Relations between rows; a variant with other rows overrides these.
     virtual int assignedRt(const int &row) const;
@@ -122,6 +124,12 @@ public:
     // The rules' halves that a derived model reuses for the rows it keeps.
     static QVariant _headerData(const Va38001Model *model, int section, Qt::Orientation orientation, int role);
     static Qt::ItemFlags _flags(const Va38001Model *model, const QModelIndex &index);
+    // The pin and equipment-box texts of the wiring sheets (connector 0 P1, 1 P2, 2 P3, 3 J1,
+    // 4 J2, 5 J3; a J sheet shows its P connector's pins); "Undefined" outside the tables.
+    // They read the model through its virtual operations, so a variant's legends, radios and
+    // interface maps show on its sheets.
+    static QString _connectorText(const Va38001Model *model, const int &connector, const int &pin);
+    static QString _interfaceText(const Va38001Model *model, const int &connector, const int &box);
 
     QString legendsGroupName() const;
     // Null until the level tables were first read.
