@@ -26,6 +26,10 @@ class SimChip;
 // part's 5 ms unless set): it acknowledges nothing meanwhile, so a transfer that addresses it then (once the
 // bridge has the transfer's count) is lost, as on the real part. Time is what setNow() last
 // said, the moment the byte being received took effect.
+//
+// The chips see the GPIO pin levels and that time (SimChip::setSurroundings): before each
+// transfer and at each change of the pins, so that a chip wired to a pin (an SPI flash's chip
+// select) follows it.
 class SimBridge
 {
 public:
@@ -109,6 +113,7 @@ private:
     void runSegment();
     QByteArray finishFrame();
     int chipKey() const;
+    void showChipsSurroundings();
 
     SimI2cBus m_buses[BusCount];
     quint8 m_registers[RegisterCount];
