@@ -1,3 +1,4 @@
+#include "productdataheader.h"
 #include "productsim.h"
 #include "programmerrun.h"
 #include "testmain.h"
@@ -59,6 +60,7 @@ private slots:
     void errorMessage_data();
     void errorMessage();
 
+    void image_unitWithHeaderPotentiometersAndErasedFlashes();
     void start_asConstructed_opensAndEndsWithNoOperation();
     void read_requestsPagesByteForByte_data();
     void read_requestsPagesByteForByte();
@@ -199,6 +201,22 @@ void tst_Va17001FlashProgrammer::errorMessage()
 {
     QFETCH(int, code);
     QTEST(Va17001FlashProgrammer::errorMessage(Errors(code)), "text");
+}
+
+void tst_Va17001FlashProgrammer::image_unitWithHeaderPotentiometersAndErasedFlashes()
+{
+    ProductDataHeader header;
+    QVERIFY(header.setData(m_sim->readMemory(0, 0xA0, 0, 56)));
+    QCOMPARE(header.model(), QStringLiteral("VA17-001"));
+    QCOMPARE(header.buildConfiguration(), QStringLiteral("A"));
+    QVERIFY(header.headerCrc() != 0);
+    QCOMPARE(header.headerCrc(), header.calculatedHeaderCrc());
+    for (const quint8 potentiometer : {0xA2, 0xA4, 0xA6})
+        QCOMPARE(m_sim->readMemory(0, potentiometer, 0, 4).size(), 4);
+    for (const quint8 flash : Va17Flashes)
+        QVERIFY(m_sim->readMemory(0, flash, 0, 512 * 1024) == QByteArray(512 * 1024, char(0xFF)));
+    // GPIO 3 is flash 2's chip select here, not a bus select.
+    QCOMPARE(m_sim->selectedBus(), 0);
 }
 
 void tst_Va17001FlashProgrammer::start_asConstructed_opensAndEndsWithNoOperation()
