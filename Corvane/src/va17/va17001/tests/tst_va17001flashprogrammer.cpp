@@ -71,6 +71,7 @@ private slots:
     void paced_eraseWriteRead_switchingSpeeds();
     void failure_leavesProgramModeAndSlowLink_data();
     void failure_leavesProgramModeAndSlowLink();
+    void busyFlash_pollsUntilWriteTimeout();
 
 private:
     Va17001FlashProgrammer *newProgrammer();
@@ -510,6 +511,24 @@ void tst_Va17001FlashProgrammer::failure_leavesProgramModeAndSlowLink()
     QCOMPARE(programmer->comRx(&reply, 2), 2);
     QCOMPARE(reply, hexVa17("F0 02"));
     QCOMPARE(m_sim->openCount(), 1);
+    delete programmer;
+}
+
+// Without time to wait, one look at a busy flash ends the erase.
+void tst_Va17001FlashProgrammer::busyFlash_pollsUntilWriteTimeout()
+{
+    m_sim->setDelivery(ProductSim::Fast);
+    QVERIFY(m_sim->holdFlashBusy(0, Va17Flashes[0], true));
+    Va17001FlashProgrammer *programmer = newProgrammer();
+    programmer->writeTimeout = 0;
+    programmer->operation = AbstractMemoryProgrammer::EraseFlashOperation;
+    {
+        ProgrammerRun programmerRun(programmer);
+        run(programmerRun);
+    }
+    QCOMPARE(programmer->error, AbstractMemoryProgrammer::WipTimeoutError);
+    QTRY_VERIFY(m_sim->received().endsWith(ProgramModeOff + SlowFrames));
+    QCOMPARE(m_sim->received().count(hexVa17("53 58 03 01 05 00 50 53 59 02 50")), 1);
     delete programmer;
 }
 
