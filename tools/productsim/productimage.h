@@ -15,7 +15,9 @@ class SimWt32;
 // "memory" (EEPROM, IVRs and general-purpose bytes, or the potentiometer's non-volatile
 // store), "wipers" (the live wiper registers; taken from "memory" when left out), and on a
 // DS4520 "registers" (F0h-F7h) and "inputs" (the levels outside its pins 0-7 and 8).
-// Bytes left out are those of a new chip.
+// Bytes left out are those of a new chip. An SPI flash (M25P40) keeps only the bytes that are
+// not erased, as "runs" of bytes from a hex address "at", and the GPIO pins wired to it (see
+// simm25p40.h).
 //
 // A product with a control link adds the bridge on that link, wired and fitted the same way,
 // with the port number it is usually reached on:

@@ -2,6 +2,7 @@
 
 #include "productimage.h"
 #include "simchip.h"
+#include "simm25p40.h"
 
 #include <QDir>
 #include <QThread>
@@ -104,12 +105,20 @@ ProductImage::Parts ProductSim::imageParts()
 
 bool ProductSim::loadImage(const QString &fileName)
 {
-    return call([&] { return ProductImage::load(fileName, imageParts(), &m_error); });
+    return call([&] {
+        const bool loaded = ProductImage::load(fileName, imageParts(), &m_error);
+        applyFlashBusyTimes();
+        return loaded;
+    });
 }
 
 bool ProductSim::loadImageData(const QByteArray &json)
 {
-    return call([&] { return ProductImage::fromJson(json, imageParts(), &m_error); });
+    return call([&] {
+        const bool loaded = ProductImage::fromJson(json, imageParts(), &m_error);
+        applyFlashBusyTimes();
+        return loaded;
+    });
 }
 
 bool ProductSim::saveImage(const QString &fileName)
@@ -134,7 +143,9 @@ bool ProductSim::addDevice(int bus, const QString &type, quint8 address)
             m_error = QStringLiteral("unknown device type \"%1\"").arg(type);
             return false;
         }
-        return m_session->bridge().bus(bus).add(chip, &m_error);
+        const bool added = m_session->bridge().bus(bus).add(chip, &m_error);
+        applyFlashBusyTimes();
+        return added;
     });
 }
 
@@ -255,6 +266,42 @@ void ProductSim::setEepromWriteCycle(int ms)
 int ProductSim::eepromWriteCycle() const
 {
     return call([&] { return int(m_session->bridge().writeCycleNs() / (1000 * 1000)); });
+}
+
+void ProductSim::setFlashBusyTimes(qint64 pageProgramUs, qint64 chipEraseUs)
+{
+    call([&] {
+        m_flashProgramNs = pageProgramUs < 0 ? -1 : pageProgramUs * 1000;
+        m_flashEraseNs = chipEraseUs < 0 ? -1 : chipEraseUs * 1000;
+        applyFlashBusyTimes();
+    });
+}
+
+// On the simulator's thread.
+void ProductSim::applyFlashBusyTimes()
+{
+    for (SimBridge *bridge : {&m_session->bridge(), &m_control->bridge()}) {
+        for (int b = 0; b < SimBridge::BusCount; ++b) {
+            for (SimChip *chip : bridge->bus(b).chips()) {
+                if (auto *flash = dynamic_cast<SimM25p40 *>(chip))
+                    flash->setBusyTimes(m_flashProgramNs < 0 ? SimM25p40::DefaultPageProgramNs : m_flashProgramNs,
+                                        m_flashEraseNs < 0 ? SimM25p40::DefaultChipEraseNs : m_flashEraseNs);
+            }
+        }
+    }
+}
+
+bool ProductSim::holdFlashBusy(int bus, quint8 slaveSelect, bool hold)
+{
+    return call([&] {
+        if (bus < 0 || bus >= SimBridge::BusCount)
+            return false;
+        auto *flash = dynamic_cast<SimM25p40 *>(m_session->bridge().bus(bus).chip(slaveSelect));
+        if (!flash)
+            return false;
+        flash->holdBusy(hold);
+        return true;
+    });
 }
 
 void ProductSim::setLineSpeedChecked(bool checked)

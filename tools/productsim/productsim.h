@@ -68,7 +68,8 @@ public:
     bool loadImageData(const QByteArray &json);
     bool saveImage(const QString &fileName);
     QByteArray imageData() const;
-    // Adds a new chip ("DS4520", "CAT24AA02", "ISL22343", "X95840", "AD5144A", "X9408").
+    // Adds a new chip ("DS4520", "CAT24AA02", "ISL22343", "X95840", "AD5144A", "X9408",
+    // "SC18IS602", "M25P40").
     bool addDevice(int bus, const QString &type, quint8 address);
     // Bus 0 while (GPIO pins & mask) == (bus0Level & mask); bus 1 otherwise.
     void setBusSelect(quint8 mask, quint8 bus0Level);
@@ -113,6 +114,12 @@ public:
     // longest, 5 ms; 0 for none.
     void setEepromWriteCycle(int ms);
     int eepromWriteCycle() const;
+    // SPI flashes (M25P40) stay busy this long after a page program and a chip erase; below 0
+    // the real part's. Kept across image loads.
+    void setFlashBusyTimes(qint64 pageProgramUs, qint64 chipEraseUs);
+    // A fault: the flash selected by that slave-select line keeps its write-in-progress bit
+    // set while held. False when there is no such flash.
+    bool holdFlashBusy(int bus, quint8 slaveSelect, bool hold);
 
     // Faults hit the reply after `afterReplies` further replies (the greeting counts); what
     // each one does, and what `atByte` and `ms` choose, is told in simfaults.h. Vanish needs a
@@ -180,6 +187,7 @@ private:
     auto call(F function) const -> decltype(function());
 
     ProductImage::Parts imageParts();
+    void applyFlashBusyTimes();
 
     QThread *m_thread;
     SimSession *m_session;
@@ -187,4 +195,6 @@ private:
     int m_controlPort = 0;
     bool m_replaceLink = false;
     mutable QString m_error;
+    qint64 m_flashProgramNs = -1;
+    qint64 m_flashEraseNs = -1;
 };

@@ -29,6 +29,7 @@ void SimBridge::reset()
     m_gpioLatch = 0xFF;
     abortFrame();
     m_busyUntil.clear();
+    showChipsSurroundings();
 }
 
 void SimBridge::powerCycle()
@@ -142,6 +143,7 @@ QByteArray SimBridge::receive(quint8 byte)
                 else if (reg < RegisterCount && reg != I2cStatus)
                     m_registers[reg] = quint8(m_pairs.at(i + 1));
             }
+            showChipsSurroundings();
             return finishFrame();
         }
         m_pairs.append(char(byte));
@@ -159,6 +161,7 @@ QByteArray SimBridge::receive(quint8 byte)
         if (byte == Stop) {
             m_gpioLatch = quint8(m_data.at(0));
             m_gpioWrites.append(char(m_gpioLatch));
+            showChipsSurroundings();
             return finishFrame();
         }
         break;
@@ -206,6 +209,7 @@ void SimBridge::runSegment()
 {
     if (m_aborted)
         return;
+    showChipsSurroundings();
     const bool read = m_address & ReadFlag;
     SimChip *chip = m_buses[selectedBus()].addressed(m_address);
     // A repeated start drops what a write segment before it would have committed.
@@ -257,8 +261,10 @@ void SimBridge::journalWrite(const SimChip *chip)
 
 QByteArray SimBridge::finishFrame()
 {
-    if (m_chip)
+    if (m_chip) {
+        showChipsSurroundings();
         m_chip->end();
+    }
     if (m_faultChip)
         SimWriteFaults::restore(m_fault, m_faultChip, m_faultBefore);
     if (m_cycleChip >= 0)
@@ -280,4 +286,13 @@ void SimBridge::abortFrame()
     m_data.clear();
     m_pairs.clear();
     m_reply.clear();
+}
+
+void SimBridge::showChipsSurroundings()
+{
+    const quint8 pins = gpioPins();
+    for (const SimI2cBus &bus : m_buses) {
+        for (SimChip *chip : bus.chips())
+            chip->setSurroundings(&bus, pins, m_nowNs);
+    }
 }

@@ -27,6 +27,10 @@ class SimChip;
 // part's 5 ms unless set): it acknowledges nothing meanwhile, so a transfer that addresses it then (once the
 // bridge has the transfer's count) is lost, as on the real part. Time is what setNow() last
 // said, the moment the byte being received took effect.
+//
+// The chips see the GPIO pin levels and that time (SimChip::setSurroundings): before each
+// transfer and at each change of the pins, so that a chip wired to a pin (an SPI flash's chip
+// select) follows it.
 class SimBridge
 {
 public:
@@ -131,6 +135,7 @@ private:
     QByteArray finishFrame();
     int chipKey() const;
     void journalWrite(const SimChip *chip);
+    void showChipsSurroundings();
 
     SimI2cBus m_buses[BusCount];
     quint8 m_registers[RegisterCount];

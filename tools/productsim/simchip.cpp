@@ -4,6 +4,8 @@
 #include "simcat24aa02.h"
 #include "simds4520.h"
 #include "simisl22343.h"
+#include "simm25p40.h"
+#include "simsc18is602.h"
 #include "simx9408.h"
 #include "simx95840.h"
 
@@ -41,13 +43,18 @@ SimChip *SimChip::create(const QString &typeName, quint8 address)
         return new SimAd5144a(address);
     if (type == QLatin1String("X9408"))
         return new SimX9408(address);
+    if (type == QLatin1String("SC18IS602"))
+        return new SimSc18is602(address);
+    if (type == QLatin1String("M25P40"))
+        return new SimM25p40(address);
     return nullptr;
 }
 
 QStringList SimChip::typeNames()
 {
     return {QStringLiteral("DS4520"), QStringLiteral("CAT24AA02"), QStringLiteral("ISL22343"),
-            QStringLiteral("X95840"), QStringLiteral("AD5144A"), QStringLiteral("X9408")};
+            QStringLiteral("X95840"), QStringLiteral("AD5144A"), QStringLiteral("X9408"),
+            QStringLiteral("SC18IS602"), QStringLiteral("M25P40")};
 }
 
 QJsonValue SimChip::bytesToJson(const QByteArray &bytes)
@@ -65,6 +72,23 @@ bool SimChip::bytesFromJson(const QJsonValue &value, const QString &key, QByteAr
 {
     if (value.isUndefined())
         return true;
+    QByteArray given;
+    if (!hexFromJson(value, key, &given, error))
+        return false;
+    if (given.size() > bytes->size()) {
+        *error = QStringLiteral("%1: %2 bytes given, the chip holds %3")
+                     .arg(key)
+                     .arg(given.size())
+                     .arg(bytes->size());
+        return false;
+    }
+    bytes->replace(0, given.size(), given);
+    return true;
+}
+
+bool SimChip::hexFromJson(const QJsonValue &value, const QString &key, QByteArray *bytes,
+                          QString *error)
+{
     QString text;
     if (value.isString()) {
         text = value.toString();
@@ -86,14 +110,16 @@ bool SimChip::bytesFromJson(const QJsonValue &value, const QString &key, QByteAr
         *error = QStringLiteral("%1: not a hex byte text").arg(key);
         return false;
     }
-    const QByteArray given = QByteArray::fromHex(text.toLatin1());
-    if (given.size() > bytes->size()) {
-        *error = QStringLiteral("%1: %2 bytes given, the chip holds %3")
-                     .arg(key)
-                     .arg(given.size())
-                     .arg(bytes->size());
-        return false;
-    }
-    bytes->replace(0, given.size(), given);
+    *bytes = QByteArray::fromHex(text.toLatin1());
     return true;
+}
+
+void SimChip::setSurroundings(const SimI2cBus *bus, quint8 gpioPins, qint64 nowNs)
+{
+    m_bus = bus;
+    m_nowNs = nowNs;
+    const quint8 before = m_gpioPins;
+    m_gpioPins = gpioPins;
+    if (before != gpioPins)
+        gpioChanged(before);
 }

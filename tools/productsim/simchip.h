@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
+class SimI2cBus;
+
 // One chip on an emulated I2C bus. The bridge drives it the way an I2C master would: an
 // addressed start (or repeated start), bytes written or read, a stop. Memory that a real chip
 // commits at the stop (EEPROM page writes) is committed in end(), never before.
@@ -50,6 +52,12 @@ public:
     static SimChip *create(const QString &typeName, quint8 address);
     static QStringList typeNames();
 
+    // What the bridge shows its chips as it drives them: the bus the chip sits on, the levels
+    // of the bridge's GPIO pins and its clock (ns, see SimBridge::setNow). Told before every
+    // transfer and at every change of the pins; a chip wired to a pin follows it in
+    // gpioChanged().
+    void setSurroundings(const SimI2cBus *bus, quint8 gpioPins, qint64 nowNs);
+
 protected:
     // Hex byte text of the image file: rows of 16 bytes, blanks between bytes.
     static QJsonValue bytesToJson(const QByteArray &bytes);
@@ -57,7 +65,19 @@ protected:
     // a message when the text is not hex or holds more bytes than fit.
     static bool bytesFromJson(const QJsonValue &value, const QString &key, QByteArray *bytes,
                               QString *error);
+    // Reads a hex text or an array of them, of any length, into `bytes`.
+    static bool hexFromJson(const QJsonValue &value, const QString &key, QByteArray *bytes,
+                            QString *error);
+
+    const SimI2cBus *bus() const { return m_bus; }
+    quint8 gpioPins() const { return m_gpioPins; }
+    qint64 nowNs() const { return m_nowNs; }
+    // The GPIO pins changed; gpioPins() holds the new levels.
+    virtual void gpioChanged(quint8 before) {}
 
 private:
     quint8 m_address;
+    const SimI2cBus *m_bus = nullptr;
+    quint8 m_gpioPins = 0xFF;
+    qint64 m_nowNs = 0;
 };
