@@ -20,8 +20,5 @@ V516C001Interface::V516C001Interface(QObject *parent)
 
 DeviceCommand *V516C001Interface::selectBusCommand(const int &busNumber)
 {
-    if (busNumber != 0 && busNumber != 1)
-        return nullptr;
-    const quint8 value = busNumber == 0 ? Bus0GpioValue : Bus1GpioValue;
-    return new DeviceCommand(QStringLiteral("Select Bus%1").arg(busNumber), busController()->writeGpio(value));
+    return gpioBusSelectCommand(busController(), busNumber, Bus0GpioValue, Bus1GpioValue);
 }

@@ -198,24 +198,9 @@ void Va12001Widgets::onModelDataChanged(const QModelIndex &topLeft, const QModel
             CvnProductWidgets::onModelDataChanged(model->index(runStart, CvnModel::CurrentValueColumn),
                                                   model->index(row - 1, CvnModel::CurrentValueColumn));
         if (!end)
-            refreshMusicInput(row);
+            showFractionOnSlider(row);
         runStart = row + 1;
     }
-}
-
-void Va12001Widgets::refreshMusicInput(int row)
-{
-    auto *slider = qobject_cast<CvnSlider *>(widget(row));
-    if (!slider)
-        return;
-    const QModelIndex index = model->index(row, CvnModel::CurrentValueColumn);
-    slider->setPosition(CvnSlider::percentPosition(model->data(index, Qt::EditRole).toDouble()));
-    slider->setValueLabelText(QStringLiteral("<b>[%1]</b>").arg(model->data(index, Qt::DisplayRole).toString()));
-    const Qt::ItemFlags flags = model->flags(index);
-    if (!flags.testFlag(Qt::ItemIsEditable) || !flags.testFlag(Qt::ItemIsEnabled))
-        slider->setEnabled(false);
-    else if (!slider->isEnabled())
-        slider->setEnabled(true);
 }
 
 void Va12001Widgets::onWidgetValueChanged(const int &row)

@@ -21,5 +21,4 @@ public slots:
     void onWidgetValueChanged(const int &row) override;
 
 private:
-    void refreshMusicInput(int row);
 };

@@ -162,15 +162,8 @@ void Va38001Widgets::onModelDataChanged(const QModelIndex &topLeft, const QModel
         bottomRight.column() != CvnModel::CurrentValueColumn)
         return;
     // The base places a slider by its level list; these rows have none, their value is a fraction.
-    const QAbstractItemModel *source = topLeft.model();
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        if (!va38001IsMusicInputRow(row))
-            continue;
-        auto *slider = qobject_cast<CvnSlider *>(widget(row));
-        if (!slider)
-            continue;
-        const QModelIndex index = source->index(row, CvnModel::CurrentValueColumn);
-        slider->setPosition(CvnSlider::percentPosition(index.data(Qt::EditRole).toDouble()));
-        slider->setValueLabelText(QStringLiteral("<b>[%1]</b>").arg(index.data(Qt::DisplayRole).toString()));
+        if (va38001IsMusicInputRow(row))
+            showFractionOnSlider(row);
     }
 }
