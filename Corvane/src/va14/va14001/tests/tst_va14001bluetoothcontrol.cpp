@@ -336,6 +336,10 @@ void tst_Va14001BlueToothControl::bindingReplies_data()
     QTest::newRow("nine words") << "SET CONTROL BIND 7 2 R SET CONTROL BAUD" << false << QVariant(-1);
     QTest::newRow("3 as word 4") << "SET CONTROL BIND 7 3 R SET CONTROL BAUD 115200,8N1" << false << QVariant(-1);
     QTest::newRow("two blanks") << "SET CONTROL BIND 7  2 R SET CONTROL BAUD 115200,8N1" << false << QVariant(-1);
+    QTest::newRow("CONTROLS as word 1") << "SET CONTROLS BIND 7 2 R SET CONTROL BAUD 115200,8N1" << false << QVariant(-1);
+    QTest::newRow("BINDS as word 2") << "SET CONTROL BINDS 7 2 R SET CONTROL BAUD 115200,8N1" << false << QVariant(-1);
+    QTest::newRow("GET as word 6") << "SET CONTROL BIND 7 2 R GET CONTROL BAUD 115200,8N1" << false << QVariant(-1);
+    QTest::newRow("BT as word 7") << "SET CONTROL BIND 7 2 R SET BT BAUD 115200,8N1" << false << QVariant(-1);
     QTest::newRow("W as word 5") << "SET CONTROL BIND 7 2 W SET CONTROL BAUD 115200,8N1" << false << QVariant(-1);
     QTest::newRow("RATE as word 8") << "SET CONTROL BIND 7 2 R SET CONTROL RATE 115200,8N1" << false << QVariant(-1);
     QTest::newRow("GET as word 0") << "GET CONTROL BIND 7 2 R SET CONTROL BAUD 115200,8N1" << false << QVariant(-1);
