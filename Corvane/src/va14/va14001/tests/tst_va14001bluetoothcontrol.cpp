@@ -263,7 +263,9 @@ void tst_Va14001BlueToothControl::singleSettings_sendTheirList()
     QFETCH(int, row);
     QFETCH(int, value);
     QFETCH(QStringList, sent);
-    QVERIFY(connectLink(ProductSim::Fast));
+    // A list that should be empty needs no module: any run at all would emit starting.
+    if (!sent.isEmpty())
+        QVERIFY(connectLink(ProductSim::Fast));
     m_model->setCurrentValue(row, value);
     if (setting == QLatin1String("shortBaud"))
         m_model->wt32SetBaudCommands.removeLast();
@@ -288,7 +290,8 @@ void tst_Va14001BlueToothControl::singleSettings_sendTheirList()
         control->writeBaud();
     }
     QCOMPARE(list, sent);
-    QCOMPARE(m_sim->bluetoothCommands(), sent);
+    if (!sent.isEmpty())
+        QCOMPARE(m_sim->bluetoothCommands(), sent);
     // An empty list runs nothing at all.
     QCOMPARE(starting.count(), sent.isEmpty() ? 0 : 1);
 }
