@@ -4,24 +4,12 @@
 #include "lookuptable.h"
 #include "stagedfiles.h"
 #include "testmain.h"
+#include "va17testwav.h"
 #include "va17001dataheader.h"
 
 #include <QSignalSpy>
 
 #include <memory>
-
-namespace {
-
-// A WAV image: the 44-byte header and a few audio bytes.
-QByteArray va17ModelWavImage()
-{
-    QByteArray image("RIFF", 4);
-    image += QByteArray::fromHex("2a000000") + "WAVEfmt " + QByteArray::fromHex("10000000010001002256000044ac00000200100064617461");
-    image += QByteArray::fromHex("06000000") + QByteArray::fromHex("010203040506");
-    return image;
-}
-
-} // namespace
 
 class tst_Va17001Model : public QObject
 {
@@ -400,7 +388,7 @@ void tst_Va17001Model::undoNames()
 // store a value and have no bytes to write.
 void tst_Va17001Model::audioRows_standForTheWave()
 {
-    const QByteArray image = va17ModelWavImage();
+    const QByteArray image = va17WavImage(QByteArray::fromHex("010203040506"));
     m_model->messageWaves.at(1)->setRawData(image);
     QCOMPARE(edit(36).toString(), QString());
     QVERIFY(m_model->setData(m_model->index(33, 0), QStringLiteral("second.wav")));

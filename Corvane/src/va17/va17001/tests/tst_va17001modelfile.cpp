@@ -3,6 +3,7 @@
 #include "cvnwav.h"
 #include "stagedfiles.h"
 #include "testmain.h"
+#include "va17testwav.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,26 +14,6 @@
 namespace {
 
 const char *const va17FileLevelTables = "products/va17001/va17001.dat";
-
-// A WAV image of the given audio bytes: the 44-byte header first.
-QByteArray va17FileWavImage(const QByteArray &audio)
-{
-    Wav::wavheader_t header{};
-    memcpy(header.ChunkId, "RIFF", 4);
-    header.ChunkSize = quint32(36 + audio.size());
-    memcpy(header.Format, "WAVE", 4);
-    memcpy(header.SubChunk1Id, "fmt ", 4);
-    header.SubChunk1Size = 16;
-    header.audioFormat = 1;
-    header.numChannels = 1;
-    header.sampleRate = 22050;
-    header.byteRate = 44100;
-    header.blockAlign = 2;
-    header.bitsPerSample = 16;
-    memcpy(header.SubChunk2Id, "data", 4);
-    header.subChunk2Size = quint32(audio.size());
-    return QByteArray(reinterpret_cast<const char *>(&header), sizeof header) + audio;
-}
 
 // Values other than the defaults, one per kind of row.
 const QList<QPair<int, QVariant>> va17FileEdits = {
@@ -107,9 +88,9 @@ void tst_Va17001ModelFile::roundTrip_rowsAndMessageAudio()
 {
     for (const auto &edit : va17FileEdits)
         QVERIFY(m_model->setData(m_model->index(edit.first, 0), edit.second));
-    const QList<QByteArray> images = {va17FileWavImage(QByteArray::fromHex("0102030405060708")),
-                                      va17FileWavImage(QByteArray::fromHex("AABB")),
-                                      va17FileWavImage(QByteArray(300, '\x5A'))};
+    const QList<QByteArray> images = {va17WavImage(QByteArray::fromHex("0102030405060708")),
+                                      va17WavImage(QByteArray::fromHex("AABB")),
+                                      va17WavImage(QByteArray(300, '\x5A'))};
     for (int message = 0; message < 3; ++message)
         m_model->messageWaves.at(message)->setRawData(images.at(message));
     QStringList before;
@@ -136,7 +117,7 @@ void tst_Va17001ModelFile::roundTrip_rowsAndMessageAudio()
 
     makeModel();
     // The second wave holds something the file must not replace.
-    const QByteArray kept = va17FileWavImage("kept");
+    const QByteArray kept = va17WavImage("kept");
     m_model->messageWaves.at(1)->setRawData(kept);
     QVERIFY(m_model->readFile(saved));
     QStringList after;
@@ -155,14 +136,14 @@ void tst_Va17001ModelFile::shortAudio_leavesTheWaveCleared_data()
     QTest::addColumn<QByteArray>("audioKey");
     QTest::newRow("empty") << QByteArray("@ByteArray()");
     QTest::newRow("missing") << QByteArray();
-    QTest::newRow("43 bytes") << QByteArray("@ByteArray(" + va17FileWavImage(QByteArray()).left(43).toBase64() + ")");
+    QTest::newRow("43 bytes") << QByteArray("@ByteArray(" + va17WavImage(QByteArray()).left(43).toBase64() + ")");
 }
 
 // Audio shorter than a WAV header for a message with a file name leaves no audio behind.
 void tst_Va17001ModelFile::shortAudio_leavesTheWaveCleared()
 {
     QFETCH(QByteArray, audioKey);
-    m_model->messageWaves.at(0)->setRawData(va17FileWavImage("old audio"));
+    m_model->messageWaves.at(0)->setRawData(va17WavImage("old audio"));
     QByteArray contents = "[Corvane]\nProduct=VA17-001\nVersion=1.70.0\n\n[Data]\nMessageFile1=first.wav\n";
     if (!audioKey.isEmpty())
         contents += "MessageAudioData1=" + audioKey + "\n";
