@@ -228,6 +228,10 @@ protected:
     // readFile ends (untitled, no file name, not modified).
     void setReadAsNewData() { m_readAsNewData = true; }
 
+    // A product header class in place of the two base headers (current and copy), which are
+    // deleted; the model takes ownership of both.
+    void setProductDataHeaders(ProductDataHeader *current, ProductDataHeader *copy);
+
     // The edit-role answer of a cell through the model's own virtual index and data.
     QVariant editValue(const int &row, const int &column) const;
     // Field type (column 11) and memory size (column 13) of a row.
