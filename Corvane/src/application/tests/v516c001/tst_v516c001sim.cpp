@@ -67,7 +67,7 @@ QStringList v516c001Events(const CorvaneTest::LogCapture &log)
     for (const CorvaneTest::LogRecord &record : log.records()) {
         for (const QString &text : {V516c001Energizing, V516c001DeEnergizing, V516c001ReadDone, V516c001WriteDone,
                                     V516c001UpdateDone}) {
-            if (record.message.contains(text))
+            if (record.message.startsWith(text))
                 events << text;
         }
     }
@@ -249,24 +249,31 @@ void tst_V516C001Sim::pulse_streamAndChips()
     QFETCH(int, coils);
     SimulatedUnit::ProductPtr product = identifiedProduct();
     QVERIFY(product);
+    // The pulse follows a read, which has set the bridge's port up.
+    product->readProduct();
+    QCOMPARE(m_unit->status(), V516c001ReadDone);
+    auto *unit = static_cast<V516C001 *>(product.get());
+    ProductSim &sim = m_unit->sim();
+    QTRY_VERIFY(sim.received().endsWith(v516c001PulseBytes(unit->latchingRelayByte())));
     product->setData(V516C001Model::J1Pin16Row, pin16);
     product->setData(V516C001Model::J1Pin40Row, pin40);
     product->setData(V516C001Model::MuteIcsRow, muteIcs);
     product->setData(V516C001Model::Com7DuplexRow, com7Duplex);
     product->setData(V516C001Model::Com8ArtificialSidetoneRow, com8Sidetone);
-    QCOMPARE(int(static_cast<V516C001 *>(product.get())->latchingRelayByte()), coils);
+    QCOMPARE(int(unit->latchingRelayByte()), coils);
 
-    ProductSim &sim = m_unit->sim();
     sim.clearReceived();
     sim.clearGpioWrites();
     sim.clearI2cWrites();
     CorvaneTest::LogCapture log;
-    static_cast<V516C001 *>(product.get())->setLatchingRelays();
+    unit->setLatchingRelays();
     QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
     const QByteArray stream = v516c001PulseBytes(quint8(coils));
     QTRY_VERIFY(sim.received().size() >= stream.size());
     QCOMPARE(sim.received().toHex(' '), stream.toHex(' '));
     QCOMPARE(sim.gpioWrites(), QByteArray(1, '\0'));
+    // No other chip took anything.
+    QCOMPARE(sim.i2cWrites().size(), 2);
     QCOMPARE(v516c001RelayWrites(sim),
              (QList<QByteArray>{QByteArray(1, char(coils)) + '\0', QByteArray(1, char(coils & 0xF0)) + '\0'}));
     QCOMPARE(sim.readMemory(1, 0xA2, 0xF2, 2), QByteArray(1, char(coils & 0xF0)) + '\0');
@@ -286,14 +293,14 @@ void tst_V516C001Sim::pulse_afterReadAndWriteOnly()
     sim.clearReceived();
     product->readProduct();
     QCOMPARE(m_unit->status(), V516c001ReadDone);
-    QVERIFY(sim.received().endsWith(pulse));
+    QTRY_VERIFY(sim.received().endsWith(pulse));
     QCOMPARE(v516c001Events(log), (QStringList{V516c001Energizing, V516c001DeEnergizing, V516c001ReadDone}));
 
     log.clear();
     sim.clearReceived();
     product->writeProduct();
     QCOMPARE(m_unit->status(), V516c001WriteDone);
-    QVERIFY(sim.received().endsWith(pulse));
+    QTRY_VERIFY(sim.received().endsWith(pulse));
     QCOMPARE(v516c001Events(log), (QStringList{V516c001Energizing, V516c001DeEnergizing, V516c001WriteDone}));
 
     log.clear();
@@ -327,17 +334,12 @@ void tst_V516C001Sim::pulse_afterRelayEditsWhileConnected()
     const int after = v516c001Value(product.get(), V516C001Model::J1Pin16Row);
     QVERIFY(after != before);
     QCOMPARE(v516c001Events(log), (QStringList{V516c001UpdateDone, V516c001Energizing, V516c001DeEnergizing}));
-    QVERIFY(sim.received().endsWith(v516c001PulseBytes(static_cast<V516C001 *>(product.get())->latchingRelayByte())));
+    QTRY_VERIFY(sim.received().endsWith(v516c001PulseBytes(static_cast<V516C001 *>(product.get())->latchingRelayByte())));
 
     log.clear();
     product->undoStack()->undo();
     QCOMPARE(v516c001Value(product.get(), V516C001Model::J1Pin16Row), before);
     QCOMPARE(v516c001Events(log), (QStringList{V516c001UpdateDone, V516c001Energizing, V516c001DeEnergizing}));
-
-    log.clear();
-    product->setData(V516C001Model::MuteIcsRow, 0);
-    emit product->widgets->widgetValueChangeFinished(V516C001Model::MuteIcsRow);
-    QCOMPARE(v516c001Events(log), QStringList{V516c001UpdateDone});
 
     log.clear();
     product->setConnected(false);
@@ -347,6 +349,11 @@ void tst_V516C001Sim::pulse_afterRelayEditsWhileConnected()
     product->setConnected(true);
     product->readProduct();
     QCOMPARE(v516c001Events(log), (QStringList{V516c001Energizing, V516c001DeEnergizing, V516c001ReadDone}));
+
+    log.clear();
+    product->setData(V516C001Model::MuteIcsRow, 0);
+    emit product->widgets->widgetValueChangeFinished(V516C001Model::MuteIcsRow);
+    QCOMPARE(v516c001Events(log), QStringList{V516c001UpdateDone});
     product->setConnected(false);
 }
 
