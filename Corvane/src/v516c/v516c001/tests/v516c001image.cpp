@@ -19,10 +19,9 @@
 #include "vcore.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QTimer>
+#include <QTest>
 
 #include <cstdio>
 
@@ -38,22 +37,6 @@ int v516c001ImageFail(const QString &text)
 {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     return 1;
-}
-
-// Runs events until done() holds or the wait is over.
-template <typename Done>
-bool v516c001ImageWaitFor(Done done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QTimer::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(V516c001ImageWaitMs, &loop, &QEventLoop::quit);
-    poll.start(20);
-    loop.exec();
-    return done();
 }
 
 // An erased unit: every chip of the interface, the header of a unit never written.
@@ -104,7 +87,7 @@ int main(int argc, char *argv[])
     bool opened = false;
     QObject::connect(&com, &CvnCom::connectionOpened, &app, [&opened] { opened = true; });
     com.comOpen(V516c001ImagePort);
-    if (!v516c001ImageWaitFor([&opened] { return opened; }))
+    if (!QTest::qWaitFor([&opened] { return opened; }, V516c001ImageWaitMs))
         return v516c001ImageFail(QStringLiteral("The simulated product did not answer."));
 
     V516C001::setRelayPulseMs(0);
