@@ -78,6 +78,8 @@ public:
     static bool sameValue(const QVariant &a, const QVariant &b);
     // The rows first to last, in order (none when last is before first).
     static QList<int> rowRange(int first, int last);
+    // Whether row lies in first to last, both included.
+    static bool rowInRange(int row, int first, int last) { return row >= first && row <= last; }
 
     // Item model.
     int rowCount(const QModelIndex &parent = QModelIndex()) const override = 0;

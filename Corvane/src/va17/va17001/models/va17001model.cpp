@@ -100,11 +100,6 @@ const char *const va17001DataGroup = "Data";
 // An output level above this many hundredths of a volt may distort.
 const int va17001MaxOutputHundredths = 850;
 
-bool va17001InRange(const int &row, const int &first, const int &last)
-{
-    return row >= first && row <= last;
-}
-
 bool va17001IsRow(const int &row)
 {
     return row >= 0 && row < Va17001Model::RowCount;
@@ -146,12 +141,12 @@ QVariant Va17001Model::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return QVariant();
     const int row = index.row();
-    if (role == LookupValuesRole && va17001InRange(row, J1Pin10Row, 23))
+    if (role == LookupValuesRole && CvnModel::rowInRange(row, J1Pin10Row, 23))
         return QStringList{labelDisplayRole(row, 0).toString(), labelDisplayRole(row, 1).toString()};
     if (role == MaximumValueRole) {
-        if (va17001InRange(row, 5, 8))
+        if (CvnModel::rowInRange(row, 5, 8))
             return 33;
-        if (va17001InRange(row, 9, 12))
+        if (CvnModel::rowInRange(row, 9, 12))
             return 825;
     }
     if (role == Qt::EditRole && index.column() == EmbeddedValueColumn
@@ -190,7 +185,7 @@ Qt::ItemFlags Va17001Model::flags(const QModelIndex &index) const
         return result;
     const int row = index.row();
     // The RX rows are not in use while pins 10/22 are an output; output levels are computed.
-    if ((va17001InRange(row, 1, 8) && rowInteger(J1Pin10Row) == 0) || va17001InRange(row, 9, 12)
+    if ((CvnModel::rowInRange(row, 1, 8) && rowInteger(J1Pin10Row) == 0) || CvnModel::rowInRange(row, 9, 12)
         || audioDataRows().contains(row))
         result &= ~Qt::ItemIsEnabled;
     return result;
@@ -292,7 +287,7 @@ QVariant Va17001Model::labelDisplayRole(const int &row, const int &value) const
 {
     if (value == 0 || value == 1) {
         for (const Va17001Labels &labels : va17001LabelTable) {
-            if (va17001InRange(row, labels.first, labels.last))
+            if (CvnModel::rowInRange(row, labels.first, labels.last))
                 return QString::fromLatin1(value == 0 ? labels.off : labels.on);
         }
     }
@@ -325,7 +320,7 @@ QVariant Va17001Model::nameDisplayRole(const int &row) const
 
 QVariant Va17001Model::name2DisplayRole(const int &row) const
 {
-    if (!va17001InRange(row, FirstTriggerRow, LastTriggerRow))
+    if (!CvnModel::rowInRange(row, FirstTriggerRow, LastTriggerRow))
         return QVariant();
     if (editValue(TriggerPriorityRow, CurrentValueColumn).toInt() == 1)
         return QStringLiteral("PRIORITY %1").arg((row - FirstTriggerRow) / 2 + 1);
@@ -359,7 +354,7 @@ bool Va17001Model::rowHasWidget(const int &row) const
 
 QVariant Va17001Model::undoNameDisplayRole(const int &row) const
 {
-    if (va17001InRange(row, 1, 12))
+    if (CvnModel::rowInRange(row, 1, 12))
         return QString::fromLatin1(va17001RxPaths[(row - 1) % 4]) + nameString(row);
     if (row == TriggerPriorityRow)
         return QStringLiteral("Message Trigger Priority");
@@ -374,18 +369,18 @@ QVariant Va17001Model::undoNameDisplayRole(const int &row) const
 
 QVariant Va17001Model::valueDisplayRole(const int &row, const QVariant &value) const
 {
-    if (va17001InRange(row, 1, 4) || va17001InRange(row, 25, 30))
+    if (CvnModel::rowInRange(row, 1, 4) || CvnModel::rowInRange(row, 25, 30))
         return QStringLiteral("%1 dB").arg(value.toString());
-    if (va17001InRange(row, 5, 8))
+    if (CvnModel::rowInRange(row, 5, 8))
         return va17001Volts(value.toDouble() * 0.25 + 0.25);
-    if (va17001InRange(row, 9, 12)) {
+    if (CvnModel::rowInRange(row, 9, 12)) {
         const double volts = value.toDouble() * 0.01 + 0.25;
         QString text = va17001Volts(volts);
         if (std::lround(volts * 100.0) > va17001MaxOutputHundredths)
             text += QStringLiteral(" Output May Distort!");
         return text;
     }
-    if (va17001InRange(row, J1Pin10Row, 23))
+    if (CvnModel::rowInRange(row, J1Pin10Row, 23))
         return labelDisplayRole(row, value.toInt());
     if (row == TriggerPriorityRow)
         return value.toInt() == 1 ? QStringLiteral("Enabled") : QStringLiteral("Disabled");
@@ -396,7 +391,7 @@ QVariant Va17001Model::valueDisplayRole(const int &row, const QVariant &value) c
 
 QVariant Va17001Model::valueEditRole(const int &row, const QVariant &value) const
 {
-    if (va17001InRange(row, 9, 12)) {
+    if (CvnModel::rowInRange(row, 9, 12)) {
         const double gain = editValue(row - 8, CurrentValueColumn).toDouble();
         const double input = editValue(row - 4, CurrentValueColumn).toInt() * 0.25 + 0.25;
         // Hundredths of a volt, whole, so that the step below the voltage is not lost to a
