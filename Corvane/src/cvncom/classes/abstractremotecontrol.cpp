@@ -195,7 +195,7 @@ int AbstractRemoteControl::writeBuffer(const QByteArray &bytes)
 int AbstractRemoteControl::readBuffer(QByteArray *destination, const int &expected)
 {
     destination->clear();
-    const QByteArray bytes = port->readBuffer(expected, ReadStepMs, ReadTotalMs);
+    const QByteArray bytes = port->readBuffer(expected, ReadStepMs, unsigned(m_replyWindow));
     if (bytes.size() < expected) {
         logError(QStringLiteral("Rx Timed Out."));
         return bytes.size();

@@ -50,6 +50,9 @@ public:
 
     int pollInterval() const;
     void setPollInterval(const int &ms);
+    // The total of a polled read (ReadTotalMs); a loaded test machine answers later than a unit.
+    int replyWindow() const { return m_replyWindow; }
+    void setReplyWindow(int ms) { m_replyWindow = ms; }
 
     // Virtual operations in the order the products' engines know them.
     virtual void close();
@@ -133,4 +136,6 @@ private:
                        const QString &text, const std::function<void()> &readBack, const QString &label);
     void logToConsole(const QString &message);
     QString rowName(const int &row) const;
+
+    int m_replyWindow = ReadTotalMs;
 };

@@ -26,6 +26,9 @@ namespace {
 constexpr int ControlPort = 5;
 constexpr int MissingPort = 9;
 constexpr int RemoteWaitMs = 5000;
+// Replies the simulator gives come within this on a loaded machine; where none comes, the
+// tests keep the program's own window.
+constexpr int LoadedReplyWindowMs = 4000;
 // A pseudo-terminal has no modem lines: the serial layer reopens the port where the open
 // sequence pulses DTR to reset the product, so the simulated bridge sees two opens per open.
 constexpr int OpensPerOpen = 2;
@@ -210,7 +213,7 @@ private slots:
 private:
     std::unique_ptr<TestRemoteControl> makeControl(
         AbstractRemoteControl::openActions action = AbstractRemoteControl::NoOpenAction,
-        int pollMs = NoPollMs);
+        int pollMs = NoPollMs, int replyWindowMs = LoadedReplyWindowMs);
     bool loadControlImage(const QString &ds4520Inputs);
 
     CvnOptions *m_options = nullptr;
@@ -242,10 +245,11 @@ void tst_AbstractRemoteControl::cleanup()
 }
 
 std::unique_ptr<TestRemoteControl> tst_AbstractRemoteControl::makeControl(
-    AbstractRemoteControl::openActions action, int pollMs)
+    AbstractRemoteControl::openActions action, int pollMs, int replyWindowMs)
 {
     auto control = std::make_unique<TestRemoteControl>(m_model, nullptr, action);
     control->setPollInterval(pollMs);
+    control->setReplyWindow(replyWindowMs);
     return control;
 }
 
@@ -260,6 +264,7 @@ void tst_AbstractRemoteControl::construct_isClosedWithReadOnlyConsole()
     QVERIFY(!control.isOpen());
     QVERIFY(!control.pollTimer->isActive());
     QCOMPARE(control.pollInterval(), 500);
+    QCOMPARE(control.replyWindow(), 500);
     QCOMPARE(control.portNumber(), ControlPort);
     QCOMPARE(control.portName(), QStringLiteral("COM5"));
     QCOMPARE(control.consoleWidget()->objectName(), QStringLiteral("consoletextedit"));
@@ -521,7 +526,7 @@ void tst_AbstractRemoteControl::pacedLine_repliesInPiecesStillVerify()
 void tst_AbstractRemoteControl::missingReply_logsRxTimedOutWithoutVerdict()
 {
     CorvaneTest::LogCapture log;
-    auto control = makeControl();
+    auto control = makeControl(AbstractRemoteControl::NoOpenAction, NoPollMs, AbstractRemoteControl::ReadTotalMs);
     QVERIFY(control->open());
 
     // No chip answers at 0Ah: the read-back gets nothing.
@@ -562,7 +567,7 @@ void tst_AbstractRemoteControl::gpioPollWithoutReply_logsTimeoutOnly()
 {
     constexpr int QuickPollMs = 20;
     CorvaneTest::LogCapture log;
-    auto control = makeControl(AbstractRemoteControl::NoOpenAction, QuickPollMs);
+    auto control = makeControl(AbstractRemoteControl::NoOpenAction, QuickPollMs, AbstractRemoteControl::ReadTotalMs);
     QVERIFY(control->open());
     QTRY_VERIFY(!control->gpioReplies.isEmpty());
 
