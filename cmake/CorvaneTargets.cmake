@@ -81,11 +81,38 @@ function(corvane_add_library name)
     UNITY_BUILD ${CORVANE_UNITY_BUILD}
     UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH})
   _corvane_common_flags(${name})
+  target_compile_options(${name} PRIVATE -Winvalid-pch)
   if(A_WIDGETS OR "Widgets" IN_LIST A_QT)
-    target_precompile_headers(${name} PRIVATE ${CORVANE_PCH_WIDGETS})
+    _corvane_shared_pch(corvane_pch_widgets "${CORVANE_PCH_WIDGETS}" Qt5::Core Qt5::Gui Qt5::Widgets)
+    target_precompile_headers(${name} REUSE_FROM corvane_pch_widgets)
   else()
-    target_precompile_headers(${name} PRIVATE ${CORVANE_PCH_CORE})
+    _corvane_shared_pch(corvane_pch_core "${CORVANE_PCH_CORE}" Qt5::Core)
+    target_precompile_headers(${name} REUSE_FROM corvane_pch_core)
   endif()
+endfunction()
+
+# One precompiled header for all libraries and plug-ins of a kind, made on first use: a header of
+# Qt's weighs about fifteen processor-seconds, once per target otherwise. It is built with the
+# libraries' own code generation flags (position-independent, hidden symbols); the macros that
+# differ between them (<name>_EXPORTS, the Qt modules linked) do not appear in these headers, and
+# -Winvalid-pch would say if that changed.
+function(_corvane_shared_pch target headers)
+  if(TARGET ${target})
+    return()
+  endif()
+  set(anchor ${CMAKE_BINARY_DIR}/${target}.cpp)
+  if(NOT EXISTS ${anchor})
+    file(WRITE ${anchor} "// Generated: the source of the shared precompiled header's target.\n")
+  endif()
+  add_library(${target} OBJECT ${anchor})
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    POSITION_INDEPENDENT_CODE ON)
+  _corvane_common_flags(${target})
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+  target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
 # corvane_add_sources(<target> <files...>): a source subfolder adds its files to its library.
