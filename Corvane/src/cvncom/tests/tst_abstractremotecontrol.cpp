@@ -18,6 +18,7 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -103,6 +104,9 @@ public:
     }
     void writeAll(const bool &volatileMemory) override { writeAllCalls << volatileMemory; }
 
+    // Run by open() between the reset and the interface's set-up.
+    std::function<void()> afterReset;
+
     QList<bool> readAllCalls;
     QList<bool> writeAllCalls;
     bool readAllResult = true;
@@ -111,6 +115,12 @@ public:
     bool pollRanDuringUpdate = true;
 
 protected:
+    void initializeInterface() override
+    {
+        if (afterReset)
+            afterReset();
+        AbstractRemoteControl::initializeInterface();
+    }
     void onGPIORead(const QByteArray &reply) override { gpioReplies << reply; }
     void updateRowInDevice(const int &row) override
     {
@@ -250,6 +260,19 @@ std::unique_ptr<TestRemoteControl> tst_AbstractRemoteControl::makeControl(
     auto control = std::make_unique<TestRemoteControl>(m_model, nullptr, action);
     control->setPollInterval(pollMs);
     control->setReplyWindow(replyWindowMs);
+    // The reset reopens the pseudo-terminal and the simulated bridge greets on it, as a unit's
+    // bridge greets after its reset; a loaded machine can bring the greeting after the flush
+    // that follows the reset, into the first reply. Once the simulator has seen the reopen, the
+    // greeting is let in and dropped, so every test sees the line a unit gives.
+    TestRemoteControl *raw = control.get();
+    const int opensBefore = m_sim->controlCounters().portOpens;
+    control->afterReset = [this, raw, opensBefore, resets = 0]() mutable {
+        ++resets;
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->controlCounters().portOpens >= opensBefore + resets * OpensPerOpen,
+                                 RemoteWaitMs);
+        while (!raw->port->readBuffer(1, 10, 100).isEmpty()) {
+        }
+    };
     return control;
 }
 
