@@ -8,7 +8,7 @@ build=${1:-$here/build}
 shift || true
 
 packages=(
-  build-essential cmake ninja-build pkg-config mold
+  build-essential cmake ninja-build pkg-config mold python3
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qtmultimedia5-dev libqt5multimedia5-plugins
   libjs-jquery
   libqt5svg5-dev
