@@ -43,6 +43,9 @@ void SimWt32::clearSettings()
     m_ringtone.clear();
     m_pio = 0;
     m_pairs.clear();
+    m_bind.clear();
+    m_baud.clear();
+    m_security.clear();
 }
 
 bool SimWt32::startsLine(quint8 byte)
@@ -98,6 +101,8 @@ QStringList SimWt32::answer(const QString &line)
     }
     if (is(command, "pio") && words.size() == 2 && is(words.at(1), "get"))
         return {QStringLiteral("PIO GET %1").arg(m_pio, 0, 16)};
+    if (is(command, "pio") && words.size() == 4 && is(words.at(1), "set"))
+        return setPio(words) ? QStringList() : QStringList{SyntaxError};
     if (is(command, "reset") && words.size() == 1) {
         m_volume = m_initVolume;
         return {Banner, Ready};
@@ -119,6 +124,16 @@ QStringList SimWt32::settingsListing() const
     lines.append(QStringLiteral("SET CONTROL INIT VOLUME %1").arg(m_initVolume));
     if (!m_ringtone.isEmpty())
         lines.append(QStringLiteral("SET CONTROL RINGTONE %1").arg(m_ringtone));
+    // The module lists its port binding and its baud rate on one line.
+    QStringList binding;
+    if (!m_bind.isEmpty())
+        binding.append(QStringLiteral("SET CONTROL BIND %1").arg(m_bind));
+    if (!m_baud.isEmpty())
+        binding.append(QStringLiteral("SET CONTROL BAUD %1").arg(m_baud));
+    if (!binding.isEmpty())
+        lines.append(binding.join(QLatin1Char(' ')));
+    if (!m_security.isEmpty())
+        lines.append(QStringLiteral("SET BT SECURITY %1").arg(m_security));
     if (!m_a2dp.isEmpty())
         lines.append(QStringLiteral("SET PROFILE A2DP %1").arg(m_a2dp));
     if (m_hfp)
@@ -140,6 +155,11 @@ bool SimWt32::storeSetting(const QStringList &words)
         }
         if (is(setting, "class")) {
             m_class = words.at(3);
+            return true;
+        }
+        if (is(setting, "security") && words.size() == 4
+            && (is(words.at(3), "normal") || is(words.at(3), "secure"))) {
+            m_security = words.at(3).toUpper();
             return true;
         }
         if (is(setting, "pair")) {
@@ -173,6 +193,14 @@ bool SimWt32::storeSetting(const QStringList &words)
             m_gain = rest(words, 3);
             return true;
         }
+        if (is(setting, "bind")) {
+            m_bind = rest(words, 3).toUpper();
+            return true;
+        }
+        if (is(setting, "baud") && words.size() == 4) {
+            m_baud = words.at(3).toUpper();
+            return true;
+        }
         if (is(setting, "ringtone")) {
             m_ringtone = rest(words, 3);
             return true;
@@ -188,6 +216,18 @@ bool SimWt32::storeSetting(const QStringList &words)
     return false;
 }
 
+bool SimWt32::setPio(const QStringList &words)
+{
+    bool maskOk = false;
+    bool statesOk = false;
+    const uint mask = words.at(2).toUInt(&maskOk, 16);
+    const uint states = words.at(3).toUInt(&statesOk, 16);
+    if (!maskOk || !statesOk || mask > 0xFFFF || states > 0xFFFF)
+        return false;
+    m_pio = quint16((m_pio & ~mask) | (states & mask));
+    return true;
+}
+
 QJsonObject SimWt32::toJson() const
 {
     return {{QStringLiteral("name"), m_name},
@@ -200,7 +240,10 @@ QJsonObject SimWt32::toJson() const
             {QStringLiteral("a2dp"), m_a2dp},
             {QStringLiteral("ringtone"), m_ringtone},
             {QStringLiteral("pio"), QString::number(m_pio, 16)},
-            {QStringLiteral("pairs"), QJsonArray::fromStringList(m_pairs)}};
+            {QStringLiteral("pairs"), QJsonArray::fromStringList(m_pairs)},
+            {QStringLiteral("bind"), m_bind},
+            {QStringLiteral("baud"), m_baud},
+            {QStringLiteral("security"), m_security}};
 }
 
 bool SimWt32::fromJson(const QJsonObject &object, QString *error)
@@ -233,8 +276,17 @@ bool SimWt32::fromJson(const QJsonObject &object, QString *error)
         || !text("class", &fitted.m_class) || !text("gain", &fitted.m_gain)
         || !text("a2dp", &fitted.m_a2dp) || !text("ringtone", &fitted.m_ringtone)
         || !text("pio", &pio) || !volume("volume", &fitted.m_volume)
-        || !volume("initVolume", &fitted.m_initVolume))
+        || !volume("initVolume", &fitted.m_initVolume) || !text("bind", &fitted.m_bind)
+        || !text("baud", &fitted.m_baud) || !text("security", &fitted.m_security))
         return false;
+    fitted.m_bind = fitted.m_bind.toUpper();
+    fitted.m_baud = fitted.m_baud.toUpper();
+    fitted.m_security = fitted.m_security.toUpper();
+    if (!fitted.m_security.isEmpty() && fitted.m_security != QLatin1String("NORMAL")
+        && fitted.m_security != QLatin1String("SECURE")) {
+        *error = QStringLiteral("bluetooth: \"security\" must be \"NORMAL\", \"SECURE\" or empty");
+        return false;
+    }
 
     fitted.m_a2dp = fitted.m_a2dp.toUpper();
     if (!fitted.m_a2dp.isEmpty() && fitted.m_a2dp != QLatin1String("SINK")

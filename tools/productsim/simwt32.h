@@ -13,15 +13,20 @@
 //   set                one "SET ..." line per setting, then "SET" alone
 //   set <setting> ...  stores the setting (the echo is the only answer)
 //   pio get            PIO GET <hex>
+//   pio set m s        the PIO bits of mask m take the states s (both hex; the echo only)
 //   reset, info        a banner, then READY.
 //   anything else      SYNTAX ERROR
 // "set profile hfp" and "set profile a2dp" without a role switch the profile off. A reset
 // keeps the settings (the module stores them) and sets the volume to its power-on value.
+// "set control bind ..." and "set control baud ..." bind the module's serial port; the
+// module lists the two on one line. "set bt security normal|secure" chooses how a device may
+// connect.
 //
 // A product image fits the module with its "bluetooth" object:
 //   "bluetooth": { "name": "VA15-BT1", "address": "00:07:80:00:00:01", "class": "200404",
 //                  "volume": 8, "initVolume": 8, "gain": "", "hfp": true, "a2dp": "",
-//                  "ringtone": "", "pio": "0", "pairs": [ "00:11:22:33:44:55 <key>" ] }
+//                  "ringtone": "", "pio": "0", "pairs": [ "00:11:22:33:44:55 <key>" ],
+//                  "bind": "7 2 R", "baud": "115200,8N1", "security": "NORMAL" }
 // Keys left out are those of a new module.
 class SimWt32
 {
@@ -59,6 +64,12 @@ public:
     QString a2dp() const { return m_a2dp; }
     QString ringtone() const { return m_ringtone; }
     QStringList pairs() const { return m_pairs; }
+    quint16 pio() const { return m_pio; }
+    // Upper case as listed; empty while not set.
+    QString bind() const { return m_bind; }
+    QString baud() const { return m_baud; }
+    // "NORMAL", "SECURE", or empty while not set.
+    QString security() const { return m_security; }
 
     QJsonObject toJson() const;
     // Fits the module with the object's settings; false with a message on bad contents.
@@ -69,6 +80,7 @@ private:
     QStringList settingsListing() const;
     bool storeSetting(const QStringList &words);
     void clearSettings();
+    bool setPio(const QStringList &words);
 
     bool m_fitted = false;
     QByteArray m_line;
@@ -85,4 +97,7 @@ private:
     QString m_ringtone;
     quint16 m_pio = 0;
     QStringList m_pairs;
+    QString m_bind;
+    QString m_baud;
+    QString m_security;
 };

@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace {
 // Sends one line byte by byte; returns what the module answered at its end.
@@ -28,6 +29,8 @@ private slots:
     void commands_echoAndAnswer();
     void profileSets_showInSettingsListing_data();
     void profileSets_showInSettingsListing();
+    void portAndPioSettings_changeState_data();
+    void portAndPioSettings_changeState();
     void line_answersOnlyAtItsEnd();
     void overlongLine_isThrownAway();
     void reset_keepsSettingsAndTakesPowerOnVolume();
@@ -51,6 +54,13 @@ void tst_SimWt32::commands_echoAndAnswer_data()
         << QByteArray("reset") << QByteArray("reset\r\nWT32 SIMULATED MODULE\r\nREADY.\r\n");
     QTest::newRow("info") << QByteArray("info")
                           << QByteArray("info\r\nWT32 SIMULATED MODULE\r\nBDADDR 00:07:80:00:00:01\r\nREADY.\r\n");
+    QTest::newRow("pio set: the echo alone") << QByteArray("pio set 80 80") << QByteArray("pio set 80 80\r\n");
+    QTest::newRow("pio set, mask past 16 bits")
+        << QByteArray("pio set 10000 0") << QByteArray("pio set 10000 0\r\nSYNTAX ERROR\r\n");
+    QTest::newRow("pio set, states not hex")
+        << QByteArray("pio set 80 on") << QByteArray("pio set 80 on\r\nSYNTAX ERROR\r\n");
+    QTest::newRow("unknown security")
+        << QByteArray("set bt security high") << QByteArray("set bt security high\r\nSYNTAX ERROR\r\n");
     QTest::newRow("unknown command") << QByteArray("frobnicate") << QByteArray("frobnicate\r\nSYNTAX ERROR\r\n");
     QTest::newRow("unknown setting")
         << QByteArray("set profile spp on") << QByteArray("set profile spp on\r\nSYNTAX ERROR\r\n");
@@ -106,6 +116,36 @@ void tst_SimWt32::profileSets_showInSettingsListing()
     QCOMPARE(profiles, listed.filter(QStringLiteral("SET PROFILE")));
 }
 
+void tst_SimWt32::portAndPioSettings_changeState_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("pio");
+
+    QTest::newRow("serial binding") << QStringList{"set control bind 7 2 r", "set control baud 115200,8n1"}
+                                    << "SET CONTROL BIND 7 2 R SET CONTROL BAUD 115200,8N1" << "0";
+    QTest::newRow("baud alone") << QStringList{"set control baud 9600,8n1"} << "SET CONTROL BAUD 9600,8N1" << "0";
+    QTest::newRow("mic bias and side tone on, mic bias off again")
+        << QStringList{"pio set 80 80", "pio set 100 100", "pio set 80 0"} << "" << "100";
+    QTest::newRow("both on") << QStringList{"pio set 180 180"} << "" << "180";
+    QTest::newRow("secure, then normal")
+        << QStringList{"set bt security secure", "set bt security NORMAL"} << "SET BT SECURITY NORMAL" << "0";
+}
+
+void tst_SimWt32::portAndPioSettings_changeState()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(QString, listed);
+    QFETCH(QString, pio);
+    SimWt32 module;
+    for (const QString &command : qAsConst(commands))
+        send(module, command.toLatin1());
+    const QStringList lines = QString::fromLatin1(send(module, "set")).split(QStringLiteral("\r\n"));
+    const QStringList added = lines.filter(QRegularExpression(QStringLiteral("^SET (CONTROL BIND|CONTROL BAUD|BT SECURITY)")));
+    QCOMPARE(added, listed.isEmpty() ? QStringList() : QStringList{listed});
+    QCOMPARE(send(module, "pio get"), QStringLiteral("pio get\r\nPIO GET %1\r\n").arg(pio).toLatin1());
+}
+
 void tst_SimWt32::line_answersOnlyAtItsEnd()
 {
     SimWt32 module;
@@ -155,7 +195,8 @@ void tst_SimWt32::imageEntry_fitsModuleAndRoundTrips()
     send(module, "info");
     QString error;
     QVERIFY2(module.fromJson(entryWt32(R"({"name": "VA15-BT1", "volume": 9, "hfp": true, "a2dp": "sink",
-                                        "pio": "1FF", "pairs": ["00:11:22:33:44:55 0102"]})"),
+                                        "pio": "1FF", "pairs": ["00:11:22:33:44:55 0102"],
+                                        "bind": "7 2 r", "baud": "19200,8n1", "security": "secure"})"),
                              &error),
              qPrintable(error));
     QVERIFY(module.isFitted());
@@ -164,6 +205,9 @@ void tst_SimWt32::imageEntry_fitsModuleAndRoundTrips()
     QCOMPARE(module.initVolume(), 8);
     QVERIFY(module.hfp());
     QCOMPARE(module.a2dp(), QStringLiteral("SINK"));
+    QCOMPARE(module.bind(), QStringLiteral("7 2 R"));
+    QCOMPARE(module.baud(), QStringLiteral("19200,8N1"));
+    QCOMPARE(module.security(), QStringLiteral("SECURE"));
     QCOMPARE(send(module, "pio get"), QByteArray("pio get\r\nPIO GET 1ff\r\n"));
     // The command log belongs to the run, not to the image.
     QCOMPARE(module.commands(), (QStringList{"info", "pio get"}));
@@ -182,6 +226,8 @@ void tst_SimWt32::badImageEntry_isRefused_data()
     QTest::newRow("a2dp role") << QByteArray(R"({"a2dp": "both"})") << "a2dp";
     QTest::newRow("pio not hex") << QByteArray(R"({"pio": "xyz"})") << "pio";
     QTest::newRow("hfp not bool") << QByteArray(R"({"hfp": "on"})") << "hfp";
+    QTest::newRow("security level") << QByteArray(R"({"security": "high"})") << "security";
+    QTest::newRow("baud not text") << QByteArray(R"({"baud": 9600})") << "baud";
     QTest::newRow("pairs not texts") << QByteArray(R"({"pairs": [1]})") << "pairs";
 }
 
