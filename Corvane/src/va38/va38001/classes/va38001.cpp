@@ -16,8 +16,6 @@
 #include "va38001sectionpanels.h"
 #include "va38001widgets.h"
 
-#include <QTimer>
-
 namespace {
 
 // The receive board's expander that drives the relay coils, on bus 0, and its first I/O control
@@ -28,8 +26,7 @@ constexpr quint8 Va38001RelayControlRegister = 0xF2;
 constexpr quint8 Va38001Bus0Select = 0x0F;
 // Pins 0, 3 and 4 are plain outputs and keep their level; the coil pins are released.
 constexpr quint8 Va38001PlainOutputPins = 0x19;
-// A relay request while a list of this product runs waits for it this long at a time.
-constexpr int Va38001RelayRetryMs = 20;
+int va38001RelayPulseMs = Va38001::DefaultRelayPulseMs;
 
 QByteArray va38001RelayWrite(const QByteArray &pins)
 {
@@ -172,10 +169,15 @@ void Va38001::runPendingLatchingRelays()
 {
     if (!m_relaysPending)
         return;
-    if (busy) {
-        QTimer::singleShot(Va38001RelayRetryMs, this, &Va38001::runPendingLatchingRelays);
+    if (busy && g_cvnCom) {
+        // Every list ends with this signal; the finished slot may hand the link straight to the
+        // next list of the run (a verify), so busy is looked at again after it.
+        connect(g_cvnCom, &CvnCom::commandsFinished, this, &Va38001::runPendingLatchingRelays,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         return;
     }
+    if (g_cvnCom)
+        disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &Va38001::runPendingLatchingRelays);
     m_relaysPending = false;
     if (connected)
         setLatchingRelays();
@@ -218,7 +220,7 @@ void Va38001::setLatchingRelays()
     g_cvnCom->directWriteBuffer(SC18IM700::writeGpioCommands(Va38001Bus0Select), 0);
     LOG_TRACE() << "Energizing DEVICE A0 Latching Relay...";
     g_cvnCom->directWriteBuffer(va38001RelayWrite(driven), 0);
-    CvnCom::sleep(m_relayPulseMs);
+    CvnCom::sleep(va38001RelayPulseMs);
     LOG_TRACE() << "De-Energizing DEVICE A0 Latching Relay...";
     g_cvnCom->directWriteBuffer(va38001RelayWrite(releasedRelayPins(driven)), 0);
     g_cvnCom->setComMode(CvnCom::ProtocolMode);
@@ -231,12 +233,12 @@ bool Va38001::latchingRelaysPending() const
 
 void Va38001::setRelayPulseMs(const int &ms)
 {
-    m_relayPulseMs = qMax(0, ms);
+    va38001RelayPulseMs = qMax(0, ms);
 }
 
-int Va38001::relayPulseMs() const
+int Va38001::relayPulseMs()
 {
-    return m_relayPulseMs;
+    return va38001RelayPulseMs;
 }
 
 // Rows without a place of their own, worked back from what was received.

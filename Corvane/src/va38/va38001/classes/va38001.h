@@ -73,8 +73,8 @@ public:
 
     // True while a relay setting waits for the link.
     bool latchingRelaysPending() const;
-    void setRelayPulseMs(const int &ms);
-    int relayPulseMs() const;
+    static void setRelayPulseMs(const int &ms);
+    static int relayPulseMs();
 
 public slots:
     bool afterRead() override;
@@ -88,13 +88,12 @@ private slots:
 
 private:
     // The relays once no list of this product is in flight; from a finished slot of the link
-    // they wait for the next pass of the event loop.
+    // they wait for the next pass of the event loop, while a list runs for its end.
     void requestLatchingRelays(const bool &deferred);
     int editValue(const int &row) const;
     int receivedNumber(const int &row) const;
     void setRowValue(const int &row, const int &value);
     bool anySet(const int &first, const int &last) const;
 
-    int m_relayPulseMs = DefaultRelayPulseMs;
     bool m_relaysPending = false;
 };
