@@ -94,11 +94,8 @@ int main(int argc, char *argv[])
             return;
         }
         CvnProduct *product = app.connectedProduct();
-        // A unit no program has written yet reads with a failed data check; it shows all the same.
-        const QString status = window->statusBar()->currentMessage();
         const bool read = product && !product->busy
-                          && (status.startsWith(QLatin1String("Finished reading"))
-                              || status.startsWith(QLatin1String("*** Data check error after reading")));
+                          && window->statusBar()->currentMessage().startsWith(QLatin1String("Finished reading"));
         if (read && !panelShown) {
             ProductsTreeView *tree = window->productsTreeView;
             const QModelIndex productRow = tree->currentIndex().sibling(tree->currentIndex().row(), 0);
