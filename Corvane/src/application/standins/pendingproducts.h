@@ -115,16 +115,6 @@ class Va28610 : public StandInProduct
     Q_OBJECT
 };
 
-// va38001
-class Va38001 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va38001v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va38n01
 class Va38N01 : public StandInProduct
 {

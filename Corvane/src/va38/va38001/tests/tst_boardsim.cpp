@@ -99,8 +99,11 @@ void tst_BoardSim::image_headerAndLevelMirrors()
             wipers += m_sim->readMemory(device->busNumber(), device->busAddress(), 0, 4);
     }
     QCOMPARE(wipers.size(), revision == 2 ? 40 : 0);
-    if (!wipers.isEmpty())
-        QCOMPARE(m_sim->readMemory(1, 0xAA, 24, wipers.size()), wipers);
+    // The X9408 keeps the six low bits of the byte written; the copy keeps the byte.
+    QByteArray copies = m_sim->readMemory(1, 0xAA, 24, wipers.size());
+    for (char &copy : copies)
+        copy = char(copy & 0x3F);
+    QCOMPARE(copies, wipers);
 }
 
 void tst_BoardSim::start(int revision, ProductSim::Delivery delivery)

@@ -1,0 +1,539 @@
+// A simulated VA38-001 of each board revision as the program meets it: identified from its header
+// through the catalogue, then read, edited, written with verify and read back; the receive board's
+// latching relays set directly on the link after a read, after a verified write and after an edit
+// of a relay setting, and the rows worked back from the unit after a read.
+#include "cvnproduct.h"
+#include "cvnproductwidgets.h"
+#include "cvnwidget.h"
+#include "device.h"
+#include "identityproxyfield.h"
+#include "logcapture.h"
+#include "productdataheader.h"
+#include "sectionpanel.h"
+#include "simulatedunit.h"
+#include "testmain.h"
+#include "va38001.h"
+#include "va38001model.h"
+#include "va38001modelv2.h"
+
+#include <QAbstractButton>
+#include <QUndoStack>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int Va38001Port = 11;
+// Short, and still far longer than a write takes the simulated expander.
+constexpr int Va38001TestPulseMs = 30;
+constexpr int Va38001RelayExpanderAddress = 0xA0;
+constexpr int Va38001RelayRegister = 0xF2;
+
+QString va38001Image(int revision)
+{
+    return QFINDTESTDATA(revision == 2 ? "../../../../../tools/productsim/images/va38-001-v2.json"
+                                       : "../../../../../tools/productsim/images/va38-001.json");
+}
+
+// The direct-mode stream of one relay setting: bus 0 selected, the coils driven, then released.
+QByteArray va38001RelayStream(const QByteArray &driven, const QByteArray &released)
+{
+    return QByteArray::fromHex("4F0F50") + QByteArray::fromHex("53A003F2") + driven + QByteArray::fromHex("50")
+           + QByteArray::fromHex("53A003F2") + released + QByteArray::fromHex("50");
+}
+
+// How many relay settings went over the link: a drive and a release of the expander's I/O control
+// right after each other, which no command list sends.
+int va38001RelayRuns(const QByteArray &received)
+{
+    const QByteArray start = QByteArray::fromHex("4F0F5053A003F2");
+    const QByteArray release = QByteArray::fromHex("53A003F2");
+    int runs = 0;
+    for (int at = received.indexOf(start); at >= 0; at = received.indexOf(start, at + 1)) {
+        if (received.mid(at + start.size() + 3, release.size()) == release)
+            ++runs;
+    }
+    return runs;
+}
+
+// The relay expander's writes in the unit's journal.
+QList<QByteArray> va38001ExpanderWrites(const ProductSim &sim)
+{
+    QList<QByteArray> writes;
+    for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
+        if (write.bus == 0 && write.address == Va38001RelayExpanderAddress && write.reg == Va38001RelayRegister)
+            writes << write.bytes;
+    }
+    return writes;
+}
+
+int va38001Value(const CvnProduct *product, int row)
+{
+    return product->model->data(product->model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
+}
+
+} // namespace
+
+class tst_Va38001Sim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void identify_readEditWriteReadBack_data();
+    void identify_readEditWriteReadBack();
+    void latchingRelays_streamOnTheLink_data();
+    void latchingRelays_streamOnTheLink();
+    void latchingRelays_waitForTheRunningList();
+    void latchingRelays_followRelayEdits_data();
+    void latchingRelays_followRelayEdits();
+    void read_derivesRowsFromTheUnit_data();
+    void read_derivesRowsFromTheUnit();
+    void read_reportsDataAlteredOnTheUnit();
+
+private:
+    // A unit of the revision started from its image, identified, with the product made for it;
+    // delivered fast. The rows of one test function share it: a new function starts a new one.
+    Va38001 *connectedUnit(int revision);
+    // The shared product after a read of the unit, the read's relays done and the unit's
+    // journals cleared.
+    Va38001 *readUnit();
+    void dropUnit();
+
+    std::unique_ptr<SimulatedUnit> m_unit;
+    SimulatedUnit::ProductPtr m_product;
+    QString m_unitFunction;
+};
+
+void tst_Va38001Sim::initTestCase()
+{
+    QVERIFY(SimulatedUnit::setUpProgram(
+        this, {QStringLiteral("products/va38001/va38001.dat"), QStringLiteral("products/va38001/va38001-v2.dat"),
+               QStringLiteral("corvanedat/legendsconvert.dat"), QStringLiteral("corvanedat/products.dat")}));
+    Va38001::setRelayPulseMs(Va38001TestPulseMs);
+    // A write stamps the program's version into the header; from 1.70 on a header keeps the
+    // build configuration that tells the revisions apart.
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.70.0"));
+}
+
+void tst_Va38001Sim::cleanupTestCase()
+{
+    dropUnit();
+    Va38001::setRelayPulseMs(Va38001::DefaultRelayPulseMs);
+    SimulatedUnit::tearDownProgram();
+}
+
+void tst_Va38001Sim::init()
+{
+    if (m_unitFunction != QLatin1String(QTest::currentTestFunction()))
+        dropUnit();
+}
+
+void tst_Va38001Sim::dropUnit()
+{
+    if (m_product)
+        m_product->setConnected(false);
+    m_product.reset();
+    m_unit.reset();
+    m_unitFunction.clear();
+}
+
+Va38001 *tst_Va38001Sim::connectedUnit(int revision)
+{
+    if (m_product)
+        return qobject_cast<Va38001 *>(m_product.get());
+    m_unit = std::make_unique<SimulatedUnit>();
+    m_unitFunction = QLatin1String(QTest::currentTestFunction());
+    const QString className = revision == 2 ? QStringLiteral("Va38001v2") : QStringLiteral("Va38001");
+    if (m_unit->identify(va38001Image(revision), Va38001Port, quint32(revision))
+        != QStringLiteral("VA38-001 %1 %2").arg(revision).arg(className))
+        return nullptr;
+    m_product = m_unit->connectedProduct(className);
+    return qobject_cast<Va38001 *>(m_product.get());
+}
+
+Va38001 *tst_Va38001Sim::readUnit()
+{
+    Va38001 *product = connectedUnit(1);
+    if (!product)
+        return nullptr;
+    product->setConnected(true);
+    product->readProduct();
+    if (m_unit->status() != QStringLiteral("Finished reading data from the VA38-001."))
+        return nullptr;
+    if (!QTest::qWaitFor([product] { return !product->latchingRelaysPending(); }))
+        return nullptr;
+    m_unit->sim().clearReceived();
+    m_unit->sim().clearI2cWrites();
+    return product;
+}
+
+void tst_Va38001Sim::identify_readEditWriteReadBack_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<int>("delivery");
+    // The first revision at the line's real pace.
+    QTest::newRow("rev1 paced") << 1 << int(ProductSim::Paced);
+    QTest::newRow("rev2 byte pieces") << 2 << int(ProductSim::Pieces);
+}
+
+void tst_Va38001Sim::identify_readEditWriteReadBack()
+{
+    QFETCH(int, revision);
+    QFETCH(int, delivery);
+    // Each revision on a unit of its own.
+    dropUnit();
+    Va38001 *product = connectedUnit(revision);
+    QVERIFY(product);
+    QCOMPARE(bool(qobject_cast<Va38001Modelv2 *>(product->model)), revision == 2);
+    ProductSim &sim = m_unit->sim();
+
+    if (revision == 2) {
+        // Every wiper has a row: 40 copies in U24 from register 24 on, the receive board's first.
+        QList<const IdentityProxyField *> proxies;
+        for (const Field *field : qAsConst(product->fields)) {
+            if (const auto *proxy = qobject_cast<const IdentityProxyField *>(field))
+                proxies << proxy;
+        }
+        QCOMPARE(proxies.size(), 40);
+        QList<int> firstRows;
+        for (int n = 0; n < proxies.size(); ++n) {
+            const IdentityProxyField *proxy = proxies.at(n);
+            QCOMPARE(proxy->device()->busNumber(), 1);
+            QCOMPARE(proxy->device()->busAddress(), 0xAA);
+            QCOMPARE(proxy->memoryAddress(), 24 + n);
+            if (n < 4) {
+                const Field *source = proxy->source();
+                QCOMPARE(source->device()->busNumber(), 0);
+                QCOMPARE(source->device()->busAddress(), 0x52);
+                QCOMPARE(source->memoryAddress(), n);
+                firstRows << source->row();
+            }
+        }
+        QCOMPARE(firstRows, (QList<int>{42, 41, 39, 40}));
+    }
+
+    sim.setDelivery(ProductSim::Delivery(delivery));
+    sim.clearReceived();
+    sim.clearI2cWrites();
+
+    product->readProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA38-001."));
+    QVERIFY(!product->isModified());
+    // Each level comes from its copy in U24.
+    for (const Field *field : qAsConst(product->fields)) {
+        if (const auto *proxy = qobject_cast<const IdentityProxyField *>(field)) {
+            const int row = proxy->source()->row();
+            QVERIFY2(product->model->toEmbedded(row) == sim.readMemory(1, 0xAA, proxy->memoryAddress(), 1),
+                     qPrintable(QStringLiteral("row %1").arg(row)));
+        }
+    }
+    // The relays follow the read, after its last command.
+    QTRY_COMPARE(va38001RelayRuns(sim.received()), 1);
+    QTRY_VERIFY(sim.received().endsWith(
+        va38001RelayStream(QByteArray::fromHex("4D01"), QByteArray::fromHex("0900")).mid(3)));
+
+    // Both CVR relays on, and a level that lives on a potentiometer.
+    QAbstractItemModel *values = product->model;
+    const int level = Va38001Model::FirstRxInputLevelRow;
+    const QStringList levels = values->data(values->index(level, 0), CvnModel::LookupValuesRole).toStringList();
+    QVERIFY(levels.size() > 2);
+    const QString newLevel = levels.at(1) == values->data(values->index(level, 0)).toString() ? levels.at(2) : levels.at(1);
+    QVERIFY(values->setData(values->index(Va38001Model::J1Pin1Row, 0), 1, Qt::EditRole));
+    QVERIFY(values->setData(values->index(Va38001Model::J1Pin13Row, 0), 1, Qt::EditRole));
+    QVERIFY(values->setData(values->index(level, 0), newLevel, Qt::EditRole));
+    const QString shownLevel = values->data(values->index(level, 0)).toString();
+    product->writeProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA38-001!"));
+    QVERIFY(!product->isModified());
+    QTRY_COMPARE(va38001RelayRuns(sim.received()), 2);
+    // At the line's pace the release is journalled a little after its command went out.
+    const auto lastWrites = [&sim] {
+        const QList<QByteArray> writes = va38001ExpanderWrites(sim);
+        return writes.mid(qMax(0, writes.size() - 2));
+    };
+    QTRY_COMPARE(lastWrites(), (QList<QByteArray>{QByteArray::fromHex("AD00"), QByteArray::fromHex("0900")}));
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), QByteArray::fromHex("0900"));
+
+    // A fresh object knows nothing of the edit: it comes back from the unit.
+    SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QString::fromLatin1(product->metaObject()->className()));
+    QVERIFY(fresh);
+    fresh->readProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA38-001."));
+    QCOMPARE(va38001Value(fresh.get(), Va38001Model::J1Pin1Row), 1);
+    QCOMPARE(va38001Value(fresh.get(), Va38001Model::J1Pin13Row), 1);
+    QCOMPARE(fresh->model->data(fresh->model->index(level, 0)).toString(), shownLevel);
+    QTRY_COMPARE(va38001RelayRuns(sim.received()), 3);
+    fresh->setConnected(false);
+}
+
+void tst_Va38001Sim::latchingRelays_streamOnTheLink_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<int>("normalCrossover");
+    QTest::addColumn<QByteArray>("driven");
+    QTest::addColumn<QByteArray>("released");
+    const QList<int> rows{Va38001::MuteRxRow, Va38001Model::J1Pin14Row, Va38001Model::DirectAudioRoutingRow,
+                          Va38001Model::J1Pin1Row, Va38001Model::J1Pin13Row};
+    QTest::newRow("on coils") << rows << QList<int>{0, 1, 1, 1, 1} << 0 << QByteArray::fromHex("B300")
+                              << QByteArray::fromHex("1100");
+    QTest::newRow("off coils") << rows << QList<int>{1, 0, 0, 0, 0} << 1 << QByteArray::fromHex("4C01")
+                               << QByteArray::fromHex("0800");
+}
+
+void tst_Va38001Sim::latchingRelays_streamOnTheLink()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QList<int>, values);
+    QFETCH(int, normalCrossover);
+    QFETCH(QByteArray, driven);
+    QFETCH(QByteArray, released);
+    Va38001 *product = connectedUnit(1);
+    QVERIFY(product);
+    for (int k = 0; k < rows.size(); ++k) {
+        product->model->setData(product->model->index(rows.at(k), 0), values.at(k), Qt::EditRole);
+        QCOMPARE(va38001Value(product, rows.at(k)), values.at(k));
+    }
+    QCOMPARE(va38001Value(product, Va38001::NormalCrossoverRow), normalCrossover);
+    ProductSim &sim = m_unit->sim();
+    sim.clearReceived();
+    sim.clearI2cWrites();
+
+    CvnCom &com = m_unit->com();
+    QList<int> modes;
+    const QMetaObject::Connection sent =
+        connect(&com, &CvnCom::transmittedData, this, [&] { modes << int(com.comMode()); });
+    CorvaneTest::LogCapture log;
+    product->setLatchingRelays();
+    disconnect(sent);
+    QCOMPARE(com.comMode(), CvnCom::ProtocolMode);
+    QCOMPARE(modes, (QList<int>{CvnCom::DirectMode, CvnCom::DirectMode, CvnCom::DirectMode}));
+
+    // The program's side, in order: direct mode, bus 0, the drive, the release, protocol mode.
+    QStringList lines;
+    for (const CorvaneTest::LogRecord &record : log.records()) {
+        if (record.function.contains(QLatin1String("setComMode")))
+            lines << QStringLiteral("mode ") + record.message.trimmed();
+        else if (record.function.contains(QLatin1String("directWriteBuffer")))
+            lines << record.message.section(QLatin1Char('"'), 1, 1);
+        else if (record.message.contains(QLatin1String("Energizing DEVICE A0 Latching Relay...")))
+            lines << record.message.trimmed();
+    }
+    const QString drive = QString::fromLatin1(driven.toHex().toUpper());
+    const QString release = QString::fromLatin1(released.toHex().toUpper());
+    QCOMPARE(lines, (QStringList{QStringLiteral("mode 1"), QStringLiteral("4F0F50"),
+                                 QStringLiteral("Energizing DEVICE A0 Latching Relay..."),
+                                 QStringLiteral("53A003F2") + drive + QStringLiteral("50"),
+                                 QStringLiteral("De-Energizing DEVICE A0 Latching Relay..."),
+                                 QStringLiteral("53A003F2") + release + QStringLiteral("50"), QStringLiteral("mode 0")}));
+
+    // The unit's side: the same bytes, both writes in the journal, the coils released.
+    QTRY_COMPARE(sim.received(), va38001RelayStream(driven, released));
+    QTRY_COMPARE(va38001ExpanderWrites(sim), (QList<QByteArray>{driven, released}));
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), released);
+}
+
+// A relay setting asked for while a list of the product is in flight waits for the end of the
+// run: the verify of a write hands the link straight on, so only the end of that one counts.
+void tst_Va38001Sim::latchingRelays_waitForTheRunningList()
+{
+    Va38001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    QAbstractItemModel *values = product->model;
+    QVERIFY(values->setData(values->index(Va38001Model::J1Pin13Row, 0), 1, Qt::EditRole));
+    sim.clearReceived();
+    // The request comes in at the write's first command, as an edit would.
+    bool asked = false;
+    const QMetaObject::Connection started = connect(&m_unit->com(), &CvnCom::executingCommand, this, [&] {
+        if (asked)
+            return;
+        asked = true;
+        QVERIFY(product->busy);
+        product->afterWrite();
+    });
+    product->writeProduct();
+    disconnect(started);
+    QVERIFY(asked);
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA38-001!"));
+    // One setting, the request and the verified write's own taken together, after the verify's
+    // last command.
+    QTRY_VERIFY(!product->latchingRelaysPending());
+    const QByteArray stream = va38001RelayStream(product->latchingRelayPins(),
+                                                 Va38001::releasedRelayPins(product->latchingRelayPins()));
+    QTRY_VERIFY(sim.received().endsWith(stream.mid(3)));
+    QCOMPARE(va38001RelayRuns(sim.received()), 1);
+}
+
+void tst_Va38001Sim::latchingRelays_followRelayEdits_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QStringList>("then");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("left CVR") << int(Va38001Model::J1Pin1Row) << true << QStringList() << 1;
+    QTest::newRow("right CVR") << int(Va38001Model::J1Pin13Row) << true << QStringList() << 1;
+    QTest::newRow("direct routing") << int(Va38001Model::DirectAudioRoutingRow) << true << QStringList() << 1;
+    QTest::newRow("composite, a plain pin") << int(Va38001Model::J1Pin14Row) << true << QStringList() << 0;
+    QTest::newRow("left CVR, not connected") << int(Va38001Model::J1Pin1Row) << false << QStringList() << 0;
+    QTest::newRow("routing undone, redone") << int(Va38001Model::DirectAudioRoutingRow) << true
+                                            << QStringList{"undo", "redo"} << 3;
+    QTest::newRow("right CVR undone, not connected") << int(Va38001Model::J1Pin13Row) << false
+                                                     << QStringList{"undo"} << 0;
+}
+
+void tst_Va38001Sim::latchingRelays_followRelayEdits()
+{
+    QFETCH(int, row);
+    QFETCH(bool, connected);
+    QFETCH(QStringList, then);
+    QFETCH(int, runs);
+    Va38001 *product = m_product ? qobject_cast<Va38001 *>(m_product.get()) : readUnit();
+    QVERIFY(product);
+    // Both CVR relays on would lock the routing choice: each row starts from both off.
+    product->setData(Va38001Model::J1Pin1Row, 0);
+    product->setData(Va38001Model::J1Pin13Row, 0);
+    m_unit->sim().clearReceived();
+    product->setConnected(connected);
+    SectionPanel *pins = product->panels.value(Va38001::PinConfigurationPanelId);
+    QVERIFY(pins);
+    CorvaneTest::LogCapture log;
+    pins->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pins));
+
+    // The user picks the other choice of the row's buttons.
+    const int before = va38001Value(product, row);
+    const int after = before == 0 ? 1 : 0;
+    const QStringList choices =
+        product->model->data(product->model->index(row, 0), CvnModel::LookupValuesRole).toStringList();
+    QAbstractButton *other = nullptr;
+    for (QAbstractButton *button : product->widgets->widget(row)->findChildren<QAbstractButton *>()) {
+        if (button->text() == choices.value(after))
+            other = button;
+    }
+    QVERIFY(other);
+    QTRY_VERIFY(other->isVisible() && other->isEnabled());
+    QTest::mouseClick(other, Qt::LeftButton);
+    QCOMPARE(va38001Value(product, row), after);
+    for (const QString &step : then) {
+        if (step == QLatin1String("undo")) {
+            QVERIFY(product->undoStack()->canUndo());
+            product->undoStack()->undo();
+            QCOMPARE(va38001Value(product, row), before);
+        } else {
+            QVERIFY(product->undoStack()->canRedo());
+            product->undoStack()->redo();
+            QCOMPARE(va38001Value(product, row), after);
+        }
+    }
+    // Every setting is over when the edit, undo or redo returns.
+    QVERIFY(!product->latchingRelaysPending());
+    int energized = 0;
+    for (const CorvaneTest::LogRecord &record : log.records()) {
+        if (record.message.trimmed() == QLatin1String("Energizing DEVICE A0 Latching Relay..."))
+            ++energized;
+    }
+    QCOMPARE(energized, runs);
+    QTRY_COMPARE(va38001RelayRuns(m_unit->sim().received()), runs);
+    if (connected && row == Va38001Model::J1Pin14Row) {
+        // Written as an ordinary expander pin instead.
+        QCOMPARE(m_unit->status(), QStringLiteral("Data updated in the VA38-001."));
+        QCOMPARE(m_unit->sim().readMemory(0, 0xA0, 0xF2, 1).at(0) & 0x10, after == 1 ? 0x10 : 0);
+    }
+    pins->hide();
+}
+
+void tst_Va38001Sim::read_derivesRowsFromTheUnit_data()
+{
+    QTest::addColumn<int>("isolatePins");
+    QTest::addColumn<int>("leftSelection");
+    QTest::addColumn<int>("rightSelection");
+    QTest::addColumn<int>("isolateMode");
+    QTest::newRow("pins 1/1, COM3 left") << 0x03 << 91 << -1 << 2;
+    QTest::newRow("pins 1/0, COM1 right") << 0x01 << -1 << 95 << 0;
+    QTest::newRow("pins 0/1, none") << 0x02 << -1 << -1 << 1;
+    QTest::newRow("pins 0/0, COM5 both") << 0x00 << 93 << 99 << 1;
+}
+
+void tst_Va38001Sim::read_derivesRowsFromTheUnit()
+{
+    QFETCH(int, isolatePins);
+    QFETCH(int, leftSelection);
+    QFETCH(int, rightSelection);
+    QFETCH(int, isolateMode);
+    Va38001 *product = connectedUnit(1);
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+
+    // The unit as another program left it: the selections and the two isolate pins only. Each
+    // selection is an expander pin, I:<bus>.<address>.<pin>, a bit of the I/O control registers.
+    const auto setSelection = [&](int selection, bool on) {
+        const QStringList place = product->model->memoryDotAddress(selection).split(QLatin1Char('.'));
+        QCOMPARE(place.value(0), QStringLiteral("I:1"));
+        const quint8 address = quint8(place.value(1).toUInt(nullptr, 16));
+        const int pin = place.value(2).toInt(nullptr, 16);
+        const int reg = 0xF2 + pin / 8;
+        const quint8 held = quint8(sim.readMemory(1, address, reg, 1).at(0));
+        const quint8 bit = quint8(1 << (pin % 8));
+        QVERIFY(sim.writeMemory(1, address, reg, QByteArray(1, char(on ? held | bit : held & ~bit))));
+    };
+    for (const int selection : CvnModel::rowRange(Va38001::FirstLeftSimulcastRow, Va38001::LastRightSimulcastRow)) {
+        if (selection > Va38001::LastLeftSimulcastRow && selection < Va38001::FirstRightSimulcastRow)
+            continue;
+        setSelection(selection, selection == leftSelection || selection == rightSelection);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const QByteArray control = sim.readMemory(1, 0xA8, 0xF2, 1);
+    QVERIFY(sim.writeMemory(1, 0xA8, 0xF2, QByteArray(1, char((quint8(control.at(0)) & ~0x03) | isolatePins))));
+
+    // What the rows showed before must not matter.
+    QAbstractItemModel *values = product->model;
+    const QList<std::pair<int, int>> shown{{Va38001Model::J3Pin15Row, isolateMode == 1 ? 2 : 1},
+                                           {Va38001Model::LeftSimulcastEnableRow, leftSelection >= 0 ? 0 : 1},
+                                           {Va38001Model::RightSimulcastEnableRow, rightSelection >= 0 ? 0 : 1}};
+    for (const auto &row : shown) {
+        values->setData(values->index(row.first, 0), row.second, Qt::EditRole);
+        QCOMPARE(va38001Value(product, row.first), row.second);
+    }
+    sim.clearReceived();
+    product->readProduct();
+    // Nothing but a program keeps the data check, so it fails; the rows are taken all the same.
+    QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after reading data from the VA38-001."));
+    QCOMPARE(va38001Value(product, Va38001Model::J3Pin15Row), isolateMode);
+    QCOMPARE(va38001Value(product, Va38001Model::LeftSimulcastEnableRow), leftSelection >= 0 ? 1 : 0);
+    QCOMPARE(va38001Value(product, Va38001Model::RightSimulcastEnableRow), rightSelection >= 0 ? 1 : 0);
+    if (leftSelection >= 0)
+        QCOMPARE(va38001Value(product, leftSelection), 1);
+    QTRY_COMPARE(va38001RelayRuns(sim.received()), 1);
+    QVERIFY(!product->latchingRelaysPending());
+}
+
+// One byte of the data changed behind the data check of the header: the read reports it.
+void tst_Va38001Sim::read_reportsDataAlteredOnTheUnit()
+{
+    Va38001 *product = connectedUnit(1);
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    product->readProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA38-001."));
+
+    // A letter of the first legend (<kind>:<bus>.<address>.<offset>).
+    const QStringList place = product->model->memoryDotAddress(Va38001Model::FirstLegendRow).split(QLatin1Char('.'));
+    QCOMPARE(place.size(), 4);
+    const int bus = place.at(0).section(QLatin1Char(':'), 1).toInt();
+    const quint8 address = quint8(place.at(1).toUInt(nullptr, 16));
+    const int legend = place.at(2).toInt(nullptr, 16);
+    const QByteArray held = sim.readMemory(bus, address, legend, 1);
+    QCOMPARE(held.size(), 1);
+    QVERIFY(sim.writeMemory(bus, address, legend, QByteArray(1, char(held.at(0) ^ 0x01))));
+    product->readProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after reading data from the VA38-001."));
+}
+
+CORVANE_TEST_MAIN(tst_Va38001Sim)
+#include "tst_va38001sim.moc"

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "cvnproduct.h"
+#include "va38001_export.h"
+
+#include <QByteArray>
+#include <QList>
+
+// The VA38-001 dual audio controller, first board revision, and the base of the VA38 family: its
+// model, controls, bus interface and seventeen panels, the latching relays of the receive board
+// that only a direct write sets, and the rows worked back from the received pins after a read.
+class VA38001_EXPORT Va38001 : public CvnProduct
+{
+    Q_OBJECT
+
+public:
+    // Panel ids (and list positions).
+    enum PanelIds {
+        Setup1PanelId = 0,
+        Setup2PanelId = 1,
+        FrontPanelId = 2,
+        RtsPanelId = 3,
+        RxvrsPanelId = 4,
+        TxvrsPanelId = 5,
+        SimulcastPanelId = 6,
+        SideTonesPanelId = 7,
+        PaxSettingsPanelId = 8,
+        PinConfigurationPanelId = 9,
+        AudioMutePanelId = 10,
+        CvrPanelId = 11,
+        MusicPanelId = 12,
+        IcsPanelId = 13,
+        LightingPanelId = 14,
+        VoxPanelId = 15,
+        ConnectorMapPanelId = 16,
+        // The framework asks for one id more, which makes nothing.
+        PanelCount = 18
+    };
+
+    // Rows the relays and the derived rows read.
+    enum RelayRows {
+        MuteRxRow = 86,
+        FirstLeftSimulcastRow = 89,
+        LastLeftSimulcastRow = 93,
+        FirstRightSimulcastRow = 95,
+        LastRightSimulcastRow = 99,
+        NormalCrossoverRow = 116,
+        IsolatePin0Row = 121,
+        IsolatePin1Row = 122
+    };
+
+    // How long the relay coils are driven; a test shortens it.
+    static constexpr int DefaultRelayPulseMs = 600;
+
+    Va38001();
+    ~Va38001() override;
+
+    CvnProduct *create() override;
+    void createModel() override;
+    void createWidgets() override;
+    void createProductInterface() override;
+    void createPanel(const int &index) override;
+    int panelCount() override;
+    ConnectorMapPanel *connectorMapPanel() const override;
+    void mapFromEmbeddedData() override;
+
+    // Drives the relay coils of the receive board's expander from the model, directly on the link,
+    // then releases them; the caller makes sure the link is idle and the product connected.
+    void setLatchingRelays();
+    // The expander's two I/O control bytes while the coils are driven, and after.
+    QByteArray latchingRelayPins() const;
+    static QByteArray releasedRelayPins(const QByteArray &driven);
+
+    // True while a relay setting waits for the link.
+    bool latchingRelaysPending() const;
+    static void setRelayPulseMs(const int &ms);
+    static int relayPulseMs();
+
+public slots:
+    bool afterRead() override;
+    bool afterWrite() override;
+
+protected slots:
+    void onWidgetValueChanged(const int &row) override;
+
+private slots:
+    void runPendingLatchingRelays();
+
+private:
+    // The relays once no list of this product is in flight; from a finished slot of the link
+    // they wait for the next pass of the event loop, while a list runs for its end.
+    void requestLatchingRelays(const bool &deferred);
+    int editValue(const int &row) const;
+    int receivedNumber(const int &row) const;
+    void setRowValue(const int &row, const int &value);
+    bool anySet(const int &first, const int &last) const;
+
+    bool m_relaysPending = false;
+};
