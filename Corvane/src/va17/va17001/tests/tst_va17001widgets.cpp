@@ -62,6 +62,7 @@ private slots:
     void controls_madeInOrder();
     void rxBoxes_titlesRowsAndNames();
     void triggers_showTheirPriority();
+    void rxLevels_defaultButtonOnInputAndGain();
     void phonesLevels_defaultButtonShows();
     void captions_wholeWhereRowsDifferOnlyAtTheEnd();
 };
@@ -178,6 +179,17 @@ void tst_Va17001Widgets::triggers_showTheirPriority()
     QCOMPARE(product.widgets->widget(20)->name2LabelText(), QStringLiteral("EQUAL PRIORITY"));
 }
 
+void tst_Va17001Widgets::rxLevels_defaultButtonOnInputAndGain()
+{
+    Va17001Controls product;
+    for (int row = 1; row <= 12; ++row) {
+        auto *slider = qobject_cast<CvnSlider *>(product.widgets->widget(row));
+        QVERIFY(slider);
+        // The output level follows from the other two.
+        QCOMPARE(!slider->defaultButton->isHidden(), row <= 8);
+    }
+}
+
 void tst_Va17001Widgets::phonesLevels_defaultButtonShows()
 {
     Va17001Controls product;
@@ -195,17 +207,24 @@ void tst_Va17001Widgets::phonesLevels_defaultButtonShows()
     }
 }
 
-// "Pin 2: MESSAGE 1 TRIGGER A" and "Message 1:" fit their labels: cut short, the rows of a box
-// read alike.
+// "Input Level:", "Pin 2: MESSAGE 1 TRIGGER A" and "Message 1:" fit their labels: cut short,
+// the rows of a box read alike.
 void tst_Va17001Widgets::captions_wholeWhereRowsDifferOnlyAtTheEnd()
 {
     Va17001Controls product;
-    for (const int row : CvnModel::rowRange(15, 20) + CvnModel::rowRange(25, 30)) {
-        const CvnWidget *control = product.widgets->widget(row);
-        const auto *name = control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly);
-        QCOMPARE(name->text(), product.model.data(product.model.index(row, CvnModel::NameColumn)).toString());
-        QVERIFY2(name->width() >= name->fontMetrics().horizontalAdvance(name->text()),
-                 qPrintable(QStringLiteral("%1: %2 in %3 px").arg(row).arg(name->text()).arg(name->width())));
+    // Rows that line up in one box share one width.
+    for (const QList<int> &rows : {CvnModel::rowRange(1, 12), CvnModel::rowRange(15, 20), CvnModel::rowRange(25, 30)}) {
+        int width = -1;
+        for (const int row : rows) {
+            const CvnWidget *control = product.widgets->widget(row);
+            const auto *name = control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly);
+            QCOMPARE(name->text(), product.model.data(product.model.index(row, CvnModel::NameColumn)).toString());
+            QVERIFY2(name->width() >= name->fontMetrics().horizontalAdvance(name->text()),
+                     qPrintable(QStringLiteral("%1: %2 in %3 px").arg(row).arg(name->text()).arg(name->width())));
+            if (width == -1)
+                width = name->width();
+            QCOMPARE(name->width(), width);
+        }
     }
 }
 

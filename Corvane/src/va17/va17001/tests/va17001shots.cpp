@@ -1,5 +1,5 @@
 // Not a test: grabs pictures of VA17-001 pages, as the product will build them, to look at: the
-// configurable pins, the messages and the RX audio levels.
+// configurable pins, the messages and the RX audio levels, with the J1 pin pairs as RX inputs.
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va17001shots pins.png messages.png rx.png
 //
@@ -42,6 +42,8 @@ int main(int argc, char *argv[])
     // The values as a read reports them: every row at once.
     emit model.dataChanged(model.index(0, CvnModel::CurrentValueColumn),
                            model.index(model.rowCount() - 1, CvnModel::CurrentValueColumn));
+    // The pin pairs as RX inputs: the RX levels are in use and enabled.
+    model.setData(model.index(Va17001Model::J1Pin10Row, CvnModel::CurrentValueColumn), 1, Qt::EditRole);
     const bool saved = CorvaneTest::saveShot(&pins, va17001ShotPageSize, files.at(0))
                        && CorvaneTest::saveShot(&messages, va17001ShotPageSize, files.at(1))
                        && CorvaneTest::saveShot(&rx, va17001ShotPageSize, files.at(2));
