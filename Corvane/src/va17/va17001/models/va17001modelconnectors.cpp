@@ -31,26 +31,30 @@ constexpr int va17001OptionTextSheet = 2;
 
 const QString va17001Undefined = QStringLiteral("Undefined");
 
+// The entry's text for the row's value; "Undefined" for another sheet or a number not listed.
+template <size_t Count>
+QString va17001PairTextOf(const Va17001PairText (&table)[Count], bool ownSheet, int number, const CvnModel &model)
+{
+    if (!ownSheet)
+        return va17001Undefined;
+    for (const Va17001PairText &text : table) {
+        if (text.number == number)
+            return QString::fromLatin1(
+                model.data(model.index(text.row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt() ? text.whenOn
+                                                                                                       : text.whenOff);
+    }
+    return va17001Undefined;
+}
+
 } // namespace
 
 QString Va17001Model::connectorText(const int &sheet, const int &pin) const
 {
-    if (sheet != va17001PinTextSheet)
-        return va17001Undefined;
-    for (const Va17001PairText &text : va17001PinTexts) {
-        if (text.number == pin)
-            return QString::fromLatin1(data(index(text.row, CurrentValueColumn), Qt::EditRole).toInt() ? text.whenOn : text.whenOff);
-    }
-    return va17001Undefined;
+    return va17001PairTextOf(va17001PinTexts, sheet == va17001PinTextSheet, pin, *this);
 }
 
 QString Va17001Model::interfaceText(const int &sheet, const int &item) const
 {
-    if (sheet != va17001OptionTextSheet)
-        return va17001Undefined;
-    for (const Va17001PairText &text : va17001OptionTexts) {
-        if (text.number == item)
-            return QString::fromLatin1(data(index(text.row, CurrentValueColumn), Qt::EditRole).toInt() ? text.whenOn : text.whenOff);
-    }
-    return va17001Undefined;
+    return va17001PairTextOf(va17001OptionTexts, sheet == va17001OptionTextSheet, item, *this);
 }
+

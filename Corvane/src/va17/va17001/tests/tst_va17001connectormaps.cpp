@@ -2,6 +2,8 @@
 #include "cvnproductwidgets.h"
 #include "modalanswerer.h"
 #include "pdfformfields.h"
+#include "programfolder.h"
+#include "recordingtool.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va17001connectormappanel.h"
@@ -13,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
 
@@ -35,48 +36,17 @@ const QString va17001InterconnectDoc = QStringLiteral("VA17-001 INTERCONNECT REV
 
 enum Va17001SheetIndex { Va17P1 = 0, Va17P2, Va17Notes, Va17J1, Va17J2, Va17Options };
 
-// The names of a form's fields as the form file declares them (the forms are written
-// uncompressed, one "/T (name)" per field), without an outside program.
-QSet<QString> va17001FormFieldNames(const QString &form)
+// A stand-in for pdftk beside the program, found before the one on the path: it notes each form
+// it is given and writes nothing, so the sheets build their field lists without the dear fill.
+const QByteArray va17001StandInScript = "echo \"$1\" >> \"$0.forms\"";
+
+QStringList va17001StandInForms(const CorvaneTest::RecordingTool &tool)
 {
-    QFile file(form);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile forms(tool.path() + QStringLiteral(".forms"));
+    if (!forms.open(QIODevice::ReadOnly))
         return {};
-    const QString text = QString::fromLatin1(file.readAll());
-    static const QRegularExpression name(QStringLiteral("/FT /Tx /T \\(([^)]*)\\)"));
-    QSet<QString> names;
-    for (auto it = name.globalMatch(text); it.hasNext();)
-        names.insert(it.next().captured(1));
-    return names;
-}
-
-// A stand-in for pdftk beside the program, found before the one on the path: it notes the form
-// it was given and writes nothing, so the sheets build their field lists without the dear fill.
-QString va17001StandInPdfTk()
-{
-    return VCore::programPath(QStringLiteral("bin/pdftk"));
-}
-
-bool va17001PlaceStandInPdfTk()
-{
-    QDir().mkpath(QFileInfo(va17001StandInPdfTk()).absolutePath());
-    QFile script(va17001StandInPdfTk());
-    if (!script.open(QIODevice::WriteOnly))
-        return false;
-    script.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n")
-                     .arg(VCore::programPath(QStringLiteral("tmp/pdftk.calls")))
-                     .toLocal8Bit());
-    script.close();
-    return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-QStringList va17001StandInCalls()
-{
-    QFile calls(VCore::programPath(QStringLiteral("tmp/pdftk.calls")));
-    if (!calls.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList lines = QString::fromLocal8Bit(calls.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    calls.remove();
+    const QStringList lines = QString::fromLocal8Bit(forms.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    forms.remove();
     return lines;
 }
 
@@ -106,6 +76,7 @@ private slots:
 private:
     void setPinPairs(int value);
 
+    std::unique_ptr<CorvaneTest::ProgramFolder> m_folder;
     std::unique_ptr<Va17001Model> m_model;
     std::unique_ptr<CvnProductWidgets> m_widgets;
     std::unique_ptr<Va17001ConnectorMapPanel> m_panel;
@@ -124,6 +95,7 @@ void tst_Va17001ConnectorMaps::setPinPairs(int value)
 
 void tst_Va17001ConnectorMaps::initTestCase()
 {
+    m_folder = std::make_unique<CorvaneTest::ProgramFolder>();
     QVERIFY(StagedFiles::install(QStringLiteral("products/va17001/va17001.dat")));
     for (const QString &form : va17001SheetForms)
         QVERIFY(StagedFiles::install(QStringLiteral("products/va17001/%1.cvnt").arg(form)));
@@ -138,7 +110,7 @@ void tst_Va17001ConnectorMaps::initTestCase()
     m_panel = std::make_unique<Va17001ConnectorMapPanel>(m_widgets.get());
     m_panel->init();
 
-    QVERIFY(va17001PlaceStandInPdfTk());
+    const CorvaneTest::RecordingTool standIn(*m_folder, QStringLiteral("pdftk"), va17001StandInScript);
     CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
     for (int value : {0, 1}) {
         setPinPairs(value);
@@ -149,11 +121,11 @@ void tst_Va17001ConnectorMaps::initTestCase()
             QVERIFY(!m_panel->dirty);
             for (const ConnectorMapWidget *sheet : qAsConst(m_panel->connectorMaps))
                 m_fields[value][round] << sheet->replacements;
-            m_standInForms << va17001StandInCalls();
+            m_standInForms << va17001StandInForms(standIn);
         }
     }
     QVERIFY2(!failure.answered(), qPrintable(failure.text()));
-    QVERIFY(QFile::remove(va17001StandInPdfTk()));
+    QVERIFY(QFile::remove(standIn.path()));
 }
 
 void tst_Va17001ConnectorMaps::cleanupTestCase()
@@ -161,6 +133,7 @@ void tst_Va17001ConnectorMaps::cleanupTestCase()
     m_panel.reset();
     m_widgets.reset();
     m_model.reset();
+    m_folder.reset();
 }
 
 void tst_Va17001ConnectorMaps::panel_listsTheSixSheets()
@@ -242,7 +215,7 @@ void tst_Va17001ConnectorMaps::forms_carryTheSheetsFields()
 {
     for (const ConnectorMapWidget *sheet : qAsConst(m_panel->connectorMaps)) {
         const QStringList names = sheetFieldNames(sheet->replacements);
-        QCOMPARE(va17001FormFieldNames(sheet->formName()), QSet<QString>(names.cbegin(), names.cend()));
+        QCOMPARE(formFileFieldNames(sheet->formName()), QSet<QString>(names.cbegin(), names.cend()));
     }
 }
 
@@ -340,7 +313,7 @@ void tst_Va17001ConnectorMaps::j1_filledFieldsReadBack()
 // they are, a pin pair change marks them out of date.
 void tst_Va17001ConnectorMaps::user_choosesSheets_onlyPinRowsMarkThemOutOfDate()
 {
-    QVERIFY(va17001PlaceStandInPdfTk());
+    const CorvaneTest::RecordingTool standIn(*m_folder, QStringLiteral("pdftk"), va17001StandInScript);
     CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
     m_panel->renderAll();
     QVERIFY(!m_panel->dirty);
@@ -366,7 +339,7 @@ void tst_Va17001ConnectorMaps::user_choosesSheets_onlyPinRowsMarkThemOutOfDate()
     setPinPairs(0);
     QVERIFY(m_panel->dirty);
     QVERIFY2(!failure.answered(), qPrintable(failure.text()));
-    QVERIFY(QFile::remove(va17001StandInPdfTk()));
+    QVERIFY(QFile::remove(standIn.path()));
 }
 
 CORVANE_TEST_MAIN(tst_Va17001ConnectorMaps)
