@@ -275,8 +275,8 @@ void tst_Va17001ConnectorMaps::p1AndJ1_filledAndDrawn()
         sheet->replacements.clear();
         sheet->serialNumber.clear();
         QVERIFY(!sheet->render());
-        QCOMPARE(sheet->pdfName(),
-                 VCore::programPath(QStringLiteral("pdfs/va17001/%1(XXXXXX).pdf").arg(va17001SheetForms.at(entry.first))));
+        const QString form = va17001SheetForms.at(entry.first);
+        QCOMPARE(sheet->pdfName(), VCore::programPath(QStringLiteral("pdfs/va17001/%1(XXXXXX).pdf").arg(form)));
         QVERIFY2(QFileInfo::exists(sheet->pdfName()), qPrintable(sheet->pdfName()));
         QVERIFY2(sheet->errorString.isEmpty(), qPrintable(sheet->errorString));
         QVERIFY2(!sheet->image.isNull(), qPrintable(sheet->title));

@@ -103,7 +103,8 @@ Va17001Widgets::Va17001Widgets(CvnModel *model, QObject *parent) : CvnProductWid
                  nullptr);
     QList<CvnWidget *> phonesLevels;
     for (const int row : va17001MessageRows(va17001FirstPhonesLevelRow, 2, messages)) {
-        auto *slider = qobject_cast<CvnSlider *>(createWidget(SliderWidget, row, QStringLiteral("phonesLevelSlider"), nullptr));
+        auto *slider = qobject_cast<CvnSlider *>(
+            createWidget(SliderWidget, row, QStringLiteral("phonesLevelSlider"), nullptr));
         if (!slider)
             continue;
         // Shown with the slider, from now on.
