@@ -17,9 +17,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+
+#include <memory>
 
 namespace {
 
@@ -68,6 +71,7 @@ private slots:
     void messagesPanel_groupsAndLinkToTheConnectorPanel();
     void messagesPanel_uploadAndDownloadChangeNothing();
     void rxAudioPanel_fourBoxesInOrder();
+    void rxBoxes_ownedByThePanelOnceShown();
 };
 
 void tst_Va17001Panels::initTestCase()
@@ -206,6 +210,36 @@ void tst_Va17001Panels::rxAudioPanel_fourBoxesInOrder()
     QCOMPARE(va17001PageOf(&panel), page);
     for (const InputLevelGroupBox *box : qAsConst(product.widgets->rxGroupBoxes))
         QCOMPARE(box->container->parentWidget(), &panel);
+}
+
+// Boxes no panel took go with the widgets object; the panel's stay with the panel, whichever of
+// the two goes first.
+void tst_Va17001Panels::rxBoxes_ownedByThePanelOnceShown()
+{
+    QList<QPointer<QWidget>> unplaced;
+    {
+        Va17001PanelControls product;
+        for (const InputLevelGroupBox *box : qAsConst(product.widgets->rxGroupBoxes))
+            unplaced << box->container;
+    }
+    for (const QPointer<QWidget> &box : qAsConst(unplaced))
+        QVERIFY(box.isNull());
+
+    std::unique_ptr<Va17001RxAudioPanel> panel;
+    QList<QPointer<QWidget>> placed;
+    {
+        Va17001PanelControls product;
+        panel = std::make_unique<Va17001RxAudioPanel>(product.widgets.get());
+        for (const InputLevelGroupBox *box : qAsConst(product.widgets->rxGroupBoxes))
+            placed << box->container;
+    }
+    for (const QPointer<QWidget> &box : qAsConst(placed)) {
+        QVERIFY(!box.isNull());
+        QCOMPARE(box->parentWidget(), panel.get());
+    }
+    panel.reset();
+    for (const QPointer<QWidget> &box : qAsConst(placed))
+        QVERIFY(box.isNull());
 }
 
 CORVANE_TEST_MAIN(tst_Va17001Panels)
