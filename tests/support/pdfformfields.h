@@ -5,7 +5,10 @@
 #include "vpdf.h"
 #include "vprocess.h"
 
+#include <QFile>
 #include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -68,4 +71,20 @@ inline QString sheetFieldValue(const QStringList &replacements, const QString &n
             return replacements.at(i + 1);
     }
     return QString();
+}
+
+// The names of the text fields a form file declares, read without an outside program: the forms
+// of make_forms.py are written uncompressed, one "/FT /Tx /T (name)" per field. Empty when the
+// file cannot be read.
+inline QSet<QString> formFileFieldNames(const QString &formFile)
+{
+    QFile file(formFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromLatin1(file.readAll());
+    static const QRegularExpression field(QStringLiteral("/FT /Tx /T \\(((?:[^()\\\\]|\\\\.)*)\\)"));
+    QSet<QString> names;
+    for (auto it = field.globalMatch(text); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
 }
