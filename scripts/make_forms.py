@@ -13,7 +13,8 @@ is printed in its place); "pin_names" names the contacts of a connector sheet (f
 names instead of pin numbers); "product_field" false prints the product code of an interconnect
 sheet instead of filling PRODUCT; "box_rows" (1) is the least height of an interconnect box in
 rows, a box without pins included; a "contacts" sheet lists the fields of a jack's contacts
-("contacts": [[field, label] ...]) under the connector's heading.  Only the standard library is
+("contacts": [[field, label] ...]) under the connector's heading; "field_pins" lists the pins of
+a connector sheet with "labels" that are fields all the same (their texts come from the program).  Only the standard library is
 used.
 
     make_forms.py [description] [output folder]
@@ -165,7 +166,7 @@ def connector_sheet(sheet, spec, product):
             continue
         sheet.text(x, y - row_h + 4, 'PIN %d' % n, 7, True)
         sheet.line(x + 38, y - row_h + 2, x + COLUMN_W - 12, y - row_h + 2, 0.3)
-        if labels is None:
+        if labels is None or n in spec.get('field_pins', []):
             sheet.field(str(n), x + 40, y - row_h + 2, COLUMN_W - 54, row_h - 1, 7)
         else:
             sheet.text(x + 42, y - row_h + 4, labels.get(str(n), 'NO CONNECTION'), 7)
