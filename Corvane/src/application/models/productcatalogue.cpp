@@ -2,6 +2,8 @@
 
 #include "outsideproducts.h"
 #include "pendingproducts.h"
+#include "va14001.h"
+#include "va14001v2.h"
 #include "va39001.h"
 #include "va39001v2.h"
 #include "va39002.h"

@@ -436,7 +436,8 @@ void tst_Va14001Panels::report_profiles()
     for (const QString &text : absent)
         QVERIFY2(!html.contains(text), qPrintable(text + QStringLiteral(" in:\n") + html));
     QVERIFY(html.startsWith(QStringLiteral("<h2>Settings</h2>\n")));
-    QVERIFY(html.endsWith(QStringLiteral("</div>\n</div>\n")));
+    // The report frame wraps the page in a division of its own: the page closes what it opens.
+    QCOMPARE(html.count(QStringLiteral("</div>")), html.count(QStringLiteral("<div")));
 }
 
 void tst_Va14001Panels::compare_rowElevenDiffersMarksBothSections()
@@ -448,6 +449,9 @@ void tst_Va14001Panels::compare_rowElevenDiffersMarksBothSections()
         QString html = mine.report(theirs.panel.get());
         QCOMPARE(html.count(QStringLiteral("<div class='section'>")), 2);
         QCOMPARE(html.count(QStringLiteral("diffsection")), 0);
+
+        // The sections close between them and with the page's division.
+        QCOMPARE(html.count(QStringLiteral("</div>")), html.count(QStringLiteral("<div")));
 
         QVERIFY(theirs.setRow(Va14001Model::SecurityRow, 1));
         QVERIFY(!mine.panel->cmp(theirs.panel.get()));

@@ -246,11 +246,13 @@ void Va14001SettingsPanel::writeReport(QTextStream &stream, const SectionPanel *
         stream << "<h3>" << (model() ? model()->productModel() : QString()) << " ADJUSTMENTS</h3>\n";
         stream << "<table>" << rowsToHtml(adjustmentRows, other) << "</table>\n";
     }
-    stream << "</div><div class='panel'><h2>Bluetooth Settings</h2>\n";
-    if (other != this)
+    // A plain report opened no section: the Bluetooth part closes only its own division there.
+    const bool compare = other != this;
+    stream << (compare ? "</div>" : "") << "<div class='panel'><h2>Bluetooth Settings</h2>\n";
+    if (compare)
         stream << sectionLine << "\n";
     stream << "<table>" << rowsToHtml(bluetoothRows, other) << "</table>\n";
-    stream << "</div>\n</div>\n";
+    stream << (compare ? "</div>\n</div>\n" : "</div>\n");
 }
 
 void Va14001SettingsPanel::output(QTextStream &stream, const SectionPanel *other) const
