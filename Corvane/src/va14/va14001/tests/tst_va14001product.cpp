@@ -105,6 +105,8 @@ private slots:
     void writeModuleCommand_data();
     void writeModuleCommand();
     void editName_proposesSerialAndSendsTheName();
+    void moduleRun_modemLinesAndSpeedOnlyDuringRun();
+    void silentModule_warnsAndEndsTheRun();
     void v2_flashUpdateMode_data();
     void v2_flashUpdateMode();
 
@@ -350,6 +352,61 @@ void tst_Va14001Product::editName_proposesSerialAndSendsTheName()
     QVERIFY2(m_sim->bluetoothCommands().contains(QStringLiteral("set bt name Cockpit")),
              qPrintable(m_sim->bluetoothCommands().join(QLatin1Char('|'))));
     QCOMPARE(m_sim->bluetoothSettings().value(QStringLiteral("name")).toString(), QStringLiteral("Cockpit"));
+    product->setConnected(false);
+}
+
+void tst_Va14001Product::moduleRun_modemLinesAndSpeedOnlyDuringRun()
+{
+    QVERIFY(start(va14ProductImage(1), ProductSim::Paced));
+    Va14ProductPtr product = connectedProduct("Va14001");
+    QVERIFY(product);
+    CorvaneTest::LogCapture log;
+    product->runCommand({QStringLiteral("writebtmodule"), QStringLiteral("reset")});
+    // The module takes lines only at 115200 baud: the line arrived, so the speed was switched.
+    QCOMPARE(m_sim->bluetoothCommands().last(), QStringLiteral("reset"));
+    QStringList lines;
+    for (const QString &message : log.messages(Logger::Info)) {
+        for (const char *wanted : {"DTR Set", "RTS Set", "DTR Clr", "RTS Clr", "Baud=115200", "Baud=9600"}) {
+            if (message.contains(QLatin1String(wanted)))
+                lines << QString::fromLatin1(wanted);
+        }
+    }
+    const int raised = lines.indexOf(QStringLiteral("DTR Set"));
+    QVERIFY2(raised >= 0 && lines.indexOf(QStringLiteral("RTS Set")) >= 0, qPrintable(lines.join(QLatin1Char('|'))));
+    QVERIFY2(lines.indexOf(QStringLiteral("DTR Clr"), raised) > raised, qPrintable(lines.join(QLatin1Char('|'))));
+    QVERIFY2(lines.indexOf(QStringLiteral("RTS Clr"), raised) > raised, qPrintable(lines.join(QLatin1Char('|'))));
+    QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
+    QVERIFY(m_progress->isHidden());
+    QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+    // Back on the bridge at 9600 baud: the board answers a field write.
+    QVERIFY(va14SetRow(product.get(), Va14001Model::SecurityRow, 1));
+    emit product->widgets->widgetValueChangeFinished(Va14001Model::SecurityRow);
+    QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
+    QCOMPARE(m_opened, 1);
+    product->setConnected(false);
+}
+
+void tst_Va14001Product::silentModule_warnsAndEndsTheRun()
+{
+    QVERIFY(start(va14ProductImage(1), ProductSim::Fast));
+    Va14ProductPtr product = connectedProduct("Va14001");
+    QVERIFY(product);
+    auto *va14 = qobject_cast<Va14001 *>(product.get());
+    m_sim->injectFault(ProductSim::Silence);
+    {
+        CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+        product->runCommand({QStringLiteral("writebtmodule"), QStringLiteral("reset")});
+        QVERIFY(answer.answered());
+        QCOMPARE(answer.text(), QStringLiteral("Error: Timed out reading from the Bluetooth Module."));
+    }
+    QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
+    QVERIFY(!va14->btControl->com);
+    QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+    m_sim->clearFaults();
+    // The next run goes through.
+    CorvaneTest::ModalAnswerer noBox(QMessageBox::Ok);
+    product->runCommand({QStringLiteral("writebtmodule"), QStringLiteral("reset")});
+    QVERIFY2(!noBox.answered(), qPrintable(noBox.text()));
     product->setConnected(false);
 }
 
