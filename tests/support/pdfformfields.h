@@ -6,6 +6,7 @@
 #include "vprocess.h"
 
 #include <QMap>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -39,4 +40,32 @@ inline QMap<QString, QString> pdfFormFields(const QString &pdfFile)
             fields.insert(name, value);
     }
     return fields;
+}
+
+// The text of a PDF as pdftotext reads it; empty when it cannot.
+inline QString pdfText(const QString &pdfFile)
+{
+    VProcess process;
+    if (!process.exec(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdfFile, QStringLiteral("-")}))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A sheet's replacement list holds name, value, name, value ...: its field names, in order.
+inline QStringList sheetFieldNames(const QStringList &replacements)
+{
+    QStringList names;
+    for (int i = 0; i < replacements.size(); i += 2)
+        names << replacements.at(i);
+    return names;
+}
+
+// The value of a field of a sheet's replacement list; null when the list has no such field.
+inline QString sheetFieldValue(const QStringList &replacements, const QString &name)
+{
+    for (int i = 0; i + 1 < replacements.size(); i += 2) {
+        if (replacements.at(i) == name)
+            return replacements.at(i + 1);
+    }
+    return QString();
 }

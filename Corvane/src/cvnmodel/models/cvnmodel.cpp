@@ -636,6 +636,16 @@ bool CvnModel::isReadOnly() const
     return !QFileInfo(m_fileName).isWritable();
 }
 
+void CvnModel::setProductDataHeaders(ProductDataHeader *current, ProductDataHeader *copy)
+{
+    delete m_currentHeader;
+    delete m_copyHeader;
+    m_currentHeader = current;
+    m_copyHeader = copy;
+    current->setParent(this);
+    copy->setParent(this);
+}
+
 ProductDataHeader *CvnModel::productDataHeader(const ProductDataHeader::DataHeaders &which) const
 {
     return which == ProductDataHeader::CurrentHeader ? m_currentHeader : m_copyHeader;

@@ -78,6 +78,8 @@ public:
     static bool sameValue(const QVariant &a, const QVariant &b);
     // The rows first to last, in order (none when last is before first).
     static QList<int> rowRange(int first, int last);
+    // Whether row lies in first to last, both included.
+    static bool rowInRange(int row, int first, int last) { return row >= first && row <= last; }
 
     // Item model.
     int rowCount(const QModelIndex &parent = QModelIndex()) const override = 0;
@@ -227,6 +229,10 @@ protected:
     // Called from readData: what it read is imported data, new data without a file once
     // readFile ends (untitled, no file name, not modified).
     void setReadAsNewData() { m_readAsNewData = true; }
+
+    // A product header class in place of the two base headers (current and copy), which are
+    // deleted; the model takes ownership of both.
+    void setProductDataHeaders(ProductDataHeader *current, ProductDataHeader *copy);
 
     // The edit-role answer of a cell through the model's own virtual index and data.
     QVariant editValue(const int &row, const int &column) const;

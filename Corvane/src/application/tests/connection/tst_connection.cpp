@@ -74,7 +74,7 @@ bool loadProduct(ProductSim &sim, HeaderKind kind)
     case UnknownModelHeader:
     case StandInHeader: {
         ProductDataHeader made;
-        made.setProductInfo(kind == StandInHeader ? QStringLiteral("V516C-001") : QStringLiteral("VX99-999"),
+        made.setProductInfo(kind == StandInHeader ? QStringLiteral("VA12-070") : QStringLiteral("VX99-999"),
                             QStringLiteral("1234"), 0, QStringLiteral("A"));
         header = made.data();
         break;
@@ -322,10 +322,10 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
     QCOMPARE(classes, QStringList({QStringLiteral("SelectProductDialog"), QStringLiteral("SelectProductDialog")}));
     QCOMPARE(filterTexts, QStringList({QString(), QString()}));
     // Every product of the tree this version can configure, in text order.
-    QCOMPARE(names, (QStringList{testModelCode(), QStringLiteral("VA39-001"), QStringLiteral("VA39-002"), QStringLiteral("VA39-043"),
-                                   QStringLiteral("VA39-060"), QStringLiteral("VA39-071"), QStringLiteral("VA39-090"),
-                                   QStringLiteral("VA39-091"), QStringLiteral("VA39-092"), QStringLiteral("VA40-002"),
-                                   QStringLiteral("VA41-001")}));
+    QCOMPARE(names, (QStringList{testModelCode(), QStringLiteral("V516C-001"), QStringLiteral("VA39-001"),
+                                   QStringLiteral("VA39-002"), QStringLiteral("VA39-043"), QStringLiteral("VA39-060"),
+                                   QStringLiteral("VA39-071"), QStringLiteral("VA39-090"), QStringLiteral("VA39-091"),
+                                   QStringLiteral("VA39-092"), QStringLiteral("VA40-002"), QStringLiteral("VA41-001")}));
     QVERIFY(!app->connectedProduct());
     QVERIFY(allEnabled(productActions(w), false));
     // Closed while asking: the link stays closed instead of pulsing on a closed port.
@@ -347,7 +347,7 @@ void tst_Connection::selectionAccepted_connectsChosenProductActionsStayDisabled(
             classes << QString::fromLatin1(modal->metaObject()->className());
             if (auto *dialog = qobject_cast<SelectProductDialog *>(modal)) {
                 // What this version cannot configure is not offered.
-                QVERIFY(dialog->listWidget()->findItems(QStringLiteral("V516C-001"), Qt::MatchExactly).isEmpty());
+                QVERIFY(dialog->listWidget()->findItems(QStringLiteral("VA12-070"), Qt::MatchExactly).isEmpty());
                 QCOMPARE(dialog->listWidget()->findItems(QStringLiteral("VA39-001"), Qt::MatchExactly).size(), 1);
                 chooseProduct(dialog, testModelCode());
                 return;
@@ -423,9 +423,9 @@ void tst_Connection::standInProduct_identifiedToldOnceNothingOffered()
     app->openComPort();
     QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct(), IdentifyTimeoutMs);
     CvnProduct *product = app->connectedProduct();
-    QCOMPARE(product->model->productModel(), QStringLiteral("V516C-001"));
+    QCOMPARE(product->model->productModel(), QStringLiteral("VA12-070"));
     QVERIFY(!product->isProgrammable());
-    const QString text = QStringLiteral("This version of Corvane cannot configure the V516C-001 yet.");
+    const QString text = QStringLiteral("This version of Corvane cannot configure the VA12-070 yet.");
     QTRY_COMPARE_WITH_TIMEOUT(told.answeredCount(), 1, IdentifyTimeoutMs);
     QCOMPARE(told.text(), text);
     QVERIFY(log.contains(Logger::Warning, text));
@@ -434,7 +434,7 @@ void tst_Connection::standInProduct_identifiedToldOnceNothingOffered()
     QVERIFY(!log.contains(Logger::Info, QStringLiteral("Reading data from")));
 
     QVERIFY(allEnabled(productActions(w), false));
-    QVERIFY(w->productLabel->text().contains(QLatin1String("&nbsp;V516C-001&nbsp;")));
+    QVERIFY(w->productLabel->text().contains(QLatin1String("&nbsp;VA12-070&nbsp;")));
     const QModelIndex row = app->productsModel->productIndex(product);
     QVERIFY(row.isValid());
     QCOMPARE(row.sibling(row.row(), ProductsTreeModel::ConnectedColumn).data().toBool(), true);

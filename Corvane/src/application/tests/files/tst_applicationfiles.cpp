@@ -31,7 +31,8 @@ using ShellTest::ShellRun;
 
 namespace {
 
-const char *const FirstCode = "V516C-001";
+// Products whose classes are stand-ins: a print renders no connector maps.
+const char *const FirstCode = "VA12-070";
 const char *const SecondCode = "VA12-001";
 
 // Takes the URLs the program hands to the desktop instead of starting a browser.
@@ -145,7 +146,7 @@ void tst_ApplicationFiles::readFile_otherModelNeverGoesIntoConnectedProduct()
     QVERIFY(first->fileName().isEmpty());
     QVERIFY(product(SecondCode)->fileName().isEmpty());
     QCOMPARE(app->currentProduct(), first);
-    QVERIFY(log.contains(Logger::Warning, QStringLiteral("a configuration of the VA12-001, but the connected product is a V516C-001")));
+    QVERIFY(log.contains(Logger::Warning, QStringLiteral("a configuration of the VA12-001, but the connected product is a VA12-070")));
 }
 
 // Asked before the overwrite question: the user learns why nothing happens.
@@ -176,7 +177,7 @@ void tst_ApplicationFiles::open_otherModelWhileConnected_refusedNamingBoth()
     QTRY_COMPARE(answer.answeredCount(), 2);
     first->connected = false;
     QCOMPARE(texts, QStringList{QStringLiteral("The file holds a configuration of the VA12-001, but the connected "
-                                               "product is a V516C-001.\nNothing was changed.")});
+                                               "product is a VA12-070.\nNothing was changed.")});
     QVERIFY(first->fileName().isEmpty());
     QVERIFY(product(SecondCode)->fileName().isEmpty());
     QCOMPARE(app->currentProduct(), first);

@@ -1,15 +1,32 @@
 #include "shellrun.h"
 
+#include "cvnmodel.h"
+#include "cvnproduct.h"
 #include "logger.h"
+#include "mainwindow.h"
+#include "modalanswerer.h"
+#include "productstreeproxymodel.h"
 #include "programfolder.h"
 #include "testmain.h"
 #include "vcore.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMessageBox>
+#include <QStatusBar>
 #include <QTest>
+
+namespace {
+
+constexpr int RunRoadPort = 1;
+constexpr int RunRoadTimeoutMs = 60000;
+constexpr int RunRoadHeaderVersionOffset = 40;
+
+} // namespace
 
 namespace ShellTest {
 
@@ -60,6 +77,74 @@ QString startRunScriptUnit(ProductSim &sim, const QString &imageName, int port,
     if (!sim.start(VCore::programFolder(), port))
         return sim.errorString();
     return QString();
+}
+
+void runRoad(const QString &imageName, const QString &modelCode, const QString &className, int choiceRow)
+{
+    const QString readDone = QStringLiteral("Finished reading data from the %1.").arg(modelCode);
+    const QString writeDone = QStringLiteral("Finished writing data to the %1!").arg(modelCode);
+    const QString saveQuestion = QStringLiteral("The current %1 file has been modified.").arg(modelCode);
+    ShellRun run({QStringLiteral("-noconnect")});
+    ProductSim sim;
+    const QString failed = ShellTest::startRunScriptUnit(sim, imageName, RunRoadPort,
+                                                         ProductSim::Paced);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    MainWindow *w = run.window();
+    // As a user answers: the edit is not kept in a file before the write, every report is read.
+    CorvaneTest::ModalAnswerer boxes(
+        [](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            QAbstractButton *button = box->button(QMessageBox::Discard);
+            if (!button)
+                button = box->button(QMessageBox::Ok);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        },
+        40);
+    run.app()->openComPort();
+
+    // Identified, then read as the program does after connecting. The unit holds a programmed
+    // configuration, so the read asks nothing and reports its end.
+    QTRY_VERIFY_WITH_TIMEOUT(run.app()->connectedProduct(), RunRoadTimeoutMs);
+    CvnProduct *product = run.app()->connectedProduct();
+    QCOMPARE(product->model->productModel(), modelCode);
+    QCOMPARE(QString::fromLatin1(product->metaObject()->className()), className);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts(), QStringList{readDone}, RunRoadTimeoutMs);
+    QCOMPARE(w->statusBar()->currentMessage(), readDone);
+    QVERIFY(!product->isModified());
+
+    // An edit, written with the menu's key and verified by the read-back that follows it.
+    QAbstractItemModel *model = product->model;
+    const QModelIndex pin = model->index(choiceRow, 0);
+    const int before = pin.data(Qt::EditRole).toInt();
+    const int edited = before == 1 ? 0 : 1;
+    QVERIFY(model->setData(pin, edited, Qt::EditRole));
+    QVERIFY(w->writeAct->isEnabled());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts(), (QStringList{readDone, saveQuestion, writeDone}), RunRoadTimeoutMs);
+    QCOMPARE(w->statusBar()->currentMessage(), writeDone);
+    // What was written and verified is what the product holds: nothing is left to save.
+    QVERIFY(!product->isModified());
+    const QModelIndex row = run.app()->productsModel->productIndex(product);
+    const QString shown = row.sibling(row.row(), 0).data().toString();
+    QVERIFY2(shown.startsWith(modelCode + QLatin1String(" (")), qPrintable(shown));
+    // The unit's header names the program that wrote it.
+    QCOMPARE(sim.readMemory(0, 0xA0, RunRoadHeaderVersionOffset, 8),
+             QByteArray(Application::Version).leftJustified(8, '\0'));
+
+    // The unit holds the edit: put the old value back on screen and read it again.
+    QVERIFY(model->setData(pin, before, Qt::EditRole));
+    w->readAct->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts(), (QStringList{readDone, saveQuestion, writeDone, saveQuestion, readDone}),
+                              RunRoadTimeoutMs);
+    QCOMPARE(model->data(pin, Qt::EditRole).toInt(), edited);
+    QVERIFY(!product->isModified());
+
+    run.finish();
+    QTRY_VERIFY(!sim.isPortOpen());
 }
 
 int runTests(QObject *testObject, int argc, char **argv)

@@ -42,6 +42,12 @@ QString enterStagedProgramFolder();
 QString startRunScriptUnit(ProductSim &sim, const QString &imageName, int port,
                            ProductSim::Delivery delivery);
 
+// The run script's road, headless, on its unit made from imageName at 9600 baud: the program
+// connects, identifies the unit as modelCode of className and reads it on connecting; an edit of
+// the two-way choice in choiceRow is written with the menu's key, verified and read back. The
+// outcome is the test's (QTest::currentTestFailed()).
+void runRoad(const QString &imageName, const QString &modelCode, const QString &className, int choiceRow);
+
 // Prepares the process for runs: headless platform, pinned locale, the logger, a temporary
 // program folder; then runs the test object.
 int runTests(QObject *testObject, int argc, char **argv);

@@ -138,11 +138,6 @@ const char *const v516c001NoLegend = "----";
 const char *const v516c001UndefinedLabel = "Undefined Label";
 const int v516c001LegendBytes = 4;
 
-bool v516c001InRange(const int &row, const int &first, const int &last)
-{
-    return row >= first && row <= last;
-}
-
 bool v516c001IsRow(const int &row)
 {
     return row >= 0 && row < V516C001Model::RowCount;
@@ -179,7 +174,7 @@ QVariant V516C001Model::data(const QModelIndex &index, int role) const
 
     switch (role) {
     case LookupValuesRole:
-        if (v516c001InRange(row, FirstLegendRow, LastLegendRow))
+        if (CvnModel::rowInRange(row, FirstLegendRow, LastLegendRow))
             return legendChoices(row);
         switch (row) {
         case LightingVoltageRow:
@@ -205,9 +200,9 @@ QVariant V516C001Model::data(const QModelIndex &index, int role) const
             return role == MinimumValueDisplayRole ? QStringLiteral("0.10 Vrms") : QStringLiteral("1.00 Vrms");
         break;
     case LegendSetRole:
-        if (v516c001InRange(row, 1, 8))
+        if (CvnModel::rowInRange(row, 1, 8))
             return 1;
-        if (v516c001InRange(row, 9, 16))
+        if (CvnModel::rowInRange(row, 9, 16))
             return 2;
         switch (row) {
         case 17:
@@ -239,7 +234,7 @@ bool V516C001Model::setData(const QModelIndex &index, const QVariant &value, int
     if (sameValue(value, data(index, Qt::EditRole)))
         return false;
 
-    if (v516c001InRange(row, FirstLegendRow, LastLegendRow)) {
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastLegendRow)) {
         const QString text = value.toString();
         if (text != QLatin1String(v516c001NoLegend)) {
             for (int other = FirstLegendRow; other <= LastLegendRow; ++other) {
@@ -283,7 +278,7 @@ Qt::ItemFlags V516C001Model::flags(const QModelIndex &index) const
         return result;
     const int row = index.row();
 
-    if (v516c001InRange(row, FirstRxInputLevelRow, LastTxLevelRow) || row == CvrOutputLevelRow) {
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, LastTxLevelRow) || row == CvrOutputLevelRow) {
         if (editInteger(assignedRtRow(row)) == 0)
             result &= ~Qt::ItemIsSelectable;
     } else if (row == MuteMusicRow || row == CvrOutputLevel2Row || row == CvrOutputLevel3Row
@@ -380,7 +375,7 @@ QVariant V516C001Model::fromEmbedded(const int &row, const QByteArray &bytes) co
             value = QStringLiteral("0");
     } else if (row == MuteRxRow) {
         value = QStringLiteral("%1").arg(!bytes.isEmpty() && bytes.at(0) == '\0' ? 1 : 0);
-    } else if (v516c001InRange(row, FirstLegendRow, LastLegendRow)) {
+    } else if (CvnModel::rowInRange(row, FirstLegendRow, LastLegendRow)) {
         value = legendFromEmbedded(bytes, m_legendsConvert);
     }
     return value;
@@ -398,7 +393,7 @@ QByteArray V516C001Model::toEmbedded(const int &row) const
     } else if (row == MuteRxRow) {
         // A potentiometer wiper: fully down mutes.
         bytes = QByteArray(1, char(editInteger(row) == 1 ? 0x00 : 0x3F));
-    } else if (v516c001InRange(row, FirstLegendRow, LastLegendRow)) {
+    } else if (CvnModel::rowInRange(row, FirstLegendRow, LastLegendRow)) {
         bytes = legendToEmbedded(legend(row), v516c001LegendBytes, m_legendsConvert);
     }
     return bytes;
@@ -498,8 +493,8 @@ QVariant V516C001Model::nameDisplayRole(const int &row) const
 
 QVariant V516C001Model::name2DisplayRole(const int &row) const
 {
-    if (!v516c001InRange(row, FirstRxInputLevelRow, LastTxLevelRow)
-        && !v516c001InRange(row, CvrOutputLevelRow, CvrOutputLevel3Row))
+    if (!CvnModel::rowInRange(row, FirstRxInputLevelRow, LastTxLevelRow)
+        && !CvnModel::rowInRange(row, CvrOutputLevelRow, CvrOutputLevel3Row))
         return QVariant();
     const QModelIndex rt = index(assignedRtRow(row), CurrentValueColumn);
     return QStringLiteral("%1 %2:").arg(data(rt, RtNameRole).toString(), data(rt, RtModelRole).toString());
@@ -507,11 +502,11 @@ QVariant V516C001Model::name2DisplayRole(const int &row) const
 
 void V516C001Model::onDataChanged(const int &row, const QVariant &value)
 {
-    if (v516c001InRange(row, FirstLegendRow, LastRtLegendRow)) {
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastRtLegendRow)) {
         const int rt = assignedRtRow(row);
         notifyCell(rt, NameColumn);
         notifyCell(rt + 19, NameColumn);
-        if (v516c001InRange(rt, FirstRtRow, LastComRtRow))
+        if (CvnModel::rowInRange(rt, FirstRtRow, LastComRtRow))
             notifyCell(rt + 37, NameColumn);
         if (row <= 8)
             notifyCell(RxSidetoneLevelRow, NameColumn);
@@ -521,7 +516,7 @@ void V516C001Model::onDataChanged(const int &row, const QVariant &value)
             emit dataChanged(index(ArtificialSidetoneLevelRow, NameColumn), index(Com8ArtificialSidetoneRow, NameColumn), {});
         return;
     }
-    if (v516c001InRange(row, FirstRtRow, LastDirectRtRow)) {
+    if (CvnModel::rowInRange(row, FirstRtRow, LastDirectRtRow)) {
         const int receive = row + 19;
         notifyCell(receive, Name2Column);
         setRowValue(receive, editValue(receive, DefaultValueColumn));
@@ -581,13 +576,13 @@ QVariant V516C001Model::undoNameDisplayRole(const int &row) const
 
 QVariant V516C001Model::valueDisplayRole(const int &row, const QVariant &value) const
 {
-    if (v516c001InRange(row, FirstRtRow, CvrRtRow)) {
+    if (CvnModel::rowInRange(row, FirstRtRow, CvrRtRow)) {
         const QModelIndex rt = index(row, CurrentValueColumn);
         return QStringLiteral("%1 %2").arg(data(rt, RtNameRole).toString(), data(rt, RtModelRole).toString());
     }
-    if (v516c001InRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
         return QString::asprintf("%04.2f Vrms", double(value.toFloat()));
-    if (v516c001InRange(row, FirstTxLevelRow, LastTxLevelRow) || v516c001InRange(row, CvrOutputLevelRow, CvrOutputLevel3Row))
+    if (CvnModel::rowInRange(row, FirstTxLevelRow, LastTxLevelRow) || CvnModel::rowInRange(row, CvrOutputLevelRow, CvrOutputLevel3Row))
         return QString::asprintf("%05.3f Vrms", double(value.toFloat()));
     switch (row) {
     case RxCompositeOutputLevelRow:
@@ -625,7 +620,7 @@ QVariant V516C001Model::valueDisplayRole(const int &row, const QVariant &value) 
 
 QVariant V516C001Model::valueEditRole(const int &row, const QVariant &value) const
 {
-    if (v516c001InRange(row, FirstRtRow, CvrRtRow))
+    if (CvnModel::rowInRange(row, FirstRtRow, CvrRtRow))
         return value.toInt();
     // The ICS switches follow the ICS type; their own values are never used.
     if (row == IcsGainRow)
@@ -646,15 +641,15 @@ QJsonObject V516C001Model::toJsonObject() const
 
 int V516C001Model::assignedRtRow(const int &row) const
 {
-    if (v516c001InRange(row, FirstLegendRow, LastRtLegendRow))
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastRtLegendRow))
         return row + 20;
-    if (v516c001InRange(row, FirstRtRow, CvrRtRow))
+    if (CvnModel::rowInRange(row, FirstRtRow, CvrRtRow))
         return row;
-    if (v516c001InRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
         return row - 19;
-    if (v516c001InRange(row, FirstTxLevelRow, LastTxLevelRow))
+    if (CvnModel::rowInRange(row, FirstTxLevelRow, LastTxLevelRow))
         return row - 37;
-    if (v516c001InRange(row, CvrOutputLevelRow, CvrOutputLevel3Row))
+    if (CvnModel::rowInRange(row, CvrOutputLevelRow, CvrOutputLevel3Row))
         return CvrRtRow;
     return -1;
 }
@@ -702,14 +697,14 @@ QList<int> V516C001Model::buttonLegendRows() const
 
 int V516C001Model::rtButtonLabelRow(const int &row) const
 {
-    return v516c001InRange(row, FirstRtRow, LastNavRtRow) ? row - 20 : -1;
+    return CvnModel::rowInRange(row, FirstRtRow, LastNavRtRow) ? row - 20 : -1;
 }
 
 QString V516C001Model::rtButtonLegend(const int &row) const
 {
-    if (v516c001InRange(row, FirstRtRow, LastNavRtRow))
+    if (CvnModel::rowInRange(row, FirstRtRow, LastNavRtRow))
         return legend(row - 20);
-    if (v516c001InRange(row, 35, LastDirectRtRow))
+    if (CvnModel::rowInRange(row, 35, LastDirectRtRow))
         return QStringLiteral("DIRECT%1").arg(row - 34);
     if (row == CvrRtRow)
         return QStringLiteral("USER CVR");

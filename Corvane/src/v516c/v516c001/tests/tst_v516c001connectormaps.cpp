@@ -46,31 +46,6 @@ QStringList v516cNumbered(const QString &pattern, int count)
     return names;
 }
 
-QStringList v516cFieldNames(const QStringList &fields)
-{
-    QStringList names;
-    for (int i = 0; i < fields.size(); i += 2)
-        names << fields.at(i);
-    return names;
-}
-
-QString v516cFieldValue(const QStringList &fields, const QString &name)
-{
-    for (int i = 0; i + 1 < fields.size(); i += 2) {
-        if (fields.at(i) == name)
-            return fields.at(i + 1);
-    }
-    return QString();
-}
-
-QString v516cPdfText(const QString &pdfFile)
-{
-    VProcess process;
-    if (!process.exec(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdfFile, QStringLiteral("-")}))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The names of a form's fields as the form file declares them (the forms are written
 // uncompressed, one "/T (name)" per field), without an outside program.
 QSet<QString> v516cFormFieldNames(const QString &form)
@@ -218,7 +193,7 @@ void tst_V516C001ConnectorMaps::renderAll_fieldLists()
     QFETCH(QStringList, names);
     QFETCH(QStringList, header);
     const ConnectorMapWidget *map = m_panel->connectorMaps.at(sheet);
-    QCOMPARE(v516cFieldNames(map->replacements), names);
+    QCOMPARE(sheetFieldNames(map->replacements), names);
     QStringList values;
     for (int i = 0; i < header.size(); ++i)
         values << map->replacements.at(2 * i + 1);
@@ -244,14 +219,14 @@ void tst_V516C001ConnectorMaps::renderAll_textsAreTheModels()
         }
     }
     const QStringList &p1 = m_panel->connectorMaps.at(0)->replacements;
-    QCOMPARE(v516cFieldValue(p1, QStringLiteral("29")), QStringLiteral("HF1 RX HI"));
-    QCOMPARE(v516cFieldValue(p1, QStringLiteral("16")), QStringLiteral("CVR 2 HI"));
-    QCOMPARE(v516cFieldValue(p1, QStringLiteral("40")), QStringLiteral("JUMPER 1"));
-    QCOMPARE(v516cFieldValue(m_panel->connectorMaps.at(6)->replacements, QStringLiteral("IF1")),
+    QCOMPARE(sheetFieldValue(p1, QStringLiteral("29")), QStringLiteral("HF1 RX HI"));
+    QCOMPARE(sheetFieldValue(p1, QStringLiteral("16")), QStringLiteral("CVR 2 HI"));
+    QCOMPARE(sheetFieldValue(p1, QStringLiteral("40")), QStringLiteral("JUMPER 1"));
+    QCOMPARE(sheetFieldValue(m_panel->connectorMaps.at(6)->replacements, QStringLiteral("IF1")),
              QStringLiteral("+14 Vdc"));
-    QCOMPARE(v516cFieldValue(m_panel->connectorMaps.at(7)->replacements, QStringLiteral("IF3")),
+    QCOMPARE(sheetFieldValue(m_panel->connectorMaps.at(7)->replacements, QStringLiteral("IF3")),
              QStringLiteral("ALERT 3 SOURCE"));
-    QCOMPARE(v516cFieldValue(m_panel->connectorMaps.at(8)->replacements, QStringLiteral("IF5")),
+    QCOMPARE(sheetFieldValue(m_panel->connectorMaps.at(8)->replacements, QStringLiteral("IF5")),
              QStringLiteral("RECORDER"));
 }
 
@@ -269,12 +244,12 @@ void tst_V516C001ConnectorMaps::renderAll_filledAndDrawn()
         QCOMPARE(sheet->image.size(), QSize(qRound(sheet->pageWidth * sheet->resolution),
                                             qRound(sheet->pageHeight * sheet->resolution)));
     }
-    const QString p1 = v516cPdfText(m_panel->connectorMaps.at(0)->pdfName());
+    const QString p1 = pdfText(m_panel->connectorMaps.at(0)->pdfName());
     for (const char *text : {"V516C-001 CONNECTOR MAP REV A.", "MAIN CONNECTOR", "HF1 RX HI", "SHEILD 2", "1/5"})
         QVERIFY2(p1.contains(QLatin1String(text)), qPrintable(QLatin1String(text) + QLatin1Char('\n') + p1));
-    const QString p4 = v516cPdfText(m_panel->connectorMaps.at(3)->pdfName());
+    const QString p4 = pdfText(m_panel->connectorMaps.at(3)->pdfName());
     QVERIFY2(p4.contains(QStringLiteral("CONFIG DATA TO V516C / MUSIC LEFT")), qPrintable(p4));
-    const QString j1 = v516cPdfText(m_panel->connectorMaps.at(6)->pdfName());
+    const QString j1 = pdfText(m_panel->connectorMaps.at(6)->pdfName());
     for (const char *text : {"V516C-001 INTERCONNECT REV A.", "+14 Vdc", "JUMPER 2", "Default Transceiver"})
         QVERIFY2(j1.contains(QLatin1String(text)), qPrintable(QLatin1String(text) + QLatin1Char('\n') + j1));
 }
@@ -283,7 +258,7 @@ void tst_V516C001ConnectorMaps::renderAll_filledAndDrawn()
 void tst_V516C001ConnectorMaps::forms_carryTheSheetsFields()
 {
     for (const ConnectorMapWidget *sheet : qAsConst(m_panel->connectorMaps)) {
-        const QStringList names = v516cFieldNames(sheet->replacements);
+        const QStringList names = sheetFieldNames(sheet->replacements);
         QCOMPARE(v516cFormFieldNames(sheet->formName()), QSet<QString>(names.cbegin(), names.cend()));
     }
 }
@@ -318,7 +293,7 @@ void tst_V516C001ConnectorMaps::render_startsFromAnEmptyListAndPassesFailureOn()
         sheet->drawing = QStringLiteral("V516C001");
         // No such folder for the form data: the fill fails before any outside program runs.
         sheet->imageName = QStringLiteral("nofolder/%1").arg(sheet->imageName);
-        const QStringList expected = v516cFieldNames(m_panel->connectorMaps.at(entry.second)->replacements);
+        const QStringList expected = sheetFieldNames(m_panel->connectorMaps.at(entry.second)->replacements);
         QStringList first;
         for (int round = 0; round < 2; ++round) {
             CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
@@ -329,7 +304,7 @@ void tst_V516C001ConnectorMaps::render_startsFromAnEmptyListAndPassesFailureOn()
             else
                 QCOMPARE(sheet->replacements, first);
         }
-        QCOMPARE(v516cFieldNames(first), expected);
+        QCOMPARE(sheetFieldNames(first), expected);
     }
 }
 

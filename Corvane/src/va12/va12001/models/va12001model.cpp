@@ -212,11 +212,6 @@ const char *const va12001NoLegend = "----";
 const char *const va12001UndefinedLabel = "Undefined Label";
 const int va12001LegendBytes = 4;
 
-bool va12001InRange(const int &row, const int &first, const int &last)
-{
-    return row >= first && row <= last;
-}
-
 bool va12001IsRow(const int &row)
 {
     return row >= 0 && row < Va12001Model::RowCount;
@@ -256,7 +251,7 @@ QVariant Va12001Model::data(const QModelIndex &index, int role) const
             return tr("Check to prevent the Button Labels on the Faceplate from being changed.");
         break;
     case LookupValuesRole:
-        if (va12001InRange(row, FirstButtonLegendRow, LastVpLegendRow))
+        if (CvnModel::rowInRange(row, FirstButtonLegendRow, LastVpLegendRow))
             return legendChoices(row);
         switch (row) {
         case 136:
@@ -287,9 +282,9 @@ QVariant Va12001Model::data(const QModelIndex &index, int role) const
             return role == MinimumValueDisplayRole ? QStringLiteral("0.10 Vrms") : QStringLiteral("1.00 Vrms");
         break;
     case LegendSetRole:
-        if (va12001InRange(row, 1, 10) || va12001InRange(row, 17, 26))
+        if (CvnModel::rowInRange(row, 1, 10) || CvnModel::rowInRange(row, 17, 26))
             return 1;
-        if (va12001InRange(row, 11, 14) || va12001InRange(row, 27, 30))
+        if (CvnModel::rowInRange(row, 11, 14) || CvnModel::rowInRange(row, 27, 30))
             return 2;
         if (row == 15 || row == 31)
             return 3;
@@ -317,7 +312,7 @@ bool Va12001Model::setData(const QModelIndex &index, const QVariant &value, int 
     if (sameValue(value, rowData(row)))
         return false;
 
-    if (va12001InRange(row, FirstButtonLegendRow, LastButtonLegendRow)) {
+    if (CvnModel::rowInRange(row, FirstButtonLegendRow, LastButtonLegendRow)) {
         const QString text = value.toString();
         if (text != QLatin1String(va12001NoLegend)) {
             for (int other = FirstButtonLegendRow; other <= LastButtonLegendRow; ++other) {
@@ -349,7 +344,7 @@ Qt::ItemFlags Va12001Model::flags(const QModelIndex &index) const
     if (!index.isValid() || index.column() != CurrentValueColumn || !va12001IsRow(index.row()))
         return result;
     const int row = index.row();
-    if (va12001InRange(row, FirstRxInputLevelRow, 118) || row == User1CvrOutputLevelRow
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, 118) || row == User1CvrOutputLevelRow
         || row == User2CvrOutputLevelRow) {
         if (rowInteger(assignedRtRow(row)) == 0)
             result &= ~Qt::ItemIsSelectable;
@@ -432,7 +427,7 @@ bool Va12001Model::rowEffectsConnectors(const int &row) const
     if (!va12001IsRow(row))
         return CvnModel::rowEffectsConnectors(row);
     // The virtual-panel rows change no sheet.
-    return !va12001InRange(row, FirstVpLegendRow, VpLockButtonLegendsRow);
+    return !CvnModel::rowInRange(row, FirstVpLegendRow, VpLockButtonLegendsRow);
 }
 
 QVariant Va12001Model::fromEmbedded(const int &row, const QByteArray &bytes) const
@@ -443,7 +438,7 @@ QVariant Va12001Model::fromEmbedded(const int &row, const QByteArray &bytes) con
         && ((row == IcsType1LoadsRow && rowInteger(IcsTypeRow) == 1)
             || (row == IcsType2LoadsRow && rowInteger(IcsTypeRow) == 0)))
         value = QStringLiteral("0");
-    if (va12001InRange(row, FirstButtonLegendRow, LastButtonLegendRow)) {
+    if (CvnModel::rowInRange(row, FirstButtonLegendRow, LastButtonLegendRow)) {
         value = legendFromEmbedded(bytes, m_legendsConvert);
     }
     return value;
@@ -458,7 +453,7 @@ QByteArray Va12001Model::toEmbedded(const int &row) const
             const int last = table->displayValues().size() - 1;
             bytes = QByteArray(1, last >= 0 && last < table->values().size() ? table->values().at(last) : '\0');
         }
-    } else if (va12001InRange(row, FirstButtonLegendRow, LastButtonLegendRow)) {
+    } else if (CvnModel::rowInRange(row, FirstButtonLegendRow, LastButtonLegendRow)) {
         bytes = legendToEmbedded(rowData(row).toString(), va12001LegendBytes, m_legendsConvert);
     }
     return bytes;
@@ -535,27 +530,27 @@ QVariant Va12001Model::labelDisplayRole(const int &row, const int &value) const
 
 QVariant Va12001Model::nameDisplayRole(const int &row) const
 {
-    if (va12001InRange(row, 36, 49))
+    if (CvnModel::rowInRange(row, 36, 49))
         return QStringLiteral("USER1 %1 Rx Enable").arg(nameDisplayRole(assignedRtRow(row)).toString());
-    if (va12001InRange(row, 52, 65))
+    if (CvnModel::rowInRange(row, 52, 65))
         return QStringLiteral("USER1 %1 Rx Vol").arg(nameDisplayRole(assignedRtRow(row)).toString());
-    if (va12001InRange(row, 71, 84))
+    if (CvnModel::rowInRange(row, 71, 84))
         return QStringLiteral("%1:").arg(rtButtonLegend(row));
-    if (va12001InRange(row, 85, 88))
+    if (CvnModel::rowInRange(row, 85, 88))
         return QStringLiteral("DIRECT%1:").arg(row - 84);
-    if (va12001InRange(row, 89, 90))
+    if (CvnModel::rowInRange(row, 89, 90))
         return QStringLiteral("CVR%1:").arg(row - 88);
-    if (va12001InRange(row, FirstRxInputLevelRow, 118))
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, 118))
         return rtRowName(assignedRtRow(row));
-    if (va12001InRange(row, 124, 127))
+    if (CvnModel::rowInRange(row, 124, 127))
         return QStringLiteral("%1 Duplex").arg(rtRowName(row - 47));
-    if (va12001InRange(row, 128, 129))
+    if (CvnModel::rowInRange(row, 128, 129))
         return QStringLiteral("USER%1 %2 thru %3 RX input Level on PHN output:")
             .arg(row - 127)
             .arg(rtRowName(FirstRtRow), rtRowName(LastTransceiverRtRow));
-    if (va12001InRange(row, 130, 131))
+    if (CvnModel::rowInRange(row, 130, 131))
         return QStringLiteral("USER%1 MIC output signal Level on PHN output:").arg(row - 129);
-    if (va12001InRange(row, 132, 135))
+    if (CvnModel::rowInRange(row, 132, 135))
         return QStringLiteral("%1 Artificial Sidetone Enable").arg(rtRowName(row - 55));
 
     switch (row) {
@@ -634,7 +629,7 @@ QVariant Va12001Model::nameDisplayRole(const int &row) const
 
 QVariant Va12001Model::name2DisplayRole(const int &row) const
 {
-    if (!va12001InRange(row, FirstRxInputLevelRow, 118) && !va12001InRange(row, 142, 147))
+    if (!CvnModel::rowInRange(row, FirstRxInputLevelRow, 118) && !CvnModel::rowInRange(row, 142, 147))
         return QVariant();
     const QModelIndex rt = index(assignedRtRow(row), CurrentValueColumn);
     return QStringLiteral("%1 %2:").arg(CvnModel::data(rt, RtNameRole).toString(),
@@ -644,7 +639,7 @@ QVariant Va12001Model::name2DisplayRole(const int &row) const
 void Va12001Model::onDataChanged(const int &row, const QVariant &value)
 {
     LOG_DEBUG() << "Va12001Model::onDataChanged" << row << value;
-    if (va12001InRange(row, FirstButtonLegendRow, LastButtonLegendRow)) {
+    if (CvnModel::rowInRange(row, FirstButtonLegendRow, LastButtonLegendRow)) {
         const int rt = assignedRtRow(row);
         if (rt >= 0) {
             refreshRows(rt, rt, NameColumn);
@@ -655,13 +650,13 @@ void Va12001Model::onDataChanged(const int &row, const QVariant &value)
         // The sidetone captions name the first and the last transceiver.
         if (row <= 6 || row == 10)
             refreshRows(128, 129, NameColumn);
-        if (va12001InRange(row, 7, 10)) {
+        if (CvnModel::rowInRange(row, 7, 10)) {
             refreshRows(row + 117, row + 117, NameColumn);
             refreshRows(row + 125, row + 125, NameColumn);
         }
         return;
     }
-    if (va12001InRange(row, FirstRtRow, 88)) {
+    if (CvnModel::rowInRange(row, FirstRtRow, 88)) {
         refreshRows(row + 20, row + 20, Name2Column);
         setRowValue(row + 20, defaultValue(row + 20));
         if (row <= LastTransceiverRtRow) {
@@ -726,31 +721,31 @@ QVariant Va12001Model::undoNameDisplayRole(const int &row) const
 
 QVariant Va12001Model::valueDisplayRole(const int &row, const QVariant &value) const
 {
-    if (va12001InRange(row, 36, 49))
+    if (CvnModel::rowInRange(row, 36, 49))
         return value.toInt() != 0 ? QStringLiteral("OFF") : rtButtonLegend(assignedRtRow(row));
     if (row == 50)
         return rowData(value.toInt() != 0 ? 32 : 31);
     if (row == 51)
         return rowData(value.toInt() != 0 ? 34 : 33);
-    if (va12001InRange(row, 52, 68))
+    if (CvnModel::rowInRange(row, 52, 68))
         return rowData(row).toString();
     if (row == 69)
         return rtButtonLegend(value.toInt() + FirstRtRow);
-    if (row == 70 || va12001InRange(row, 124, 127) || va12001InRange(row, 132, 135) || va12001InRange(row, 138, 141))
+    if (row == 70 || CvnModel::rowInRange(row, 124, 127) || CvnModel::rowInRange(row, 132, 135) || CvnModel::rowInRange(row, 138, 141))
         return value.toInt() == 1 ? QStringLiteral("Enabled") : QStringLiteral("Disabled");
-    if (va12001InRange(row, FirstRtRow, User2CvrRtRow)) {
+    if (CvnModel::rowInRange(row, FirstRtRow, User2CvrRtRow)) {
         const QModelIndex rt = index(row, CurrentValueColumn);
         return QStringLiteral("%1 %2").arg(CvnModel::data(rt, RtNameRole).toString(),
                                            CvnModel::data(rt, RtModelRole).toString());
     }
-    if (va12001InRange(row, FirstRxInputLevelRow, 108) || row == 120 || row == 121 || row == 152 || row == 153)
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, 108) || row == 120 || row == 121 || row == 152 || row == 153)
         return QString::asprintf("%04.2f Vrms", value.toDouble());
-    if (va12001InRange(row, FirstTxLevelRow, 118) || va12001InRange(row, 142, 147))
+    if (CvnModel::rowInRange(row, FirstTxLevelRow, 118) || CvnModel::rowInRange(row, 142, 147))
         return QString::asprintf("%05.3f Vrms", value.toDouble());
-    if (row == 119 || row == 122 || row == 123 || va12001InRange(row, 128, 131) || va12001InRange(row, 148, 151))
+    if (row == 119 || row == 122 || row == 123 || CvnModel::rowInRange(row, 128, 131) || CvnModel::rowInRange(row, 148, 151))
         return QStringLiteral("%1 dB").arg(value.toString());
-    if (row == 136 || row == 137 || va12001InRange(row, IcsTypeRow, LightingVoltageRow)
-        || va12001InRange(row, J3Pin5Row, J3Pin23Row))
+    if (row == 136 || row == 137 || CvnModel::rowInRange(row, IcsTypeRow, LightingVoltageRow)
+        || CvnModel::rowInRange(row, J3Pin5Row, J3Pin23Row))
         return labelDisplayRole(row, value.toInt());
     if (row == VoxDelayRow)
         return QString::asprintf("%4.2f s", value.toDouble());
@@ -765,7 +760,7 @@ QVariant Va12001Model::valueDisplayRole(const int &row, const QVariant &value) c
 
 QVariant Va12001Model::valueEditRole(const int &row, const QVariant &value) const
 {
-    if (va12001InRange(row, 36, 49) || va12001InRange(row, 52, 69) || va12001InRange(row, FirstRtRow, User2CvrRtRow))
+    if (CvnModel::rowInRange(row, 36, 49) || CvnModel::rowInRange(row, 52, 69) || CvnModel::rowInRange(row, FirstRtRow, User2CvrRtRow))
         return value.toInt();
     switch (row) {
     case 163:
@@ -813,21 +808,21 @@ QJsonObject Va12001Model::toJsonObject() const
 
 int Va12001Model::assignedRtRow(const int &row) const
 {
-    if (va12001InRange(row, 1, 14))
+    if (CvnModel::rowInRange(row, 1, 14))
         return row + 70;
-    if (va12001InRange(row, 36, 49))
+    if (CvnModel::rowInRange(row, 36, 49))
         return row + 35;
-    if (va12001InRange(row, 52, 65))
+    if (CvnModel::rowInRange(row, 52, 65))
         return row + 19;
-    if (va12001InRange(row, FirstRtRow, User2CvrRtRow))
+    if (CvnModel::rowInRange(row, FirstRtRow, User2CvrRtRow))
         return row;
-    if (va12001InRange(row, FirstRxInputLevelRow, 108))
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, 108))
         return row - 20;
-    if (va12001InRange(row, FirstTxLevelRow, 118))
+    if (CvnModel::rowInRange(row, FirstTxLevelRow, 118))
         return row - 38;
-    if (va12001InRange(row, 142, 144))
+    if (CvnModel::rowInRange(row, 142, 144))
         return User1CvrRtRow;
-    if (va12001InRange(row, 145, 147))
+    if (CvnModel::rowInRange(row, 145, 147))
         return User2CvrRtRow;
     return -1;
 }
@@ -875,14 +870,14 @@ QList<int> Va12001Model::buttonLegendRows() const
 
 int Va12001Model::rtButtonLabelRow(const int &row) const
 {
-    return va12001InRange(row, 71, 84) ? row - 70 : -1;
+    return CvnModel::rowInRange(row, 71, 84) ? row - 70 : -1;
 }
 
 QString Va12001Model::rtButtonLegend(const int &row) const
 {
-    if (va12001InRange(row, 85, 88))
+    if (CvnModel::rowInRange(row, 85, 88))
         return QStringLiteral("DIRECT%1").arg(row - 84);
-    if (va12001InRange(row, 89, 90))
+    if (CvnModel::rowInRange(row, 89, 90))
         return QStringLiteral("USER%1 CVR").arg(row - 88);
     return rowData(rtButtonLabelRow(row)).toString();
 }

@@ -58,14 +58,6 @@ QStringList va12001Numbers(const QList<QPair<int, int>> &ranges, const QString &
     return names;
 }
 
-QStringList va12001FieldNames(const QStringList &fields)
-{
-    QStringList names;
-    for (int i = 0; i < fields.size(); i += 2)
-        names << fields.at(i);
-    return names;
-}
-
 QString va12001FieldValue(const QStringList &fields, const QString &name)
 {
     for (int i = 0; i + 1 < fields.size(); i += 2) {
@@ -206,8 +198,8 @@ void tst_Va12001ConnectorMaps::sheets_fieldNames()
     QFETCH(QStringList, names);
     const QStringList fields = fieldsOf(index);
     QCOMPARE(fields.size() % 2, 0);
-    QCOMPARE(va12001FieldNames(fields), names);
-    const QStringList pinNames = va12001FieldNames(fields).filter(QRegularExpression(QStringLiteral("^\\d+$")));
+    QCOMPARE(sheetFieldNames(fields), names);
+    const QStringList pinNames = sheetFieldNames(fields).filter(QRegularExpression(QStringLiteral("^\\d+$")));
     if (index == 6)
         QCOMPARE(pinNames.size(), 37);
     else if (index == 7)
@@ -294,7 +286,7 @@ void tst_Va12001ConnectorMaps::sheets_followModelChanges()
 void tst_Va12001ConnectorMaps::forms_carryTheFieldsTheirSheetsFill()
 {
     for (int i = 0; i < 12; ++i) {
-        const QStringList names = va12001FieldNames(fieldsOf(i));
+        const QStringList names = sheetFieldNames(fieldsOf(i));
         const QSet<QString> expected(names.cbegin(), names.cend());
         QCOMPARE(va12001FormFieldNames(sheet(i)->formName()), expected);
     }

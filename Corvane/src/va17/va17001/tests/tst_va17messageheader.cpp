@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "va17testwav.h"
 #include "va17001dataheader.h"
 #include "va17messageheader.h"
 #include "vcore.h"
@@ -9,30 +10,9 @@
 #include <QSignalSpy>
 #include <QTextStream>
 
-#include <cstring>
-
 namespace {
-const QString Va17TestVersion = QStringLiteral("1.70.0");
 
-// 16-bit mono at 22050 samples a second: 44100 bytes a second.
-Wav::wavheader_t va17WavHeader(quint32 dataBytes)
-{
-    Wav::wavheader_t header;
-    std::memcpy(header.ChunkId, "RIFF", 4);
-    header.ChunkSize = 36 + dataBytes;
-    std::memcpy(header.Format, "WAVE", 4);
-    std::memcpy(header.SubChunk1Id, "fmt ", 4);
-    header.SubChunk1Size = 16;
-    header.audioFormat = 1;
-    header.numChannels = 1;
-    header.sampleRate = 22050;
-    header.byteRate = 44100;
-    header.blockAlign = 2;
-    header.bitsPerSample = 16;
-    std::memcpy(header.SubChunk2Id, "data", 4);
-    header.subChunk2Size = dataBytes;
-    return header;
-}
+const QString Va17TestVersion = QStringLiteral("1.70.0");
 
 QByteArray messageImage(const QString &fileName, quint32 dataBytes = 551250, uint wavCrc = 0x12345678)
 {

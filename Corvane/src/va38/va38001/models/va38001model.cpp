@@ -200,11 +200,6 @@ const char *const va38001NoLegend = "----";
 const char *const va38001UndefinedLabel = "Undefined Label";
 const int va38001LegendBytes = 4;
 
-bool va38001InRange(const int &row, const int &first, const int &last)
-{
-    return row >= first && row <= last;
-}
-
 bool va38001IsRow(const int &row)
 {
     return row >= 0 && row < Va38001Model::RowCount;
@@ -252,7 +247,7 @@ QVariant Va38001Model::data(const QModelIndex &index, int role) const
 
     switch (role) {
     case LookupValuesRole:
-        if (va38001InRange(row, FirstLegendRow, LastLegendRow))
+        if (CvnModel::rowInRange(row, FirstLegendRow, LastLegendRow))
             return legendChoices(row);
         switch (row) {
         case IcsTypeRow:
@@ -286,7 +281,7 @@ QVariant Va38001Model::data(const QModelIndex &index, int role) const
             return 1.0;
         break;
     case LegendListRole:
-        if (va38001InRange(row, FirstLegendRow, LastLegendRow)) {
+        if (CvnModel::rowInRange(row, FirstLegendRow, LastLegendRow)) {
             const Va38001Relation *relation = va38001Relation(row);
             return relation ? relation->legendList : 0;
         }
@@ -308,7 +303,7 @@ bool Va38001Model::setData(const QModelIndex &index, const QVariant &value, int 
     if (sameValue(value, data(index, Qt::EditRole)))
         return false;
 
-    if (va38001InRange(row, FirstLegendRow, LastLegendRow)) {
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastLegendRow)) {
         const QString text = value.toString();
         if (text != QLatin1String(va38001NoLegend)) {
             const int buddy = buddyRow(row);
@@ -354,7 +349,7 @@ Qt::ItemFlags Va38001Model::_flags(const Va38001Model *model, const QModelIndex 
             result &= ~Qt::ItemIsEnabled;
     };
 
-    if (va38001InRange(row, FirstRxInputLevelRow, LastRxInputLevelRow) || va38001InRange(row, FirstTxLevelRow, LastTxLevelRow)
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, LastRxInputLevelRow) || CvnModel::rowInRange(row, FirstTxLevelRow, LastTxLevelRow)
         || row == LeftCvrOutputLevelRow || row == RightCvrOutputLevelRow) {
         if (model->rowInteger(model->assignedRt(row)) == 0) {
             result &= ~Qt::ItemIsSelectable;
@@ -387,9 +382,9 @@ Qt::ItemFlags Va38001Model::_flags(const Va38001Model *model, const QModelIndex 
         disableWhen(model->rowInteger(IcsTypeRow) != 1);
         break;
     default:
-        if (va38001InRange(row, 89, 93))
+        if (CvnModel::rowInRange(row, 89, 93))
             disableWhen(model->rowInteger(LeftSimulcastEnableRow) == 0);
-        else if (va38001InRange(row, 95, 99))
+        else if (CvnModel::rowInRange(row, 95, 99))
             disableWhen(model->rowInteger(RightSimulcastEnableRow) == 0);
         break;
     }
@@ -479,8 +474,8 @@ void Va38001Model::readModelData(const bool &initial)
 
 bool Va38001Model::rowEffectsConnectors(const int &row) const
 {
-    return va38001InRange(row, FirstLegendRow, LastStoredLegendRow) || va38001InRange(row, FirstRtRow, RightCvrRtRow)
-           || row == LightingVoltageRow || va38001InRange(row, J1Pin1Row, J2Pin40Row) || row == DirectAudioRoutingRow;
+    return CvnModel::rowInRange(row, FirstLegendRow, LastStoredLegendRow) || CvnModel::rowInRange(row, FirstRtRow, RightCvrRtRow)
+           || row == LightingVoltageRow || CvnModel::rowInRange(row, J1Pin1Row, J2Pin40Row) || row == DirectAudioRoutingRow;
 }
 
 QVariant Va38001Model::fromEmbedded(const int &row, const QByteArray &bytes) const
@@ -488,7 +483,7 @@ QVariant Va38001Model::fromEmbedded(const int &row, const QByteArray &bytes) con
     QVariant value = CvnModel::fromEmbedded(row, bytes);
     const unsigned char first = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes.at(0));
 
-    if (va38001InRange(row, FirstLegendRow, LastStoredLegendRow)) {
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastStoredLegendRow)) {
         value = legendFromEmbedded(bytes, m_legendsConvert);
     } else if (row == IcsTypeRow) {
         value = QString::number(first == 0 ? 1 : 0);
@@ -507,7 +502,7 @@ QVariant Va38001Model::fromEmbedded(const int &row, const QByteArray &bytes) con
 QByteArray Va38001Model::toEmbedded(const int &row) const
 {
     QByteArray bytes = CvnModel::toEmbedded(row);
-    if (va38001InRange(row, FirstLegendRow, LastStoredLegendRow)) {
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastStoredLegendRow)) {
         const QString value = rowText(row);
         bytes = legendToEmbedded(value, va38001LegendBytes, m_legendsConvert);
     } else if (row == IcsTypeRow) {
@@ -637,7 +632,7 @@ QVariant Va38001Model::labelDisplayRole(const int &row, const int &value) const
 
 QVariant Va38001Model::nameDisplayRole(const int &row) const
 {
-    if (!va38001InRange(row, FirstRtRow, DirectAudioRoutingRow))
+    if (!CvnModel::rowInRange(row, FirstRtRow, DirectAudioRoutingRow))
         return QVariant();
     const Va38001RowSpec &spec = va38001RowTable[row];
     const QString pattern = QString::fromLatin1(spec.caption);
@@ -656,8 +651,8 @@ QVariant Va38001Model::nameDisplayRole(const int &row) const
 
 QVariant Va38001Model::name2DisplayRole(const int &row) const
 {
-    if (!(va38001InRange(row, FirstRxInputLevelRow, LastRxInputLevelRow) || va38001InRange(row, FirstTxLevelRow, LastTxLevelRow)
-          || va38001InRange(row, LeftCvrOutputLevelRow, 74)))
+    if (!(CvnModel::rowInRange(row, FirstRxInputLevelRow, LastRxInputLevelRow) || CvnModel::rowInRange(row, FirstTxLevelRow, LastTxLevelRow)
+          || CvnModel::rowInRange(row, LeftCvrOutputLevelRow, 74)))
         return QVariant();
     const RtsTableModel *radios = RtsTableModel::instance();
     const QModelIndex radio = radios->locateRtId(unsigned(rowInteger(assignedRt(row))));
@@ -672,11 +667,11 @@ void Va38001Model::onDataChanged(const int &row, const QVariant &value)
         CvnModel::setData(index(buddy, CurrentValueColumn), value, Qt::EditRole);
 
     const int newValue = value.toInt();
-    if (va38001InRange(row, 1, 10) || va38001InRange(row, 14, 21)) {
+    if (CvnModel::rowInRange(row, 1, 10) || CvnModel::rowInRange(row, 14, 21)) {
         const int rt = assignedRt(row);
         notifyRow(rt, NameColumn);
         notifyRow(rt + 15, NameColumn);
-        if (va38001InRange(rt, 24, 29)) {
+        if (CvnModel::rowInRange(rt, 24, 29)) {
             notifyRow(rt + 34, NameColumn);
             notifyRow(rt + 65, NameColumn);
             notifyRow(rt + 71, NameColumn);
@@ -689,7 +684,7 @@ void Va38001Model::onDataChanged(const int &row, const QVariant &value)
         }
         return;
     }
-    if (va38001InRange(row, FirstRtRow, 36)) {
+    if (CvnModel::rowInRange(row, FirstRtRow, 36)) {
         notifyRow(row + 15, Name2Column);
         setRowValue(row + 15, defaultValue(row + 15));
         if (row <= 29) {
@@ -798,25 +793,25 @@ QVariant Va38001Model::undoNameDisplayRole(const int &row) const
 
 QVariant Va38001Model::valueDisplayRole(const int &row, const QVariant &value) const
 {
-    if (va38001InRange(row, FirstRtRow, RightCvrRtRow))
+    if (CvnModel::rowInRange(row, FirstRtRow, RightCvrRtRow))
         return radioText(value.toInt());
-    if (va38001InRange(row, FirstRxInputLevelRow, LastRxInputLevelRow) || row == 54 || row == 55
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, LastRxInputLevelRow) || row == 54 || row == 55
         || row == MusicLeftInputLevelRow || row == MusicRightInputLevelRow)
         return QString::asprintf("%04.2f Vrms", double(value.toFloat()));
-    if (va38001InRange(row, FirstTxLevelRow, LastTxLevelRow) || va38001InRange(row, LeftCvrOutputLevelRow, 74))
+    if (CvnModel::rowInRange(row, FirstTxLevelRow, LastTxLevelRow) || CvnModel::rowInRange(row, LeftCvrOutputLevelRow, 74))
         return QString::asprintf("%05.3f Vrms", double(value.toFloat()));
-    if (row == 52 || row == 53 || va38001InRange(row, 66, 68) || va38001InRange(row, 79, 82))
+    if (row == 52 || row == 53 || CvnModel::rowInRange(row, 66, 68) || CvnModel::rowInRange(row, 79, 82))
         return QStringLiteral("%1 dB").arg(value.toString());
     if (row == VoxDelayRow)
         return QString::asprintf("%4.2f s", double(value.toFloat()));
-    if (va38001InRange(row, IcsTypeRow, LightingVoltageRow) || row == PaxAssignmentRow
-        || va38001InRange(row, J1Pin1Row, DirectAudioRoutingRow))
+    if (CvnModel::rowInRange(row, IcsTypeRow, LightingVoltageRow) || row == PaxAssignmentRow
+        || CvnModel::rowInRange(row, J1Pin1Row, DirectAudioRoutingRow))
         return labelDisplayRole(row, value.toInt());
     if (row == SimulcastLabelRow)
         return QStringLiteral("<b>Note:</b> If Simulcast is enabled for a user, the VA38 Transmit Selector must be in "
                               "the <b>%1</b> position to start a Simulcast.")
             .arg(rtButtonLegend(29));
-    if (row == 56 || row == 57 || row == TxTimeoutRow || row == Com5DuplexRow || va38001InRange(row, 86, 100)
+    if (row == 56 || row == 57 || row == TxTimeoutRow || row == Com5DuplexRow || CvnModel::rowInRange(row, 86, 100)
         || row == 103 || row == 104)
         return value.toInt() == 1 ? QStringLiteral("Enabled") : QStringLiteral("Disabled");
     return value;
@@ -824,7 +819,7 @@ QVariant Va38001Model::valueDisplayRole(const int &row, const QVariant &value) c
 
 QVariant Va38001Model::valueEditRole(const int &row, const QVariant &value) const
 {
-    if (va38001InRange(row, FirstRtRow, RightCvrRtRow))
+    if (CvnModel::rowInRange(row, FirstRtRow, RightCvrRtRow))
         return value.toInt();
     switch (row) {
     case 114:
@@ -856,7 +851,7 @@ QVariant Va38001Model::valueEditRole(const int &row, const QVariant &value) cons
 bool Va38001Model::acceptsValue(const int &row, const QString &text) const
 {
     // The expander rows follow other rows: a file's text for them is never used.
-    if (va38001InRange(row, FirstExpanderRow, LastExpanderRow))
+    if (CvnModel::rowInRange(row, FirstExpanderRow, LastExpanderRow))
         return true;
     return CvnModel::acceptsValue(row, text);
 }
@@ -875,7 +870,7 @@ int Va38001Model::assignedRt(const int &row) const
     if (const Va38001Relation *relation = va38001Relation(row))
         return relation->rt;
     for (const Va38001RtRange &range : va38001RtRanges) {
-        if (va38001InRange(row, range.first, range.last))
+        if (CvnModel::rowInRange(row, range.first, range.last))
             return range.same ? range.rt : range.rt + (row - range.first);
     }
     return -1;
@@ -914,7 +909,7 @@ QList<int> Va38001Model::cvrRows() const
 
 int Va38001Model::rtButtonLabelRow(const int &row) const
 {
-    return va38001InRange(row, FirstRtRow, 33) ? row - 23 : -1;
+    return CvnModel::rowInRange(row, FirstRtRow, 33) ? row - 23 : -1;
 }
 
 QString Va38001Model::rtButtonLegend(const int &row) const

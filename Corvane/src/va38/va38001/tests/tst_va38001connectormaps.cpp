@@ -6,6 +6,7 @@
 #include "cvnmodel.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
+#include "pdfformfields.h"
 #include "productdataheader.h"
 #include "programfolder.h"
 #include "recordingtool.h"
@@ -44,31 +45,6 @@ QStringList va38001Numbered(const QString &pattern, int count)
     for (int n = 1; n <= count; ++n)
         names << pattern.arg(n);
     return names;
-}
-
-QStringList va38001FieldNames(const QStringList &replacements)
-{
-    QStringList names;
-    for (int i = 0; i < replacements.size(); i += 2)
-        names << replacements.at(i);
-    return names;
-}
-
-QString va38001FieldValue(const QStringList &replacements, const QString &name)
-{
-    for (int i = 0; i + 1 < replacements.size(); i += 2) {
-        if (replacements.at(i) == name)
-            return replacements.at(i + 1);
-    }
-    return QString();
-}
-
-QString va38001PdfText(const QString &pdfFile)
-{
-    VProcess process;
-    if (!process.exec(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdfFile, QStringLiteral("-")}))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The text fields of one of our forms, read from the file itself (the forms are written
@@ -248,10 +224,10 @@ void tst_Va38001ConnectorMaps::sheets_sendTheirFields()
     ConnectorMapWidget *map = sheet(form);
     QVERIFY(map);
     // No sheet sets a sheet number: no "SHEET" field.
-    QCOMPARE(va38001FieldNames(map->replacements), fields);
-    QCOMPARE(va38001FieldValue(map->replacements, QStringLiteral("DOCNO")), docNo);
+    QCOMPARE(sheetFieldNames(map->replacements), fields);
+    QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("DOCNO")), docNo);
     if (fields.contains(QStringLiteral("PRODUCT")))
-        QCOMPARE(va38001FieldValue(map->replacements, QStringLiteral("PRODUCT")), QStringLiteral("VA38-001"));
+        QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("PRODUCT")), QStringLiteral("VA38-001"));
     // The values are the model's texts of the sheet's connector.
     const int connector =
         QStringList{"p1connector", "p2connector", "p3connector", "j1interconnect", "j2interconnect", "j3interconnect"}
@@ -293,11 +269,11 @@ void tst_Va38001ConnectorMaps::j1Sheet_flattenedPdfCarriesTheTexts()
     QVERIFY(m_rendered);
     ConnectorMapWidget *map = sheet(QStringLiteral("j1interconnect"));
     QVERIFY(map);
-    QCOMPARE(va38001FieldValue(map->replacements, QStringLiteral("2")), QStringLiteral("HF1 RX HI"));
-    QCOMPARE(va38001FieldValue(map->replacements, QStringLiteral("IF4")), QStringLiteral("ARC (Cessna)\nRT328T"));
-    QCOMPARE(va38001FieldValue(map->replacements, QStringLiteral("IF19")), QStringLiteral("+14 VDC LIGHTS"));
+    QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("2")), QStringLiteral("HF1 RX HI"));
+    QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("IF4")), QStringLiteral("ARC (Cessna)\nRT328T"));
+    QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("IF19")), QStringLiteral("+14 VDC LIGHTS"));
 
-    const QString text = va38001PdfText(map->pdfName());
+    const QString text = pdfText(map->pdfName());
     for (const QString &expected :
          {QStringLiteral("VA38-001 INTERCONNECT (S/N:A(1)\\2) REV A."), QStringLiteral("HF1 RX HI"),
           QStringLiteral("HF1 RX LO"), QStringLiteral("ARC (Cessna)"), QStringLiteral("RT328T"),

@@ -154,11 +154,6 @@ const char *const NoValue = "No Value";
 const char *const UndefinedLabel = "Undefined Label";
 const int LegendBytes = 4;
 
-bool inRange(const int &row, const int &first, const int &last)
-{
-    return row >= first && row <= last;
-}
-
 // A row of the VA39-001 table; a variant's rows past it get the model base's answers.
 bool isRow(const int &row)
 {
@@ -216,11 +211,11 @@ QVariant Va39001Model::data(const QModelIndex &index, int role) const
                       "the size of the data file substantially.");
         break;
     case LookupValuesRole:
-        if (inRange(row, FirstButtonRow, LastButtonRow))
+        if (CvnModel::rowInRange(row, FirstButtonRow, LastButtonRow))
             return legendChoices(row);
-        if (inRange(row, MultiFunctionSwitchRow, J2Pin6Row) || row == IcsTypeRow)
+        if (CvnModel::rowInRange(row, MultiFunctionSwitchRow, J2Pin6Row) || row == IcsTypeRow)
             return labels(row, 2);
-        if (inRange(row, J2Pin11Row, J2Pin13Row) || row == LightingInputLevelRow)
+        if (CvnModel::rowInRange(row, J2Pin11Row, J2Pin13Row) || row == LightingInputLevelRow)
             return labels(row, 3);
         if (row == IcsType1LoadsRow)
             return labels(row, 4);
@@ -233,7 +228,7 @@ QVariant Va39001Model::data(const QModelIndex &index, int role) const
             return role == MinimumValueDisplayRole ? QStringLiteral("0.10 Vrms") : QStringLiteral("1.00 Vrms");
         break;
     case LegendGroupRole:
-        if (inRange(row, FirstButtonRow, LastButtonRow))
+        if (CvnModel::rowInRange(row, FirstButtonRow, LastButtonRow))
             return LegendGroups[row - FirstButtonRow];
         return QVariant();
     default:
@@ -255,7 +250,7 @@ bool Va39001Model::setData(const QModelIndex &index, const QVariant &value, int 
     if (sameValue(value, data(index, Qt::EditRole)))
         return false;
 
-    if (inRange(row, FirstButtonRow, LastButtonRow)) {
+    if (CvnModel::rowInRange(row, FirstButtonRow, LastButtonRow)) {
         const QString text = value.toString();
         if (text != QLatin1String(NoLegend)) {
             for (int other = FirstButtonRow; other <= LastButtonRow; ++other) {
@@ -298,11 +293,11 @@ Qt::ItemFlags Va39001Model::flags(const QModelIndex &index) const
             result &= ~Qt::ItemIsSelectable;
     };
 
-    if (inRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
         unselectableWhen(rowInteger(row - 13) == 0);
     else if (row == RxCompositeOutputLevelRow)
         disableWhen(rowInteger(J1Pin14Row) != 1);
-    else if (inRange(row, FirstTxLevelRow, PaTxLevelRow - 1))
+    else if (CvnModel::rowInRange(row, FirstTxLevelRow, PaTxLevelRow - 1))
         unselectableWhen(rowInteger(row - 27) == 0);
     else if (row == PaTxLevelRow)
         unselectableWhen(rowInteger(PaRtRow) == 0);
@@ -424,7 +419,7 @@ QVariant Va39001Model::fromEmbedded(const int &row, const QByteArray &bytes) con
             position = 0;
         value = table->displayValues().value(position);
     }
-    if (inRange(row, FirstButtonRow, LastButtonRow)) {
+    if (CvnModel::rowInRange(row, FirstButtonRow, LastButtonRow)) {
         value = legendFromEmbedded(bytes, m_legendsConvert);
     } else if (row == IcsTypeRow) {
         value = QString::number(first == 0 ? 1 : 0);
@@ -441,7 +436,7 @@ QByteArray Va39001Model::toEmbedded(const int &row) const
         bytes = lastEntryCode(row);
     else if (row == IcsType2LoadsRow && rowInteger(IcsTypeRow) == 0)
         bytes = lastEntryCode(row);
-    else if (inRange(row, FirstButtonRow, LastButtonRow)) {
+    else if (CvnModel::rowInRange(row, FirstButtonRow, LastButtonRow)) {
         bytes = legendToEmbedded(value, LegendBytes, m_legendsConvert);
     } else if (row == IcsTypeRow) {
         bytes = QByteArray(1, char(value.toInt() == 0 ? 1 : 0));
@@ -548,7 +543,7 @@ QVariant Va39001Model::labelDisplayRole(const int &row, const int &value) const
 
 QVariant Va39001Model::nameDisplayRole(const int &row) const
 {
-    if (!inRange(row, FirstRtRow, FirstAlertLevelRow + 2))
+    if (!CvnModel::rowInRange(row, FirstRtRow, FirstAlertLevelRow + 2))
         return QVariant();
     const RowSpec &spec = RowTable[row];
     switch (spec.captionKind) {
@@ -579,7 +574,7 @@ void Va39001Model::onDataChanged(const int &row, const QVariant &value)
 {
     const int newValue = value.toInt();
 
-    if (inRange(row, FirstButtonRow, 11)) {
+    if (CvnModel::rowInRange(row, FirstButtonRow, 11)) {
         notifyRow(row + 19, NameColumn);
         notifyRow(row + 32, NameColumn);
         if (row <= 5)
@@ -590,7 +585,7 @@ void Va39001Model::onDataChanged(const int &row, const QVariant &value)
             notifyRow(MusicRearSelectorRow, NameColumn);
         return;
     }
-    if (inRange(row, FirstRtRow, DirectRtRow)) {
+    if (CvnModel::rowInRange(row, FirstRtRow, DirectRtRow)) {
         notifyRow(row + 13, Name2Column);
         setRowValue(row + 13, defaultValue(row + 13));
         if (row <= 24) {
@@ -712,25 +707,25 @@ bool Va39001Model::rowHasWidget(const int &row) const
 QVariant Va39001Model::undoNameDisplayRole(const int &row) const
 {
     const QString name = nameString(row);
-    if (inRange(row, FirstButtonRow, LastButtonRow))
+    if (CvnModel::rowInRange(row, FirstButtonRow, LastButtonRow))
         return QStringLiteral("Faceplate Button");
-    if (inRange(row, FirstRtRow, PaRtRow))
+    if (CvnModel::rowInRange(row, FirstRtRow, PaRtRow))
         return name + QStringLiteral(" Assigned Radio");
-    if (inRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
         return name + QStringLiteral(" Receive Input Level");
-    if (inRange(row, FirstTxLevelRow, PaTxLevelRow))
+    if (CvnModel::rowInRange(row, FirstTxLevelRow, PaTxLevelRow))
         return name + QStringLiteral(" Transmit Level");
-    if (inRange(row, J1Pin14Row, J1Pin16Row))
+    if (CvnModel::rowInRange(row, J1Pin14Row, J1Pin16Row))
         return QStringLiteral("J1 ") + name;
-    if (inRange(row, J2Pin6Row, J2Pin13Row))
+    if (CvnModel::rowInRange(row, J2Pin6Row, J2Pin13Row))
         return QStringLiteral("J2 ") + name;
-    if (inRange(row, CvrOutputLevelRow, CvrOutputLevelHalfRow))
+    if (CvnModel::rowInRange(row, CvrOutputLevelRow, CvrOutputLevelHalfRow))
         return QStringLiteral("CVR Output Level");
-    if (inRange(row, IcsTypeRow, IcsType2LoadsRow))
+    if (CvnModel::rowInRange(row, IcsTypeRow, IcsType2LoadsRow))
         return QStringLiteral("ICS TIE ") + name;
-    if (inRange(row, FirstAlertAudioFileRow, FirstAlertAudioFileRow + 2))
+    if (CvnModel::rowInRange(row, FirstAlertAudioFileRow, FirstAlertAudioFileRow + 2))
         return QStringLiteral("Alert %1 Audio File").arg(row - 84);
-    if (inRange(row, FirstAlertLevelRow, FirstAlertLevelRow + 2))
+    if (CvnModel::rowInRange(row, FirstAlertLevelRow, FirstAlertLevelRow + 2))
         return name + QStringLiteral(" Audio Level");
     switch (row) {
     case RxAudioDetectorLevelRow:
@@ -768,9 +763,9 @@ QVariant Va39001Model::undoNameDisplayRole(const int &row) const
 
 QVariant Va39001Model::valueDisplayRole(const int &row, const QVariant &value) const
 {
-    if (inRange(row, firstAlertAudioDataRow(), lastAlertAudioDataRow()))
+    if (CvnModel::rowInRange(row, firstAlertAudioDataRow(), lastAlertAudioDataRow()))
         return QStringLiteral("Audio Data");
-    if (inRange(row, FirstRtRow, PaRtRow) || row == CvrRtRow)
+    if (CvnModel::rowInRange(row, FirstRtRow, PaRtRow) || row == CvrRtRow)
         return rtText(value.toInt());
     switch (row) {
     case RxAudioDetectorLevelRow:
@@ -801,25 +796,25 @@ QVariant Va39001Model::valueDisplayRole(const int &row, const QVariant &value) c
     default:
         break;
     }
-    if (inRange(row, FirstTxLevelRow, PaTxLevelRow) || inRange(row, CvrOutputLevelRow, CvrOutputLevelHalfRow))
+    if (CvnModel::rowInRange(row, FirstTxLevelRow, PaTxLevelRow) || CvnModel::rowInRange(row, CvrOutputLevelRow, CvrOutputLevelHalfRow))
         return QString::asprintf("%05.3f Vrms", value.toDouble());
-    if (inRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
         return QString::asprintf("%04.2f Vrms", value.toDouble());
-    if (inRange(row, MultiFunctionSwitchRow, J2Pin13Row) || inRange(row, IcsTypeRow, LightingInputLevelRow))
+    if (CvnModel::rowInRange(row, MultiFunctionSwitchRow, J2Pin13Row) || CvnModel::rowInRange(row, IcsTypeRow, LightingInputLevelRow))
         return labelDisplayRole(row, value.toInt());
     return value;
 }
 
 QVariant Va39001Model::valueEditRole(const int &row, const QVariant &value) const
 {
-    if (inRange(row, firstAlertAudioDataRow(), lastAlertAudioDataRow())) {
+    if (CvnModel::rowInRange(row, firstAlertAudioDataRow(), lastAlertAudioDataRow())) {
         const int alert = row - firstAlertAudioDataRow();
         const int fileRow = FirstAlertAudioFileRow + alert;
         if (!currentValue(fileRow).toString().isEmpty() && alert < m_alertAudio.size())
             return m_alertAudio.at(alert)->rawData();
         return value;
     }
-    if (inRange(row, FirstRtRow, PaRtRow) || row == CvrRtRow)
+    if (CvnModel::rowInRange(row, FirstRtRow, PaRtRow) || row == CvrRtRow)
         return value.toInt();
     switch (row) {
     case ThirdCrewTxRow:
@@ -930,7 +925,7 @@ int Va39001Model::transmitLevelCount() const
 
 int Va39001Model::rtButtonModelRow(const int &row) const
 {
-    if (inRange(row, FirstRtRow, 30))
+    if (CvnModel::rowInRange(row, FirstRtRow, 30))
         return row - 19;
     if (row >= PaRtRow)
         return LastButtonRow;

@@ -31,14 +31,6 @@ QStringList numbered(const QString &pattern, int count)
     return names;
 }
 
-QString pdfText(const QString &pdfFile)
-{
-    VProcess process;
-    if (!process.exec(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdfFile, QStringLiteral("-")}))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 } // namespace
 
 class tst_Va39001ConnectorForms : public QObject

@@ -79,11 +79,6 @@ const char *const Va39060UndefinedLabel = "Undefined Label";
 const int Va39060LegendBytes = 4;
 const int Va39060LightingChoices = 3;
 
-bool va39060InRange(const int &row, const int &first, const int &last)
-{
-    return row >= first && row <= last;
-}
-
 bool va39060IsRow(const int &row)
 {
     return row >= 0 && row < Va39060Model::RowCount;
@@ -119,12 +114,12 @@ QVariant Va39060Model::data(const QModelIndex &index, int role) const
     const int row = index.row();
 
     if (role == LegendGroupRole) {
-        if (va39060InRange(row, FirstLegendRow, AuxInputLegendRow))
+        if (CvnModel::rowInRange(row, FirstLegendRow, AuxInputLegendRow))
             return Va39060LegendGroups[row - FirstLegendRow];
         return QVariant();
     }
     if (role == LookupValuesRole) {
-        if (va39060InRange(row, FirstLegendRow, AuxInputLegendRow))
+        if (CvnModel::rowInRange(row, FirstLegendRow, AuxInputLegendRow))
             return legendChoices(row);
         if (row == LightingVoltageRow) {
             QStringList choices;
@@ -149,7 +144,7 @@ bool Va39060Model::setData(const QModelIndex &index, const QVariant &value, int 
     if (sameValue(value, data(index, Qt::EditRole)))
         return false;
 
-    if (va39060InRange(row, FirstLegendRow, AuxInputLegendRow)) {
+    if (CvnModel::rowInRange(row, FirstLegendRow, AuxInputLegendRow)) {
         const QString text = value.toString();
         if (text != QLatin1String(Va39060NoLegend)) {
             for (int other = FirstLegendRow; other <= AuxInputLegendRow; ++other) {
@@ -179,7 +174,7 @@ Qt::ItemFlags Va39060Model::flags(const QModelIndex &index) const
     if (!index.isValid() || index.column() != CurrentValueColumn || !va39060IsRow(index.row()))
         return result;
     const int row = index.row();
-    if (va39060InRange(row, FirstRxInputLevelRow, LastTxLevelRow) && rowInteger(assignedRtRow(row)) == 0)
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, LastTxLevelRow) && rowInteger(assignedRtRow(row)) == 0)
         result &= ~Qt::ItemIsSelectable;
     else if (row == TxDuplexRow)
         result &= ~Qt::ItemIsEnabled;
@@ -243,14 +238,14 @@ bool Va39060Model::rowEffectsConnectors(const int &row) const
 
 QVariant Va39060Model::fromEmbedded(const int &row, const QByteArray &bytes) const
 {
-    if (!va39060InRange(row, FirstLegendRow, AuxInputLegendRow))
+    if (!CvnModel::rowInRange(row, FirstLegendRow, AuxInputLegendRow))
         return CvnModel::fromEmbedded(row, bytes);
     return legendFromEmbedded(bytes, m_legendsConvert);
 }
 
 QByteArray Va39060Model::toEmbedded(const int &row) const
 {
-    if (!va39060InRange(row, FirstLegendRow, AuxInputLegendRow))
+    if (!CvnModel::rowInRange(row, FirstLegendRow, AuxInputLegendRow))
         return CvnModel::toEmbedded(row);
     const QString value = data(index(row, CurrentValueColumn), Qt::EditRole).toString();
     return legendToEmbedded(value, Va39060LegendBytes, m_legendsConvert);
@@ -335,7 +330,7 @@ QVariant Va39060Model::nameDisplayRole(const int &row) const
 
 QVariant Va39060Model::name2DisplayRole(const int &row) const
 {
-    if (!va39060InRange(row, FirstRxInputLevelRow, LastTxLevelRow))
+    if (!CvnModel::rowInRange(row, FirstRxInputLevelRow, LastTxLevelRow))
         return QVariant();
     const QModelIndex rtCell = index(assignedRtRow(row), CurrentValueColumn);
     return QStringLiteral("%1 %2:").arg(data(rtCell, RtNameRole).toString(), data(rtCell, RtModelRole).toString());
@@ -343,7 +338,7 @@ QVariant Va39060Model::name2DisplayRole(const int &row) const
 
 void Va39060Model::onDataChanged(const int &row, const QVariant &)
 {
-    if (va39060InRange(row, FirstLegendRow, LastAuxLegendRow)) {
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastAuxLegendRow)) {
         const int rtRow = assignedRtRow(row);
         notifyRow(rtRow, NameColumn);
         notifyRow(rtRow + 5, NameColumn);
@@ -353,7 +348,7 @@ void Va39060Model::onDataChanged(const int &row, const QVariant &)
             notifyRow(TxDuplexRow, NameColumn);
         return;
     }
-    if (va39060InRange(row, FirstRtRow, LastRtRow)) {
+    if (CvnModel::rowInRange(row, FirstRtRow, LastRtRow)) {
         // Another radio: both levels of its channel follow the new radio's rated levels.
         for (const int level : {row + 5, row + 10}) {
             notifyRow(level, Name2Column);
@@ -374,16 +369,16 @@ QVariant Va39060Model::undoNameDisplayRole(const int &row) const
 
 QVariant Va39060Model::valueDisplayRole(const int &row, const QVariant &value) const
 {
-    if (va39060InRange(row, FirstRtRow, LastRtRow)) {
+    if (CvnModel::rowInRange(row, FirstRtRow, LastRtRow)) {
         // The radio of the value given, not of the row: undo texts and the previous and original
         // values name their own radios.
         const RtsTableModel *radios = RtsTableModel::instance();
         const QModelIndex radio = radios->locateRtId(unsigned(value.toInt()));
         return QStringLiteral("%1 %2").arg(radios->rtName(radio), radios->rtModel(radio));
     }
-    if (va39060InRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
         return QString::asprintf("%04.2f Vrms", value.toDouble());
-    if (va39060InRange(row, FirstTxLevelRow, LastTxLevelRow))
+    if (CvnModel::rowInRange(row, FirstTxLevelRow, LastTxLevelRow))
         return QString::asprintf("%05.3f Vrms", value.toDouble());
     switch (row) {
     case RxAudioDetectorLevelRow:
@@ -402,7 +397,7 @@ QVariant Va39060Model::valueDisplayRole(const int &row, const QVariant &value) c
 
 QVariant Va39060Model::valueEditRole(const int &row, const QVariant &value) const
 {
-    if (va39060InRange(row, FirstRtRow, LastRtRow))
+    if (CvnModel::rowInRange(row, FirstRtRow, LastRtRow))
         return value.toInt();
     // The AUX5 duplex mode is not offered on this product: it is always written off.
     if (row == TxDuplexRow)
@@ -421,13 +416,13 @@ QJsonObject Va39060Model::toJsonObject() const
 
 int Va39060Model::assignedRtRow(const int &row) const
 {
-    if (va39060InRange(row, FirstLegendRow, LastAuxLegendRow))
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastAuxLegendRow))
         return row + 8;
-    if (va39060InRange(row, FirstRtRow, LastRtRow))
+    if (CvnModel::rowInRange(row, FirstRtRow, LastRtRow))
         return row;
-    if (va39060InRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
+    if (CvnModel::rowInRange(row, FirstRxInputLevelRow, LastRxInputLevelRow))
         return row - 5;
-    if (va39060InRange(row, FirstTxLevelRow, LastTxLevelRow))
+    if (CvnModel::rowInRange(row, FirstTxLevelRow, LastTxLevelRow))
         return row - 10;
     return -1;
 }
@@ -454,7 +449,7 @@ QList<int> Va39060Model::buttonLegendRows() const
 
 int Va39060Model::rtButtonLabelRow(const int &row) const
 {
-    return va39060InRange(row, FirstRtRow, LastRtRow) ? row - 8 : -1;
+    return CvnModel::rowInRange(row, FirstRtRow, LastRtRow) ? row - 8 : -1;
 }
 
 QString Va39060Model::rtButtonLegend(const int &row) const

@@ -34,24 +34,6 @@ QStringList va39060Numbered(const QString &pattern, int first, int last)
     return names;
 }
 
-// The field names of a sheet's list, in order.
-QStringList va39060FieldNames(const QStringList &replacements)
-{
-    QStringList names;
-    for (int i = 0; i < replacements.size(); i += 2)
-        names << replacements.at(i);
-    return names;
-}
-
-QString va39060FieldValue(const QStringList &replacements, const QString &name)
-{
-    for (int i = 0; i + 1 < replacements.size(); i += 2) {
-        if (replacements.at(i) == name)
-            return replacements.at(i + 1);
-    }
-    return QString();
-}
-
 const QStringList Va39060SheetForms{"connectorsheet1",    "connectorsheet2",    "connectorsheet3",
                                     "interconnectsheet1", "interconnectsheet2", "interconnectsheet3",
                                     "interconnectsheet4"};
@@ -296,10 +278,10 @@ void tst_Va39060ConnectorMaps::sheets_fillTheirFields()
     QVERIFY(map);
     CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
     QVERIFY2(!map->render(), qPrintable(failure.text()));
-    QCOMPARE(va39060FieldNames(map->replacements), fields);
-    QCOMPARE(va39060FieldValue(map->replacements, QStringLiteral("DOCNO")), docNo);
+    QCOMPARE(sheetFieldNames(map->replacements), fields);
+    QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("DOCNO")), docNo);
     if (fields.contains(QStringLiteral("PRODUCT")))
-        QCOMPARE(va39060FieldValue(map->replacements, QStringLiteral("PRODUCT")), QStringLiteral("VA39-060"));
+        QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("PRODUCT")), QStringLiteral("VA39-060"));
     // The lighting voltage is on no sheet.
     QVERIFY(!map->replacements.contains(QStringLiteral("IF19")));
     QVERIFY(QFileInfo::exists(map->pdfName()));

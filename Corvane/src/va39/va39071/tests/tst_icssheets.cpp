@@ -4,15 +4,16 @@
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
 #include "cvnoptions.h"
-#include "modalanswerer.h"
-#include "rtsfile.h"
 #include "icsproductmaker.h"
+#include "modalanswerer.h"
+#include "pdfformfields.h"
+#include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39071.h"
-#include "va39090model.h"
 #include "va39090.h"
 #include "va39090connectorsheets.h"
+#include "va39090model.h"
 #include "va39091.h"
 #include "va39092.h"
 #include "vcore.h"
@@ -52,15 +53,6 @@ QString icsField(const QStringList &fields, const QString &name)
             return fields.at(i + 1);
     }
     return QStringLiteral("<none>");
-}
-
-// The names of a field list, in order.
-QStringList icsFieldNames(const QStringList &fields)
-{
-    QStringList names;
-    for (int i = 0; i < fields.size(); i += 2)
-        names << fields.at(i);
-    return names;
 }
 
 QStringList icsFieldsOf(ConnectorMapWidget *sheet)
@@ -244,8 +236,8 @@ void tst_IcsSheets::pinTexts()
         QCOMPARE(icsField(p1Fields, p1.at(i)), p1.at(i + 1));
         QCOMPARE(icsField(j1Fields, p1.at(i)), p1.at(i + 1));
     }
-    QVERIFY(icsFieldNames(p1Fields).contains(QStringLiteral("37")));
-    QVERIFY(!icsFieldNames(p1Fields).contains(QStringLiteral("38")));
+    QVERIFY(sheetFieldNames(p1Fields).contains(QStringLiteral("37")));
+    QVERIFY(!sheetFieldNames(p1Fields).contains(QStringLiteral("38")));
     // The configuration connector's own texts.
     const QStringList p3 = icsFieldsOf(sheets.at(2));
     QCOMPARE(icsField(p3, QStringLiteral("1")), QStringLiteral("VA39 SIGNAL NAMES"));
@@ -264,12 +256,12 @@ void tst_IcsSheets::interconnectFields()
     // J1 and J2: no PRODUCT on the VA39-090 family, first on the VA39-071.
     const QStringList j1 = icsFieldsOf(sheets090.at(5));
     QCOMPARE(j1.mid(0, 2), (QStringList{"DOCNO", "VA39-090 INTERCONNECT REV A."}));
-    QCOMPARE(icsFieldNames(j1).size(), 1 + 37 + 19);
-    QCOMPARE(icsFieldNames(j1).last(), QStringLiteral("IF19"));
+    QCOMPARE(sheetFieldNames(j1).size(), 1 + 37 + 19);
+    QCOMPARE(sheetFieldNames(j1).last(), QStringLiteral("IF19"));
     QCOMPARE(icsField(j1, QStringLiteral("IF10")), QStringLiteral("PAX PHN OUT - OTHER\nAUDIO CONTROLLER"));
     QCOMPARE(icsField(j1, QStringLiteral("IF16")), QStringLiteral("PAX MIC IN - OTHER\nAUDIO CONTROLLER"));
     const QStringList j2 = icsFieldsOf(sheets090.at(6));
-    QCOMPARE(icsFieldNames(j2).size(), 1 + 50 + 24);
+    QCOMPARE(sheetFieldNames(j2).size(), 1 + 50 + 24);
     QCOMPARE(icsField(j2, QStringLiteral("IF6")), QStringLiteral("PILOT"));
     QCOMPARE(icsField(j2, QStringLiteral("IF12")), QStringLiteral("PAX 1"));
 
