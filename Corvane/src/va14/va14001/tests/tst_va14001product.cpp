@@ -38,6 +38,12 @@ constexpr int Va14ProductPort = 7;
 constexpr int Va14ProductWaitMs = 30000;
 constexpr int Va14ProductConnectIntervalMs = 100;
 constexpr int Va14ProductResponseTimeoutMs = 1000;
+// Long enough for the simulated bridge's greeting after a module run to arrive and be cleared.
+constexpr int Va14ProductCloseWaitMs = 100;
+// The version of the program that wrote the images' headers; a header without one reads as
+// build configuration A.
+constexpr int Va14ProductSilentReplyMs = 300;
+const char *const Va14ProductVersion = "1.70.0";
 
 using Va14ProductPtr = std::unique_ptr<CvnProduct>;
 
@@ -123,6 +129,7 @@ private:
 
 void tst_Va14001Product::initTestCase()
 {
+    QCoreApplication::setApplicationVersion(QLatin1String(Va14ProductVersion));
     QVERIFY(StagedFiles::install(QStringLiteral("products/va14001/va14001.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("products/va14001/va14001-v2.dat")));
     for (const char *table : {"audiosystems.csv", "musicsystems.csv", "bluetoothdevices.csv"})
@@ -168,19 +175,12 @@ Va14ProductPtr tst_Va14001Product::connectedProduct(const char *className)
     if (product) {
         product->statusBar = m_status.get();
         product->progressBar = m_progress.get();
+        if (auto *va14 = qobject_cast<Va14001 *>(product.get())) {
+            // The module and the bridge of the simulated adapter settle at once.
+            va14->btControl->setOpenWait(0);
+            va14->btControl->setCloseWait(Va14ProductCloseWaitMs);
+        }
         product->setConnected(true);
-        // The images hold erased user memory: the unit leaves the factory with the defaults.
-        const DeviceCommandList setup = product->productInterface->initializeMasterBusController();
-        QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
-        m_com->executeDeviceCommands(setup, false);
-        const bool answered = finished.wait(Va14ProductWaitMs);
-        qDeleteAll(setup);
-        if (!answered)
-            return nullptr;
-        product->model->newFile();
-        product->writeProduct();
-        if (m_status->currentMessage() != QStringLiteral("Finished writing data to the VA14-001!"))
-            qWarning() << "Defaults not written:" << m_status->currentMessage();
     }
     return product;
 }
@@ -393,6 +393,8 @@ void tst_Va14001Product::silentModule_warnsAndEndsTheRun()
     QVERIFY(product);
     auto *va14 = qobject_cast<Va14001 *>(product.get());
     m_sim->injectFault(ProductSim::Silence);
+    // A silent module is given up on sooner than a real one.
+    va14->btControl->setReplyTimeout(Va14ProductSilentReplyMs);
     {
         CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
         product->runCommand({QStringLiteral("writebtmodule"), QStringLiteral("reset")});
@@ -403,6 +405,7 @@ void tst_Va14001Product::silentModule_warnsAndEndsTheRun()
     QVERIFY(!va14->btControl->com);
     QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
     m_sim->clearFaults();
+    va14->btControl->setReplyTimeout(WT32BlueToothControl::DefaultReplyTimeout);
     // The next run goes through.
     CorvaneTest::ModalAnswerer noBox(QMessageBox::Ok);
     product->runCommand({QStringLiteral("writebtmodule"), QStringLiteral("reset")});
