@@ -1,6 +1,7 @@
 // The VA14-001 products of both hardware versions against the simulated adapter: the module
 // read that follows a product read, the module writes of single settings, the module command
 // line, the device-name dialog and the flash-update mode of the second hardware.
+#include "consolewidget.h"
 #include "cvncom.h"
 #include "cvnlineedit.h"
 #include "cvnmodel.h"
@@ -110,7 +111,11 @@ private slots:
     void unknownRate_leavesSerialRow();
     void writeModuleCommand_data();
     void writeModuleCommand();
+    void editName_proposesSerialAndSendsTheName_data();
     void editName_proposesSerialAndSendsTheName();
+    void afterInitialize_sendsNameThenDefaults();
+    void showConsoleRow_showsConsoleConnectedOrNot_data();
+    void showConsoleRow_showsConsoleConnectedOrNot();
     void moduleRun_modemLinesAndSpeedOnlyDuringRun();
     void silentModule_warnsAndEndsTheRun();
     void v2_flashUpdateMode_data();
@@ -322,8 +327,19 @@ void tst_Va14001Product::writeModuleCommand()
     product->setConnected(false);
 }
 
+void tst_Va14001Product::editName_proposesSerialAndSendsTheName_data()
+{
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("typed") << "Cockpit" << "Cockpit";
+    // Pasted with a line end and an escape inside: one name, never a second module command.
+    QTest::newRow("control characters") << "Cock\r\npit\x1b" << "Cockpit";
+}
+
 void tst_Va14001Product::editName_proposesSerialAndSendsTheName()
 {
+    QFETCH(QString, entered);
+    QFETCH(QString, name);
     QVERIFY(start(va14ProductImage(1), ProductSim::Fast));
     Va14ProductPtr product = connectedProduct("Va14001");
     QVERIFY(product);
@@ -342,16 +358,67 @@ void tst_Va14001Product::editName_proposesSerialAndSendsTheName()
         proposal = input->textValue();
         QLineEdit *line = input->findChild<QLineEdit *>();
         line->selectAll();
-        QTest::keyClicks(line, QStringLiteral("Cockpit"));
+        if (entered == name)
+            QTest::keyClicks(line, entered);
+        else
+            line->insert(entered);
         QTest::keyClick(line, Qt::Key_Return);
     });
+    const int before = m_sim->bluetoothCommands().size();
     QTest::mouseClick(panel->editNameButton, Qt::LeftButton);
     QVERIFY(user.answered());
     QCOMPARE(title, QStringLiteral("Set Device Name"));
     QCOMPARE(proposal, QStringLiteral("VA14-001-12345"));
-    QVERIFY2(m_sim->bluetoothCommands().contains(QStringLiteral("set bt name Cockpit")),
-             qPrintable(m_sim->bluetoothCommands().join(QLatin1Char('|'))));
-    QCOMPARE(m_sim->bluetoothSettings().value(QStringLiteral("name")).toString(), QStringLiteral("Cockpit"));
+    QCOMPARE(m_sim->bluetoothCommands().mid(before), QStringList{QStringLiteral("set bt name ") + name});
+    QCOMPARE(m_sim->bluetoothSettings().value(QStringLiteral("name")).toString(), name);
+    product->setConnected(false);
+}
+
+void tst_Va14001Product::afterInitialize_sendsNameThenDefaults()
+{
+    QVERIFY(start(va14ProductImage(1), ProductSim::Fast));
+    Va14ProductPtr product = connectedProduct("Va14001");
+    QVERIFY(product);
+    ProductDataHeader *header = product->model->productDataHeader(ProductDataHeader::ReadHeader);
+    header->setProductInfo(QStringLiteral("VA14-001"), QStringLiteral("20417"), 0, QStringLiteral("A"));
+    product->model->setModified(true);
+    const int before = m_sim->bluetoothCommands().size();
+    CorvaneTest::ModalAnswerer noBox(QMessageBox::Ok);
+    QVERIFY(product->afterInitialize());
+    QVERIFY2(!noBox.answered(), qPrintable(noBox.text()));
+    const QStringList defaults = static_cast<Va14001Model *>(product->model)->wt32InitCommands;
+    QVERIFY(!defaults.isEmpty());
+    // The adapter's own name first; the defaults after it.
+    QCOMPARE(m_sim->bluetoothCommands().mid(before), QStringList{"set bt name VA14-001-20417"} + defaults);
+    QVERIFY(!product->isModified());
+    QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
+    QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+    product->setConnected(false);
+}
+
+void tst_Va14001Product::showConsoleRow_showsConsoleConnectedOrNot_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("value");
+    QTest::newRow("connected, shown") << true << 1;
+    QTest::newRow("connected, hidden again") << true << 0;
+    QTest::newRow("not connected, shown") << false << 1;
+}
+
+void tst_Va14001Product::showConsoleRow_showsConsoleConnectedOrNot()
+{
+    QFETCH(bool, connected);
+    QFETCH(int, value);
+    // No adapter: the row goes to nobody but the console.
+    Va14ProductPtr product(va14MakeProduct("Va14001"));
+    auto *va14 = qobject_cast<Va14001 *>(product.get());
+    QVERIFY(va14);
+    product->setConnected(connected);
+    va14->btControl->console->setVisible(value == 0);
+    QVERIFY(va14SetRow(product.get(), Va14001Model::ShowConsoleRow, value));
+    emit product->widgets->widgetValueChangeFinished(Va14001Model::ShowConsoleRow);
+    QCOMPARE(!va14->btControl->console->isHidden(), value == 1);
+    QVERIFY(!va14->btControl->com);
     product->setConnected(false);
 }
 
