@@ -1,6 +1,7 @@
 // A simulated VA14-001 of each hardware version as the program meets it: identified from its
 // header through the catalogue, made with its nine panels, then read, edited, written with
 // verify and read back by a fresh product.
+#include "application.h"
 #include "connectormappanel.h"
 #include "cvnproduct.h"
 #include "simulatedunit.h"
@@ -47,6 +48,8 @@ private:
 
 void tst_Va14001Sim::initTestCase()
 {
+    // The headers it writes name the program, as the program's own do.
+    QCoreApplication::setApplicationVersion(QLatin1String(Application::Version));
     QVERIFY(SimulatedUnit::setUpProgram(
         this, {QStringLiteral("products/va14001/va14001.dat"), QStringLiteral("products/va14001/va14001-v2.dat"),
                QStringLiteral("corvanedat/audiosystems.csv"), QStringLiteral("corvanedat/musicsystems.csv"),
@@ -92,7 +95,6 @@ void tst_Va14001Sim::identify_readEditWriteReadBack()
     QVERIFY(qobject_cast<Va14001SettingsPanel *>(product->sectionWidget(2)));
     QVERIFY(product->connectorMapPanel());
     QCOMPARE(static_cast<SectionPanel *>(product->connectorMapPanel()), product->sectionWidget(7));
-    QVERIFY(m_unit->programDefaults(product.get()));
     m_unit->sim().setDelivery(ProductSim::Delivery(delivery));
 
     product->readProduct();

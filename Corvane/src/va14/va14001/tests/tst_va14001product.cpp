@@ -231,9 +231,11 @@ void tst_Va14001Product::moduleRead_followsProductRead()
     QVERIFY(panel);
     QCOMPARE(panel->deviceNameLineEdit->lineEdit->text(), QStringLiteral("VA14-001"));
     // The run is over: the link is back in protocol mode, and the reopened port's greeting
-    // did not restart the identification.
+    // did not restart the identification: a board setting still goes through behind it.
     QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
-    QTest::qWait(50);
+    QVERIFY(va14SetRow(product.get(), Va14001Model::MusicLeftAttenuateRow, 2));
+    emit product->widgets->widgetValueChangeFinished(Va14001Model::MusicLeftAttenuateRow);
+    QCOMPARE(m_status->currentMessage(), QStringLiteral("Data updated in the VA14-001."));
     QCOMPARE(m_opened, 1);
     product->setConnected(false);
 }
