@@ -5,7 +5,9 @@
 #include "vpdf.h"
 #include "vprocess.h"
 
+#include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -68,4 +70,19 @@ inline QString sheetFieldValue(const QStringList &replacements, const QString &n
             return replacements.at(i + 1);
     }
     return QString();
+}
+
+// The text fields of one of the project's forms, read from the file itself (the forms are written
+// uncompressed, one widget annotation a field); empty when the file cannot be read.
+inline QStringList formTextFieldNames(const QString &formFile)
+{
+    QFile file(formFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString pdf = QString::fromLatin1(file.readAll());
+    static const QRegularExpression field(QStringLiteral("/FT /Tx /T \\(([^)]*)\\)"));
+    QStringList names;
+    for (auto it = field.globalMatch(pdf); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
 }

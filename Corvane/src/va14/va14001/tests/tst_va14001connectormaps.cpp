@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -34,38 +33,6 @@ const QStringList va14001FormsV1{"connectormap",           "notesinterconnect", 
                                  "j2interconnect"};
 const QStringList va14001FormsV2{"connectormap-v2", "j1options1interconnect-v2", "j1options2interconnect-v2",
                                  "j1options3interconnect-v2", "j1options4interconnect-v2"};
-
-QString va14001Field(const QStringList &replacements, const QString &name)
-{
-    for (int i = 0; i + 1 < replacements.size(); i += 2) {
-        if (replacements.at(i) == name)
-            return replacements.at(i + 1);
-    }
-    return QString();
-}
-
-QStringList va14001FieldNames(const QStringList &replacements)
-{
-    QStringList names;
-    for (int i = 0; i < replacements.size(); i += 2)
-        names << replacements.at(i);
-    return names;
-}
-
-// The text fields of one of our forms, read from the file itself (uncompressed, one widget
-// annotation a field).
-QStringList va14001FormFields(const QString &formFile)
-{
-    QFile file(formFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QString pdf = QString::fromLatin1(file.readAll());
-    static const QRegularExpression field(QStringLiteral("/FT /Tx /T \\(([^)]*)\\)"));
-    QStringList names;
-    for (auto it = field.globalMatch(pdf); it.hasNext();)
-        names << it.next().captured(1);
-    return names;
-}
 
 // One product's model, controls and sheet panel.
 struct Va14001SheetsFixture {
@@ -245,11 +212,11 @@ void tst_Va14001ConnectorMaps::sheets_sendTheirFields()
     QVERIFY(m_rendered);
     Va14001SheetsFixture &fixture = version == 2 ? *m_second : *m_first;
     const QStringList &replacements = fixture.panel->connectorMaps.at(sheet)->replacements;
-    QCOMPARE(va14001FieldNames(replacements), fields);
-    QCOMPARE(va14001Field(replacements, QStringLiteral("DOCNO")), docNo);
+    QCOMPARE(sheetFieldNames(replacements), fields);
+    QCOMPARE(sheetFieldValue(replacements, QStringLiteral("DOCNO")), docNo);
     for (const char *pin : {"5", "11", "12"}) {
         if (connector >= 0)
-            QCOMPARE(va14001Field(replacements, QLatin1String(pin)),
+            QCOMPARE(sheetFieldValue(replacements, QLatin1String(pin)),
                      fixture.model->connectorText(connector, QByteArray(pin).toInt()));
     }
 }
@@ -259,8 +226,8 @@ void tst_Va14001ConnectorMaps::connectorMap_pin11FollowsProfile()
     QVERIFY(m_rendered);
     ConnectorMapWidget *map = m_first->panel->connectorMaps.at(0);
     ConnectorMapWidget *options1 = m_first->panel->connectorMaps.at(2);
-    QCOMPARE(va14001Field(map->replacements, QStringLiteral("11")), QStringLiteral("MUSIC INPUT LO"));
-    QCOMPARE(va14001Field(options1->replacements, QStringLiteral("12")), QStringLiteral("MUSIC INPUT LO"));
+    QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("11")), QStringLiteral("MUSIC INPUT LO"));
+    QCOMPARE(sheetFieldValue(options1->replacements, QStringLiteral("12")), QStringLiteral("MUSIC INPUT LO"));
     // The profile is a connector row: the sheets are out of date until drawn again.
     QVERIFY(!m_first->panel->dirty);
     m_first->setProfile(1);
@@ -269,8 +236,8 @@ void tst_Va14001ConnectorMaps::connectorMap_pin11FollowsProfile()
     QVERIFY(!map->render());
     QVERIFY(!options1->render());
     QVERIFY(QFile::remove(filler.path()));
-    QCOMPARE(va14001Field(map->replacements, QStringLiteral("11")), QStringLiteral("SPARE"));
-    QCOMPARE(va14001Field(options1->replacements, QStringLiteral("12")), QStringLiteral("MUSIC INPUT LO"));
+    QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("11")), QStringLiteral("SPARE"));
+    QCOMPARE(sheetFieldValue(options1->replacements, QStringLiteral("12")), QStringLiteral("MUSIC INPUT LO"));
     m_first->setProfile(0);
 }
 
@@ -292,7 +259,7 @@ void tst_Va14001ConnectorMaps::forms_offerTheFieldsTheSheetsFill()
 {
     QFETCH(QString, form);
     QFETCH(QStringList, fields);
-    const QStringList found = va14001FormFields(StagedFiles::path(QStringLiteral("products/va14001/%1.cvnt").arg(form)));
+    const QStringList found = formTextFieldNames(StagedFiles::path(QStringLiteral("products/va14001/%1.cvnt").arg(form)));
     QCOMPARE(found.size(), QSet<QString>(found.cbegin(), found.cend()).size());
     QCOMPARE(QSet<QString>(found.cbegin(), found.cend()), QSet<QString>(fields.cbegin(), fields.cend()));
 }
