@@ -520,7 +520,9 @@ void tst_Va14001Product::v2_flashUpdateMode()
     const QByteArray received = m_sim->received();
     QVERIFY(received.indexOf(held) >= 0);
     QVERIFY(received.indexOf(held) < received.indexOf(released));
-    QCOMPARE(m_sim->readMemory(0, 0xA0, 0xF2, 2), pins + QByteArray::fromHex("01"));
+    // The bytes are on the line before the paced bridge has carried the write out: the pins
+    // follow a little later.
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->readMemory(0, 0xA0, 0xF2, 2), pins + QByteArray::fromHex("01"), Va14ProductWaitMs);
     QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
     product->setConnected(false);
 }
