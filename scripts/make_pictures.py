@@ -12,7 +12,11 @@ face with more controls above its buttons gives a "top_band": its height, which 
 face down, and the labels of a row of knobs in it; a plate may have no legends, and its
 "connectors" ([x, y, top row pins, label] each) draws D-shell connectors with their labels under them; a product that shows another product's
 faceplate or picture gives no "faceplate" or "picture" file); the drawings are PostScript written
-here and rasterised by Ghostscript (gs on PATH):
+here and rasterised by Ghostscript (gs on PATH).  A product without a face of its own (an
+adapter) gives "diagrams" instead of a "plate": installation drawings, each {"file", "size",
+"title", "boxes": [[x, y, w, h, label] ...], "links": [[x1, y1, x2, y2] ...]} on a light page, or
+{"file", "size", "switch": label} for a small switch-position overlay; a description with
+"diagrams" and no "faceplate", "setup" or "picture" draws no plate at all:
 
     make_pictures.py [description] [output folder]
 
@@ -283,6 +287,33 @@ def fitted(plate, plate_w, plate_h, width, height):
     return plate.replace('0 H translate 1 -1 scale', page)
 
 
+def ps_text(text):
+    return '(' + text.replace('\\', '\\\\').replace('(', '\\(').replace(')', '\\)') + ')'
+
+
+def diagram(entry):
+    """An installation drawing: labelled boxes joined by wires, or a switch-position overlay."""
+    width, height = entry['size']
+    ps = [PROLOG.format(w=width, h=height)]
+    if 'switch' in entry:
+        ps.append('250 250 235 rgb 0 0 W H 4 roundrect fill')
+        ps.append('180 30 30 rgb 2 setlinewidth 1 1 W 2 sub H 2 sub 4 roundrect stroke')
+        ps.append('/Helvetica-Bold 11 %s W 2 div H 2 div 4 add ctext' % ps_text(entry['switch']))
+        ps.append('showpage')
+        return '\n'.join(ps)
+    ps.append('238 238 240 rgb 0 0 W H 0 roundrect fill')
+    ps.append('40 40 48 rgb /Helvetica-Bold 22 %s W 2 div 40 ctext' % ps_text(entry['title']))
+    ps.append('90 92 100 rgb 2 setlinewidth')
+    for x1, y1, x2, y2 in entry.get('links', []):
+        ps.append('newpath %d %d moveto %d %d lineto stroke' % (x1, y1, x2, y2))
+    for x, y, w, h, label in entry.get('boxes', []):
+        ps.append('255 255 255 rgb %d %d %d %d 8 roundrect fill' % (x, y, w, h))
+        ps.append('60 64 72 rgb 1.5 setlinewidth %d %d %d %d 8 roundrect stroke' % (x, y, w, h))
+        ps.append('60 64 72 rgb /Helvetica-Bold 13 %s %d %d ctext' % (ps_text(label), x + w // 2, y + 24))
+    ps.append('showpage')
+    return '\n'.join(ps)
+
+
 def main(description_file=DEFAULT_DESCRIPTION, out_dir=None):
     with open(description_file) as f:
         description = json.load(f)
@@ -291,6 +322,11 @@ def main(description_file=DEFAULT_DESCRIPTION, out_dir=None):
         out_dir = os.path.dirname(os.path.abspath(description_file))
     images = os.path.join(out_dir, 'images')
     os.makedirs(images, exist_ok=True)
+    for entry in pictures.get('diagrams', []):
+        width, height = entry['size']
+        render(diagram(entry), width, height, os.path.join(images, entry['file']), False)
+    if 'diagrams' in pictures and not any(pictures.get(k) for k in ('faceplate', 'setup', 'picture')):
+        return
     plate = faceplate(description['product'], pictures)
     plate_w, plate_h = plate_size(pictures)
     if pictures.get('faceplate'):

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -73,17 +72,17 @@ inline QString sheetFieldValue(const QStringList &replacements, const QString &n
     return QString();
 }
 
-// The names of the text fields a form file declares, read without an outside program: the forms
-// of make_forms.py are written uncompressed, one "/FT /Tx /T (name)" per field. Empty when the
-// file cannot be read.
-inline QSet<QString> formFileFieldNames(const QString &formFile)
+// The names of the text fields a form file declares, in the file's order, read without an outside
+// program: the forms of make_forms.py are written uncompressed, one "/FT /Tx /T (name)" per field.
+// Empty when the file cannot be read.
+inline QStringList formTextFieldNames(const QString &formFile)
 {
     QFile file(formFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString text = QString::fromLatin1(file.readAll());
     static const QRegularExpression field(QStringLiteral("/FT /Tx /T \\(((?:[^()\\\\]|\\\\.)*)\\)"));
-    QSet<QString> names;
+    QStringList names;
     for (auto it = field.globalMatch(text); it.hasNext();)
         names << it.next().captured(1);
     return names;

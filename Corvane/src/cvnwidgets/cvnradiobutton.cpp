@@ -46,6 +46,11 @@ void CvnRadioButton::setItems(const QStringList &texts)
     }
 }
 
+void CvnRadioButton::setButtonsDirection(QBoxLayout::Direction direction)
+{
+    buttonsLayout->setDirection(direction);
+}
+
 void CvnRadioButton::setCheckedId(const int &id)
 {
     if (id == checkedId())

@@ -3,7 +3,8 @@
 #include "cvnwidget.h"
 #include "cvnwidgets_export.h"
 
-class QBoxLayout;
+#include <QBoxLayout>
+
 class QButtonGroup;
 
 // A choice of one of a few radio buttons, ids 0 to n-1 in the order of their texts. Every
@@ -25,6 +26,8 @@ public:
     void setButtonsEnable(const QList<bool> &enabled);
     void setButtonVisible(const int &index, const bool &visible);
     void setButtonsFixedWidth(const int &width);
+    // Side by side (the default) or stacked.
+    void setButtonsDirection(QBoxLayout::Direction direction);
 
     // The text of the checked button.
     void output(QTextStream &stream) const override;

@@ -23,16 +23,6 @@ class Va13001 : public StandInProduct
     Q_OBJECT
 };
 
-// va14001
-class Va14001 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va14001v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va15001
 class Va15001 : public StandInProduct
 {

@@ -85,6 +85,7 @@ private slots:
     void checkBox_output();
 
     void radioButton_setItems_createsThenRelabels();
+    void radioButton_setButtonsDirection_stacksButtons();
     void radioButton_setCheckedId_isSilent();
     void radioButton_clicks_reportEveryClick();
     void radioButton_arrowKey_movesAndReports();
@@ -466,6 +467,20 @@ void tst_ChoiceControls::radioButton_setItems_createsThenRelabels()
     QCOMPARE(buttons.at(0)->text(), QStringLiteral("Low"));
     QCOMPARE(buttons.at(1)->text(), QStringLiteral("High"));
     QCOMPARE(buttons.at(2)->text(), QStringLiteral("Auto"));
+}
+
+void tst_ChoiceControls::radioButton_setButtonsDirection_stacksButtons()
+{
+    CvnRadioButton group(QStringLiteral("radio"), 6);
+    group.setItems({QStringLiteral("Normal"), QStringLiteral("Secure")});
+    group.setButtonsDirection(QBoxLayout::TopToBottom);
+    group.resize(400, 200);
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    const QList<QRadioButton *> buttons = radioButtons(group);
+    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(buttons.at(0)->x(), buttons.at(1)->x());
+    QVERIFY(buttons.at(1)->y() > buttons.at(0)->y());
 }
 
 void tst_ChoiceControls::radioButton_setCheckedId_isSilent()

@@ -86,6 +86,8 @@ void runRoad(const QString &imageName, const QString &modelCode, const QString &
     const QString saveQuestion = QStringLiteral("The current %1 file has been modified.").arg(modelCode);
     ShellRun run({QStringLiteral("-noconnect")});
     ProductSim sim;
+    // The link of an earlier road of the same test may still be there.
+    sim.setReplaceLink(true);
     const QString failed = ShellTest::startRunScriptUnit(sim, imageName, RunRoadPort,
                                                          ProductSim::Paced);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));

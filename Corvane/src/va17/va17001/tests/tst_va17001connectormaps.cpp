@@ -215,7 +215,8 @@ void tst_Va17001ConnectorMaps::forms_carryTheSheetsFields()
 {
     for (const ConnectorMapWidget *sheet : qAsConst(m_panel->connectorMaps)) {
         const QStringList names = sheetFieldNames(sheet->replacements);
-        QCOMPARE(formFileFieldNames(sheet->formName()), QSet<QString>(names.cbegin(), names.cend()));
+        const QStringList declared = formTextFieldNames(sheet->formName());
+        QCOMPARE(QSet<QString>(declared.cbegin(), declared.cend()), QSet<QString>(names.cbegin(), names.cend()));
     }
 }
 
