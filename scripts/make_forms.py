@@ -13,8 +13,11 @@ is printed in its place); "pin_names" names the contacts of a connector sheet (f
 names instead of pin numbers); "product_field" false prints the product code of an interconnect
 sheet instead of filling PRODUCT; "box_rows" (1) is the least height of an interconnect box in
 rows, a box without pins included; a "contacts" sheet lists the fields of a jack's contacts
-("contacts": [[field, label] ...]) under the connector's heading.  Only the standard library is
-used.
+("contacts": [[field, label] ...]) under the connector's heading; "labels" (pin -> text) prints a
+connector or interconnect sheet's pins with fixed texts, and "fields" lists the pins that keep a
+field all the same; an interconnect box given as a list of field names is drawn with those fields
+stacked in it.  The description's optional "caption" ("AUDIO CONTROLLER") follows the product
+code in the small title block.  Only the standard library is used.
 
     make_forms.py [description] [output folder]
 
@@ -120,7 +123,8 @@ def frame(sheet, product, title, spec=None):
     sheet.rect(x, y, TITLE_W, TITLE_H, 1.2)
     sheet.line(x, y + 42, x + TITLE_W, y + 42)
     sheet.line(x, y + 20, x + TITLE_W, y + 20)
-    sheet.text(x + 6, y + 48, product + ' AUDIO CONTROLLER', 10, True)
+    caption = spec.get('caption', 'AUDIO CONTROLLER') if spec is not None else 'AUDIO CONTROLLER'
+    sheet.text(x + 6, y + 48, product + ' ' + caption, 10, True)
     sheet.text(x + 6, y + 26, title, 10, True)
     sheet.text(x + 6, y + 7, 'DOC', 6)
     sheet.field('DOCNO', x + 26, y + 3, TITLE_W - 30, 15, 8)
@@ -152,6 +156,7 @@ def connector_sheet(sheet, spec, product):
     per_column = (total + 1) // 2
     row_h = min(16, (top - MARGIN - title_height(spec) - 20) / per_column)
     labels = spec.get('labels')
+    fielded = spec.get('fields', [])
     names = spec.get('pin_names')
     for n in range(1, total + 1):
         column, index = divmod(n - 1, per_column)
@@ -165,7 +170,7 @@ def connector_sheet(sheet, spec, product):
             continue
         sheet.text(x, y - row_h + 4, 'PIN %d' % n, 7, True)
         sheet.line(x + 38, y - row_h + 2, x + COLUMN_W - 12, y - row_h + 2, 0.3)
-        if labels is None:
+        if labels is None or n in fielded:
             sheet.field(str(n), x + 40, y - row_h + 2, COLUMN_W - 54, row_h - 1, 7)
         else:
             sheet.text(x + 42, y - row_h + 4, labels.get(str(n), 'NO CONNECTION'), 7)
@@ -174,6 +179,15 @@ def connector_sheet(sheet, spec, product):
         sheet.text(70 + column * COLUMN_W, top + 8, 'SIGNAL', 8, True)
     for column, name in enumerate(spec.get('column_fields', [])):
         sheet.field(name, 130 + column * COLUMN_W, top + 5, 120, 12, 7)
+
+
+def interconnect_pin(sheet, spec, p, x, y, w, h):
+    """One pin of the unit's connector: its field, or its fixed text when the sheet labels it."""
+    labels = spec.get('labels')
+    if labels is None or p in spec.get('fields', []):
+        sheet.field(str(p), x, y, w, h, 6)
+    else:
+        sheet.text(x + 2, y + 2, labels.get(str(p), 'NO CONNECTION'), 6)
 
 
 def interconnect_sheet(sheet, spec, product):
@@ -202,14 +216,19 @@ def interconnect_sheet(sheet, spec, product):
         first = y
         for p in group:
             sheet.text(ux + 4, y - row_h + 3, str(p), 6, True)
-            sheet.field(str(p), ux + 20, y - row_h + 1, uw - 24, row_h - 1, 6)
+            interconnect_pin(sheet, spec, p, ux + 20, y - row_h + 1, uw - 24, row_h - 1)
             sheet.line(ux + uw, y - row_h / 2, bx, y - row_h / 2, 0.4)
             y -= row_h
         # Equipment wired elsewhere still has its box.
         y -= max(0, box_rows - len(group)) * row_h
         height = first - y
         sheet.rect(bx, y, bw, height, 0.8)
-        if isinstance(box, str):
+        if isinstance(box, list):
+            # Equipment the program names: one field per line, top to bottom.
+            line_h = (height - 2) / len(box)
+            for i, name in enumerate(box):
+                sheet.field(name, bx + 2, y + height - 1 - (i + 1) * line_h, bw - 4, line_h, 7, False, True)
+        elif isinstance(box, str):
             # Equipment the drawing names itself: its lines centred in the box.
             lines = box.split('\n')
             for i, line in enumerate(lines):
@@ -221,7 +240,7 @@ def interconnect_sheet(sheet, spec, product):
     # Pins the drawing wires to no box of the aircraft side.
     for p in spec.get('unboxed', []):
         sheet.text(ux + 4, y - row_h + 3, str(p), 6, True)
-        sheet.field(str(p), ux + 20, y - row_h + 1, uw - 24, row_h - 1, 6)
+        interconnect_pin(sheet, spec, p, ux + 20, y - row_h + 1, uw - 24, row_h - 1)
         y -= row_h
     if spec.get('unboxed'):
         y -= gap
@@ -306,6 +325,8 @@ def main(description_file=VA39001_DESCRIPTION, out_dir=None):
         out_dir = os.path.join(REPO, 'data', 'products', description['folder'])
     os.makedirs(out_dir, exist_ok=True)
     for spec in description['sheets']:
+        if 'caption' in description:
+            spec = dict(spec, caption=description['caption'])
         sheet = Sheet()
         KINDS[spec['kind']](sheet, spec, description['product'])
         write_pdf(sheet, os.path.join(out_dir, spec['name'] + '.cvnt'))

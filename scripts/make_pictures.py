@@ -9,7 +9,8 @@ product with another face gives its "plate": size, legend columns and lines, leg
 knobs and where its names go, and its setup and main pictures as {"file", "size"}, a ".jpg" file
 being written as JPEG; "more" lists further pictures of the plate as {"file", "size"}; a VA39-001
 face with more controls above its buttons gives a "top_band": its height, which moves the whole
-face down, and the labels of a row of knobs in it; a product that shows another product's
+face down, and the labels of a row of knobs in it; a plate may have no legends, and its
+"connectors" ([x, y, top row pins, label] each) draws D-shell connectors with their labels under them; a product that shows another product's
 faceplate or picture gives no "faceplate" or "picture" file); the drawings are PostScript written
 here and rasterised by Ghostscript (gs on PATH):
 
@@ -107,9 +108,10 @@ def own_faceplate(product, pictures):
     for x, y in ((16, 16), (width - 16, 16), (16, height - 16), (width - 16, height - 16)):
         ps.append('%d %d screw' % (x, y))
     places = [(columns[c], lines[l]) for c, l in plate['legends']]
-    left = min(x for x, _ in places) - 14
-    right = max(x for x, _ in places) + WINDOW_W + 14
-    ps.append('62 64 70 rgb %d 8 %d %d 8 roundrect fill' % (left, right - left, height - 16))
+    if places:
+        left = min(x for x, _ in places) - 14
+        right = max(x for x, _ in places) + WINDOW_W + 14
+        ps.append('62 64 70 rgb %d 8 %d %d 8 roundrect fill' % (left, right - left, height - 16))
     # Each legend is the face of its push button, with the button's lamp beside it.
     for x, y in places:
         ps.append('34 35 38 rgb %d %d %d %d 6 roundrect fill' % (x - 8, y - 6, WINDOW_W + 16, WINDOW_H + 12))
@@ -119,6 +121,18 @@ def own_faceplate(product, pictures):
     for x, y, radius, label in plate.get('knobs', []):
         ps.append('%d %d %d knob' % (x, y, radius))
         ps.append('240 240 240 rgb /Helvetica-Bold 12 %s %d %d ctext' % (ps_string(label), x, y + radius + 22))
+    for x, y, pins, label in plate.get('connectors', []):
+        # A D-shell: the metal flange, the trapezoid insulator, the top row of pins contacts and
+        # one fewer below.
+        w = 10 * pins + 14
+        ps.append('170 172 178 rgb %d %d %d 44 6 roundrect fill' % (x - 18, y - 22, w + 36))
+        ps.append('%d %d screw %d %d screw' % (x - 9, y, x + w + 9, y))
+        ps.append('24 24 26 rgb newpath %d %d moveto %d %d lineto %d %d lineto %d %d lineto closepath fill'
+                  % (x, y - 14, x + w, y - 14, x + w - 6, y + 14, x + 6, y + 14))
+        for row, offset in enumerate((-6, 6)):
+            for i in range(pins - row):
+                ps.append('200 170 90 rgb newpath %d %d 2 0 360 arc fill' % (x + 12 + 10 * i + 5 * row, y + offset))
+        ps.append('240 240 240 rgb /Helvetica-Bold 12 %s %d %d ctext' % (ps_string(label), x + w // 2, y + 42))
     cx, cy = plate['caption_at']
     ps.append('200 202 208 rgb /Helvetica 11 %s %d %d ctext' % (ps_string(pictures['caption']), cx, cy))
     px, py = plate['product_at']
@@ -203,8 +217,15 @@ ICONS = {
 }
 
 
+# Drawn only when a description names them, so that "icons": true keeps its set.
+NAMED_ICONS = {
+    'rx': ((40, 150, 110), ('text', 'RX')),
+    'messages': ((200, 120, 40), 'speech'),
+}
+
+
 def icon(name):
-    colour, drawing = ICONS[name]
+    colour, drawing = ICONS[name] if name in ICONS else NAMED_ICONS[name]
     s = ICON_SIZE
     ps = [PROLOG.format(w=s, h=s)]
     ps.append('%d %d %d rgb 1 1 %d %d 6 roundrect fill' % (colour + (s - 2, s - 2)))
@@ -225,6 +246,11 @@ def icon(name):
         ps.append('newpath 11 22 4 0 360 arc fill newpath 22 19 4 0 360 arc fill')
         ps.append('2 setlinewidth newpath 14.5 22 moveto 14.5 8 lineto 25.5 5 lineto 25.5 19 lineto stroke')
         ps.append('newpath 14.5 8 moveto 25.5 5 lineto 25.5 8.5 lineto 14.5 11.5 lineto closepath fill')
+    elif drawing == 'speech':
+        ps.append('4 6 24 14 4 roundrect fill newpath 9 19 moveto 9 27 lineto 16 19 lineto closepath fill')
+        ps.append('%d %d %d rgb' % colour)
+        for i, h in enumerate((4, 8, 6, 10, 5)):
+            ps.append('%.1f %.1f 2 %d 0.5 roundrect fill' % (8.5 + 3.5 * i, 13 - h / 2, h))
     elif drawing == 'pins':
         ps.append('newpath 4 9 moveto 28 9 lineto 25 23 lineto 7 23 lineto closepath fill')
         ps.append('%d %d %d rgb' % colour)

@@ -3,6 +3,7 @@
 #include "outsideproducts.h"
 #include "pendingproducts.h"
 #include "v516c001.h"
+#include "va17001.h"
 #include "va39001.h"
 #include "va39001v2.h"
 #include "va39002.h"

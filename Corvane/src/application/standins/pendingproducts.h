@@ -67,12 +67,6 @@ class Va16100v2 : public StandInProduct
     Q_OBJECT
 };
 
-// va17001
-class Va17001 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va17300
 class Va17300 : public StandInProduct
 {

@@ -69,6 +69,9 @@ public:
     // The JSON form carries no settings of this product.
     void fromJsonObject(const QJsonObject &object) override;
     QJsonObject toJsonObject() const override;
+    // The texts of the J1 pin pairs on the connector sheets and of the options they connect to.
+    QString connectorText(const int &sheet, const int &pin) const override;
+    QString interfaceText(const int &sheet, const int &item) const override;
 
     // Row groups; every loop over the messages runs to messageCount().
     virtual int messageCount() const;

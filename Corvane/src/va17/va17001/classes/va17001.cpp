@@ -1,0 +1,110 @@
+#include "va17001.h"
+
+#include "cvnmodel.h"
+#include "cvnoptions.h"
+#include "logger.h"
+#include "va17001interface.h"
+#include "va17001model.h"
+
+#include <QAction>
+
+Va17001::Va17001() = default;
+
+Va17001::~Va17001() = default;
+
+CvnProduct *Va17001::create()
+{
+    auto *product = new Va17001;
+    product->afterCreated();
+    return product;
+}
+
+void Va17001::afterCreated()
+{
+    CvnProduct::afterCreated();
+    createMessageActions();
+}
+
+void Va17001::createModel()
+{
+    model = new Va17001Model(this);
+}
+
+void Va17001::createProductInterface()
+{
+    productInterface = new Va17001Interface(this);
+}
+
+int Va17001::panelCount()
+{
+    return PanelCount;
+}
+
+ConnectorMapPanel *Va17001::connectorMapPanel() const
+{
+    return nullptr;
+}
+
+void Va17001::createMessageActions()
+{
+    const QString code = model ? model->productModel() : QString();
+    const auto separator = [this] {
+        auto *action = new QAction(this);
+        action->setSeparator(true);
+        action->setVisible(false);
+        return action;
+    };
+    const auto messageAction = [this](const QString &text, const QString &tip) {
+        auto *action = new QAction(text, this);
+        action->setStatusTip(tip);
+        action->setVisible(false);
+        return action;
+    };
+    writeMessagesAction = messageAction(tr("Write %1 Messages...").arg(code),
+                                        tr("Write assigned messages to the connected %1.").arg(code));
+    writeMessagesAction->setToolTip(writeMessagesAction->statusTip());
+    readMessagesAction = messageAction(tr("Read %1 Messages...").arg(code),
+                                       tr("Read previously programmed messages from the connected %1.").arg(code));
+    eraseMessagesAction = messageAction(tr("Erase %1 Messages...").arg(code),
+                                        tr("Erase the messages in the connected %1.").arg(code));
+    readMessageHeadersAction = messageAction(
+        tr("Read %1 Message Headers...").arg(code),
+        tr("Reads previously programmed message header data from the connected %1.").arg(code));
+
+    actions << separator() << writeMessagesAction << readMessagesAction << eraseMessagesAction;
+    // Reading the headers alone is a service tool.
+    if (g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser))
+        actions << readMessageHeadersAction;
+    actions << separator();
+}
+
+QList<int> Va17001::messagesToWrite(const QString &list) const
+{
+    QList<int> messages;
+    const auto *messageModel = qobject_cast<const Va17001Model *>(model);
+    if (!messageModel)
+        return messages;
+    const QList<int> fileRows = messageModel->audioFileRows();
+    const int count = qMin(messageModel->messageCount(), int(fileRows.size()));
+    for (const QString &part : list.split(QLatin1Char(','))) {
+        bool isNumber = false;
+        const int message = part.toInt(&isNumber, 10);
+        if (!isNumber || message < 0 || message >= count)
+            continue;
+        const QModelIndex file = model->index(fileRows.at(message), CvnModel::CurrentValueColumn);
+        if (!model->data(file, Qt::EditRole).toString().isEmpty())
+            messages << message;
+    }
+    return messages;
+}
+
+QVariant Va17001::runCommand(const QStringList &words)
+{
+    LOG_DEBUG() << "Va17001::runCommand" << words;
+    const QString command = words.value(0).toLower();
+    if (command == QLatin1String("writemessages") && words.size() > 1) {
+        flashMessages = messagesToWrite(words.at(1));
+        LOG_DEBUG() << "Va17001::runCommand writeMessages:" << flashMessages;
+    }
+    return QVariant();
+}
