@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QMap>
+#include <QSignalSpy>
 
 namespace {
 
@@ -147,8 +148,11 @@ void tst_Va17001Sim::identify_readEditWriteReadBack()
     QVERIFY(m_unit->programDefaults(product.get()));
     sim.setDelivery(ProductSim::Delivery(delivery));
 
+    // The message headers are read after the read, the port handed to the flash programmer.
+    QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
     product->readProduct();
     QCOMPARE(m_unit->status(), Va17001ReadDone);
+    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), 60000);
     QVERIFY(!product->isModified());
     const ProductDataHeader *header = product->productDataHeader(ProductDataHeader::CurrentHeader);
     QCOMPARE(header->calculatedHeaderCrc(), header->headerCrc());
@@ -189,8 +193,10 @@ void tst_Va17001Sim::identify_readEditWriteReadBack()
     // A fresh object knows nothing of the edits: the unit gives them back.
     SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QStringLiteral("Va17001"));
     QVERIFY(fresh);
+    QSignalSpy freshAvailable(fresh.get(), &CvnProduct::availableStatusChanged);
     fresh->readProduct();
     QCOMPARE(m_unit->status(), Va17001ReadDone);
+    QTRY_VERIFY_WITH_TIMEOUT(!freshAvailable.isEmpty() && freshAvailable.last().at(0).toBool(), 60000);
     QCOMPARE(va17001Value(fresh.get(), pinRow).toInt(), pin);
     QCOMPARE(va17001Value(fresh.get(), wiperTriggerRow).toInt(), wiperTrigger);
     QCOMPARE((QStringList{fresh->model->data(fresh->model->index(levelRow, 0)).toString(),

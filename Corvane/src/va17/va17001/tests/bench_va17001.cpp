@@ -66,7 +66,10 @@ bool timeRun(const char *name, Va17001 &product, ProductSim &sim, QStatusBar &st
     const qint64 wireBytes = (after.bytesReceived - before.bytesReceived) + (after.bytesSent - before.bytesSent);
     const double floorMs = double(wireBytes) * 10.0 * 1000.0 / double(baud) + busyMs;
     const bool ok = ended && status.currentMessage() == QLatin1String("Ready.") && product.flashProgrammer->error == 0;
-    std::printf("%-14s %s: %s\n", name, ok ? "success" : "FAILED", qPrintable(status.currentMessage()));
+    std::printf("%-14s %s: %s\n", name, ok ? "success" : "FAILED",
+                qPrintable(product.flashProgrammer->error == 0
+                               ? status.currentMessage()
+                               : Va17001FlashProgrammer::errorMessage(product.flashProgrammer->error)));
     std::printf("  measured     %.1f ms\n", measuredMs);
     std::printf("  floor        %.1f ms: %lld bytes both ways at %d baud and %.1f ms of flash busy time;\n"
                 "               not the bridge's, the adapter's or the host's reaction times\n",
@@ -90,7 +93,7 @@ int main(int argc, char *argv[])
         return 2;
 
     folder.emplace();
-    if (!StagedFiles::installLevelTables())
+    if (!StagedFiles::installLevelTables() || !StagedFiles::install(QStringLiteral("products/va17001/va17001.dat")))
         return benchFail("The level tables are not in CORVANE_STAGE_DIR (build the corvane_stage_data target).");
     // A message box would wait for an answer nobody gives: the status bar tells the outcome.
     g_cvnOptions = new CvnOptions(QStringList(), &app);
