@@ -1,9 +1,10 @@
 // Not a test: starts the program as the run script does (a simulated product on its product
 // port, the VA39-001 unless an image is named) in a temporary program folder, waits until the
-// product is identified and saves a picture of the main window.
+// product is identified and saves a picture of the main window with one of the product's panels
+// (its front panel unless another is named by the start of its title).
 //
 //   xvfb-run -a build/tests/shot_mainwindow /tmp/main-window.png [--image IMAGE.json]
-//       [program switches...]
+//       [--panel TITLE] [program switches...]
 #include "application.h"
 #include "consolewidget.h"
 #include "cvnproduct.h"
@@ -33,15 +34,22 @@
 int main(int argc, char *argv[])
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: shot_mainwindow FILE.png [--image IMAGE.json] [program switches...]\n");
+        std::fprintf(stderr,
+                     "usage: shot_mainwindow FILE.png [--image IMAGE.json] [--panel TITLE] [program switches...]\n");
         return 2;
     }
     const QString target = QString::fromLocal8Bit(argv[1]);
     int firstSwitch = 2;
     QString image = QStringLiteral(CORVANE_SOURCE "/tools/productsim/images/va39-001.json");
-    if (argc > 3 && qstrcmp(argv[2], "--image") == 0) {
-        image = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
-        firstSwitch = 4;
+    QString panelTitle = QStringLiteral("Front Panel");
+    while (firstSwitch + 1 < argc) {
+        if (qstrcmp(argv[firstSwitch], "--image") == 0)
+            image = QFileInfo(QString::fromLocal8Bit(argv[firstSwitch + 1])).absoluteFilePath();
+        else if (qstrcmp(argv[firstSwitch], "--panel") == 0)
+            panelTitle = QString::fromLocal8Bit(argv[firstSwitch + 1]);
+        else
+            break;
+        firstSwitch += 2;
     }
     const QString stage = qEnvironmentVariable("CORVANE_STAGE_DIR", QStringLiteral(CORVANE_STAGE));
     CorvaneTest::ProgramFolder folder;
@@ -102,7 +110,7 @@ int main(int argc, char *argv[])
             QModelIndex frontRow;
             for (int row = 0; row < tree->model()->rowCount(productRow) && !frontRow.isValid(); ++row) {
                 const QModelIndex section = tree->model()->index(row, 0, productRow);
-                if (section.data().toString().startsWith(QLatin1String("Front Panel")))
+                if (section.data().toString().startsWith(panelTitle))
                     frontRow = section;
             }
             tree->expand(productRow);

@@ -4,12 +4,13 @@
 // unit goes out alone and is verified.
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
+#include "cvnwidget.h"
 #include "simulatedunit.h"
 #include "testmain.h"
 #include "va17001.h"
 #include "va17001model.h"
 
-#include <QAction>
+#include <QAbstractButton>
 #include <QMap>
 #include <QSignalSpy>
 
@@ -90,6 +91,7 @@ private slots:
     void cleanup();
     void identify_readEditWriteReadBack_data();
     void identify_readEditWriteReadBack();
+    void triggerChange_writesOnePageAndVerifies();
 
 private:
     SimulatedUnit::ProductPtr identifiedProduct();
@@ -206,6 +208,51 @@ void tst_Va17001Sim::identify_readEditWriteReadBack()
     QCOMPARE(reread->fileDataCrc(), reread->productDataCrc());
     QCOMPARE(reread->calculatedHeaderCrc(), reread->headerCrc());
     fresh->setConnected(false);
+    product->setConnected(false);
+}
+
+// As the user changes it on the connected unit: the one page of the expander's pins is written,
+// with the header's stamp, and read back.
+void tst_Va17001Sim::triggerChange_writesOnePageAndVerifies()
+{
+    SimulatedUnit::ProductPtr product = identifiedProduct();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    QVERIFY(m_unit->programDefaults(product.get()));
+    sim.setDelivery(ProductSim::Pieces);
+    product->readProduct();
+    QCOMPARE(m_unit->status(), Va17001ReadDone);
+
+    const int row = Va17001Model::FirstTriggerRow + 1;
+    const int before = va17001Value(product.get(), row).toInt();
+    const QByteArray pins = sim.readMemory(0, 0xA0, 0xF0, 8);
+    CvnWidget *choice = product->widgets->widget(row);
+    QVERIFY(choice);
+    const QList<QAbstractButton *> buttons = choice->findChildren<QAbstractButton *>();
+    QVERIFY(buttons.size() >= 2 && before >= 0 && before < 2);
+    choice->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(choice->window()));
+    sim.clearI2cWrites();
+    QTest::mouseClick(buttons.at(1 - before), Qt::LeftButton);
+    QCOMPARE(va17001Value(product.get(), row).toInt(), 1 - before);
+    QCOMPARE(m_unit->status(), Va17001UpdateDone);
+
+    // Data writes, the header's stamp and the read pointers of the verify left out.
+    QStringList pages;
+    for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
+        const bool stamp = write.address == 0xA0 && write.reg < Va17001HeaderBytes;
+        if (!stamp && !write.bytes.isEmpty())
+            pages << QStringLiteral("%1.%2").arg(write.address, 2, 16).arg(write.reg, 2, 16).toUpper();
+    }
+    QCOMPARE(pages, QStringList{"A0.F0"});
+    // Pin 1 of the page, nothing else.
+    const QByteArray now = sim.readMemory(0, 0xA0, 0xF0, 8);
+    QCOMPARE(now.left(2), pins.left(2));
+    QCOMPARE(int(quint8(now.at(2)) ^ quint8(pins.at(2))), 0x02);
+    QCOMPARE(now.mid(3), pins.mid(3));
+    const ProductDataHeader *header = product->productDataHeader(ProductDataHeader::ReadHeader);
+    QCOMPARE(sim.readMemory(0, 0xA0, Va17001StampOffset + 8, 8),
+             const_cast<ProductDataHeader *>(header)->data().mid(Va17001StampOffset + 8, 8));
     product->setConnected(false);
 }
 

@@ -3,8 +3,14 @@
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "logger.h"
+#include "setupsectionpanel.h"
+#include "va17001connectormappanel.h"
+#include "va17001connectorpanel.h"
 #include "va17001interface.h"
+#include "va17001messagespanel.h"
 #include "va17001model.h"
+#include "va17001rxaudiopanel.h"
+#include "va17001widgets.h"
 
 #include <QAction>
 
@@ -33,9 +39,42 @@ void Va17001::createModel()
     model = new Va17001Model(this);
 }
 
+void Va17001::createWidgets()
+{
+    widgets = new Va17001Widgets(model, this);
+}
+
 void Va17001::createProductInterface()
 {
     productInterface = new Va17001Interface(this);
+}
+
+void Va17001::createPanel(const int &index)
+{
+    SectionPanel *panel = nullptr;
+    switch (index) {
+    case Setup1PanelId:
+        panel = new Setup1SectionPanel(widgets);
+        break;
+    case Setup2PanelId:
+        panel = new Setup2SectionPanel(widgets);
+        break;
+    case ConnectorPanelId:
+        panel = new Va17001ConnectorPanel(widgets);
+        break;
+    case MessagesPanelId:
+        panel = new Va17001MessagesPanel(widgets);
+        break;
+    case RxAudioPanelId:
+        panel = new Va17001RxAudioPanel(widgets);
+        break;
+    case ConnectorMapPanelId:
+        panel = new Va17001ConnectorMapPanel(widgets);
+        break;
+    default:
+        return;
+    }
+    addPanel(panel);
 }
 
 int Va17001::panelCount()
@@ -45,7 +84,8 @@ int Va17001::panelCount()
 
 ConnectorMapPanel *Va17001::connectorMapPanel() const
 {
-    return nullptr;
+    // value() answers null while the list is shorter.
+    return qobject_cast<Va17001ConnectorMapPanel *>(panels.value(ConnectorMapPanelId));
 }
 
 void Va17001::setConnected(const bool &on)

@@ -41,7 +41,9 @@ public:
     CvnProduct *create() override;
     void afterCreated() override;
     void createModel() override;
+    void createWidgets() override;
     void createProductInterface() override;
+    void createPanel(const int &index) override;
     int panelCount() override;
     ConnectorMapPanel *connectorMapPanel() const override;
     // Connected, the flash programmer is made ready (once).

@@ -1,12 +1,19 @@
-// The VA17-001 product object: its message actions and their menu order, the console command
+// The VA17-001 product object: its six panels at the positions of their ids, its message actions
+// and their menu order, the console command
 // that picks the messages to write, its data files and the data header of its report.
+#include "connectormappanel.h"
 #include "cvnoptions.h"
 #include "cvnwav.h"
+#include "setupsectionpanel.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va17001.h"
+#include "va17001connectormappanel.h"
+#include "va17001connectorpanel.h"
 #include "va17001dataheader.h"
+#include "va17001messagespanel.h"
 #include "va17001model.h"
+#include "va17001rxaudiopanel.h"
 #include "va17messageheader.h"
 #include "va17testwav.h"
 
@@ -42,6 +49,9 @@ private slots:
     void initTestCase();
     void init();
 
+    void panels_listPositionIsId();
+    void panels_noneBeyondTheLast();
+    void connectorMapPanel_nullBeforePanels();
     void actions_orderTextsAndTips_data();
     void actions_orderTextsAndTips();
     void writeMessagesCommand_listOfMessagesWithFiles_data();
@@ -63,6 +73,36 @@ void tst_Va17001Product::initTestCase()
 void tst_Va17001Product::init()
 {
     g_cvnOptions->setSuperUser(false);
+}
+
+void tst_Va17001Product::panels_listPositionIsId()
+{
+    const QList<const QMetaObject *> expected{
+        &Setup1SectionPanel::staticMetaObject,    &Setup2SectionPanel::staticMetaObject,
+        &Va17001ConnectorPanel::staticMetaObject, &Va17001MessagesPanel::staticMetaObject,
+        &Va17001RxAudioPanel::staticMetaObject,   &Va17001ConnectorMapPanel::staticMetaObject,
+    };
+    auto product = va17ProductMade();
+    QCOMPARE(product->panels.size(), expected.size());
+    for (int id = 0; id < expected.size(); ++id)
+        QCOMPARE(product->panels.at(id)->metaObject()->className(), expected.at(id)->className());
+    QCOMPARE(product->connectorMapPanel(), product->panels.at(5));
+}
+
+// The framework asks for one id more than there are panels.
+void tst_Va17001Product::panels_noneBeyondTheLast()
+{
+    auto product = va17ProductMade();
+    QCOMPARE(product->panelCount(), 7);
+    product->createPanel(6);
+    product->createPanel(-1);
+    QCOMPARE(product->panels.size(), 6);
+}
+
+void tst_Va17001Product::connectorMapPanel_nullBeforePanels()
+{
+    Va17001 bare;
+    QCOMPARE(bare.connectorMapPanel(), nullptr);
 }
 
 void tst_Va17001Product::actions_orderTextsAndTips_data()
@@ -193,6 +233,8 @@ void tst_Va17001Product::report_dataHeaderWithMessageColumns()
     Va17MessageHeader *second = header->messageHeaders.at(1);
     QVERIFY(second->setData(second->data(0x1234ABCD, va17WavHeader(44100), QStringLiteral("left<engine>.wav"))));
 
+    // The sheets are not the subject here: the report leaves them out.
+    product->connectorMapPanel()->dirty = false;
     const QString report = product->print();
     QVERIFY2(report.contains(QLatin1String("<td><b>File:</b></td><td><i>Message Not Programmed.</i></td>"
                                            "<td>left&lt;engine&gt;.wav</td>"

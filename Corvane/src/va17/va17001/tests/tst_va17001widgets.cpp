@@ -63,6 +63,7 @@ private slots:
     void rxBoxes_titlesRowsAndNames();
     void triggers_showTheirPriority();
     void phonesLevels_defaultButtonShows();
+    void captions_wholeWhereRowsDifferOnlyAtTheEnd();
 };
 
 void tst_Va17001Widgets::initTestCase()
@@ -184,8 +185,27 @@ void tst_Va17001Widgets::phonesLevels_defaultButtonShows()
         auto *slider = qobject_cast<CvnSlider *>(product.widgets->widget(row));
         QVERIFY(slider);
         QVERIFY(slider->showDefaultButton);
+        // Offered from the start, not only after the slider was hidden and shown again.
+        QVERIFY(!slider->defaultButton->isHidden());
+        QCOMPARE(slider->defaultButton->text(), QStringLiteral("Default Level"));
+        slider->setControlVisibility(false);
+        QVERIFY(slider->defaultButton->isHidden());
         slider->setControlVisibility(true);
         QVERIFY(!slider->defaultButton->isHidden());
+    }
+}
+
+// "Pin 2: MESSAGE 1 TRIGGER A" and "Message 1:" fit their labels: cut short, the rows of a box
+// read alike.
+void tst_Va17001Widgets::captions_wholeWhereRowsDifferOnlyAtTheEnd()
+{
+    Va17001Controls product;
+    for (const int row : CvnModel::rowRange(15, 20) + CvnModel::rowRange(25, 30)) {
+        const CvnWidget *control = product.widgets->widget(row);
+        const auto *name = control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly);
+        QCOMPARE(name->text(), product.model.data(product.model.index(row, CvnModel::NameColumn)).toString());
+        QVERIFY2(name->width() >= name->fontMetrics().horizontalAdvance(name->text()),
+                 qPrintable(QStringLiteral("%1: %2 in %3 px").arg(row).arg(name->text()).arg(name->width())));
     }
 }
 

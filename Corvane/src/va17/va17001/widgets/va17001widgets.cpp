@@ -17,11 +17,22 @@ constexpr int va17001FirstOutputLevelRow = 9;
 
 constexpr int va17001FirstPlaybackRow = 21;
 constexpr int va17001FirstPhonesLevelRow = 25;
+constexpr int va17001CaptionMargin = 8;
 
 // Rows of one kind per message: the trigger and level rows come two per message.
 QList<int> va17001MessageRows(int first, int perMessage, int messages)
 {
     return CvnModel::rowRange(first, first + perMessage * messages - 1);
+}
+
+// Widens the control's name label, where needed, to its row's whole caption.
+void va17001FitCaption(CvnWidget *control, const CvnModel *model)
+{
+    auto *name = control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly);
+    if (!name || !model)
+        return;
+    const QString caption = model->data(model->index(control->section(), CvnModel::NameColumn)).toString();
+    name->setFixedWidth(qMax(name->width(), name->fontMetrics().horizontalAdvance(caption) + va17001CaptionMargin));
 }
 
 } // namespace
@@ -53,11 +64,13 @@ Va17001Widgets::Va17001Widgets(CvnModel *model, QObject *parent) : CvnProductWid
                  nullptr);
     for (const int row : va17001MessageRows(Va17001Model::FirstTriggerRow, 2, messages)) {
         CvnWidget *trigger = createWidget(RadioButtonWidget, row, QStringLiteral("messageTriggerButton"), nullptr);
+        if (!trigger)
+            continue;
         // Beside each trigger: its priority, or that all triggers are equal.
-        if (auto *name2 = trigger ? trigger->findChild<QLabel *>(QStringLiteral("name2label"),
-                                                                  Qt::FindDirectChildrenOnly)
-                                  : nullptr)
+        if (auto *name2 = trigger->findChild<QLabel *>(QStringLiteral("name2label"), Qt::FindDirectChildrenOnly))
             name2->setVisible(true);
+        // The whole caption: pin, message and trigger letter tell the six rows apart.
+        va17001FitCaption(trigger, model);
     }
     for (const int row : va17001MessageRows(va17001FirstPlaybackRow, 1, messages))
         createWidget(RadioButtonWidget, row, QStringLiteral("messagePlayBackButton"), nullptr);
@@ -68,9 +81,14 @@ Va17001Widgets::Va17001Widgets(CvnModel *model, QObject *parent) : CvnProductWid
     createWidget(CheckBoxWidget, Va17001Model::StoreMessagesRow, QStringLiteral("messagesStoreInFileCheckBox"),
                  nullptr);
     for (const int row : va17001MessageRows(va17001FirstPhonesLevelRow, 2, messages)) {
-        if (auto *slider = qobject_cast<CvnSlider *>(
-                createWidget(SliderWidget, row, QStringLiteral("phonesLevelSlider"), nullptr)))
-            slider->showDefaultButton = true;
+        auto *slider = qobject_cast<CvnSlider *>(createWidget(SliderWidget, row, QStringLiteral("phonesLevelSlider"), nullptr));
+        if (!slider)
+            continue;
+        // Shown with the slider, from now on.
+        slider->showDefaultButton = true;
+        slider->setControlVisibility(true);
+        // The message number is the only difference between the three sliders of a group.
+        va17001FitCaption(slider, model);
     }
 }
 
