@@ -220,8 +220,11 @@ void tst_Va17001Sim::triggerChange_writesOnePageAndVerifies()
     ProductSim &sim = m_unit->sim();
     QVERIFY(m_unit->programDefaults(product.get()));
     sim.setDelivery(ProductSim::Pieces);
+    // The controls come back once the message headers, read after the read, are in.
+    QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
     product->readProduct();
     QCOMPARE(m_unit->status(), Va17001ReadDone);
+    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), 60000);
 
     const int row = Va17001Model::FirstTriggerRow + 1;
     const int before = va17001Value(product.get(), row).toInt();
