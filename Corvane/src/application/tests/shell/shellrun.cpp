@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
@@ -93,8 +94,11 @@ void runRoad(const QString &imageName, const QString &modelCode, const QString &
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     MainWindow *w = run.window();
     // As a user answers: the edit is not kept in a file before the write, every report is read.
+    // What the status bar showed when each box came.
+    QStringList statusAtBoxes;
     CorvaneTest::ModalAnswerer boxes(
-        [](QWidget *modal) {
+        [w, &statusAtBoxes](QWidget *modal) {
+            statusAtBoxes << w->statusBar()->currentMessage();
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY(box);
             QAbstractButton *button = box->button(QMessageBox::Discard);
@@ -113,7 +117,10 @@ void runRoad(const QString &imageName, const QString &modelCode, const QString &
     QCOMPARE(product->model->productModel(), modelCode);
     QCOMPARE(QString::fromLatin1(product->metaObject()->className()), className);
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts(), QStringList{readDone}, RunRoadTimeoutMs);
-    QCOMPARE(w->statusBar()->currentMessage(), readDone);
+    QCOMPARE(statusAtBoxes.value(0), readDone);
+    // A product may go on with work of its own after the read (a message generator reads its
+    // message headers); the menus come back when it is done.
+    QTRY_VERIFY_WITH_TIMEOUT(w->menuBar()->isEnabled(), RunRoadTimeoutMs);
     QVERIFY(!product->isModified());
 
     // An edit, written with the menu's key and verified by the read-back that follows it.

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QMap>
+#include <QSignalSpy>
 
 namespace {
 
@@ -149,8 +150,11 @@ void tst_Va17001Sim::identify_readEditWriteReadBack()
     QVERIFY(m_unit->programDefaults(product.get()));
     sim.setDelivery(ProductSim::Delivery(delivery));
 
+    // The message headers are read after the read, the port handed to the flash programmer.
+    QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
     product->readProduct();
     QCOMPARE(m_unit->status(), Va17001ReadDone);
+    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), 60000);
     QVERIFY(!product->isModified());
     const ProductDataHeader *header = product->productDataHeader(ProductDataHeader::CurrentHeader);
     QCOMPARE(header->calculatedHeaderCrc(), header->headerCrc());
@@ -191,8 +195,10 @@ void tst_Va17001Sim::identify_readEditWriteReadBack()
     // A fresh object knows nothing of the edits: the unit gives them back.
     SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QStringLiteral("Va17001"));
     QVERIFY(fresh);
+    QSignalSpy freshAvailable(fresh.get(), &CvnProduct::availableStatusChanged);
     fresh->readProduct();
     QCOMPARE(m_unit->status(), Va17001ReadDone);
+    QTRY_VERIFY_WITH_TIMEOUT(!freshAvailable.isEmpty() && freshAvailable.last().at(0).toBool(), 60000);
     QCOMPARE(va17001Value(fresh.get(), pinRow).toInt(), pin);
     QCOMPARE(va17001Value(fresh.get(), wiperTriggerRow).toInt(), wiperTrigger);
     QCOMPARE((QStringList{fresh->model->data(fresh->model->index(levelRow, 0)).toString(),
@@ -214,8 +220,11 @@ void tst_Va17001Sim::triggerChange_writesOnePageAndVerifies()
     ProductSim &sim = m_unit->sim();
     QVERIFY(m_unit->programDefaults(product.get()));
     sim.setDelivery(ProductSim::Pieces);
+    // The controls come back once the message headers, read after the read, are in.
+    QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
     product->readProduct();
     QCOMPARE(m_unit->status(), Va17001ReadDone);
+    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), 60000);
 
     const int row = Va17001Model::FirstTriggerRow + 1;
     const int before = va17001Value(product.get(), row).toInt();

@@ -16,7 +16,10 @@
 
 Va17001::Va17001() = default;
 
-Va17001::~Va17001() = default;
+Va17001::~Va17001()
+{
+    flashShutdown();
+}
 
 CvnProduct *Va17001::create()
 {
@@ -85,6 +88,21 @@ ConnectorMapPanel *Va17001::connectorMapPanel() const
     return qobject_cast<Va17001ConnectorMapPanel *>(panels.value(ConnectorMapPanelId));
 }
 
+void Va17001::setConnected(const bool &on)
+{
+    CvnProduct::setConnected(on);
+    if (on)
+        flashInit();
+}
+
+bool Va17001::afterRead()
+{
+    if (!CvnProduct::afterRead())
+        return false;
+    readMessageHeadersTriggered();
+    return true;
+}
+
 void Va17001::createMessageActions()
 {
     const QString code = model ? model->productModel() : QString();
@@ -110,6 +128,11 @@ void Va17001::createMessageActions()
     readMessageHeadersAction = messageAction(
         tr("Read %1 Message Headers...").arg(code),
         tr("Reads previously programmed message header data from the connected %1.").arg(code));
+
+    connect(writeMessagesAction, &QAction::triggered, this, &Va17001::writeMessagesTriggered);
+    connect(readMessagesAction, &QAction::triggered, this, &Va17001::readMessagesTriggered);
+    connect(eraseMessagesAction, &QAction::triggered, this, &Va17001::eraseMessagesTriggered);
+    connect(readMessageHeadersAction, &QAction::triggered, this, &Va17001::readMessageHeadersTriggered);
 
     actions << separator() << writeMessagesAction << readMessagesAction << eraseMessagesAction;
     // Reading the headers alone is a service tool.
@@ -143,8 +166,18 @@ QVariant Va17001::runCommand(const QStringList &words)
     LOG_DEBUG() << "Va17001::runCommand" << words;
     const QString command = words.value(0).toLower();
     if (command == QLatin1String("writemessages") && words.size() > 1) {
-        flashMessages = messagesToWrite(words.at(1));
-        LOG_DEBUG() << "Va17001::runCommand writeMessages:" << flashMessages;
+        // A run under way keeps its own list.
+        if (m_flashRun) {
+            LOG_WARNING() << "A message run is under way: no messages written";
+        } else {
+            flashMessages = messagesToWrite(words.at(1));
+            LOG_DEBUG() << "Va17001::runCommand writeMessages:" << flashMessages;
+            writeMessages(flashMessages, true);
+        }
+    } else if (command == QLatin1String("comclose")) {
+        comClose();
+    } else if (command == QLatin1String("comopen")) {
+        comOpen();
     }
     return QVariant();
 }

@@ -8,7 +8,12 @@
 #include <QStringList>
 #include <QVariant>
 
+class CvnWav;
 class QAction;
+class QThread;
+class Va17001FlashProgrammer;
+class Va17001Model;
+class Va17MessageHeader;
 
 // The VA17-001 aural message generator: its model, controls, bus interface and six panels, and
 // the menu actions and console command that work on the three recorded messages in its flashes.
@@ -41,6 +46,8 @@ public:
     void createPanel(const int &index) override;
     int panelCount() override;
     ConnectorMapPanel *connectorMapPanel() const override;
+    // Connected, the flash programmer is made ready (once).
+    void setConnected(const bool &on) override;
 
     // The messages (0 = message 1) of a comma-separated list that can be written: numbers of a
     // message whose file row holds a file name, in the order given; anything else is skipped.
@@ -57,7 +64,71 @@ public:
 
 public slots:
     QVariant runCommand(const QStringList &words) override;
+    // A successful read is followed by the read of the message headers.
+    bool afterRead() override;
 
 private:
     void createMessageActions();
+
+    // The message operations (va17001messages.cpp).
+public:
+    enum FlashCommands { EraseFlash = 1, ReadData = 2, ReadHeader = 3, WriteData = 4 };
+
+    // False (logged and shown) when a message's audio does not fit below the header, or nothing
+    // is to be done; the run has then not started.
+    bool executeFlashCommands();
+    void flashInit();
+    // Stops the worker thread and deletes the programmer.
+    void flashShutdown();
+    void flashClose();
+    // The product link hands the COM port over to the flash programmer and takes it back at
+    // 9600 baud, the product staying connected; false (logged and shown) when the reopen failed.
+    void comClose();
+    bool comOpen();
+    // Runs erase, write and header read for the messages (0 to messageCount() - 1); with wait it
+    // returns when the run has ended. False when nothing was started.
+    bool writeMessages(const QList<int> &messages, bool wait);
+
+    int messageCount() const;
+    Va17MessageHeader *messageHeader(int message) const;
+    CvnWav *messageWave(int message) const;
+    QString messageFileName(int message) const;
+
+    QList<FlashCommands> flashCommands;
+    int messageIndex = 0;
+    int commandIndex = 0;
+    QString finishedMessage;
+    Va17001FlashProgrammer *flashProgrammer = nullptr;
+    QThread *flashThread = nullptr;
+
+public slots:
+    void readMessageHeadersTriggered();
+    void readMessagesTriggered();
+    void eraseMessagesTriggered();
+    void writeMessagesTriggered();
+    void flashExec(int message, int command);
+    void flashLog(const QString &text);
+    void flashProgress(int page, int totalPages);
+    void onEraseFinished();
+    void onReadHeaderFinished();
+    void onReadDataFinished();
+    void onWriteDataFinished();
+    void onWriteHeaderFinished();
+    void onCommandFinished();
+
+signals:
+    void commandFinished();
+
+private:
+    Va17001Model *messageModel() const;
+    int flashReadPageSize() const;
+    int flashWritePageSize() const;
+    void showFlashStatus(const QString &text) const;
+    void startFlashThread();
+
+    // The link's port name, taken when it gave the port up.
+    QString m_linkPortName;
+    bool m_flashRun = false;
+    // Why the run failed when the programmer did not say.
+    QString m_flashFailure;
 };

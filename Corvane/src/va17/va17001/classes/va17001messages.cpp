@@ -1,0 +1,599 @@
+// The message operations of the VA17-001: erase, write and read of the three message flashes,
+// each command run by the flash programmer on its worker thread while the product link has
+// given up the COM port.
+#include "va17001.h"
+
+#include "cvncom.h"
+#include "cvnoptions.h"
+#include "cvnproductwidgets.h"
+#include "cvnwav.h"
+#include "logger.h"
+#include "serialport.h"
+#include "tserial.h"
+#include "va17001dataheader.h"
+#include "va17001flashprogrammer.h"
+#include "va17001model.h"
+#include "va17001selectmessagesdialog.h"
+#include "va17messageheader.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+#include <QtEndian>
+
+bool g_flashBusy = false;
+
+namespace {
+const char *const va17FlashLogFile = "va17flashio.txt";
+// Where each flash keeps the message header; the audio must end below it.
+constexpr int va17HeaderAddress = 0x7FC00;
+constexpr int va17DefaultReadPageSize = 8;
+const QByteArray va17Greeting = QByteArrayLiteral("OK");
+
+bool va17ShowMessages()
+{
+    return g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::ShowMessages);
+}
+
+QByteArray va17Padded(QByteArray bytes, int unit)
+{
+    const int remainder = bytes.size() % unit;
+    if (remainder != 0)
+        bytes.append(QByteArray(unit - remainder, char(0xFF)));
+    return bytes;
+}
+
+QString va17Seconds(double seconds)
+{
+    return QString::number(seconds, 'f', 2);
+}
+
+// The box text of a message that the flash holds, from its header.
+QString va17ProgrammedText(const Va17MessageHeader *header)
+{
+    return QStringLiteral("%1 [%2 secs]").arg(header->readFileName(), va17Seconds(header->wavDuration()));
+}
+} // namespace
+
+Va17001Model *Va17001::messageModel() const
+{
+    return qobject_cast<Va17001Model *>(model);
+}
+
+Va17MessageHeader *Va17001::messageHeader(int message) const
+{
+    auto *header = qobject_cast<Va17001DataHeader *>(productDataHeader(ProductDataHeader::CurrentHeader));
+    return header ? header->messageHeaders.value(message) : nullptr;
+}
+
+CvnWav *Va17001::messageWave(int message) const
+{
+    Va17001Model *messages = messageModel();
+    return messages ? messages->messageWaves.value(message) : nullptr;
+}
+
+QString Va17001::messageFileName(int message) const
+{
+    return model->data(model->index(Va17001Model::FirstAudioFileRow + message, CvnModel::CurrentValueColumn),
+                       Qt::EditRole)
+        .toString();
+}
+
+int Va17001::messageCount() const
+{
+    Va17001Model *messages = messageModel();
+    return messages ? messages->messageCount() : 0;
+}
+
+int Va17001::flashReadPageSize() const
+{
+    const int size = messageModel()->flashReadPageSize;
+    if (size < 1 || size > Va17001FlashProgrammer::LargestReadPageSize || va17HeaderAddress % size != 0) {
+        LOG_WARNING() << "Read page size" << size << "does not divide the header address; using"
+                      << va17DefaultReadPageSize;
+        return va17DefaultReadPageSize;
+    }
+    return size;
+}
+
+int Va17001::flashWritePageSize() const
+{
+    const int size = messageModel()->flashWritePageSize;
+    if (size != Va17001FlashProgrammer::WritePageSize) {
+        LOG_WARNING() << "Write page size" << size << "is not supported; using" << Va17001FlashProgrammer::WritePageSize;
+        return Va17001FlashProgrammer::WritePageSize;
+    }
+    return size;
+}
+
+void Va17001::comClose()
+{
+    SerialPort *port = g_cvnCom->serialPort();
+    if (port->isOpen())
+        m_linkPortName = port->portName();
+    // In direct mode the link takes no notice of its port closing: the product stays connected.
+    g_cvnCom->setComMode(CvnCom::DirectMode);
+    port->close();
+}
+
+bool Va17001::comOpen()
+{
+    SerialPort *port = g_cvnCom->serialPort();
+    if (!port->isOpen() && m_linkPortName.isEmpty()) {
+        LOG_WARNING() << "The product link's port was never given up: nothing to reopen";
+        return false;
+    }
+    g_cvnCom->setComMode(CvnCom::DirectMode);
+    if (!port->isOpen())
+        g_cvnCom->comOpen(m_linkPortName);
+    bool reopened = port->isOpen();
+    if (reopened) {
+        // The bridge greets after the reopen as after a reset; in protocol mode the greeting
+        // would restart the identification. Wait for it and for the line to fall quiet, or for a
+        // quiet line of the response time-out when no greeting comes.
+        QByteArray greeting;
+        QEventLoop wait;
+        QTimer quiet;
+        quiet.setSingleShot(true);
+        connect(&quiet, &QTimer::timeout, &wait, &QEventLoop::quit);
+        const QMetaObject::Connection receipt =
+            connect(g_cvnCom, &CvnCom::receivedData, &wait, [&](const QByteArray &bytes) {
+                greeting.append(bytes);
+                quiet.start(greeting.contains(va17Greeting) ? g_cvnCom->quietPeriod() : g_cvnCom->responseTimeout());
+            });
+        quiet.start(g_cvnCom->responseTimeout());
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        disconnect(receipt);
+        LOG_DEBUG() << "Dropped after the reopen:" << greeting.toHex(' ');
+        reopened = port->isOpen();
+    }
+    g_cvnCom->setComMode(CvnCom::ProtocolMode);
+    g_cvnCom->setTxDelay(g_cvnOptions ? g_cvnOptions->txDelay() : CvnCom::DefaultTxDelay);
+    if (!reopened) {
+        const QString text = tr("Unable to reopen %1 for the %2.").arg(m_linkPortName, model->productModel());
+        LOG_ERROR() << text;
+        if (statusBar)
+            statusBar->showMessage(text);
+        if (va17ShowMessages())
+            QMessageBox::warning(nullptr, tr("Error"), text, QMessageBox::Ok);
+    }
+    return reopened;
+}
+
+void Va17001::flashInit()
+{
+    if (flashProgrammer)
+        return;
+    flashProgrammer = new Va17001FlashProgrammer;
+    flashThread = new QThread(this);
+    flashProgrammer->moveToThread(flashThread);
+
+    const Va17001Model *messages = messageModel();
+    if (messages->flashLogData != 0) {
+        QFile file(QString::fromLatin1(va17FlashLogFile));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            QTextStream stream(&file);
+            stream << QLocale::c().toString(QDate::currentDate(), QStringLiteral("MMM dd, yyyy")) << "\n\n";
+        }
+    }
+    flashProgrammer->portName = g_cvnCom->serialPort()->portName();
+    flashProgrammer->traceEnabled = messages->flashLogData != 0 ? 1 : 0;
+    flashProgrammer->rxPollInterval = messages->flashReceiveCheckTime;
+    flashProgrammer->rxTimeout = messages->flashReceiveTimeout;
+
+    connect(flashProgrammer, &AbstractMemoryProgrammer::messageGenerated, this, &Va17001::flashLog);
+    connect(flashProgrammer, &AbstractMemoryProgrammer::pageNumberChanged, this, &Va17001::flashProgress);
+    connect(flashThread, &QThread::started, flashProgrammer, &AbstractMemoryProgrammer::start);
+    connect(flashProgrammer, &AbstractMemoryProgrammer::finished, flashThread, &QThread::quit, Qt::DirectConnection);
+}
+
+void Va17001::flashShutdown()
+{
+    if (flashThread) {
+        flashThread->quit();
+        flashThread->wait();
+    }
+    delete flashProgrammer;
+    flashProgrammer = nullptr;
+}
+
+void Va17001::flashLog(const QString &text)
+{
+    LOG_DEBUG() << qPrintable(text);
+    const Va17001Model *messages = messageModel();
+    if (!messages || messages->flashLogData == 0)
+        return;
+    QFile file(QString::fromLatin1(va17FlashLogFile));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream stream(&file);
+    stream << QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz> ")) << text << "\n";
+}
+
+void Va17001::flashProgress(int page, int totalPages)
+{
+    if (!progressBar)
+        return;
+    if (progressBar->maximum() != totalPages)
+        progressBar->setMaximum(totalPages);
+    progressBar->setValue(page);
+    if (progressBar->isHidden())
+        progressBar->show();
+}
+
+void Va17001::showFlashStatus(const QString &text) const
+{
+    if (statusBar)
+        statusBar->showMessage(text);
+}
+
+bool Va17001::executeFlashCommands()
+{
+    if (!connected || !flashProgrammer) {
+        LOG_WARNING() << "The" << model->productModel() << "is not connected: no message run";
+        return false;
+    }
+    if (m_flashRun) {
+        LOG_WARNING() << "A message run is under way: no other started";
+        return false;
+    }
+    if (flashMessages.isEmpty() || flashCommands.isEmpty())
+        return false;
+    if (flashCommands.contains(WriteData)) {
+        const int unit = flashWritePageSize();
+        for (int message : qAsConst(flashMessages)) {
+            const CvnWav *wave = messageWave(message);
+            const int padded = va17Padded(wave ? wave->audioData() : QByteArray(), unit).size();
+            if (padded > va17HeaderAddress) {
+                const QString text = tr("Message %1 is too long for the %2: %3 bytes of audio, the flash holds %4.")
+                                         .arg(message + 1)
+                                         .arg(model->productModel())
+                                         .arg(padded)
+                                         .arg(va17HeaderAddress);
+                LOG_ERROR() << text;
+                if (va17ShowMessages())
+                    QMessageBox::warning(nullptr, tr("Error"), text, QMessageBox::Ok);
+                return false;
+            }
+        }
+    }
+
+    m_flashRun = true;
+    emit availableStatusChanged(false);
+    if (widgets)
+        widgets->setEnable(false);
+    // The port may have been reopened under another name since the first connect.
+    if (g_cvnCom->serialPort()->isOpen())
+        flashProgrammer->portName = g_cvnCom->serialPort()->portName();
+    comClose();
+    m_flashFailure.clear();
+    messageIndex = 0;
+    commandIndex = 0;
+    connect(this, &Va17001::commandFinished, this, &Va17001::onCommandFinished, Qt::UniqueConnection);
+    flashExec(flashMessages.first(), flashCommands.first());
+    return true;
+}
+
+void Va17001::flashExec(int message, int command)
+{
+    disconnect(flashThread, &QThread::finished, nullptr, nullptr);
+    flashProgrammer->setDevice(message);
+    const Va17001Model *messages = messageModel();
+    switch (command) {
+    case EraseFlash:
+        showFlashStatus(tr("Erasing Message %1.").arg(message + 1));
+        flashProgrammer->writeTimeout = messages->flashWriteTimeout;
+        flashProgrammer->operation = AbstractMemoryProgrammer::EraseFlashOperation;
+        connect(flashThread, &QThread::finished, this, &Va17001::onEraseFinished);
+        break;
+    case ReadData: {
+        const Va17MessageHeader *header = messageHeader(message);
+        CvnWav *wave = messageWave(message);
+        const int pageSize = flashReadPageSize();
+        const Wav::wavheader_t wavHeader = header->readWavHeader();
+        const quint32 dataSize = qFromLittleEndian(wavHeader.subChunk2Size);
+        if (dataSize > quint32(va17HeaderAddress)) {
+            m_flashFailure = tr("The header of message %1 gives %2 bytes of audio, more than the flash holds.")
+                                 .arg(message + 1)
+                                 .arg(dataSize);
+            flashLog(m_flashFailure);
+            // The run ends as after a failed command, from the event loop like one.
+            QTimer::singleShot(0, this, &Va17001::commandFinished);
+            return;
+        }
+        model->setData(model->index(Va17001Model::FirstAudioFileRow + message, CvnModel::CurrentValueColumn),
+                       header->readFileName(), Qt::EditRole);
+        wave->setWavHeader(wavHeader);
+        const int pages = int(wave->dataSize() / uint(pageSize)) + (wave->dataSize() % uint(pageSize) ? 1 : 0);
+        showFlashStatus(tr("Reading Message %1 Audio.").arg(message + 1));
+        flashLog(tr("Reading Device %1 Audio.").arg(message));
+        flashProgrammer->baudRate = messages->flashReadBaudRate;
+        flashProgrammer->firstPage = 0;
+        flashProgrammer->lastPage = pages;
+        flashProgrammer->pageSize = pageSize;
+        flashProgrammer->operation = AbstractMemoryProgrammer::ReadFlashOperation;
+        connect(flashThread, &QThread::finished, this, &Va17001::onReadDataFinished);
+        break;
+    }
+    case ReadHeader: {
+        const int pageSize = flashReadPageSize();
+        const int first = va17HeaderAddress / pageSize;
+        const int size = Va17MessageHeader::HeaderSize;
+        showFlashStatus(tr("Reading Message %1 Header.").arg(message + 1));
+        flashLog(tr("Reading Device %1 Header.").arg(message));
+        flashProgrammer->baudRate = messages->flashReadBaudRate;
+        flashProgrammer->firstPage = first;
+        flashProgrammer->lastPage = first + size / pageSize + (size % pageSize ? 1 : 0);
+        flashProgrammer->pageSize = pageSize;
+        flashProgrammer->operation = AbstractMemoryProgrammer::ReadFlashOperation;
+        connect(flashThread, &QThread::finished, this, &Va17001::onReadHeaderFinished);
+        break;
+    }
+    case WriteData: {
+        const CvnWav *wave = messageWave(message);
+        showFlashStatus(tr("Writing Message %1 Audio.").arg(message + 1));
+        flashLog(tr("Writing Device %1 Audio.").arg(message));
+        flashProgrammer->baudRate = messages->flashWriteBaudRate;
+        flashProgrammer->firstPage = 0;
+        flashProgrammer->writeTimeout = messages->flashWriteTimeout;
+        flashProgrammer->data = va17Padded(CvnWav::swapSamples(wave->audioData()), flashWritePageSize());
+        flashProgrammer->operation = AbstractMemoryProgrammer::WriteFlashOperation;
+        connect(flashThread, &QThread::finished, this, &Va17001::onWriteDataFinished);
+        break;
+    }
+    default:
+        flashProgrammer->operation = AbstractMemoryProgrammer::NoOperation;
+        connect(flashThread, &QThread::finished, this, &Va17001::onEraseFinished);
+        break;
+    }
+    LOG_DEBUG() << "Starting Thread...";
+    startFlashThread();
+}
+
+// The thread's finished signal comes from the thread just before it ends; a start before the end
+// would be ignored.
+void Va17001::startFlashThread()
+{
+    flashThread->wait();
+    flashThread->start();
+}
+
+void Va17001::onEraseFinished()
+{
+    if (flashProgrammer->error == AbstractMemoryProgrammer::NoError)
+        flashLog(tr("Erasing Device %1 finished. Time=%2ms.\n").arg(flashProgrammer->device).arg(flashProgrammer->elapsedMs));
+    emit commandFinished();
+}
+
+void Va17001::onReadHeaderFinished()
+{
+    if (flashProgrammer->error == AbstractMemoryProgrammer::NoError) {
+        flashLog(tr("Reading Device %1 Header finished. Time=%2ms Rate=%3Bytes/sec")
+                     .arg(flashProgrammer->device)
+                     .arg(flashProgrammer->elapsedMs)
+                     .arg(flashProgrammer->operationByteRate()));
+        if (Va17MessageHeader *header = messageHeader(flashProgrammer->device))
+            header->setData(flashProgrammer->data);
+    }
+    emit commandFinished();
+}
+
+void Va17001::onReadDataFinished()
+{
+    if (flashProgrammer->error == AbstractMemoryProgrammer::NoError) {
+        flashLog(tr("Reading Device %1 Data finished. Time=%2ms Rate=%3Bytes/sec.")
+                     .arg(flashProgrammer->device)
+                     .arg(flashProgrammer->elapsedMs)
+                     .arg(flashProgrammer->operationByteRate()));
+        CvnWav *wave = messageWave(flashProgrammer->device);
+        wave->setAudioData(CvnWav::swapSamples(flashProgrammer->data.left(int(wave->dataSize()))));
+    }
+    emit commandFinished();
+}
+
+void Va17001::onWriteDataFinished()
+{
+    if (flashProgrammer->error != AbstractMemoryProgrammer::NoError) {
+        emit commandFinished();
+        return;
+    }
+    const int device = flashProgrammer->device;
+    flashLog(tr("Writing Device %1 Audio finished. Time=%3ms Rate=%4Bytes/sec.")
+                 .arg(device)
+                 .arg(flashProgrammer->elapsedMs)
+                 .arg(flashProgrammer->operationByteRate()));
+    const CvnWav *wave = messageWave(device);
+    const int unit = flashWritePageSize();
+    const QByteArray image = messageHeader(device)->data(wave->calculateCrc(), wave->wavHeader(), messageFileName(device));
+    flashProgrammer->firstPage = va17HeaderAddress / unit;
+    flashProgrammer->data = va17Padded(image, unit);
+    disconnect(flashThread, &QThread::finished, nullptr, nullptr);
+    connect(flashThread, &QThread::finished, this, &Va17001::onWriteHeaderFinished);
+    showFlashStatus(tr("Writing Message %1 Header.").arg(device + 1));
+    startFlashThread();
+}
+
+void Va17001::onWriteHeaderFinished()
+{
+    if (flashProgrammer->error == AbstractMemoryProgrammer::NoError)
+        flashLog(tr("Writing Device %1 Header finished. Time=%2ms Rate=%3Bytes/sec.")
+                     .arg(flashProgrammer->device)
+                     .arg(flashProgrammer->elapsedMs)
+                     .arg(flashProgrammer->operationByteRate()));
+    emit commandFinished();
+}
+
+void Va17001::onCommandFinished()
+{
+    LOG_DEBUG() << "Va17001::onCommandFinished()";
+    const bool failed = !m_flashFailure.isEmpty() || flashProgrammer->error != AbstractMemoryProgrammer::NoError;
+    if (!failed) {
+        ++commandIndex;
+        if (commandIndex < flashCommands.size() && messageIndex < flashMessages.size()) {
+            flashExec(flashMessages.at(messageIndex), flashCommands.at(commandIndex));
+            return;
+        }
+        commandIndex = 0;
+        ++messageIndex;
+        if (messageIndex < flashMessages.size() && !flashCommands.isEmpty()) {
+            flashExec(flashMessages.at(messageIndex), flashCommands.first());
+            return;
+        }
+    }
+
+    disconnect(this, &Va17001::commandFinished, nullptr, nullptr);
+    flashClose();
+    if (va17ShowMessages()) {
+        if (failed) {
+            const QString text = m_flashFailure.isEmpty() ? Va17001FlashProgrammer::errorMessage(flashProgrammer->error)
+                                                          : m_flashFailure;
+            QMessageBox::warning(nullptr, tr("Error"), text, QMessageBox::Ok);
+        } else if (!finishedMessage.isEmpty()) {
+            QMessageBox::information(nullptr, tr("Finished"), finishedMessage, QMessageBox::Ok);
+        }
+    }
+    if (progressBar)
+        progressBar->hide();
+    showFlashStatus(tr("Ready."));
+    if (widgets)
+        widgets->setEnable(true);
+    g_flashBusy = false;
+    m_flashRun = false;
+    emit availableStatusChanged(true);
+}
+
+void Va17001::flashClose()
+{
+    // The programmer is the GUI thread's again once its thread has ended.
+    flashThread->wait();
+    if (flashProgrammer->serial->isConnected())
+        flashProgrammer->close();
+    comOpen();
+}
+
+void Va17001::readMessageHeadersTriggered()
+{
+    flashMessages.clear();
+    for (int message = 0; message < messageCount(); ++message)
+        flashMessages << message;
+    flashCommands = {ReadHeader};
+    finishedMessage.clear();
+    executeFlashCommands();
+}
+
+void Va17001::eraseMessagesTriggered()
+{
+    const int count = messageCount();
+    Va17001SelectMessagesDialog dialog(count);
+    dialog.setWindowTitle(tr("Select Messages to Erase"));
+    for (int message = 0; message < count; ++message) {
+        const Va17MessageHeader *header = messageHeader(message);
+        dialog.checkBoxes().at(message)->setText(header && header->isValid() ? va17ProgrammedText(header)
+                                                                              : tr("Message Not Programmed"));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    flashMessages.clear();
+    for (int message = 0; message < count; ++message) {
+        if (dialog.checkBoxes().at(message)->isChecked())
+            flashMessages << message;
+    }
+    flashCommands = {EraseFlash, ReadHeader};
+    finishedMessage = tr("Finished erasing messages in the %1.").arg(model->productModel());
+    executeFlashCommands();
+}
+
+void Va17001::readMessagesTriggered()
+{
+    const int count = messageCount();
+    Va17001SelectMessagesDialog dialog(count);
+    dialog.setWindowTitle(tr("Select Messages to Read"));
+    dialog.noteLabel()->setText(tr("Note: reading messages is a lengthy process, expect approximately 1 minute to "
+                                   "read each 2 seconds of message."));
+    for (int message = 0; message < count; ++message) {
+        const Va17MessageHeader *header = messageHeader(message);
+        const bool valid = header && header->isValid();
+        dialog.checkBoxes().at(message)->setText(valid ? va17ProgrammedText(header)
+                                                       : tr("<i>Message Not Programmed</i>"));
+        dialog.setMessageValid(message, valid);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    flashMessages.clear();
+    for (int message = 0; message < count; ++message) {
+        const Va17MessageHeader *header = messageHeader(message);
+        if (header && header->isValid() && dialog.checkBoxes().at(message)->isChecked())
+            flashMessages << message;
+    }
+    flashCommands = {ReadData};
+    finishedMessage = tr("Finished reading messages from the %1.").arg(model->productModel());
+    executeFlashCommands();
+}
+
+void Va17001::writeMessagesTriggered()
+{
+    const int count = messageCount();
+    Va17001SelectMessagesDialog dialog(count);
+    dialog.setWindowTitle(tr("Select Messages to Write"));
+    bool anyFile = false;
+    for (int message = 0; message < count; ++message) {
+        const QString fileName = messageFileName(message);
+        QCheckBox *box = dialog.checkBoxes().at(message);
+        if (fileName.isEmpty()) {
+            box->setText(tr("Audio file not selected."));
+            dialog.setMessageValid(message, false);
+            continue;
+        }
+        anyFile = true;
+        const Va17MessageHeader *header = messageHeader(message);
+        const CvnWav *wave = messageWave(message);
+        const QString assigned = QStringLiteral("%1 [%2 secs]").arg(fileName, va17Seconds(wave->duration()));
+        box->setText(header && header->isValid()
+                         ? QStringLiteral("%1 --> %2").arg(assigned, va17ProgrammedText(header))
+                         : assigned);
+    }
+    if (!anyFile)
+        dialog.noteLabel()->setText(tr("<b><center>Nothing to do, no Audio Files have been selected on the Messages "
+                                       "panel!</center></b>"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QList<int> messages;
+    for (int message = 0; message < count; ++message) {
+        if (!messageFileName(message).isEmpty() && dialog.checkBoxes().at(message)->isChecked())
+            messages << message;
+    }
+    writeMessages(messages, false);
+}
+
+bool Va17001::writeMessages(const QList<int> &messages, bool wait)
+{
+    if (messages.isEmpty() || m_flashRun) {
+        if (m_flashRun)
+            LOG_WARNING() << "A message run is under way: no messages written";
+        return false;
+    }
+    flashMessages = messages;
+    flashCommands = {EraseFlash, WriteData, ReadHeader};
+    finishedMessage = tr("Finished writing messages to the %1.").arg(model->productModel());
+    g_flashBusy = true;
+    if (!executeFlashCommands()) {
+        g_flashBusy = false;
+        return false;
+    }
+    if (wait) {
+        while (g_flashBusy)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}

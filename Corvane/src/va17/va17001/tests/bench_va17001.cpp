@@ -1,0 +1,152 @@
+// Times the write and the read of a 2-second VA17-001 message through the product's own classes,
+// the flash programmer on its worker thread and the simulated flashes with the real part's busy
+// times, at the installed flash speeds and with paced delivery, and sets each beside the floor
+// the line and the flash allow. Not a test: run it by hand (see README.md).
+//
+//   bench_va17001 [transmit delay in ms]
+//
+// Reads the level tables from the program folder the build assembles (CORVANE_STAGE_DIR, the
+// build's own when unset).
+
+#include "cvncom.h"
+#include "cvnoptions.h"
+#include "cvnwav.h"
+#include "productbench.h"
+#include "productsim.h"
+#include "programfolder.h"
+#include "stagedfiles.h"
+#include "va17001.h"
+#include "va17001flashprogrammer.h"
+#include "va17001model.h"
+#include "va17testwav.h"
+#include "vclassfactory.h"
+#include "vcore.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QStatusBar>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+namespace {
+
+constexpr int BenchPort = 3;
+// 2 seconds of 16-bit mono at 22050 samples a second.
+constexpr int MessageBytes = 88200;
+// The real flash's busy times, as the simulator keeps them by default.
+constexpr double PageProgramMs = 0.8;
+constexpr double ChipEraseMs = 4500.0;
+
+int benchFail(const char *text)
+{
+    std::fprintf(stderr, "%s\n", text);
+    return 1;
+}
+
+// Runs one flash run to its end and prints its time beside the floor: every byte both ways at
+// the flash speed, one after the other, and the flash's own busy time.
+bool timeRun(const char *name, Va17001 &product, ProductSim &sim, QStatusBar &status, int baud, double busyMs,
+             const std::function<void()> &start)
+{
+    const ProductSim::Counters before = sim.counters();
+    bool ended = false;
+    const QMetaObject::Connection end =
+        QObject::connect(&product, &CvnProduct::availableStatusChanged, [&](bool available) { ended = available; });
+    QElapsedTimer clock;
+    clock.start();
+    start();
+    while (!ended && clock.elapsed() < 10 * 60 * 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    const double measuredMs = clock.nsecsElapsed() / 1.0e6;
+    QObject::disconnect(end);
+    const ProductSim::Counters after = sim.counters();
+    const qint64 wireBytes = (after.bytesReceived - before.bytesReceived) + (after.bytesSent - before.bytesSent);
+    const double floorMs = double(wireBytes) * 10.0 * 1000.0 / double(baud) + busyMs;
+    const bool ok = ended && status.currentMessage() == QLatin1String("Ready.") && product.flashProgrammer->error == 0;
+    std::printf("%-14s %s: %s\n", name, ok ? "success" : "FAILED",
+                qPrintable(product.flashProgrammer->error == 0
+                               ? status.currentMessage()
+                               : Va17001FlashProgrammer::errorMessage(product.flashProgrammer->error)));
+    std::printf("  measured     %.1f ms\n", measuredMs);
+    std::printf("  floor        %.1f ms: %lld bytes both ways at %d baud and %.1f ms of flash busy time;\n"
+                "               not the bridge's, the adapter's or the host's reaction times\n",
+                floorMs, wireBytes, baud, busyMs);
+    std::printf("  ratio        %.3f (measured / floor)\n", measuredMs / floorMs);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("CORVANE_STAGE_DIR"))
+        qputenv("CORVANE_STAGE_DIR", BENCH_STAGE_DIR);
+    std::optional<CorvaneTest::ProgramFolder> folder;
+    QApplication app(argc, argv);
+    const int txDelay = ProductBench::txDelayArgument(app.arguments());
+    if (txDelay < 0)
+        return 2;
+
+    folder.emplace();
+    if (!StagedFiles::installLevelTables() || !StagedFiles::install(QStringLiteral("products/va17001/va17001.dat")))
+        return benchFail("The level tables are not in CORVANE_STAGE_DIR (build the corvane_stage_data target).");
+    // A message box would wait for an answer nobody gives: the status bar tells the outcome.
+    g_cvnOptions = new CvnOptions(QStringList(), &app);
+    g_cvnOptions->setShowMessages(false);
+
+    ProductSim sim;
+    CvnCom com;
+    g_cvnCom = &com;
+    if (!ProductBench::openPaced(sim, com, QStringLiteral(BENCH_VA17001_IMAGE), folder->path(), BenchPort, txDelay))
+        return 1;
+
+    VClassFactory::registerClass<Va17001>();
+    auto *product = qobject_cast<Va17001 *>(CvnProduct::createProduct("Va17001"));
+    if (!product)
+        return benchFail("The class factory made no Va17001.");
+    QStatusBar status;
+    QProgressBar progress;
+    product->statusBar = &status;
+    product->progressBar = &progress;
+    product->setConnected(true);
+    progress.show();
+    progress.repaint();
+    progress.hide();
+
+    auto *model = qobject_cast<Va17001Model *>(product->model);
+    QByteArray audio(MessageBytes, '\0');
+    for (int i = 0; i < audio.size(); ++i)
+        audio[i] = char(i * 7 + (i >> 9));
+    model->messageWaves.at(0)->setRawData(va17WavImage(audio));
+    model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
+                   QStringLiteral("bench.wav"), Qt::EditRole);
+
+    const int writePages = (MessageBytes + Va17001FlashProgrammer::WritePageSize - 1) / Va17001FlashProgrammer::WritePageSize;
+    // Erase, audio pages and the two pages of the header.
+    const double writeBusyMs = ChipEraseMs + double(writePages + 2) * PageProgramMs;
+    bool ok = timeRun("write message", *product, sim, status, model->flashWriteBaudRate, writeBusyMs,
+                      [&] { product->writeMessages({0}, false); });
+
+    model->messageWaves.at(0)->clear();
+    ok = timeRun("read message", *product, sim, status, model->flashReadBaudRate, 0.0, [&] {
+        product->flashMessages = {0};
+        product->flashCommands = {Va17001::ReadData};
+        product->finishedMessage.clear();
+        product->executeFlashCommands();
+    }) && ok;
+    if (model->messageWaves.at(0)->audioData() != audio) {
+        std::printf("read message   FAILED: the audio read differs from the audio written\n");
+        ok = false;
+    }
+
+    product->setConnected(false);
+    CvnProduct::destroyProduct(product);
+    g_cvnCom = nullptr;
+    com.comClose();
+    return ok ? 0 : 1;
+}
