@@ -219,15 +219,20 @@ void tst_BoardSim::write_reachesItsChipAndTheJournal()
     QVERIFY(run(writes));
     qDeleteAll(writes);
 
-    QStringList written;
-    for (const ProductSim::I2cWrite &write : m_sim->i2cWrites()) {
-        written << QStringLiteral("%1.%2 %3 %4")
-                       .arg(write.bus)
-                       .arg(write.address, 2, 16, QLatin1Char('0'))
-                       .arg(write.reg, 2, 16, QLatin1Char('0'))
-                       .arg(QString::fromLatin1(write.bytes.toHex(' ')));
-    }
-    QCOMPARE(written, journal);
+    // A write without a reply ends the list once it has left the link: the unit takes it in soon
+    // after.
+    const auto written = [this] {
+        QStringList lines;
+        for (const ProductSim::I2cWrite &write : m_sim->i2cWrites()) {
+            lines << QStringLiteral("%1.%2 %3 %4")
+                         .arg(write.bus)
+                         .arg(write.address, 2, 16, QLatin1Char('0'))
+                         .arg(write.reg, 2, 16, QLatin1Char('0'))
+                         .arg(QString::fromLatin1(write.bytes.toHex(' ')));
+        }
+        return lines;
+    };
+    QTRY_COMPARE(written(), journal);
     QCOMPARE(m_sim->readMemory(bus, quint8(address), offset, 1), value);
     QCOMPARE(m_sim->readMemory(otherBus, quint8(address), 0, 4), otherBefore);
 }
