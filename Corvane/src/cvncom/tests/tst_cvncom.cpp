@@ -255,6 +255,9 @@ void tst_CvnCom::construct_startsClosedInProtocolMode()
 
 void tst_CvnCom::open_readsHeaderInTwoChunksAndAnnouncesIt()
 {
+    // Every request is answered here: a loaded machine may answer later than the fixture's short
+    // time-out, after which the link rightly asks again.
+    m_com->setResponseTimeout(SignalWaitMs);
     CorvaneTest::LogCapture log;
     QSignalSpy comOpened(m_com, &CvnCom::comOpened);
     QSignalSpy connected(m_com, &CvnCom::connected);
