@@ -11,10 +11,10 @@ cd "$build"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-# Most tests spend their time waiting on the simulated product's line, not computing: twice as
-# many at once as there are processors keeps the processors busy. Under the sanitizers they
-# compute: one per processor.
-jobs=$((2 * $(nproc)))
+# Most tests spend their time waiting on the simulated product's line, not computing: four at once
+# a processor keep the processors busy (measured on two: twice as many leave them nearly half
+# idle). Under the sanitizers they compute: one per processor.
+jobs=$((4 * $(nproc)))
 grep -q '^CORVANE_SANITIZE:BOOL=ON$' CMakeCache.txt && jobs=$(nproc)
 ctest --output-on-failure -j "$jobs" 2>&1 | tee "$log" || status=$?
 echo "Ten slowest tests:"
