@@ -28,6 +28,10 @@ constexpr quint8 LinkPotentiometer = 0x50;
 constexpr int ConnectIntervalMs = 100;
 constexpr int ResponseTimeoutMs = 1000;
 constexpr int SignalWaitMs = 5000;
+// The fixture's short connect interval restarts a header read at any pause of the paced simulator
+// longer than it, and a loaded machine pauses a process that long again and again: a read with
+// restarts gets the time it may take there (found at a load of over forty).
+constexpr int RestartedReadWaitMs = 30000;
 // How long a test waits to be sure that nothing more comes.
 constexpr int QuietMs = 300;
 // A transmit delay that never ends within a test.
@@ -828,7 +832,7 @@ void tst_CvnCom::restartedHeaderRead_neverMisframed()
     m_sim->injectFault(ProductSim::Fault(fault), afterReplies, atByte, ms);
     HeaderSpy opened(m_com);
     m_com->comOpen(LinkPort);
-    QVERIFY(opened.wait(SignalWaitMs));
+    QVERIFY(opened.wait(RestartedReadWaitMs));
     QVERIFY(!opened.wait(QuietMs + ms));
     QCOMPARE(m_sim->counters().injected[fault], 1);
     // Whatever was announced is the product's header, never a mix of two reads.
