@@ -104,7 +104,6 @@ QString titleBlockMissing(const ConnectorMapWidget *sheet)
     return QString();
 }
 
-
 // Stand-ins for pdftk beside the program, found before the one on the path. The first writes no
 // PDF and leaves none from before, so nothing is drawn: the field lists cost no outside program.
 const QByteArray va39001NoFillScript = "rm -f \"$5\"";
@@ -114,8 +113,8 @@ const QByteArray va39001EmptyFillScript = ": > \"$5\"";
 const QByteArray va39001PictureScript =
     "for a; do case \"$a\" in -sOutputFile=*) cp \"$0.png\" \"${a#-sOutputFile=}\";; esac; done";
 
-// The serial numbers the sheets are filled with by the outside programs: two carry one, in
-// brackets, the others the stand-in of none.
+// The serial numbers the outside programs fill the sheets with: a connector map and an
+// interconnect sheet carry one, in brackets; the others have none.
 const QStringList va39001DrawnSerials = {QString(), QStringLiteral("123456"), QString(), QString(),
                                          QString(), QStringLiteral("A7"),     QString(), QString()};
 
@@ -129,7 +128,7 @@ struct Va39001DrawnSheet
     bool drawn = false;
     QSize imageSize;
     QSize pageSize; // the page at the view's resolution, in pixels
-    QString titleBlockMissing;
+    QString missingTitleBlock;
     QString text;
 };
 
@@ -196,7 +195,7 @@ void tst_Va39001ConnectorMaps::initTestCase()
         drawn.imageSize = sheet->image.size();
         drawn.pageSize = QSize(qRound(sheet->pageWidth * sheet->resolution), qRound(sheet->pageHeight * sheet->resolution));
         if (drawn.drawn && drawn.pdfExists) {
-            drawn.titleBlockMissing = titleBlockMissing(sheet);
+            drawn.missingTitleBlock = titleBlockMissing(sheet);
             drawn.text = pdfText(sheet->pdfName());
         }
         m_drawn << drawn;
@@ -293,7 +292,7 @@ void tst_Va39001ConnectorMaps::sheets_filledAndDrawnOnce()
     QVERIFY2(drawn.errorString.isEmpty(), qPrintable(drawn.errorString));
     QVERIFY(drawn.drawn);
     QCOMPARE(drawn.imageSize, drawn.pageSize);
-    QVERIFY2(drawn.titleBlockMissing.isEmpty(), qPrintable(drawn.titleBlockMissing));
+    QVERIFY2(drawn.missingTitleBlock.isEmpty(), qPrintable(drawn.missingTitleBlock));
     QCOMPARE(drawn.docNo, docNo);
     QVERIFY2(drawn.text.contains(docNo), qPrintable(drawn.text));
 }
