@@ -73,7 +73,9 @@ void tst_Va39001ConnectorForms::forms_carryTheirFields()
     QFETCH(QStringList, fields);
     const QString form = installedForm(name);
     QVERIFY2(QFileInfo::exists(form), qPrintable(form));
-    const QStringList found = pdfFormFields(form).keys();
+    // Read from the file; pdftk reads the J1 form's fields back in interconnect_filledWithModelTexts.
+    const QStringList found = formTextFieldNames(form);
+    QCOMPARE(found.size(), fields.size());
     QCOMPARE(QSet<QString>(found.cbegin(), found.cend()), QSet<QString>(fields.cbegin(), fields.cend()));
 }
 
@@ -111,6 +113,7 @@ void tst_Va39001ConnectorForms::interconnect_filledWithModelTexts()
                                QStringLiteral("Error Generating Pdf")),
              qPrintable(VPdf::errorString()));
     const QMap<QString, QString> fields = pdfFormFields(filled);
+    QCOMPARE(fields.size(), values.size() / 2);
     for (int pair = 0; pair < values.size(); pair += 2)
         QCOMPARE(fields.value(values.at(pair)), values.at(pair + 1));
     QCOMPARE(fields.value(QStringLiteral("14")), QStringLiteral("RX COMP OUT HI"));

@@ -2,6 +2,9 @@
 #include "cvnmodel.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
+#include "pdfformfields.h"
+#include "programfolder.h"
+#include "recordingtool.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -12,7 +15,9 @@
 #include "vprocess.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QPointer>
@@ -30,34 +35,6 @@ const QStringList SheetForms = {
     QStringLiteral("p3connector"),    QStringLiteral("notesinterconnect"),
     QStringLiteral("j1interconnect"), QStringLiteral("j2interconnect"),
     QStringLiteral("j3interconnect"), QStringLiteral("optionsinterconnect")};
-
-QString pdfTextMaps(const QString &pdfFile)
-{
-    VProcess process;
-    if (!process.exec(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                      {QStringLiteral("-layout"), pdfFile, QStringLiteral("-")}))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The field names of a sheet's list, in order.
-QStringList fieldNames(const QStringList &replacements)
-{
-    QStringList names;
-    for (int i = 0; i < replacements.size(); i += 2)
-        names << replacements.at(i);
-    return names;
-}
-
-// The value of a field of a sheet's list (names sit at even positions).
-QString fieldValue(const QStringList &replacements, const QString &name)
-{
-    for (int i = 0; i + 1 < replacements.size(); i += 2) {
-        if (replacements.at(i) == name)
-            return replacements.at(i + 1);
-    }
-    return QString();
-}
 
 QStringList numberedMaps(const QString &pattern, int count)
 {
@@ -127,18 +104,51 @@ QString titleBlockMissing(const ConnectorMapWidget *sheet)
     return QString();
 }
 
+// Stand-ins for pdftk beside the program, found before the one on the path. The first writes no
+// PDF and leaves none from before, so nothing is drawn: the field lists cost no outside program.
+const QByteArray va39001NoFillScript = "rm -f \"$5\"";
+// The second leaves an empty PDF, which the stand-in Ghostscript "draws" as a small picture: a
+// sheet on show gets a picture without the dear fill and drawing.
+const QByteArray va39001EmptyFillScript = ": > \"$5\"";
+const QByteArray va39001PictureScript =
+    "for a; do case \"$a\" in -sOutputFile=*) cp \"$0.png\" \"${a#-sOutputFile=}\";; esac; done";
+
+// The serial numbers the outside programs fill the sheets with: a connector map and an
+// interconnect sheet carry one, in brackets; the others have none.
+const QStringList va39001DrawnSerials = {QString(), QStringLiteral("123456"), QString(), QString(),
+                                         QString(), QStringLiteral("A7"),     QString(), QString()};
+
+// What the outside programs made of a sheet: kept, so that each sheet is filled and drawn once.
+struct Va39001DrawnSheet
+{
+    QString pdfName;
+    bool pdfExists = false;
+    QString docNo;
+    QString errorString;
+    bool drawn = false;
+    QSize imageSize;
+    QSize pageSize; // the page at the view's resolution, in pixels
+    QString missingTitleBlock;
+    QString text;
+};
+
 } // namespace
 
+// Each sheet is filled by pdftk and drawn by Ghostscript once, in initTestCase; the other renders
+// go through stand-ins, which give the field lists, the file names and the panel's choices.
 class tst_Va39001ConnectorMaps : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
     void panel_listsSheetsWithFormsAndRevisions();
+    void sheets_filledAndDrawnOnce_data();
+    void sheets_filledAndDrawnOnce();
     void docNames_withAndWithoutSerial_data();
     void docNames_withAndWithoutSerial();
     void renderAll_fillsEverySheetFromTheModel();
@@ -146,14 +156,18 @@ private slots:
     void show_drawsEachSheetWhenChosen();
 
 private:
+    std::unique_ptr<CorvaneTest::ProgramFolder> m_folder;
     std::unique_ptr<Va39001Model> m_model;
     std::unique_ptr<Va39001Widgets> m_widgets;
     std::unique_ptr<Va39001ConnectorMapPanel> m_panel;
     QList<QPointer<CvnWidget>> m_controls;
+    QList<Va39001DrawnSheet> m_drawn;
 };
 
 void tst_Va39001ConnectorMaps::initTestCase()
 {
+    // A program folder of our own: its "bin" takes the stand-ins.
+    m_folder = std::make_unique<CorvaneTest::ProgramFolder>();
     QVERIFY(StagedFiles::installLevelTables());
     for (const QString &form : SheetForms)
         QVERIFY(StagedFiles::install(QStringLiteral("products/va39001/%1.cvnt").arg(form)));
@@ -162,6 +176,40 @@ void tst_Va39001ConnectorMaps::initTestCase()
     QVERIFY(QDir(VCore::programFolder()).mkpath(QStringLiteral("tmp")));
     // The sheet views convert their pictures in the working directory: keep that ours.
     QVERIFY(QDir::setCurrent(VCore::programFolder()));
+
+    // Every sheet filled and drawn by the outside programs, once. P2 pin 13 follows J2 pin 13's
+    // setting (PAX 2 ICS PTT).
+    init();
+    QVERIFY(m_model->setData(m_model->index(Va39001Model::J2Pin13Row, 0), 2, Qt::EditRole));
+    CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
+    for (int i = 0; i < m_panel->connectorMaps.size(); ++i) {
+        ConnectorMapWidget *sheet = m_panel->connectorMaps.at(i);
+        sheet->serialNumber = va39001DrawnSerials.at(i);
+        QVERIFY(!sheet->render());
+        Va39001DrawnSheet drawn;
+        drawn.pdfName = sheet->pdfName();
+        drawn.pdfExists = QFileInfo::exists(sheet->pdfName());
+        drawn.docNo = sheetFieldValue(sheet->replacements, QStringLiteral("DOCNO"));
+        drawn.errorString = sheet->errorString;
+        drawn.drawn = !sheet->image.isNull();
+        drawn.imageSize = sheet->image.size();
+        drawn.pageSize = QSize(qRound(sheet->pageWidth * sheet->resolution), qRound(sheet->pageHeight * sheet->resolution));
+        if (drawn.drawn && drawn.pdfExists) {
+            drawn.missingTitleBlock = titleBlockMissing(sheet);
+            drawn.text = pdfText(sheet->pdfName());
+        }
+        m_drawn << drawn;
+    }
+    QVERIFY2(!failure.answered(), qPrintable(failure.informativeText() + failure.text()));
+    cleanup();
+    // The stand-ins' renders find no PDF of these to draw.
+    QVERIFY(QDir(VCore::programPath(QStringLiteral("pdfs"))).removeRecursively());
+    const CorvaneTest::RecordingTool standIn(*m_folder, QStringLiteral("pdftk"), va39001NoFillScript);
+}
+
+void tst_Va39001ConnectorMaps::cleanupTestCase()
+{
+    m_folder.reset();
 }
 
 void tst_Va39001ConnectorMaps::init()
@@ -213,6 +261,42 @@ void tst_Va39001ConnectorMaps::panel_listsSheetsWithFormsAndRevisions()
     QVERIFY(qobject_cast<Va39001OptionsConnectorMap *>(m_panel->connectorMaps.at(7)));
 }
 
+void tst_Va39001ConnectorMaps::sheets_filledAndDrawnOnce_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("docNo");
+    const QString connector = QStringLiteral("VA39-001 CONNECTOR MAP REV B.");
+    QTest::newRow("P1") << 0 << connector;
+    QTest::newRow("P2 serial") << 1 << QStringLiteral("VA39-001 CONNECTOR MAP (S/N:123456) REV B.");
+    QTest::newRow("P3") << 2 << connector;
+    QTest::newRow("notes") << 3 << QStringLiteral("VA39-001 INTERCONNECT REV B.");
+    const QString interconnect = QStringLiteral("VA39-001 INTERCONNECT REV C.");
+    QTest::newRow("J1") << 4 << interconnect;
+    QTest::newRow("J2 serial") << 5 << QStringLiteral("VA39-001 INTERCONNECT (S/N:A7) REV C.");
+    QTest::newRow("J3") << 6 << interconnect;
+    QTest::newRow("options") << 7 << interconnect;
+}
+
+// Each form fills and draws: a flattened PDF named after the serial number, carrying its document
+// number, brackets included; its picture is the page at the view's resolution, title block inside.
+void tst_Va39001ConnectorMaps::sheets_filledAndDrawnOnce()
+{
+    QFETCH(int, sheet);
+    QFETCH(QString, docNo);
+    QCOMPARE(m_drawn.size(), SheetForms.size());
+    const Va39001DrawnSheet &drawn = m_drawn.at(sheet);
+    const QString serial = va39001DrawnSerials.at(sheet);
+    QCOMPARE(QFileInfo(drawn.pdfName).fileName(),
+             QStringLiteral("%1(%2).pdf").arg(SheetForms.at(sheet), serial.isEmpty() ? QStringLiteral("XXXXXX") : serial));
+    QVERIFY2(drawn.pdfExists, qPrintable(drawn.pdfName));
+    QVERIFY2(drawn.errorString.isEmpty(), qPrintable(drawn.errorString));
+    QVERIFY(drawn.drawn);
+    QCOMPARE(drawn.imageSize, drawn.pageSize);
+    QVERIFY2(drawn.missingTitleBlock.isEmpty(), qPrintable(drawn.missingTitleBlock));
+    QCOMPARE(drawn.docNo, docNo);
+    QVERIFY2(drawn.text.contains(docNo), qPrintable(drawn.text));
+}
+
 void tst_Va39001ConnectorMaps::docNames_withAndWithoutSerial_data()
 {
     QTest::addColumn<int>("sheet");
@@ -227,6 +311,7 @@ void tst_Va39001ConnectorMaps::docNames_withAndWithoutSerial_data()
                                << QStringLiteral("VA39-001 INTERCONNECT (S/N:A7) REV C.");
 }
 
+// Through the stand-in; the filled PDFs carry their document numbers in sheets_filledAndDrawnOnce.
 void tst_Va39001ConnectorMaps::docNames_withAndWithoutSerial()
 {
     QFETCH(int, sheet);
@@ -238,11 +323,10 @@ void tst_Va39001ConnectorMaps::docNames_withAndWithoutSerial()
     CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
     QVERIFY(!map->render());
     QVERIFY2(!failure.answered(), qPrintable(failure.informativeText() + failure.text()));
-    QCOMPARE(fieldValue(map->replacements, QStringLiteral("DOCNO")), docNo);
+    QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("DOCNO")), docNo);
     QCOMPARE(QFileInfo(map->pdfName()).fileName(),
              QStringLiteral("%1(%2).pdf")
                  .arg(SheetForms.at(sheet), serial.isEmpty() ? QStringLiteral("XXXXXX") : serial));
-    QVERIFY(pdfTextMaps(map->pdfName()).contains(docNo));
 }
 
 void tst_Va39001ConnectorMaps::renderAll_fillsEverySheetFromTheModel()
@@ -257,7 +341,8 @@ void tst_Va39001ConnectorMaps::renderAll_fillsEverySheetFromTheModel()
     QVERIFY2(!failure.answered(), qPrintable(failure.text()));
     QVERIFY(!m_panel->dirty);
 
-    // Every sheet: its fields in order, a filled PDF and its picture on show.
+    // Every sheet: its fields in order and its PDF's name; each one's filled PDF and picture are
+    // checked in sheets_filledAndDrawnOnce.
     const QStringList docNo{QStringLiteral("DOCNO")};
     const QStringList productDoc{QStringLiteral("PRODUCT"), QStringLiteral("DOCNO")};
     const QList<QStringList> fields = {
@@ -271,38 +356,30 @@ void tst_Va39001ConnectorMaps::renderAll_fillsEverySheetFromTheModel()
         docNo};
     for (int i = 0; i < m_panel->connectorMaps.size(); ++i) {
         ConnectorMapWidget *sheet = m_panel->connectorMaps.at(i);
-        QCOMPARE(fieldNames(sheet->replacements), fields.at(i));
-        QVERIFY2(QFileInfo::exists(sheet->pdfName()), qPrintable(sheet->pdfName()));
+        QCOMPARE(sheetFieldNames(sheet->replacements), fields.at(i));
         QCOMPARE(QFileInfo(sheet->pdfName()).fileName(),
                  QStringLiteral("%1(XXXXXX).pdf").arg(SheetForms.at(i)));
-        QVERIFY2(sheet->errorString.isEmpty(), qPrintable(sheet->errorString));
-        QVERIFY(!sheet->image.isNull());
-        const QString missing = titleBlockMissing(sheet);
-        QVERIFY2(missing.isEmpty(), qPrintable(sheet->title + QStringLiteral(": ") + missing));
     }
 
     // The texts are the model's.
     const QStringList &p1 = m_panel->connectorMaps.at(0)->replacements;
-    QCOMPARE(fieldValue(p1, QStringLiteral("2")), QStringLiteral("COM1 RX HI"));
-    QCOMPARE(fieldValue(p1, QStringLiteral("12")), QStringLiteral("MKR RX HI"));
+    QCOMPARE(sheetFieldValue(p1, QStringLiteral("2")), QStringLiteral("COM1 RX HI"));
+    QCOMPARE(sheetFieldValue(p1, QStringLiteral("12")), QStringLiteral("MKR RX HI"));
     for (int pin = 1; pin <= 37; ++pin)
         QCOMPARE(p1.at(2 + 2 * pin - 1), m_model->connectorText(0, pin));
     const QStringList &p2 = m_panel->connectorMaps.at(1)->replacements;
-    QCOMPARE(fieldValue(p2, QStringLiteral("13")), QStringLiteral("PAX 2 ICS PTT"));
+    QCOMPARE(sheetFieldValue(p2, QStringLiteral("13")), QStringLiteral("PAX 2 ICS PTT"));
     const QStringList &j2 = m_panel->connectorMaps.at(5)->replacements;
     QCOMPARE(j2.at(1), QStringLiteral("VA39-001"));
-    QCOMPARE(fieldValue(j2, QStringLiteral("IF24")), m_model->interfaceText(4, 24));
+    QCOMPARE(sheetFieldValue(j2, QStringLiteral("IF24")), m_model->interfaceText(4, 24));
 
-    // The flattened P1 sheet carries the texts; its picture is the page at the view's resolution.
-    ConnectorMapWidget *sheet = m_panel->connectorMaps.at(0);
-    const QString text = pdfTextMaps(sheet->pdfName());
+    // The flattened P1 and P2 sheets, filled from the same settings, carry the texts.
+    QCOMPARE(m_drawn.size(), SheetForms.size());
+    const QString text = m_drawn.at(0).text;
     QVERIFY2(text.contains(QStringLiteral("VA39-001 CONNECTOR MAP REV B.")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("COM1 RX HI")));
     QVERIFY(text.contains(QStringLiteral("MKR RX HI")));
-    QCOMPARE(sheet->image.size(), QSize(qRound(sheet->pageWidth * sheet->resolution),
-                                        qRound(sheet->pageHeight * sheet->resolution)));
-    QVERIFY(
-        pdfTextMaps(m_panel->connectorMaps.at(1)->pdfName()).contains(QStringLiteral("PAX 2 ICS PTT")));
+    QVERIFY(m_drawn.at(1).text.contains(QStringLiteral("PAX 2 ICS PTT")));
 }
 
 void tst_Va39001ConnectorMaps::legendChange_marksSheetsForRendering()
@@ -319,15 +396,22 @@ void tst_Va39001ConnectorMaps::legendChange_marksSheetsForRendering()
     const QStringList &p1 = m_panel->connectorMaps.at(0)->replacements;
     const QStringList &p2 = m_panel->connectorMaps.at(1)->replacements;
     for (const QString &pin : {QStringLiteral("2"), QStringLiteral("21")})
-        QVERIFY2(fieldValue(p1, pin).contains(QStringLiteral("HF1")),
-                 qPrintable(fieldValue(p1, pin)));
+        QVERIFY2(sheetFieldValue(p1, pin).contains(QStringLiteral("HF1")),
+                 qPrintable(sheetFieldValue(p1, pin)));
     for (const QString &pin : {QStringLiteral("1"), QStringLiteral("18"), QStringLiteral("35")})
-        QVERIFY2(fieldValue(p2, pin).contains(QStringLiteral("HF1")),
-                 qPrintable(fieldValue(p2, pin)));
+        QVERIFY2(sheetFieldValue(p2, pin).contains(QStringLiteral("HF1")),
+                 qPrintable(sheetFieldValue(p2, pin)));
 }
 
 void tst_Va39001ConnectorMaps::show_drawsEachSheetWhenChosen()
 {
+    // Stand-ins that leave a PDF and draw it: which sheets get a picture is what counts here.
+    const CorvaneTest::RecordingTool filler(*m_folder, QStringLiteral("pdftk"), va39001EmptyFillScript);
+    const CorvaneTest::RecordingTool drawer(*m_folder, QStringLiteral("gs"), va39001PictureScript);
+    QImage picture(8, 8, QImage::Format_Grayscale8);
+    picture.fill(Qt::white);
+    QVERIFY(picture.save(drawer.path() + QStringLiteral(".png"), "PNG"));
+
     CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
     m_panel->resize(900, 700);
     m_panel->show();
@@ -344,12 +428,16 @@ void tst_Va39001ConnectorMaps::show_drawsEachSheetWhenChosen()
     QCOMPARE(m_panel->sheetStack->currentWidget(), sheets.at(4));
     QVERIFY(!sheets.at(4)->image.isNull());
     QVERIFY(sheets.at(1)->image.isNull());
-    QVERIFY(!fieldValue(sheets.at(0)->replacements, QStringLiteral("2")).contains(QStringLiteral("HF1")));
+    QVERIFY(!sheetFieldValue(sheets.at(0)->replacements, QStringLiteral("2")).contains(QStringLiteral("HF1")));
     QTest::keyClick(m_panel->sheetList, Qt::Key_Home);
-    QVERIFY2(fieldValue(sheets.at(0)->replacements, QStringLiteral("2")).contains(QStringLiteral("HF1")),
-             qPrintable(fieldValue(sheets.at(0)->replacements, QStringLiteral("2"))));
+    QVERIFY2(sheetFieldValue(sheets.at(0)->replacements, QStringLiteral("2")).contains(QStringLiteral("HF1")),
+             qPrintable(sheetFieldValue(sheets.at(0)->replacements, QStringLiteral("2"))));
     QVERIFY(m_panel->dirty);
     QVERIFY2(!failure.answered(), qPrintable(failure.text()));
+
+    // Back to the stand-in that draws nothing, and the outside Ghostscript.
+    const CorvaneTest::RecordingTool noFill(*m_folder, QStringLiteral("pdftk"), va39001NoFillScript);
+    QVERIFY(QFile::remove(drawer.path()));
 }
 
 CORVANE_TEST_MAIN(tst_Va39001ConnectorMaps)
