@@ -6,6 +6,8 @@
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "productdataheader.h"
+#include "programfolder.h"
+#include "recordingtool.h"
 #include "testmain.h"
 #include "testmodel.h"
 #include "testproduct.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -22,6 +25,8 @@
 #include <QStackedWidget>
 #include <QTextStream>
 #include <QToolBar>
+
+#include <memory>
 
 using CorvaneTest::ModalAnswerer;
 
@@ -90,6 +95,35 @@ public:
     MapsPanel *maps = nullptr;
 };
 
+// Stand-ins for the form filler and Ghostscript, for the cases where only which sheet is drawn
+// when counts: the filler passes the form on as the filled PDF (and fails like the real one when
+// there is none), Ghostscript writes a blank page of the sheets' size. The real tools fill and
+// draw each sheet once, when it is first looked at.
+class MapsStandInTools
+{
+public:
+    explicit MapsStandInTools(const CorvaneTest::ProgramFolder &folder)
+        : m_filler(folder, QStringLiteral("pdftk"), "cp \"$1\" \"$5\"")
+        , m_drawer(folder, QStringLiteral("gs"),
+                   "for a in \"$@\"; do case \"$a\" in -sOutputFile=*) cp \"$0.png\" \"${a#-sOutputFile=}\";; esac; done")
+    {
+        QImage page(1530, 1980, QImage::Format_Grayscale8);
+        page.fill(Qt::white);
+        m_saved = page.save(m_drawer.path() + QStringLiteral(".png"));
+    }
+    ~MapsStandInTools()
+    {
+        QFile::remove(m_filler.path());
+        QFile::remove(m_drawer.path());
+    }
+    bool ready() const { return m_saved; }
+
+private:
+    CorvaneTest::RecordingTool m_filler;
+    CorvaneTest::RecordingTool m_drawer;
+    bool m_saved = false;
+};
+
 QString pdfText(const QString &pdf)
 {
     QProcess process;
@@ -107,6 +141,7 @@ class tst_ConnectorMapPanel : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -123,16 +158,23 @@ private:
     void installForms(bool second);
     void setSerial(const QString &serial);
 
+    std::unique_ptr<CorvaneTest::ProgramFolder> m_folder;
     TestProduct *m_product = nullptr;
 };
 
 void tst_ConnectorMapPanel::initTestCase()
 {
+    m_folder = std::make_unique<CorvaneTest::ProgramFolder>();
     TestProduct::registerClass();
     g_cvnOptions = new CvnOptions(QStringList(), this);
     g_cvnOptions->setShowMessages(false);
     // The sheet views write their pictures into the working directory.
     QVERIFY(QDir::setCurrent(VCore::programPath(QString())));
+}
+
+void tst_ConnectorMapPanel::cleanupTestCase()
+{
+    m_folder.reset();
 }
 
 void tst_ConnectorMapPanel::init()
@@ -298,6 +340,8 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
     QCOMPARE(panel.first->renders, 1);
 
     // Out of date again: each sheet is drawn anew when it is looked at, once.
+    const MapsStandInTools standIns(*m_folder);
+    QVERIFY(standIns.ready());
     panel.setDirty(true);
     choose(1);
     QCOMPARE(panel.second->renders, 2);
@@ -333,6 +377,8 @@ void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
     QCOMPARE(panel.currentConnectorMapIndex(), 1);
 
     // The next show tries the sheet again.
+    const MapsStandInTools standIns(*m_folder);
+    QVERIFY(standIns.ready());
     QVERIFY(QFile::copy(QFINDTESTDATA("data/testconnector.cvnt"),
                         VCore::programPath(QStringLiteral("products/test001/testinterconnect.cvnt"))));
     panel.hide();
@@ -347,6 +393,8 @@ void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
 void tst_ConnectorMapPanel::zoomActions_renderFirstThenActOnCurrentSheet()
 {
     installForms(true);
+    const MapsStandInTools standIns(*m_folder);
+    QVERIFY(standIns.ready());
     MapsPanel panel(m_product->widgets);
     panel.init();
     panel.resize(800, 600);
@@ -390,6 +438,8 @@ void tst_ConnectorMapPanel::modelChanges_outsideConnectorRows_keepPanelUpToDate(
 void tst_ConnectorMapPanel::report_holdsSheetPicturesOnlyWhenUpToDate()
 {
     installForms(true);
+    const MapsStandInTools standIns(*m_folder);
+    QVERIFY(standIns.ready());
     auto *product = new MapsProduct;
     product->afterCreated();
     product->maps = new MapsPanel(product->widgets);

@@ -9,16 +9,12 @@
 #include "v516c001connectormaps.h"
 #include "v516c001model.h"
 #include "vpdf.h"
-#include "vprocess.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
-#include <QStandardPaths>
 
 #include <memory>
 #include <utility>
@@ -43,21 +39,6 @@ QStringList v516cNumbered(const QString &pattern, int count)
     QStringList names;
     for (int n = 1; n <= count; ++n)
         names << pattern.arg(n);
-    return names;
-}
-
-// The names of a form's fields as the form file declares them (the forms are written
-// uncompressed, one "/T (name)" per field), without an outside program.
-QSet<QString> v516cFormFieldNames(const QString &form)
-{
-    QFile file(form);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QString text = QString::fromLatin1(file.readAll());
-    static const QRegularExpression name(QStringLiteral("/FT /Tx /T \\(([^)]*)\\)"));
-    QSet<QString> names;
-    for (auto it = name.globalMatch(text); it.hasNext();)
-        names.insert(it.next().captured(1));
     return names;
 }
 
@@ -259,7 +240,8 @@ void tst_V516C001ConnectorMaps::forms_carryTheSheetsFields()
 {
     for (const ConnectorMapWidget *sheet : qAsConst(m_panel->connectorMaps)) {
         const QStringList names = sheetFieldNames(sheet->replacements);
-        QCOMPARE(v516cFormFieldNames(sheet->formName()), QSet<QString>(names.cbegin(), names.cend()));
+        const QStringList found = formTextFieldNames(sheet->formName());
+        QCOMPARE(QSet<QString>(found.cbegin(), found.cend()), QSet<QString>(names.cbegin(), names.cend()));
     }
 }
 

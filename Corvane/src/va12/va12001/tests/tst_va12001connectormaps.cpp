@@ -14,16 +14,13 @@
 #include "va12001widgets.h"
 #include "vcore.h"
 #include "vpdf.h"
-#include "vprocess.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -65,20 +62,6 @@ QString va12001FieldValue(const QStringList &fields, const QString &name)
             return fields.at(i + 1);
     }
     return QStringLiteral("<none>");
-}
-
-// The field names of one of our forms, read from the file (its objects are not compressed).
-QSet<QString> va12001FormFieldNames(const QString &form)
-{
-    QFile file(form);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QString text = QString::fromLatin1(file.readAll());
-    static const QRegularExpression field(QStringLiteral("/FT /Tx /T \\(((?:[^()\\\\]|\\\\.)*)\\)"));
-    QSet<QString> names;
-    for (auto it = field.globalMatch(text); it.hasNext();)
-        names << it.next().captured(1);
-    return names;
 }
 
 } // namespace
@@ -288,7 +271,8 @@ void tst_Va12001ConnectorMaps::forms_carryTheFieldsTheirSheetsFill()
     for (int i = 0; i < 12; ++i) {
         const QStringList names = sheetFieldNames(fieldsOf(i));
         const QSet<QString> expected(names.cbegin(), names.cend());
-        QCOMPARE(va12001FormFieldNames(sheet(i)->formName()), expected);
+        const QStringList found = formTextFieldNames(sheet(i)->formName());
+        QCOMPARE(QSet<QString>(found.cbegin(), found.cend()), expected);
     }
 }
 
@@ -330,10 +314,7 @@ void tst_Va12001ConnectorMaps::j1Sheet_renderedFilledAndDrawn()
     QCOMPARE(fields.value(QStringLiteral("IF1")), QStringLiteral("ARC (Cessna)\nRT328T"));
 
     // The sheet as shown, flattened: its texts are on the page.
-    VProcess process;
-    QVERIFY(process.exec(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                         {map->pdfName(), QStringLiteral("-")}));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = pdfText(map->pdfName());
     QVERIFY2(text.contains(QStringLiteral("COM1 RX HI")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("S/N:A(1)\\2")));
     QVERIFY(text.contains(QStringLiteral("RT328T")));

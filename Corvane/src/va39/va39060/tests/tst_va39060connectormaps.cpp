@@ -1,26 +1,29 @@
 // The VA39-060's pin and interface texts and its seven wiring sheets, filled as the program fills
-// them.
+// them. Filling and drawing take dear outside programs: the field lists come from renders through
+// a stand-in form filler that records its call; the J2 sheet alone goes through the real ones.
 #include "connectormapwidget.h"
 #include "cvnmodel.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
-#include "rtsfile.h"
 #include "pdfformfields.h"
+#include "programfolder.h"
+#include "recordingtool.h"
+#include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39060connectormappanel.h"
 #include "va39060connectormaps.h"
 #include "va39060model.h"
 #include "va39060widgets.h"
-#include "vpdf.h"
-#include "vprocess.h"
 #include "vcore.h"
+#include "vpdf.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -46,6 +49,7 @@ class tst_Va39060ConnectorMaps : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -65,6 +69,7 @@ private:
     ConnectorMapWidget *sheet(const QString &form) const;
     void setRow(int row, const QVariant &value);
 
+    std::unique_ptr<CorvaneTest::ProgramFolder> m_folder;
     std::unique_ptr<Va39060Model> m_model;
     std::unique_ptr<Va39060Widgets> m_widgets;
     std::unique_ptr<Va39060ConnectorMapPanel> m_panel;
@@ -73,6 +78,7 @@ private:
 
 void tst_Va39060ConnectorMaps::initTestCase()
 {
+    m_folder = std::make_unique<CorvaneTest::ProgramFolder>();
     QVERIFY(StagedFiles::install(QStringLiteral("products/va39060/va39060.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
     for (const QString &form : Va39060SheetForms)
@@ -82,6 +88,11 @@ void tst_Va39060ConnectorMaps::initTestCase()
     QVERIFY(QDir(VCore::programFolder()).mkpath(QStringLiteral("tmp")));
     // The sheet views convert their pictures in the working directory: keep that ours.
     QVERIFY(QDir::setCurrent(VCore::programFolder()));
+}
+
+void tst_Va39060ConnectorMaps::cleanupTestCase()
+{
+    m_folder.reset();
 }
 
 void tst_Va39060ConnectorMaps::init()
@@ -276,15 +287,20 @@ void tst_Va39060ConnectorMaps::sheets_fillTheirFields()
 
     ConnectorMapWidget *map = sheet(form);
     QVERIFY(map);
+    const CorvaneTest::RecordingTool filler(*m_folder, QStringLiteral("pdftk"));
+    // Gone again even when a check fails: the J2 case needs the real one.
+    const auto realFillerBack = qScopeGuard([&filler] { QFile::remove(filler.path()); });
     CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
     QVERIFY2(!map->render(), qPrintable(failure.text()));
+    // The form filler fills the sheet's form through its field file into the sheet's PDF.
+    QCOMPARE(filler.arguments(), QStringList({map->formName(), "fill_form", map->fdfName(), "output",
+                                              map->pdfName(), "flatten"}));
     QCOMPARE(sheetFieldNames(map->replacements), fields);
     QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("DOCNO")), docNo);
     if (fields.contains(QStringLiteral("PRODUCT")))
         QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("PRODUCT")), QStringLiteral("VA39-060"));
     // The lighting voltage is on no sheet.
     QVERIFY(!map->replacements.contains(QStringLiteral("IF19")));
-    QVERIFY(QFileInfo::exists(map->pdfName()));
 }
 
 void tst_Va39060ConnectorMaps::forms_carryTheFieldsTheirSheetsFill_data()
@@ -298,7 +314,8 @@ void tst_Va39060ConnectorMaps::forms_carryTheFieldsTheirSheetsFill()
     QFETCH(QStringList, fields);
     const QString file = StagedFiles::path(QStringLiteral("products/va39060/%1.cvnt").arg(form));
     QVERIFY2(QFileInfo::exists(file), qPrintable(file));
-    const QStringList found = pdfFormFields(file).keys();
+    const QStringList found = formTextFieldNames(file);
+    QCOMPARE(found.size(), QSet<QString>(found.cbegin(), found.cend()).size());
     QCOMPARE(QSet<QString>(found.cbegin(), found.cend()), QSet<QString>(fields.cbegin(), fields.cend()));
 }
 
@@ -310,6 +327,7 @@ void tst_Va39060ConnectorMaps::j2Sheet_filledByPdftk()
     ConnectorMapWidget *map = sheet(QStringLiteral("interconnectsheet3"));
     map->serialNumber = QStringLiteral("A(1)\\2");
     QVERIFY2(!map->render(), qPrintable(answer.text()));
+    QVERIFY2(QFileInfo::exists(map->pdfName()), qPrintable(map->pdfName()));
 
     // The sheet's own list, filled into its form kept as a form: the fields hold the texts.
     const QStringList values = map->replacements;
@@ -334,9 +352,7 @@ void tst_Va39060ConnectorMaps::j2Sheet_filledByPdftk()
     QCOMPARE(fields.value(QStringLiteral("50")), QString());
 
     // The sheet as shown, flattened: its text is on the page.
-    VProcess process;
-    QVERIFY(process.exec(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {map->pdfName(), QStringLiteral("-")}));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = pdfText(map->pdfName());
     QVERIFY2(text.contains(QStringLiteral("HF1 MIC HI")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("S/N:A(1)\\2")));
 }

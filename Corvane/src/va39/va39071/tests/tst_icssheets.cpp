@@ -1,12 +1,15 @@
 // The connector and interconnect sheets of the VA39-090, VA39-091, VA39-092 and VA39-071: the
 // panels' sheet lists and forms, the field lists built from the models, and one sheet of each
-// form folder filled and read back.
+// form folder filled by the form filler and read back. Nothing here looks at the sheets' pictures:
+// a stand-in takes Ghostscript's place and records what it was asked to draw.
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
 #include "cvnoptions.h"
 #include "icsproductmaker.h"
 #include "modalanswerer.h"
 #include "pdfformfields.h"
+#include "programfolder.h"
+#include "recordingtool.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -78,6 +81,7 @@ class tst_IcsSheets : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
 
     void panels_sheetsFormsAndFolders_data();
     void panels_sheetsFormsAndFolders();
@@ -91,10 +95,15 @@ private slots:
 
 private:
     std::unique_ptr<Va39090> product(const IcsProductMaker &make) const;
+
+    std::unique_ptr<CorvaneTest::ProgramFolder> m_folder;
+    std::unique_ptr<CorvaneTest::RecordingTool> m_drawer;
 };
 
 void tst_IcsSheets::initTestCase()
 {
+    m_folder = std::make_unique<CorvaneTest::ProgramFolder>();
+    m_drawer = std::make_unique<CorvaneTest::RecordingTool>(*m_folder, QStringLiteral("gs"));
     QVERIFY(StagedFiles::installLevelTables());
     for (const char *file : {"products/va39001/va39001-v2.dat", "products/va39090/va39090.dat",
                              "products/va39071/va39071.dat"})
@@ -112,6 +121,12 @@ void tst_IcsSheets::initTestCase()
     RtsFile::instance()->openFiles();
     QVERIFY(QDir(VCore::programFolder()).mkpath(QStringLiteral("tmp")));
     QVERIFY(QDir::setCurrent(VCore::programFolder()));
+}
+
+void tst_IcsSheets::cleanupTestCase()
+{
+    m_drawer.reset();
+    m_folder.reset();
 }
 
 std::unique_ptr<Va39090> tst_IcsSheets::product(const IcsProductMaker &make) const
@@ -308,9 +323,13 @@ void tst_IcsSheets::fill_oneSheetOfEachFolder()
     const std::unique_ptr<Va39090> made = product(make);
     ConnectorMapWidget *sheet = made->connectorMapPanel()->connectorMaps.at(position);
     CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
+    m_drawer->reset();
     QVERIFY(!sheet->render());
     QVERIFY2(!failure.answered(), qPrintable(failure.text()));
     QCOMPARE(QFileInfo(sheet->pdfName()).absolutePath(), VCore::programPath(QStringLiteral("pdfs/") + folder));
+    // The filled PDF is what the view draws.
+    QVERIFY(m_drawer->ran());
+    QCOMPARE(m_drawer->arguments().last(), sheet->pdfName());
     const QString text = icsPdfText(sheet->pdfName());
     for (const QString &expected : texts)
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
