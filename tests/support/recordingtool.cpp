@@ -3,6 +3,7 @@
 #include "programfolder.h"
 
 #include <QFile>
+#include <QImage>
 
 namespace CorvaneTest {
 
@@ -43,6 +44,22 @@ QStringList RecordingTool::arguments() const
 void RecordingTool::reset() const
 {
     QFile::remove(argumentsFile(m_path));
+}
+
+StandInSheetTools::StandInSheetTools(const ProgramFolder &folder, const QSize &page)
+    : m_filler(folder, QStringLiteral("pdftk"), "cp \"$1\" \"$5\"")
+    , m_drawer(folder, QStringLiteral("gs"),
+               "for a in \"$@\"; do case \"$a\" in -sOutputFile=*) cp \"$0.png\" \"${a#-sOutputFile=}\";; esac; done")
+{
+    QImage blank(page, QImage::Format_Grayscale8);
+    blank.fill(Qt::white);
+    m_ready = blank.save(m_drawer.path() + QStringLiteral(".png"), "PNG");
+}
+
+StandInSheetTools::~StandInSheetTools()
+{
+    QFile::remove(m_filler.path());
+    QFile::remove(m_drawer.path());
 }
 
 } // namespace CorvaneTest

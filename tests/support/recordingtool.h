@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,29 @@ public:
 
 private:
     QString m_path;
+};
+
+// Stand-ins for the sheet tools (pdftk and Ghostscript) where only which sheet is filled or drawn
+// counts, not what: the filler passes the form on as the filled PDF (and fails, as pdftk does,
+// without one); Ghostscript "draws" a blank page of the given size. Both go when this does, and
+// the outside tools are found again.
+class StandInSheetTools
+{
+public:
+    StandInSheetTools(const ProgramFolder &folder, const QSize &page);
+    ~StandInSheetTools();
+    StandInSheetTools(const StandInSheetTools &) = delete;
+    StandInSheetTools &operator=(const StandInSheetTools &) = delete;
+
+    // Whether the page to draw was written.
+    bool ready() const { return m_ready; }
+    const RecordingTool &filler() const { return m_filler; }
+    const RecordingTool &drawer() const { return m_drawer; }
+
+private:
+    RecordingTool m_filler;
+    RecordingTool m_drawer;
+    bool m_ready = false;
 };
 
 } // namespace CorvaneTest

@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -93,35 +92,6 @@ class MapsProduct : public TestProduct
 public:
     ConnectorMapPanel *connectorMapPanel() const override { return maps; }
     MapsPanel *maps = nullptr;
-};
-
-// Stand-ins for the form filler and Ghostscript, for the cases where only which sheet is drawn
-// when counts: the filler passes the form on as the filled PDF (and fails like the real one when
-// there is none), Ghostscript writes a blank page of the sheets' size. The real tools fill and
-// draw each sheet once, when it is first looked at.
-class MapsStandInTools
-{
-public:
-    explicit MapsStandInTools(const CorvaneTest::ProgramFolder &folder)
-        : m_filler(folder, QStringLiteral("pdftk"), "cp \"$1\" \"$5\"")
-        , m_drawer(folder, QStringLiteral("gs"),
-                   "for a in \"$@\"; do case \"$a\" in -sOutputFile=*) cp \"$0.png\" \"${a#-sOutputFile=}\";; esac; done")
-    {
-        QImage page(1530, 1980, QImage::Format_Grayscale8);
-        page.fill(Qt::white);
-        m_saved = page.save(m_drawer.path() + QStringLiteral(".png"));
-    }
-    ~MapsStandInTools()
-    {
-        QFile::remove(m_filler.path());
-        QFile::remove(m_drawer.path());
-    }
-    bool ready() const { return m_saved; }
-
-private:
-    CorvaneTest::RecordingTool m_filler;
-    CorvaneTest::RecordingTool m_drawer;
-    bool m_saved = false;
 };
 
 QString pdfText(const QString &pdf)
@@ -340,7 +310,7 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
     QCOMPARE(panel.first->renders, 1);
 
     // Out of date again: each sheet is drawn anew when it is looked at, once.
-    const MapsStandInTools standIns(*m_folder);
+    const CorvaneTest::StandInSheetTools standIns(*m_folder, QSize(1530, 1980));
     QVERIFY(standIns.ready());
     panel.setDirty(true);
     choose(1);
@@ -377,7 +347,7 @@ void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
     QCOMPARE(panel.currentConnectorMapIndex(), 1);
 
     // The next show tries the sheet again.
-    const MapsStandInTools standIns(*m_folder);
+    const CorvaneTest::StandInSheetTools standIns(*m_folder, QSize(1530, 1980));
     QVERIFY(standIns.ready());
     QVERIFY(QFile::copy(QFINDTESTDATA("data/testconnector.cvnt"),
                         VCore::programPath(QStringLiteral("products/test001/testinterconnect.cvnt"))));
@@ -393,7 +363,7 @@ void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
 void tst_ConnectorMapPanel::zoomActions_renderFirstThenActOnCurrentSheet()
 {
     installForms(true);
-    const MapsStandInTools standIns(*m_folder);
+    const CorvaneTest::StandInSheetTools standIns(*m_folder, QSize(1530, 1980));
     QVERIFY(standIns.ready());
     MapsPanel panel(m_product->widgets);
     panel.init();
@@ -438,7 +408,7 @@ void tst_ConnectorMapPanel::modelChanges_outsideConnectorRows_keepPanelUpToDate(
 void tst_ConnectorMapPanel::report_holdsSheetPicturesOnlyWhenUpToDate()
 {
     installForms(true);
-    const MapsStandInTools standIns(*m_folder);
+    const CorvaneTest::StandInSheetTools standIns(*m_folder, QSize(1530, 1980));
     QVERIFY(standIns.ready());
     auto *product = new MapsProduct;
     product->afterCreated();

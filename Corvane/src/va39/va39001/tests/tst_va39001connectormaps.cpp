@@ -15,13 +15,13 @@
 #include "vprocess.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtMath>
 #include <QStandardPaths>
 
@@ -104,14 +104,9 @@ QString titleBlockMissing(const ConnectorMapWidget *sheet)
     return QString();
 }
 
-// Stand-ins for pdftk beside the program, found before the one on the path. The first writes no
-// PDF and leaves none from before, so nothing is drawn: the field lists cost no outside program.
+// A stand-in for pdftk beside the program, found before the one on the path: it writes no PDF and
+// leaves none from before, so nothing is drawn: the field lists cost no outside program.
 const QByteArray va39001NoFillScript = "rm -f \"$5\"";
-// The second leaves an empty PDF, which the stand-in Ghostscript "draws" as a small picture: a
-// sheet on show gets a picture without the dear fill and drawing.
-const QByteArray va39001EmptyFillScript = ": > \"$5\"";
-const QByteArray va39001PictureScript =
-    "for a; do case \"$a\" in -sOutputFile=*) cp \"$0.png\" \"${a#-sOutputFile=}\";; esac; done";
 
 // The serial numbers the outside programs fill the sheets with: a connector map and an
 // interconnect sheet carry one, in brackets; the others have none.
@@ -406,11 +401,12 @@ void tst_Va39001ConnectorMaps::legendChange_marksSheetsForRendering()
 void tst_Va39001ConnectorMaps::show_drawsEachSheetWhenChosen()
 {
     // Stand-ins that leave a PDF and draw it: which sheets get a picture is what counts here.
-    const CorvaneTest::RecordingTool filler(*m_folder, QStringLiteral("pdftk"), va39001EmptyFillScript);
-    const CorvaneTest::RecordingTool drawer(*m_folder, QStringLiteral("gs"), va39001PictureScript);
-    QImage picture(8, 8, QImage::Format_Grayscale8);
-    picture.fill(Qt::white);
-    QVERIFY(picture.save(drawer.path() + QStringLiteral(".png"), "PNG"));
+    // Afterwards the stand-in that draws nothing again.
+    auto noFill = qScopeGuard([this] {
+        const CorvaneTest::RecordingTool standIn(*m_folder, QStringLiteral("pdftk"), va39001NoFillScript);
+    });
+    const CorvaneTest::StandInSheetTools standIns(*m_folder, QSize(8, 8));
+    QVERIFY(standIns.ready());
 
     CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
     m_panel->resize(900, 700);
@@ -434,10 +430,6 @@ void tst_Va39001ConnectorMaps::show_drawsEachSheetWhenChosen()
              qPrintable(sheetFieldValue(sheets.at(0)->replacements, QStringLiteral("2"))));
     QVERIFY(m_panel->dirty);
     QVERIFY2(!failure.answered(), qPrintable(failure.text()));
-
-    // Back to the stand-in that draws nothing, and the outside Ghostscript.
-    const CorvaneTest::RecordingTool noFill(*m_folder, QStringLiteral("pdftk"), va39001NoFillScript);
-    QVERIFY(QFile::remove(drawer.path()));
 }
 
 CORVANE_TEST_MAIN(tst_Va39001ConnectorMaps)
