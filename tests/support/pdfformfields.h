@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -86,4 +87,26 @@ inline QStringList formTextFieldNames(const QString &formFile)
     for (auto it = field.globalMatch(text); it.hasNext();)
         names << it.next().captured(1);
     return names;
+}
+
+// Empty when a form file declares exactly the given text fields, each once; otherwise what differs.
+inline QString formFieldsDiffer(const QString &formFile, const QStringList &expected)
+{
+    const QStringList found = formTextFieldNames(formFile);
+    if (found.isEmpty() && !QFile::exists(formFile))
+        return QStringLiteral("no form ") + formFile;
+    const QSet<QString> declared(found.cbegin(), found.cend());
+    const QSet<QString> wanted(expected.cbegin(), expected.cend());
+    QStringList differences;
+    if (declared.size() != found.size())
+        differences << QStringLiteral("a field declared twice");
+    QStringList missing = (wanted - declared).values();
+    QStringList extra = (declared - wanted).values();
+    missing.sort();
+    extra.sort();
+    if (!missing.isEmpty())
+        differences << QStringLiteral("missing: ") + missing.join(QLatin1Char(' '));
+    if (!extra.isEmpty())
+        differences << QStringLiteral("not filled: ") + extra.join(QLatin1Char(' '));
+    return differences.isEmpty() ? QString() : formFile + QStringLiteral(": ") + differences.join(QStringLiteral("; "));
 }

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QSet>
 #include <QStackedWidget>
 
 #include <memory>
@@ -239,9 +238,8 @@ void tst_V516C001ConnectorMaps::renderAll_filledAndDrawn()
 void tst_V516C001ConnectorMaps::forms_carryTheSheetsFields()
 {
     for (const ConnectorMapWidget *sheet : qAsConst(m_panel->connectorMaps)) {
-        const QStringList names = sheetFieldNames(sheet->replacements);
-        const QStringList found = formTextFieldNames(sheet->formName());
-        QCOMPARE(QSet<QString>(found.cbegin(), found.cend()), QSet<QString>(names.cbegin(), names.cend()));
+        const QString differs = formFieldsDiffer(sheet->formName(), sheetFieldNames(sheet->replacements));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 }
 

@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <memory>
 
@@ -269,10 +268,8 @@ void tst_Va12001ConnectorMaps::sheets_followModelChanges()
 void tst_Va12001ConnectorMaps::forms_carryTheFieldsTheirSheetsFill()
 {
     for (int i = 0; i < 12; ++i) {
-        const QStringList names = sheetFieldNames(fieldsOf(i));
-        const QSet<QString> expected(names.cbegin(), names.cend());
-        const QStringList found = formTextFieldNames(sheet(i)->formName());
-        QCOMPARE(QSet<QString>(found.cbegin(), found.cend()), expected);
+        const QString differs = formFieldsDiffer(sheet(i)->formName(), sheetFieldNames(fieldsOf(i)));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 }
 

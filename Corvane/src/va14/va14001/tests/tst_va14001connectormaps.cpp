@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
-#include <QSet>
 #include <QStandardPaths>
 
 #include <memory>
@@ -259,9 +258,9 @@ void tst_Va14001ConnectorMaps::forms_offerTheFieldsTheSheetsFill()
 {
     QFETCH(QString, form);
     QFETCH(QStringList, fields);
-    const QStringList found = formTextFieldNames(StagedFiles::path(QStringLiteral("products/va14001/%1.cvnt").arg(form)));
-    QCOMPARE(found.size(), QSet<QString>(found.cbegin(), found.cend()).size());
-    QCOMPARE(QSet<QString>(found.cbegin(), found.cend()), QSet<QString>(fields.cbegin(), fields.cend()));
+    const QString differs =
+        formFieldsDiffer(StagedFiles::path(QStringLiteral("products/va14001/%1.cvnt").arg(form)), fields);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 void tst_Va14001ConnectorMaps::connectorMap_realFillCarriesTheTexts()

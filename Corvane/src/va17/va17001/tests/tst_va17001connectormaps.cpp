@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QSet>
 #include <QStackedWidget>
 
 #include <memory>
@@ -214,9 +213,8 @@ void tst_Va17001ConnectorMaps::renderAll_sameListsEveryTime()
 void tst_Va17001ConnectorMaps::forms_carryTheSheetsFields()
 {
     for (const ConnectorMapWidget *sheet : qAsConst(m_panel->connectorMaps)) {
-        const QStringList names = sheetFieldNames(sheet->replacements);
-        const QStringList declared = formTextFieldNames(sheet->formName());
-        QCOMPARE(QSet<QString>(declared.cbegin(), declared.cend()), QSet<QString>(names.cbegin(), names.cend()));
+        const QString differs = formFieldsDiffer(sheet->formName(), sheetFieldNames(sheet->replacements));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QSet>
 #include <QStandardPaths>
 
 namespace {
@@ -74,9 +73,8 @@ void tst_Va39001ConnectorForms::forms_carryTheirFields()
     const QString form = installedForm(name);
     QVERIFY2(QFileInfo::exists(form), qPrintable(form));
     // Read from the file; pdftk reads the J1 form's fields back in interconnect_filledWithModelTexts.
-    const QStringList found = formTextFieldNames(form);
-    QCOMPARE(found.size(), fields.size());
-    QCOMPARE(QSet<QString>(found.cbegin(), found.cend()), QSet<QString>(fields.cbegin(), fields.cend()));
+    const QString differs = formFieldsDiffer(form, fields);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 void tst_Va39001ConnectorForms::interconnect_filledWithModelTexts()

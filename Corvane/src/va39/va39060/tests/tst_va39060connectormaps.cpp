@@ -23,7 +23,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QSet>
 
 #include <memory>
 
@@ -314,9 +313,8 @@ void tst_Va39060ConnectorMaps::forms_carryTheFieldsTheirSheetsFill()
     QFETCH(QStringList, fields);
     const QString file = StagedFiles::path(QStringLiteral("products/va39060/%1.cvnt").arg(form));
     QVERIFY2(QFileInfo::exists(file), qPrintable(file));
-    const QStringList found = formTextFieldNames(file);
-    QCOMPARE(found.size(), QSet<QString>(found.cbegin(), found.cend()).size());
-    QCOMPARE(QSet<QString>(found.cbegin(), found.cend()), QSet<QString>(fields.cbegin(), fields.cend()));
+    const QString differs = formFieldsDiffer(file, fields);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 void tst_Va39060ConnectorMaps::j2Sheet_filledByPdftk()
