@@ -24,7 +24,7 @@ if [ "$simulate" -eq 0 ]; then
 fi
 
 options="$stage/Varnel Avionics Corporation/CorvaneOptions.ini"
-port=$( (sed -n 's/^comport=\([0-9][0-9]*\)$/\1/p' "$options" 2>/dev/null || true) | head -n 1)
+port=$(sed -n '/^comport=[0-9][0-9]*$/{s/^comport=//p;q}' "$options" 2>/dev/null || true)
 port=${port:-1}
 image=$stage/va39-001.json
 [ -f "$image" ] || cp "$here/tools/productsim/images/va39-001.json" "$image"

@@ -17,10 +17,6 @@ status=0
 jobs=$((4 * $(nproc)))
 grep -q '^CORVANE_SANITIZE:BOOL=ON$' CMakeCache.txt && jobs=$(nproc)
 ctest --output-on-failure -j "$jobs" 2>&1 | tee "$log" || status=$?
-echo "Ten slowest tests:"
-sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$log" | sort -rn | head -10 |
-  awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
-# ctest's own summary again, as the last line, since the list above follows it.
-sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+)$/\2 \1/p' "$log" |
-  awk '{ printf "ctest: %d passed, %d failed\n", $1 - $2, $2 }'
+# The report after the run never changes the status, which is ctest's alone.
+"$here/scripts/test-report.sh" "$log" || echo "(the report of the slowest tests failed)"
 exit $status
