@@ -12,34 +12,35 @@ trap 'rm -rf "$dir"' EXIT
 
 # A ctest log of $1 tests of which $2 failed; test i took i/100 s, so the slowest are known.
 make_log() {
-  local count=$1 failed=$2 i
-  echo "Test project /tmp/build"
-  for ((i = 1; i <= count; i++)); do
-    printf '%4d/%d Test #%d: lib-test%05d ......................   Passed    %d.%02d sec\n' \
-      "$i" "$count" "$i" "$i" $((i / 100)) $((i % 100))
-  done
-  echo
-  printf '%d%% tests passed, %d tests failed out of %d\n' $(((count - failed) * 100 / count)) "$failed" "$count"
-  echo
-  echo "Total Test time (real) = 100.00 sec"
+  awk -v count="$1" -v failed="$2" 'BEGIN {
+    print "Test project /tmp/build"
+    for (i = 1; i <= count; i++)
+      printf "%4d/%d Test #%d: lib-test%05d ......................   Passed    %.2f sec\n", i, count, i, i, i / 100
+    printf "\n%d%% tests passed, %d tests failed out of %d\n\nTotal Test time (real) = 100.00 sec\n",
+      int((count - failed) * 100 / count), failed, count
+  }'
+}
+
+# What the report must print for such a log.
+expected_report() {
+  awk -v count="$1" -v failed="$2" 'BEGIN {
+    print "Ten slowest tests:"
+    for (i = count; i > count - 10 && i > 0; i--) printf "  %8.2f s  lib-test%05d\n", i / 100, i
+    printf "ctest: %d passed, %d failed\n", count - failed, failed
+  }'
 }
 
 check() {
-  local log=$1 count=$2 failed=$3 out status=0 i expected
+  local log=$1 count=$2 failed=$3 out status=0
   out=$("$report" "$log") || status=$?
   if [ "$status" -ne 0 ]; then
     echo "FAIL: the report of $count tests ended with status $status"
     echo "$out"
     exit 1
   fi
-  expected="Ten slowest tests:"
-  for ((i = count; i > count - 10 && i > 0; i--)); do
-    expected+=$'\n'$(printf '  %8.2f s  lib-test%05d' "$((i / 100)).$(printf '%02d' $((i % 100)))" "$i")
-  done
-  expected+=$'\n'"ctest: $((count - failed)) passed, $failed failed"
-  if [ "$out" != "$expected" ]; then
+  if [ "$out" != "$(expected_report "$count" "$failed")" ]; then
     echo "FAIL: the report of $count tests differs"
-    diff <(echo "$expected") <(echo "$out") || true
+    diff <(expected_report "$count" "$failed") <(echo "$out") || true
     exit 1
   fi
 }
