@@ -81,8 +81,12 @@ inline QStringList writeEveryWiperLevel(CvnProduct *product, CvnCom *com, const 
                               .arg(field->row())
                               .arg(device->name(), field->rowHeader(), level, QString::fromLatin1(written.toHex()),
                                    QString::fromLatin1(chip.toHex()));
-            if (held && !chip.isEmpty())
-                (*held)[model->lookupTable(field->row())->groupName()].insert(level, quint8(chip.at(0)));
+            // A rule may put another code on the wiper (loads of a type not in use take the last
+            // one): only a level written as its own code tells its tap.
+            const LookUpTable *table = model->lookupTable(field->row());
+            const int position = table->displayValues().indexOf(level);
+            if (held && !chip.isEmpty() && position >= 0 && written == table->values().mid(position, 1))
+                (*held)[table->groupName()].insert(level, quint8(chip.at(0)));
         }
     }
     return faults;

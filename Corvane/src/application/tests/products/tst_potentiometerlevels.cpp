@@ -17,7 +17,10 @@
 
 #include <QDirIterator>
 #include <QHash>
+#include <QPair>
 #include <QSet>
+
+#include <memory>
 
 namespace {
 
@@ -37,7 +40,7 @@ const QHash<QString, QStringList> &tablesLongerThanTheirChip()
 
 QString hexCode(int code)
 {
-    return QStringLiteral("%1h").arg(code, 2, 16, QLatin1Char('0')).toUpper();
+    return QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0')) + QLatin1Char('h');
 }
 
 } // namespace
@@ -91,9 +94,9 @@ void tst_PotentiometerLevels::everyWiperLevel_fitsItsChipOnItsOwnTap_data()
         if (seen.contains(className))
             continue;
         seen.insert(className);
-        LevelProductPtr product(CvnProduct::createProduct(VClassFactory::classId(className)));
         // Stand-ins have no boards; every other class is a built product.
-        if (!product || qobject_cast<StandInProduct *>(product.get()))
+        const QMetaObject *meta = QMetaType::metaObjectForType(VClassFactory::classId(className));
+        if (meta && meta->inherits(&StandInProduct::staticMetaObject))
             continue;
         QTest::newRow(entry.className) << className << tablesLongerThanTheirChip().value(className);
     }
