@@ -41,6 +41,7 @@ void SimIvrPot::storeRegister(quint8 reg, quint8 value)
         return;
     }
     if (reg < Wipers) {
+        value &= wiperBits();
         m_wipers[reg] = char(value);
         if (volatileWrites())
             return;
@@ -68,9 +69,12 @@ QByteArray SimIvrPot::peek(int offset, int count) const
 
 void SimIvrPot::poke(int offset, const QByteArray &bytes)
 {
-    SimMemoryChip::poke(offset, bytes);
-    for (int i = 0; i < bytes.size() && offset + i < Wipers; ++i)
-        m_wipers[offset + i] = bytes.at(i);
+    QByteArray kept = bytes;
+    for (int i = 0; i < kept.size() && offset + i < Wipers; ++i) {
+        kept[i] = char(quint8(kept.at(i)) & wiperBits());
+        m_wipers[offset + i] = kept.at(i);
+    }
+    SimMemoryChip::poke(offset, kept);
 }
 
 QJsonObject SimIvrPot::toJson() const

@@ -27,6 +27,9 @@ public:
     void powerCycle() override;
 
 protected:
+    // The bits a wiper and its IVR keep; all eight unless the part has fewer taps.
+    virtual quint8 wiperBits() const { return 0xFF; }
+
     quint8 nextReadPointer(quint8 reg) const override;
     quint8 nextWritePointer(quint8 reg) const override;
     quint8 readRegister(quint8 reg) const override;

@@ -1,6 +1,7 @@
 #include "ad5144adevice.h"
 
 namespace {
+constexpr int Ad5144aTaps = 256;
 constexpr int WiperCount = PotentiometerDevice::WiperCount;
 constexpr int PageSize = 1;
 constexpr quint8 WriteRdacCommand = 0x10;
@@ -44,4 +45,9 @@ QByteArray AD5144ADevice::storeWiperData(const quint8 &wiper)
     bytes.append(byteOf(StoreRdacCommand | wiper));
     bytes.append(byteOf(StoreRdacToEeprom));
     return bytes;
+}
+
+int AD5144ADevice::taps() const
+{
+    return Ad5144aTaps;
 }

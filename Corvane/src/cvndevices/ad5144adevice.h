@@ -12,6 +12,8 @@ class CVNDEVICES_EXPORT AD5144ADevice : public PotentiometerDevice
 public:
     AD5144ADevice(int busNumber, int busAddress, const QString &name, QObject *parent = nullptr);
 
+    int taps() const override;
+
     // The I2C data of its transfers, for wiper (page) p.
     // Read back RDAC p: 30h|p, 03h, then a read.
     static QByteArray readBackPrefix(const quint8 &wiper);

@@ -3,6 +3,7 @@
 #include "devicedump_p.h"
 
 namespace {
+constexpr int Isl22343Taps = 128;
 constexpr int Isl22343ImageSize = 0x0F;
 constexpr int EepromStart = 0x04;
 constexpr int EepromSize = Isl22343ImageSize - EepromStart;
@@ -28,4 +29,9 @@ void ISL22343Device::htmlTail(QTextStream &stream, const QByteArray &rx, const Q
     DeviceDump::valueRow(stream, QStringLiteral("4-E"), QStringLiteral("EEPROM"),
                          DeviceDump::hex(rx, EepromStart, EepromSize),
                          DeviceDump::hex(tx, EepromStart, EepromSize));
+}
+
+int ISL22343Device::taps() const
+{
+    return Isl22343Taps;
 }

@@ -12,6 +12,8 @@ class CVNDEVICES_EXPORT ISL22343Device : public PotentiometerDevice
 public:
     ISL22343Device(int busNumber, int busAddress, const QString &name, QObject *parent = nullptr);
 
+    int taps() const override;
+
 protected:
     // The EEPROM area.
     void outputTail(QTextStream &stream, const QByteArray &buffer) override;

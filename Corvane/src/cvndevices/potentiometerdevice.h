@@ -27,6 +27,11 @@ public:
     QTextStream &output(QTextStream &stream) override;
     QTextStream &toHtml(QTextStream &stream) override;
 
+    // How many positions a wiper of the chip has: it holds the codes 0 to taps() - 1 and no
+    // other, so a code past them must never be written.
+    virtual int taps() const = 0;
+    bool holdsCode(int code) const { return code >= 0 && code < taps(); }
+
 protected:
     PotentiometerDevice(int busNumber, int busAddress, const QString &name, const Layout &layout,
                         const WiperTexts &texts, QObject *parent);

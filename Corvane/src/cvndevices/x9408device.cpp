@@ -3,6 +3,7 @@
 #include "sc18im700.h"
 
 namespace {
+constexpr int X9408Taps = 64;
 constexpr int X9408WiperCount = PotentiometerDevice::WiperCount;
 constexpr int X9408WritePageSize = 1;
 constexpr quint8 WriteWcrCommand = 0xA0;
@@ -36,4 +37,9 @@ QByteArray X9408Device::writeWiperCommand(const quint8 &address, const quint8 &w
 QByteArray X9408Device::saveWiperCommand(const quint8 &address, const quint8 &wiper)
 {
     return SC18IM700::writeExternalDeviceCommands(address, QByteArray(1, byteOfX9408(SaveWcrCommand | wiper)));
+}
+
+int X9408Device::taps() const
+{
+    return X9408Taps;
 }

@@ -12,6 +12,8 @@ class CVNDEVICES_EXPORT X9408Device : public PotentiometerDevice
 public:
     X9408Device(int busNumber, int busAddress, const QString &name, QObject *parent = nullptr);
 
+    int taps() const override;
+
     // The two bridge frames of a wiper write: set wiper counter register p, then save it into
     // its non-volatile data register 0.
     static QByteArray writeWiperCommand(const quint8 &address, const quint8 &wiper,

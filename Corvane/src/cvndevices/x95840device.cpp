@@ -3,6 +3,7 @@
 #include <QTextStream>
 
 namespace {
+constexpr int X95840Taps = 256;
 constexpr int X95840WiperCount = PotentiometerDevice::WiperCount;
 constexpr int X95840WritePageSize = 1;
 constexpr FixedLayoutDevice::Layout X95840ChipLayout = {Device::TypeX95840, X95840WiperCount,
@@ -19,4 +20,9 @@ X95840Device::X95840Device(int busNumber, int busAddress, const QString &name, Q
 void X95840Device::outputTail(QTextStream &stream, const QByteArray &)
 {
     stream << "  04-07: XX Not Used\n";
+}
+
+int X95840Device::taps() const
+{
+    return X95840Taps;
 }

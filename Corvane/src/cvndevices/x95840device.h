@@ -12,6 +12,8 @@ class CVNDEVICES_EXPORT X95840Device : public PotentiometerDevice
 public:
     X95840Device(int busNumber, int busAddress, const QString &name, QObject *parent = nullptr);
 
+    int taps() const override;
+
 protected:
     // The registers 04h-07h, which the image leaves out.
     void outputTail(QTextStream &stream, const QByteArray &buffer) override;

@@ -96,6 +96,17 @@ void tst_SimChips::transfers_changeRegistersAndImage_data()
     QTest::newRow("ISL22343 volatile wiper write, IVR read with VOL clear")
         << "ISL22343" << "S 10 C0 P S 01 55 P S 01 SR ? P S 10 40 P S 01 SR ? P"
         << bytesChips("5540") << bytesChips("40554040");
+    // Each wiper keeps the bits of its chip's taps: seven on the ISL22343 (its EEPROM keeps
+    // eight), six on the X9408, eight on the X95840 and the AD5144A.
+    QTest::newRow("ISL22343 wiper and IVR keep seven bits")
+        << "ISL22343" << "S 01 C3 P S 01 SR ? P S 10 C0 P S 02 FF P S 02 SR ? P S 06 FF P S 06 SR ? P"
+        << bytesChips("437FFF") << bytesChips("40437F40");
+    QTest::newRow("X9408 wiper keeps six bits")
+        << "X9408" << "S A1 C3 P" << QByteArray() << bytesChips("20032020");
+    QTest::newRow("X95840 wiper keeps eight bits")
+        << "X95840" << "S 01 FF P S 01 SR ? P" << bytesChips("FF") << bytesChips("80FF8080");
+    QTest::newRow("AD5144A wiper keeps eight bits")
+        << "AD5144A" << "S 11 FF P S 31 03 P SR ? P" << bytesChips("FF") << bytesChips("80FF8080");
     // The X95840 keeps VOL only.
     QTest::newRow("X95840 ACR keeps VOL only")
         << "X95840" << "S 08 C0 P S 08 SR ? P" << bytesChips("80") << bytesChips("80808080");

@@ -33,6 +33,8 @@ private slots:
     void htmlDump_marksOnlyTheChangedWiper_data();
     void htmlDump_marksOnlyTheChangedWiper();
     void htmlDump_marksIslEepromRow();
+    void holdsCode_onlyTheChipsTaps_data();
+    void holdsCode_onlyTheChipsTaps();
 };
 
 void tst_Potentiometers::newDevice_isCleanWithoutPinsOrPorts_data()
@@ -191,6 +193,30 @@ void tst_Potentiometers::htmlDump_marksIslEepromRow()
     const QString islHtml = ::htmlDump(isl);
     QCOMPARE(islHtml.count("class='diff'"), 1);
     QVERIFY(islHtml.contains("<td class='diff'>4-E:</td>"));
+}
+
+void tst_Potentiometers::holdsCode_onlyTheChipsTaps_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("taps");
+    QTest::newRow("isl22343") << int(Device::TypeISL22343) << 128;
+    QTest::newRow("x95840") << int(Device::TypeX95840) << 256;
+    QTest::newRow("ad5144a") << int(Device::TypeAD5144A) << 256;
+    QTest::newRow("x9408") << int(Device::TypeX9408) << 64;
+}
+
+void tst_Potentiometers::holdsCode_onlyTheChipsTaps()
+{
+    QFETCH(int, type);
+    QFETCH(int, taps);
+    auto device = makeDevice(type);
+    const auto *pot = qobject_cast<const PotentiometerDevice *>(device.get());
+    QVERIFY(pot);
+    QCOMPARE(pot->taps(), taps);
+    QVERIFY(pot->holdsCode(0));
+    QVERIFY(pot->holdsCode(taps - 1));
+    QVERIFY(!pot->holdsCode(taps));
+    QVERIFY(!pot->holdsCode(-1));
 }
 
 CORVANE_TEST_MAIN(tst_Potentiometers)

@@ -294,6 +294,12 @@ void CvnProduct::initialize()
         showFileName();
         refreshDataPanel();
     }
+    // Nothing goes out, the header neither, when a level does not fit its potentiometer.
+    mapToEmbeddedData();
+    if (!wipersHoldTheirCodes()) {
+        refuseWriteRun(tr("Initialize Error"));
+        return;
+    }
     QList<DeviceCommand *> commands = writeHeaderCommands();
     commands += writeCommands();
     adoptCommands(commands);

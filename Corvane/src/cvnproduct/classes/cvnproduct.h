@@ -209,6 +209,11 @@ private:
     QString modelCode() const;
     void showStatus(const QString &text, const bool &ok);
     void failWriteRun(const QString &boxTitle);
+    // Whether every potentiometer wiper that a field fills is to take a code its chip holds;
+    // logs each code that does not fit (product, row, chip and code).
+    bool wipersHoldTheirCodes() const;
+    // A write run that a wiper's code stopped before anything was sent.
+    void refuseWriteRun(const QString &boxTitle);
     quint32 dataCrc(const QByteArray &image) const;
     // The read-back's header against the one written, and its data CRC; logs what differs.
     bool verifyReadBack() const;
@@ -217,6 +222,8 @@ private:
     // Whether the last full write was verified.
     bool m_writeVerified = false;
     DeviceCommandList m_ownedCommands;
+    // Set when the last write list was refused because a wiper's code does not fit its chip.
+    bool m_codesRefused = false;
     // The status-bar text of a link operation.
     void showStatus(const QString &text) const;
     void resetProgress(int count) const;

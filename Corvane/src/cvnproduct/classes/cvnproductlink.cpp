@@ -8,6 +8,7 @@
 #include "device.h"
 #include "field.h"
 #include "identityproxyfield.h"
+#include "potentiometerdevice.h"
 #include "logger.h"
 #include "productinterface.h"
 #include "vcrc.h"
@@ -282,11 +283,50 @@ QList<DeviceCommand *> CvnProduct::updateHeaderCommands()
     return commands;
 }
 
+bool CvnProduct::wipersHoldTheirCodes() const
+{
+    bool fit = true;
+    for (const Field *field : qAsConst(fields)) {
+        const auto *pot = qobject_cast<const PotentiometerDevice *>(field->device());
+        if (!pot || qobject_cast<const IdentityProxyField *>(field))
+            continue;
+        for (int i = 0; i < field->memorySize(); ++i) {
+            const int wiper = field->memoryAddress() + i;
+            if (wiper >= PotentiometerDevice::WiperCount)
+                break; // past the wipers, such as the ISL22343's EEPROM bytes
+            const int code = quint8(pot->txBuffer().at(wiper));
+            if (pot->holdsCode(code))
+                continue;
+            fit = false;
+            LOG_ERROR() << qPrintable(QStringLiteral("*** %1 row %2 (%3): code %4h does not fit wiper %5 of "
+                                                     "the %6 %7, which holds 00h-%8h; nothing is written.")
+                                          .arg(modelCode())
+                                          .arg(field->row())
+                                          .arg(field->rowHeader(), VHex::ByteToString(uchar(code)),
+                                               QString::number(wiper), pot->partNumber(), pot->name(),
+                                               VHex::ByteToString(uchar(pot->taps() - 1))));
+        }
+    }
+    return fit;
+}
+
+void CvnProduct::refuseWriteRun(const QString &boxTitle)
+{
+    const QString text = tr("*** Error writing to the %1: a level does not fit its potentiometer, "
+                            "nothing was written.").arg(modelCode());
+    showStatus(text, false);
+    if (showMessages())
+        QMessageBox::warning(nullptr, boxTitle, text, QMessageBox::Ok);
+}
+
 QList<DeviceCommand *> CvnProduct::writeCommands()
 {
     if (!productInterface)
         return {};
     mapToEmbeddedData();
+    m_codesRefused = !wipersHoldTheirCodes();
+    if (m_codesRefused)
+        return {};
     DeviceCommandList commands = updateHeaderCommands();
     commands += productInterface->writeCommands();
     return commands;
@@ -297,7 +337,8 @@ QList<DeviceCommand *> CvnProduct::updateFieldsCommands()
     if (!productInterface)
         return {};
     mapToEmbeddedData();
-    if (!productInterface->isDirty())
+    m_codesRefused = !wipersHoldTheirCodes();
+    if (m_codesRefused || !productInterface->isDirty())
         return {};
     DeviceCommandList commands = updateHeaderCommands();
     for (Device *device : productInterface->devices())
@@ -326,8 +367,11 @@ void CvnProduct::writeProduct()
     if (!beforeWrite())
         return;
     const DeviceCommandList commands = writeCommands();
-    if (commands.isEmpty())
+    if (commands.isEmpty()) {
+        if (m_codesRefused)
+            refuseWriteRun(tr("Write Product Error"));
         return;
+    }
     m_ownedCommands += commands;
     commandsListDump(commands, WriteDumpFile);
     const QString text = tr("Writing to the %1 ...").arg(modelCode());
@@ -449,8 +493,11 @@ void CvnProduct::writeFields()
         return;
     }
     const DeviceCommandList commands = updateFieldsCommands();
-    if (commands.isEmpty())
+    if (commands.isEmpty()) {
+        if (m_codesRefused)
+            refuseWriteRun(tr("Write Error"));
         return;
+    }
     m_ownedCommands += commands;
     commandsListDump(commands, FieldUpdateDumpFile);
     const QString text = QStringLiteral("Updating the %1 ...").arg(modelCode());

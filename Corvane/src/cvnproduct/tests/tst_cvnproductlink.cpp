@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -116,6 +117,8 @@ private slots:
     void faults_neverFalseSuccessNorHang();
     void writeLost_verifyReportsDataCheckError_data();
     void writeLost_verifyReportsDataCheckError();
+    void codePastTheChip_refusedBeforeAnythingIsSent_data();
+    void codePastTheChip_refusedBeforeAnythingIsSent();
 
 private:
     bool startProduct(bool consistent, bool fast);
@@ -171,6 +174,8 @@ void tst_CvnProductLink::init()
 
 void tst_CvnProductLink::cleanup()
 {
+    // A test may have put a level table of its own in place.
+    QVERIFY(TestModel::installLevelTables());
     m_product.reset();
     g_cvnCom = nullptr;
     delete m_com;
@@ -754,6 +759,74 @@ void tst_CvnProductLink::writeLost_verifyReportsDataCheckError()
     QCOMPARE(icon, QMessageBox::Warning);
     // A completed read-back that does not match does not start the link over.
     QCOMPARE(m_sim->openCount(), opensBefore);
+    QVERIFY(!m_product->busy);
+}
+
+void tst_CvnProductLink::codePastTheChip_refusedBeforeAnythingIsSent_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("refused");
+    // The ISL22343 has 128 taps: 7Fh is its last, 80h is past it.
+    QTest::newRow("full write, last tap") << "write" << "7F" << false;
+    QTest::newRow("full write, past the taps") << "write" << "80" << true;
+    QTest::newRow("field update, past the taps") << "update" << "80" << true;
+    QTest::newRow("field update, far past the taps") << "update" << "FF" << true;
+    QTest::newRow("initialize, past the taps") << "initialize" << "80" << true;
+}
+
+// A level table whose "0" does not fit the chip: the run stops before its first byte, with the
+// product, the row, the chip and the code in the log.
+void tst_CvnProductLink::codePastTheChip_refusedBeforeAnythingIsSent()
+{
+    QFETCH(QString, run);
+    QFETCH(QString, code);
+    QFETCH(bool, refused);
+    QVERIFY(startProduct(true, true));
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    QCOMPARE(status(), QStringLiteral("Finished reading data from the TEST-001."));
+    const QString levels = VCore::programPath(QStringLiteral("products/%1").arg(QLatin1String(TestModel::LevelTableFile)));
+    QFile file(levels);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    QVERIFY(text.contains("0=0, 7F"));
+    text.replace("0=0, 7F", "0=0, " + code.toLatin1());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+    file.close();
+    m_product->model->readModelData(false);
+    setVolumes({QStringLiteral("-3"), QStringLiteral("0")});
+    const QByteArray eeprom = simEeprom();
+    const QByteArray pot = m_sim->readMemory(0, Potentiometer, 0, PotSize);
+    const int framesBefore = frames();
+    LogCapture log;
+
+    QVERIFY(runGuarded([&] {
+        if (run == QLatin1String("write"))
+            m_product->writeProduct();
+        else if (run == QLatin1String("update"))
+            emit m_product->widgets->widgetValueChangeFinished(volumeRow(1));
+        else
+            m_product->initialize();
+    }));
+
+    const QString line = QStringLiteral("*** TEST-001 row %1 (Volume_1): code %2h does not fit wiper 1 of the "
+                                        "ISL22343 U3, which holds 00h-7Fh; nothing is written.")
+                             .arg(volumeRow(1))
+                             .arg(code);
+    if (!refused) {
+        QCOMPARE(status(), QStringLiteral("Finished writing data to the TEST-001!"));
+        QCOMPARE(m_sim->readMemory(0, Potentiometer, 1, 1), QByteArray::fromHex("7F"));
+        QCOMPARE(log.count(Logger::Error), 0);
+        return;
+    }
+    QCOMPARE(status(), QStringLiteral("*** Error writing to the TEST-001: a level does not fit its potentiometer, "
+                                      "nothing was written."));
+    QVERIFY2(log.contains(Logger::Error, line), qPrintable(line));
+    QVERIFY(!QTest::qWaitFor([&] { return frames() != framesBefore; }, QuietMs));
+    QCOMPARE(simEeprom(), eeprom);
+    QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize), pot);
     QVERIFY(!m_product->busy);
 }
 

@@ -12,8 +12,10 @@
 #include "testmain.h"
 #include "v516c001.h"
 #include "v516c001model.h"
+#include "wiperlevels.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QUndoStack>
 
 #include <memory>
@@ -88,6 +90,8 @@ private slots:
     void identify_readEditWriteReadBack_data();
     void identify_readEditWriteReadBack();
     void mirrors_followTheLevelRows();
+    void write_codePastTheX9408Refused_data();
+    void write_codePastTheX9408Refused();
     void pulse_streamAndChips_data();
     void pulse_streamAndChips();
     void pulse_afterReadAndWriteOnly();
@@ -177,6 +181,23 @@ void tst_V516C001Sim::identify_readEditWriteReadBack()
              QStringLiteral("NAV3"));
     QCOMPARE(v516c001Value(fresh.get(), V516C001Model::J1Pin16Row), pin);
     fresh->setConnected(false);
+
+    // Paced once: every level of every wiper row, and the tap each chip then holds.
+    if (delivery == int(ProductSim::Paced)) {
+        CorvaneTest::HeldTaps taps;
+        const QStringList faults = CorvaneTest::writeEveryWiperLevel(product.get(), &m_unit->com(), m_unit->sim(),
+                                                                     SimulatedUnit::WaitMs, &taps);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const QStringList shared = CorvaneTest::levelsSharingATap(taps);
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+        // The default receive input, 7.75 Vrms, on the tap its table means; three sidetone
+        // levels on three taps.
+        QCOMPARE(taps.value(QStringLiteral("RxInputLevels")).value(QStringLiteral("7.75"), -1), 0x30);
+        const QHash<QString, int> sidetone = taps.value(QStringLiteral("RxSideToneLevels"));
+        QCOMPARE((QList<int>{sidetone.value(QStringLiteral("-24"), -1), sidetone.value(QStringLiteral("-18"), -1),
+                             sidetone.value(QStringLiteral("-12"), -1)}),
+                 (QList<int>{0x00, 0x10, 0x20}));
+    }
     product->setConnected(false);
 }
 
@@ -224,6 +245,60 @@ void tst_V516C001Sim::mirrors_followTheLevelRows()
         QVERIFY2(source->row() == expected[i].row, qPrintable(at));
     }
     QCOMPARE(mirrors.constLast()->memoryAddress(), 0x65);
+}
+
+void tst_V516C001Sim::write_codePastTheX9408Refused_data()
+{
+    QTest::addColumn<bool>("update");
+    QTest::newRow("full write") << false;
+    QTest::newRow("field update") << true;
+}
+
+// A receive level whose table puts 40h on an X9408, one past its 64 taps: nothing goes on the
+// wire, the log names the product, the row, the chip and the code.
+void tst_V516C001Sim::write_codePastTheX9408Refused()
+{
+    QFETCH(bool, update);
+    SimulatedUnit::ProductPtr product = identifiedProduct();
+    QVERIFY(product);
+    product->readProduct();
+    QCOMPARE(m_unit->status(), V516c001ReadDone);
+    const QString levels = VCore::programPath(QStringLiteral("products/v516c001/v516c001.dat"));
+    QFile file(levels);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    QVERIFY(text.contains("\n29=7.75, 30\n"));
+    text.replace("\n29=7.75, 30\n", "\n29=7.75, 40\n");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+    file.close();
+    product->model->readModelData(false);
+    const int row = V516C001Model::FirstRxInputLevelRow;
+    product->model->setCurrentValue(row, QStringLiteral("7.75"));
+    ProductSim &sim = m_unit->sim();
+    const QByteArray wipers = sim.readMemory(1, 0x50, 0, 4);
+    // The relays' pulse after the read goes first.
+    QTRY_VERIFY(sim.received().endsWith(v516c001PulseBytes(static_cast<V516C001 *>(product.get())->latchingRelayByte())));
+    sim.clearReceived();
+    CorvaneTest::LogCapture log;
+
+    if (update)
+        emit product->widgets->widgetValueChangeFinished(row);
+    else
+        product->writeProduct();
+
+    QVERIFY(StagedFiles::install(QStringLiteral("products/v516c001/v516c001.dat")));
+    QCOMPARE(m_unit->status(), QStringLiteral("*** Error writing to the V516C-001: a level does not fit its "
+                                              "potentiometer, nothing was written."));
+    const QString line = QStringLiteral("*** V516C-001 row %1 (%2): code 40h does not fit wiper 0 of the X9408 U23:5, "
+                                        "which holds 00h-3Fh; nothing is written.")
+                             .arg(row)
+                             .arg(product->model->headerData(row, Qt::Vertical).toString());
+    QVERIFY2(log.contains(Logger::Error, line), qPrintable(line));
+    QVERIFY(!QTest::qWaitFor([&sim] { return !sim.received().isEmpty(); }, 500));
+    QCOMPARE(sim.readMemory(1, 0x50, 0, 4), wipers);
+    product->setConnected(false);
 }
 
 void tst_V516C001Sim::pulse_streamAndChips_data()

@@ -15,6 +15,7 @@
 #include "va38001.h"
 #include "va38001model.h"
 #include "va38001modelv2.h"
+#include "wiperlevels.h"
 
 #include <QAbstractButton>
 #include <QUndoStack>
@@ -268,6 +269,14 @@ void tst_Va38001Sim::identify_readEditWriteReadBack()
     QCOMPARE(fresh->model->data(fresh->model->index(level, 0)).toString(), shownLevel);
     QTRY_COMPARE(va38001RelayRuns(sim.received()), 3);
     fresh->setConnected(false);
+
+    // Every level of every wiper row reaches its chip as its own tap.
+    CorvaneTest::HeldTaps taps;
+    const QStringList faults = CorvaneTest::writeEveryWiperLevel(product, &m_unit->com(), sim, SimulatedUnit::WaitMs, &taps);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QStringList shared = CorvaneTest::levelsSharingATap(taps);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+    QCOMPARE(taps.value(QStringLiteral("RxSideToneLevels")).size(), 9);
 }
 
 void tst_Va38001Sim::latchingRelays_streamOnTheLink_data()

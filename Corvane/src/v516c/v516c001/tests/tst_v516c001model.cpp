@@ -449,13 +449,13 @@ void tst_V516C001Model::toEmbedded_data()
     QTest::newRow("long legend") << 1 << 3 << QVariant("COMMS") << QByteArray("COMM");
     QTest::newRow("short legend") << 1 << 3 << QVariant("HF") << QByteArray("HF  ");
     // The loads of the type not in use: the last entry; both with the Andrea type: the second-to-last.
-    QTest::newRow("type 1 loads in use") << 0 << 85 << QVariant("2") << QByteArray("\xAA", 1);
-    QTest::newRow("type 2 loads unused") << 0 << 86 << QVariant("3") << QByteArray("\xFF", 1);
-    QTest::newRow("type 1 loads unused") << 1 << 85 << QVariant("1") << QByteArray("\xFF", 1);
-    QTest::newRow("type 2 loads in use") << 1 << 86 << QVariant("2") << QByteArray("\x49", 1);
-    QTest::newRow("andrea type 1") << 2 << 85 << QVariant("0") << QByteArray("\xAA", 1);
-    QTest::newRow("andrea type 2") << 2 << 86 << QVariant("0") << QByteArray("\xDB", 1);
-    QTest::newRow("level") << 1 << 40 << QVariant("7.75") << QByteArray("\xC3", 1);
+    QTest::newRow("type 1 loads in use") << 0 << 85 << QVariant("2") << QByteArray("\x2A", 1);
+    QTest::newRow("type 2 loads unused") << 0 << 86 << QVariant("3") << QByteArray("\x3F", 1);
+    QTest::newRow("type 1 loads unused") << 1 << 85 << QVariant("1") << QByteArray("\x3F", 1);
+    QTest::newRow("type 2 loads in use") << 1 << 86 << QVariant("2") << QByteArray("\x12", 1);
+    QTest::newRow("andrea type 1") << 2 << 85 << QVariant("0") << QByteArray("\x2A", 1);
+    QTest::newRow("andrea type 2") << 2 << 86 << QVariant("0") << QByteArray("\x36", 1);
+    QTest::newRow("level") << 1 << 40 << QVariant("7.75") << QByteArray("\x30", 1);
     QTest::newRow("radio id") << 1 << 29 << QVariant(12) << QByteArray("\x0C", 1);
 }
 
@@ -485,13 +485,13 @@ void tst_V516C001Model::fromEmbedded_data()
     QTest::newRow("legend") << 1 << 5 << QByteArray("HF1 ") << "HF1";
     QTest::newRow("zero inside legend") << 1 << 5 << QByteArray("AB\0C", 4) << "AB";
     QTest::newRow("paired legend") << 1 << 20 << QByteArray("MUIO") << v516Notes;
-    QTest::newRow("type 1 loads in use") << 0 << 85 << QByteArray("\xAA", 1) << "2";
-    QTest::newRow("type 1 loads unused") << 1 << 85 << QByteArray("\xFF", 1) << "0";
-    QTest::newRow("type 1 loads andrea") << 2 << 85 << QByteArray("\xAA", 1) << "0";
-    QTest::newRow("type 2 loads in use") << 1 << 86 << QByteArray("\x49", 1) << "2";
-    QTest::newRow("type 2 loads unused") << 0 << 86 << QByteArray("\xFF", 1) << "0";
-    QTest::newRow("type 2 loads andrea") << 2 << 86 << QByteArray("\xDB", 1) << "0";
-    QTest::newRow("level code") << 1 << 40 << QByteArray("\xC3", 1) << "7.75";
+    QTest::newRow("type 1 loads in use") << 0 << 85 << QByteArray("\x2A", 1) << "2";
+    QTest::newRow("type 1 loads unused") << 1 << 85 << QByteArray("\x3F", 1) << "0";
+    QTest::newRow("type 1 loads andrea") << 2 << 85 << QByteArray("\x2A", 1) << "0";
+    QTest::newRow("type 2 loads in use") << 1 << 86 << QByteArray("\x12", 1) << "2";
+    QTest::newRow("type 2 loads unused") << 0 << 86 << QByteArray("\x3F", 1) << "0";
+    QTest::newRow("type 2 loads andrea") << 2 << 86 << QByteArray("\x36", 1) << "0";
+    QTest::newRow("level code") << 1 << 40 << QByteArray("\x30", 1) << "7.75";
 }
 
 void tst_V516C001Model::fromEmbedded()
@@ -515,8 +515,8 @@ void tst_V516C001Model::icsType_resetsAndDisablesLoads_data()
     QTest::addColumn<QByteArray>("type1Byte");
     QTest::addColumn<QByteArray>("type2Byte");
 
-    QTest::newRow("andrea") << 2 << "0" << "0" << false << false << QByteArray("\xAA", 1) << QByteArray("\xDB", 1);
-    QTest::newRow("type 1") << 0 << "3" << "0" << true << false << QByteArray("\xFF", 1) << QByteArray("\xFF", 1);
+    QTest::newRow("andrea") << 2 << "0" << "0" << false << false << QByteArray("\x2A", 1) << QByteArray("\x36", 1);
+    QTest::newRow("type 1") << 0 << "3" << "0" << true << false << QByteArray("\x3F", 1) << QByteArray("\x3F", 1);
 }
 
 void tst_V516C001Model::icsType_resetsAndDisablesLoads()

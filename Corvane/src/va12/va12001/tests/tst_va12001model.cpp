@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -251,6 +252,7 @@ private slots:
     void lookupValues();
     void legendBytes_throughConversionTable();
     void unusedIcsLoads_writeLastCode();
+    void wiperLevels_fitTheX9408OnTapsOfTheirOwn();
     void derivedPins_data();
     void derivedPins();
     void newRadio_resetsLevels_data();
@@ -590,8 +592,8 @@ void tst_Va12001Model::legendBytes_throughConversionTable()
 
     // Levels go through their table; radio ids and pins as one byte.
     QVERIFY(setRow(115, QStringLiteral("0.250")));
-    QCOMPARE(m_model->toEmbedded(115), QByteArray("\x89", 1));
-    QCOMPARE(m_model->fromEmbedded(115, QByteArray("\x89", 1)).toString(), QStringLiteral("0.250"));
+    QCOMPARE(m_model->toEmbedded(115), QByteArray("\x22", 1));
+    QCOMPARE(m_model->fromEmbedded(115, QByteArray("\x22", 1)).toString(), QStringLiteral("0.250"));
     QVERIFY(setRow(80, 12));
     QCOMPARE(m_model->toEmbedded(80), QByteArray("\x0C", 1));
     QVERIFY(setRow(159, 3));
@@ -602,18 +604,47 @@ void tst_Va12001Model::unusedIcsLoads_writeLastCode()
 {
     QCOMPARE(value(154).toInt(), 1);
     QVERIFY(setRow(156, QStringLiteral("2")));
-    QCOMPARE(m_model->toEmbedded(156), QByteArray("\x49", 1));
+    QCOMPARE(m_model->toEmbedded(156), QByteArray("\x12", 1));
     m_model->setCurrentValue(155, QStringLiteral("1"));
-    QCOMPARE(m_model->toEmbedded(155), QByteArray("\xFF", 1));
-    QCOMPARE(m_model->fromEmbedded(155, QByteArray("\x55", 1)).toString(), QStringLiteral("0"));
-    QCOMPARE(m_model->fromEmbedded(156, QByteArray("\x49", 1)).toString(), QStringLiteral("2"));
+    QCOMPARE(m_model->toEmbedded(155), QByteArray("\x3F", 1));
+    QCOMPARE(m_model->fromEmbedded(155, QByteArray("\x15", 1)).toString(), QStringLiteral("0"));
+    QCOMPARE(m_model->fromEmbedded(156, QByteArray("\x12", 1)).toString(), QStringLiteral("2"));
 
     QVERIFY(setRow(154, 0));
     QVERIFY(setRow(155, QStringLiteral("2")));
-    QCOMPARE(m_model->toEmbedded(155), QByteArray("\xAA", 1));
-    QCOMPARE(m_model->toEmbedded(156), QByteArray("\xFF", 1));
-    QCOMPARE(m_model->fromEmbedded(156, QByteArray("\x49", 1)).toString(), QStringLiteral("0"));
-    QCOMPARE(m_model->fromEmbedded(155, QByteArray("\x55", 1)).toString(), QStringLiteral("1"));
+    QCOMPARE(m_model->toEmbedded(155), QByteArray("\x2A", 1));
+    QCOMPARE(m_model->toEmbedded(156), QByteArray("\x3F", 1));
+    QCOMPARE(m_model->fromEmbedded(156, QByteArray("\x12", 1)).toString(), QStringLiteral("0"));
+    QCOMPARE(m_model->fromEmbedded(155, QByteArray("\x15", 1)).toString(), QStringLiteral("1"));
+}
+
+// Every wiper is an X9408's, 64 taps (00h-3Fh): each level of a wiper row takes a tap the chip
+// holds, and no two levels of a table take the same one.
+void tst_Va12001Model::wiperLevels_fitTheX9408OnTapsOfTheirOwn()
+{
+    constexpr int X9408Taps = 64;
+    int wiperRows = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (!m_model->memoryDotAddress(row).startsWith(QLatin1String("D:")))
+            continue;
+        const LookUpTable *table = m_model->lookupTable(row);
+        if (!table)
+            continue;
+        ++wiperRows;
+        const QByteArray codes = table->values();
+        QVERIFY(!codes.isEmpty());
+        QSet<int> taps;
+        for (int i = 0; i < codes.size(); ++i) {
+            const int code = quint8(codes.at(i));
+            QVERIFY2(code < X9408Taps, qPrintable(QStringLiteral("row %1, %2 level %3: %4")
+                                                      .arg(row)
+                                                      .arg(table->groupName(), table->displayValues().at(i))
+                                                      .arg(code, 2, 16)));
+            taps.insert(code);
+        }
+        QVERIFY2(taps.size() == codes.size(), qPrintable(table->groupName()));
+    }
+    QVERIFY(wiperRows > 0);
 }
 
 void tst_Va12001Model::derivedPins_data()

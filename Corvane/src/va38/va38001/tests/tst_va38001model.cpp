@@ -759,18 +759,18 @@ void tst_Va38001Model::conversions_data()
 
     QTest::newRow("ICS type 2 inverted") << Va38001Values{{75, 1}} << 75 << QByteArray(1, '\0');
     QTest::newRow("ICS type 1 inverted") << Va38001Values{{75, 0}} << 75 << QByteArray(1, '\1');
-    QTest::newRow("type 1 loads in use") << Va38001Values{{75, 0}, {76, "2"}} << 76 << QByteArray("\xAA", 1);
-    QTest::newRow("type 1 loads not in use") << Va38001Values{{75, 1}, {76, "2"}} << 76 << QByteArray("\x80", 1);
-    QTest::newRow("type 2 loads in use") << Va38001Values{{75, 1}, {77, "2"}} << 77 << QByteArray("\x49", 1);
-    QTest::newRow("type 2 loads not in use") << Va38001Values{{75, 0}, {77, "2"}} << 77 << QByteArray("\x80", 1);
+    QTest::newRow("type 1 loads in use") << Va38001Values{{75, 0}, {76, "2"}} << 76 << QByteArray("\x55", 1);
+    QTest::newRow("type 1 loads not in use") << Va38001Values{{75, 1}, {76, "2"}} << 76 << QByteArray("\x40", 1);
+    QTest::newRow("type 2 loads in use") << Va38001Values{{75, 1}, {77, "2"}} << 77 << QByteArray("\x24", 1);
+    QTest::newRow("type 2 loads not in use") << Va38001Values{{75, 0}, {77, "2"}} << 77 << QByteArray("\x40", 1);
     QTest::newRow("DIRECT1 wired as CVR") << Va38001Values{{105, 1}, {106, 1}, {49, "7.75"}} << 49 << QByteArray(1, '\0');
     QTest::newRow("DIRECT2 wired as CVR") << Va38001Values{{105, 1}, {106, 1}, {50, "7.75"}} << 50 << QByteArray(1, '\0');
-    QTest::newRow("DIRECT1 direct") << Va38001Values{{105, 1}, {49, "7.75"}} << 49 << QByteArray("\xC3", 1);
-    QTest::newRow("DIRECT3 unaffected") << Va38001Values{{105, 1}, {106, 1}, {51, "7.75"}} << 51 << QByteArray("\xC3", 1);
+    QTest::newRow("DIRECT1 direct") << Va38001Values{{105, 1}, {49, "7.75"}} << 49 << QByteArray("\x61", 1);
+    QTest::newRow("DIRECT3 unaffected") << Va38001Values{{105, 1}, {106, 1}, {51, "7.75"}} << 51 << QByteArray("\x61", 1);
     QTest::newRow("legend padded") << Va38001Values{{1, "HF1"}} << 1 << QByteArray("HF1 ");
     QTest::newRow("legend cut") << Va38001Values{{13, "EMERGENCY"}} << 13 << QByteArray("EMER");
     QTest::newRow("radio id") << Va38001Values{{24, 12}} << 24 << QByteArray(1, '\x0C');
-    QTest::newRow("detector level") << Va38001Values{{52, "-15"}} << 52 << QByteArray(1, '\x80');
+    QTest::newRow("detector level") << Va38001Values{{52, "-15"}} << 52 << QByteArray(1, '\x40');
 }
 
 void tst_Va38001Model::conversions()
@@ -791,13 +791,13 @@ void tst_Va38001Model::fromEmbedded_data()
 
     QTest::newRow("ICS type 2") << 75 << QByteArray(1, '\0') << QStringLiteral("1");
     QTest::newRow("ICS type 1") << 75 << QByteArray(1, '\1') << QStringLiteral("0");
-    QTest::newRow("loads") << 76 << QByteArray("\xAA", 1) << QStringLiteral("2");
-    QTest::newRow("loads not in use") << 76 << QByteArray("\x80", 1) << QStringLiteral("0");
+    QTest::newRow("loads") << 76 << QByteArray("\x55", 1) << QStringLiteral("2");
+    QTest::newRow("loads not in use") << 76 << QByteArray("\x40", 1) << QStringLiteral("0");
     QTest::newRow("loads unknown code") << 77 << QByteArray("\x13", 1) << QStringLiteral("0");
-    QTest::newRow("last offered load") << 77 << QByteArray("\xFF", 1) << QStringLiteral("7");
+    QTest::newRow("last offered load") << 77 << QByteArray("\x7F", 1) << QStringLiteral("7");
     QTest::newRow("legend") << 7 << QByteArray("ADF1") << QStringLiteral("ADF1");
     QTest::newRow("legend ends at zero") << 2 << QByteArray("HF\0x", 4) << QStringLiteral("HF");
-    QTest::newRow("level") << 39 << QByteArray("\xC3", 1) << QStringLiteral("7.75");
+    QTest::newRow("level") << 39 << QByteArray("\x61", 1) << QStringLiteral("7.75");
 }
 
 void tst_Va38001Model::fromEmbedded()

@@ -79,8 +79,13 @@ void tst_Va38001Modelv2::installedSecondFile_replacesItsTables()
         QCOMPARE(uchar(va38001v2Codes(second, row).back()), uchar(0x3F));
     }
     QCOMPARE(second.CvnModel::lookupTable(1000)->fileName(), secondPath);
-    QCOMPARE(va38001v2Codes(second, 52), va38001v2Codes(first, 52));
-    QCOMPARE(second.lookupTable(52)->fileName(), first.lookupTable(52)->fileName());
+    // Every wiper of this revision is an X9408's: every table is the second file's, on 64 taps.
+    for (const LookUpTable *table : second.lookupTables()) {
+        QVERIFY2(table->fileName() == secondPath, qPrintable(table->groupName()));
+        for (const char code : table->values())
+            QVERIFY2(uchar(code) <= 0x3F, qPrintable(table->groupName()));
+    }
+    QCOMPARE(va38001v2Choices(second, 52), va38001v2Choices(first, 52));
     const int position = va38001v2Choices(second, 39).indexOf(QStringLiteral("7.75"));
     QCOMPARE(second.toEmbedded(39), QByteArray(1, va38001v2Codes(second, 39).at(position)));
 

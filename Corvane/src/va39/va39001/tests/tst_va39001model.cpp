@@ -315,16 +315,16 @@ void tst_Va39001Model::conversions_data()
     QTest::addColumn<QByteArray>("bytes");
 
     // Type 1 in use: the type 2 loads are written as the last entry, whatever they hold.
-    QTest::newRow("type 1 loads") << 0 << 79 << QVariant(2) << QByteArray("\xAA", 1);
-    QTest::newRow("unused type 2 loads") << 0 << 80 << QVariant(3) << QByteArray("\xFF", 1);
-    QTest::newRow("unused type 1 loads") << 1 << 79 << QVariant(1) << QByteArray("\xFF", 1);
-    QTest::newRow("type 2 loads") << 1 << 80 << QVariant(2) << QByteArray("\x49", 1);
+    QTest::newRow("type 1 loads") << 0 << 79 << QVariant(2) << QByteArray("\x55", 1);
+    QTest::newRow("unused type 2 loads") << 0 << 80 << QVariant(3) << QByteArray("\x7F", 1);
+    QTest::newRow("unused type 1 loads") << 1 << 79 << QVariant(1) << QByteArray("\x7F", 1);
+    QTest::newRow("type 2 loads") << 1 << 80 << QVariant(2) << QByteArray("\x24", 1);
     QTest::newRow("ics type 1") << 0 << 78 << QVariant(0) << QByteArray("\x01", 1);
     QTest::newRow("ics type 2") << 1 << 78 << QVariant(1) << QByteArray("\x00", 1);
     QTest::newRow("short legend padded") << 1 << 3 << QVariant("AUX") << QByteArray("AUX ");
     QTest::newRow("paired legend") << 1 << 14 << QVariant(Notes) << QByteArray("MUIO");
     QTest::newRow("long legend cut") << 1 << 5 << QVariant("LONGER") << QByteArray("LONG");
-    QTest::newRow("level") << 1 << 33 << QVariant("7.75") << QByteArray("\xC3", 1);
+    QTest::newRow("level") << 1 << 33 << QVariant("7.75") << QByteArray("\x61", 1);
     QTest::newRow("radio id") << 1 << 20 << QVariant(12) << QByteArray("\x0C", 1);
     QTest::newRow("pin") << 1 << 53 << QVariant(1) << QByteArray("\x01", 1);
 }
@@ -349,15 +349,15 @@ void tst_Va39001Model::fromEmbedded_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("unused type 1 loads") << 1 << 79 << QByteArray("\xAA", 1) << QStringLiteral("0");
-    QTest::newRow("type 1 loads") << 0 << 79 << QByteArray("\xAA", 1) << QStringLiteral("2");
-    QTest::newRow("unused type 2 loads") << 0 << 80 << QByteArray("\xFF", 1) << QStringLiteral("0");
+    QTest::newRow("unused type 1 loads") << 1 << 79 << QByteArray("\x55", 1) << QStringLiteral("0");
+    QTest::newRow("type 1 loads") << 0 << 79 << QByteArray("\x55", 1) << QStringLiteral("2");
+    QTest::newRow("unused type 2 loads") << 0 << 80 << QByteArray("\x7F", 1) << QStringLiteral("0");
     QTest::newRow("ics byte 1") << 0 << 78 << QByteArray("\x01", 1) << QStringLiteral("0");
     QTest::newRow("ics byte 0") << 0 << 78 << QByteArray("\x00", 1) << QStringLiteral("1");
     QTest::newRow("padded legend") << 0 << 3 << QByteArray("AUX ") << QStringLiteral("AUX");
     QTest::newRow("zero inside legend") << 0 << 3 << QByteArray("AB\0C", 4) << QStringLiteral("AB");
     QTest::newRow("paired legend") << 0 << 14 << QByteArray("MUIO") << Notes;
-    QTest::newRow("level code") << 0 << 33 << QByteArray("\xC3", 1) << QStringLiteral("7.75");
+    QTest::newRow("level code") << 0 << 33 << QByteArray("\x61", 1) << QStringLiteral("7.75");
     QTest::newRow("unknown level code") << 0 << 33 << QByteArray("\xC4", 1) << QStringLiteral("0.50");
 }
 

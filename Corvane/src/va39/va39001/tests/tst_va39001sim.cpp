@@ -18,6 +18,7 @@
 #include "va39001model.h"
 #include "va39001v2.h"
 #include "vcore.h"
+#include "wiperlevels.h"
 
 #include <QHash>
 #include <QLabel>
@@ -74,7 +75,8 @@ private slots:
     void cleanup();
 
     void demoImage_holdsTheProgramsDefaults();
-    void secondRevisionLevels_everyCodeHeldByItsWiper();
+    void levels_everyCodeHeldByItsWiper_data();
+    void levels_everyCodeHeldByItsWiper();
     void readEditWrite_pinConfigurationRoundTrips_data();
     void readEditWrite_pinConfigurationRoundTrips();
     void alertRecord_switchesRecordModeOnTheWire();
@@ -212,70 +214,44 @@ void tst_Va39001Sim::demoImage_holdsTheProgramsDefaults()
 // Each level written to the unit is what its potentiometer holds: no level table may carry a
 // code the wiper cannot take, or the read (which restores levels from their stored copies)
 // would show one level while the unit plays another.
-void tst_Va39001Sim::secondRevisionLevels_everyCodeHeldByItsWiper()
+void tst_Va39001Sim::levels_everyCodeHeldByItsWiper_data()
 {
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<int>("wiperRows");
+    // ISL22343s of 128 taps, then X9408s of 64.
+    QTest::newRow("rev1") << 1 << 32;
+    QTest::newRow("rev2") << 2 << 32;
+}
+
+void tst_Va39001Sim::levels_everyCodeHeldByItsWiper()
+{
+    QFETCH(int, revision);
+    QFETCH(int, wiperRows);
     // What the wipers hold is the subject here, not the link's pacing (paced elsewhere): the
     // many writes go out without the pause a command without reply gets, to chips with no
     // write cycle.
     m_com->setTxDelay(0);
     m_sim->setEepromWriteCycle(0);
-    start(2, ProductSim::Fast);
+    start(revision, ProductSim::Fast);
     if (QTest::currentTestFailed())
         return;
-    programDefaults(2);
+    programDefaults(revision);
     if (QTest::currentTestFailed())
         return;
-    auto product = connectedProduct(2);
+    auto product = connectedProduct(revision);
     product->readProduct();
     QCOMPARE(status(), QStringLiteral("Finished reading data from the VA39-001."));
     CvnModel *model = product->model;
 
-    // The wiper rows by level table; rows sharing a table take its levels in turns, so every
-    // level goes out in as few writes as the longest table needs.
-    QHash<const LookUpTable *, QList<int>> tableRows;
-    QList<const Field *> wipers;
-    for (const Field *field : qAsConst(product->fields)) {
-        if (field->device()->type() != Device::TypeX9408)
-            continue;
-        const LookUpTable *table = model->lookupTable(field->row());
-        QVERIFY2(table, qPrintable(QStringLiteral("row %1 has no level table").arg(field->row())));
-        tableRows[table] << field->row();
-        wipers << field;
-    }
-    QCOMPARE(wipers.size(), 32);
-    int passes = 0;
-    for (auto it = tableRows.cbegin(); it != tableRows.cend(); ++it) {
-        const int rows = it.value().size();
-        passes = qMax(passes, (it.key()->displayValues().size() + rows - 1) / rows);
-    }
-
-    for (int pass = 0; pass < passes; ++pass) {
-        for (auto it = tableRows.cbegin(); it != tableRows.cend(); ++it) {
-            const QStringList levels = it.key()->displayValues();
-            for (int k = 0; k < it.value().size(); ++k)
-                model->setCurrentValue(it.value().at(k), levels.at(qMin(pass * it.value().size() + k, levels.size() - 1)));
-        }
-        // The program's write of the changed places.
-        const DeviceCommandList commands = product->updateFieldsCommands();
-        QVERIFY(!commands.isEmpty());
-        QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
-        m_com->executeDeviceCommands(commands, false);
-        QVERIFY(finished.wait(SimSignalWaitMs));
-        qDeleteAll(commands);
-        QVERIFY(finished.at(0).at(0).toBool());
-        for (Device *device : product->productInterface->devices())
-            device->setRxData(device->txBuffer());
-
-        for (const Field *field : qAsConst(wipers)) {
-            const Device *device = field->device();
-            const QByteArray written = model->toEmbedded(field->row());
-            const QByteArray held = m_sim->readMemory(device->busNumber(), device->busAddress(), field->memoryAddress(), 1);
-            QVERIFY2(held == written, qPrintable(QStringLiteral("row %1 at %2: wrote %3, the wiper holds %4")
-                                                     .arg(field->row())
-                                                     .arg(model->data(model->index(field->row(), 0)).toString())
-                                                     .arg(QString::fromLatin1(written.toHex()), QString::fromLatin1(held.toHex()))));
-        }
-    }
+    int wipers = 0;
+    for (const Field *field : qAsConst(product->fields))
+        wipers += qobject_cast<const PotentiometerDevice *>(field->device()) && model->lookupTable(field->row()) ? 1 : 0;
+    QCOMPARE(wipers, wiperRows);
+    CorvaneTest::HeldTaps taps;
+    const QStringList faults = CorvaneTest::writeEveryWiperLevel(product.get(), m_com.get(), *m_sim, SimSignalWaitMs, &taps);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QStringList shared = CorvaneTest::levelsSharingATap(taps);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
 }
 
 void tst_Va39001Sim::readEditWrite_pinConfigurationRoundTrips_data()
