@@ -3,6 +3,7 @@
 #include "connectormapwidget.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
+#include "pdfformfields.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -88,6 +89,9 @@ void tst_Va40002ConnectorMaps::render_va40002FormsRevisionAndCode()
             QVERIFY(sheet->pdfName().contains(QLatin1String("va40002")));
             QVERIFY(va40002SheetField(sheet->replacements, QStringLiteral("DOCNO"))
                         .endsWith(QLatin1String("REV A.")));
+            // The form declares exactly the fields the sheet fills, each once.
+            const QString differs = formFieldsDiffer(sheet->formName(), sheetFieldNames(sheet->replacements));
+            QVERIFY2(differs.isEmpty(), qPrintable(differs));
         }
         // The interconnect drawings name the product; their pin texts are the VA39-002's.
         for (int drawing : {4, 5})
