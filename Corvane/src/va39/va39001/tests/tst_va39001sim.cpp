@@ -223,6 +223,8 @@ void tst_Va39001Sim::read_duplicateLabelsWarnedOnlyOfDataThatPassedItsCheck()
         product->readProduct();
         QCOMPARE(boxes.texts(), QStringList{"*** Data check error after reading data from the VA39-001."});
     }
+    // The defaults with a legend used twice written to the unit (boxes but the warning left out).
+    g_cvnOptions->setShowMessages(false);
     product->model->newFile();
     {
         CorvaneTest::ModalAnswerer duplicate(QMessageBox::Ok);
@@ -230,11 +232,9 @@ void tst_Va39001Sim::read_duplicateLabelsWarnedOnlyOfDataThatPassedItsCheck()
                                         Qt::EditRole));
         QCOMPARE(duplicate.texts(), QStringList{"Note: The label COM1 has already been assigned."});
     }
-    {
-        CorvaneTest::ModalAnswerer finished(QMessageBox::Ok);
-        product->writeProduct();
-        QCOMPARE(finished.texts(), QStringList{"Finished writing data to the VA39-001!"});
-    }
+    product->writeProduct();
+    QCOMPARE(status(), QStringLiteral("Finished writing data to the VA39-001!"));
+    g_cvnOptions->setShowMessages(true);
     // A product that holds the defaults reads the written unit.
     auto fresh = connectedProduct(1);
     CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok, int(SimRows::LastButtonRow) + 1);
