@@ -16,8 +16,9 @@ rows, a box without pins included; a "contacts" sheet lists the fields of a jack
 ("contacts": [[field, label] ...]) under the connector's heading; "labels" (pin -> text) prints a
 connector or interconnect sheet's pins with fixed texts, and "fields" lists the pins that keep a
 field all the same; an interconnect box given as a list of field names is drawn with those fields
-stacked in it.  The description's optional "caption" ("AUDIO CONTROLLER") follows the product
-code in the small title block.  Only the standard library is used.
+stacked in it.  The description's "caption" (the product's own, such as "AUDIO CONTROLLER")
+follows the product code in the small title block; a description without one is refused.  Only
+the standard library is used.
 
     make_forms.py [description] [output folder]
 
@@ -113,7 +114,7 @@ def filled_title_block(sheet, spec=None):
     sheet.field('DOCNO', x + 26, y + 3, TITLE_W - 30, 15, 8)
 
 
-def frame(sheet, product, title, spec=None):
+def frame(sheet, product, title, spec):
     if spec is not None and spec.get('title_block'):
         sheet.rect(MARGIN / 2, MARGIN / 2, PAGE_W - MARGIN, PAGE_H - MARGIN, 1.5)
         filled_title_block(sheet, spec)
@@ -123,8 +124,7 @@ def frame(sheet, product, title, spec=None):
     sheet.rect(x, y, TITLE_W, TITLE_H, 1.2)
     sheet.line(x, y + 42, x + TITLE_W, y + 42)
     sheet.line(x, y + 20, x + TITLE_W, y + 20)
-    caption = spec.get('caption', 'AUDIO CONTROLLER') if spec is not None else 'AUDIO CONTROLLER'
-    sheet.text(x + 6, y + 48, product + ' ' + caption, 10, True)
+    sheet.text(x + 6, y + 48, product + ' ' + spec['caption'], 10, True)
     sheet.text(x + 6, y + 26, title, 10, True)
     sheet.text(x + 6, y + 7, 'DOC', 6)
     sheet.field('DOCNO', x + 26, y + 3, TITLE_W - 30, 15, 8)
@@ -321,12 +321,15 @@ KINDS = {'connector': connector_sheet, 'interconnect': interconnect_sheet, 'text
 def main(description_file=VA39001_DESCRIPTION, out_dir=None):
     with open(description_file) as f:
         description = json.load(f)
+    # Another product's caption on a sheet is a wrong drawing: every description names its own.
+    caption = description.get('caption')
+    if not isinstance(caption, str) or not caption.strip():
+        raise SystemExit('%s: the description names no "caption" of its product' % description_file)
     if out_dir is None:
         out_dir = os.path.join(REPO, 'data', 'products', description['folder'])
     os.makedirs(out_dir, exist_ok=True)
     for spec in description['sheets']:
-        if 'caption' in description:
-            spec = dict(spec, caption=description['caption'])
+        spec = dict(spec, caption=caption)
         sheet = Sheet()
         KINDS[spec['kind']](sheet, spec, description['product'])
         write_pdf(sheet, os.path.join(out_dir, spec['name'] + '.cvnt'))

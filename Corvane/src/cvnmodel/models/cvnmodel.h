@@ -218,6 +218,11 @@ public:
     // "a.b.c" as a * 10000 + b * 100 + c; "1" gives 1; anything else 0.
     static int CorvaneVersion(const QString &version);
 
+    // Rules that warn the user (duplicate labels) wait while received data is taken in: its
+    // data check decides whether they are shown, in their order, or dropped.
+    void holdWarnings();
+    void releaseWarnings(bool show);
+
 signals:
     // The modified flag or the file state may have changed.
     void statusChanged();
@@ -229,6 +234,8 @@ protected:
     // Called from readData: what it read is imported data, new data without a file once
     // readFile ends (untitled, no file name, not modified).
     void setReadAsNewData() { m_readAsNewData = true; }
+    // A warning box of a rule, shown now or held (holdWarnings).
+    void warnUser(const QString &title, const QString &text);
 
     // A product header class in place of the two base headers (current and copy), which are
     // deleted; the model takes ownership of both.
@@ -295,6 +302,8 @@ private:
     bool m_readAsNewData = false;
     bool m_modified = false;
     bool m_untitled = false;
+    bool m_holdingWarnings = false;
+    QList<QPair<QString, QString>> m_heldWarnings;
     // Rows whose empty level table was already reported, so a view repainting says it once.
     mutable QSet<int> m_emptyTableRowsReported;
 };

@@ -611,6 +611,35 @@ int CvnModel::CorvaneVersion(const QString &version)
     return (number < INT_MIN || number > INT_MAX) ? 0 : int(number);
 }
 
+void CvnModel::holdWarnings()
+{
+    m_holdingWarnings = true;
+    m_heldWarnings.clear();
+}
+
+void CvnModel::releaseWarnings(bool show)
+{
+    m_holdingWarnings = false;
+    const QList<QPair<QString, QString>> held = m_heldWarnings;
+    m_heldWarnings.clear();
+    if (!show)
+        return;
+    for (const auto &warning : held)
+        warnUser(warning.first, warning.second);
+}
+
+void CvnModel::warnUser(const QString &title, const QString &text)
+{
+    if (m_holdingWarnings) {
+        m_heldWarnings.append({title, text});
+        return;
+    }
+    // The texts quote product memory or data files: never read as rich text.
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 QString CvnModel::rowKey(const int &row) const
 {
     return headerData(row, Qt::Vertical, Qt::DisplayRole).toString();

@@ -189,15 +189,21 @@ void CvnProduct::readProductFinished(const bool &ok)
 
 bool CvnProduct::afterRead()
 {
-    processReceivedData();
-    if (!model)
+    if (!model) {
+        processReceivedData();
         return false;
+    }
+    // Data that fails its check shows that one error, not what rules make of its bytes.
+    model->holdWarnings();
+    processReceivedData();
     model->setModified(false);
     ProductDataHeader *read = model->productDataHeader(ProductDataHeader::CurrentHeader);
     ProductDataHeader *kept = model->productDataHeader(ProductDataHeader::ReadHeader);
     *kept = *read;
     kept->setFileDataCrc(read->fileDataCrc());
-    return read->calculatedHeaderCrc() == read->headerCrc() && read->fileDataCrc() == read->productDataCrc();
+    const bool passed = read->calculatedHeaderCrc() == read->headerCrc() && read->fileDataCrc() == read->productDataCrc();
+    model->releaseWarnings(passed);
+    return passed;
 }
 
 void CvnProduct::processReceivedData()

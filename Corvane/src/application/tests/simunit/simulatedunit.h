@@ -190,7 +190,7 @@ public:
         return product;
     }
 
-    // The images hold erased user memory; a unit leaves the factory with the default configuration.
+    // The defaults written as the factory writes them, whatever the unit held.
     bool programDefaults(CvnProduct *product)
     {
         return CorvaneTest::programFactoryDefaults(m_com.get(), product, WaitMs);

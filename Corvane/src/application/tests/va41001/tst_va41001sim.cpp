@@ -185,7 +185,7 @@ void tst_Va41001Sim::identify_readEditWriteReadBack_withRemoteControl()
     QVERIFY(product);
     auto *va41001 = qobject_cast<Va41001 *>(product.get());
     QVERIFY(va41001);
-    // The image holds erased user memory; the unit leaves the factory with the defaults.
+    // The defaults written as the factory writes them, whatever the unit held.
     QVERIFY(CorvaneTest::programFactoryDefaults(m_com.get(), product.get(), Va41001SimWaitMs));
 
     // The road at the line's real speed, on both links.

@@ -4,7 +4,6 @@
 #include "logger.h"
 #include "lookuptable.h"
 
-#include <QMessageBox>
 #include <QMetaType>
 #include <QSettings>
 
@@ -239,13 +238,8 @@ bool V516C001Model::setData(const QModelIndex &index, const QVariant &value, int
         if (text != QLatin1String(v516c001NoLegend)) {
             for (int other = FirstLegendRow; other <= LastLegendRow; ++other) {
                 if (other != row && legend(other) == text) {
-                    // A warning only: the same legend on two buttons is allowed. The legend comes
-                    // from a product or a file: shown as plain text.
-                    QMessageBox box(QMessageBox::Warning, tr("Duplicate Labels"),
-                                    tr("Note: The label %1 has already been assigned.").arg(text),
-                                    QMessageBox::Ok);
-                    box.setTextFormat(Qt::PlainText);
-                    box.exec();
+                    // A note only: the same legend on two buttons is allowed.
+                    warnUser(tr("Duplicate Labels"), tr("Note: The label %1 has already been assigned.").arg(text));
                     break;
                 }
             }

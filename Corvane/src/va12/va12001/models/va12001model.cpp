@@ -4,7 +4,6 @@
 #include "logger.h"
 #include "lookuptable.h"
 
-#include <QMessageBox>
 #include <QSettings>
 
 namespace {
@@ -317,12 +316,8 @@ bool Va12001Model::setData(const QModelIndex &index, const QVariant &value, int 
         if (text != QLatin1String(va12001NoLegend)) {
             for (int other = FirstButtonLegendRow; other <= LastButtonLegendRow; ++other) {
                 if (other != row && rowData(other).toString() == text) {
-                    // A note only: the same legend on two buttons is allowed. The legend comes
-                    // from a data file too, so it is never read as rich text.
-                    QMessageBox box(QMessageBox::Warning, tr("Duplicate Labels"),
-                                    tr("Note: The label %1 has already been assigned.").arg(text), QMessageBox::Ok);
-                    box.setTextFormat(Qt::PlainText);
-                    box.exec();
+                    // A note only: the same legend on two buttons is allowed.
+                    warnUser(tr("Duplicate Labels"), tr("Note: The label %1 has already been assigned.").arg(text));
                     break;
                 }
             }

@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFont>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -288,6 +289,12 @@ bool Va17001::executeFlashCommands()
 void Va17001::flashExec(int message, int command)
 {
     disconnect(flashThread, &QThread::finished, nullptr, nullptr);
+    // Each step counts its own pages: until it reports its first, the bar shows it busy rather
+    // than where the step before it ended.
+    if (progressBar) {
+        progressBar->setRange(0, 0);
+        progressBar->setValue(0);
+    }
     flashProgrammer->setDevice(message);
     const Va17001Model *messages = messageModel();
     switch (command) {
@@ -524,8 +531,12 @@ void Va17001::readMessagesTriggered()
     for (int message = 0; message < count; ++message) {
         const Va17MessageHeader *header = messageHeader(message);
         const bool valid = header && header->isValid();
-        dialog.checkBoxes().at(message)->setText(valid ? va17ProgrammedText(header)
-                                                       : tr("<i>Message Not Programmed</i>"));
+        // A check box shows its text as it is: the words go in, the italics in its font.
+        QCheckBox *box = dialog.checkBoxes().at(message);
+        box->setText(valid ? va17ProgrammedText(header) : tr("Message Not Programmed"));
+        QFont font = box->font();
+        font.setItalic(!valid);
+        box->setFont(font);
         dialog.setMessageValid(message, valid);
     }
     if (dialog.exec() != QDialog::Accepted)

@@ -64,7 +64,8 @@ QByteArray va17MsgSwapped(const QByteArray &bytes)
 }
 
 // What the user saw of the modal windows, in order: a selection dialog as its title, note and
-// box texts (a disabled box in brackets), a message box as its title and text.
+// box texts (a disabled box in brackets, an italic text between slashes), a message box as its
+// title and text.
 struct Va17MsgSeen
 {
     QStringList windows;
@@ -83,8 +84,10 @@ std::function<void(QWidget *)> va17MsgAnswer(const QString &pick, Va17MsgSeen *s
         auto *dialog = qobject_cast<Va17001SelectMessagesDialog *>(modal);
         QVERIFY(dialog);
         QStringList boxes;
-        for (QCheckBox *check : dialog->checkBoxes())
-            boxes << (check->isEnabled() ? check->text() : QStringLiteral("[%1]").arg(check->text()));
+        for (QCheckBox *check : dialog->checkBoxes()) {
+            const QString text = check->font().italic() ? QStringLiteral("/%1/").arg(check->text()) : check->text();
+            boxes << (check->isEnabled() ? text : QStringLiteral("[%1]").arg(text));
+        }
         seen->windows << dialog->windowTitle() + QStringLiteral(" | ") + dialog->noteLabel()->text()
                              + QStringLiteral(" | ") + boxes.join(QStringLiteral(" | "));
         for (int i = 0; i < pick.size(); ++i) {
@@ -352,8 +355,8 @@ void tst_Va17001Messages::read_givesTheWrittenImageBack_fileRowFirst()
     run(*product, [&] { product->readMessagesTriggered(); }, QStringLiteral("010"), &seen);
     QCOMPARE(seen.windows.value(0),
              QStringLiteral("Select Messages to Read | Note: reading messages is a lengthy process, expect "
-                            "approximately 1 minute to read each 2 seconds of message. | [<i>Message Not "
-                            "Programmed</i>] | gear.wav [0.02 secs] | [<i>Message Not Programmed</i>]"));
+                            "approximately 1 minute to read each 2 seconds of message. | [/Message Not "
+                            "Programmed/] | gear.wav [0.02 secs] | [/Message Not Programmed/]"));
     QCOMPARE(seen.windows.value(1), QStringLiteral("Finished: Finished reading messages from the VA17-001."));
     QCOMPARE(fileRowAtAudioRead, QStringLiteral("gear.wav"));
     QCOMPARE(product->messageFileName(1), QStringLiteral("gear.wav"));
@@ -367,8 +370,16 @@ void tst_Va17001Messages::erase_messages2And3_touchesTheirFlashesOnly()
     QVERIFY(product);
     for (const quint8 flash : va17MsgFlashes)
         QVERIFY(m_sim->writeMemory(0, flash, 0, QByteArray("kept")));
+    // Each step's bar starts afresh (busy until its first page), not where the step before ended.
+    QStringList barAtStep;
+    connect(m_status.get(), &QStatusBar::messageChanged, this, [&](const QString &text) {
+        if (text.startsWith(QLatin1String("Erasing")) || text.startsWith(QLatin1String("Reading")))
+            barAtStep << QStringLiteral("%1 %2/%3").arg(text).arg(m_progress->value()).arg(m_progress->maximum());
+    });
     Va17MsgSeen seen;
     run(*product, [&] { product->eraseMessagesTriggered(); }, QStringLiteral("011"), &seen);
+    QCOMPARE(barAtStep, (QStringList{"Erasing Message 2. 0/0", "Reading Message 2 Header. 0/0",
+                                     "Erasing Message 3. 0/0", "Reading Message 3 Header. 0/0"}));
     QCOMPARE(seen.windows,
              (QStringList{"Select Messages to Erase |  | Message Not Programmed | Message Not Programmed | Message Not "
                           "Programmed",

@@ -5,7 +5,6 @@
 #include "lookuptable.h"
 #include "rtstablemodel.h"
 
-#include <QMessageBox>
 #include <QSettings>
 
 namespace {
@@ -310,9 +309,7 @@ bool Va38001Model::setData(const QModelIndex &index, const QVariant &value, int 
             for (int other = FirstLegendRow; other <= LastLegendRow; ++other) {
                 if (other != row && other != buddy && rowText(other) == text) {
                     // A note only: the same legend on two buttons is allowed.
-                    QMessageBox::warning(nullptr, tr("Duplicate Labels"),
-                                         tr("Note: The label %1 has already been assigned.").arg(text),
-                                         QMessageBox::Ok);
+                    warnUser(tr("Duplicate Labels"), tr("Note: The label %1 has already been assigned.").arg(text));
                     break;
                 }
             }

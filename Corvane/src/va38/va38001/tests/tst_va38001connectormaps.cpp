@@ -25,8 +25,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
-#include <QRegularExpression>
-#include <QSet>
 #include <QStackedWidget>
 #include <QStandardPaths>
 
@@ -49,19 +47,6 @@ QStringList va38001Numbered(const QString &pattern, int count)
 
 // The text fields of one of our forms, read from the file itself (the forms are written
 // uncompressed, one widget annotation a field).
-QStringList va38001FormFields(const QString &formFile)
-{
-    QFile file(formFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QString pdf = QString::fromLatin1(file.readAll());
-    static const QRegularExpression field(QStringLiteral("/FT /Tx /T \\(([^)]*)\\)"));
-    QStringList names;
-    for (auto it = field.globalMatch(pdf); it.hasNext();)
-        names << it.next().captured(1);
-    return names;
-}
-
 } // namespace
 
 class tst_Va38001ConnectorMaps : public QObject
@@ -301,9 +286,9 @@ void tst_Va38001ConnectorMaps::forms_offerExactlyTheFields()
 {
     QFETCH(QString, form);
     QFETCH(QStringList, fields);
-    const QStringList found = va38001FormFields(StagedFiles::path(QStringLiteral("products/va38001/%1.cvnt").arg(form)));
-    QCOMPARE(found.size(), QSet<QString>(found.cbegin(), found.cend()).size());
-    QCOMPARE(QSet<QString>(found.cbegin(), found.cend()), QSet<QString>(fields.cbegin(), fields.cend()));
+    const QString differs =
+        formFieldsDiffer(StagedFiles::path(QStringLiteral("products/va38001/%1.cvnt").arg(form)), fields);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 void tst_Va38001ConnectorMaps::docNames_withoutSerial()

@@ -6,7 +6,6 @@
 #include "lookuptable.h"
 #include "rtstablemodel.h"
 
-#include <QMessageBox>
 #include <QSettings>
 
 namespace {
@@ -255,10 +254,8 @@ bool Va39001Model::setData(const QModelIndex &index, const QVariant &value, int 
         if (text != QLatin1String(NoLegend)) {
             for (int other = FirstButtonRow; other <= LastButtonRow; ++other) {
                 if (other != row && legend(other) == text) {
-                    // A warning only: the same legend on two buttons is allowed.
-                    QMessageBox::warning(nullptr, tr("Duplicate Labels"),
-                                         tr("Note: The label %1 has already been assigned.").arg(text),
-                                         QMessageBox::Ok);
+                    // A note only: the same legend on two buttons is allowed.
+                    warnUser(tr("Duplicate Labels"), tr("Note: The label %1 has already been assigned.").arg(text));
                     break;
                 }
             }

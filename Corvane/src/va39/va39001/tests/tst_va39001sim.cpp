@@ -9,6 +9,7 @@
 #include "iopinfield.h"
 #include "lookuptable.h"
 #include "logcapture.h"
+#include "modalanswerer.h"
 #include "productinterface.h"
 #include "productsim.h"
 #include "rtsfile.h"
@@ -77,6 +78,7 @@ private slots:
     void demoImage_holdsTheProgramsDefaults();
     void levels_everyCodeHeldByItsWiper_data();
     void levels_everyCodeHeldByItsWiper();
+    void read_duplicateLabelsWarnedOnlyOfDataThatPassedItsCheck();
     void readEditWrite_pinConfigurationRoundTrips_data();
     void readEditWrite_pinConfigurationRoundTrips();
     void alertRecord_switchesRecordModeOnTheWire();
@@ -163,7 +165,7 @@ std::unique_ptr<Va39001> tst_Va39001Sim::recordingUnit(ProductSim::Delivery deli
     return product;
 }
 
-// The images hold erased user memory; a unit leaves the factory with the default configuration.
+// The defaults written as the factory writes them, whatever the unit held.
 void tst_Va39001Sim::programDefaults(int revision)
 {
     auto product = connectedProduct(revision);
@@ -209,6 +211,38 @@ void tst_Va39001Sim::demoImage_holdsTheProgramsDefaults()
         ++places;
     }
     QCOMPARE(places, 81);
+}
+
+// Erased memory reads as one legend on every button; its data check fails, and that one error is
+// what the user is shown. Data that passes its check still warns of a legend used twice.
+void tst_Va39001Sim::read_duplicateLabelsWarnedOnlyOfDataThatPassedItsCheck()
+{
+    start(1, ProductSim::Fast);
+    auto product = connectedProduct(1);
+    g_cvnOptions->setShowMessages(true);
+    {
+        CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok, int(SimRows::LastButtonRow) + 1);
+        product->readProduct();
+        QCOMPARE(boxes.texts(), QStringList{"*** Data check error after reading data from the VA39-001."});
+    }
+    // The defaults with a legend used twice written to the unit (boxes but the warning left out).
+    g_cvnOptions->setShowMessages(false);
+    product->model->newFile();
+    {
+        CorvaneTest::ModalAnswerer duplicate(QMessageBox::Ok);
+        QVERIFY(product->model->setData(product->model->index(SimRows::FirstButtonRow + 1, 0), QStringLiteral("COM1"),
+                                        Qt::EditRole));
+        QCOMPARE(duplicate.texts(), QStringList{"Note: The label COM1 has already been assigned."});
+    }
+    product->writeProduct();
+    QCOMPARE(status(), QStringLiteral("Finished writing data to the VA39-001!"));
+    g_cvnOptions->setShowMessages(true);
+    // A product that holds the defaults reads the written unit.
+    auto fresh = connectedProduct(1);
+    CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok, int(SimRows::LastButtonRow) + 1);
+    fresh->readProduct();
+    QCOMPARE(boxes.texts(), (QStringList{"Note: The label COM1 has already been assigned.",
+                                         "Finished reading data from the VA39-001."}));
 }
 
 // Each level written to the unit is what its potentiometer holds: no level table may carry a

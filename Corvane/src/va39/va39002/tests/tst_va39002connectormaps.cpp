@@ -2,6 +2,7 @@
 #include "connectormapwidget.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
+#include "pdfformfields.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -108,6 +109,13 @@ void tst_Va39002ConnectorMaps::render_fillsFormsFromTheModel()
             QVERIFY2(sheet->errorString.isEmpty(), qPrintable(sheet->errorString));
             QVERIFY2(QFileInfo::exists(sheet->pdfName()), qPrintable(sheet->pdfName()));
             QVERIFY(sheetField(sheet->replacements, QStringLiteral("DOCNO")).endsWith(QLatin1String("REV A.")));
+            // The form declares exactly the fields the sheet fills, each once; the J2 drawing has
+            // 23 boxes, and box 24 of the list it shares with the VA39-001 has no place on it.
+            QStringList fields = sheetFieldNames(sheet->replacements);
+            if (sheet->imageName == QLatin1String("j2interconnect"))
+                fields.removeAll(QStringLiteral("IF24"));
+            const QString differs = formFieldsDiffer(sheet->formName(), fields);
+            QVERIFY2(differs.isEmpty(), qPrintable(differs));
         }
         const QStringList &j1 = panel.connectorMaps.at(4)->replacements;
         QCOMPARE(sheetField(j1, QStringLiteral("PRODUCT")), QStringLiteral("VA39-002"));

@@ -84,6 +84,13 @@ void tst_Va39043ConnectorMaps::renderAll_fillsItsFormsFromTheModel()
             QVERIFY2(QFileInfo::exists(sheet->pdfName()), qPrintable(sheet->pdfName()));
             QVERIFY(sheet->pdfName().contains(QLatin1String("va39043")));
             QVERIFY(va39043Field(sheet->replacements, QStringLiteral("DOCNO")).endsWith(QLatin1String("REV A.")));
+            // The form declares exactly the fields the sheet fills, each once; the J2 drawing has
+            // 23 boxes, and box 24 of the list it shares with the VA39-001 has no place on it.
+            QStringList fields = sheetFieldNames(sheet->replacements);
+            if (sheet->imageName == QLatin1String("j2interconnect"))
+                fields.removeAll(QStringLiteral("IF24"));
+            const QString differs = formFieldsDiffer(sheet->formName(), fields);
+            QVERIFY2(differs.isEmpty(), qPrintable(differs));
         }
         const QStringList &j1 = panel.connectorMaps.at(Va39043J1Sheet)->replacements;
         QCOMPARE(va39043Field(j1, QStringLiteral("PRODUCT")), QStringLiteral("VA39-043"));

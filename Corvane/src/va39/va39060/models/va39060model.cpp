@@ -5,7 +5,6 @@
 #include "lookuptable.h"
 #include "rtstablemodel.h"
 
-#include <QMessageBox>
 #include <QSettings>
 
 namespace {
@@ -149,10 +148,8 @@ bool Va39060Model::setData(const QModelIndex &index, const QVariant &value, int 
         if (text != QLatin1String(Va39060NoLegend)) {
             for (int other = FirstLegendRow; other <= AuxInputLegendRow; ++other) {
                 if (other != row && data(this->index(other, CurrentValueColumn), Qt::EditRole).toString() == text) {
-                    // A warning only: the same legend on two buttons is allowed.
-                    QMessageBox::warning(nullptr, tr("Duplicate Labels"),
-                                         tr("Note: The label %1 has already been assigned.").arg(text),
-                                         QMessageBox::Ok);
+                    // A note only: the same legend on two buttons is allowed.
+                    warnUser(tr("Duplicate Labels"), tr("Note: The label %1 has already been assigned.").arg(text));
                     break;
                 }
             }

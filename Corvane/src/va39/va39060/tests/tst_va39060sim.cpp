@@ -129,7 +129,7 @@ std::unique_ptr<Va39060> tst_Va39060Sim::connectedProduct()
     return product;
 }
 
-// The image holds erased user memory; a unit leaves the factory with the default configuration.
+// The defaults written as the factory writes them, whatever the unit held.
 void tst_Va39060Sim::programDefaults()
 {
     auto product = connectedProduct();

@@ -138,7 +138,7 @@ void tst_IcsProductsSim::readEditWrite_roundTrips()
     m_com->comOpen(IcsSimPort);
     QTRY_VERIFY_WITH_TIMEOUT(!model.isEmpty(), IcsSimSignalWaitMs);
 
-    // The image holds erased user memory; a unit leaves the factory with the default configuration.
+    // The defaults written as the factory writes them, whatever the unit held.
     {
         auto factory = connectedProduct(make);
         QCOMPARE(model, factory->model->productModel());

@@ -170,6 +170,9 @@ void tst_IcsSheets::panels_sheetsFormsAndFolders()
         QCOMPARE(sheet->formName(), VCore::programPath(QStringLiteral("products/%1/%2.cvnt").arg(folders.at(i), name)));
         QVERIFY2(QFileInfo::exists(sheet->formName()), qPrintable(sheet->formName()));
         QVERIFY(sheet->sheetText.isEmpty());
+        // The form declares exactly the fields the sheet fills, each once.
+        const QString differs = formFieldsDiffer(sheet->formName(), sheetFieldNames(icsFieldsOf(sheet)));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
     QCOMPARE(shownTitles, titles);
 }

@@ -3,6 +3,7 @@
 #include "connectormapwidget.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
+#include "pdfformfields.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -88,6 +89,13 @@ void tst_Va40002ConnectorMaps::render_va40002FormsRevisionAndCode()
             QVERIFY(sheet->pdfName().contains(QLatin1String("va40002")));
             QVERIFY(va40002SheetField(sheet->replacements, QStringLiteral("DOCNO"))
                         .endsWith(QLatin1String("REV A.")));
+            // The form declares exactly the fields the sheet fills, each once; the J2 drawing has
+            // 23 boxes, and box 24 of the list it shares with the VA39-001 has no place on it.
+            QStringList fields = sheetFieldNames(sheet->replacements);
+            if (sheet->imageName == QLatin1String("j2interconnect"))
+                fields.removeAll(QStringLiteral("IF24"));
+            const QString differs = formFieldsDiffer(sheet->formName(), fields);
+            QVERIFY2(differs.isEmpty(), qPrintable(differs));
         }
         // The interconnect drawings name the product; their pin texts are the VA39-002's.
         for (int drawing : {4, 5})

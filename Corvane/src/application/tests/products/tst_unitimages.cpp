@@ -1,0 +1,78 @@
+// Every simulated unit of tools/productsim/images but the erased ones, as a user meets it: the
+// unit identified through the products list and the catalogue, and its first read finds the data
+// check good without a box to answer (the images hold the program's defaults).
+#include "modalanswerer.h"
+#include "simulatedunit.h"
+#include "testmain.h"
+#include "unitimage.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int UnitImagesPort = 9;
+
+} // namespace
+
+class tst_UnitImages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void image_identifiedAndReadClean_data();
+    void image_identifiedAndReadClean();
+};
+
+void tst_UnitImages::initTestCase()
+{
+    const QString installed = UnitImage::installProductData();
+    QVERIFY2(installed.isEmpty(), qPrintable(installed));
+    QVERIFY(SimulatedUnit::setUpProgram(this, {}));
+}
+
+void tst_UnitImages::cleanupTestCase()
+{
+    SimulatedUnit::tearDownProgram();
+}
+
+void tst_UnitImages::image_identifiedAndReadClean_data()
+{
+    QTest::addColumn<QString>("image");
+    const QDir images(QFINDTESTDATA("../../../../../tools/productsim/images"));
+    const QStringList files = images.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    QVERIFY(files.contains(QStringLiteral("va39-001.json")));
+    for (const QString &file : files) {
+        // The test product's unit answers for a product outside the catalogue.
+        if (file.endsWith(QLatin1String("-erased.json")) || file == QLatin1String("test-001.json"))
+            continue;
+        QTest::newRow(qPrintable(file)) << images.filePath(file);
+    }
+}
+
+void tst_UnitImages::image_identifiedAndReadClean()
+{
+    QFETCH(QString, image);
+    SimulatedUnit unit;
+    const QString identified = unit.identify(image, UnitImagesPort, 1);
+    const QStringList parts = identified.split(QLatin1Char(' '));
+    QCOMPARE(parts.size(), 3);
+    const QString code = QFileInfo(image).completeBaseName().toUpper().remove(QStringLiteral("-V2"));
+    QCOMPARE(parts.at(0), code);
+    QCOMPARE(parts.at(1), QString::number(QFileInfo(image).completeBaseName().endsWith(QLatin1String("-v2")) ? 2 : 1));
+    auto product = unit.connectedProduct(parts.at(2));
+    QVERIFY(product);
+
+    CorvaneTest::ModalAnswerer box(QMessageBox::Ok);
+    QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
+    product->readProduct();
+    QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the %1.").arg(code));
+    // What a read starts after it (a product's message headers) ends before the unit goes.
+    QTRY_VERIFY_WITH_TIMEOUT(available.isEmpty() || available.last().at(0).toBool(), SimulatedUnit::WaitMs);
+    QVERIFY2(!box.answered(), qPrintable(box.title() + QStringLiteral(": ") + box.text()));
+}
+
+CORVANE_TEST_MAIN(tst_UnitImages)
+#include "tst_unitimages.moc"
