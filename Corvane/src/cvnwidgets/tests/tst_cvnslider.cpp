@@ -50,6 +50,9 @@ QRect handleRect(cvnslider *slider)
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
 }
 
+// A page wide enough for a slider row with long captions.
+constexpr int PageWidth = 1000;
+
 void sendKey(QWidget *widget, QEvent::Type type, Qt::Key key, bool autoRepeat)
 {
     QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
@@ -449,14 +452,15 @@ void tst_CvnSlider::labels_keepTheirWidthAndGrowWithTheirTexts_data()
     QTest::newRow("name, two rows") << "namelabel" << 60 << true << "LEFT User Headset";
 }
 
-// A label keeps its width for a short text and takes a long one whole, beside a stretch as the
-// rows of a panel are.
+// A label keeps its width for a short text and takes a long one whole, on a page with room for
+// the row as a panel's is.
 void tst_CvnSlider::labels_keepTheirWidthAndGrowWithTheirTexts()
 {
     QFETCH(QString, label);
     QFETCH(int, width);
     QFETCH(bool, twoRows);
     QFETCH(QString, text);
+    m_form->resize(PageWidth, m_form->height());
     auto *slider = new CvnSlider(QStringLiteral("levels"), 6, twoRows, m_form);
     m_form->layout()->addWidget(slider);
     auto *caption = slider->findChild<QLabel *>(label, Qt::FindDirectChildrenOnly);
