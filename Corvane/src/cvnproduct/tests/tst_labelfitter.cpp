@@ -1,4 +1,4 @@
-#include "cvnwidget.h"
+#include "cvnlineedit.h"
 #include "labelfitter.h"
 #include "scrollablegroupbox.h"
 #include "testmain.h"
@@ -12,12 +12,12 @@ namespace {
 const int NameWidth = 60;
 const QString LongName = QStringLiteral("A/C Rx Input (Music Left) Level");
 
-// A group box of control rows, as a panel builds its columns.
+// A group box of control rows (text lines: name, then line), as a panel builds its columns.
 ScrollableGroupBox *labelFitterBox(QWidget *page, const QStringList &names, QList<CvnWidget *> &rows)
 {
     auto *layout = new QVBoxLayout;
     for (const QString &name : names) {
-        auto *row = new CvnWidget(QStringLiteral("row"), rows.size());
+        auto *row = new CvnLineEdit(QStringLiteral("row"), rows.size());
         row->setNameLabelText(name);
         layout->addWidget(row);
         rows << row;
