@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextStream>
 
 #include <memory>
@@ -422,8 +423,9 @@ void tst_GraphicPanels::view_showsWholeScene()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTRY_VERIFY(qAbs(view.transform().m11() - scale) < 0.01);
     QCOMPARE(view.transform().m22(), view.transform().m11());
-    const QRectF shown = view.mapToScene(view.viewport()->rect()).boundingRect();
-    QVERIFY(shown.contains(view.graphicsScene->sceneRect()));
+    // All of it in sight: nothing to scroll to.
+    QVERIFY(!view.horizontalScrollBar()->isVisible());
+    QVERIFY(!view.verticalScrollBar()->isVisible());
 }
 
 CORVANE_TEST_MAIN(tst_GraphicPanels)
