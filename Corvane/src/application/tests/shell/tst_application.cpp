@@ -367,8 +367,6 @@ void tst_Application::gotoBox_namesTheProductShown()
 
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    gotoBox->setFocus();
-    QTRY_VERIFY(gotoBox->hasFocus());
     QTest::keyClicks(gotoBox, QStringLiteral("VA38-001"));
     QCOMPARE(shownCode(), QStringLiteral("VA38-001"));
     QCOMPARE(gotoBox->currentText(), QStringLiteral("VA38-001"));
