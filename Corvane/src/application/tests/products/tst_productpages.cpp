@@ -107,11 +107,10 @@ void tst_ProductPages::everyPage_showsItsCaptionsWhole_data()
 {
     QTest::addColumn<QString>("className");
     for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
-        CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(QString::fromLatin1(entry.className)));
-        QVERIFY(product);
-        if (!qobject_cast<StandInProduct *>(product))
+        const QMetaObject *meta = QMetaType::metaObjectForType(VClassFactory::classId(QString::fromLatin1(entry.className)));
+        QVERIFY2(meta, entry.className);
+        if (!meta->inherits(&StandInProduct::staticMetaObject))
             QTest::newRow(entry.className) << QString::fromLatin1(entry.className);
-        CvnProduct::destroyProduct(product);
     }
 }
 

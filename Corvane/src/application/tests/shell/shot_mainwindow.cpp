@@ -34,6 +34,13 @@
 
 #include <cstdio>
 
+namespace {
+
+// How long a read at the line's pace may take.
+constexpr int ReadWaitMs = 30000;
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     if (argc < 2) {
@@ -107,12 +114,17 @@ int main(int argc, char *argv[])
         const bool read = product && !product->busy
                           && window->statusBar()->currentMessage().startsWith(QLatin1String("Finished reading"));
         if (!listed) {
-            if (clock.elapsed() > 60000) {
-                std::fprintf(stderr, "The product was not read.\n");
-                app.exit(1);
+            // A unit whose read fails (erased memory) still shows its pages, with the defaults.
+            const bool shown = read || (product && !product->busy && clock.elapsed() > ReadWaitMs);
+            if (!shown && clock.elapsed() > 2 * ReadWaitMs) {
+                std::fprintf(stderr, "No product was identified.\n");
+                result = 1;
+                app.exit(result);
             }
-            if (!read)
+            if (!shown)
                 return;
+            if (!read)
+                std::printf("The product was not read: its pages show the defaults.\n");
             const QModelIndex productRow = tree->currentIndex().sibling(tree->currentIndex().row(), 0);
             for (int row = 0; row < tree->model()->rowCount(productRow); ++row) {
                 const QModelIndex section = tree->model()->index(row, 0, productRow);
