@@ -15,6 +15,7 @@
 #include "vloggerwidget.h"
 #include "vsettings.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -367,7 +368,13 @@ void tst_Application::gotoBox_namesTheProductShown()
 
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QTest::keyClicks(gotoBox, QStringLiteral("VA38-001"));
+    // The list opened with a click, the product picked in it with Return.
+    QTest::mouseClick(gotoBox, Qt::LeftButton);
+    QAbstractItemView *list = gotoBox->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(gotoBox->findText(QStringLiteral("VA38-001")), 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
     QCOMPARE(shownCode(), QStringLiteral("VA38-001"));
     QCOMPARE(gotoBox->currentText(), QStringLiteral("VA38-001"));
 
