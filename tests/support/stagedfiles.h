@@ -3,6 +3,7 @@
 #include "vcore.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -21,6 +22,17 @@ inline bool install(const QString &relative)
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile::remove(target);
     return QFile::copy(path(relative), target);
+}
+
+// A folder the build installs, with everything in it.
+inline bool installFolder(const QString &relative)
+{
+    const QDir stage(qEnvironmentVariable("CORVANE_STAGE_DIR"));
+    QDirIterator files(stage.filePath(relative), QDir::Files, QDirIterator::Subdirectories);
+    bool installed = files.hasNext();
+    while (files.hasNext())
+        installed = install(stage.relativeFilePath(files.next())) && installed;
+    return installed;
 }
 
 // The level tables and legend conversions a VA39-001 model reads when it is created.

@@ -12,6 +12,7 @@
 #include "sectionpanel.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QStackedWidget>
@@ -35,6 +36,7 @@ void Application::productsTreeClicked(const QModelIndex &index)
         return;
 
     QWidget *page = nullptr;
+    CvnProduct *shownProduct = nullptr;
     const int rowType = productsModel->rowType(index);
     if (rowType == ProductsTreeModel::CategoryRow) {
         // The box has no title setter; its title is the label named "titleLabel".
@@ -46,8 +48,9 @@ void Application::productsTreeClicked(const QModelIndex &index)
             productsModel->productList(ProductsTreeModel::ProductTypes(productsModel->itemId(index))));
         page = mainWindow->productsWidget;
     } else if (rowType == ProductsTreeModel::ProductRow || rowType == ProductsTreeModel::SectionRow) {
-        if (CvnProduct *product = productsModel->product(index))
-            page = product->sectionWidget(index.sibling(index.row(), ProductsTreeModel::ObjNameColumn).data().toString());
+        shownProduct = productsModel->product(index);
+        if (shownProduct)
+            page = shownProduct->sectionWidget(index.sibling(index.row(), ProductsTreeModel::ObjNameColumn).data().toString());
     }
     if (page) {
         if (mainWindow->panelStack->indexOf(page) < 0) {
@@ -55,6 +58,10 @@ void Application::productsTreeClicked(const QModelIndex &index)
             page->show();
         }
         mainWindow->panelStack->setCurrentWidget(page);
+        // "Goto:" names the product on show (the connected one once it connects), none for a
+        // category.
+        const QString code = shownProduct && shownProduct->model ? shownProduct->model->productModel() : QString();
+        mainWindow->gotoComboBox->setCurrentIndex(mainWindow->gotoComboBox->findText(code));
         if (m_currentIndex.isValid()) {
             m_backList.append(m_currentIndex);
             mainWindow->backAct->setEnabled(true);

@@ -12,8 +12,9 @@ CvnCheckBox::CvnCheckBox(const QString &name, const int &row, QWidget *parent)
 {
     checkBox = new QCheckBox(this);
     controlLayout->addWidget(checkBox);
+    // The caption stands right of the box at its own width.
     nameLabel->setMinimumWidth(0);
-    nameLabel->setMaximumWidth(QWIDGETSIZE_MAX);
+    nameLabel->setSizePolicy(QSizePolicy::Preferred, nameLabel->sizePolicy().verticalPolicy());
     controlLayout->addWidget(nameLabel);
     controlLayout->addStretch();
     valueLabel->hide();

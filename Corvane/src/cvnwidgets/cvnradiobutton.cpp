@@ -20,7 +20,7 @@ CvnRadioButton::CvnRadioButton(const QString &name, const int &row, QWidget *par
     buttonsLayout = new QBoxLayout(QBoxLayout::LeftToRight);
     buttonsLayout->setContentsMargins(0, 0, 0, 0);
     buttonsLayout->setSpacing(RadioButtonLayoutSpacing);
-    nameLabel->setFixedWidth(NameLabelWidth);
+    setLeastWidth(nameLabel, NameLabelWidth);
     controlLayout->setSpacing(RadioButtonLayoutSpacing);
     controlLayout->addWidget(nameLabel);
     controlLayout->addLayout(buttonsLayout);

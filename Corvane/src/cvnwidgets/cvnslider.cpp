@@ -120,11 +120,11 @@ CvnSlider::CvnSlider(const QString &name, const int &row, const bool &twoRows, Q
     defaultButton->setObjectName(QStringLiteral("defaultlevelbtn"));
     defaultButton->hide();
     minimumLabel->setObjectName(QStringLiteral("minlabel"));
-    minimumLabel->setFixedWidth(MinimumLabelWidth);
+    setLeastWidth(minimumLabel, MinimumLabelWidth);
     minimumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     maximumLabel->setObjectName(QStringLiteral("maxlabel"));
-    maximumLabel->setFixedWidth(MaximumLabelWidth);
-    valueLabel->setFixedWidth(ValueLabelWidth);
+    setLeastWidth(maximumLabel, MaximumLabelWidth);
+    setLeastWidth(valueLabel, ValueLabelWidth);
 
     if (twoRows) {
         auto *sliderRow = new QHBoxLayout;

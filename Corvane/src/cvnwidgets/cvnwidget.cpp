@@ -22,8 +22,8 @@ CvnWidget::CvnWidget(const QString &name, const int &row, QWidget *parent)
     nameLabel->setObjectName(QStringLiteral("namelabel"));
     name2Label->setObjectName(QStringLiteral("name2label"));
     valueLabel->setObjectName(QStringLiteral("valuelabel"));
-    nameLabel->setFixedWidth(WidgetNameLabelWidth);
-    name2Label->setFixedWidth(Name2LabelWidth);
+    setLeastWidth(nameLabel, WidgetNameLabelWidth);
+    setLeastWidth(name2Label, Name2LabelWidth);
     name2Label->hide();
 
     controlLayout = new QHBoxLayout;
@@ -71,6 +71,20 @@ void CvnWidget::setValueLabelText(const QString &text)
 QString CvnWidget::valueLabelText() const
 {
     return valueLabel->text();
+}
+
+void CvnWidget::setNameLabelWidth(int width)
+{
+    setLeastWidth(nameLabel, width);
+}
+
+void CvnWidget::setLeastWidth(QWidget *widget, int width)
+{
+    // Fixed: the layout gives the widget its size hint, which follows the text, grown to the
+    // least width; the row keeps its columns while the texts fit.
+    widget->setMinimumWidth(width);
+    widget->setMaximumWidth(QWIDGETSIZE_MAX);
+    widget->setSizePolicy(QSizePolicy::Fixed, widget->sizePolicy().verticalPolicy());
 }
 
 bool CvnWidget::evenrow() const

@@ -30,6 +30,13 @@ public:
     QString name2LabelText() const;
     void setValueLabelText(const QString &text);
     QString valueLabelText() const;
+    // The name column's width: the name label takes at least this much and more when its text
+    // needs it.
+    void setNameLabelWidth(int width);
+
+    // A label or button of a control row: at least width wide, wider when its text needs it,
+    // never narrower than its text (a caption cut at the label's edge is unreadable).
+    static void setLeastWidth(QWidget *widget, int width);
 
     bool evenrow() const;
 

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -107,6 +109,8 @@ private slots:
     void export_hiddenColumnsOnly_writesNoColumn();
     void export_failure_showsSaveError();
     void headerState_savedAndRestoredByObjectName();
+    void columns_wideEnoughForTheirCaptions_data();
+    void columns_wideEnoughForTheirCaptions();
     void headerState_mismatchRemovesStoredValue();
     void link_opensOnlyWhenAllowed_data();
     void link_opensOnlyWhenAllowed();
@@ -510,6 +514,37 @@ void tst_VTableView::setModel_rowChangeDoesNotSubmit()
     view.setCurrentIndex(model.index(0, 0));
     view.setCurrentIndex(model.index(2, 0));
     QCOMPARE(model.submits, 0);
+}
+
+void tst_VTableView::columns_wideEnoughForTheirCaptions_data()
+{
+    QTest::addColumn<bool>("throughProxy");
+    QTest::newRow("model") << false;
+    QTest::newRow("source of the view's proxy, set later") << true;
+}
+
+void tst_VTableView::columns_wideEnoughForTheirCaptions()
+{
+    QFETCH(bool, throughProxy);
+    const QStringList captions{QStringLiteral("Id"), QStringLiteral("Include In Receivers List"),
+                               QStringLiteral("Transmit Description")};
+    QStandardItemModel model(2, captions.size());
+    model.setHorizontalHeaderLabels(captions);
+    QSortFilterProxyModel proxy;
+    VTableView view;
+    if (throughProxy) {
+        view.setModel(&proxy);
+        proxy.setSourceModel(&model);
+    } else {
+        view.setModel(&model);
+    }
+    QHeaderView *header = view.horizontalHeader();
+    QCOMPARE(header->count(), captions.size());
+    QVERIFY(header->sectionSizeHint(1) > header->defaultSectionSize());
+    for (int column = 0; column < captions.size(); ++column)
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(captions.at(column)));
+    // Short captions keep the usual width.
+    QCOMPARE(header->sectionSize(0), header->defaultSectionSize());
 }
 
 CORVANE_TEST_MAIN(tst_VTableView)

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -26,6 +27,18 @@ namespace {
 constexpr int DefaultRowHeight = 17;
 // The sort role under which the proxy sorts in natural order.
 constexpr int NaturalSortRole = Qt::InitialSortOrderRole;
+
+// Columns at least as wide as their captions: a cut caption cannot be told from its neighbours.
+void fitSectionsToCaptions(QHeaderView *header)
+{
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section))
+            continue;
+        const int hint = header->sectionSizeHint(section);
+        if (header->sectionSize(section) < hint)
+            header->resizeSection(section, hint);
+    }
+}
 
 } // namespace
 
@@ -53,6 +66,9 @@ VTableView::VTableView(QWidget *parent) : QTableView(parent)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_filterHeader, &VFilterHorizontalHeaderView::onScroll);
     setAttribute(Qt::WA_MouseTracking);
     new HeaderSortingAdapter(this);
+    // Columns come with the model, or later with the source of a proxy the view already has.
+    connect(m_filterHeader, &QHeaderView::sectionCountChanged, this,
+            [this] { fitSectionsToCaptions(horizontalHeader()); });
 }
 
 VTableView::~VTableView() = default;
@@ -188,6 +204,7 @@ void VTableView::restoreState()
         VSettings().remove(ViewHelpers::settingsKey(this));
         // A layout for other columns is no use: start again from the model's own columns.
         horizontalHeader()->reset();
+        fitSectionsToCaptions(horizontalHeader());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "identityproxyfield.h"
 #include "iopinfield.h"
 #include "ioportfield.h"
+#include "labelfitter.h"
 #include "logger.h"
 #include "mainsectionpanel.h"
 #include "memory.h"
@@ -118,6 +119,7 @@ void CvnProduct::afterCreated()
         mainPanel->headerWidget->setHeaderData(model->productDataHeader(ProductDataHeader::CurrentHeader));
     connect(mainPanel, &SectionPanel::linkActivated, this, &CvnProduct::onlinkActivated);
     mainPanel->init();
+    LabelFitter::install(mainPanel);
 
     createPanels();
 
@@ -132,6 +134,7 @@ void CvnProduct::afterCreated()
             continue;
         connect(panel, &SectionPanel::linkActivated, this, &CvnProduct::onlinkActivated);
         panel->init();
+        LabelFitter::install(panel);
     }
 
     if (widgets)

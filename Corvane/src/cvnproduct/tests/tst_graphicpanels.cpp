@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextStream>
 
 #include <memory>
@@ -134,6 +135,8 @@ private slots:
     void graphicPanel_duplicateRow_warnsOnceAndKeepsSecond();
     void graphicPanel_missingPicture_emptyPixmap();
     void graphicPanel_report_onlyTitle();
+    void view_showsWholeScene_data();
+    void view_showsWholeScene();
 
     void frontPanel_init_noteAndLegendPlacement();
     void frontPanel_rowWithoutControl_placesNothing();
@@ -395,6 +398,34 @@ void tst_GraphicPanels::frontPanel_compare()
         QVERIFY(!html.contains(otherLegend));
     }
     QVERIFY(html.endsWith(QStringLiteral("</table>\n</div>\n")));
+}
+
+void tst_GraphicPanels::view_showsWholeScene_data()
+{
+    QTest::addColumn<QSize>("scene");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("smaller than the view") << QSize(300, 200) << 1.0;
+    QTest::newRow("wider") << QSize(1200, 200) << 0.5;
+    QTest::newRow("taller") << QSize(300, 1200) << 0.5;
+}
+
+// A scene larger than its view is drawn smaller, all of it in sight; a smaller one keeps its size.
+void tst_GraphicPanels::view_showsWholeScene()
+{
+    QFETCH(QSize, scene);
+    QFETCH(qreal, scale);
+    GraphicsView view;
+    view.setFrameShape(QFrame::NoFrame);
+    view.graphicsScene->addRect(QRectF(QPointF(0, 0), scene));
+    // Room for the scene at half its size, a pixel to spare.
+    view.resize(601, 601);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(qAbs(view.transform().m11() - scale) < 0.01);
+    QCOMPARE(view.transform().m22(), view.transform().m11());
+    // All of it in sight: nothing to scroll to.
+    QVERIFY(!view.horizontalScrollBar()->isVisible());
+    QVERIFY(!view.verticalScrollBar()->isVisible());
 }
 
 CORVANE_TEST_MAIN(tst_GraphicPanels)

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTextStream>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -101,6 +102,9 @@ void ConnectorMapPanel::addConnectorMap(ConnectorMapWidget *connectorMap)
     connectorMap->model = model();
     sheetStack->addWidget(connectorMap);
     sheetList->addItem(connectorMap->title);
+    // As wide as its longest name, room for a scroll bar kept: sheets differ at their ends.
+    const int scrollBar = sheetList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sheetList);
+    sheetList->setMinimumWidth(sheetList->sizeHintForColumn(0) + 2 * sheetList->frameWidth() + scrollBar);
 }
 
 int ConnectorMapPanel::currentConnectorMapIndex() const

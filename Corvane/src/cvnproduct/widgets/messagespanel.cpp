@@ -67,8 +67,7 @@ void MessagesPanel::init()
             continue;
         markRow(chooser, row);
         chooser->startFolder = messageFolder;
-        if (auto *name = chooser->findChild<QLabel *>(QStringLiteral("namelabel")))
-            name->setFixedWidth(NameLabelWidth);
+        chooser->setNameLabelWidth(NameLabelWidth);
         chooser->uploadButton->hide();
         chooser->downloadButton->hide();
         filesLayout->addWidget(chooser);

@@ -14,8 +14,10 @@
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QStyleOptionSlider>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QtMath>
 
 namespace {
 
@@ -47,6 +49,9 @@ QRect handleRect(cvnslider *slider)
     option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
 }
+
+// A page wide enough for a slider row with long captions.
+constexpr int PageWidth = 1000;
 
 void sendKey(QWidget *widget, QEvent::Type type, Qt::Key key, bool autoRepeat)
 {
@@ -84,6 +89,8 @@ private slots:
     void enableWidget_switchesSliderAndDefaultButton();
     void evenrow_passesToEnableWidget();
     void layout_oneOrTwoRows();
+    void labels_keepTheirWidthAndGrowWithTheirTexts_data();
+    void labels_keepTheirWidthAndGrowWithTheirTexts();
 
 private:
     void recordSignals(CvnSlider *slider);
@@ -429,6 +436,51 @@ void tst_CvnSlider::layout_oneOrTwoRows()
     m_slider->setMaximumValueLabelText(QStringLiteral("0 dB"));
     QCOMPARE(m_slider->findChild<QLabel *>(QStringLiteral("minlabel"))->text(), QStringLiteral("-40 dB"));
     QCOMPARE(m_slider->findChild<QLabel *>(QStringLiteral("maxlabel"))->text(), QStringLiteral("0 dB"));
+}
+
+void tst_CvnSlider::labels_keepTheirWidthAndGrowWithTheirTexts_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("twoRows");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("minimum") << "minlabel" << 60 << false << "0.50 Vrms";
+    QTest::newRow("maximum") << "maxlabel" << 64 << false << "10.00 Vrms";
+    QTest::newRow("value") << "valuelabel" << 100 << false << "<b>[10.00 Vrms (+20 dB)]</b>";
+    QTest::newRow("name") << "namelabel" << 60 << false << "LEFT User Headset";
+    QTest::newRow("value, two rows") << "valuelabel" << 100 << true << "<b>[10.00 Vrms (+20 dB)]</b>";
+    QTest::newRow("name, two rows") << "namelabel" << 60 << true << "LEFT User Headset";
+}
+
+// A label keeps its width for a short text and takes a long one whole, on a page with room for
+// the row as a panel's is.
+void tst_CvnSlider::labels_keepTheirWidthAndGrowWithTheirTexts()
+{
+    QFETCH(QString, label);
+    QFETCH(int, width);
+    QFETCH(bool, twoRows);
+    QFETCH(QString, text);
+    m_form->resize(PageWidth, m_form->height());
+    auto *slider = new CvnSlider(QStringLiteral("levels"), 6, twoRows, m_form);
+    m_form->layout()->addWidget(slider);
+    auto *caption = slider->findChild<QLabel *>(label, Qt::FindDirectChildrenOnly);
+    QVERIFY(caption);
+    caption->setText(QStringLiteral("0"));
+    slider->show();
+    QTRY_COMPARE(caption->width(), width);
+
+    caption->setText(text);
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(caption->font());
+    document.setHtml(text);
+    const int need = qCeil(document.idealWidth());
+    QVERIFY2(need > width, "the text is longer than the label's width");
+    QTRY_VERIFY2(caption->contentsRect().width() >= need,
+                 qPrintable(QStringLiteral("%1 px for %2").arg(caption->width()).arg(text)));
+    // Back to a short text: back to the column's width.
+    caption->setText(QStringLiteral("0"));
+    QTRY_COMPARE(caption->width(), width);
 }
 
 CORVANE_TEST_MAIN(tst_CvnSlider)

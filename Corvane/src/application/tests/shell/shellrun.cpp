@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,6 +117,7 @@ void runRoad(const QString &imageName, const QString &modelCode, const QString &
     CvnProduct *product = run.app()->connectedProduct();
     QCOMPARE(product->model->productModel(), modelCode);
     QCOMPARE(QString::fromLatin1(product->metaObject()->className()), className);
+    QCOMPARE(w->gotoComboBox->currentText(), modelCode);
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts(), QStringList{readDone}, RunRoadTimeoutMs);
     QCOMPARE(statusAtBoxes.value(0), readDone);
     // A product may go on with work of its own after the read (a message generator reads its

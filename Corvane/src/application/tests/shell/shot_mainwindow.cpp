@@ -1,35 +1,45 @@
 // Not a test: starts the program as the run script does (a simulated product on its product
 // port, the VA39-001 unless an image is named) in a temporary program folder, waits until the
-// product is identified and saves a picture of the main window with one of the product's panels
-// (its front panel unless another is named by the start of its title).
+// product is identified and read, and saves a picture of the main window, at the size of a first
+// run, with one of the product's panels (its front panel unless another is named by the start of
+// its title), or with each of them ("--panel all": FILE-<panel>.png beside FILE). It lists the
+// captions of each page shown that the user cannot read whole.
 //
-//   xvfb-run -a build/tests/shot_mainwindow /tmp/main-window.png [--image IMAGE.json]
-//       [--panel TITLE] [program switches...]
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/shot_mainwindow /tmp/main-window.png
+//       [--image IMAGE.json] [--panel TITLE|all] [program switches...]
 #include "application.h"
-#include "consolewidget.h"
+#include "cutcaptions.h"
 #include "cvnproduct.h"
 #include "mainwindow.h"
 #include "productsim.h"
+#include "productstreemodel.h"
 #include "productstreeview.h"
 #include "programfolder.h"
+#include "stagedfiles.h"
 #include "testmain.h"
 #include "vcore.h"
-#include "vloggerwidget.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+// How long a read at the line's pace may take.
+constexpr int ReadWaitMs = 30000;
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -38,7 +48,7 @@ int main(int argc, char *argv[])
                      "usage: shot_mainwindow FILE.png [--image IMAGE.json] [--panel TITLE] [program switches...]\n");
         return 2;
     }
-    const QString target = QString::fromLocal8Bit(argv[1]);
+    const QString target = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     int firstSwitch = 2;
     QString image = QStringLiteral(CORVANE_SOURCE "/tools/productsim/images/va39-001.json");
     QString panelTitle = QStringLiteral("Front Panel");
@@ -51,17 +61,15 @@ int main(int argc, char *argv[])
             break;
         firstSwitch += 2;
     }
-    const QString stage = qEnvironmentVariable("CORVANE_STAGE_DIR", QStringLiteral(CORVANE_STAGE));
+    // "all": every page of the product, each in FILE-<page>.png beside FILE.
+    const bool allPanels = panelTitle == QLatin1String("all");
+    if (qEnvironmentVariableIsEmpty("CORVANE_STAGE_DIR"))
+        qputenv("CORVANE_STAGE_DIR", CORVANE_STAGE);
     CorvaneTest::ProgramFolder folder;
     // The product definitions, level tables and forms the build installed.
-    for (const QString &data : {QStringLiteral("corvanedat"), QStringLiteral("products")}) {
-        QDirIterator files(QDir(stage).filePath(data), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString source = files.next();
-            const QString copy = folder.filePath(QDir(stage).relativeFilePath(source));
-            QDir().mkpath(QFileInfo(copy).absolutePath());
-            QFile::copy(source, copy);
-        }
+    if (!StagedFiles::installFolder(QStringLiteral("corvanedat")) || !StagedFiles::installFolder(QStringLiteral("products"))) {
+        std::fprintf(stderr, "The build's product files are not in CORVANE_STAGE_DIR.\n");
+        return 1;
     }
     QDir::setCurrent(folder.path());
 
@@ -82,18 +90,19 @@ int main(int argc, char *argv[])
 
     app.openComPort();
     MainWindow *window = app.mainWindow;
-    window->resize(1200, 800);
-    window->showLogAct->setChecked(true);
-    window->logWidget->show();
-    window->consoleWidget->show();
+    // The window a first run opens on a 1600x1000 screen.
+    window->resize(1360, 850);
 
     // As a user does: reads the box that ends the read after connecting, then clicks the
-    // product's front panel in the products tree.
+    // product's pages in the products tree, one after the other.
     QElapsedTimer clock;
     clock.start();
     QTimer poll;
-    int result = 1;
-    bool panelShown = false;
+    int result = 0;
+    bool listed = false;
+    QList<QPersistentModelIndex> pages;
+    QString shownFile;
+    ProductsTreeView *tree = window->productsTreeView;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             std::fprintf(stderr, "box: %s\n", qPrintable(box->text()));
@@ -104,27 +113,50 @@ int main(int argc, char *argv[])
         CvnProduct *product = app.connectedProduct();
         const bool read = product && !product->busy
                           && window->statusBar()->currentMessage().startsWith(QLatin1String("Finished reading"));
-        if (read && !panelShown) {
-            ProductsTreeView *tree = window->productsTreeView;
+        if (!listed) {
+            // A unit whose read fails (erased memory) still shows its pages, with the defaults.
+            const bool shown = read || (product && !product->busy && clock.elapsed() > ReadWaitMs);
+            if (!shown && clock.elapsed() > 2 * ReadWaitMs) {
+                std::fprintf(stderr, "No product was identified.\n");
+                result = 1;
+                app.exit(result);
+            }
+            if (!shown)
+                return;
+            if (!read)
+                std::printf("The product was not read: its pages show the defaults.\n");
             const QModelIndex productRow = tree->currentIndex().sibling(tree->currentIndex().row(), 0);
-            QModelIndex frontRow;
-            for (int row = 0; row < tree->model()->rowCount(productRow) && !frontRow.isValid(); ++row) {
+            for (int row = 0; row < tree->model()->rowCount(productRow); ++row) {
                 const QModelIndex section = tree->model()->index(row, 0, productRow);
-                if (section.data().toString().startsWith(panelTitle))
-                    frontRow = section;
+                if (allPanels || section.data().toString().startsWith(panelTitle))
+                    pages << section;
             }
             tree->expand(productRow);
-            tree->scrollTo(frontRow);
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(frontRow).center());
-            panelShown = true;
-            clock.restart();
+            listed = true;
+            result = pages.isEmpty() ? 1 : 0;
+        } else if (clock.elapsed() < 1000) {
+            // The page draws its picture once shown; a moment later it is complete.
             return;
         }
-        // The panel draws its picture once shown; a moment later it is complete.
-        if ((panelShown && clock.elapsed() > 1000) || clock.elapsed() > 60000) {
-            result = window->grab().save(target) && panelShown ? 0 : 1;
-            app.exit(result);
+        if (!shownFile.isEmpty()) {
+            if (!window->grab().save(shownFile))
+                result = 1;
+            std::printf("%s\n", qPrintable(shownFile));
+            for (const QString &cut : CorvaneTest::cutCaptions(window->panelStack->currentWidget()))
+                std::printf("  cut: %s\n", qPrintable(cut));
         }
+        if (pages.isEmpty()) {
+            app.exit(result);
+            return;
+        }
+        const QModelIndex next = pages.takeFirst();
+        tree->scrollTo(next);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(next).center());
+        const QString objectName = next.sibling(next.row(), ProductsTreeModel::ObjNameColumn).data().toString();
+        shownFile = allPanels ? QFileInfo(target).dir().filePath(
+                                    QStringLiteral("%1-%2.png").arg(QFileInfo(target).completeBaseName(), objectName))
+                              : target;
+        clock.restart();
     });
     poll.start(200);
     app.exec();

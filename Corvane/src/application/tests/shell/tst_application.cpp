@@ -15,6 +15,7 @@
 #include "vloggerwidget.h"
 #include "vsettings.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -184,6 +185,7 @@ private slots:
     void hardwareSwitch_filtersTreeAndGotoList();
     void productSwitch_selectsProduct_data();
     void productSwitch_selectsProduct();
+    void gotoBox_namesTheProductShown();
 
     void actions_data();
     void actions();
@@ -348,6 +350,47 @@ void tst_Application::productSwitch_selectsProduct()
     QVERIFY(current.isValid());
     QCOMPARE(current.sibling(current.row(), ProductsTreeModel::ProductNameColumn).data().toString(), QStringLiteral("VA39-001"));
     QCOMPARE(run.app()->productsModel->products().size(), 1);
+}
+
+// As a user moves about: Goto with the keyboard, then clicks in the products tree.
+void tst_Application::gotoBox_namesTheProductShown()
+{
+    ShellRun run({QStringLiteral("-noconnect")});
+    MainWindow *w = run.window();
+    QComboBox *gotoBox = w->gotoComboBox;
+    ProductsTreeView *tree = w->productsTreeView;
+    const auto shownCode = [tree] {
+        const QModelIndex current = tree->currentIndex();
+        return current.sibling(current.row(), ProductsTreeModel::ProductNameColumn).data().toString();
+    };
+    // A category is shown at first: no product is named.
+    QCOMPARE(gotoBox->currentText(), QString());
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The list opened with a click, the product picked in it with Return.
+    QTest::mouseClick(gotoBox, Qt::LeftButton);
+    QAbstractItemView *list = gotoBox->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(gotoBox->findText(QStringLiteral("VA38-001")), 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(shownCode(), QStringLiteral("VA38-001"));
+    QCOMPARE(gotoBox->currentText(), QStringLiteral("VA38-001"));
+
+    const auto click = [tree](const QModelIndex &row) {
+        tree->scrollTo(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(row).center());
+    };
+    const QModelIndex va39 = run.app()->productsModel->productIndex(QStringLiteral("VA39-001"));
+    QVERIFY(va39.isValid());
+    tree->expand(va39.parent());
+    click(va39.sibling(va39.row(), 0));
+    QCOMPARE(shownCode(), QStringLiteral("VA39-001"));
+    QCOMPARE(gotoBox->currentText(), QStringLiteral("VA39-001"));
+
+    click(va39.parent().sibling(va39.parent().row(), 0));
+    QCOMPARE(gotoBox->currentText(), QString());
 }
 
 void tst_Application::actions_data()

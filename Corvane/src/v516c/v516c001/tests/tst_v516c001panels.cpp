@@ -117,7 +117,7 @@ template <typename Panel> V516PanelMaker v516Maker()
 
 int v516NameWidth(CvnWidget *control)
 {
-    return control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly)->maximumWidth();
+    return control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly)->minimumWidth();
 }
 
 } // namespace

@@ -168,10 +168,8 @@ void v516AddRow(SectionPanel *panel, QVBoxLayout *layout, int row, int shading, 
         return;
     if (shading == V516EvenRow || shading == V516OddRow)
         control->setEvenrow(shading == V516EvenRow);
-    if (nameWidth > 0) {
-        if (auto *name = control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly))
-            name->setFixedWidth(nameWidth);
-    }
+    if (nameWidth > 0)
+        control->setNameLabelWidth(nameWidth);
     layout->addWidget(control);
 }
 

@@ -310,7 +310,7 @@ void tst_Va12001Panels::musicPanel_nameWidths()
     const auto width = [this](int row) {
         return m_product->widgets->widget(row)
             ->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly)
-            ->maximumWidth();
+            ->minimumWidth();
     };
     QCOMPARE(width(148), 200);
     QCOMPARE(width(149), 200);

@@ -81,11 +81,8 @@ ScrollableGroupBox *va12001AddBox(SectionPanel *panel, const QString &title, QVB
 
 void va12001SetNameWidth(const SectionPanel *panel, int row, int width)
 {
-    CvnWidget *control = panel->widget(row);
-    QLabel *name =
-        control ? control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly) : nullptr;
-    if (name)
-        name->setFixedWidth(width);
+    if (CvnWidget *control = panel->widget(row))
+        control->setNameLabelWidth(width);
 }
 
 const Va12001Model *va12001ModelOf(const SectionPanel *panel)

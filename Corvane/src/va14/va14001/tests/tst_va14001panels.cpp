@@ -103,6 +103,17 @@ QPointF va14001SceneButtonPlace(const Va14001SettingsPanel &panel, QWidget *butt
     return QPointF(-1, -1);
 }
 
+QRectF va14001SceneRect(const Va14001SettingsPanel &panel, QWidget *widget)
+{
+    for (QGraphicsItem *item : panel.view->graphicsScene->items()) {
+        if (auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item)) {
+            if (proxy->widget() == widget)
+                return proxy->sceneBoundingRect();
+        }
+    }
+    return QRectF();
+}
+
 } // namespace
 
 class tst_Va14001Panels : public QObject
@@ -295,13 +306,26 @@ void tst_Va14001Panels::panel_itemsAndWarning()
     const QList<std::tuple<QWidget *, const char *, QPointF>> items{
         {panel.deviceNameLineEdit, "va14001bluetoothDeviceNameLineEdit", QPointF(872, 410)},
         {panel.editNameButton, "va14001setDeviceNameButton", QPointF(1010, 419)},
-        {panel.clearPairingButton, "va14001clearParingInfoButton", QPointF(930, 690)},
         {panel.setDefaultsButton, "va14001setDefaultsButton", QPointF(1010, 690)}};
     for (const auto &[item, name, place] : items) {
         QCOMPARE(item->objectName(), QString::fromLatin1(name));
         QVERIFY(!item->isEnabled());
         QCOMPARE(va14001SceneButtonPlace(panel, item), place);
     }
+    // Shown: "Clear Pairing" stands at 930, 690, further left where its caption would reach "Set
+    // Defaults", lower where the security choices reach down to it; the name line ends before
+    // "Edit Name".
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(panel.clearPairingButton->objectName(), QStringLiteral("va14001clearParingInfoButton"));
+    QVERIFY(!panel.clearPairingButton->isEnabled());
+    const QPointF clear = va14001SceneButtonPlace(panel, panel.clearPairingButton);
+    QVERIFY(clear.y() >= 690);
+    QVERIFY(clear.x() <= 930);
+    const QRectF clearRect = va14001SceneRect(panel, panel.clearPairingButton);
+    QVERIFY(clearRect.width() >= panel.clearPairingButton->sizeHint().width());
+    QVERIFY(!clearRect.intersects(va14001SceneRect(panel, panel.setDefaultsButton)));
+    QVERIFY(!va14001SceneRect(panel, panel.deviceNameLineEdit).intersects(va14001SceneRect(panel, panel.editNameButton)));
     QCOMPARE(panel.editNameButton->text(), QStringLiteral("Edit Name"));
     QCOMPARE(panel.clearPairingButton->text(), QStringLiteral("Clear Pairing"));
     QCOMPARE(panel.setDefaultsButton->text(), QStringLiteral("Set Defaults"));
@@ -383,7 +407,13 @@ void tst_Va14001Panels::v2_hidesModuleControlsAndFlashButton()
         QCOMPARE(panel.setFlashUpdateModeButton->text(), QStringLiteral("Set Flash Update Mode"));
         QCOMPARE(panel.clearFlashUpdateModeButton->objectName(), QStringLiteral("va14001clearFlashUpdateModeButton"));
         QCOMPARE(panel.clearFlashUpdateModeButton->text(), QStringLiteral("Set Operating Mode"));
-        QCOMPARE(va14001SceneButtonPlace(panel, panel.setFlashUpdateModeButton), QPointF(875, 700));
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QPointF flashUpdate = va14001SceneButtonPlace(panel, panel.setFlashUpdateModeButton);
+        QCOMPARE(flashUpdate.y(), 700.0);
+        QVERIFY(flashUpdate.x() <= 875);
+        QVERIFY(!va14001SceneRect(panel, panel.setFlashUpdateModeButton)
+                     .intersects(va14001SceneRect(panel, panel.clearFlashUpdateModeButton)));
         QCOMPARE(va14001SceneButtonPlace(panel, panel.clearFlashUpdateModeButton), QPointF(1010, 700));
         QCOMPARE(panel.setFlashUpdateModeButton->isHidden(), !superUser);
         QVERIFY(!panel.clearFlashUpdateModeButton->isHidden());

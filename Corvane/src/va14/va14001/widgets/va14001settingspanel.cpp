@@ -3,6 +3,7 @@
 #include "cvncombobox.h"
 #include "cvnlineedit.h"
 #include "cvnmodel.h"
+#include "cvnslider.h"
 #include "cvnoptions.h"
 #include "cvnwidget.h"
 #include "graphicsscene.h"
@@ -17,8 +18,11 @@
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
+#include <QtMath>
 
 namespace {
 
@@ -56,6 +60,8 @@ const QPoint Va14001DeviceNamePlace(872, 410);
 const QPoint Va14001EditNamePlace(1010, 419);
 const QPoint Va14001ClearPairingPlace(930, 690);
 const QPoint Va14001SetDefaultsPlace(1010, 690);
+// Room between a control and the next one to its right.
+const int Va14001Gap = 6;
 // Input-level rows 12 and 13 by profile.
 const QPoint Va14001LeftInputPlaces[] = {{26, 200}, {26, 126}};
 const QPoint Va14001RightInputPlaces[] = {{26, 280}, {26, 216}};
@@ -83,6 +89,24 @@ QGraphicsProxyWidget *va14001AddToScene(GraphicsScene *scene, QWidget *widget, c
     QGraphicsProxyWidget *proxy = scene->addWidget(widget);
     proxy->setPos(place);
     return proxy;
+}
+
+QGraphicsProxyWidget *va14001ProxyOf(const GraphicsScene *scene, const QWidget *control)
+{
+    for (QGraphicsItem *item : scene->items()) {
+        auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
+        if (proxy && proxy->widget() == control)
+            return proxy;
+    }
+    return nullptr;
+}
+
+// Two controls side by side on one line: the left one ends before the right one, however long
+// its captions are.
+void va14001EndBefore(QGraphicsProxyWidget *left, const QGraphicsProxyWidget *right)
+{
+    if (left && right && left->x() + left->size().width() + Va14001Gap > right->x())
+        left->setX(right->x() - Va14001Gap - left->size().width());
 }
 
 int va14001RowValue(const CvnModel *model, int row)
@@ -142,14 +166,54 @@ void Va14001SettingsPanel::init()
         if (QGraphicsProxyWidget *proxy = proxies.value(row))
             proxy->setZValue(Va14001SystemZ);
     }
+    // The name line ends before its button.
+    deviceNameLineEdit->lineEdit->setMinimumWidth(0);
+    deviceNameLineEdit->lineEdit->setMaximumWidth(QWIDGETSIZE_MAX);
+    deviceNameLineEdit->setFixedWidth(Va14001EditNamePlace.x() - Va14001DeviceNamePlace.x() - Va14001Gap);
     va14001AddToScene(view->graphicsScene, deviceNameLineEdit, Va14001DeviceNamePlace);
     va14001AddToScene(view->graphicsScene, editNameButton, Va14001EditNamePlace);
     va14001AddToScene(view->graphicsScene, clearPairingButton, Va14001ClearPairingPlace);
     va14001AddToScene(view->graphicsScene, setDefaultsButton, Va14001SetDefaultsPlace);
-
     if (CvnWidget *console = widget(Va14001Model::ShowConsoleRow)) {
         console->hide();
         topRowLayout->insertWidget(0, console);
+    }
+}
+
+void Va14001SettingsPanel::showEvent(QShowEvent *event)
+{
+    GraphicSectionPanel::showEvent(event);
+    arrangeControls();
+}
+
+// The places are the picture's; where the controls' captions make them larger than the room
+// there, they give way so that none lies over another.
+void Va14001SettingsPanel::arrangeControls()
+{
+    GraphicsScene *scene = view->graphicsScene;
+    // The music attenuation sliders end before the Bluetooth source on their line.
+    const QGraphicsProxyWidget *source = proxies.value(Va14001Model::BluetoothSourceRow);
+    for (int row : {Va14001Model::MusicRightAttenuateRow, Va14001Model::MusicLeftAttenuateRow}) {
+        QGraphicsProxyWidget *proxy = proxies.value(row);
+        auto *level = proxy ? qobject_cast<CvnSlider *>(proxy->widget()) : nullptr;
+        if (!level || !source)
+            continue;
+        const int over = qCeil(proxy->x() + proxy->size().width() + Va14001Gap - source->x());
+        if (over > 0) {
+            level->slider->setFixedWidth(level->slider->width() - over);
+            // The row's least width follows the groove now, not at the next layout pass.
+            level->layout()->activate();
+            proxy->resize(proxy->size().width() - over, proxy->size().height());
+        }
+    }
+    va14001EndBefore(va14001ProxyOf(scene, clearPairingButton), va14001ProxyOf(scene, setDefaultsButton));
+    // The module's buttons stand below the security choices.
+    if (const QGraphicsProxyWidget *security = proxies.value(Va14001Model::SecurityRow)) {
+        const qreal below = security->y() + security->size().height() + Va14001Gap;
+        for (QWidget *button : {static_cast<QWidget *>(clearPairingButton), static_cast<QWidget *>(setDefaultsButton)}) {
+            if (QGraphicsProxyWidget *proxy = va14001ProxyOf(scene, button))
+                proxy->setY(qMax(proxy->y(), below));
+        }
     }
 }
 
@@ -309,6 +373,14 @@ void Va14001SettingsPanelv2::init()
         va14001Button(QStringLiteral("Set Operating Mode"), QStringLiteral("va14001clearFlashUpdateModeButton"));
     va14001AddToScene(view->graphicsScene, setFlashUpdateModeButton, Va14001FlashUpdatePlacev2);
     va14001AddToScene(view->graphicsScene, clearFlashUpdateModeButton, Va14001OperatingPlacev2);
+}
+
+void Va14001SettingsPanelv2::arrangeControls()
+{
+    Va14001SettingsPanel::arrangeControls();
+    va14001EndBefore(proxies.value(Va14001Model::MicBiasRow), proxies.value(Va14001Model::SideToneRow));
+    GraphicsScene *scene = view->graphicsScene;
+    va14001EndBefore(va14001ProxyOf(scene, setFlashUpdateModeButton), va14001ProxyOf(scene, clearFlashUpdateModeButton));
 }
 
 bool Va14001SettingsPanelv2::cmp(const SectionPanel *other) const

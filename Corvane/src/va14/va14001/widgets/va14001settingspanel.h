@@ -45,6 +45,9 @@ public:
     CvnLineEdit *deviceNameLineEdit = nullptr;
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    // Moves the controls that the length of their captions brings over others.
+    virtual void arrangeControls();
     static bool superUser();
     bool rowsEqual(const QList<int> &rows, const SectionPanel *other) const;
     // The frame of both reports: the adjustments part and the Bluetooth rows vary.
@@ -72,4 +75,7 @@ public:
     QGraphicsPixmapItem *sideToneOnItem = nullptr;
     QPushButton *setFlashUpdateModeButton = nullptr;
     QPushButton *clearFlashUpdateModeButton = nullptr;
+
+protected:
+    void arrangeControls() override;
 };

@@ -40,7 +40,7 @@ void va17001FitCaptions(const QList<CvnWidget *> &controls, const CvnModel *mode
         names << name;
     }
     for (QLabel *name : qAsConst(names))
-        name->setFixedWidth(width);
+        CvnWidget::setLeastWidth(name, width);
 }
 
 } // namespace

@@ -596,7 +596,7 @@ void tst_Va38001Panels::music_nameWidths()
     const auto nameWidth = [&product](int row) {
         return product.widgets->widget(row)
             ->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly)
-            ->maximumWidth();
+            ->minimumWidth();
     };
     for (const int row : {79, 80, 81, 82})
         QCOMPARE(nameWidth(row), 200);

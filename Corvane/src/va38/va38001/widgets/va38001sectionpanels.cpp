@@ -31,11 +31,8 @@ const Va38001Model *va38001PanelModel(const SectionPanel *panel)
 
 void va38001SetNameWidth(const SectionPanel *panel, int row, int width)
 {
-    CvnWidget *control = panel->widget(row);
-    if (!control)
-        return;
-    if (auto *name = control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly))
-        name->setFixedWidth(width);
+    if (CvnWidget *control = panel->widget(row))
+        control->setNameLabelWidth(width);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "va39001connectormappanel.h"
 #include "va39001frontpanel.h"
 #include "va39001interface.h"
-#include "va39001labelfitter.h"
 #include "va39001model.h"
 #include "va39001pinconfigurationpanel.h"
 #include "va39001rtspanel.h"
@@ -131,7 +130,6 @@ void Va39001::createPanel(const int &index)
     default:
         return;
     }
-    Va39001LabelFitter::install(panel);
     addPanel(panel);
 }
 

@@ -482,7 +482,7 @@ void tst_Va39001Panels::sectionPanels_layoutDetails()
     const auto nameWidth = [&product](int row) {
         return product.widgets->widget(row)
             ->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly)
-            ->maximumWidth();
+            ->minimumWidth();
     };
     QCOMPARE(nameWidth(73), 200);
     QCOMPARE(nameWidth(74), 200);

@@ -67,12 +67,8 @@ ScrollableGroupBox *addGroup(SectionPanel *panel, const QString &title, QVBoxLay
 
 void setNameWidth(const SectionPanel *panel, int row, int width)
 {
-    CvnWidget *control = panel->widget(row);
-    if (!control)
-        return;
-    if (auto *name =
-            control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly))
-        name->setFixedWidth(width);
+    if (CvnWidget *control = panel->widget(row))
+        control->setNameLabelWidth(width);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "va39002.h"
 
-#include "va39001labelfitter.h"
 #include "va39002interface.h"
 #include "va39002model.h"
 #include "va39002panels.h"
@@ -55,7 +54,6 @@ void Va39002::createPanel(const int &index)
         Va39001::createPanel(index);
         return;
     }
-    Va39001LabelFitter::install(panel);
     addPanel(panel);
 }
 

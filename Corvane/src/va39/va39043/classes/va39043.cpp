@@ -3,7 +3,6 @@
 #include "connectormappanel.h"
 #include "cvnwidget.h"
 #include "scrollablegroupbox.h"
-#include "va39001labelfitter.h"
 #include "va39001model.h"
 #include "va39001pinconfigurationpanel.h"
 #include "va39001sectionpanels.h"
@@ -116,7 +115,6 @@ void Va39043::createPanel(const int &index)
         Va39001::createPanel(index >= Va39043ShiftedFirstId ? index + 1 : index);
         return;
     }
-    Va39001LabelFitter::install(panel);
     addPanel(panel);
 }
 

@@ -6,7 +6,6 @@
 #include "productinterface.h"
 #include "setupsectionpanel.h"
 #include "va39001interfacev2.h"
-#include "va39001labelfitter.h"
 #include "va39060connectormappanel.h"
 #include "va39060frontpanel.h"
 #include "va39060model.h"
@@ -74,8 +73,6 @@ void Va39060::createPanel(const int &index)
     default:
         return;
     }
-    // Captions and level texts cut at their labels' edges would be unreadable.
-    Va39001LabelFitter::install(panel);
     addPanel(panel);
 }
 

@@ -1,7 +1,6 @@
 #include "va39071.h"
 
 #include "productinterface.h"
-#include "va39001labelfitter.h"
 #include "va39071connectormappanel.h"
 #include "va39071frontpanel.h"
 #include "va39071icspanel.h"
@@ -62,7 +61,6 @@ void Va39071::createPanel(const int &index)
         Va39090::createPanel(index);
         return;
     }
-    Va39001LabelFitter::install(panel);
     addPanel(panel);
 }
 

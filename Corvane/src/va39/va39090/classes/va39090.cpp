@@ -2,7 +2,6 @@
 
 #include "productinterface.h"
 #include "va39001frontpanel.h"
-#include "va39001labelfitter.h"
 #include "va39090connectormappanels.h"
 #include "va39090icspanel.h"
 #include "va39090model.h"
@@ -62,6 +61,5 @@ void Va39090::createPanel(const int &index)
         Va39001v2::createPanel(index);
         return;
     }
-    Va39001LabelFitter::install(panel);
     addPanel(panel);
 }

@@ -1,6 +1,5 @@
 #include "va39091.h"
 
-#include "va39001labelfitter.h"
 #include "va39090connectormappanels.h"
 #include "va39091model.h"
 
@@ -27,6 +26,5 @@ void Va39091::createPanel(const int &index)
         return;
     }
     SectionPanel *panel = new VA39091ConnectorMapPanel(widgets);
-    Va39001LabelFitter::install(panel);
     addPanel(panel);
 }

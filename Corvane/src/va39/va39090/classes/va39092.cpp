@@ -1,7 +1,6 @@
 #include "va39092.h"
 
 #include "productinterface.h"
-#include "va39001labelfitter.h"
 #include "va39090connectormappanels.h"
 #include "va39092frontpanel.h"
 #include "va39092model.h"
@@ -49,7 +48,6 @@ void Va39092::createPanel(const int &index)
         Va39091::createPanel(index);
         return;
     }
-    Va39001LabelFitter::install(panel);
     addPanel(panel);
 }
 

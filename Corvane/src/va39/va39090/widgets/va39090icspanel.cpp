@@ -27,8 +27,7 @@ Va39090IcsPanel::Va39090IcsPanel(CvnProductWidgets *productWidgets, QWidget *par
     // The inputs' first row takes the other shade.
     auto addRow = [this, levels](int row, bool odd = false) {
         if (CvnWidget *control = widget(row)) {
-            if (auto *name = control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly))
-                name->setFixedWidth(Va39090IcsNameWidth);
+            control->setNameLabelWidth(Va39090IcsNameWidth);
             if (odd)
                 control->setEvenrow(false);
             levels->addWidget(control);

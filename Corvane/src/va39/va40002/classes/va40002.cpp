@@ -1,7 +1,6 @@
 #include "va40002.h"
 
 #include "connectormappanel.h"
-#include "va39001labelfitter.h"
 #include "va40002interface.h"
 #include "va40002model.h"
 #include "va40002panels.h"
@@ -50,7 +49,6 @@ void Va40002::createPanel(const int &index)
         Va39002::createPanel(index);
         return;
     }
-    Va39001LabelFitter::install(panel);
     addPanel(panel);
 }
 

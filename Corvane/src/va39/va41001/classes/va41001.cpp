@@ -7,7 +7,6 @@
 #include "cvnproductwidgets.h"
 #include "logger.h"
 #include "setupsectionpanel.h"
-#include "va39001labelfitter.h"
 #include "va41001frontpanel.h"
 #include "va41001model.h"
 #include "va41001panels.h"
@@ -91,7 +90,6 @@ void Va41001::createPanel(const int &index)
         Va39002::createPanel(index - 1);
         return;
     }
-    Va39001LabelFitter::install(panel);
     addPanel(panel);
 }
 

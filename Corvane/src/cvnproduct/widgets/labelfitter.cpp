@@ -1,4 +1,4 @@
-#include "va39001labelfitter.h"
+#include "labelfitter.h"
 
 #include "scrollablegroupbox.h"
 
@@ -11,7 +11,7 @@
 namespace {
 
 // The room a label's text takes, its frame, margins and indent included.
-int neededWidth(const QLabel *label)
+int labelFitterNeed(const QLabel *label)
 {
     const QString text = label->text();
     int textWidth = 0;
@@ -29,7 +29,7 @@ int neededWidth(const QLabel *label)
     return textWidth + chrome + 2 * label->margin() + qMax(label->indent(), 0);
 }
 
-QObject *columnOf(const QLabel *label, QWidget *page)
+QObject *labelFitterColumn(const QLabel *label, QWidget *page)
 {
     for (QWidget *parent = label->parentWidget(); parent && parent != page; parent = parent->parentWidget()) {
         if (qobject_cast<ScrollableGroupBox *>(parent))
@@ -40,32 +40,37 @@ QObject *columnOf(const QLabel *label, QWidget *page)
 
 } // namespace
 
-void Va39001LabelFitter::install(QWidget *page)
+void LabelFitter::install(QWidget *page)
 {
-    page->installEventFilter(new Va39001LabelFitter(page));
+    if (!page || page->findChild<LabelFitter *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    page->installEventFilter(new LabelFitter(page));
 }
 
-void Va39001LabelFitter::fit(QWidget *page)
+void LabelFitter::fit(QWidget *page)
 {
     using Column = QPair<QObject *, QString>;
     QHash<Column, int> widths;
-    QList<QPair<QLabel *, Column>> fixed;
+    QList<QPair<QLabel *, Column>> sized;
     const QList<QLabel *> labels = page->findChildren<QLabel *>();
     for (QLabel *label : labels) {
-        if (label->wordWrap() || label->text().isEmpty() || label->minimumWidth() != label->maximumWidth())
+        if (label->wordWrap() || label->text().isEmpty() || label->minimumWidth() == 0)
             continue;
-        const Column column(columnOf(label, page), label->objectName());
-        fixed.append(qMakePair(label, column));
-        widths[column] = qMax(widths.value(column), neededWidth(label));
+        const Column column(labelFitterColumn(label, page), label->objectName());
+        sized.append(qMakePair(label, column));
+        widths[column] = qMax(widths.value(column), qMax(label->minimumWidth(), labelFitterNeed(label)));
     }
-    for (const auto &entry : qAsConst(fixed)) {
+    for (const auto &entry : qAsConst(sized)) {
+        QLabel *label = entry.first;
         const int width = widths.value(entry.second);
-        if (width > entry.first->maximumWidth())
-            entry.first->setFixedWidth(width);
+        if (label->minimumWidth() == label->maximumWidth())
+            label->setFixedWidth(qMax(width, label->maximumWidth()));
+        else
+            label->setMinimumWidth(width);
     }
 }
 
-bool Va39001LabelFitter::eventFilter(QObject *watched, QEvent *event)
+bool LabelFitter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && watched == parent())
         fit(static_cast<QWidget *>(watched));

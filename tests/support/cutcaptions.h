@@ -1,0 +1,247 @@
+#pragma once
+
+// The captions of a page that the user cannot read whole where they are shown: a label, button or
+// header text wider than the room its widget gives it, a widget cut by the edge of what holds it,
+// a list name wider than its list, a control of a picture page off the picture's view or over
+// another control. Header only; the tests over every product and the screenshot tools share it.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QWidget>
+#include <QtMath>
+
+namespace CorvaneTest {
+
+namespace CutCaptionsDetail {
+
+inline QString describe(const QWidget *widget, const QString &text)
+{
+    QString name = widget->objectName();
+    for (const QWidget *parent = widget->parentWidget(); name.isEmpty() && parent; parent = parent->parentWidget())
+        name = parent->objectName();
+    return QStringLiteral("%1 \"%2\" (%3)").arg(QString::fromLatin1(widget->metaObject()->className()), text, name);
+}
+
+inline QString rectText(const QRectF &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+inline bool isRichText(const QLabel *label)
+{
+    return label->textFormat() == Qt::RichText
+           || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// The width a label's text takes, as the label lays it out on one line.
+inline int labelTextWidth(const QLabel *label)
+{
+    if (isRichText(label)) {
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(label->font());
+        document.setHtml(label->text());
+        return qCeil(document.idealWidth());
+    }
+    int widest = 0;
+    for (const QString &line : label->text().split(QLatin1Char('\n')))
+        widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+inline int labelIndent(const QLabel *label)
+{
+    if (label->indent() >= 0)
+        return label->indent();
+    return label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+}
+
+// The width a push button needs for its text and icon, its frame and margins, without the
+// style's smallest width for buttons.
+inline int pushButtonNeed(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    int width = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    if (!button->icon().isNull())
+        width += button->iconSize().width() + 4;
+    if (button->menu())
+        width += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+    return button->style()
+        ->sizeFromContents(QStyle::CT_PushButton, &option, QSize(width, button->fontMetrics().height()), button)
+        .width();
+}
+
+// The part of widget that its parents show, in its own coordinates; a scroll area that can
+// scroll its contents into view shows all of them.
+inline QRect shownPart(const QWidget *widget, const QWidget *page)
+{
+    QRect shown = widget->rect();
+    QPoint offset;
+    for (const QWidget *child = widget; child != page && child->parentWidget(); child = child->parentWidget()) {
+        const QWidget *parent = child->parentWidget();
+        if (auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget())) {
+            if (area->viewport() == parent && !qobject_cast<const QAbstractItemView *>(area))
+                break;
+        }
+        offset += child->pos();
+        shown &= parent->rect().translated(-offset);
+    }
+    return shown;
+}
+
+inline void checkLabel(const QLabel *label, const QWidget *page, QStringList &cut)
+{
+    if (label->text().isEmpty() || label->wordWrap())
+        return;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const int indent = labelIndent(label);
+    const int need = labelTextWidth(label) + indent;
+    const QString text = isRichText(label) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+    if (need > room.width()) {
+        cut << QStringLiteral("%1 needs %2 px, has %3").arg(describe(label, text)).arg(need).arg(room.width());
+        return;
+    }
+    // The span the text takes in the label, by its alignment.
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    int left = room.left() + indent;
+    if (align & Qt::AlignRight)
+        left = room.right() + 1 - need;
+    else if (align & Qt::AlignHCenter)
+        left = room.left() + (room.width() - need) / 2;
+    const QRect shown = shownPart(label, page);
+    const int lineHeight = qMin(room.height(), label->fontMetrics().height());
+    if (shown.left() > left || shown.right() < left + need - indent - 1 || shown.height() < lineHeight)
+        cut << QStringLiteral("%1 is cut by the edge of what holds it").arg(describe(label, text));
+}
+
+inline void checkButton(const QAbstractButton *button, const QWidget *page, QStringList &cut)
+{
+    if (button->text().isEmpty())
+        return;
+    int need = button->sizeHint().width();
+    if (auto *push = qobject_cast<const QPushButton *>(button))
+        need = pushButtonNeed(push);
+    if (need > button->width()) {
+        cut << QStringLiteral("%1 needs %2 px, has %3").arg(describe(button, button->text())).arg(need).arg(button->width());
+        return;
+    }
+    const QRect shown = shownPart(button, page);
+    if (shown.width() < button->width() || shown.height() < button->height())
+        cut << QStringLiteral("%1 is cut by the edge of what holds it").arg(describe(button, button->text()));
+}
+
+inline void checkHeader(const QHeaderView *header, QStringList &cut)
+{
+    if (header->orientation() != Qt::Horizontal || !header->model())
+        return;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical))
+            continue;
+        const QString text = header->model()->headerData(logical, Qt::Horizontal).toString();
+        if (text.isEmpty())
+            continue;
+        const int need = header->sectionSizeHint(logical);
+        if (need > header->sectionSize(logical))
+            cut << QStringLiteral("%1 needs %2 px, has %3")
+                       .arg(describe(header, text))
+                       .arg(need)
+                       .arg(header->sectionSize(logical));
+    }
+}
+
+// A list's names are whole when the list shows them without scrolling sideways.
+inline void checkList(const QListView *list, QStringList &cut)
+{
+    if (!list->model() || list->viewMode() != QListView::ListMode)
+        return;
+    const int room = list->viewport()->width();
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+        const QModelIndex index = list->model()->index(row, list->modelColumn(), list->rootIndex());
+        const int need = list->visualRect(index).left() + list->sizeHintForIndex(index).width();
+        if (need > room)
+            cut << QStringLiteral("%1 needs %2 px, has %3")
+                       .arg(describe(list, index.data().toString()))
+                       .arg(need)
+                       .arg(room);
+    }
+}
+
+inline void collect(QWidget *page, QStringList &cut);
+
+// The controls of a picture page stand on the picture where the view shows them without
+// scrolling, none over another (two that share a place on purpose stand exactly there).
+inline void checkPicture(QGraphicsView *view, QStringList &cut)
+{
+    if (!view->scene())
+        return;
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    QList<QGraphicsProxyWidget *> proxies;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
+        if (!proxy || !proxy->isVisible() || !proxy->widget())
+            continue;
+        const QString name = describe(proxy->widget(), QString());
+        if (!shown.contains(proxy->sceneBoundingRect()))
+            cut << QStringLiteral("%1 is off the picture's view").arg(name);
+        for (QGraphicsProxyWidget *other : qAsConst(proxies)) {
+            if (other->pos() != proxy->pos() && other->sceneBoundingRect().intersects(proxy->sceneBoundingRect()))
+                cut << QStringLiteral("%1 is over %2: %3 and %4")
+                           .arg(name, describe(other->widget(), QString()), rectText(proxy->sceneBoundingRect()),
+                                rectText(other->sceneBoundingRect()));
+        }
+        proxies << proxy;
+        collect(proxy->widget(), cut);
+    }
+}
+
+inline void collect(QWidget *page, QStringList &cut)
+{
+    const QList<QWidget *> widgets = page->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(page) || widget->isWindow())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            checkLabel(label, page, cut);
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            checkButton(button, page, cut);
+        else if (auto *header = qobject_cast<QHeaderView *>(widget))
+            checkHeader(header, cut);
+        else if (auto *list = qobject_cast<QListView *>(widget))
+            checkList(list, cut);
+        else if (auto *view = qobject_cast<QGraphicsView *>(widget))
+            checkPicture(view, cut);
+    }
+}
+
+} // namespace CutCaptionsDetail
+
+// What of the page, shown and laid out, the user cannot read whole: one line each.
+inline QStringList cutCaptions(QWidget *page)
+{
+    QStringList cut;
+    CutCaptionsDetail::collect(page, cut);
+    return cut;
+}
+
+} // namespace CorvaneTest
