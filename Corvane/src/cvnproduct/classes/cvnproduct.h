@@ -5,6 +5,7 @@
 #include "fieldtypes.h"
 #include "productdataheader.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QModelIndex>
@@ -212,11 +213,24 @@ private:
     quint32 dataCrc(const QByteArray &image) const;
     // The read-back's header against the one written, and its data CRC; logs what differs.
     bool verifyReadBack() const;
+    // The list with the bridge's port set-up and the select of its first bus in front, where the
+    // product selects buses and the link has not set the port up since it last opened (always,
+    // when asked). Set-up commands are the product's and go when the next list starts.
+    DeviceCommandList withBusSetUp(const DeviceCommandList &commands, bool always);
+    // What a write sends, device by device, as it starts; a full write reads every page back.
+    void noteSent(bool all);
+    // Every byte the write sent against its read-back; logs the pages that differ.
+    bool readBackAsSent(const DeviceCommandList &readBack) const;
 
     DeviceCommandList m_linkCommands;
     // Whether the last full write was verified.
     bool m_writeVerified = false;
     DeviceCommandList m_ownedCommands;
+    DeviceCommandList m_setUpCommands;
+    // What the last write sent, and which of those bytes it sent (1) or not (0).
+    QHash<const Device *, QByteArray> m_sent;
+    QHash<const Device *, QByteArray> m_sentMask;
+    bool m_readBackAll = false;
     // The status-bar text of a link operation.
     void showStatus(const QString &text) const;
     void resetProgress(int count) const;

@@ -10,6 +10,7 @@
 #include "identityproxyfield.h"
 #include "logger.h"
 #include "productinterface.h"
+#include "sc18im700.h"
 #include "vcrc.h"
 #include "vhex.h"
 
@@ -19,6 +20,9 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTextStream>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -86,10 +90,57 @@ void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &
 
 void CvnProduct::runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned)
 {
-    m_linkCommands = commands;
     if (owned)
         m_ownedCommands += commands;
-    g_cvnCom->executeDeviceCommands(commands, ping);
+    // The product's own read-backs (the lists it owns) prove what the chips hold whatever the
+    // bridge's state: they set the bus up every time.
+    m_linkCommands = withBusSetUp(commands, owned);
+    g_cvnCom->executeDeviceCommands(m_linkCommands, ping);
+}
+
+DeviceCommandList CvnProduct::withBusSetUp(const DeviceCommandList &commands, bool always)
+{
+    // Set-up commands of earlier lists: those lists have ended.
+    for (DeviceCommand *command : qAsConst(m_setUpCommands))
+        command->deleteLater();
+    m_setUpCommands.clear();
+    if (!productInterface || !productInterface->busSelect() || commands.isEmpty() || !g_cvnCom)
+        return commands;
+    if (g_cvnCom->busSetUp() && !always)
+        return commands;
+    // Only lists that reach chips on a bus: a GPIO write alone needs no bus.
+    const bool reachesChips = std::any_of(commands.cbegin(), commands.cend(), [](const DeviceCommand *command) {
+        return command->bytes().startsWith(SC18IM700::StartCommand);
+    });
+    if (!reachesChips)
+        return commands;
+    DeviceCommandList setUp = productInterface->initializeMasterBusController();
+    // A list that begins with the set-up (the read, the header write) selects its buses itself.
+    if (setUp.isEmpty() || commands.first()->bytes() == setUp.first()->bytes()) {
+        qDeleteAll(setUp);
+        return commands;
+    }
+    QList<QByteArray> selects;
+    for (int bus = 0; bus <= 1; ++bus) {
+        std::unique_ptr<DeviceCommand> select(productInterface->selectBusCommand(bus));
+        if (select)
+            selects << select->bytes();
+    }
+    if (!selects.contains(commands.first()->bytes())) {
+        int firstBus = 0;
+        for (const DeviceCommand *command : commands) {
+            if (command->device()) {
+                firstBus = command->device()->busNumber();
+                break;
+            }
+        }
+        if (DeviceCommand *select = productInterface->selectBusCommand(firstBus))
+            setUp.append(select);
+    }
+    for (DeviceCommand *command : qAsConst(setUp))
+        command->setParent(this);
+    m_setUpCommands = setUp;
+    return setUp + commands;
 }
 
 void CvnProduct::executeCommandsProgressUpdate(const int &value)
@@ -311,8 +362,10 @@ QList<DeviceCommand *> CvnProduct::readUpdatedFieldsCommands()
         return {};
     DeviceCommandList commands = productInterface->readHeaderCommands();
     const QList<Device *> devices = productInterface->devices();
+    // A full write sent every page: all of them come back. A field update sent the pages that
+    // differ from what the product held, and those still differ from the last read.
     for (int index = 1; index < devices.size(); ++index)
-        commands += productInterface->readDeviceCommands(devices.at(index), true);
+        commands += productInterface->readDeviceCommands(devices.at(index), !m_readBackAll);
     return commands;
 }
 
@@ -328,6 +381,7 @@ void CvnProduct::writeProduct()
     const DeviceCommandList commands = writeCommands();
     if (commands.isEmpty())
         return;
+    noteSent(true);
     m_ownedCommands += commands;
     commandsListDump(commands, WriteDumpFile);
     const QString text = tr("Writing to the %1 ...").arg(modelCode());
@@ -382,7 +436,8 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     bool passed = false;
     QString text;
     if (ok) {
-        passed = afterVerify();
+        const bool asSent = readBackAsSent(m_linkCommands);
+        passed = afterVerify() && asSent;
         m_writeVerified = passed;
         if (passed) {
             afterWrite();
@@ -435,6 +490,57 @@ bool CvnProduct::verifyReadBack() const
     return true;
 }
 
+void CvnProduct::noteSent(bool all)
+{
+    m_readBackAll = all;
+    m_sent.clear();
+    m_sentMask.clear();
+    if (!productInterface)
+        return;
+    const QList<Device *> devices = productInterface->devices();
+    for (const Device *device : devices) {
+        // The pages the write list sends: a full write every page (the header device's data
+        // pages), a field update the pages that differ from the last read. The header's bytes
+        // are compared field by field (verifyReadBack).
+        QByteArray mask(device->txBuffer().size(), '\0');
+        const int firstPage = device == devices.first() ? ProductInterface::HeaderPages : 0;
+        for (int page = firstPage; page < device->writePages(); ++page) {
+            if (!all && !device->writePageIsDirty(page))
+                continue;
+            const int address = device->writePageAddress(page);
+            const int size = qMin(device->writePageSize(page), mask.size() - address);
+            if (size > 0)
+                mask.replace(address, size, QByteArray(size, '\1'));
+        }
+        m_sent.insert(device, device->txBuffer());
+        m_sentMask.insert(device, mask);
+    }
+}
+
+bool CvnProduct::readBackAsSent(const DeviceCommandList &readBack) const
+{
+    bool same = true;
+    for (const DeviceCommand *command : readBack) {
+        const Device *device = command->device();
+        if (!device || !m_sent.contains(device))
+            continue;
+        const int address = device->readPageAddress(command->page());
+        const int size = device->readPageSize(command->page());
+        const QByteArray mask = m_sentMask.value(device).mid(address, size);
+        const QByteArray sent = m_sent.value(device).mid(address, size);
+        const QByteArray held = device->rxBuffer().mid(address, size);
+        bool differs = false;
+        for (int i = 0; i < mask.size(); ++i)
+            differs = differs || (mask.at(i) && (i >= held.size() || i >= sent.size() || held.at(i) != sent.at(i)));
+        if (!differs)
+            continue;
+        LOG_ERROR() << "Read-back Error!" << qPrintable(command->name()) << "Rx:" << held.toHex(' ').toUpper().constData()
+                    << "Tx:" << sent.toHex(' ').toUpper().constData();
+        same = false;
+    }
+    return same;
+}
+
 void CvnProduct::onWidgetValueChangeFinished(const int &)
 {
     if (connected)
@@ -451,6 +557,7 @@ void CvnProduct::writeFields()
     const DeviceCommandList commands = updateFieldsCommands();
     if (commands.isEmpty())
         return;
+    noteSent(false);
     m_ownedCommands += commands;
     commandsListDump(commands, FieldUpdateDumpFile);
     const QString text = QStringLiteral("Updating the %1 ...").arg(modelCode());
@@ -492,7 +599,8 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
     bool passed = false;
     QString text;
     if (ok) {
-        passed = afterVerify();
+        const bool asSent = readBackAsSent(m_linkCommands);
+        passed = afterVerify() && asSent;
         text = passed ? tr("Data updated in the %1.").arg(modelCode())
                       : tr("*** Data check error after updating data in the product.");
     } else {

@@ -116,6 +116,8 @@ private slots:
     void faults_neverFalseSuccessNorHang();
     void writeLost_verifyReportsDataCheckError_data();
     void writeLost_verifyReportsDataCheckError();
+    void fullWrite_faultInUnchangedPage_fails_data();
+    void fullWrite_faultInUnchangedPage_fails();
 
 private:
     bool startProduct(bool consistent, bool fast);
@@ -754,6 +756,59 @@ void tst_CvnProductLink::writeLost_verifyReportsDataCheckError()
     QCOMPARE(icon, QMessageBox::Warning);
     // A completed read-back that does not match does not start the link over.
     QCOMPARE(m_sim->openCount(), opensBefore);
+    QVERIFY(!m_product->busy);
+}
+
+void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails_data()
+{
+    QTest::addColumn<bool>("commandFault");
+    QTest::addColumn<int>("fault");
+    // The frame's byte a command fault hits.
+    QTest::addColumn<int>("atByte");
+    QTest::addColumn<bool>("paced");
+    // A data byte of the page inverted: it lands as it arrives.
+    QTest::newRow("command byte corrupt, paced") << true << int(SimFaults::CommandCorrupt) << 6 << true;
+    QTest::newRow("bytes one off") << false << int(SimWriteFaults::OneByteOff) << -1 << false;
+}
+
+// A full write sends every page, the user's edit or not; a page that arrives wrong, though the
+// program never changed it, fails the write.
+void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails()
+{
+    QFETCH(bool, commandFault);
+    QFETCH(int, fault);
+    QFETCH(int, atByte);
+    QFETCH(bool, paced);
+    // Bytes the product holds and the program keeps as they are, in a page the edit leaves alone.
+    constexpr quint8 KeptPage = 0x80;
+    const QByteArray kept("NAV2ADF2");
+    QVERIFY(startProduct(true, !paced));
+    m_sim->writeMemory(0, HeaderEeprom, KeptPage, kept);
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    QCOMPARE(status(), QStringLiteral("Finished reading data from the TEST-001."));
+    Device *eeprom = m_product->productInterface->device(0, HeaderEeprom);
+    QVERIFY(eeprom);
+    eeprom->setRxData(KeptPage, kept);
+    eeprom->setTxData(KeptPage, kept);
+    QByteArray meant(EepromSize, '\0');
+    meant.replace(KeptPage, kept.size(), kept);
+    setVolumes({QStringLiteral("-3"), QStringLiteral("-12")});
+    m_com->setResponseTimeout(FaultTimeoutMs);
+    if (commandFault) {
+        // Frames: the ping, the two header writes, then the pages from 38h on.
+        const int frame = 1 + 2 + (KeptPage - 0x38) / 8;
+        m_sim->injectFault({SimFaults::Fault(fault), frame, atByte, -1});
+    } else {
+        m_sim->injectWriteFault({SimWriteFaults::Fault(fault), 0, 0, HeaderEeprom, KeptPage});
+    }
+    LogCapture log;
+
+    QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
+
+    // The fault left wrong bytes after the header, and the write says it failed.
+    QVERIFY(simEeprom().mid(HeaderSize) != meant.mid(HeaderSize));
+    QCOMPARE(status(), QStringLiteral("*** Data check error after writing data to the product."));
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("Read-back Error! Read Device: 0.A0.")));
     QVERIFY(!m_product->busy);
 }
 
