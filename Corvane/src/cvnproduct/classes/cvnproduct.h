@@ -219,7 +219,7 @@ private:
     DeviceCommandList withBusSetUp(const DeviceCommandList &commands, bool always);
     // What a write sends, device by device, as it starts; a full write reads every page back.
     void noteSent(bool all);
-    // Every byte the write sent against its read-back; logs the pages that differ.
+    // Every byte of the read-back against the transmit bytes; logs the pages that differ.
     bool readBackAsSent(const DeviceCommandList &readBack) const;
 
     DeviceCommandList m_linkCommands;
@@ -227,9 +227,8 @@ private:
     bool m_writeVerified = false;
     DeviceCommandList m_ownedCommands;
     DeviceCommandList m_setUpCommands;
-    // What the last write sent, and which of those bytes it sent (1) or not (0).
+    // The transmit bytes of every device as the last write started.
     QHash<const Device *, QByteArray> m_sent;
-    QHash<const Device *, QByteArray> m_sentMask;
     bool m_readBackAll = false;
     // The status-bar text of a link operation.
     void showStatus(const QString &text) const;

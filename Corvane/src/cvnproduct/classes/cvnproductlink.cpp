@@ -494,45 +494,35 @@ void CvnProduct::noteSent(bool all)
 {
     m_readBackAll = all;
     m_sent.clear();
-    m_sentMask.clear();
     if (!productInterface)
         return;
-    const QList<Device *> devices = productInterface->devices();
-    for (const Device *device : devices) {
-        // The pages the write list sends: a full write every page (the header device's data
-        // pages), a field update the pages that differ from the last read. The header's bytes
-        // are compared field by field (verifyReadBack).
-        QByteArray mask(device->txBuffer().size(), '\0');
-        const int firstPage = device == devices.first() ? ProductInterface::HeaderPages : 0;
-        for (int page = firstPage; page < device->writePages(); ++page) {
-            if (!all && !device->writePageIsDirty(page))
-                continue;
-            const int address = device->writePageAddress(page);
-            const int size = qMin(device->writePageSize(page), mask.size() - address);
-            if (size > 0)
-                mask.replace(address, size, QByteArray(size, '\1'));
-        }
+    for (const Device *device : productInterface->devices())
         m_sent.insert(device, device->txBuffer());
-        m_sentMask.insert(device, mask);
-    }
 }
 
 bool CvnProduct::readBackAsSent(const DeviceCommandList &readBack) const
 {
+    const QList<Device *> devices = productInterface ? productInterface->devices() : QList<Device *>();
+    const Device *headerDevice = devices.isEmpty() ? nullptr : devices.first();
     bool same = true;
     for (const DeviceCommand *command : readBack) {
         const Device *device = command->device();
         if (!device || !m_sent.contains(device))
             continue;
-        const int address = device->readPageAddress(command->page());
-        const int size = device->readPageSize(command->page());
-        const QByteArray mask = m_sentMask.value(device).mid(address, size);
+        // A page the write did not send held what the last read saw, which the transmit bytes
+        // then equal: every byte of the page is compared, not only the bytes of an edit.
+        int address = device->readPageAddress(command->page());
+        int size = device->readPageSize(command->page());
+        // The header is compared field by field (verifyReadBack).
+        if (device == headerDevice && address < ProductDataHeader::HeaderSize) {
+            size -= ProductDataHeader::HeaderSize - address;
+            address = ProductDataHeader::HeaderSize;
+        }
+        if (size <= 0)
+            continue;
         const QByteArray sent = m_sent.value(device).mid(address, size);
         const QByteArray held = device->rxBuffer().mid(address, size);
-        bool differs = false;
-        for (int i = 0; i < mask.size(); ++i)
-            differs = differs || (mask.at(i) && (i >= held.size() || i >= sent.size() || held.at(i) != sent.at(i)));
-        if (!differs)
+        if (held == sent)
             continue;
         LOG_ERROR() << "Read-back Error!" << qPrintable(command->name()) << "Rx:" << held.toHex(' ').toUpper().constData()
                     << "Tx:" << sent.toHex(' ').toUpper().constData();
