@@ -513,10 +513,12 @@ bool CvnProduct::readBackAsSent(const DeviceCommandList &readBack) const
         // then equal: every byte of the page is compared, not only the bytes of an edit.
         int address = device->readPageAddress(command->page());
         int size = device->readPageSize(command->page());
-        // The header is compared field by field (verifyReadBack).
-        if (device == headerDevice && address < ProductDataHeader::HeaderSize) {
-            size -= ProductDataHeader::HeaderSize - address;
-            address = ProductDataHeader::HeaderSize;
+        // The header's identity, which no write sends, is compared field by field
+        // (verifyReadBack); the bytes every write refreshes byte by byte.
+        constexpr int identityBytes = ProductDataHeader::HeaderSize - HeaderUpdateBytes;
+        if (device == headerDevice && address < identityBytes) {
+            size -= identityBytes - address;
+            address = identityBytes;
         }
         if (size <= 0)
             continue;

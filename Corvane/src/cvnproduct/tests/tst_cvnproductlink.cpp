@@ -766,9 +766,13 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails_data()
     // The frame's byte a command fault hits.
     QTest::addColumn<int>("atByte");
     QTest::addColumn<bool>("paced");
+    // The write the fault hits: 0 the kept page, 1 the header's version.
+    QTest::addColumn<int>("target");
     // A data byte of the page inverted: it lands as it arrives.
-    QTest::newRow("command byte corrupt, paced") << true << int(SimFaults::CommandCorrupt) << 6 << true;
-    QTest::newRow("bytes one off") << false << int(SimWriteFaults::OneByteOff) << -1 << false;
+    QTest::newRow("command byte corrupt, paced") << true << int(SimFaults::CommandCorrupt) << 6 << true << 0;
+    QTest::newRow("bytes one off") << false << int(SimWriteFaults::OneByteOff) << -1 << false << 0;
+    // A padding byte after the version text: the header's fields read back the same.
+    QTest::newRow("version padding corrupt") << true << int(SimFaults::CommandCorrupt) << 4 + 7 << false << 1;
 }
 
 // A full write sends every page, the user's edit or not; a page that arrives wrong, though the
@@ -779,6 +783,7 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails()
     QFETCH(int, fault);
     QFETCH(int, atByte);
     QFETCH(bool, paced);
+    QFETCH(int, target);
     // Bytes the product holds and the program keeps as they are, in a page the edit leaves alone.
     constexpr quint8 KeptPage = 0x80;
     const QByteArray kept("NAV2ADF2");
@@ -794,9 +799,11 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails()
     meant.replace(KeptPage, kept.size(), kept);
     setVolumes({QStringLiteral("-3"), QStringLiteral("-12")});
     m_com->setResponseTimeout(FaultTimeoutMs);
+    const QByteArray before = simEeprom();
     if (commandFault) {
-        // Frames: the ping, the two header writes, then the pages from 38h on.
-        const int frame = 1 + 2 + (KeptPage - 0x38) / 8;
+        // Frames: the ping, the two header writes (time and CRC, then the version), then the
+        // pages from 38h on.
+        const int frame = target == 1 ? 2 : 1 + 2 + (KeptPage - 0x38) / 8;
         m_sim->injectFault({SimFaults::Fault(fault), frame, atByte, -1});
     } else {
         m_sim->injectWriteFault({SimWriteFaults::Fault(fault), 0, 0, HeaderEeprom, KeptPage});
@@ -805,8 +812,11 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails()
 
     QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
 
-    // The fault left wrong bytes after the header, and the write says it failed.
-    QVERIFY(simEeprom().mid(HeaderSize) != meant.mid(HeaderSize));
+    // The fault left wrong bytes, and the write says it failed.
+    meant.replace(0, VersionBytes, before.left(VersionBytes));
+    meant.replace(VersionBytes, HeaderSize - VersionBytes,
+                  m_product->productDataHeader(ProductDataHeader::ReadHeader)->data().mid(VersionBytes));
+    QVERIFY(simEeprom() != meant);
     QCOMPARE(status(), QStringLiteral("*** Data check error after writing data to the product."));
     QVERIFY(log.contains(Logger::Error, QStringLiteral("Read-back Error! Read Device: 0.A0.")));
     QVERIFY(!m_product->busy);
