@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 CvnCom *g_cvnCom = nullptr;
 
 namespace {
@@ -37,6 +39,22 @@ bool writesEepromPage(const QByteArray &bytes)
         return false;
     const quint8 address = quint8(bytes.at(1));
     return (address & EepromAddressMask) == EepromAddresses && !(address & I2cReadFlag) && quint8(bytes.at(2)) >= 2;
+}
+
+// A bridge register write that sets both GPIO port configuration registers (02h, 03h).
+bool setsUpGpioPort(const QByteArray &bytes)
+{
+    constexpr char PortConfiguration1 = 0x02;
+    constexpr char PortConfiguration2 = 0x03;
+    if (bytes.size() < 6 || bytes.at(0) != char(SC18IM700::WriteRegistersCommand) || bytes.size() % 2 != 0)
+        return false;
+    bool first = false;
+    bool second = false;
+    for (int i = 1; i + 1 < bytes.size(); i += 2) {
+        first = first || bytes.at(i) == PortConfiguration1;
+        second = second || bytes.at(i) == PortConfiguration2;
+    }
+    return first && second;
 }
 
 } // namespace
@@ -147,6 +165,7 @@ void CvnCom::comClose()
 
 void CvnCom::reset()
 {
+    m_busSetUp = false;
     m_stateTimer->stop();
     m_dataHeader.clear();
     emit connectionClosed();
@@ -228,6 +247,7 @@ void CvnCom::readHeaderChunck(const quint8 &offset, const quint8 &count)
 
 void CvnCom::onComOpened(const QString &portName)
 {
+    m_busSetUp = false;
     if (m_comMode == DirectMode)
         return;
     emit comOpened(portName);
@@ -236,6 +256,7 @@ void CvnCom::onComOpened(const QString &portName)
 
 void CvnCom::onComClosed(const QString &portName)
 {
+    m_busSetUp = false;
     if (m_comMode == DirectMode)
         return;
     emit comClosed(portName);
@@ -386,6 +407,9 @@ void CvnCom::executeDeviceCommands(const DeviceCommandList &commands, const bool
         return;
     m_commands = commands;
     m_listRunning = true;
+    m_listSetsUpBus = std::any_of(commands.cbegin(), commands.cend(), [](const DeviceCommand *command) {
+        return command && setsUpGpioPort(command->bytes());
+    });
     m_ping = ping;
     if (!m_afterFailure) {
         startList();
@@ -454,6 +478,7 @@ void CvnCom::failList()
 void CvnCom::finishList(bool success)
 {
     m_listRunning = false;
+    m_busSetUp = success && (m_busSetUp || m_listSetsUpBus);
     m_afterFailure = !success;
     emit commandsFinished(success);
 }
@@ -628,6 +653,7 @@ int CvnCom::directWrite(const QString &text, const int &replyTimeout)
     if (zero >= 0)
         traced.truncate(zero);
     LOG_TRACE() << hexTextLink(traced) << "(" << traced.size() << "Bytes).";
+    m_busSetUp = false;
     const int written = m_serialPort->writeString(text, replyTimeout);
     dataTransmitted(written);
     return written;
@@ -636,6 +662,7 @@ int CvnCom::directWrite(const QString &text, const int &replyTimeout)
 int CvnCom::directWriteBuffer(const QByteArray &bytes, const int &replyTimeout)
 {
     LOG_TRACE() << hexTextLink(bytes) << "(" << bytes.size() << "Bytes ).";
+    m_busSetUp = false;
     const int written = m_serialPort->writeBuffer(bytes, replyTimeout);
     dataTransmitted(written);
     return written;

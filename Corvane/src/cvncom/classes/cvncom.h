@@ -110,6 +110,12 @@ public:
     // list is ignored without a signal. The commands must live until commandsFinished.
     void executeDeviceCommands(const DeviceCommandList &commands, const bool &ping);
 
+    // Whether a list of this connection set up the bridge's GPIO port (a register write of both
+    // port configuration registers) and ended well since the port last opened: a reopen resets
+    // the bridge, whose port then routes no bus select. Forgotten on every open and close, on a
+    // failed list and on raw bytes sent in direct mode.
+    bool busSetUp() const { return m_busSetUp; }
+
     void setComMode(const ComMode &mode);
     int directWrite(const QString &text, const int &replyTimeout);
     int directWriteBuffer(const QByteArray &bytes, const int &replyTimeout);
@@ -174,6 +180,8 @@ private:
     int m_position = -1;
     bool m_listRunning = false;
     bool m_ping = false;
+    bool m_busSetUp = false;
+    bool m_listSetsUpBus = false;
     // The list before failed: what it asked for may still be on its way.
     bool m_afterFailure = false;
     // The header bytes asked for so far (0, the first chunk, the whole header); when the read

@@ -500,6 +500,10 @@ QString FaultCampaign::Figures::report() const
                  .arg(writesCaughtByReadBack)
                  .arg(writesLostToBusyChip)
                  .arg(wrongWritesUnseen);
+    // What a product's verify calls a write that succeeded: the list ended well and read back as written.
+    lines << QStringLiteral("after every write reported as success, every chip holds what was meant: %1 of %2")
+                 .arg(writesVerified)
+                 .arg(writesVerified + wrongWritesUnseen);
     lines << QStringLiteral("headers announced %1: misframed %2; with a corrupted byte (undetectable by the "
                             "protocol) %3, of them caught by the header's CRC %4")
                  .arg(headersAnnounced)

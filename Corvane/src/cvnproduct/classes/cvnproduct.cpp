@@ -343,7 +343,7 @@ void CvnProduct::readDataHeader()
     adoptCommands(commands);
     resetProgress(int(commands.size()));
     connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::afterReadDataHeader);
-    g_cvnCom->executeDeviceCommands(commands, true);
+    g_cvnCom->executeDeviceCommands(withBusSetUp(commands, false), true);
 }
 
 void CvnProduct::writeDataHeader()
@@ -359,7 +359,7 @@ void CvnProduct::writeDataHeader()
     adoptCommands(commands);
     resetProgress(int(commands.size()));
     connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::afterWriteDataHeader);
-    g_cvnCom->executeDeviceCommands(commands, true);
+    g_cvnCom->executeDeviceCommands(withBusSetUp(commands, false), true);
 }
 
 void CvnProduct::executePluginCommands(const QList<DeviceCommand *> &commands, const int &argument)
@@ -371,7 +371,7 @@ void CvnProduct::executePluginCommands(const QList<DeviceCommand *> &commands, c
     pluginCommandArgument = argument;
     connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::executePluginCommandsFinished);
     g_cvnCom->setTxDelay(0);
-    g_cvnCom->executeDeviceCommands(commands, false);
+    g_cvnCom->executeDeviceCommands(withBusSetUp(commands, false), false);
 }
 
 bool CvnProduct::editProperties()
@@ -542,7 +542,7 @@ void CvnProduct::writePropertiesFinished(const bool &ok)
     resetProgress(int(commands.size()));
     connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::verifyWritePropertiesFinished);
     // busy stays set: the wait of the write goes on through the read-back.
-    g_cvnCom->executeDeviceCommands(commands, true);
+    g_cvnCom->executeDeviceCommands(withBusSetUp(commands, true), true);
 }
 
 // Structure and lookups.

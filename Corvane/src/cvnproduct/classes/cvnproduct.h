@@ -5,6 +5,7 @@
 #include "fieldtypes.h"
 #include "productdataheader.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QModelIndex>
@@ -217,6 +218,14 @@ private:
     quint32 dataCrc(const QByteArray &image) const;
     // The read-back's header against the one written, and its data CRC; logs what differs.
     bool verifyReadBack() const;
+    // The list with the bridge's port set-up and the select of its first bus in front, where the
+    // product selects buses and the link has not set the port up since it last opened (always,
+    // when asked). Set-up commands are the product's and go when the next list starts.
+    DeviceCommandList withBusSetUp(const DeviceCommandList &commands, bool always);
+    // What a write sends, device by device, as it starts; a full write reads every page back.
+    void noteSent(bool all);
+    // Every byte of the read-back against the transmit bytes; logs the pages that differ.
+    bool readBackAsSent(const DeviceCommandList &readBack) const;
 
     DeviceCommandList m_linkCommands;
     // Whether the last full write was verified.
@@ -224,6 +233,10 @@ private:
     DeviceCommandList m_ownedCommands;
     // Set when the last write list was refused because a wiper's code does not fit its chip.
     bool m_codesRefused = false;
+    DeviceCommandList m_setUpCommands;
+    // The transmit bytes of every device as the last write started.
+    QHash<const Device *, QByteArray> m_sent;
+    bool m_readBackAll = false;
     // The status-bar text of a link operation.
     void showStatus(const QString &text) const;
     void resetProgress(int count) const;

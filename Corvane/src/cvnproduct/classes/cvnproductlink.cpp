@@ -11,6 +11,7 @@
 #include "potentiometerdevice.h"
 #include "logger.h"
 #include "productinterface.h"
+#include "sc18im700.h"
 #include "vcrc.h"
 #include "vhex.h"
 
@@ -20,6 +21,9 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTextStream>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -87,10 +91,57 @@ void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &
 
 void CvnProduct::runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned)
 {
-    m_linkCommands = commands;
     if (owned)
         m_ownedCommands += commands;
-    g_cvnCom->executeDeviceCommands(commands, ping);
+    // The product's own read-backs (the lists it owns) prove what the chips hold whatever the
+    // bridge's state: they set the bus up every time.
+    m_linkCommands = withBusSetUp(commands, owned);
+    g_cvnCom->executeDeviceCommands(m_linkCommands, ping);
+}
+
+DeviceCommandList CvnProduct::withBusSetUp(const DeviceCommandList &commands, bool always)
+{
+    // Set-up commands of earlier lists: those lists have ended.
+    for (DeviceCommand *command : qAsConst(m_setUpCommands))
+        command->deleteLater();
+    m_setUpCommands.clear();
+    if (!productInterface || !productInterface->busSelect() || commands.isEmpty() || !g_cvnCom)
+        return commands;
+    if (g_cvnCom->busSetUp() && !always)
+        return commands;
+    // Only lists that reach chips on a bus: a GPIO write alone needs no bus.
+    const bool reachesChips = std::any_of(commands.cbegin(), commands.cend(), [](const DeviceCommand *command) {
+        return command->bytes().startsWith(SC18IM700::StartCommand);
+    });
+    if (!reachesChips)
+        return commands;
+    DeviceCommandList setUp = productInterface->initializeMasterBusController();
+    // A list that begins with the set-up (the read, the header write) selects its buses itself.
+    if (setUp.isEmpty() || commands.first()->bytes() == setUp.first()->bytes()) {
+        qDeleteAll(setUp);
+        return commands;
+    }
+    QList<QByteArray> selects;
+    for (int bus = 0; bus <= 1; ++bus) {
+        std::unique_ptr<DeviceCommand> select(productInterface->selectBusCommand(bus));
+        if (select)
+            selects << select->bytes();
+    }
+    if (!selects.contains(commands.first()->bytes())) {
+        int firstBus = 0;
+        for (const DeviceCommand *command : commands) {
+            if (command->device()) {
+                firstBus = command->device()->busNumber();
+                break;
+            }
+        }
+        if (DeviceCommand *select = productInterface->selectBusCommand(firstBus))
+            setUp.append(select);
+    }
+    for (DeviceCommand *command : qAsConst(setUp))
+        command->setParent(this);
+    m_setUpCommands = setUp;
+    return setUp + commands;
 }
 
 void CvnProduct::executeCommandsProgressUpdate(const int &value)
@@ -358,8 +409,10 @@ QList<DeviceCommand *> CvnProduct::readUpdatedFieldsCommands()
         return {};
     DeviceCommandList commands = productInterface->readHeaderCommands();
     const QList<Device *> devices = productInterface->devices();
+    // A full write sent every page: all of them come back. A field update sent the pages that
+    // differ from what the product held, and those still differ from the last read.
     for (int index = 1; index < devices.size(); ++index)
-        commands += productInterface->readDeviceCommands(devices.at(index), true);
+        commands += productInterface->readDeviceCommands(devices.at(index), !m_readBackAll);
     return commands;
 }
 
@@ -378,6 +431,7 @@ void CvnProduct::writeProduct()
             refuseWriteRun(tr("Write Product Error"));
         return;
     }
+    noteSent(true);
     m_ownedCommands += commands;
     commandsListDump(commands, WriteDumpFile);
     const QString text = tr("Writing to the %1 ...").arg(modelCode());
@@ -432,7 +486,8 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     bool passed = false;
     QString text;
     if (ok) {
-        passed = afterVerify();
+        const bool asSent = readBackAsSent(m_linkCommands);
+        passed = afterVerify() && asSent;
         m_writeVerified = passed;
         if (passed) {
             afterWrite();
@@ -485,6 +540,49 @@ bool CvnProduct::verifyReadBack() const
     return true;
 }
 
+void CvnProduct::noteSent(bool all)
+{
+    m_readBackAll = all;
+    m_sent.clear();
+    if (!productInterface)
+        return;
+    for (const Device *device : productInterface->devices())
+        m_sent.insert(device, device->txBuffer());
+}
+
+bool CvnProduct::readBackAsSent(const DeviceCommandList &readBack) const
+{
+    const QList<Device *> devices = productInterface ? productInterface->devices() : QList<Device *>();
+    const Device *headerDevice = devices.isEmpty() ? nullptr : devices.first();
+    bool same = true;
+    for (const DeviceCommand *command : readBack) {
+        const Device *device = command->device();
+        if (!device || !m_sent.contains(device))
+            continue;
+        // A page the write did not send held what the last read saw, which the transmit bytes
+        // then equal: every byte of the page is compared, not only the bytes of an edit.
+        int address = device->readPageAddress(command->page());
+        int size = device->readPageSize(command->page());
+        // The header's identity, which no write sends, is compared field by field
+        // (verifyReadBack); the bytes every write refreshes byte by byte.
+        constexpr int identityBytes = ProductDataHeader::HeaderSize - HeaderUpdateBytes;
+        if (device == headerDevice && address < identityBytes) {
+            size -= identityBytes - address;
+            address = identityBytes;
+        }
+        if (size <= 0)
+            continue;
+        const QByteArray sent = m_sent.value(device).mid(address, size);
+        const QByteArray held = device->rxBuffer().mid(address, size);
+        if (held == sent)
+            continue;
+        LOG_ERROR() << "Read-back Error!" << qPrintable(command->name()) << "Rx:" << held.toHex(' ').toUpper().constData()
+                    << "Tx:" << sent.toHex(' ').toUpper().constData();
+        same = false;
+    }
+    return same;
+}
+
 void CvnProduct::onWidgetValueChangeFinished(const int &)
 {
     if (connected)
@@ -504,6 +602,7 @@ void CvnProduct::writeFields()
             refuseWriteRun(tr("Write Error"));
         return;
     }
+    noteSent(false);
     m_ownedCommands += commands;
     commandsListDump(commands, FieldUpdateDumpFile);
     const QString text = QStringLiteral("Updating the %1 ...").arg(modelCode());
@@ -545,7 +644,8 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
     bool passed = false;
     QString text;
     if (ok) {
-        passed = afterVerify();
+        const bool asSent = readBackAsSent(m_linkCommands);
+        passed = afterVerify() && asSent;
         text = passed ? tr("Data updated in the %1.").arg(modelCode())
                       : tr("*** Data check error after updating data in the product.");
     } else {

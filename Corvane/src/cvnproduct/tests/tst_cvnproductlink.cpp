@@ -119,6 +119,8 @@ private slots:
     void writeLost_verifyReportsDataCheckError();
     void codePastTheChip_refusedBeforeAnythingIsSent_data();
     void codePastTheChip_refusedBeforeAnythingIsSent();
+    void fullWrite_faultInUnchangedPage_fails_data();
+    void fullWrite_faultInUnchangedPage_fails();
 
 private:
     bool startProduct(bool consistent, bool fast);
@@ -827,6 +829,69 @@ void tst_CvnProductLink::codePastTheChip_refusedBeforeAnythingIsSent()
     QVERIFY(!QTest::qWaitFor([&] { return frames() != framesBefore; }, QuietMs));
     QCOMPARE(simEeprom(), eeprom);
     QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize), pot);
+    QVERIFY(!m_product->busy);
+}
+
+void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails_data()
+{
+    QTest::addColumn<bool>("commandFault");
+    QTest::addColumn<int>("fault");
+    // The frame's byte a command fault hits.
+    QTest::addColumn<int>("atByte");
+    QTest::addColumn<bool>("paced");
+    // The write the fault hits: 0 the kept page, 1 the header's version.
+    QTest::addColumn<int>("target");
+    // A data byte of the page inverted: it lands as it arrives.
+    QTest::newRow("command byte corrupt, paced") << true << int(SimFaults::CommandCorrupt) << 6 << true << 0;
+    QTest::newRow("bytes one off") << false << int(SimWriteFaults::OneByteOff) << -1 << false << 0;
+    // A padding byte after the version text: the header's fields read back the same.
+    QTest::newRow("version padding corrupt") << true << int(SimFaults::CommandCorrupt) << 4 + 7 << false << 1;
+}
+
+// A full write sends every page, the user's edit or not; a page that arrives wrong, though the
+// program never changed it, fails the write.
+void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails()
+{
+    QFETCH(bool, commandFault);
+    QFETCH(int, fault);
+    QFETCH(int, atByte);
+    QFETCH(bool, paced);
+    QFETCH(int, target);
+    // Bytes the product holds and the program keeps as they are, in a page the edit leaves alone.
+    constexpr quint8 KeptPage = 0x80;
+    const QByteArray kept("NAV2ADF2");
+    QVERIFY(startProduct(true, !paced));
+    m_sim->writeMemory(0, HeaderEeprom, KeptPage, kept);
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    QCOMPARE(status(), QStringLiteral("Finished reading data from the TEST-001."));
+    Device *eeprom = m_product->productInterface->device(0, HeaderEeprom);
+    QVERIFY(eeprom);
+    eeprom->setRxData(KeptPage, kept);
+    eeprom->setTxData(KeptPage, kept);
+    QByteArray meant(EepromSize, '\0');
+    meant.replace(KeptPage, kept.size(), kept);
+    setVolumes({QStringLiteral("-3"), QStringLiteral("-12")});
+    m_com->setResponseTimeout(FaultTimeoutMs);
+    const QByteArray before = simEeprom();
+    if (commandFault) {
+        // Frames: the ping, the two header writes (time and CRC, then the version), then the
+        // pages from 38h on.
+        const int frame = target == 1 ? 2 : 1 + 2 + (KeptPage - 0x38) / 8;
+        m_sim->injectFault({SimFaults::Fault(fault), frame, atByte, -1});
+    } else {
+        m_sim->injectWriteFault({SimWriteFaults::Fault(fault), 0, 0, HeaderEeprom, KeptPage});
+    }
+    LogCapture log;
+
+    QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
+
+    // The fault left wrong bytes, and the write says it failed.
+    meant.replace(0, VersionBytes, before.left(VersionBytes));
+    meant.replace(VersionBytes, HeaderSize - VersionBytes,
+                  m_product->productDataHeader(ProductDataHeader::ReadHeader)->data().mid(VersionBytes));
+    QVERIFY(simEeprom() != meant);
+    QCOMPARE(status(), QStringLiteral("*** Data check error after writing data to the product."));
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("Read-back Error! Read Device: 0.A0.")));
     QVERIFY(!m_product->busy);
 }
 

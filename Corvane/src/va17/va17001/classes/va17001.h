@@ -3,6 +3,7 @@
 #include "cvnproduct.h"
 #include "va17001_export.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -114,6 +115,7 @@ public slots:
     void onReadDataFinished();
     void onWriteDataFinished();
     void onWriteHeaderFinished();
+    void onVerifyDataFinished();
     void onCommandFinished();
 
 signals:
@@ -131,4 +133,7 @@ private:
     bool m_flashRun = false;
     // Why the run failed when the programmer did not say.
     QString m_flashFailure;
+    // What the run wrote to each message's flash: the padded audio and the header image.
+    QHash<int, QByteArray> m_writtenAudio;
+    QHash<int, QByteArray> m_writtenHeader;
 };

@@ -279,6 +279,8 @@ bool Va17001::executeFlashCommands()
         flashProgrammer->portName = g_cvnCom->serialPort()->portName();
     comClose();
     m_flashFailure.clear();
+    m_writtenAudio.clear();
+    m_writtenHeader.clear();
     messageIndex = 0;
     commandIndex = 0;
     connect(this, &Va17001::commandFinished, this, &Va17001::onCommandFinished, Qt::UniqueConnection);
@@ -355,6 +357,7 @@ void Va17001::flashExec(int message, int command)
         flashProgrammer->firstPage = 0;
         flashProgrammer->writeTimeout = messages->flashWriteTimeout;
         flashProgrammer->data = va17Padded(CvnWav::swapSamples(wave->audioData()), flashWritePageSize());
+        m_writtenAudio.insert(message, flashProgrammer->data);
         flashProgrammer->operation = AbstractMemoryProgrammer::WriteFlashOperation;
         connect(flashThread, &QThread::finished, this, &Va17001::onWriteDataFinished);
         break;
@@ -390,8 +393,15 @@ void Va17001::onReadHeaderFinished()
                      .arg(flashProgrammer->device)
                      .arg(flashProgrammer->elapsedMs)
                      .arg(flashProgrammer->operationByteRate()));
-        if (Va17MessageHeader *header = messageHeader(flashProgrammer->device))
+        const int device = flashProgrammer->device;
+        if (Va17MessageHeader *header = messageHeader(device))
             header->setData(flashProgrammer->data);
+        // After a write: the header the flash holds is the one written.
+        if (m_writtenHeader.contains(device)
+            && flashProgrammer->data.left(Va17MessageHeader::HeaderSize) != m_writtenHeader.take(device)) {
+            m_flashFailure = tr("The header of message %1 does not read back as written.").arg(device + 1);
+            flashLog(m_flashFailure);
+        }
     }
     emit commandFinished();
 }
@@ -403,8 +413,14 @@ void Va17001::onReadDataFinished()
                      .arg(flashProgrammer->device)
                      .arg(flashProgrammer->elapsedMs)
                      .arg(flashProgrammer->operationByteRate()));
-        CvnWav *wave = messageWave(flashProgrammer->device);
+        const int device = flashProgrammer->device;
+        CvnWav *wave = messageWave(device);
         wave->setAudioData(CvnWav::swapSamples(flashProgrammer->data.left(int(wave->dataSize()))));
+        const Va17MessageHeader *header = messageHeader(device);
+        if (header && wave->calculateCrc() != header->readWavDataCrc()) {
+            m_flashFailure = tr("The audio of message %1 does not match the CRC in its header.").arg(device + 1);
+            flashLog(m_flashFailure);
+        }
     }
     emit commandFinished();
 }
@@ -425,6 +441,7 @@ void Va17001::onWriteDataFinished()
     const QByteArray image = messageHeader(device)->data(wave->calculateCrc(), wave->wavHeader(), messageFileName(device));
     flashProgrammer->firstPage = va17HeaderAddress / unit;
     flashProgrammer->data = va17Padded(image, unit);
+    m_writtenHeader.insert(device, image);
     disconnect(flashThread, &QThread::finished, nullptr, nullptr);
     connect(flashThread, &QThread::finished, this, &Va17001::onWriteHeaderFinished);
     showFlashStatus(tr("Writing Message %1 Header.").arg(device + 1));
@@ -433,11 +450,52 @@ void Va17001::onWriteDataFinished()
 
 void Va17001::onWriteHeaderFinished()
 {
-    if (flashProgrammer->error == AbstractMemoryProgrammer::NoError)
-        flashLog(tr("Writing Device %1 Header finished. Time=%2ms Rate=%3Bytes/sec.")
-                     .arg(flashProgrammer->device)
+    const int device = flashProgrammer->device;
+    const QByteArray audio = m_writtenAudio.value(device);
+    if (flashProgrammer->error != AbstractMemoryProgrammer::NoError) {
+        emit commandFinished();
+        return;
+    }
+    flashLog(tr("Writing Device %1 Header finished. Time=%2ms Rate=%3Bytes/sec.")
+                 .arg(device)
+                 .arg(flashProgrammer->elapsedMs)
+                 .arg(flashProgrammer->operationByteRate()));
+    if (audio.isEmpty()) {
+        emit commandFinished();
+        return;
+    }
+    // A page program can lose bytes that the flash never reports: the audio is read back, the
+    // header with the header read that follows.
+    const int pageSize = flashReadPageSize();
+    flashProgrammer->baudRate = messageModel()->flashReadBaudRate;
+    flashProgrammer->firstPage = 0;
+    flashProgrammer->lastPage = audio.size() / pageSize + (audio.size() % pageSize ? 1 : 0);
+    flashProgrammer->pageSize = pageSize;
+    flashProgrammer->operation = AbstractMemoryProgrammer::ReadFlashOperation;
+    disconnect(flashThread, &QThread::finished, nullptr, nullptr);
+    connect(flashThread, &QThread::finished, this, &Va17001::onVerifyDataFinished);
+    showFlashStatus(tr("Verifying Message %1 Audio.").arg(device + 1));
+    startFlashThread();
+}
+
+void Va17001::onVerifyDataFinished()
+{
+    if (flashProgrammer->error == AbstractMemoryProgrammer::NoError) {
+        const int device = flashProgrammer->device;
+        flashLog(tr("Verifying Device %1 Audio finished. Time=%2ms Rate=%3Bytes/sec.")
+                     .arg(device)
                      .arg(flashProgrammer->elapsedMs)
                      .arg(flashProgrammer->operationByteRate()));
+        const QByteArray written = m_writtenAudio.value(device);
+        const QByteArray held = flashProgrammer->data.left(written.size());
+        int differing = qAbs(written.size() - held.size());
+        for (int i = 0; i < qMin(written.size(), held.size()); ++i)
+            differing += written.at(i) != held.at(i) ? 1 : 0;
+        if (differing > 0) {
+            m_flashFailure = tr("Message %1 does not read back as written: %2 bytes differ.").arg(device + 1).arg(differing);
+            flashLog(m_flashFailure);
+        }
+    }
     emit commandFinished();
 }
 

@@ -123,6 +123,9 @@ private slots:
     void writeDialog_textsOfFilesAndFlashes();
     void paced_writeAndHeaderReadAtTheInstalledSpeeds();
     void productRead_readsTheMessageHeaders();
+    void write_faultedPageProgram_reportedWithMessageNumber_data();
+    void write_faultedPageProgram_reportedWithMessageNumber();
+    void read_audioNotMatchingHeaderCrc_reported();
 
 private:
     std::unique_ptr<Va17001> connectedUnit(ProductSim::Delivery delivery);
@@ -319,7 +322,7 @@ void tst_Va17001Messages::write_message1_audioPaddingHeaderInOrder()
     QCOMPARE(m_sim->readMemory(0, va17MsgFlashes[1], va17MsgHeaderAddress, 16), QByteArray(16, char(0xFF)));
 
     QCOMPARE(flashLogSteps(), (QStringList{"Erasing Device 0", "Writing Device 0 Audio", "Writing Device 0 Header",
-                                           "Reading Device 0 Header"}));
+                                           "Verifying Device 0 Audio", "Reading Device 0 Header"}));
     // The header read at the end shows the message as the flash holds it.
     Va17MessageHeader *header = product->messageHeader(0);
     QVERIFY(header->isValid());
@@ -554,6 +557,70 @@ void tst_Va17001Messages::productRead_readsTheMessageHeaders()
     // No box after a header read.
     QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
     QCOMPARE(m_opened, 1);
+}
+
+void tst_Va17001Messages::write_faultedPageProgram_reportedWithMessageNumber_data()
+{
+    QTest::addColumn<QString>("during");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("audio") << QStringLiteral("Writing Message 2 Audio.")
+                           << QStringLiteral("Error: Message 2 does not read back as written: 1 bytes differ.")
+                           << QStringList{"Erasing Device 1", "Writing Device 1 Audio", "Writing Device 1 Header",
+                                          "Verifying Device 1 Audio"};
+    QTest::newRow("header") << QStringLiteral("Writing Message 2 Header.")
+                            << QStringLiteral("Error: The header of message 2 does not read back as written.")
+                            << QStringList{"Erasing Device 1", "Writing Device 1 Audio", "Writing Device 1 Header",
+                                           "Verifying Device 1 Audio", "Reading Device 1 Header"};
+}
+
+// A byte of a page program corrupted on its way into the bridge: the flash takes it and says
+// nothing; the read-back after the write does.
+void tst_Va17001Messages::write_faultedPageProgram_reportedWithMessageNumber()
+{
+    QFETCH(QString, during);
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    const QByteArray audio = va17MsgAudio(600, 3);
+    assignMessage(*product, 1, QStringLiteral("gear.wav"), audio);
+    // Frames from the start of the write on: the two speed settings, program mode, then the
+    // first page's write enable, chip select and first chunk; byte 5 is the second chunk's second.
+    auto arm = connect(m_status.get(), &QStatusBar::messageChanged, this, [this, during](const QString &shown) {
+        if (shown == during)
+            m_sim->injectFault({SimFaults::CommandCorrupt, 6, 5, -1});
+    });
+    Va17MsgSeen seen;
+    run(*product, [&] { product->writeMessagesTriggered(); }, QStringLiteral("010"), &seen);
+    disconnect(arm);
+
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    QCOMPARE(seen.windows.value(1), text);
+    QCOMPARE(flashLogSteps(), steps);
+    verifyLinkTakenBack(*product);
+}
+
+void tst_Va17001Messages::read_audioNotMatchingHeaderCrc_reported()
+{
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    const QByteArray audio = va17MsgAudio(200, 4);
+    Wav wave;
+    wave.setRawData(va17WavImage(audio));
+    Va17MessageHeader header;
+    // The header names the audio as written; one byte of it changed in the flash since.
+    const QByteArray image = header.data(wave.calculateCrc(), va17WavHeader(quint32(audio.size())),
+                                         QStringLiteral("stored.wav"));
+    QByteArray held = va17MsgSwapped(audio);
+    held[17] = char(held.at(17) ^ 0x10);
+    QVERIFY(m_sim->writeMemory(0, va17MsgFlashes[2], 0, held));
+    QVERIFY(m_sim->writeMemory(0, va17MsgFlashes[2], va17MsgHeaderAddress, image));
+    readUnit(*product);
+
+    Va17MsgSeen seen;
+    run(*product, [&] { product->readMessagesTriggered(); }, QStringLiteral("001"), &seen);
+    QCOMPARE(seen.windows.value(1), QStringLiteral("Error: The audio of message 3 does not match the CRC in its header."));
 }
 
 CORVANE_TEST_MAIN(tst_Va17001Messages)
