@@ -99,6 +99,9 @@ public slots:
     bool openFile();
     bool openFile(const QString &fileName);
     virtual bool readFile(const QString &fileName);
+    // readFile, all or nothing: a file with any refused value changes nothing in the model or
+    // the product (the model's readWholeFile logs the refused keys).
+    bool readWholeFile(const QString &fileName);
     bool saveFile();
     bool saveFileAs();
     virtual bool writeFile(const QString &fileName);
@@ -203,6 +206,9 @@ public:
 
 private:
     void clearUndoHistory();
+    // After a file was read into the model: the file shown, and written to a connected product
+    // with its verify (whose result is returned; true when not connected).
+    bool takeReadFile();
     // Hands a list to the link as the run's current list; a list the product built itself is
     // freed when the wait ends.
     void runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned);

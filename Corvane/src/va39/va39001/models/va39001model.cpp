@@ -1026,3 +1026,10 @@ QStringList Va39001Model::legendChoices(const int &row) const
         return none;
     return settings->value(key).toStringList();
 }
+
+QStringList Va39001Model::valueChoices(const int &row) const
+{
+    if (CvnModel::rowInRange(row, FirstButtonRow, LastButtonRow))
+        return legendChoices(row);
+    return CvnModel::valueChoices(row);
+}
