@@ -135,6 +135,14 @@ protected slots:
     void writeProductFinished(const bool &ok);
     void writeFieldsFinished(const bool &ok);
 
+protected:
+    // A flash run's hand-over of the product link's port: the link gives the port up in direct
+    // mode (its closing is no loss of the product, which stays connected) and takes it back at
+    // the link's speed, the bridge's greeting of the reopen dropped, in protocol mode again.
+    // comOpen is false (logged and shown) when the reopen failed.
+    void comClose();
+    bool comOpen();
+
 public:
     virtual void processReceivedData();
     virtual void mapFromEmbeddedData();
@@ -220,6 +228,8 @@ private:
     bool verifyReadBack() const;
 
     DeviceCommandList m_linkCommands;
+    // The link's port name, taken when it gave the port up.
+    QString m_linkPortName;
     // Whether the last full write was verified.
     bool m_writeVerified = false;
     DeviceCommandList m_ownedCommands;
