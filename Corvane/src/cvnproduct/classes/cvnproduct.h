@@ -139,7 +139,7 @@ protected:
     // A flash run's hand-over of the product link's port: the link gives the port up in direct
     // mode (its closing is no loss of the product, which stays connected) and takes it back at
     // the link's speed, the bridge's greeting of the reopen dropped, in protocol mode again.
-    // comOpen is false (logged and shown) when the reopen failed.
+    // comOpen is false when the reopen failed: that is shown, then the link is closed.
     void comClose();
     bool comOpen();
 

@@ -574,6 +574,9 @@ bool CvnProduct::comOpen()
             statusBar->showMessage(text);
         if (showMessages())
             QMessageBox::warning(nullptr, tr("Error"), text, QMessageBox::Ok);
+        // A link left in protocol mode on a closed port would show the product as connected;
+        // closed, the product shows as lost and a reconnect can find it.
+        g_cvnCom->comClose();
     }
     return reopened;
 }
