@@ -3,6 +3,8 @@
 #include "graphicsectionpanel.h"
 #include "va14001_export.h"
 
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 
 class CvnLineEdit;
@@ -72,4 +74,8 @@ public:
     QGraphicsPixmapItem *sideToneOnItem = nullptr;
     QPushButton *setFlashUpdateModeButton = nullptr;
     QPushButton *clearFlashUpdateModeButton = nullptr;
+
+private:
+    // The controls init takes off the scene, this panel's from then on.
+    QList<QPointer<QWidget>> m_offPicture;
 };
