@@ -14,6 +14,7 @@ packages=(
   libqt5svg5-dev
   sox ghostscript pdftk-java wkhtmltopdf poppler-utils
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

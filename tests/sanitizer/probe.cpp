@@ -1,8 +1,9 @@
 // Stands in for a test whose child process has a sanitizer finding that the test itself never
 // shows: the child's report goes nowhere the test looks, and the test ends well. The launcher
 // (run.sh) must fail the run all the same.
-//   sanitizer_probe child <clean|leak|overflow>   runs itself as a child, ignores how it ends
+//   sanitizer_probe child <clean|leak|overflow|ub>   runs itself as a child, ignores how it ends
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -29,6 +30,14 @@ __attribute__((no_sanitize("undefined"))) int overflow()
     return 0;
 }
 
+// UndefinedBehaviorSanitizer's finding, which stops the child at once.
+int undefinedBehaviour()
+{
+    volatile int largest = INT_MAX;
+    const int past = largest + 1;
+    return past < 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -43,5 +52,7 @@ int main(int argc, char **argv)
         return leak();
     if (argc == 2 && std::strcmp(argv[1], "overflow") == 0)
         return overflow();
+    if (argc == 2 && std::strcmp(argv[1], "ub") == 0)
+        return undefinedBehaviour();
     return 0;
 }

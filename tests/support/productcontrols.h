@@ -11,8 +11,8 @@
 namespace CorvaneTest {
 
 // A product's model and its controls as the product makes them, without the product: for tests
-// of a plug-in's widgets object and panels. Panels take the controls over; the ones no panel
-// took are deleted here.
+// of a plug-in's widgets object and panels. Panels take the controls over; the widgets object
+// deletes the ones no panel took.
 template <typename Model, typename Widgets> struct ProductControls
 {
     ProductControls()
@@ -23,13 +23,7 @@ template <typename Model, typename Widgets> struct ProductControls
         for (CvnWidget *control : qAsConst(widgets->widgetList))
             controls << control;
     }
-    ~ProductControls()
-    {
-        for (const QPointer<CvnWidget> &control : qAsConst(controls)) {
-            if (control && !control->parent())
-                delete control.data();
-        }
-    }
+    ~ProductControls() = default;
     ProductControls(const ProductControls &) = delete;
     ProductControls &operator=(const ProductControls &) = delete;
 

@@ -48,7 +48,8 @@ public:
     static constexpr int DefaultConsoleReplyWindow = 200;
     void setConsoleReplyWindow(int ms) { m_consoleReplyWindow = ms; }
 
-    bool readFile(const QString &fileName);
+    // wholeOnly: a file with any refused value changes nothing (the TCP command's reading).
+    bool readFile(const QString &fileName, bool wholeOnly = false);
     CvnProduct *currentProduct() const;
     CvnProduct *connectedProduct() const;
 

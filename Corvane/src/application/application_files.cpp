@@ -81,7 +81,7 @@ QString Application::otherModelText(const QString &modelCode) const
         .arg(modelCode, modelCodeOf(linked));
 }
 
-bool Application::readFile(const QString &fileName)
+bool Application::readFile(const QString &fileName, bool wholeOnly)
 {
     LOG_TRACE() << fileName;
     if (fileName.isEmpty())
@@ -95,12 +95,15 @@ bool Application::readFile(const QString &fileName)
         LOG_WARNING().noquote() << refused;
         return false;
     }
+    const auto read = [&](CvnProduct *product) {
+        return wholeOnly ? product->readWholeFile(fileName) : product->readFile(fileName);
+    };
     CvnProduct *selected = currentProduct();
     if (selected && name == modelCodeOf(selected))
-        return selected->readFile(fileName);
+        return read(selected);
     CvnProduct *product = productsModel->product(name);
     gotoProduct(name);
-    return product && product->readFile(fileName);
+    return product && read(product);
 }
 
 void Application::newFile()

@@ -94,7 +94,8 @@ void Application::tcpRunProductCommand(const QStringList &words)
     LOG_TRACE() << "'" << reply.size() - 4 << " Response Data Bytes'";
 }
 
-// A client names only data files of the program's data folder.
+// A client names only data files of the program's data folder. It cannot see a box, so a file
+// with a refused value is not read at all: the answer says so rather than a partial read.
 void Application::tcpReadFile(const QString &fileName)
 {
     const QString file = TcpServer::checkedDataFile(fileName, VCore::programPath(QStringLiteral("data")));
@@ -102,6 +103,6 @@ void Application::tcpReadFile(const QString &fileName)
     if (file.isEmpty())
         LOG_WARNING() << "Refused: not a data file of the data folder:" << VTextUtils::escapeControls(fileName);
     else
-        read = readFile(file);
+        read = readFile(file, true);
     tcpServer->writeReply(TcpServer::fileReply(read));
 }

@@ -124,6 +124,9 @@ public:
     // readFile's reading of a data file's text (INI or JSON) once taken from the file; fileName
     // names the file in messages and becomes the model's file.
     bool readFileText(const QByteArray &text, const QString &fileName);
+    // readFile, all or nothing: a file with any refused value changes nothing (values, file,
+    // modified state) and is not read; the refused keys are logged, and given when asked.
+    bool readWholeFile(const QString &fileName, QStringList *refusedKeys = nullptr);
     // json false writes the INI form.
     virtual bool writeFile(const QString &fileName, const bool &json);
     // Which option buttons of the row's control are enabled: a QList<bool>, empty in the base.
@@ -153,10 +156,14 @@ public:
     // Whether an INI data file holds this model's rows: its group "Data". fileVersion() is the
     // file's when asked, so that a product model can tell an older layout.
     virtual bool holdsData(const QSettings &settings) const;
-    // Whether a data file's text is a value of the row's kind within its range: a row with a
-    // level table takes a finite number between the table's ends, a pin 0 or 1, a one-byte
-    // field a whole number from 0 to 255; other rows take any text.
+    // Whether a data file's text is a value of the row's kind within its range: a row whose
+    // value is one of a list of texts takes one of them, a row with a level table a finite
+    // number between the table's ends, a pin 0 or 1, a one-byte field a whole number from 0 to
+    // 255; other rows take any text.
     virtual bool acceptsValue(const int &row, const QString &text) const;
+    // The texts a row's value is one of (a button's legend, kept in the product as the text's
+    // bytes); empty for a row whose value is no choice of texts, as in the base.
+    virtual QStringList valueChoices(const int &row) const;
     virtual void fromJsonObject(const QJsonObject &object);
     virtual QJsonObject toJsonObject() const;
 
@@ -236,6 +243,13 @@ protected:
     void setReadAsNewData() { m_readAsNewData = true; }
     // A warning box of a rule, shown now or held (holdWarnings).
     void warnUser(const QString &title, const QString &text);
+    // Called from readData for a value it refuses: the row keeps the value it had before the
+    // file was read (its default when it had none), and the key is named to the user.
+    void refuseValue(const int &row, const QString &key);
+    // While readData runs: whether a value was refused so far, and whether the read is all or
+    // nothing (readWholeFile), so that a product model can leave its own state alone.
+    bool hasRefusedValues() const { return !m_refusedKeys.isEmpty(); }
+    bool readsWholeOnly() const { return m_wholeOnly; }
 
     // A product header class in place of the two base headers (current and copy), which are
     // deleted; the model takes ownership of both.
@@ -299,6 +313,7 @@ private:
     // While readFile runs: the values before the read, and the keys whose values were refused.
     QList<QVariant> m_valuesBeforeRead;
     QStringList m_refusedKeys;
+    bool m_wholeOnly = false;
     bool m_readAsNewData = false;
     bool m_modified = false;
     bool m_untitled = false;

@@ -352,12 +352,28 @@ bool CvnModel::readFileText(const QByteArray &text, const QString &fileName)
         }
         VWaitCursor cursor;
         m_valuesBeforeRead = m_currentValues;
+        // What an all-or-nothing read puts back when it refuses the file.
+        const QList<QVariant> previous = m_previousValues;
+        const QList<QVariant> original = m_originalValues;
+        const QList<QByteArray> received = m_rxEmbeddedValues;
         m_refusedKeys.clear();
         clearData();
         m_readingFileName = fileName;
         m_readAsNewData = false;
         readData(settings);
         m_readingFileName.clear();
+        if (m_wholeOnly && !m_refusedKeys.isEmpty()) {
+            m_currentValues = m_valuesBeforeRead;
+            m_previousValues = previous;
+            m_originalValues = original;
+            m_rxEmbeddedValues = received;
+            m_fileVersion = previousVersion;
+            m_readAsNewData = false;
+            m_valuesBeforeRead.clear();
+            LOG_WARNING() << "File not read, values refused in" << fileName << ":"
+                          << m_refusedKeys.join(QLatin1String(", "));
+            return false;
+        }
         m_valuesBeforeRead.clear();
     } else {
         QJsonObject object;
@@ -399,6 +415,18 @@ bool CvnModel::readFileText(const QByteArray &text, const QString &fileName)
                                         .arg(fileName, keys));
     }
     return true;
+}
+
+bool CvnModel::readWholeFile(const QString &fileName, QStringList *refusedKeys)
+{
+    m_wholeOnly = true;
+    m_refusedKeys.clear();
+    const bool read = readFile(fileName);
+    m_wholeOnly = false;
+    if (refusedKeys)
+        *refusedKeys = m_refusedKeys;
+    m_refusedKeys.clear();
+    return read;
 }
 
 bool CvnModel::writeFile(const QString &fileName, const bool &json)
@@ -491,6 +519,10 @@ bool CvnModel::holdsData(const QSettings &settings) const
 
 bool CvnModel::acceptsValue(const int &row, const QString &text) const
 {
+    // A text the row cannot hold would be cut or changed on its way to the product.
+    const QStringList choices = valueChoices(row);
+    if (!choices.isEmpty())
+        return choices.contains(text);
     if (const LookUpTable *table = lookupTable(row)) {
         // A table without entries has no range to hold the value to.
         if (table->displayValues().isEmpty())
@@ -513,6 +545,11 @@ bool CvnModel::acceptsValue(const int &row, const QString &text) const
     default:
         return true;
     }
+}
+
+QStringList CvnModel::valueChoices(const int &) const
+{
+    return QStringList();
 }
 
 void CvnModel::writeData(QSettings &settings)
@@ -551,9 +588,15 @@ QString CvnModel::readCheckedValue(const QSettings &settings, const QString &key
     // A missing key gives the row's default, which needs no check.
     if (key.isEmpty() || !settings.contains(key) || acceptsValue(row, text))
         return text;
+    refuseValue(row, key);
+    return currentValue(row).toString();
+}
+
+void CvnModel::refuseValue(const int &row, const QString &key)
+{
     m_refusedKeys.append(key);
     const QVariant kept = m_valuesBeforeRead.value(row);
-    return kept.isValid() ? kept.toString() : editValue(row, DefaultValueColumn).toString();
+    setCurrentValue(row, kept.isValid() ? kept.toString() : editValue(row, DefaultValueColumn).toString());
 }
 
 bool CvnModel::newFile()

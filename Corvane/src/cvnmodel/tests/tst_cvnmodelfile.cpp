@@ -86,6 +86,18 @@ public:
     }
 };
 
+// A model whose first text field is a legend: one of a list of texts.
+class LegendModel : public TestModel
+{
+public:
+    QStringList valueChoices(const int &row) const override
+    {
+        if (row == TestModel::FirstTextRow)
+            return {QStringLiteral("----"), QStringLiteral("COM1"), QStringLiteral("NAV 2")};
+        return TestModel::valueChoices(row);
+    }
+};
+
 } // namespace
 
 class tst_CvnModelFile : public QObject
@@ -112,6 +124,10 @@ private slots:
     void read_missingAndUnknownKeys();
     void read_valueOfRow_checked_data();
     void read_valueOfRow_checked();
+    void read_legendOfRow_checked_data();
+    void read_legendOfRow_checked();
+    void readWhole_refusedValue_changesNothing_data();
+    void readWhole_refusedValue_changesNothing();
     void read_withoutDataGroup_refused_data();
     void read_withoutDataGroup_refused();
     void read_textIsUtf8();
@@ -518,6 +534,94 @@ void tst_CvnModelFile::read_valueOfRow_checked()
         QVERIFY(!m_model->isModified());
         QCOMPARE(m_model->originalValue(r).toString(), before);
     }
+}
+
+void tst_CvnModelFile::read_legendOfRow_checked_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("choice") << "COM1" << true;
+    QTest::newRow("choice with a blank") << "NAV 2" << true;
+    QTest::newRow("no legend") << "----" << true;
+    QTest::newRow("longer than stored") << "ZZZZZZZZ" << false;
+    QTest::newRow("fits but no choice") << "ZZ" << false;
+    QTest::newRow("case") << "com1" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// A legend that is none of its row's choices would be cut or changed on its way to the product.
+void tst_CvnModelFile::read_legendOfRow_checked()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    LegendModel model;
+    model.afterCreated();
+    model.newFile();
+    const int legend = TestModel::FirstTextRow;
+    const QString key = model.headerData(legend, Qt::Vertical).toString();
+    model.setCurrentValue(legend, QStringLiteral("----"));
+    const QString name = writeFixture(QStringLiteral("legend.cvn"), "[Corvane]\nProduct=TEST-001\nVersion=0.77.1\n[Data]\n"
+                                                                        + key.toLatin1() + "=\"" + text.toLatin1() + "\"\n");
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(model.readFile(name));
+    QCoreApplication::processEvents();
+    QCOMPARE(model.currentValue(legend).toString(), accepted ? text : QStringLiteral("----"));
+    QCOMPARE(answer.answered(), !accepted);
+    if (!accepted)
+        QVERIFY2(answer.text().endsWith(QStringLiteral(": %1.").arg(key)), qPrintable(answer.text()));
+}
+
+void tst_CvnModelFile::readWhole_refusedValue_changesNothing_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QStringList>("refused");
+    QTest::newRow("clean") << QByteArray("Count=9\nRt_0=12\n") << QStringList();
+    QTest::newRow("one refused") << QByteArray("Count=9\nRt_0=300\n") << QStringList{"Rt_0"};
+    QTest::newRow("refused first") << QByteArray("Volume_0=nan\nCount=9\nPin_0=2\n")
+                                   << QStringList{"Volume_0", "Pin_0"};
+}
+
+// All or nothing: a file with any refused value leaves values, file and state as they were and
+// shows no box; the refused keys are given.
+void tst_CvnModelFile::readWhole_refusedValue_changesNothing()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QStringList, refused);
+    const QString before = writeFixture(QStringLiteral("before.cvn"), "[Corvane]\nProduct=TEST-001\nVersion=0.77.1\n"
+                                                                        "[Data]\nCount=3\nRt_0=7\n");
+    QVERIFY(m_model->readFile(before));
+    QVERIFY(m_model->setData(m_model->index(rowFile("Owner"), 0), QStringLiteral("edited")));
+    QStringList values;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        values << m_model->currentValue(row).toString();
+
+    const QString name = writeFixture(QStringLiteral("whole.cvn"),
+                                      "[Corvane]\nProduct=TEST-001\nVersion=0.77.1\n[Data]\n" + rows);
+    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QStringList keys{QStringLiteral("stale")};
+    QCOMPARE(m_model->readWholeFile(name, &keys), refused.isEmpty());
+    QCoreApplication::processEvents();
+    QVERIFY(!answer.answered());
+    QCOMPARE(keys, refused);
+    if (refused.isEmpty()) {
+        QCOMPARE(m_model->currentValue(rowFile("Count")).toString(), QStringLiteral("9"));
+        QCOMPARE(m_model->fileName(), name);
+        QVERIFY(!m_model->isModified());
+        return;
+    }
+    QStringList after;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        after << m_model->currentValue(row).toString();
+    QCOMPARE(after, values);
+    QCOMPARE(m_model->fileName(), before);
+    QVERIFY(m_model->isModified());
+    QCOMPARE(m_model->originalValue(rowFile("Owner")).toString(), QString());
+    QCOMPARE(changed.count(), 0);
+    // A later read of the same file tells the user, as before.
+    QVERIFY(m_model->readFile(name));
+    QCoreApplication::processEvents();
+    QVERIFY(answer.answered());
 }
 
 void tst_CvnModelFile::read_withoutDataGroup_refused_data()

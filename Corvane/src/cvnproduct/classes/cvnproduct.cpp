@@ -696,6 +696,22 @@ bool CvnProduct::readFile(const QString &fileName)
     }
     if (!model || !model->readFile(fileName))
         return false;
+    return takeReadFile();
+}
+
+bool CvnProduct::readWholeFile(const QString &fileName)
+{
+    if (busy) {
+        LOG_WARNING() << "A run is under way: file not read:" << fileName;
+        return false;
+    }
+    if (!model || !model->readWholeFile(fileName))
+        return false;
+    return takeReadFile();
+}
+
+bool CvnProduct::takeReadFile()
+{
     clearUndoHistory();
     showFileName();
     refreshDataPanel();

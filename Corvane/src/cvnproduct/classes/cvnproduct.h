@@ -100,6 +100,9 @@ public slots:
     bool openFile();
     bool openFile(const QString &fileName);
     virtual bool readFile(const QString &fileName);
+    // readFile, all or nothing: a file with any refused value changes nothing in the model or
+    // the product (the model's readWholeFile logs the refused keys).
+    bool readWholeFile(const QString &fileName);
     bool saveFile();
     bool saveFileAs();
     virtual bool writeFile(const QString &fileName);
@@ -132,6 +135,14 @@ protected slots:
     void writePropertiesFinished(const bool &ok);
     void writeProductFinished(const bool &ok);
     void writeFieldsFinished(const bool &ok);
+
+protected:
+    // A flash run's hand-over of the product link's port: the link gives the port up in direct
+    // mode (its closing is no loss of the product, which stays connected) and takes it back at
+    // the link's speed, the bridge's greeting of the reopen dropped, in protocol mode again.
+    // comOpen is false when the reopen failed: that is shown, then the link is closed.
+    void comClose();
+    bool comOpen();
 
 public:
     virtual void processReceivedData();
@@ -204,6 +215,9 @@ public:
 
 private:
     void clearUndoHistory();
+    // After a file was read into the model: the file shown, and written to a connected product
+    // with its verify (whose result is returned; true when not connected).
+    bool takeReadFile();
     // Hands a list to the link as the run's current list; a list the product built itself is
     // freed when the wait ends.
     void runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned);
@@ -228,6 +242,8 @@ private:
     bool readBackAsSent(const DeviceCommandList &readBack) const;
 
     DeviceCommandList m_linkCommands;
+    // The link's port name, taken when it gave the port up.
+    QString m_linkPortName;
     // Whether the last full write was verified.
     bool m_writeVerified = false;
     DeviceCommandList m_ownedCommands;

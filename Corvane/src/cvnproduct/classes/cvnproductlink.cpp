@@ -12,6 +12,7 @@
 #include "logger.h"
 #include "productinterface.h"
 #include "sc18im700.h"
+#include "serialport.h"
 #include "vcrc.h"
 #include "vhex.h"
 
@@ -21,6 +22,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -43,6 +45,9 @@ bool showMessages()
 {
     return g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::ShowMessages);
 }
+
+// What the bridge sends on every reset, and so on every open of its port.
+const QByteArray BridgeGreeting = QByteArrayLiteral("OK");
 
 QString headerText(const ProductDataHeader &header)
 {
@@ -670,4 +675,61 @@ void CvnProduct::showStatus(const QString &text, const bool &ok)
         LOG_INFO() << qPrintable(text);
     else
         LOG_ERROR() << qPrintable(text);
+}
+
+void CvnProduct::comClose()
+{
+    SerialPort *port = g_cvnCom->serialPort();
+    if (port->isOpen())
+        m_linkPortName = port->portName();
+    // In direct mode the link takes no notice of its port closing: the product stays connected.
+    g_cvnCom->setComMode(CvnCom::DirectMode);
+    port->close();
+}
+
+bool CvnProduct::comOpen()
+{
+    SerialPort *port = g_cvnCom->serialPort();
+    if (!port->isOpen() && m_linkPortName.isEmpty()) {
+        LOG_WARNING() << "The product link's port was never given up: nothing to reopen";
+        return false;
+    }
+    g_cvnCom->setComMode(CvnCom::DirectMode);
+    if (!port->isOpen())
+        g_cvnCom->comOpen(m_linkPortName);
+    bool reopened = port->isOpen();
+    if (reopened) {
+        // The bridge greets after the reopen as after a reset; in protocol mode the greeting
+        // would restart the identification. Wait for it and for the line to fall quiet, or for a
+        // quiet line of the response time-out when no greeting comes.
+        QByteArray greeting;
+        QEventLoop wait;
+        QTimer quiet;
+        quiet.setSingleShot(true);
+        connect(&quiet, &QTimer::timeout, &wait, &QEventLoop::quit);
+        const QMetaObject::Connection receipt =
+            connect(g_cvnCom, &CvnCom::receivedData, &wait, [&](const QByteArray &bytes) {
+                greeting.append(bytes);
+                quiet.start(greeting.contains(BridgeGreeting) ? g_cvnCom->quietPeriod() : g_cvnCom->responseTimeout());
+            });
+        quiet.start(g_cvnCom->responseTimeout());
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        disconnect(receipt);
+        LOG_DEBUG() << "Dropped after the reopen:" << greeting.toHex(' ');
+        reopened = port->isOpen();
+    }
+    g_cvnCom->setComMode(CvnCom::ProtocolMode);
+    g_cvnCom->setTxDelay(g_cvnOptions ? g_cvnOptions->txDelay() : CvnCom::DefaultTxDelay);
+    if (!reopened) {
+        const QString text = tr("Unable to reopen %1 for the %2.").arg(m_linkPortName, model->productModel());
+        LOG_ERROR() << text;
+        if (statusBar)
+            statusBar->showMessage(text);
+        if (showMessages())
+            QMessageBox::warning(nullptr, tr("Error"), text, QMessageBox::Ok);
+        // A link left in protocol mode on a closed port would show the product as connected;
+        // closed, the product shows as lost and a reconnect can find it.
+        g_cvnCom->comClose();
+    }
+    return reopened;
 }

@@ -137,7 +137,16 @@ CvnProductWidgets::CvnProductWidgets(CvnModel *model, QObject *parent)
     connect(undoStack, &QUndoStack::canUndoChanged, this, &CvnProductWidgets::onCanUndoChanged);
 }
 
-CvnProductWidgets::~CvnProductWidgets() = default;
+CvnProductWidgets::~CvnProductWidgets()
+{
+    // The controls no panel adopted: without a parent and on no graphics scene. Each one's end
+    // takes it off the list.
+    const QList<CvnWidget *> controls = widgetList;
+    for (CvnWidget *control : controls) {
+        if (widgetList.contains(control) && !control->parent() && !control->graphicsProxyWidget())
+            delete control;
+    }
+}
 
 CvnWidget *CvnProductWidgets::widget(const int &row) const
 {
@@ -253,6 +262,8 @@ CvnWidget *CvnProductWidgets::createWidget(const Widgets &kind, const int &row, 
         connect(slider, &CvnSlider::defaultClicked, this, &CvnProductWidgets::setDefaultValue);
     }
     widgetList.append(control);
+    // A panel may delete a control it took; the list never keeps a deleted one.
+    connect(control, &QObject::destroyed, this, [this, control] { widgetList.removeAll(control); });
     connect(control, &CvnWidget::valueChanged, this, &CvnProductWidgets::onWidgetValueChanged);
     return control;
 }

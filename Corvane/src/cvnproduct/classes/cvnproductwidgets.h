@@ -55,7 +55,8 @@ public:
     explicit CvnProductWidgets(CvnModel *model, QObject *parent = nullptr);
     ~CvnProductWidgets() override;
 
-    // Builds one control of a kind for a row; null for a kind outside 0 to 22.
+    // Builds one control of a kind for a row; null for a kind outside 0 to 22. A control made
+    // without a parent is this object's until a panel adopts it.
     CvnWidget *createWidget(const Widgets &kind, const int &row, const QString &name, QWidget *parent);
     // The first control made for the row, or null.
     virtual CvnWidget *widget(const int &row) const;
@@ -80,7 +81,9 @@ public:
     QVariant startValue;
     // The product's undo stack; a child of this object.
     QUndoStack *undoStack = nullptr;
-    // Every control createWidget made, in creation order; not owned.
+    // Every control createWidget made and not yet destroyed, in creation order. A control
+    // belongs to this object until a panel adopts it (gives it a parent or puts it on a
+    // graphics scene); one that no panel adopted is deleted with this object.
     QList<CvnWidget *> widgetList;
 
 signals:

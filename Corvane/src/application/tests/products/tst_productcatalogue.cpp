@@ -1,6 +1,7 @@
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
+#include "cvnproductwidgets.h"
 #include "logcapture.h"
 #include "productcatalogue.h"
 #include "productstreemodel.h"
@@ -9,9 +10,11 @@
 #include "testmain.h"
 #include "vclassfactory.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QSet>
 #include <QTextStream>
+#include <QWidget>
 
 using CorvaneTest::LogCapture;
 
@@ -76,6 +79,8 @@ private slots:
     void fillTwice_keepsClassIdsAndLogsThem();
     void registerProduct_unknownCategory_goesToTopLevel();
     void everyClass_canBeCreatedAndDestroyed();
+    void everyBuiltClass_leavesNoWidgetBehind_data();
+    void everyBuiltClass_leavesNoWidgetBehind();
 
 private:
     CvnOptions *m_options = nullptr;
@@ -344,6 +349,61 @@ void tst_ProductCatalogue::everyClass_canBeCreatedAndDestroyed()
             QCOMPARE(product->model->modelVersion(), entry.hardwareVersion);
         QVERIFY(CvnProduct::destroyProduct(product));
     }
+}
+
+void tst_ProductCatalogue::everyBuiltClass_leavesNoWidgetBehind_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<bool>("panels");
+    QSet<QString> seen;
+    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
+        const QString className = QString::fromLatin1(entry.className);
+        if (seen.contains(className))
+            continue;
+        seen.insert(className);
+        CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(className));
+        const bool standIn = !product || qobject_cast<StandInProduct *>(product);
+        CvnProduct::destroyProduct(product);
+        if (standIn)
+            continue;
+        QTest::newRow(qPrintable(className + QStringLiteral(" with panels"))) << className << true;
+        QTest::newRow(qPrintable(className + QStringLiteral(" controls only"))) << className << false;
+    }
+}
+
+// Every control a product's widgets object makes belongs to a panel or to the widgets object: a
+// product made (for identification, say) and destroyed leaves no widget behind, whether its
+// panels took the controls or no panel was ever made.
+void tst_ProductCatalogue::everyBuiltClass_leavesNoWidgetBehind()
+{
+    QFETCH(QString, className);
+    QFETCH(bool, panels);
+    const int classId = VClassFactory::classId(className);
+    const auto widgets = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QWidgetList all = QApplication::allWidgets();
+        return QSet<QWidget *>(all.begin(), all.end());
+    };
+    const QSet<QWidget *> before = widgets();
+    CvnProduct *product = nullptr;
+    if (panels) {
+        product = CvnProduct::createProduct(classId);
+    } else {
+        product = VClassFactory::create<CvnProduct>(classId);
+        QVERIFY(product);
+        product->createModel();
+        product->model->afterCreated();
+        product->createWidgets();
+    }
+    QVERIFY(product);
+    QVERIFY(product->widgets);
+    QVERIFY(!product->widgets->widgetList.isEmpty());
+    QVERIFY(CvnProduct::destroyProduct(product));
+    QStringList left;
+    for (QWidget *widget : widgets() - before)
+        left << QStringLiteral("%1 %2").arg(QLatin1String(widget->metaObject()->className()), widget->objectName());
+    left.sort();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(", "))));
 }
 
 CORVANE_TEST_MAIN(tst_ProductCatalogue)

@@ -18,6 +18,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QLabel>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -130,6 +131,8 @@ private slots:
     void readFile_data();
     void readFile();
     void readFile_framing();
+    void readFile_refusedValue_changesNothing_data();
+    void readFile_refusedValue_changesNothing();
     void readFile_notARegularFile_answersOne();
     void fileSizeLimit_programStaysAndKeepsFile();
     void command_answersBinaryReply_data();
@@ -307,6 +310,53 @@ void tst_ApplicationTcp::readFile()
         QCOMPARE(app->currentProduct()->model->productModel(), QString::fromLatin1(CommandModelCode));
         QCOMPARE(QFileInfo(app->currentProduct()->fileName()).fileName(), QStringLiteral("read.cvn"));
     }
+}
+
+void tst_ApplicationTcp::readFile_refusedValue_changesNothing_data()
+{
+    QTest::addColumn<QString>("refusedKey");
+    QTest::addColumn<QString>("refusedText");
+    QTest::newRow("byte past 255") << "Rt_0" << "300";
+    QTest::newRow("level nan") << "Volume_0" << "nan";
+    QTest::newRow("pin past 1") << "Pin_0" << "2";
+}
+
+// The client cannot see the box a refused value shows: a file with one is not read at all, and
+// the answer says so. The same file without it is read.
+void tst_ApplicationTcp::readFile_refusedValue_changesNothing()
+{
+    QFETCH(QString, refusedKey);
+    QFETCH(QString, refusedText);
+    const QString file = writeDataFile(QStringLiteral("partial.cvn"));
+    QVERIFY(!file.isEmpty());
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Data/Comments"), QStringLiteral("from the file"));
+        settings.setValue(QStringLiteral("Data/") + refusedKey, refusedText);
+    }
+    CvnProduct *product = m_run->app()->productsModel->product(QString::fromLatin1(CommandModelCode));
+    QVERIFY(product);
+    const int refusedRow = TestModel::rowOf(refusedKey);
+    const QString kept = product->model->currentValue(refusedRow).toString();
+    const QString fileBefore = product->fileName();
+
+    Client client(port());
+    QVERIFY(client.connected());
+    client.send("-fpartial.cvn\n");
+    QCOMPARE(client.take(4), bigEndian32(1));
+    QVERIFY(product->model->currentValue(0).toString() != QLatin1String("from the file"));
+    QCOMPARE(product->model->currentValue(refusedRow).toString(), kept);
+    QCOMPARE(product->fileName(), fileBefore);
+    QVERIFY(m_log->contains(Logger::Warning, QStringLiteral("values refused in")));
+    QVERIFY(m_log->contains(Logger::Warning, refusedKey));
+
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.remove(QStringLiteral("Data/") + refusedKey);
+    }
+    client.send("-fpartial.cvn\n");
+    QCOMPARE(client.take(4), bigEndian32(0));
+    QCOMPARE(product->model->currentValue(0).toString(), QStringLiteral("from the file"));
 }
 
 void tst_ApplicationTcp::readFile_framing()

@@ -753,3 +753,10 @@ QStringList V516C001Model::legendChoices(const int &row) const
     const int set = data(index(row, CurrentValueColumn), LegendSetRole).toInt();
     return settings->value(QStringLiteral("%1/%2").arg(m_legendsGroupName).arg(set), none).toStringList();
 }
+
+QStringList V516C001Model::valueChoices(const int &row) const
+{
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastLegendRow))
+        return legendChoices(row);
+    return CvnModel::valueChoices(row);
+}

@@ -109,6 +109,8 @@ public:
     QVariant undoNameDisplayRole(const int &row) const override;
     QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
     QVariant valueEditRole(const int &row, const QVariant &value) const override;
+    // A legend row takes one of its legends.
+    QStringList valueChoices(const int &row) const override;
     void fromJsonObject(const QJsonObject &object) override;
     QJsonObject toJsonObject() const override;
 

@@ -1,5 +1,6 @@
 #include "v516c001model.h"
 
+#include "malformedfile.h"
 #include "modalanswerer.h"
 #include "rtsfile.h"
 #include "testmain.h"
@@ -35,6 +36,8 @@ private slots:
 
     void roundTrip_allKeys();
     void otherProductFile_refused();
+    void malformedFile_refusedValuesKept_data();
+    void malformedFile_refusedValuesKept();
 
 private:
     std::unique_ptr<V516C001Model> m_model;
@@ -117,6 +120,38 @@ void tst_V516C001ModelFile::otherProductFile_refused()
     QCOMPARE(answer.text(), QStringLiteral("Wrong product.  The file was saved for a VA39-001."));
     QVERIFY(m_model->currentValue(0).toString() != QLatin1String("other"));
     QCOMPARE(m_model->currentValue(1).toString(), QStringLiteral("COM1"));
+}
+
+void tst_V516C001ModelFile::malformedFile_refusedValuesKept_data()
+{
+    using CorvaneTest::DataFileValues;
+    using CorvaneTest::refusedKeys;
+    CorvaneTest::malformedFileColumns();
+    const QString v516 = QStringLiteral("V516C-001");
+    QTest::newRow("legend") << v516 << DataFileValues{{"COM7 Label", "HF2"}} << true << "COM7 Label" << "HF2" << "";
+    QTest::newRow("legend beyond Latin-1") << v516 << DataFileValues{{"MUSIC Label", "MUSC"}} << true << "MUSIC Label"
+                                           << "MUSC" << "";
+    // Cut to "ZZZZ" on its way to the product, were it taken.
+    QTest::newRow("legend too long") << v516 << DataFileValues{{"COM1 Label", "ZZZZZZZZ"}} << true << "COM1 Label"
+                                     << "" << refusedKeys("COM1 Label");
+    QTest::newRow("legend of another button") << v516 << DataFileValues{{"ICS Label", "EMER"}} << true << "ICS Label"
+                                              << "" << refusedKeys("ICS Label");
+    QTest::newRow("empty legend") << v516 << DataFileValues{{"NAV1 Label", ""}} << true << "NAV1 Label" << ""
+                                  << refusedKeys("NAV1 Label");
+    QTest::newRow("radio past a byte") << v516 << DataFileValues{{"COM1", "1000"}} << true << "COM1" << ""
+                                       << refusedKeys("COM1");
+    QTest::newRow("two refused, one read")
+        << v516 << DataFileValues{{"Comments", "bay 5"}, {"COM1", "x"}, {"EMER Label", "EMERGENCY"}} << true
+        << "Comments" << "bay 5" << refusedKeys("EMER Label, COM1");
+    QTest::newRow("no data group") << v516 << DataFileValues() << false << "Comments" << ""
+                                   << "holds no configuration data.";
+    QTest::newRow("other product") << QStringLiteral("VA14-001") << DataFileValues{{"COM1 Label", "HF1"}} << false
+                                   << "COM1 Label" << "" << "The file was saved for a VA14-001.";
+}
+
+void tst_V516C001ModelFile::malformedFile_refusedValuesKept()
+{
+    CorvaneTest::checkMalformedFile(*m_model);
 }
 
 CORVANE_TEST_MAIN(tst_V516C001ModelFile)

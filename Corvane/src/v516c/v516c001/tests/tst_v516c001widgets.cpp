@@ -134,8 +134,7 @@ void tst_V516C001Widgets::initTestCase()
 
 void tst_V516C001Widgets::cleanupTestCase()
 {
-    // The controls have no parent: the widgets object does not own them.
-    qDeleteAll(m_widgets->widgetList);
+    // The widgets object deletes the controls no panel took.
     m_widgets.reset();
     m_model.reset();
 }

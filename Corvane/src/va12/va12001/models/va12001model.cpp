@@ -998,3 +998,10 @@ QStringList Va12001Model::labels(const int &row, const int &count) const
         texts.append(labelDisplayRole(row, value).toString());
     return texts;
 }
+
+QStringList Va12001Model::valueChoices(const int &row) const
+{
+    if (CvnModel::rowInRange(row, FirstButtonLegendRow, LastVpLegendRow))
+        return legendChoices(row);
+    return CvnModel::valueChoices(row);
+}

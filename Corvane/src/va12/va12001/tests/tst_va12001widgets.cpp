@@ -121,8 +121,7 @@ void tst_Va12001Widgets::initTestCase()
 
 void tst_Va12001Widgets::cleanupTestCase()
 {
-    // The controls have no parent: the widgets object does not own them.
-    qDeleteAll(m_widgets->widgetList);
+    // The widgets object deletes the controls no panel took.
     m_widgets.reset();
     m_model.reset();
 }

@@ -132,6 +132,7 @@ private slots:
     void profile_switchesPictureAndMovesInputRows();
     void connected_enablesButtonsAndConsole();
     void v2_hidesModuleControlsAndFlashButton();
+    void v2_controlsOffThePicture_deletedWithThePanel();
     void report_profiles_data();
     void report_profiles();
     void compare_rowElevenDiffersMarksBothSections();
@@ -424,6 +425,24 @@ void tst_Va14001Panels::v2_hidesModuleControlsAndFlashButton()
         }
     }
     g_cvnOptions->setSuperUser(false);
+}
+
+// The second hardware has no place on its picture for three controls: the panel takes them off
+// its scene, keeps them for its report and deletes them with itself.
+void tst_Va14001Panels::v2_controlsOffThePicture_deletedWithThePanel()
+{
+    Va14001PanelsFixture fixture(2);
+    QList<QPointer<CvnWidget>> offPicture;
+    for (const int row : {int(Va14001Model::VolumeRow), int(Va14001Model::ProfileRow), int(Va14001Model::SecurityRow)}) {
+        CvnWidget *control = fixture.widgets->widget(row);
+        QVERIFY(control);
+        QVERIFY(!control->graphicsProxyWidget());
+        offPicture << control;
+    }
+    fixture.panel.reset();
+    for (const QPointer<CvnWidget> &control : qAsConst(offPicture))
+        QVERIFY(!control);
+    QVERIFY(fixture.widgets->widget(Va14001Model::VolumeRow) == nullptr);
 }
 
 void tst_Va14001Panels::report_profiles_data()

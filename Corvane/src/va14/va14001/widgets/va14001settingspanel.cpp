@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
+#include <QPointer>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -340,7 +341,11 @@ Va14001SettingsPanelv2::Va14001SettingsPanelv2(CvnProductWidgets *productWidgets
     backgroundNames = QStringList{Va14001MusicSourcePicture, Va14001CellPhoneRevDPicture};
 }
 
-Va14001SettingsPanelv2::~Va14001SettingsPanelv2() = default;
+Va14001SettingsPanelv2::~Va14001SettingsPanelv2()
+{
+    for (const QPointer<QWidget> &control : qAsConst(m_offPicture))
+        delete control.data();
+}
 
 void Va14001SettingsPanelv2::init()
 {
@@ -350,8 +355,12 @@ void Va14001SettingsPanelv2::init()
         moduleControl->hide();
     if (auto *serial = qobject_cast<CvnComboBox *>(widget(Va14001Model::SerialPortRow)))
         serial->comboBox->setEnabled(false);
+    // Controls this hardware has no place for; the report still reads them, and this panel
+    // deletes them.
     for (int row : Va14001RowsOffPicturev2) {
         if (QGraphicsProxyWidget *proxy = proxies.take(row)) {
+            if (QWidget *control = proxy->widget())
+                m_offPicture.append(control);
             proxy->setWidget(nullptr);
             view->graphicsScene->removeItem(proxy);
             delete proxy;

@@ -3,6 +3,8 @@
 #include "graphicsectionpanel.h"
 #include "va14001_export.h"
 
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 
 class CvnLineEdit;
@@ -78,4 +80,8 @@ public:
 
 protected:
     void arrangeControls() override;
+
+private:
+    // The controls init takes off the scene, this panel's from then on.
+    QList<QPointer<QWidget>> m_offPicture;
 };

@@ -82,10 +82,6 @@ public:
     // Stops the worker thread and deletes the programmer.
     void flashShutdown();
     void flashClose();
-    // The product link hands the COM port over to the flash programmer and takes it back at
-    // 9600 baud, the product staying connected; false (logged and shown) when the reopen failed.
-    void comClose();
-    bool comOpen();
     // Runs erase, write and header read for the messages (0 to messageCount() - 1); with wait it
     // returns when the run has ended. False when nothing was started.
     bool writeMessages(const QList<int> &messages, bool wait);
@@ -128,8 +124,6 @@ private:
     void showFlashStatus(const QString &text) const;
     void startFlashThread();
 
-    // The link's port name, taken when it gave the port up.
-    QString m_linkPortName;
     bool m_flashRun = false;
     // Why the run failed when the programmer did not say.
     QString m_flashFailure;

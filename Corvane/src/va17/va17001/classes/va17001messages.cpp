@@ -40,7 +40,6 @@ const char *const va17FlashLogFile = "va17flashio.txt";
 // Where each flash keeps the message header; the audio must end below it.
 constexpr int va17HeaderAddress = 0x7FC00;
 constexpr int va17DefaultReadPageSize = 8;
-const QByteArray va17Greeting = QByteArrayLiteral("OK");
 
 bool va17ShowMessages()
 {
@@ -116,60 +115,6 @@ int Va17001::flashWritePageSize() const
         return Va17001FlashProgrammer::WritePageSize;
     }
     return size;
-}
-
-void Va17001::comClose()
-{
-    SerialPort *port = g_cvnCom->serialPort();
-    if (port->isOpen())
-        m_linkPortName = port->portName();
-    // In direct mode the link takes no notice of its port closing: the product stays connected.
-    g_cvnCom->setComMode(CvnCom::DirectMode);
-    port->close();
-}
-
-bool Va17001::comOpen()
-{
-    SerialPort *port = g_cvnCom->serialPort();
-    if (!port->isOpen() && m_linkPortName.isEmpty()) {
-        LOG_WARNING() << "The product link's port was never given up: nothing to reopen";
-        return false;
-    }
-    g_cvnCom->setComMode(CvnCom::DirectMode);
-    if (!port->isOpen())
-        g_cvnCom->comOpen(m_linkPortName);
-    bool reopened = port->isOpen();
-    if (reopened) {
-        // The bridge greets after the reopen as after a reset; in protocol mode the greeting
-        // would restart the identification. Wait for it and for the line to fall quiet, or for a
-        // quiet line of the response time-out when no greeting comes.
-        QByteArray greeting;
-        QEventLoop wait;
-        QTimer quiet;
-        quiet.setSingleShot(true);
-        connect(&quiet, &QTimer::timeout, &wait, &QEventLoop::quit);
-        const QMetaObject::Connection receipt =
-            connect(g_cvnCom, &CvnCom::receivedData, &wait, [&](const QByteArray &bytes) {
-                greeting.append(bytes);
-                quiet.start(greeting.contains(va17Greeting) ? g_cvnCom->quietPeriod() : g_cvnCom->responseTimeout());
-            });
-        quiet.start(g_cvnCom->responseTimeout());
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-        disconnect(receipt);
-        LOG_DEBUG() << "Dropped after the reopen:" << greeting.toHex(' ');
-        reopened = port->isOpen();
-    }
-    g_cvnCom->setComMode(CvnCom::ProtocolMode);
-    g_cvnCom->setTxDelay(g_cvnOptions ? g_cvnOptions->txDelay() : CvnCom::DefaultTxDelay);
-    if (!reopened) {
-        const QString text = tr("Unable to reopen %1 for the %2.").arg(m_linkPortName, model->productModel());
-        LOG_ERROR() << text;
-        if (statusBar)
-            statusBar->showMessage(text);
-        if (va17ShowMessages())
-            QMessageBox::warning(nullptr, tr("Error"), text, QMessageBox::Ok);
-    }
-    return reopened;
 }
 
 void Va17001::flashInit()

@@ -415,11 +415,36 @@ void Va17001Model::readData(QSettings &settings)
             setCurrentValue(row, readCheckedValue(settings, headerData(row, Qt::Vertical).toString(), row));
     }
     const QList<int> fileRows = audioFileRows();
+    // A WAV header and the most audio a message holds, in base64.
+    const int largestImage = ((Wav::HeaderSize + MessageAudioCapacity + 2) / 3) * 4;
+    // Each message's image; none for a message that keeps its audio.
+    QList<QByteArray> images;
+    QList<bool> read;
     for (int message = 0; message < messageCount() && message < messageWaves.size(); ++message) {
+        images.append(QByteArray());
+        read.append(false);
         if (editValue(fileRows.value(message), CurrentValueColumn).toString().isEmpty())
             continue;
         const QString key = headerData(audioRows.value(message), Qt::Vertical).toString();
-        const QByteArray image = QByteArray::fromBase64(settings.value(key, QByteArray()).toByteArray());
+        const QByteArray base64 = settings.value(key, QByteArray()).toByteArray();
+        if (base64.size() > largestImage) {
+            LOG_WARNING() << "Message" << message + 1 << "audio in the data file is larger than the"
+                          << MessageAudioCapacity << "bytes a message holds: refused.";
+            refuseValue(fileRows.value(message), key);
+            continue;
+        }
+        images.last() = QByteArray::fromBase64(base64);
+        read.last() = true;
+    }
+    // An all-or-nothing read that refused a value leaves the messages' audio as it is.
+    if (readsWholeOnly() && hasRefusedValues()) {
+        settings.endGroup();
+        return;
+    }
+    for (int message = 0; message < images.size(); ++message) {
+        if (!read.at(message))
+            continue;
+        const QByteArray &image = images.at(message);
         CvnWav *wave = messageWaves.at(message);
         // A wave takes its header from the first 44 bytes: less is no audio at all.
         if (image.size() < Wav::HeaderSize) {

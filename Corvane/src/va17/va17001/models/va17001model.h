@@ -33,6 +33,8 @@ public:
     };
 
     static constexpr const char *LevelTableFile = "va17001/va17001.dat";
+    // The most audio a message holds: the flash's bytes below the message's header.
+    static constexpr int MessageAudioCapacity = 0x7FC00;
 
     explicit Va17001Model(QObject *parent = nullptr);
     ~Va17001Model() override;
@@ -63,7 +65,9 @@ public:
     QVariant undoNameDisplayRole(const int &row) const override;
     QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
     QVariant valueEditRole(const int &row, const QVariant &value) const override;
-    // The rows, then each message's WAV image in base64 (written whatever row 31 holds).
+    // The rows, then each message's WAV image in base64 (written whatever row 31 holds). Audio
+    // larger than a message holds is refused before it is decoded: the message keeps its audio
+    // and its file name.
     void readData(QSettings &settings) override;
     void writeData(QSettings &settings) override;
     // The JSON form carries no settings of this product.

@@ -126,6 +126,7 @@ private slots:
     void write_faultedPageProgram_reportedWithMessageNumber_data();
     void write_faultedPageProgram_reportedWithMessageNumber();
     void read_audioNotMatchingHeaderCrc_reported();
+    void failedReopen_shownThenLinkClosed();
 
 private:
     std::unique_ptr<Va17001> connectedUnit(ProductSim::Delivery delivery);
@@ -621,6 +622,38 @@ void tst_Va17001Messages::read_audioNotMatchingHeaderCrc_reported()
     Va17MsgSeen seen;
     run(*product, [&] { product->readMessagesTriggered(); }, QStringLiteral("001"), &seen);
     QCOMPARE(seen.windows.value(1), QStringLiteral("Error: The audio of message 3 does not match the CRC in its header."));
+}
+
+// The product vanished while the link had given its port up: the reopen fails, the user is told,
+// and only then is the link closed, so that the product shows as lost and a reconnect can find it.
+void tst_Va17001Messages::failedReopen_shownThenLinkClosed()
+{
+    std::unique_ptr<Va17001> product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    const QString portName = m_com->serialPort()->portName();
+    QSignalSpy closed(m_com.get(), &CvnCom::connectionClosed);
+    product->runCommand({QStringLiteral("comclose")});
+    QVERIFY(!m_com->serialPort()->isOpen());
+    QCOMPARE(closed.count(), 0);
+    m_sim->stop();
+
+    QString seen;
+    CvnCom::ComState stateWhenShown = CvnCom::Closed;
+    CorvaneTest::ModalAnswerer answer([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        seen = box->windowTitle() + QStringLiteral(": ") + box->text();
+        stateWhenShown = m_com->comState();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    product->runCommand({QStringLiteral("comopen")});
+    const QString text = QStringLiteral("Unable to reopen %1 for the VA17-001.").arg(portName);
+    QCOMPARE(seen, QStringLiteral("Error: ") + text);
+    QVERIFY(stateWhenShown != CvnCom::Closed);
+    QCOMPARE(m_com->comState(), CvnCom::Closed);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!m_com->serialPort()->isOpen());
+    QCOMPARE(m_status->currentMessage(), text);
 }
 
 CORVANE_TEST_MAIN(tst_Va17001Messages)

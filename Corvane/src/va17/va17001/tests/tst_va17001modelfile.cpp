@@ -1,12 +1,14 @@
 #include "va17001model.h"
 
 #include "cvnwav.h"
+#include "modalanswerer.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va17testwav.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 
 #include <memory>
@@ -44,6 +46,8 @@ private slots:
     void roundTrip_rowsAndMessageAudio();
     void shortAudio_leavesTheWaveCleared_data();
     void shortAudio_leavesTheWaveCleared();
+    void audioPastTheFlash_refused_data();
+    void audioPastTheFlash_refused();
     void flashSettings_data();
     void flashSettings();
 
@@ -155,6 +159,39 @@ void tst_Va17001ModelFile::shortAudio_leavesTheWaveCleared()
     // Missing keys take their defaults.
     QCOMPARE(m_model->currentValue(31).toString(), QStringLiteral("1"));
     QCOMPARE(m_model->currentValue(25).toString(), QStringLiteral("-10"));
+}
+
+void tst_Va17001ModelFile::audioPastTheFlash_refused_data()
+{
+    QTest::addColumn<int>("audioBytes");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("fills the flash") << int(Va17001Model::MessageAudioCapacity) << true;
+    QTest::newRow("one byte past") << int(Va17001Model::MessageAudioCapacity) + 1 << false;
+}
+
+// Audio larger than a message holds is refused on reading, before the write would: the message
+// keeps its audio and its file, the other rows are read, and the user is told the key.
+void tst_Va17001ModelFile::audioPastTheFlash_refused()
+{
+    QFETCH(int, audioBytes);
+    QFETCH(bool, read);
+    const QByteArray old = va17WavImage("old audio");
+    m_model->messageWaves.at(1)->setRawData(old);
+    QVERIFY(m_model->setData(m_model->index(33, 0), QStringLiteral("old.wav")));
+    const QByteArray image = va17WavImage(QByteArray(audioBytes, '\x11'));
+    const QString path = writeFile("[Corvane]\nProduct=VA17-001\nVersion=1.70.0\n\n[Data]\nComments=new\n"
+                                   "MessageFile2=new.wav\nMessageAudioData2=\"@ByteArray("
+                                   + image.toBase64() + ")\"\n");
+    QVERIFY(!path.isEmpty());
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(m_model->readFile(path));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_model->currentValue(0).toString(), QStringLiteral("new"));
+    QCOMPARE(m_model->currentValue(33).toString(), read ? QStringLiteral("new.wav") : QStringLiteral("old.wav"));
+    QCOMPARE(m_model->messageWaves.at(1)->rawData(), read ? image : old);
+    QCOMPARE(answer.answered(), !read);
+    if (!read)
+        QVERIFY2(answer.text().endsWith(QStringLiteral(": MessageAudioData2.")), qPrintable(answer.text()));
 }
 
 void tst_Va17001ModelFile::flashSettings_data()

@@ -1011,3 +1011,10 @@ QStringList Va38001Model::legendChoices(const int &row) const
     const QString key = QStringLiteral("%1/%2").arg(m_legendsGroupName).arg(data(index(row, 0), LegendListRole).toInt());
     return settings->value(key, none).toStringList();
 }
+
+QStringList Va38001Model::valueChoices(const int &row) const
+{
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastLegendRow))
+        return legendChoices(row);
+    return CvnModel::valueChoices(row);
+}

@@ -105,6 +105,8 @@ public:
     QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
     QVariant valueEditRole(const int &row, const QVariant &value) const override;
     bool acceptsValue(const int &row, const QString &text) const override;
+    // A legend row takes one of its legends.
+    QStringList valueChoices(const int &row) const override;
     void fromJsonObject(const QJsonObject &object) override;
     QJsonObject toJsonObject() const override;
     QString connectorText(const int &connector, const int &pin) const override;

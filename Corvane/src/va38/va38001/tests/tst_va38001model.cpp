@@ -2,6 +2,7 @@
 #include "va38001modelv2.h"
 
 #include "lookuptable.h"
+#include "malformedfile.h"
 #include "modalanswerer.h"
 #include "rtsfile.h"
 #include "testmain.h"
@@ -208,6 +209,8 @@ private slots:
     void editValues_data();
     void editValues();
     void dataFile_roundTrip();
+    void malformedFile_refusedValuesKept_data();
+    void malformedFile_refusedValuesKept();
 
 private:
     void preset(const Va38001Values &values);
@@ -870,6 +873,45 @@ void tst_Va38001Model::dataFile_roundTrip()
                  QByteArray::number(row).constData());
     QCOMPARE(read.data(read.index(39, 0), Qt::EditRole).toString(), QStringLiteral("4.50"));
     QVERIFY2(answer.answeredCount() == 0, qPrintable(answer.title() + ": " + answer.text()));
+}
+
+void tst_Va38001Model::malformedFile_refusedValuesKept_data()
+{
+    using CorvaneTest::DataFileValues;
+    using CorvaneTest::refusedKeys;
+    CorvaneTest::malformedFileColumns();
+    const QString va38 = QStringLiteral("VA38-001");
+    QTest::newRow("legend") << va38 << DataFileValues{{"COM1 Label L", "HF1"}} << true << "COM1 Label L" << "HF1" << "";
+    QTest::newRow("no legend") << va38 << DataFileValues{{"EMER Label", "----"}} << true << "EMER Label" << "----" << "";
+    // Cut to four bytes on its way to the product, were it taken.
+    QTest::newRow("legend too long") << va38 << DataFileValues{{"COM1 Label L", "COM1COM1"}} << true << "COM1 Label L"
+                                     << "" << refusedKeys("COM1 Label L");
+    QTest::newRow("legend of another button") << va38 << DataFileValues{{"EMER Label", "COM1"}} << true
+                                              << "EMER Label" << "" << refusedKeys("EMER Label");
+    QTest::newRow("right legend") << va38 << DataFileValues{{"TX Label R", "XMIT!"}} << true << "TX Label R" << ""
+                                  << refusedKeys("TX Label R");
+    QTest::newRow("level") << va38 << DataFileValues{{"COM1 Rx I/P Lvl", "1.00"}} << true << "COM1 Rx I/P Lvl"
+                           << "1.00" << "";
+    QTest::newRow("level past the table") << va38 << DataFileValues{{"COM1 Rx I/P Lvl", "99"}} << true
+                                          << "COM1 Rx I/P Lvl" << "" << refusedKeys("COM1 Rx I/P Lvl");
+    QTest::newRow("level nan") << va38 << DataFileValues{{"COM2 Tx Lvl", "nan"}} << true << "COM2 Tx Lvl" << ""
+                               << refusedKeys("COM2 Tx Lvl");
+    QTest::newRow("radio past a byte") << va38 << DataFileValues{{"COM1", "256"}} << true << "COM1" << ""
+                                       << refusedKeys("COM1");
+    QTest::newRow("pin past 1") << va38 << DataFileValues{{"MUTE Rx", "2"}} << true << "MUTE Rx" << ""
+                                << refusedKeys("MUTE Rx");
+    QTest::newRow("two refused, one read")
+        << va38 << DataFileValues{{"Comments", "bay 4"}, {"MUTE Rx", "-1"}, {"COM2 Label L", "ZZZZZZZZ"}} << true
+        << "Comments" << "bay 4" << refusedKeys("COM2 Label L, MUTE Rx");
+    QTest::newRow("no data group") << va38 << DataFileValues() << false << "Comments" << ""
+                                   << "holds no configuration data.";
+    QTest::newRow("other product") << QStringLiteral("V516C-001") << DataFileValues{{"COM1 Label L", "HF1"}} << false
+                                   << "COM1 Label L" << "" << "The file was saved for a V516C-001.";
+}
+
+void tst_Va38001Model::malformedFile_refusedValuesKept()
+{
+    CorvaneTest::checkMalformedFile(*m_model);
 }
 
 CORVANE_TEST_MAIN(tst_Va38001Model)

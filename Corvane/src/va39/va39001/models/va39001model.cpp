@@ -1023,3 +1023,15 @@ QStringList Va39001Model::legendChoices(const int &row) const
         return none;
     return settings->value(key).toStringList();
 }
+
+QStringList Va39001Model::valueChoices(const int &row) const
+{
+    if (!CvnModel::rowInRange(row, FirstButtonRow, LastButtonRow))
+        return CvnModel::valueChoices(row);
+    // A button's own legend (a fixed one of a variant's front panel) is a legend it holds too.
+    QStringList choices = legendChoices(row);
+    const QString own = defaultValue(row).toString();
+    if (!choices.contains(own))
+        choices.append(own);
+    return choices;
+}

@@ -127,6 +127,8 @@ public:
     void writeData(QSettings &settings) override;
     bool holdsData(const QSettings &settings) const override;
     bool acceptsValue(const int &row, const QString &text) const override;
+    // A legend row takes one of its legends.
+    QStringList valueChoices(const int &row) const override;
     void fromJsonObject(const QJsonObject &object) override;
     QJsonObject toJsonObject() const override;
 

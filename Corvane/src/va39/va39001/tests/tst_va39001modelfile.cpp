@@ -368,7 +368,13 @@ void tst_Va39001ModelFile::currentLayout_valuesChecked_data()
     QTest::newRow("switch") << "MultiFunctionSwitch" << int(Va39001Model::MultiFunctionSwitchRow) << "-1" << false;
     QTest::newRow("check box") << "MuteAudioMusic" << int(Va39001Model::MuteAudioMusicRow) << "2" << false;
     QTest::newRow("ics type") << "IcsType" << int(Va39001Model::IcsTypeRow) << "5" << false;
-    QTest::newRow("legend") << "Button_0" << int(Va39001Model::FirstButtonRow) << "1e308" << true;
+    QTest::newRow("legend") << "Button_0" << int(Va39001Model::FirstButtonRow) << "COM2" << true;
+    QTest::newRow("no legend") << "Button_0" << int(Va39001Model::FirstButtonRow) << "----" << true;
+    // Cut to "ZZZZ" on its way to the product, were it taken.
+    QTest::newRow("legend too long") << "Button_0" << int(Va39001Model::FirstButtonRow) << "ZZZZZZZZ" << false;
+    QTest::newRow("legend of another button") << "Button_0" << int(Va39001Model::FirstButtonRow) << "NAV1" << false;
+    QTest::newRow("legend number") << "Button_0" << int(Va39001Model::FirstButtonRow) << "1e308" << false;
+    QTest::newRow("legend case") << "Button_18" << int(Va39001Model::FirstButtonRow) + 18 << "com1" << false;
     QTest::newRow("pin-decided row") << "ThirdCrewTx" << int(Va39001Model::ThirdCrewTxRow) << "No Value" << true;
 }
 

@@ -500,3 +500,10 @@ QStringList Va39060Model::legendChoices(const int &row) const
     settings->endGroup();
     return choices;
 }
+
+QStringList Va39060Model::valueChoices(const int &row) const
+{
+    if (CvnModel::rowInRange(row, FirstLegendRow, AuxInputLegendRow))
+        return legendChoices(row);
+    return CvnModel::valueChoices(row);
+}

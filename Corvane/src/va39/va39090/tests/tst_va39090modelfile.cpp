@@ -1,5 +1,6 @@
 #include "va39092model.h"
 
+#include "malformedfile.h"
 #include "modalanswerer.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
@@ -31,6 +32,8 @@ private slots:
     void initTestCase();
     void roundTrip_keysAndValues();
     void rearMusicSelector_fixedWhateverTheFileBrings();
+    void ownLegends_takenOthersRefused_data();
+    void ownLegends_takenOthersRefused();
 };
 
 void tst_Va39090ModelFile::initTestCase()
@@ -73,7 +76,7 @@ void tst_Va39090ModelFile::roundTrip_keysAndValues()
     const std::unique_ptr<Va39092Model> reread = va39090FileModel();
     CorvaneTest::ModalAnswerer none(QMessageBox::Ok);
     QVERIFY(reread->readFile(saved));
-    QVERIFY(!none.answered());
+    QVERIFY2(!none.answered(), qPrintable(none.text()));
     for (int row = 0; row <= 101; ++row)
         QVERIFY2(CvnModel::sameValue(model->currentValue(row), reread->currentValue(row)), qPrintable(QString::number(row)));
     QCOMPARE(reread->currentValue(99).toString(), QStringLiteral("1.200"));
@@ -97,6 +100,30 @@ void tst_Va39090ModelFile::rearMusicSelector_fixedWhateverTheFileBrings()
     QCOMPARE(model->currentValue(75).toInt(), 0);
     QCOMPARE(model->data(model->index(75, 0), Qt::EditRole).toInt(), 1);
     QCOMPARE(model->toEmbedded(75), QByteArray(1, '\1'));
+}
+
+void tst_Va39090ModelFile::ownLegends_takenOthersRefused_data()
+{
+    using CorvaneTest::DataFileValues;
+    using CorvaneTest::refusedKeys;
+    CorvaneTest::malformedFileColumns();
+    const QString va39092 = QStringLiteral("VA39-092");
+    // Two buttons carry legends of this front panel's own, beside the legends of the lists.
+    QTest::newRow("own legend") << va39092 << DataFileValues{{"Button_7", "CALL"}} << true << "Button_7" << "CALL" << "";
+    QTest::newRow("own blank legend") << va39092 << DataFileValues{{"Button_10", "   "}} << true << "Button_10" << "   "
+                                      << "";
+    QTest::newRow("listed legend") << va39092 << DataFileValues{{"Button_7", "----"}} << true << "Button_7" << "----"
+                                   << "";
+    QTest::newRow("cut to four bytes") << va39092 << DataFileValues{{"Button_7", "CALLING"}} << true << "Button_7" << ""
+                                       << refusedKeys("Button_7");
+    QTest::newRow("another button's own") << va39092 << DataFileValues{{"Button_10", "CALL"}} << true << "Button_10"
+                                          << "" << refusedKeys("Button_10");
+}
+
+void tst_Va39090ModelFile::ownLegends_takenOthersRefused()
+{
+    const std::unique_ptr<Va39092Model> model = va39090FileModel();
+    CorvaneTest::checkMalformedFile(*model);
 }
 
 CORVANE_TEST_MAIN(tst_Va39090ModelFile)

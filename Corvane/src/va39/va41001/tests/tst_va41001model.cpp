@@ -510,7 +510,6 @@ void tst_Va41001Model::widgets_virtualPanelControls()
     widgets.setModelData(112, 0);
     QCOMPARE(m_model->data(m_model->index(112, 0), Qt::EditRole).toInt(), 0);
     QCOMPARE(widgets.undoStack->count(), 1);
-    qDeleteAll(widgets.widgetList);
 }
 
 CORVANE_TEST_MAIN(tst_Va41001Model)
