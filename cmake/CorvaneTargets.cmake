@@ -55,6 +55,7 @@ function(corvane_add_library name)
     add_library(${name} SHARED ${A_SOURCES} ${A_RESOURCES})
   endif()
   add_library(Corvane::${name} ALIAS ${name})
+  set_property(GLOBAL APPEND PROPERTY CORVANE_LIBRARIES ${name})
   string(TOUPPER ${name} upper)
   generate_export_header(${name} BASE_NAME ${name} EXPORT_MACRO_NAME ${upper}_EXPORT
                          EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/${name}_export.h)

@@ -112,6 +112,8 @@ private slots:
     void write_changesExactlyTheWrittenBytesThenVerifies();
     void fieldUpdate_writesOnePageThenVerifies();
     void fieldUpdate_nothingDirtyOrNotConnected_sendsNothing();
+    void verifiedWrite_leavesModifiedStateAsItWas_data();
+    void verifiedWrite_leavesModifiedStateAsItWas();
     void headerUpdateCut_leavesNoValidCrcOverHalfHeader();
     void faults_neverFalseSuccessNorHang_data();
     void faults_neverFalseSuccessNorHang();
@@ -478,6 +480,60 @@ void tst_CvnProductLink::fieldUpdate_nothingDirtyOrNotConnected_sendsNothing()
     QCOMPARE(changed.count(), 2);
     QCOMPARE(log.count(Logger::Info), 0);
     QCOMPARE(status(), QStringLiteral("Data updated in the TEST-001."));
+}
+
+void tst_CvnProductLink::verifiedWrite_leavesModifiedStateAsItWas_data()
+{
+    QTest::addColumn<bool>("fieldUpdate");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("write-saved") << false << false << false;
+    // Without messages, the full write's save question before the read-back discards the edits.
+    QTest::newRow("write-unsaved") << false << true << false;
+    QTest::newRow("update-saved") << true << false << false;
+    QTest::newRow("update-unsaved") << true << true << true;
+}
+
+// Taking a read-back in passes rows through other values, as a product's rules between rows
+// make them: a write that verifies leaves the data as saved (or not) as it was before the
+// read-back.
+void tst_CvnProductLink::verifiedWrite_leavesModifiedStateAsItWas()
+{
+    QFETCH(bool, fieldUpdate);
+    QFETCH(bool, modified);
+    QFETCH(bool, expected);
+    QVERIFY(startProduct(true, true));
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    setVolumes({QStringLiteral("-3"), QStringLiteral("-12")});
+    CvnModel *model = m_product->model;
+    model->setModified(modified);
+
+    // The rule: when a level row's bytes come in, the row holds another level until they are
+    // taken in.
+    int transients = 0;
+    bool inRule = false;
+    QObject rule;
+    connect(model, &QAbstractItemModel::dataChanged, &rule, [&](const QModelIndex &index) {
+        if (inRule || index.column() != CvnModel::EmbeddedRxValueColumn || index.row() != volumeRow(0)
+            || model->rxEmbeddedValue(index.row()).isEmpty())
+            return;
+        inRule = true;
+        if (model->setData(model->index(volumeRow(0), 0), QStringLiteral("-60"), Qt::EditRole))
+            ++transients;
+        inRule = false;
+    });
+
+    if (fieldUpdate) {
+        QVERIFY(runGuarded([&] { emit m_product->widgets->widgetValueChangeFinished(volumeRow(1)); }));
+        QCOMPARE(status(), QStringLiteral("Data updated in the TEST-001."));
+    } else {
+        QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
+        QCOMPARE(status(), QStringLiteral("Finished writing data to the TEST-001!"));
+    }
+    QVERIFY(transients > 0);
+    QCOMPARE(model->data(model->index(volumeRow(0), 0), Qt::EditRole).toString(), QStringLiteral("-3"));
+    QCOMPARE(model->data(model->index(volumeRow(1), 0), Qt::EditRole).toString(), QStringLiteral("-12"));
+    QCOMPARE(model->isModified(), expected);
 }
 
 // The product vanishes right after the first of the two header writes has reached it.

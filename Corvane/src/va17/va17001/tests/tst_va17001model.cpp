@@ -170,6 +170,11 @@ void tst_Va17001Model::outputLevel_computedAndShown_data()
     QTest::newRow("1.13 Vrms") << "1.0616" << 3 << 88 << "1.13 Vrms";
     QTest::newRow("8.50 Vrms, no warning") << "0" << 33 << 825 << "8.50 Vrms";
     QTest::newRow("above 8.50 Vrms") << "2" << 33 << 1045 << "10.70 Vrms Output May Distort!";
+    // Fractions of a hundredth above a half round up: truncated, each would show a hundredth less.
+    QTest::newRow("+6 dB at 0.50 Vrms") << "6" << 1 << 75 << "1.00 Vrms";
+    QTest::newRow("+3 dB at 0.50 Vrms") << "3" << 1 << 46 << "0.71 Vrms";
+    // Exactly 82.5 hundredths: away from zero (to even would give 82).
+    QTest::newRow("half, -20 dB at 8.25 Vrms") << "-20" << 32 << 58 << "0.83 Vrms";
 }
 
 // The output level follows the gain row and the input level row of its path.

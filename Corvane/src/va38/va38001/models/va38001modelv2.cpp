@@ -1,18 +1,11 @@
 #include "va38001modelv2.h"
 
-#include "logger.h"
-#include "lookuptable.h"
-
-#include <QSettings>
+#include "boardrevision.h"
 
 namespace {
 
 // Rows whose value lives elsewhere on the second board revision.
-const struct
-{
-    int row;
-    const char *address;
-} va38001MovedRows[] = {
+const BoardRevision::MovedRow va38001MovedRows[] = {
     {24, "B:1.A8.34"}, {25, "B:1.A8.35"}, {26, "B:1.A8.36"}, {27, "B:1.A8.37"}, {28, "B:1.A8.38"},
     {29, "B:1.A8.39"}, {30, "B:1.A8.3A"}, {31, "B:1.A8.3B"}, {32, "B:1.A8.3C"}, {33, "B:1.A8.3D"},
     {34, "B:1.AA.00"}, {35, "B:1.AA.01"}, {36, "B:1.AA.02"}, {37, "B:1.AA.03"}, {38, "B:1.AA.04"},
@@ -28,6 +21,8 @@ const struct
     {79, "D:1.56.01"}, {80, "D:1.56.02"}, {81, "D:1.56.00"}, {82, "D:1.56.03"}, {85, "D:1.50.00"},
     {104, "D:0.58.01"}, {105, "B:1.AA.05"}, {106, "B:1.AA.06"}, {113, "B:1.AA.07"},
 };
+
+constexpr BoardRevision va38001Revision2(va38001MovedRows, Va38001Modelv2::LevelTableFileV2);
 
 } // namespace
 
@@ -54,32 +49,12 @@ void Va38001Modelv2::readModelData(const bool &initial)
 
 QString Va38001Modelv2::_memoryDotAddress(const Va38001Model *model, const int &row)
 {
-    for (const auto &moved : va38001MovedRows) {
-        if (moved.row == row)
-            return QString::fromLatin1(moved.address);
-    }
-    return model->Va38001Model::memoryDotAddress(row);
+    const QString moved = va38001Revision2.movedAddress(row);
+    return moved.isEmpty() ? model->Va38001Model::memoryDotAddress(row) : moved;
 }
 
 void Va38001Modelv2::_readModelData(Va38001Model *model, const bool &initial)
 {
     model->Va38001Model::readModelData(initial);
-    const QString path = model->productDataFileName(QString::fromLatin1(LevelTableFileV2));
-    model->setProductDataFile(path);
-    if (!initial)
-        return;
-
-    // The settings object stays on the first file: the legend lists always come from there.
-    LOG_INFO() << "Reading" << path;
-    QSettings settings(path, QSettings::IniFormat);
-    const QList<LookUpTable *> tables = model->lookupTables();
-    for (const QString &group : settings.childGroups()) {
-        for (LookUpTable *table : tables) {
-            if (table->groupName() == group) {
-                table->setFileName(path);
-                table->readData();
-                break;
-            }
-        }
-    }
+    va38001Revision2.readLevelTables(model, initial);
 }

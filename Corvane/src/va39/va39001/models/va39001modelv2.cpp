@@ -1,18 +1,11 @@
 #include "va39001modelv2.h"
 
-#include "logger.h"
-#include "lookuptable.h"
-
-#include <QSettings>
+#include "boardrevision.h"
 
 namespace {
 
 // Rows whose value lives elsewhere on the second board revision.
-const struct
-{
-    int row;
-    const char *address;
-} MovedRows[] = {
+const BoardRevision::MovedRow MovedRows[] = {
     {20, "B:1.AA.0C"}, {21, "B:1.AA.0D"}, {22, "B:1.AA.0E"}, {23, "B:1.AA.0F"}, {24, "B:1.AA.10"},
     {25, "B:1.AA.11"}, {26, "B:1.AA.12"}, {27, "B:1.AA.13"}, {28, "B:1.AA.14"}, {29, "B:1.AA.15"},
     {30, "B:1.AA.16"}, {31, "B:1.AA.17"}, {32, "B:1.AA.18"},
@@ -28,6 +21,8 @@ const struct
     {79, "D:1.50.01"}, {80, "D:1.50.03"}, {81, "D:1.54.01"}, {82, "D:1.50.00"},
     {88, "D:1.56.00"}, {89, "D:1.56.03"}, {90, "D:1.56.01"},
 };
+
+constexpr BoardRevision va39001Revision2(MovedRows, Va39001Modelv2::LevelTableFileV2);
 
 } // namespace
 
@@ -54,31 +49,12 @@ void Va39001Modelv2::readModelData(const bool &initial)
 
 QString Va39001Modelv2::_memoryDotAddress(const Va39001Model *model, const int &row)
 {
-    for (const auto &moved : MovedRows) {
-        if (moved.row == row)
-            return QString::fromLatin1(moved.address);
-    }
-    return model->Va39001Model::memoryDotAddress(row);
+    const QString moved = va39001Revision2.movedAddress(row);
+    return moved.isEmpty() ? model->Va39001Model::memoryDotAddress(row) : moved;
 }
 
 void Va39001Modelv2::_readModelData(Va39001Model *model, const bool &initial)
 {
     model->Va39001Model::readModelData(initial);
-    const QString path = model->productDataFileName(QString::fromLatin1(LevelTableFileV2));
-    model->setProductDataFile(path);
-    if (!initial)
-        return;
-
-    LOG_INFO() << "Reading" << path;
-    QSettings settings(path, QSettings::IniFormat);
-    const QList<LookUpTable *> tables = model->lookupTables();
-    for (const QString &group : settings.childGroups()) {
-        for (LookUpTable *table : tables) {
-            if (table->groupName() == group) {
-                table->setFileName(path);
-                table->readData();
-                break;
-            }
-        }
-    }
+    va39001Revision2.readLevelTables(model, initial);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+struct Base
+{
+    int value = 0;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "base.h"
+
+struct Hidden : Base
+{
+};

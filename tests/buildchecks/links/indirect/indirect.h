@@ -1,0 +1,9 @@
+#pragma once
+
+#include "open.h"
+#include "indirect_p.h"
+
+struct Indirect : Open
+{
+    IndirectPrivate d;
+};

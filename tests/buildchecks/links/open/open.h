@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QObject>
+#include "base.h"
+
+struct Open : Base
+{
+};

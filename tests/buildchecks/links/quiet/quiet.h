@@ -1,0 +1,10 @@
+#pragma once
+
+// #include "base.h"
+/* Once:
+#include "base.h"
+ */
+
+struct Quiet
+{
+};
