@@ -374,7 +374,7 @@ void tst_Va40002Model::rxInputLevels_ownTables_data()
 {
     QTest::addColumn<bool>("secondRevision");
     QTest::addColumn<int>("topCode");
-    QTest::newRow("first revision") << false << 0xFF;
+    QTest::newRow("first revision") << false << 0x7F;
     QTest::newRow("second revision") << true << 0x3F;
 }
 

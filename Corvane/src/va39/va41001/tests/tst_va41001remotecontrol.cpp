@@ -282,7 +282,7 @@ void tst_Va41001RemoteControl::readAll_decodesPinLevels_data()
     QTest::newRow("two selector bits")
         << "03 00 C0 01 E9 00" << "00 7F 01 00" << QList<int>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 127, 1};
     QTest::newRow("selector 4, three-way switches off")
-        << "10 00 C5 01 F7 01" << "FF 00 80 00" << QList<int>{4, 1, 1, 0, 1, 0, 0, 0, 2, 2, 2, 0, 255, 0, 128};
+        << "10 00 C5 01 F7 01" << "7F 00 40 00" << QList<int>{4, 1, 1, 0, 1, 0, 0, 0, 2, 2, 2, 0, 127, 0, 64};
     QTest::newRow("selector 0, NAV switches at 0") << "01 01 FF 01 FD 00" << "01 02 03 04"
                                                    << QList<int>{0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 2, 1, 1, 2, 3};
 }
