@@ -221,6 +221,12 @@ void SimPty::service()
         readMaster();
 }
 
+void SimPty::poll()
+{
+    if (m_opens > 0)
+        readMaster();
+}
+
 void SimPty::setOpens(int opens)
 {
     const int before = m_opens;
@@ -247,8 +253,12 @@ void SimPty::readMaster()
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && errno == EAGAIN) {
+            emit drained();
+            return;
+        }
         if (n <= 0)
-            return; // nothing more, or EIO while the far end is closed
+            return; // EIO while the far end is closed
         if (buffer[0] != TIOCPKT_DATA) {
             if (buffer[0] & TIOCPKT_IOCTL) {
                 m_speedBefore = m_speed;
