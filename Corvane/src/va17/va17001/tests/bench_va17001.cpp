@@ -1,4 +1,5 @@
-// Times the write and the read of a 2-second VA17-001 message through the product's own classes,
+// Times a VA17-001 configuration write with its read-back, and the write and the read of a
+// 2-second message through the product's own classes,
 // the flash programmer on its worker thread and the simulated flashes with the real part's busy
 // times, at the installed flash speeds and with paced delivery, and sets each beside the floor
 // the line and the flash allow. Not a test: run it by hand (see README.md).
@@ -74,7 +75,9 @@ bool timeRun(const char *name, Va17001 &product, ProductSim &sim, QStatusBar &st
     std::printf("  floor        %.1f ms: %lld bytes both ways at %d baud and %.1f ms of flash busy time;\n"
                 "               not the bridge's, the adapter's or the host's reaction times\n",
                 floorMs, wireBytes, baud, busyMs);
-    std::printf("  ratio        %.3f (measured / floor)\n", measuredMs / floorMs);
+    // A failed run has no time worth comparing.
+    if (ok)
+        std::printf("  ratio        %.3f (measured / floor)\n", measuredMs / floorMs);
     return ok;
 }
 
@@ -126,10 +129,18 @@ int main(int argc, char *argv[])
     model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
                    QStringLiteral("bench.wav"), Qt::EditRole);
 
+    // The configuration through the bridge, as for every product: read as after a connect, then
+    // written with its read-back.
+    bool ok = ProductBench::measure("read", sim, status, QStringLiteral("Finished reading data from the VA17-001."),
+                                    txDelay, [&] { product->readProduct(); });
+    ok = ProductBench::measure("write + verify", sim, status, QStringLiteral("Finished writing data to the VA17-001!"),
+                                    txDelay, [&] { product->writeProduct(); })
+         && ok;
+
     const int writePages = (MessageBytes + Va17001FlashProgrammer::WritePageSize - 1) / Va17001FlashProgrammer::WritePageSize;
     // Erase, audio pages and the two pages of the header.
     const double writeBusyMs = ChipEraseMs + double(writePages + 2) * PageProgramMs;
-    bool ok = timeRun("write message", *product, sim, status, model->flashWriteBaudRate, writeBusyMs,
+    ok = timeRun("write message", *product, sim, status, model->flashWriteBaudRate, writeBusyMs,
                       [&] { product->writeMessages({0}, false); });
 
     model->messageWaves.at(0)->clear();
@@ -148,5 +159,7 @@ int main(int argc, char *argv[])
     CvnProduct::destroyProduct(product);
     g_cvnCom = nullptr;
     com.comClose();
+    if (!ok)
+        std::printf("FAILED: a run did not succeed; its time is no figure\n");
     return ok ? 0 : 1;
 }
