@@ -271,8 +271,10 @@ QByteArray SimBridge::finishFrame()
     }
     if (m_faultChip)
         SimWriteFaults::restore(m_fault, m_faultChip, m_faultBefore);
-    if (m_cycleChip >= 0)
+    if (m_cycleChip >= 0) {
         ++m_writeCyclesStarted;
+        ++m_storesByMs[int(m_cycleNs / (1000 * 1000))];
+    }
     if (m_cycleChip >= 0 && m_cycleNs > 0)
         m_busyUntil.insert(m_cycleChip, m_earliestNs + m_cycleNs);
     const QByteArray reply = m_reply;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMap>
 
 class SimChip;
 
@@ -93,8 +94,10 @@ public:
     // Every chip's store time; below 0 each part's own.
     void setStoreTimeNs(qint64 ns) { m_storeTimeNs = ns; }
     qint64 storeTimeNs() const { return m_storeTimeNs; }
-    // Writes so far that began a non-volatile store; resets keep the count.
+    // Writes so far that began a non-volatile store, in all and by store time in ms; resets
+    // keep the counts.
     int writeCyclesStarted() const { return m_writeCyclesStarted; }
+    QMap<int, int> storesByMs() const { return m_storesByMs; }
     // Transfers refused because their chip was busy storing; resets keep the count.
     int busyRefusals() const { return m_busyRefusals; }
 
@@ -170,6 +173,7 @@ private:
     qint64 m_earliestNs = 0;
     qint64 m_storeTimeNs = -1;
     int m_writeCyclesStarted = 0;
+    QMap<int, int> m_storesByMs;
     int m_busyRefusals = 0;
     // The chip whose write the frame's stop commits, when a store follows, or -1; and how long.
     int m_cycleChip = -1;

@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -250,11 +251,15 @@ void SimPty::readMaster()
     for (;;) {
         if (m_master < 0)
             return;
+        // Taken before the read: the thread may be held up between the read and any later look.
+        const qint64 checkedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count();
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno == EAGAIN) {
-            emit drained();
+            emit drained(checkedNs);
             return;
         }
         if (n <= 0)

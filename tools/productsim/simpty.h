@@ -47,8 +47,9 @@ signals:
     // Bytes as the program sent them, at `speed`; `otherSpeed` is not 0 when the speed changed
     // around them and they may have been sent at that one instead.
     void received(const QByteArray &bytes, int speed, int otherSpeed);
-    // Nothing more waits to be read: whatever comes next was sent after this moment.
-    void drained();
+    // Nothing more waited to be read when the last read began (checkedNs, on the monotonic
+    // clock): whatever comes next was sent after that moment.
+    void drained(qint64 checkedNs);
 
 private:
     void service();

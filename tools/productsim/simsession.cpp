@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include <chrono>
 #include <limits>
 
 namespace {
@@ -58,6 +59,9 @@ SimSession::SimSession(QObject *parent)
     connect(m_pty, &SimPty::received, this, &SimSession::onReceived);
     connect(m_pty, &SimPty::drained, this, &SimSession::onDrained);
     m_clock.start();
+    m_clockStartNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count();
 }
 
 SimSession::~SimSession() = default;
@@ -107,6 +111,7 @@ SimSession::Counters SimSession::counters() const
     for (int f = 0; f < SimFaults::FaultCount; ++f)
         c.injected[f] = m_faults.injected(SimFaults::Fault(f));
     c.eepromWrites = m_bridge.writeCyclesStarted();
+    c.storesByMs = m_bridge.storesByMs();
     c.busyRefusals = m_bridge.busyRefusals();
     return c;
 }
@@ -188,9 +193,9 @@ void SimSession::onReceived(const QByteArray &bytes, int speed, int otherSpeed)
     takeIn();
 }
 
-void SimSession::onDrained()
+void SimSession::onDrained(qint64 checkedNs)
 {
-    m_drainedNs = m_clock.nsecsElapsed();
+    m_drainedNs = checkedNs - m_clockStartNs;
 }
 
 void SimSession::heartbeat()

@@ -41,6 +41,7 @@ public:
         // Writes that began a non-volatile store (EEPROM pages, wiper stores), each followed by
         // the chip's store time; and transfers refused meanwhile.
         int eepromWrites = 0;
+        QMap<int, int> storesByMs;
         int busyRefusals = 0;
         int injected[SimFaults::FaultCount] = {};
     };
@@ -103,7 +104,7 @@ private:
     void onOpened();
     void onClosed();
     void onReceived(const QByteArray &bytes, int speed, int otherSpeed);
-    void onDrained();
+    void onDrained(qint64 checkedNs);
     void heartbeat();
     void takeIn();
     // Takes a byte for the Bluetooth module; false when it is the bridge's.
@@ -131,6 +132,8 @@ private:
     QTimer *m_intake;
     QTimer *m_heartbeat;
     QElapsedTimer m_clock;
+    // m_clock's start on the monotonic clock, in ns.
+    qint64 m_clockStartNs = 0;
     QQueue<Incoming> m_incoming;
     QQueue<Pending> m_queue;
     qint64 m_lineInFreeNs = 0;
