@@ -56,7 +56,6 @@ int main(int argc, char *argv[])
         return va14001ImageFail(sim.errorString());
     // The image is the same at any line speed.
     sim.setDelivery(ProductSim::Fast);
-    sim.setEepromWriteCycle(0);
     if (!sim.start(VCore::programFolder(), Va14001ImagePort))
         return va14001ImageFail(sim.errorString());
     CvnCom com;

@@ -215,10 +215,9 @@ void tst_Va39001Sim::demoImage_holdsTheProgramsDefaults()
 void tst_Va39001Sim::secondRevisionLevels_everyCodeHeldByItsWiper()
 {
     // What the wipers hold is the subject here, not the link's pacing (paced elsewhere): the
-    // many writes go out without the pause a command without reply gets, to chips with no
-    // write cycle.
+    // many writes go out without the pause a command without reply gets, only with the waits
+    // for the chips' stores.
     m_com->setTxDelay(0);
-    m_sim->setEepromWriteCycle(0);
     start(2, ProductSim::Fast);
     if (QTest::currentTestFailed())
         return;
