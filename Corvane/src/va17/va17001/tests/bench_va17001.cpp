@@ -131,8 +131,17 @@ int main(int argc, char *argv[])
 
     // The configuration through the bridge, as for every product: read as after a connect, then
     // written with its read-back.
+    // A read goes on to the message headers in the flashes, a run of its own that holds the port.
+    bool flashRun = false;
+    const QMetaObject::Connection running =
+        QObject::connect(product, &CvnProduct::availableStatusChanged, [&](bool available) { flashRun = !available; });
     bool ok = ProductBench::measure("read", sim, status, QStringLiteral("Finished reading data from the VA17-001."),
                                     txDelay, [&] { product->readProduct(); });
+    QElapsedTimer headers;
+    headers.start();
+    while (flashRun && headers.elapsed() < 60 * 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    QObject::disconnect(running);
     ok = ProductBench::measure("write + verify", sim, status, QStringLiteral("Finished writing data to the VA17-001!"),
                                     txDelay, [&] { product->writeProduct(); })
          && ok;
