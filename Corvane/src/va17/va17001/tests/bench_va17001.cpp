@@ -9,24 +9,15 @@
 // Reads the level tables from the program folder the build assembles (CORVANE_STAGE_DIR, the
 // build's own when unset).
 
-#include "cvncom.h"
-#include "cvnoptions.h"
+#include "configurationbench.h"
 #include "cvnwav.h"
-#include "productbench.h"
-#include "productsim.h"
-#include "programfolder.h"
-#include "stagedfiles.h"
 #include "va17001.h"
 #include "va17001flashprogrammer.h"
 #include "va17001model.h"
 #include "va17testwav.h"
 #include "vclassfactory.h"
-#include "vcore.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QProgressBar>
-#include <QStatusBar>
 
 #include <cstdio>
 #include <functional>
@@ -34,7 +25,6 @@
 
 namespace {
 
-constexpr int BenchPort = 3;
 // 2 seconds of 16-bit mono at 22050 samples a second.
 constexpr int MessageBytes = 88200;
 // The real flash's busy times, as the simulator keeps them by default.
@@ -85,41 +75,20 @@ bool timeRun(const char *name, Va17001 &product, ProductSim &sim, QStatusBar &st
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("CORVANE_STAGE_DIR"))
-        qputenv("CORVANE_STAGE_DIR", BENCH_STAGE_DIR);
+    ProductBench::prepareEnvironment();
     std::optional<CorvaneTest::ProgramFolder> folder;
     QApplication app(argc, argv);
-    const int txDelay = ProductBench::txDelayArgument(app.arguments());
-    if (txDelay < 0)
-        return 2;
-
-    folder.emplace();
-    if (!StagedFiles::installLevelTables() || !StagedFiles::install(QStringLiteral("products/va17001/va17001.dat")))
-        return benchFail("The level tables are not in CORVANE_STAGE_DIR (build the corvane_stage_data target).");
-    // A message box would wait for an answer nobody gives: the status bar tells the outcome.
-    g_cvnOptions = new CvnOptions(QStringList(), &app);
-    g_cvnOptions->setShowMessages(false);
-
-    ProductSim sim;
-    CvnCom com;
-    g_cvnCom = &com;
-    if (!ProductBench::openPaced(sim, com, QStringLiteral(BENCH_VA17001_IMAGE), folder->path(), BenchPort, txDelay))
-        return 1;
-
     VClassFactory::registerClass<Va17001>();
-    auto *product = qobject_cast<Va17001 *>(CvnProduct::createProduct("Va17001"));
+    ProductBench::BenchUnit unit;
+    if (const int failed = ProductBench::openUnit(app, folder, unit, "Va17001", QStringLiteral(BENCH_VA17001_IMAGE),
+                                                  {QStringLiteral("products/va17001/va17001.dat")}))
+        return failed;
+    auto *product = qobject_cast<Va17001 *>(unit.product);
     if (!product)
         return benchFail("The class factory made no Va17001.");
-    QStatusBar status;
-    QProgressBar progress;
-    product->statusBar = &status;
-    product->progressBar = &progress;
-    product->setConnected(true);
-    progress.show();
-    progress.repaint();
-    progress.hide();
+    ProductSim &sim = unit.sim;
+    QStatusBar &status = unit.status;
+    const int txDelay = unit.txDelay;
 
     auto *model = qobject_cast<Va17001Model *>(product->model);
     QByteArray audio(MessageBytes, '\0');
@@ -150,7 +119,8 @@ int main(int argc, char *argv[])
     // Erase, audio pages and the two pages of the header.
     const double writeBusyMs = ChipEraseMs + double(writePages + 2) * PageProgramMs;
     ok = timeRun("write message", *product, sim, status, model->flashWriteBaudRate, writeBusyMs,
-                      [&] { product->writeMessages({0}, false); });
+                 [&] { product->writeMessages({0}, false); })
+         && ok;
 
     model->messageWaves.at(0)->clear();
     ok = timeRun("read message", *product, sim, status, model->flashReadBaudRate, 0.0, [&] {
@@ -164,10 +134,6 @@ int main(int argc, char *argv[])
         ok = false;
     }
 
-    product->setConnected(false);
-    CvnProduct::destroyProduct(product);
-    g_cvnCom = nullptr;
-    com.comClose();
     if (!ok)
         std::printf("FAILED: a run did not succeed; its time is no figure\n");
     return ok ? 0 : 1;
