@@ -64,9 +64,10 @@ QString va17Seconds(double seconds)
 // What reading 2 seconds of message (16-bit samples at 22050 a second) takes at a read speed and
 // page size: per page its request ('S', address, count, slave select, opcode, 3 address bytes,
 // the page's filler, 'P'), the read ('S', address, count, 'P') and the reply (opcode, address,
-// page), at 10 bits a byte, and what a read measured beside that floor.
+// page), at 10 bits a byte, and what a read measured beside that floor (bench_va17001 on a
+// busy machine).
 constexpr int va17MessageBytesPer2Seconds = 2 * 22050 * 2;
-constexpr double va17ReadMeasuredOverFloor = 1.2;
+constexpr double va17ReadMeasuredOverFloor = 2.3;
 constexpr int va17EstimateStepSeconds = 5;
 constexpr int va17EstimateSecondsLimit = 120;
 

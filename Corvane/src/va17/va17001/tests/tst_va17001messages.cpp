@@ -352,7 +352,7 @@ void tst_Va17001Messages::read_givesTheWrittenImageBack_fileRowFirst()
     run(*product, [&] { product->readMessagesTriggered(); }, QStringLiteral("010"), &seen);
     QCOMPARE(seen.windows.value(0),
              QStringLiteral("Select Messages to Read | Note: reading messages is a lengthy process, expect "
-                            "approximately 40 seconds to read each 2 seconds of message. | [<i>Message Not "
+                            "approximately 75 seconds to read each 2 seconds of message. | [<i>Message Not "
                             "Programmed</i>] | gear.wav [0.02 secs] | [<i>Message Not Programmed</i>]"));
     QCOMPARE(seen.windows.value(1), QStringLiteral("Finished: Finished reading messages from the VA17-001."));
     QCOMPARE(fileRowAtAudioRead, QStringLiteral("gear.wav"));
