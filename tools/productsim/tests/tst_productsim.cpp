@@ -619,6 +619,9 @@ void tst_ProductSim::commandFaults_data()
     // The count lost: the word address is taken as the count, the rest as data that never ends.
     QTest::newRow("drop count") << ProductSim::CommandDrop << 2 << -1 << QByteArray() << bytesSim("40");
     QTest::newRow("delay data") << ProductSim::CommandDelay << 4 << 400 << bytesSim("F0") << bytesSim("11");
+    // The start lost: no byte of the write starts a command, and the status read finds the
+    // bridge idle.
+    QTest::newRow("drop start") << ProductSim::CommandDrop << 0 << -1 << bytesSim("F0") << bytesSim("40");
 }
 
 void tst_ProductSim::commandFaults()
