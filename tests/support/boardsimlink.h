@@ -26,10 +26,6 @@ public:
     BoardSimLink()
         : m_sim(std::make_unique<ProductSim>()), m_com(std::make_unique<CvnCom>())
     {
-        // The link's pause after an EEPROM page has its own test, on the program's clock: a loaded
-        // kernel hands bytes to the simulator late and bunched, so a simulated write cycle judged
-        // on arrival could refuse a page the link sent in time.
-        m_sim->setEepromWriteCycle(0);
         m_com->setConnectInterval(ConnectIntervalMs);
         // The header is a QObject: its fields are taken as it is announced.
         QObject::connect(m_com.get(), &CvnCom::connectionOpened, &m_receiver,

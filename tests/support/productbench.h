@@ -59,10 +59,37 @@ inline bool openPaced(ProductSim &sim, CvnCom &com, const QString &image, const 
     return true;
 }
 
+// The pauses after the commands without reply that the simulated product took between two of its
+// counters: the transmit delay, or the chip's store time after a frame that starts a store where
+// that is longer (a busy chip drops what comes next). Also tells how many stores there were.
+inline double pausesMs(const ProductSim::Counters &before, const ProductSim::Counters &after, int withoutReply,
+                       int txDelay, int *stores)
+{
+    double ms = 0;
+    *stores = 0;
+    for (auto it = after.storesByMs.cbegin(); it != after.storesByMs.cend(); ++it) {
+        const int count = it.value() - before.storesByMs.value(it.key());
+        *stores += count;
+        ms += double(count) * qMax(txDelay, it.key());
+    }
+    return ms + double(withoutReply - *stores) * txDelay;
+}
+
+// Store times of the stores between two counters, as "5 ms x 3, 20 ms x 12".
+inline QString storesText(const ProductSim::Counters &before, const ProductSim::Counters &after)
+{
+    QStringList parts;
+    for (auto it = after.storesByMs.cbegin(); it != after.storesByMs.cend(); ++it) {
+        const int count = it.value() - before.storesByMs.value(it.key());
+        if (count > 0)
+            parts << QStringLiteral("%1 ms x %2").arg(it.key()).arg(count);
+    }
+    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
+}
+
 // Runs one operation and prints its time beside the floor: every byte both ways at the line's
-// speed, one after the other, and the pause after each command that has no reply: the transmit
-// delay, or the EEPROM's write cycle after a page write where that is longer (a busy EEPROM
-// drops what comes next). True when the status bar then shows success.
+// speed, one after the other, and the pause after each command that has no reply (pausesMs).
+// True when the status bar then shows success.
 inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const QString &success,
                     int txDelay, const std::function<void()> &operation)
 {
@@ -77,23 +104,25 @@ inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const
         (after.bytesReceived - before.bytesReceived) + (after.bytesSent - before.bytesSent);
     const int frames = after.framesReceived - before.framesReceived;
     const int withoutReply = frames - (after.repliesSent - before.repliesSent);
-    const int pageWrites = after.eepromWrites - before.eepromWrites;
-    const int writeCycleMs = sim.eepromWriteCycle();
-    const double pausesMs =
-        double(withoutReply - pageWrites) * txDelay + double(pageWrites) * qMax(txDelay, writeCycleMs);
-    const double floorMs = wireBytes * MsPerByte + pausesMs;
+    int stores = 0;
+    const double pauses = pausesMs(before, after, withoutReply, txDelay, &stores);
+    const double floorMs = wireBytes * MsPerByte + pauses;
     const bool ok = status.currentMessage() == success;
     std::printf("%-14s %s: %s\n", name, ok ? "success" : "FAILED",
                 qPrintable(status.currentMessage()));
-    std::printf("  frames       %d (%d without reply, %d of them EEPROM page writes), transmit delay %d ms,\n"
-                "               EEPROM write cycle %d ms\n",
-                frames, withoutReply, pageWrites, txDelay, writeCycleMs);
+    std::printf("  frames       %d (%d without reply, %d of them starting a store), transmit delay %d ms,\n"
+                "               store times %s\n",
+                frames, withoutReply, stores, txDelay, qPrintable(storesText(before, after)));
+    std::printf("  busy chips   %d transfers refused by a chip still storing\n", after.busyRefusals - before.busyRefusals);
     std::printf("  measured     %.1f ms\n", measuredMs);
     std::printf("  floor        %.1f ms: %lld bytes both ways at %.4f ms, and %.0f ms of pauses after the\n"
-                "               commands without reply (the transmit delay, or the write cycle after a page\n"
-                "               write where longer); not the bridge's or the host's reaction times\n",
-                floorMs, wireBytes, MsPerByte, pausesMs);
-    std::printf("  ratio        %.3f (measured / floor)\n", measuredMs / floorMs);
+                "               commands without reply (the transmit delay, or the chip's store time after a\n"
+                "               frame that starts a store where longer); not the bridge's or the host's\n"
+                "               reaction times\n",
+                floorMs, wireBytes, MsPerByte, pauses);
+    // A failed run has no time worth comparing.
+    if (ok)
+        std::printf("  ratio        %.3f (measured / floor)\n", measuredMs / floorMs);
     return ok;
 }
 

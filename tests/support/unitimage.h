@@ -177,7 +177,6 @@ inline QString make(CvnProduct &product, const Unit &unit, const QString &fileNa
         return erased;
     // The image is the same at any line speed.
     sim.setDelivery(ProductSim::Fast);
-    sim.setEepromWriteCycle(0);
     if (!sim.start(VCore::programFolder(), Port))
         return sim.errorString();
     CvnCom com;

@@ -56,8 +56,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed of the random pieces (default 1)."), QStringLiteral("n"));
     const QCommandLineOption writeCycle(QStringLiteral("write-cycle"),
-                                        QStringLiteral("EEPROM write-cycle time: a written EEPROM ignores "
-                                                       "everything this long (default 5, the real part's; 0 for none)."),
+                                        QStringLiteral("Store time of every chip: a chip whose EEPROM or wiper "
+                                                       "store was written ignores everything this long (default "
+                                                       "each real part's; 0 for none)."),
                                         QStringLiteral("ms"));
     const QCommandLineOption replacePort(QStringLiteral("replace-port"),
                                          QStringLiteral("Replace a ports/COM<port> link that is already there "
@@ -105,7 +106,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(seed))
         sim.setSeed(parser.value(seed).toUInt());
     if (parser.isSet(writeCycle))
-        sim.setEepromWriteCycle(parser.value(writeCycle).toInt());
+        sim.setStoreTime(parser.value(writeCycle).toInt());
     sim.setReplaceLink(parser.isSet(replacePort));
     if (parser.isSet(faultDelay))
         sim.setFaultDelay(parser.value(faultDelay).toInt());

@@ -258,14 +258,13 @@ void ProductSim::setSeed(quint32 seed)
     call([&] { m_session->setSeed(seed); });
 }
 
-void ProductSim::setEepromWriteCycle(int ms)
+void ProductSim::setStoreTime(int ms)
 {
-    call([&] { m_session->bridge().setWriteCycleNs(qint64(qMax(0, ms)) * 1000 * 1000); });
-}
-
-int ProductSim::eepromWriteCycle() const
-{
-    return call([&] { return int(m_session->bridge().writeCycleNs() / (1000 * 1000)); });
+    const qint64 ns = ms < 0 ? -1 : qint64(ms) * 1000 * 1000;
+    call([&] {
+        m_session->bridge().setStoreTimeNs(ns);
+        m_control->bridge().setStoreTimeNs(ns);
+    });
 }
 
 void ProductSim::setFlashBusyTimes(qint64 pageProgramUs, qint64 chipEraseUs)

@@ -109,11 +109,12 @@ public:
     void setFast(bool fast);
     void setSeed(quint32 seed);
     void setLineSpeedChecked(bool checked);
-    // EEPROMs (CAT24AA02) stay busy this long after a write and acknowledge nothing meanwhile:
-    // a write to a busy chip is lost, a read of it gets no reply. By default the real part's
-    // longest, 5 ms; 0 for none.
-    void setEepromWriteCycle(int ms);
-    int eepromWriteCycle() const;
+    // A chip stays busy for its store time after a write that starts a non-volatile store
+    // (EEPROM pages, DS4520 registers, wiper stores) and acknowledges nothing meanwhile: a write
+    // to a busy chip is lost, a read of it gets no reply. By default each part's longest (see
+    // SimChip::storeTimeNs); this sets every chip's on both links, 0 for none, below 0 each
+    // part's own again.
+    void setStoreTime(int ms);
     // SPI flashes (M25P40) stay busy this long after a page program and a chip erase; below 0
     // the real part's. Kept across image loads.
     void setFlashBusyTimes(qint64 pageProgramUs, qint64 chipEraseUs);

@@ -45,6 +45,16 @@ quint8 SimAd5144a::read()
     }
 }
 
+bool SimAd5144a::startsStore(const QByteArray &written) const
+{
+    for (int i = 0; i + 1 < written.size(); i += FrameSize) {
+        const int code = quint8(written.at(i)) >> 4;
+        if (code == WriteEeprom || (code == CopyRdacEeprom && (written.at(i + 1) & 0x01)))
+            return true;
+    }
+    return false;
+}
+
 void SimAd5144a::execute(const QByteArray &frame)
 {
     const quint8 command = quint8(frame.at(0));

@@ -16,6 +16,10 @@ public:
 
     QString typeName() const override { return QStringLiteral("AD5144A"); }
     quint8 read() override;
+    // Copy RDAC to EEPROM, or a write of the EEPROM.
+    bool startsStore(const QByteArray &written) const override;
+    qint64 storeTimeNs() const override { return EepromProgramNs; }
+    static constexpr qint64 EepromProgramNs = 50 * 1000 * 1000;
     // Sets the RDACs and their EEPROM copies.
     void poke(int offset, const QByteArray &bytes) override;
 

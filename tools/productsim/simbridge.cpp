@@ -214,7 +214,10 @@ void SimBridge::runSegment()
     SimChip *chip = m_buses[selectedBus()].addressed(m_address);
     // A repeated start drops what a write segment before it would have committed.
     m_cycleChip = -1;
-    if (!chip || m_busyUntil.value(chipKey(), 0) > m_segmentNs) {
+    const bool busy = chip && m_busyUntil.value(chipKey(), 0) > m_segmentNs;
+    if (busy)
+        ++m_busyRefusals;
+    if (!chip || busy) {
         m_registers[I2cStatus] = NackOnAddress;
         m_aborted = true;
         return;
@@ -239,9 +242,10 @@ void SimBridge::runSegment()
             }
         }
         journalWrite(chip);
-        // The word address alone starts no write cycle; data after it does.
-        if (m_data.size() > 1 && chip->hasWriteCycle())
+        if (chip->startsStore(m_data)) {
             m_cycleChip = chipKey();
+            m_cycleNs = m_storeTimeNs >= 0 ? m_storeTimeNs : chip->storeTimeNs();
+        }
     }
     m_registers[I2cStatus] = StatusOk;
 }
@@ -267,10 +271,12 @@ QByteArray SimBridge::finishFrame()
     }
     if (m_faultChip)
         SimWriteFaults::restore(m_fault, m_faultChip, m_faultBefore);
-    if (m_cycleChip >= 0)
+    if (m_cycleChip >= 0) {
         ++m_writeCyclesStarted;
-    if (m_cycleChip >= 0 && m_writeCycleNs > 0)
-        m_busyUntil.insert(m_cycleChip, m_nowNs + m_writeCycleNs);
+        ++m_storesByMs[int(m_cycleNs / (1000 * 1000))];
+    }
+    if (m_cycleChip >= 0 && m_cycleNs > 0)
+        m_busyUntil.insert(m_cycleChip, m_earliestNs + m_cycleNs);
     const QByteArray reply = m_reply;
     abortFrame();
     return reply;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMap>
 
 class SimChip;
 
@@ -23,10 +24,13 @@ class SimChip;
 // (bus0Level & mask), bus 1 otherwise. Pins in an output mode show their latch, input pins
 // the level outside (gpioInputs, pulled high unless the image says otherwise).
 //
-// An EEPROM that was written is busy for the write-cycle time after the stop (the real
-// part's 5 ms unless set): it acknowledges nothing meanwhile, so a transfer that addresses it then (once the
-// bridge has the transfer's count) is lost, as on the real part. Time is what setNow() last
-// said, the moment the byte being received took effect.
+// A chip whose write started a non-volatile store (SimChip::startsStore) is busy for its store
+// time after the stop (the real part's unless set): it acknowledges nothing meanwhile, so a
+// transfer that addresses it then (once the bridge has the transfer's count) is lost, as on the
+// real part. Time is what setNow() last said: the latest moment the byte being received can have
+// taken effect, which judges the next transfer, and the earliest, from which a store counts, so
+// that bytes the host sent well apart and the simulator got late and bunched are not judged
+// closer together than they can have been.
 //
 // The chips see the GPIO pin levels and that time (SimChip::setSurroundings): before each
 // transfer and at each change of the pins, so that a chip wired to a pin (an SPI flash's chip
@@ -37,8 +41,6 @@ public:
     static constexpr int BusCount = 2;
     static constexpr int RegisterCount = 11;
     static constexpr int ClockHz = 7372800;
-    // The CAT24AA02's longest write cycle.
-    static constexpr qint64 DefaultWriteCycleNs = 5 * 1000 * 1000;
 
     enum Register {
         Brg0 = 0x00,
@@ -83,11 +85,21 @@ public:
     // Forgets a frame in progress (before the chips are replaced).
     void abortFrame();
 
-    void setNow(qint64 ns) { m_nowNs = ns; }
-    void setWriteCycleNs(qint64 ns) { m_writeCycleNs = ns; }
-    qint64 writeCycleNs() const { return m_writeCycleNs; }
-    // EEPROM page writes so far, each of which began a write cycle; resets keep the count.
+    void setNow(qint64 ns, qint64 earliestNs)
+    {
+        m_nowNs = ns;
+        m_earliestNs = qMin(ns, earliestNs);
+    }
+    void setNow(qint64 ns) { setNow(ns, ns); }
+    // Every chip's store time; below 0 each part's own.
+    void setStoreTimeNs(qint64 ns) { m_storeTimeNs = ns; }
+    qint64 storeTimeNs() const { return m_storeTimeNs; }
+    // Writes so far that began a non-volatile store, in all and by store time in ms; resets
+    // keep the counts.
     int writeCyclesStarted() const { return m_writeCyclesStarted; }
+    QMap<int, int> storesByMs() const { return m_storesByMs; }
+    // Transfers refused because their chip was busy storing; resets keep the count.
+    int busyRefusals() const { return m_busyRefusals; }
 
     quint8 registerValue(int reg) const;
     int baudRate() const;
@@ -158,10 +170,14 @@ private:
     qint64 m_nowNs = 0;
     // When the chip of the segment being received was addressed.
     qint64 m_segmentNs = 0;
-    qint64 m_writeCycleNs = DefaultWriteCycleNs;
+    qint64 m_earliestNs = 0;
+    qint64 m_storeTimeNs = -1;
     int m_writeCyclesStarted = 0;
-    // The chip whose data write the frame's stop commits (a write cycle follows), or -1.
+    QMap<int, int> m_storesByMs;
+    int m_busyRefusals = 0;
+    // The chip whose write the frame's stop commits, when a store follows, or -1; and how long.
     int m_cycleChip = -1;
+    qint64 m_cycleNs = 0;
     // Chip (bus, address) -> the end of its write cycle.
     QHash<int, qint64> m_busyUntil;
 

@@ -13,7 +13,12 @@ public:
     explicit SimCat24aa02(quint8 address);
 
     QString typeName() const override { return QStringLiteral("CAT24AA02"); }
+    static constexpr qint64 WriteCycleNs = 5 * 1000 * 1000;
+
     bool hasWriteCycle() const override { return true; }
+    // The word address alone stores nothing; data after it does.
+    bool startsStore(const QByteArray &written) const override { return written.size() > 1; }
+    qint64 storeTimeNs() const override { return WriteCycleNs; }
 
 protected:
     quint8 nextWritePointer(quint8 reg) const override;

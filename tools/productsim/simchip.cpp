@@ -28,6 +28,11 @@ bool SimChip::acknowledges(quint8 addressByte) const
     return (addressByte & 0xFE) == (m_address & 0xFE);
 }
 
+bool SimChip::startsStore(const QByteArray &) const
+{
+    return false;
+}
+
 SimChip *SimChip::create(const QString &typeName, quint8 address)
 {
     const QString type = typeName.toUpper();

@@ -36,6 +36,11 @@ public:
     // Whether data written to it starts a write cycle (EEPROMs), during which it acknowledges
     // nothing.
     virtual bool hasWriteCycle() const { return false; }
+    // Whether this write (the bytes after the address byte, all acknowledged) starts a
+    // non-volatile store at the stop; the chip then acknowledges nothing for storeTimeNs().
+    virtual bool startsStore(const QByteArray &written) const;
+    // The part's longest store time; 0 when it stores nothing.
+    virtual qint64 storeTimeNs() const { return 0; }
     // Power off and on: volatile state takes what the chip keeps without power.
     virtual void powerCycle() {}
 

@@ -23,6 +23,18 @@ SimDs4520::SimDs4520(quint8 address)
     reset();
 }
 
+bool SimDs4520::startsStore(const QByteArray &written) const
+{
+    const bool liveVolatile = quint8(m_registers.at(Configuration)) & VolatileWrites;
+    quint8 reg = written.isEmpty() ? 0 : quint8(written.at(0));
+    for (int i = 1; i < written.size(); ++i) {
+        if (reg < EepromSize || (reg >= RegisterBase + (liveVolatile ? LiveRegisters : 0) && reg < StatusLow))
+            return true;
+        reg = nextWritePointer(reg);
+    }
+    return false;
+}
+
 void SimDs4520::reset()
 {
     m_eeprom = QByteArray(EepromSize, Ds4520Erased);

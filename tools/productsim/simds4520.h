@@ -29,6 +29,10 @@ public:
     QJsonObject toJson() const override;
     bool fromJson(const QJsonObject &object, QString *error) override;
     void powerCycle() override;
+    // Its EEPROM and the EEPROM behind F0h-F7h (F0h-F3h not while F4h makes them volatile).
+    bool startsStore(const QByteArray &written) const override;
+    qint64 storeTimeNs() const override { return EepromWriteNs; }
+    static constexpr qint64 EepromWriteNs = 20 * 1000 * 1000;
 
     // Pin levels: bit n of the result is pin n (0 to 8).
     int pinLevels() const;

@@ -53,7 +53,7 @@ SimFaults::CommandOutcome SimFaults::applyToCommand(char byte, int position)
                 m_commandTargeted[i] = true;
         }
         const Spec spec = armed.spec;
-        const int at = qMax(1, spec.atByte < 0 ? int(DefaultCommandByte) : spec.atByte);
+        const int at = spec.atByte < 0 ? int(DefaultCommandByte) : spec.atByte;
         if (!m_commandTargeted.at(i) || position != at) {
             ++i;
             continue;

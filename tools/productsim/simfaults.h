@@ -25,7 +25,8 @@
 //              the bridge greets instead.
 // Faults in the program's commands, as the bridge receives them: armed to hit the frame that
 // begins after `afterReplies` further frames have begun, at its byte `atByte` (default 1, the
-// byte after the command letter; in a frame that ends sooner, the next frame's):
+// byte after the command letter; 0 is the letter itself; in a frame that ends sooner, the next
+// frame's):
 //   CommandDrop     the byte is lost on the line;
 //   CommandCorrupt  the byte arrives inverted;
 //   CommandDelay    the byte, and every byte behind it, arrives `ms` late (default 30 ms).

@@ -49,6 +49,17 @@ void SimIvrPot::storeRegister(quint8 reg, quint8 value)
     SimMemoryChip::storeRegister(reg, value);
 }
 
+bool SimIvrPot::startsStore(const QByteArray &written) const
+{
+    quint8 reg = written.isEmpty() ? 0 : quint8(written.at(0));
+    for (int i = 1; i < written.size(); ++i) {
+        if (reg < m_memory.size() && (reg >= Wipers || !volatileWrites()))
+            return true;
+        reg = nextWritePointer(reg);
+    }
+    return false;
+}
+
 quint8 SimIvrPot::nextReadPointer(quint8 reg) const
 {
     return reg >= m_acrRegister ? 0 : quint8(reg + 1);

@@ -25,6 +25,10 @@ public:
     QJsonObject toJson() const override;
     bool fromJson(const QJsonObject &object, QString *error) override;
     void powerCycle() override;
+    // An IVR (not while VOL is set) or the general-purpose EEPROM.
+    bool startsStore(const QByteArray &written) const override;
+    qint64 storeTimeNs() const override { return StoreNs; }
+    static constexpr qint64 StoreNs = 20 * 1000 * 1000;
 
 protected:
     // The bits a wiper and its IVR keep; all eight unless the part has fewer taps.

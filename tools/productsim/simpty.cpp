@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -221,6 +222,12 @@ void SimPty::service()
         readMaster();
 }
 
+void SimPty::poll()
+{
+    if (m_opens > 0)
+        readMaster();
+}
+
 void SimPty::setOpens(int opens)
 {
     const int before = m_opens;
@@ -244,11 +251,19 @@ void SimPty::readMaster()
     for (;;) {
         if (m_master < 0)
             return;
+        // Taken before the read: the thread may be held up between the read and any later look.
+        const qint64 checkedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count();
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && errno == EAGAIN) {
+            emit drained(checkedNs);
+            return;
+        }
         if (n <= 0)
-            return; // nothing more, or EIO while the far end is closed
+            return; // EIO while the far end is closed
         if (buffer[0] != TIOCPKT_DATA) {
             if (buffer[0] & TIOCPKT_IOCTL) {
                 m_speedBefore = m_speed;

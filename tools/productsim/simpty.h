@@ -36,6 +36,8 @@ public:
     QString linkPath() const { return m_linkPath; }
 
     qint64 write(const QByteArray &bytes);
+    // Reads what the program sent by now; drained() follows once nothing more is waiting.
+    void poll();
     // The speed the program set on its end now; 0 when it is not a standard rate.
     int lineSpeed() const;
 
@@ -45,6 +47,9 @@ signals:
     // Bytes as the program sent them, at `speed`; `otherSpeed` is not 0 when the speed changed
     // around them and they may have been sent at that one instead.
     void received(const QByteArray &bytes, int speed, int otherSpeed);
+    // Nothing more waited to be read when the last read began (checkedNs, on the monotonic
+    // clock): whatever comes next was sent after that moment.
+    void drained(qint64 checkedNs);
 
 private:
     void service();

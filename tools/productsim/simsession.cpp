@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include <chrono>
 #include <limits>
 
 namespace {
@@ -18,6 +19,11 @@ constexpr int VanishGraceMs = 100;
 // Pieces: the most bytes in one piece, and the pause between pieces.
 constexpr int MaxPieceBytes = 5;
 constexpr qint64 PieceGapNs = NsPerMs;
+// While the program talks, the terminal is looked at this often even without a wake-up for its
+// bytes, so that bytes read late show as such: from the open and for this long after its last
+// bytes.
+constexpr int HeartbeatMs = 1;
+constexpr qint64 HeartbeatSpanNs = 10 * 1000 * NsPerMs;
 
 QString hexOfSession(const QByteArray &bytes)
 {
@@ -37,7 +43,11 @@ SimSession::SimSession(QObject *parent)
     , m_pty(new SimPty(this))
     , m_pacer(new QTimer(this))
     , m_intake(new QTimer(this))
+    , m_heartbeat(new QTimer(this))
 {
+    m_heartbeat->setInterval(HeartbeatMs);
+    m_heartbeat->setTimerType(Qt::PreciseTimer);
+    connect(m_heartbeat, &QTimer::timeout, this, &SimSession::heartbeat);
     for (QTimer *timer : {m_pacer, m_intake}) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
@@ -47,7 +57,11 @@ SimSession::SimSession(QObject *parent)
     connect(m_pty, &SimPty::slaveOpened, this, &SimSession::onOpened);
     connect(m_pty, &SimPty::slaveClosed, this, &SimSession::onClosed);
     connect(m_pty, &SimPty::received, this, &SimSession::onReceived);
+    connect(m_pty, &SimPty::drained, this, &SimSession::onDrained);
     m_clock.start();
+    m_clockStartNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count();
 }
 
 SimSession::~SimSession() = default;
@@ -66,6 +80,7 @@ void SimSession::stop()
     m_vanishing = false;
     m_pacer->stop();
     m_intake->stop();
+    m_heartbeat->stop();
     clearQueues();
     m_pty->close();
 }
@@ -96,6 +111,8 @@ SimSession::Counters SimSession::counters() const
     for (int f = 0; f < SimFaults::FaultCount; ++f)
         c.injected[f] = m_faults.injected(SimFaults::Fault(f));
     c.eepromWrites = m_bridge.writeCyclesStarted();
+    c.storesByMs = m_bridge.storesByMs();
+    c.busyRefusals = m_bridge.busyRefusals();
     return c;
 }
 
@@ -104,6 +121,7 @@ void SimSession::clearQueues()
     m_incoming.clear();
     m_queue.clear();
     m_lineInFreeNs = 0;
+    m_lineInEarliestNs = 0;
     m_lineFreeNs = 0;
     m_framePosition = 0;
 }
@@ -118,6 +136,9 @@ void SimSession::onOpened()
     m_bridge.reset();
     m_module.abortLine();
     clearQueues();
+    m_drainedNs = m_clock.nsecsElapsed();
+    m_lastInNs = m_drainedNs;
+    m_heartbeat->start();
     LOG_INFO() << "Port opened; bridge reset";
     emit portOpened();
     reply(Greeting);
@@ -132,6 +153,7 @@ void SimSession::onClosed()
     takeIn();
     m_pacer->stop();
     m_intake->stop();
+    m_heartbeat->stop();
     clearQueues();
     m_bridge.reset();
     LOG_INFO() << "Port closed";
@@ -148,16 +170,41 @@ void SimSession::onReceived(const QByteArray &bytes, int speed, int otherSpeed)
         return;
     LOG_TRACE() << "Rx" << hexOfSession(bytes) << "at" << speed;
     const qint64 now = m_clock.nsecsElapsed();
+    // The program sent these bytes after the terminal was last seen empty and before now. Dated
+    // from now they take effect as late as they can have; from that moment, as soon as they can,
+    // which is when a store they start begins: a simulator read late never judges two frames
+    // closer together than the program sent them.
+    const qint64 sentAfter = qMin(m_drainedNs, now);
+    m_lastInNs = now;
+    if (!m_heartbeat->isActive())
+        m_heartbeat->start();
     const qint64 byteTime = m_delivery == Paced ? byteTimeNs(speed > 0 ? speed : m_bridge.baudRate()) : 0;
     for (const char b : bytes) {
         qint64 due = now;
+        qint64 earliest = sentAfter;
         if (byteTime > 0) {
             due = qMax(m_lineInFreeNs, now) + byteTime;
             m_lineInFreeNs = due;
+            earliest = qMax(m_lineInEarliestNs, sentAfter) + byteTime;
+            m_lineInEarliestNs = earliest;
         }
-        m_incoming.enqueue({b, due, speed, otherSpeed});
+        m_incoming.enqueue({b, due, earliest, speed, otherSpeed});
     }
     takeIn();
+}
+
+void SimSession::onDrained(qint64 checkedNs)
+{
+    m_drainedNs = checkedNs - m_clockStartNs;
+}
+
+void SimSession::heartbeat()
+{
+    if (m_clock.nsecsElapsed() - m_lastInNs > HeartbeatSpanNs) {
+        m_heartbeat->stop();
+        return;
+    }
+    m_pty->poll();
 }
 
 // Hands the bridge every byte of the program's that has arrived by now.
@@ -182,8 +229,10 @@ void SimSession::takeIn()
             head.byte = hit.byte;
             if (hit.delayMs > 0) {
                 // This byte and those behind it, in their order.
-                for (Incoming &later : m_incoming)
+                for (Incoming &later : m_incoming) {
                     later.dueNs += hit.delayMs * NsPerMs;
+                    later.earliestNs += hit.delayMs * NsPerMs;
+                }
                 m_lineInFreeNs = qMax(m_lineInFreeNs, m_incoming.last().dueNs);
                 continue;
             }
@@ -197,7 +246,7 @@ void SimSession::takeIn()
                         << "; byte lost";
             continue;
         }
-        m_bridge.setNow(in.dueNs);
+        m_bridge.setNow(in.dueNs, in.earliestNs);
         const bool wasIdle = m_bridge.idle();
         const QByteArray answer = m_bridge.receive(quint8(in.byte));
         if (!wasIdle && m_bridge.idle())

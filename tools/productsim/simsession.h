@@ -38,8 +38,11 @@ public:
         qint64 bytesSent = 0;
         // Bytes lost because the program's line speed and the bridge's differ.
         qint64 garbledBytes = 0;
-        // EEPROM page writes, each followed by the chip's write cycle.
+        // Writes that began a non-volatile store (EEPROM pages, wiper stores), each followed by
+        // the chip's store time; and transfers refused meanwhile.
         int eepromWrites = 0;
+        QMap<int, int> storesByMs;
+        int busyRefusals = 0;
         int injected[SimFaults::FaultCount] = {};
     };
 
@@ -77,11 +80,13 @@ signals:
     void vanished();
 
 private:
-    // A byte of the program's on its way: it takes effect at dueNs.
+    // A byte of the program's on its way: it takes effect at dueNs, the latest it can have
+    // arrived; earliestNs is the soonest the program can have sent it for that (see onReceived).
     struct Incoming
     {
         char byte;
         qint64 dueNs;
+        qint64 earliestNs;
         int speed;
         int otherSpeed;
         bool faultsApplied = false;
@@ -99,6 +104,8 @@ private:
     void onOpened();
     void onClosed();
     void onReceived(const QByteArray &bytes, int speed, int otherSpeed);
+    void onDrained(qint64 checkedNs);
+    void heartbeat();
     void takeIn();
     // Takes a byte for the Bluetooth module; false when it is the bridge's.
     bool toModule(const Incoming &in);
@@ -123,10 +130,17 @@ private:
     QByteArray m_received;
     QTimer *m_pacer;
     QTimer *m_intake;
+    QTimer *m_heartbeat;
     QElapsedTimer m_clock;
+    // m_clock's start on the monotonic clock, in ns.
+    qint64 m_clockStartNs = 0;
     QQueue<Incoming> m_incoming;
     QQueue<Pending> m_queue;
     qint64 m_lineInFreeNs = 0;
+    qint64 m_lineInEarliestNs = 0;
+    // When the terminal was last seen empty, and when the program's last bytes came.
+    qint64 m_drainedNs = 0;
+    qint64 m_lastInNs = 0;
     qint64 m_lineFreeNs = 0;
     // The place in the bridge's frame of the next byte it takes (0 between frames).
     int m_framePosition = 0;

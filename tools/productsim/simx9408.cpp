@@ -31,6 +31,14 @@ quint8 SimX9408::read()
     return 0xFF; // never addressed for reading (see acknowledges)
 }
 
+bool SimX9408::startsStore(const QByteArray &written) const
+{
+    if (written.isEmpty())
+        return false;
+    const int instruction = quint8(written.at(0)) >> 4;
+    return instruction == WriteData || instruction == WcrToData || instruction == GlobalWcrToData;
+}
+
 void SimX9408::execute(const QByteArray &frame)
 {
     const quint8 instruction = quint8(frame.at(0));

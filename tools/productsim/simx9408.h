@@ -19,6 +19,10 @@ public:
     QString typeName() const override { return QStringLiteral("X9408"); }
     bool acknowledges(quint8 addressByte) const override;
     quint8 read() override;
+    // A write of a data register, or a wiper counter saved into one.
+    bool startsStore(const QByteArray &written) const override;
+    qint64 storeTimeNs() const override { return StoreNs; }
+    static constexpr qint64 StoreNs = 10 * 1000 * 1000;
     // Sets the WCRs and their R0 registers.
     void poke(int offset, const QByteArray &bytes) override;
 

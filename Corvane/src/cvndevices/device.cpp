@@ -17,6 +17,13 @@ const QStringList &deviceNames()
     return names;
 }
 
+// The longest store time of each part, from its data sheet.
+constexpr int CatEepromWriteMs = 5;
+constexpr int Ds4520EepromWriteMs = 20;
+constexpr int IntersilIvrStoreMs = 20;
+constexpr int Ad5144aEepromProgramMs = 50;
+constexpr int X9408StoreMs = 10;
+
 QString unknownDeviceName()
 {
     return QStringLiteral("Device name not specified in device!!!");
@@ -42,6 +49,27 @@ QString Device::deviceName(DeviceTypes type)
     if (type < 0 || type >= deviceNames().size())
         return unknownDeviceName();
     return deviceNames().at(type);
+}
+
+int Device::storeTimeMs(DeviceTypes type)
+{
+    switch (type) {
+    case TypeDS4520:
+        return Ds4520EepromWriteMs;
+    case TypeISL22343:
+    case TypeX95840:
+        return IntersilIvrStoreMs;
+    case TypeCAT24AA02:
+        return CatEepromWriteMs;
+    case TypeAD5144A:
+        return Ad5144aEepromProgramMs;
+    case TypeX9408:
+        return X9408StoreMs;
+    case TypeSC18IM700:
+    case TypeM25P40:
+        break;
+    }
+    return 0;
 }
 
 QByteArray Device::rxData(quint8 start, quint8 count) const

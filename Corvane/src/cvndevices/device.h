@@ -47,6 +47,11 @@ public:
     QString deviceName() const;
     static QString deviceName(DeviceTypes type);
 
+    // How long the chip stays busy after a write that starts its non-volatile store (the part's
+    // longest EEPROM write or wiper store); it answers nothing meanwhile. 0: it stores nothing.
+    int storeTimeMs() const { return storeTimeMs(m_type); }
+    static int storeTimeMs(DeviceTypes type);
+
     // Exactly count bytes from start on; bytes past the end of the buffer read as zero.
     QByteArray rxData(quint8 start, quint8 count) const;
     QByteArray txData(quint8 start, quint8 count) const;

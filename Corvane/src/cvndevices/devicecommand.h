@@ -38,10 +38,16 @@ public:
     // Replaces the data bytes of a register write, from index 4 on.
     void setTxData(const QByteArray &bytes);
 
+    // The least pause after this command, counted from when its bytes have left the line: the
+    // store time of the chip whose non-volatile store it starts, 0 for any other command.
+    int waitAfterMs() const { return m_waitAfterMs; }
+    void setWaitAfterMs(int ms) { m_waitAfterMs = ms; }
+
 private:
     QByteArray m_bytes;
     Device *m_device = nullptr;
     quint8 m_page = 0;
+    int m_waitAfterMs = 0;
     QString m_name;
 };
 

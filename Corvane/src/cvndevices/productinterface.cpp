@@ -206,23 +206,29 @@ DeviceCommandList ProductInterface::writeCommand(Device *device, quint8 address,
     if (!device)
         return {};
     const QString name = writeName(device, address, count);
+    DeviceCommandList commands;
     if (device->type() == Device::TypeX9408) {
         // Write-only wiper: one byte, whatever the count says.
         const quint8 level = static_cast<quint8>(device->txData(address, 1).at(0));
-        return {new DeviceCommand(name, X9408Device::writeWiperCommand(device->busAddress(), address, level)),
-                new DeviceCommand(name, X9408Device::saveWiperCommand(device->busAddress(), address))};
+        commands = {new DeviceCommand(name, X9408Device::writeWiperCommand(device->busAddress(), address, level)),
+                    new DeviceCommand(name, X9408Device::saveWiperCommand(device->busAddress(), address))};
+    } else {
+        I2CBusController *controller = requireBusController("write");
+        if (!controller)
+            return {};
+        const QByteArray data = device->txData(address, count);
+        if (device->type() == Device::TypeAD5144A) {
+            const QByteArray write = AD5144ADevice::writeWiperData(address, data);
+            const QByteArray store = AD5144ADevice::storeWiperData(address);
+            commands = {new DeviceCommand(name, controller->writeExternalDevice(device->busAddress(), write)),
+                        new DeviceCommand(name, controller->writeExternalDevice(device->busAddress(), store))};
+        } else {
+            commands = {new DeviceCommand(name, controller->writeExternalDevice(device->busAddress(), address, data))};
+        }
     }
-    I2CBusController *controller = requireBusController("write");
-    if (!controller)
-        return {};
-    const QByteArray data = device->txData(address, count);
-    if (device->type() == Device::TypeAD5144A) {
-        const QByteArray write = AD5144ADevice::writeWiperData(address, data);
-        const QByteArray store = AD5144ADevice::storeWiperData(address);
-        return {new DeviceCommand(name, controller->writeExternalDevice(device->busAddress(), write)),
-                new DeviceCommand(name, controller->writeExternalDevice(device->busAddress(), store))};
-    }
-    return {new DeviceCommand(name, controller->writeExternalDevice(device->busAddress(), address, data))};
+    // The last frame starts the store; the chip answers nothing until it is done.
+    commands.last()->setWaitAfterMs(device->storeTimeMs());
+    return commands;
 }
 
 DeviceCommandList ProductInterface::writeCommands()

@@ -284,8 +284,8 @@ void tst_ProductSim::eepromPageWrite_rollsOverInsidePage()
     QFETCH(QByteArray, page);
     QFETCH(QByteArray, nextPage);
 
-    // The read follows the write at once: no write cycle here.
-    m_sim->setEepromWriteCycle(0);
+    // The read follows the write at once, to show the roll-over alone: no store time here.
+    m_sim->setStoreTime(0);
     QVERIFY(openPort());
     exchange(bytesSim("5702FF03FF50") + gpioWrite(bus == 0 ? 0x0F : 0x07), 0);
     exchange(registerWrite(quint8(address), quint8(start), data), 0);
@@ -372,6 +372,8 @@ void tst_ProductSim::potentiometerFrames_changeWipers()
     QFETCH(QByteArray, wipers);
     QFETCH(QByteArray, nonVolatile);
 
+    // The read-back follows the frames at once, to show what they did: no store time here.
+    m_sim->setStoreTime(0);
     QVERIFY(openPort());
     exchange(bytesSim("5702FF03FF50") + gpioWrite(bus == 0 ? 0x0F : 0x07) + frames, 0);
     if (!readBack.isEmpty())
@@ -402,6 +404,8 @@ void tst_ProductSim::potentiometerFrames_changeWipers()
 
 void tst_ProductSim::ds4520Pins_readAsInputs()
 {
+    // The pins are read right after the write that moves them: no store time here.
+    m_sim->setStoreTime(0);
     QVERIFY(openPort());
     exchange(bytesSim("5702FF03FF50") + gpioWrite(0x07), 0);
     // I/O control F2h is F0h in the image and the level outside pin 7 is low: F8h reads 70h.
@@ -499,7 +503,7 @@ void tst_ProductSim::eepromWriteCycle_busyChipIsNotAcknowledged()
     // A cycle that cannot end while the test runs, however late the bytes are taken in: when
     // it ends is the bridge's own test, on a clock it sets.
     constexpr int WriteCycleMs = 10 * 60 * 1000;
-    m_sim->setEepromWriteCycle(WriteCycleMs);
+    m_sim->setStoreTime(WriteCycleMs);
     QVERIFY(openPort());
     // Two page writes back to back: the second finds the EEPROM busy and is lost; a read of
     // it gets no reply, and the bridge tells of the missing acknowledge.
@@ -513,7 +517,6 @@ void tst_ProductSim::eepromWriteCycle_busyChipIsNotAcknowledged()
 
 void tst_ProductSim::eepromWriteCycle_realPartsByDefault()
 {
-    QCOMPARE(m_sim->eepromWriteCycle(), 5);
     QVERIFY(openPort());
     // A read right behind a page write finds the EEPROM busy; once the cycle is over (well
     // within the wait for no reply) it answers.
@@ -616,6 +619,9 @@ void tst_ProductSim::commandFaults_data()
     // The count lost: the word address is taken as the count, the rest as data that never ends.
     QTest::newRow("drop count") << ProductSim::CommandDrop << 2 << -1 << QByteArray() << bytesSim("40");
     QTest::newRow("delay data") << ProductSim::CommandDelay << 4 << 400 << bytesSim("F0") << bytesSim("11");
+    // The start lost: no byte of the write starts a command, and the status read finds the
+    // bridge idle.
+    QTest::newRow("drop start") << ProductSim::CommandDrop << 0 << -1 << bytesSim("F0") << bytesSim("40");
 }
 
 void tst_ProductSim::commandFaults()
@@ -759,6 +765,8 @@ void tst_ProductSim::controlLink_ownBridgeOnItsOwnPort()
 {
     QVERIFY2(m_sim->loadImageData(controlAndBluetoothImage()), qPrintable(m_sim->errorString()));
     QCOMPARE(m_sim->controlPort(), 7);
+    // A wiper is read right after its write, to show which bridge took it: no store time here.
+    m_sim->setStoreTime(0);
     QVERIFY2(m_sim->startControl(m_folder->path()), qPrintable(m_sim->errorString()));
     QCOMPARE(m_sim->controlLinkPath(), m_folder->filePath(QStringLiteral("ports/COM7")));
     QVERIFY(QFileInfo(m_sim->controlLinkPath()).isSymLink());

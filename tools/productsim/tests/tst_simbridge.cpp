@@ -42,6 +42,9 @@ private slots:
     void malformedFrames_areIgnored();
     void repeatedStart_dropsUncommittedWrite();
     void writeCycle_busyFromStopUntilItEnds();
+    void store_everyKindBusyForItsTime_data();
+    void store_everyKindBusyForItsTime();
+    void store_countsFromEarliestArrival();
     void unansweredAddress_readsNothing_data();
     void unansweredAddress_readsNothing();
     void gpioRead_followsPinModes_data();
@@ -143,7 +146,8 @@ void tst_SimBridge::writeCycle_busyFromStopUntilItEnds()
     SimBridge bridge;
     populate(bridge);
     // The real part's, by default.
-    QCOMPARE(bridge.writeCycleNs(), CycleNs);
+    QCOMPARE(bridge.storeTimeNs(), qint64(-1));
+    QCOMPARE(bridge.bus(0).chip(0xA0)->storeTimeNs(), CycleNs);
     // Each byte takes effect at the time set before it; the cycle starts at the stop.
     const auto feedAt = [&bridge](qint64 ns, const QByteArray &stream) {
         QByteArray reply;
@@ -169,11 +173,85 @@ void tst_SimBridge::writeCycle_busyFromStopUntilItEnds()
     // A read starts no cycle; the word address alone neither.
     QCOMPARE(feedAt(10 * Ms + CycleNs, bytesBridge("53 A0 01 48 50 53 A0 01 40 53 A1 01 50")), bytesBridge("11"));
     // Without a cycle time a chip is never busy.
-    bridge.setWriteCycleNs(0);
+    bridge.setStoreTimeNs(0);
     feedAt(20 * Ms, bytesBridge("53 A0 02 48 22 50"));
     QCOMPARE(feedAt(20 * Ms, bytesBridge("53 A0 01 48 53 A1 01 50")), bytesBridge("22"));
     // Counted: the two page writes that reached the chip, not the lost one.
     QCOMPARE(bridge.writeCyclesStarted(), 2);
+}
+
+void tst_SimBridge::store_everyKindBusyForItsTime_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("address");
+    // A write to the chip that stores nothing (volatile registers, the word address alone).
+    QTest::addColumn<QByteArray>("quiet");
+    QTest::addColumn<QByteArray>("store");
+    QTest::addColumn<int>("storeMs");
+    QTest::newRow("CAT24AA02 page") << "CAT24AA02" << 0xA0 << bytesBridge("53 A0 01 40 50")
+                                    << bytesBridge("53 A0 03 40 11 12 50") << 5;
+    QTest::newRow("DS4520 EEPROM") << "DS4520" << 0xA0 << bytesBridge("53 A0 02 FA 11 50")
+                                   << bytesBridge("53 A0 02 38 11 50") << 20;
+    QTest::newRow("DS4520 I/O control") << "DS4520" << 0xA0 << bytesBridge("53 A0 02 FA 11 50")
+                                        << bytesBridge("53 A0 02 F2 00 50") << 20;
+    QTest::newRow("ISL22343 IVR") << "ISL22343" << 0x50 << bytesBridge("53 50 02 10 80 50 53 50 02 00 11 50")
+                                  << bytesBridge("53 50 02 10 00 50 53 50 02 02 40 50") << 20;
+    QTest::newRow("ISL22343 EEPROM") << "ISL22343" << 0x50 << bytesBridge("53 50 01 04 50")
+                                     << bytesBridge("53 50 02 0E 33 50") << 20;
+    QTest::newRow("X95840 IVR") << "X95840" << 0x50 << bytesBridge("53 50 02 08 80 50 53 50 02 03 11 50")
+                                << bytesBridge("53 50 02 08 00 50 53 50 02 03 40 50") << 20;
+    QTest::newRow("AD5144A store") << "AD5144A" << 0x58 << bytesBridge("53 58 02 12 80 50")
+                                   << bytesBridge("53 58 02 72 01 50") << 50;
+    QTest::newRow("AD5144A EEPROM") << "AD5144A" << 0x58 << bytesBridge("53 58 02 72 00 50")
+                                    << bytesBridge("53 58 02 81 40 50") << 50;
+    QTest::newRow("X9408 save") << "X9408" << 0x52 << bytesBridge("53 52 02 A1 3F 50")
+                                << bytesBridge("53 52 01 E1 50") << 10;
+    QTest::newRow("X9408 data register") << "X9408" << 0x52 << bytesBridge("53 52 01 D1 50")
+                                         << bytesBridge("53 52 02 C5 3F 50") << 10;
+}
+
+void tst_SimBridge::store_everyKindBusyForItsTime()
+{
+    QFETCH(QString, type);
+    QFETCH(int, address);
+    QFETCH(QByteArray, quiet);
+    QFETCH(QByteArray, store);
+    QFETCH(int, storeMs);
+    constexpr qint64 Ms = 1000 * 1000;
+    SimBridge bridge;
+    QString error;
+    QVERIFY(bridge.bus(0).add(SimChip::create(type, quint8(address)), &error));
+    QCOMPARE(bridge.bus(0).chip(quint8(address))->storeTimeNs(), storeMs * Ms);
+    const auto acknowledgedAt = [&bridge, &quiet](qint64 ns) {
+        bridge.setNow(ns);
+        feed(bridge, quiet);
+        return feed(bridge, bytesBridge("52 0A 50")) == bytesBridge("F0");
+    };
+    // What stores nothing leaves the chip free.
+    QVERIFY(acknowledgedAt(0));
+    QVERIFY(acknowledgedAt(0));
+    QCOMPARE(bridge.writeCyclesStarted(), 0);
+    bridge.setNow(Ms);
+    feed(bridge, store);
+    QCOMPARE(bridge.writeCyclesStarted(), 1);
+    QVERIFY(!acknowledgedAt(Ms + storeMs * Ms - 1));
+    QVERIFY(bridge.busyRefusals() > 0);
+    QVERIFY(acknowledgedAt(Ms + storeMs * Ms));
+}
+
+void tst_SimBridge::store_countsFromEarliestArrival()
+{
+    // Bytes read late carry two dates: the chip is judged at the latest, its store counts from
+    // the earliest, so that frames sent apart are never judged closer than they were.
+    constexpr qint64 Ms = 1000 * 1000;
+    SimBridge bridge;
+    populate(bridge);
+    bridge.setNow(20 * Ms, 12 * Ms);
+    feed(bridge, bytesBridge("53 A0 02 40 11 50"));
+    bridge.setNow(16 * Ms + Ms / 2);
+    QCOMPARE(feed(bridge, bytesBridge("53 A0 01 40 53 A1 01 50")), QByteArray());
+    bridge.setNow(17 * Ms);
+    QCOMPARE(feed(bridge, bytesBridge("53 A0 01 40 53 A1 01 50")), bytesBridge("11"));
 }
 
 void tst_SimBridge::unansweredAddress_readsNothing_data()
@@ -290,7 +368,7 @@ void tst_SimBridge::writeFaults_acknowledgeThenLoseTheWrite()
     QFETCH(bool, hit);
     SimBridge bridge;
     // Frames follow each other without the pause a real write cycle needs.
-    bridge.setWriteCycleNs(0);
+    bridge.setStoreTimeNs(0);
     populate(bridge);
     QString error;
     QVERIFY(bridge.bus(0).add(SimChip::create(QStringLiteral("ISL22343"), 0x58), &error));

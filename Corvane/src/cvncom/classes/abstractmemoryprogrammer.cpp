@@ -183,7 +183,7 @@ void AbstractMemoryProgrammer::comTx(const QByteArray &bytes)
     serial->sendArray(bytes.constData(), bytes.size());
 }
 
-int AbstractMemoryProgrammer::comRx(QByteArray *bytes, const int &count)
+int AbstractMemoryProgrammer::comRx(QByteArray *bytes, const int &count, bool awaitQuiet)
 {
     bytes->clear();
     const int pollInterval = std::max(rxPollInterval, 1);
@@ -210,7 +210,7 @@ int AbstractMemoryProgrammer::comRx(QByteArray *bytes, const int &count)
     // More than asked for is no reply to this request: bytes in front of it (a late greeting,
     // an earlier reply) or inside it shifted it. Bytes that belong to it come right after the
     // last one, so a short quiet line shows that nothing more is on the way.
-    if (serial->getNbrOfBytes() == 0)
+    if (awaitQuiet && serial->getNbrOfBytes() == 0)
         QThread::msleep(ulong(quietMs()));
     const int extra = serial->getNbrOfBytes();
     if (extra > 0) {

@@ -60,8 +60,11 @@ public:
     void comTx(const QByteArray &bytes);
     // Receives exactly count bytes and returns count. Fewer within rxTimeout: returns how many
     // came, bytes stays empty. More than count: returns 0, bytes stays empty and every byte
-    // waiting is dropped, as none of them can be trusted to be the reply.
-    int comRx(QByteArray *bytes, const int &count);
+    // waiting is dropped, as none of them can be trusted to be the reply. With awaitQuiet clear
+    // it takes the bytes waiting as all there are: a run of requests, each sent after the last
+    // reply, then ends with a reply received with it set, which sees bytes that trailed any of
+    // them.
+    int comRx(QByteArray *bytes, const int &count, bool awaitQuiet = true);
     QByteArray SC18IM700SetUartSpeedCommand(const int &speed) const;
     void message(const QString &text);
     int operationByteRate() const;

@@ -21,24 +21,10 @@ const QByteArray LinkGreeting("OK");
 constexpr qint64 NsPerMs = 1000 * 1000;
 // How much sooner than the end of a pause the transmit timer wakes the link.
 constexpr qint64 TxTimerLeadNs = NsPerMs;
-// Serial EEPROMs answer at the I2C addresses 1010xxx.
-constexpr quint8 EepromAddressMask = 0xF0;
-constexpr quint8 EepromAddresses = 0xA0;
-constexpr quint8 I2cReadFlag = 0x01;
 
 QString hexTextLink(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex().toUpper());
-}
-
-// An I2C write of data (a word address and at least one byte) to an EEPROM: the chip starts a
-// write cycle at its stop.
-bool writesEepromPage(const QByteArray &bytes)
-{
-    if (bytes.size() < 4 || bytes.at(0) != char(SC18IM700::StartCommand))
-        return false;
-    const quint8 address = quint8(bytes.at(1));
-    return (address & EepromAddressMask) == EepromAddresses && !(address & I2cReadFlag) && quint8(bytes.at(2)) >= 2;
 }
 
 // A bridge register write that sets both GPIO port configuration registers (02h, 03h).
@@ -613,9 +599,7 @@ void CvnCom::dataTransmitted(const qint64 &)
     // The delay counts from when the bytes have left the line, not from when the port took them.
     if (m_comState != Writing)
         return;
-    int pauseMs = m_txDelay;
-    if (m_currentCommand && writesEepromPage(m_currentCommand->bytes()))
-        pauseMs = qMax(pauseMs, EepromWriteCycle + EepromWriteMargin);
+    const int pauseMs = m_currentCommand ? qMax(m_txDelay, m_currentCommand->waitAfterMs()) : m_txDelay;
     m_nextCommandNs = m_lineClock.nsecsElapsed() + m_serialPort->nsUntilSent() + pauseMs * NsPerMs;
     startTxTimer();
 }

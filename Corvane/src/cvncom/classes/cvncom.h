@@ -33,8 +33,9 @@ class SerialPort;
 // towards the tail guard.
 //
 // A command without reply is followed by the transmit delay, counted from when its bytes have
-// left the line; after an EEPROM page write by at least the EEPROM's write cycle, whatever the
-// transmit delay, since a busy EEPROM drops what comes next.
+// left the line; after a command that starts a chip's non-volatile store by at least the wait the
+// command carries (the chip's store time), whatever the transmit delay, since a busy chip drops
+// what comes next.
 class CVNCOM_EXPORT CvnCom : public QObject
 {
     Q_OBJECT
@@ -62,11 +63,6 @@ public:
     // The bridge sends a reply's bytes back to back; a byte past the last reply comes within a
     // few byte times, or a USB adapter's latency (16 ms by default) later.
     static constexpr int DefaultTailGuard = 20;
-    // The longest write cycle of the EEPROMs the products carry (CAT24AA02), from the stop
-    // condition; and a margin, since the link knows when the stop comes only to within the
-    // adapter's and the bridge's latency.
-    static constexpr int EepromWriteCycle = 5;
-    static constexpr int EepromWriteMargin = 5;
     static constexpr int ConnectPulseWidth = 200;
     static constexpr int HeaderSize = ProductDataHeader::HeaderSize;
     static constexpr int HeaderFirstChunk = 48;

@@ -25,11 +25,17 @@ constexpr quint8 DataEeprom = 0xA2;
 constexpr quint8 Potentiometer = 0x50;
 constexpr int EepromPages = 32;
 constexpr int PageSize = 8;
-// The last kind: no reply fault but the EEPROM's write cycle, with page writes too close.
+// The last kind: no reply fault but a chip whose store outlasts the wait the list carries.
 constexpr int BusyKind = SimFaults::FaultCount;
+// How much longer than the wait the busy chip stores, at most.
+constexpr int BusyExtraMs = 200;
+// The frames of a list with page writes: the ping, the GPIO write, then the two page writes.
+constexpr int FirstPageWriteFrame = 2;
+constexpr int PageWriteFrames = 2;
+constexpr int PingFrameBytes = 3;
+constexpr int GpioFrameBytes = 3;
 constexpr int KindCount = SimFaults::FaultCount + 1;
-// Bytes of a page write frame ('S', address, count, word address, 8 bytes, 'P'): a command
-// fault hits one of its bytes after the first and before the last.
+// Bytes of a page write frame ('S', address, count, word address, 8 bytes, 'P').
 constexpr int WriteFrameBytes = 3 + 1 + 8 + 1;
 // And of a read ('S', address, 1, word address, 'S', address, count, 'P').
 constexpr int ReadFrameBytes = 8;
@@ -91,6 +97,9 @@ private:
     void recover(int index, int kind);
     bool productGone();
     SimFaults::Spec faultSpec(int kind, int replies, bool header);
+    // A command fault in a list with page writes: on a page write in half the cases, else on
+    // any frame; at any byte of its frame.
+    SimFaults::Spec writeListCommandFault(int kind, int frames);
     bool writesPages(int kind) const;
     QByteArray memory() const;
     DeviceCommand *own(DeviceCommand *command);
@@ -190,7 +199,7 @@ SimFaults::Spec Run::faultSpec(int kind, int replies, bool header)
     spec.fault = SimFaults::Fault(kind);
     spec.afterReplies = int(m_random.bounded(replies));
     if (SimFaults::hitsCommands(spec.fault))
-        spec.atByte = 1 + int(m_random.bounded((header ? ReadFrameBytes : WriteFrameBytes) - 2));
+        spec.atByte = int(m_random.bounded(header ? ReadFrameBytes : WriteFrameBytes));
     else
         spec.atByte = m_random.bounded(2) == 0 ? -1 : int(m_random.bounded(PageSize));
     const int timeout = header ? m_options.connectIntervalMs : m_options.responseTimeoutMs;
@@ -215,6 +224,23 @@ SimFaults::Spec Run::faultSpec(int kind, int replies, bool header)
     default:
         break;
     }
+    return spec;
+}
+
+SimFaults::Spec Run::writeListCommandFault(int kind, int frames)
+{
+    SimFaults::Spec spec = faultSpec(kind, frames, false);
+    if (m_random.bounded(2) == 0)
+        spec.afterReplies = FirstPageWriteFrame + int(m_random.bounded(PageWriteFrames));
+    const int frame = spec.afterReplies;
+    const bool pageWrite = frame >= FirstPageWriteFrame && frame < FirstPageWriteFrame + PageWriteFrames;
+    const int frameBytes = frame == 0 ? PingFrameBytes : frame == 1 ? GpioFrameBytes : pageWrite ? WriteFrameBytes : ReadFrameBytes;
+    spec.atByte = int(m_random.bounded(frameBytes));
+    ++m_figures->commandFaultWriteLists;
+    if (pageWrite)
+        ++m_figures->commandFaultsOnPageWrites;
+    if (spec.atByte == 0)
+        ++m_figures->commandFaultsAtFirstByte;
     return spec;
 }
 
@@ -262,13 +288,15 @@ void Run::listCase(int index, int kind)
     QByteArray intended;
     list.append(own(new DeviceCommand(QStringLiteral("GPIO"), SC18IM700::writeGpioCommands(0x0F))));
     if (writesPages(kind)) {
-        // Two page writes and the whole EEPROM read back. A busy EEPROM: the pause after a
-        // write may be set shorter than the write cycle.
+        // Two page writes, each with the wait for the EEPROM's store, and the whole EEPROM read
+        // back. A busy chip: its store outlasts that wait and the transmit delay.
+        const int storeMs = dataChip->storeTimeMs();
         if (kind == BusyKind) {
             static const int delays[] = {0, 2, CvnCom::DefaultTxDelay};
             const int delay = delays[m_random.bounded(3)];
             m_com->setTxDelay(delay);
-            m_busyChipArmed = delay < m_sim->eepromWriteCycle();
+            m_sim->setStoreTime(qMax(storeMs, delay) + 1 + int(m_random.bounded(BusyExtraMs)));
+            m_busyChipArmed = true;
         }
         intended = memory();
         const int page = int(m_random.bounded(EepromPages - 1));
@@ -279,12 +307,13 @@ void Run::listCase(int index, int kind)
             intended.replace(EepromPages * PageSize + p * PageSize, PageSize, bytes);
             list.append(own(new DeviceCommand(QStringLiteral("U2 write %1").arg(p),
                                               SC18IM700::writeExternalDeviceCommands(DataEeprom, char(p * PageSize) + bytes))));
+            list.last()->setWaitAfterMs(storeMs);
         }
         for (int p = 0; p < EepromPages; ++p)
             addRead(&list, &reads, dataChip, DataEeprom, p);
         // Frames: the ping, then one per command.
         if (kind != BusyKind)
-            m_sim->injectFault(faultSpec(kind, 1 + int(list.size()), false));
+            m_sim->injectFault(writeListCommandFault(kind, 1 + int(list.size())));
     } else {
         for (int i = 0; i < 3; ++i)
             addRead(&list, &reads, dataChip, DataEeprom, int(m_random.bounded(EepromPages)));
@@ -296,6 +325,7 @@ void Run::listCase(int index, int kind)
     }
 
     ++m_figures->lists;
+    const int refusedBefore = m_sim->counters().busyRefusals;
     const int finishedBefore = m_finished;
     m_com->executeDeviceCommands(list, true);
     const int limit = m_options.responseTimeoutMs * (list.size() + 2) + 8 * m_com->quietPeriod() + 2000;
@@ -312,6 +342,9 @@ void Run::listCase(int index, int kind)
         problem(index, kind, QStringLiteral("%1 commandsFinished for one list").arg(finishes));
     }
     m_com->setTxDelay(CvnCom::DefaultTxDelay);
+    m_sim->setStoreTime(-1);
+    if (m_sim->counters().busyRefusals > refusedBefore)
+        ++m_figures->busyChipsMet;
     if (finishes < 1)
         return;
 
@@ -493,8 +526,14 @@ QString FaultCampaign::Figures::report() const
                  .arg(falseSuccesses)
                  .arg(undetectable)
                  .arg(misdirectedReads);
+    lines << QStringLiteral("command faults in lists with page writes %1: on a page-write frame %2, on the first "
+                            "byte of a frame %3; cases that met a chip busy storing %4")
+                 .arg(commandFaultWriteLists)
+                 .arg(commandFaultsOnPageWrites)
+                 .arg(commandFaultsAtFirstByte)
+                 .arg(busyChipsMet);
     lines << QStringLiteral("lists with page writes that succeeded: read back as written %1, read-back shows "
-                            "the pages not written %2 (of them lost to a busy EEPROM %3), read back as written "
+                            "the pages not written %2 (of them lost to a busy chip %3), read back as written "
                             "while the product holds other data %4")
                  .arg(writesVerified)
                  .arg(writesCaughtByReadBack)

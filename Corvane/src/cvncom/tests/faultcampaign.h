@@ -13,9 +13,11 @@
 //  - a list that reports success holds the product's data, except where the bridge protocol
 //    cannot tell: one changed byte inside a reply of the right length, or a request whose
 //    corrupted byte made it another valid request (each counted apart);
-//  - a list that writes two EEPROM pages and reads the whole EEPROM back (command faults, the
-//    busy EEPROM) never succeeds with data written wrongly that its read-back does not show:
-//    it fails, or its read-back shows what the product holds;
+//  - a list that writes two EEPROM pages and reads the whole EEPROM back (command faults, which
+//    hit a page write in at least half of these cases and any byte of a frame, the first
+//    included; a busy chip, whose store outlasts the wait the list carries, so that it refuses
+//    what the program sends next) never succeeds with data written wrongly that its read-back
+//    does not show: it fails, or its read-back shows what the product holds;
 //  - every header announced is the product's, except one read with a corrupted byte, or by a
 //    request that a lost or corrupted command byte made another valid one (each counted apart;
 //    the header's CRC catches most);
@@ -64,6 +66,13 @@ public:
         int alteredRequestHeaders = 0;
         int alteredRequestHeadersCaughtByCrc = 0;
         int writesLostToBusyChip = 0;
+        // Cases in which the product refused a transfer to a chip busy storing.
+        int busyChipsMet = 0;
+        // Command faults in lists with page writes: in all, on a page-write frame, and on the
+        // first byte of a frame.
+        int commandFaultWriteLists = 0;
+        int commandFaultsOnPageWrites = 0;
+        int commandFaultsAtFirstByte = 0;
         int recoveries = 0;
         int reidentified = 0;
         int replugs = 0;
@@ -72,7 +81,7 @@ public:
         bool clean() const
         {
             return hangs == 0 && finishMiscounts == 0 && falseSuccesses == 0 && misframedHeaders == 0
-                   && wrongWritesUnseen == 0 && writesLostToBusyChip == 0 && reidentified == recoveries
+                   && wrongWritesUnseen == 0 && reidentified == recoveries
                    && problems.isEmpty();
         }
         QString report() const;

@@ -962,16 +962,14 @@ void tst_CvnCom::pageWrites_shortTxDelay_waitWriteCycle_data()
 void tst_CvnCom::pageWrites_shortTxDelay_waitWriteCycle()
 {
     // Page writes back to back and their read-back, at a transmit delay shorter than the
-    // EEPROM's write cycle: after each page the link must leave the line quiet for the cycle, or
-    // the next command would find the chip busy. Judged on the program's own clock, when each
-    // command left for the line: the simulator sees bytes only after the kernel has passed them
-    // on, which a loaded machine does up to several milliseconds late and bunched together, so
-    // the simulated chip here keeps no cycle of its own (its refusal is the simulator's tests').
+    // EEPROM's write cycle: after each page the link must leave the line quiet for the wait the
+    // command carries, or the next command would find the chip busy, which the simulated chip
+    // refuses (it dates the bytes it gets late by when they can have been sent).
     QFETCH(int, delivery);
     QFETCH(int, txDelay);
-    QVERIFY(txDelay < CvnCom::EepromWriteCycle);
+    const int storeMs = Device::storeTimeMs(Device::TypeCAT24AA02);
+    QVERIFY(txDelay < storeMs);
     m_sim->setDelivery(ProductSim::Delivery(delivery));
-    m_sim->setEepromWriteCycle(0);
     QVERIFY(connectProduct());
     m_com->setTxDelay(txDelay);
     const QByteArray pages = bytesLink("1112131415161718 2122232425262728 3132333435363738");
@@ -980,38 +978,19 @@ void tst_CvnCom::pageWrites_shortTxDelay_waitWriteCycle()
         const char address = char(0x80 + 8 * p);
         list.append(new DeviceCommand(QStringLiteral("page %1").arg(16 + p),
                                       SC18IM700::writeExternalDeviceCommands(LinkHeaderEeprom, address + pages.mid(8 * p, 8))));
+        list.last()->setWaitAfterMs(storeMs);
     }
     m_owned.append(list);
     for (DeviceCommand *read : readCommands(m_eeprom.get()).mid(16, 3))
         list.append(read);
 
-    // The serial layer hands each command to the system whole, on the caller's thread.
-    QElapsedTimer clock;
-    clock.start();
-    QList<QPair<qint64, qint64>> writes; // when, bytes
-    QObject writeWatch; // gone before the list it fills
-    connect(m_com->serialPort(), &SerialPort::bytesWritten, &writeWatch,
-            [&](qint64 count) { writes.append({clock.nsecsElapsed(), count}); });
     QSignalSpy finished(m_com, &CvnCom::commandsFinished);
     m_com->executeDeviceCommands(list, true);
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QCOMPARE(m_sim->readMemory(0, LinkHeaderEeprom, 0x80, 24), pages);
     QCOMPARE(m_eeprom->rxBuffer().mid(0x80, 24), pages);
-
-    const qint64 pageSize = list.first()->bytes().size();
-    constexpr qint64 LinkBaud = 9600;
-    const qint64 byteNs = qint64(10) * 1000 * 1000 * 1000 / LinkBaud; // start, 8 data, stop bits
-    int pagesSeen = 0;
-    for (int w = 0; w + 1 < writes.size(); ++w) {
-        if (writes.at(w).second != pageSize)
-            continue;
-        ++pagesSeen;
-        const qint64 quietNs = writes.at(w + 1).first - (writes.at(w).first + pageSize * byteNs);
-        QVERIFY2(quietNs >= qint64(CvnCom::EepromWriteCycle) * 1000 * 1000,
-                 qPrintable(QStringLiteral("write %1: line quiet for %2 us").arg(w).arg(quietNs / 1000)));
-    }
-    QCOMPARE(pagesSeen, 3);
+    QCOMPARE(m_sim->counters().busyRefusals, 0);
 }
 
 void tst_CvnCom::reconnect_reopensPortWithoutModemLines()

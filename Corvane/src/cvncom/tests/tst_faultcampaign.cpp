@@ -22,6 +22,8 @@ void tst_FaultCampaign::campaign_everyKind_noHangNoFalseSuccess()
     for (const int cases : figures.perKind)
         QVERIFY2(cases >= 2, qPrintable(report));
     QVERIFY2(figures.listCases > 0 && figures.headerCases > 0, qPrintable(report));
+    QVERIFY2(figures.busyChipsMet > 0, qPrintable(report));
+    QVERIFY2(3 * figures.commandFaultsOnPageWrites >= figures.commandFaultWriteLists, qPrintable(report));
     QCOMPARE(figures.reidentified, figures.cases);
 }
 

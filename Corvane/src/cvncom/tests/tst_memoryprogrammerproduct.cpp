@@ -113,10 +113,6 @@ void tst_MemoryProgrammerProduct::init()
 {
     m_folder = new CorvaneTest::ProgramFolder;
     m_sim = new ProductSim;
-    // These tests are about the run's flow: a loaded kernel hands bytes to the simulator late
-    // and bunched, so a simulated write cycle judged on arrival could refuse a page written
-    // after the programmer's pause.
-    m_sim->setEepromWriteCycle(0);
     for (int i = 0; i < 2; ++i) {
         QVERIFY(m_sim->addDevice(0, QStringLiteral("CAT24AA02"), Eeproms[i]));
         QVERIFY(m_sim->writeMemory(0, Eeproms[i], 0, pattern(i * 0x40, 256)));

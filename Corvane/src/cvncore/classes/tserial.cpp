@@ -71,6 +71,8 @@ void sleepMs(int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+constexpr int BitsPerLineByte = 10; // start, 8 data, stop
+
 } // namespace
 
 Tserial::Tserial()
@@ -254,19 +256,38 @@ int Tserial::getArrayIfThere(char *buffer, int len, int stepMs, int steps)
 {
     if (steps < 1 || len < 1 || !buffer)
         return 0;
-    for (int step = 0; step < steps; ++step) {
+    // A look at least every step, and as soon as bytes may have completed the count: a reply that
+    // comes within a step is not left waiting for the step's end.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(qint64(steps) * stepMs);
+    for (;;) {
         const int waiting = getNbrOfBytes();
         if (waiting >= len) {
             getArray(buffer, len);
             return waiting;
         }
-        sleepMs(stepMs);
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero())
+            break;
+        awaitInput(waiting, len, std::min<qint64>(stepMs, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
     }
     // The last look: what has come by now, but never more than the buffer takes.
     const int waiting = getNbrOfBytes();
     if (waiting > 0)
         getArray(buffer, std::min(waiting, len));
     return waiting;
+}
+
+void Tserial::awaitInput(int waiting, int wanted, qint64 ms)
+{
+    if (waiting > 0 && rate > 0) {
+        // The rest is on its way: the time it takes at the line's rate.
+        const qint64 restUs = qint64(wanted - waiting) * BitsPerLineByte * 1000 * 1000 / rate;
+        std::this_thread::sleep_for(std::chrono::microseconds(std::min(restUs + 1, ms * 1000)));
+        return;
+    }
+    pollfd p{serial_handle, POLLIN, 0};
+    if (serial_handle == NoHandle || ::poll(&p, 1, int(ms)) < 0)
+        sleepMs(int(ms));
 }
 
 char Tserial::getCharIfThere(int stepMs, int steps)

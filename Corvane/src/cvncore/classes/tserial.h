@@ -43,6 +43,7 @@ public:
     int getArray(char *buffer, int len);
     int getNbrOfBytes();
     int flush_rx();
+    // Waits for len bytes for steps times stepMs in all, looking at least every stepMs.
     int getArrayIfThere(char *buffer, int len, int stepMs, int steps);
     char getCharIfThere(int stepMs, int steps);
 
@@ -50,6 +51,9 @@ private:
     int configure(int dtrMode, int rtsMode);
     void setModemLine(int line, bool on);
     void closeHandle();
+    // Waits up to ms for more input: with nothing waiting until a byte comes, with some the time
+    // the rest of wanted takes at the line's rate.
+    void awaitInput(int waiting, int wanted, qint64 ms);
 
     char port[PortNameLength + 1];
     int rate;

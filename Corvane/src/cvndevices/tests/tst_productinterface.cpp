@@ -248,6 +248,8 @@ private slots:
     void readCommands_keptAndReused();
     void readCommands_repliesFillTheirPages();
     void writeCommands_newListEachCall();
+    void writeCommands_waitOutEveryStore_data();
+    void writeCommands_waitOutEveryStore();
     void rangeWrite_neverCrossesAPage_data();
     void rangeWrite_neverCrossesAPage();
     void rangeWrite_ofField();
@@ -423,6 +425,45 @@ void tst_ProductInterface::commandLists()
         }
     }
     QCOMPARE(actual, expected);
+}
+
+void tst_ProductInterface::writeCommands_waitOutEveryStore_data()
+{
+    QTest::addColumn<int>("bus");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("storeMs");
+    // The potentiometers that store in a frame of their own: the wiper, then its store.
+    QTest::addColumn<int>("framesPerStore");
+    QTest::newRow("DS4520") << 0 << 0xA0 << 20 << 1;
+    QTest::newRow("X95840") << 0 << 0x50 << 20 << 1;
+    QTest::newRow("ISL22343") << 0 << 0x58 << 20 << 1;
+    QTest::newRow("X9408") << 1 << 0x52 << 10 << 2;
+    QTest::newRow("AD5144A") << 1 << 0x58 << 50 << 2;
+    QTest::newRow("CAT24AA02") << 1 << 0xA8 << 5 << 1;
+}
+
+void tst_ProductInterface::writeCommands_waitOutEveryStore()
+{
+    QFETCH(int, bus);
+    QFETCH(int, address);
+    QFETCH(int, storeMs);
+    QFETCH(int, framesPerStore);
+    TestProductInterface product(false);
+    Device *device = product.device(bus, address);
+    QVERIFY(device);
+    QCOMPARE(device->storeTimeMs(), storeMs);
+    // Every frame that starts a store carries the chip's store time, and no other frame waits.
+    for (const DeviceCommandList &commands : {product.writeDeviceCommands(device, false), product.eraseDeviceCommands(device)}) {
+        QVERIFY(!commands.isEmpty());
+        QCOMPARE(commands.size() % framesPerStore, 0);
+        for (int i = 0; i < commands.size(); ++i)
+            QCOMPARE(commands.at(i)->waitAfterMs(), i % framesPerStore == framesPerStore - 1 ? storeMs : 0);
+        qDeleteAll(commands);
+    }
+    const DeviceCommandList reads = product.readDeviceCommands(device, false);
+    for (const DeviceCommand *read : reads)
+        QCOMPARE(read->waitAfterMs(), 0);
+    qDeleteAll(reads);
 }
 
 void tst_ProductInterface::readCommands_keptAndReused()

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QSerialPort>
+#include <QThread>
 
 namespace {
 
@@ -105,8 +106,6 @@ void tst_ProductInterfaceSim::init()
     m_product = new TestProductInterface(true);
     m_sim = new ProductSim;
     m_sim->setFast(true);
-    // The commands go out back to back, unpaced: no EEPROM write cycle here.
-    m_sim->setEepromWriteCycle(0);
     m_sim->setBusSelect(TestProductInterface::BusSelectMask, TestProductInterface::BusGpioValues[0]);
     for (const Device *device : m_product->devices()) {
         QVERIFY(m_sim->addDevice(device->busNumber(), device->deviceName(), device->busAddress()));
@@ -137,6 +136,10 @@ bool tst_ProductInterfaceSim::run(const DeviceCommandList &commands)
     for (DeviceCommand *command : commands) {
         m_port->write(command->bytes());
         m_port->waitForBytesWritten(ReplyWaitMs);
+        // The pause the list asks for after a store, as the link keeps it: a chip still busy
+        // would lose what comes next.
+        if (command->waitAfterMs() > 0)
+            QThread::msleep(ulong(command->waitAfterMs()));
         const int expected = command->responseBytes();
         const QByteArray reply = readReply(expected);
         if (reply.size() != expected) {
@@ -250,6 +253,7 @@ void tst_ProductInterfaceSim::writeList_changesExactlyItsBytes()
         break;
     }
     QVERIFY(sync());
+    QCOMPARE(m_sim->counters().busyRefusals, 0);
 
     for (int change : written)
         apply(expected, static_cast<Change>(change));

@@ -21,10 +21,6 @@ public:
         : m_port(port)
     {
         sim.setFast(true);
-        // The link's pause for an EEPROM's write cycle has its own test, on the program's clock:
-        // a loaded kernel hands bytes to the simulator late and bunched, so a simulated cycle
-        // judged on arrival could refuse a page the link sent in time.
-        sim.setEepromWriteCycle(0);
         m_loaded = sim.loadImage(TestProduct::imageFile());
         g_cvnCom = new CvnCom;
         g_cvnCom->setConnectInterval(connectIntervalMs);

@@ -160,10 +160,6 @@ void tst_CvnProductLink::init()
 {
     m_options->setShowMessages(false);
     m_sim = new ProductSim;
-    // The link's pause for an EEPROM's write cycle has its own test, on the program's clock:
-    // a loaded kernel hands bytes to the simulator late and bunched, so a simulated cycle
-    // judged on arrival could refuse a page the link sent in time.
-    m_sim->setEepromWriteCycle(0);
     m_com = new CvnCom;
     m_com->setConnectInterval(LinkConnectIntervalMs);
     m_com->setResponseTimeout(LinkResponseTimeoutMs);

@@ -117,10 +117,6 @@ public:
         m_com->setConnectInterval(ConnectIntervalMs);
         m_com->setResponseTimeout(ResponseTimeoutMs);
         g_cvnCom = m_com.get();
-        // The link's pause after an EEPROM page has its own test, on the program's clock: a loaded
-        // kernel hands bytes to the simulator late and bunched, so a simulated write cycle judged
-        // on arrival could refuse a page the link sent in time.
-        m_sim->setEepromWriteCycle(0);
     }
 
     ~SimulatedUnit()

@@ -28,7 +28,9 @@ const QString V516c001WriteDone = QStringLiteral("Finished writing data to the V
 const QString V516c001UpdateDone = QStringLiteral("Data updated in the V516C-001.");
 const QString V516c001Energizing = QStringLiteral("Energizing V516C-2 DEVICE A2 Latching Relays...");
 const QString V516c001DeEnergizing = QStringLiteral("De-Energizing V516C-2 DEVICE A2 Latching Relays...");
-constexpr int V516c001FastPulseMs = 5;
+// Short for the test's sake, yet as the real pulse outlasts the relay expander's store, which would
+// refuse the release.
+const int V516c001FastPulseMs = Device::storeTimeMs(Device::TypeDS4520);
 
 QString v516c001Image()
 {

@@ -2,6 +2,7 @@
 
 #include "cvncom.h"
 #include "cvnmodel.h"
+#include "device.h"
 #include "lightingpanel.h"
 #include "logger.h"
 #include "productinterface.h"
@@ -160,6 +161,9 @@ void V516C001::setLatchingRelays()
     CvnCom::sleep(v516c001RelayPulseMs);
     LOG_TRACE() << "De-Energizing V516C-2 DEVICE A2 Latching Relays...";
     g_cvnCom->directWriteBuffer(relayWrite(byte & 0xF0), 0);
+    // The release starts the expander's store: nothing reaches it until that is done.
+    if (const Device *expander = productInterface ? productInterface->device(1, RelayExpanderAddress) : nullptr)
+        CvnCom::sleep(expander->storeTimeMs());
     g_cvnCom->setComMode(CvnCom::ProtocolMode);
 }
 

@@ -2,7 +2,9 @@
 
 #include "cvncom.h"
 #include "cvnmodel.h"
+#include "device.h"
 #include "logger.h"
+#include "productinterface.h"
 #include "sc18im700.h"
 #include "setupsectionpanel.h"
 #include "tableeditsectionpanels.h"
@@ -202,5 +204,8 @@ void Va14001v2::setFlashUpdateMode(const bool &on)
     CvnCom::sleep(Va14001ResetPulseMs);
     LOG_INFO() << qPrintable(what + QStringLiteral("Unasserting Reset."));
     g_cvnCom->directWriteBuffer(va14001PinWrite(pins, true), 0);
+    // The write starts the expander's store: nothing reaches it until that is done.
+    if (const Device *expander = productInterface ? productInterface->device(0, Va14001ExpanderAddress) : nullptr)
+        CvnCom::sleep(expander->storeTimeMs());
     g_cvnCom->setComMode(CvnCom::ProtocolMode);
 }

@@ -166,7 +166,6 @@ bool tst_Va14001Product::start(const QString &image, ProductSim::Delivery delive
     m_sim->setDelivery(delivery);
     // The module takes lines only at its own speed.
     m_sim->setLineSpeedChecked(true);
-    m_sim->setEepromWriteCycle(0);
     if (image.isEmpty() || !m_sim->loadImage(image) || !m_sim->start(VCore::programFolder(), Va14ProductPort))
         return false;
     m_com->comOpen(Va14ProductPort);

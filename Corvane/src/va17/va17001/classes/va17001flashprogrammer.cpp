@@ -166,7 +166,8 @@ AbstractMemoryProgrammer::Errors Va17001FlashProgrammer::readFlash()
         comTx(SC18IM700::writeExternalDeviceCommands(SpiBridgeAddress, request));
         comTx(SC18IM700::readExternalDeviceCommands(SpiBridgeAddress, quint8(replySize)));
         QByteArray reply;
-        if (comRx(&reply, replySize) != replySize)
+        // Each request follows the last reply: bytes trailing any reply are seen at the last.
+        if (comRx(&reply, replySize, page + 1 == lastPage) != replySize)
             return failed(ReadTimeoutError);
         data += reply.mid(SpiPrefixBytes, pageSize);
     }

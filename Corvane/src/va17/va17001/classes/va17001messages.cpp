@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <cmath>
+
 bool g_flashBusy = false;
 
 namespace {
@@ -57,6 +59,28 @@ QByteArray va17Padded(QByteArray bytes, int unit)
 QString va17Seconds(double seconds)
 {
     return QString::number(seconds, 'f', 2);
+}
+
+// What reading 2 seconds of message (16-bit samples at 22050 a second) takes at a read speed and
+// page size: per page its request ('S', address, count, slave select, opcode, 3 address bytes,
+// the page's filler, 'P'), the read ('S', address, count, 'P') and the reply (opcode, address,
+// page), at 10 bits a byte, and what a read measured beside that floor (bench_va17001 on a
+// busy machine).
+constexpr int va17MessageBytesPer2Seconds = 2 * 22050 * 2;
+constexpr double va17ReadMeasuredOverFloor = 2.3;
+constexpr int va17EstimateStepSeconds = 5;
+constexpr int va17EstimateSecondsLimit = 120;
+
+QString va17ReadEstimate(int baud, int pageSize)
+{
+    const int pages = (va17MessageBytesPer2Seconds + pageSize - 1) / pageSize;
+    const double wireBytes = double(pages) * (9 + pageSize + 4 + 4 + pageSize);
+    const double seconds = wireBytes * 10.0 / double(qMax(baud, 1)) * va17ReadMeasuredOverFloor;
+    const int rounded = int(std::ceil(seconds / va17EstimateStepSeconds)) * va17EstimateStepSeconds;
+    if (rounded < va17EstimateSecondsLimit)
+        return Va17001::tr("%1 seconds").arg(rounded);
+    const int minutes = int(std::lround(seconds / 60.0));
+    return minutes == 1 ? Va17001::tr("1 minute") : Va17001::tr("%1 minutes").arg(minutes);
 }
 
 // The box text of a message that the flash holds, from its header.
@@ -529,8 +553,9 @@ void Va17001::readMessagesTriggered()
     const int count = messageCount();
     Va17001SelectMessagesDialog dialog(count);
     dialog.setWindowTitle(tr("Select Messages to Read"));
-    dialog.noteLabel()->setText(tr("Note: reading messages is a lengthy process, expect approximately 1 minute to "
-                                   "read each 2 seconds of message."));
+    dialog.noteLabel()->setText(tr("Note: reading messages is a lengthy process, expect approximately %1 to "
+                                   "read each 2 seconds of message.")
+                                    .arg(va17ReadEstimate(messageModel()->flashReadBaudRate, flashReadPageSize())));
     for (int message = 0; message < count; ++message) {
         const Va17MessageHeader *header = messageHeader(message);
         const bool valid = header && header->isValid();

@@ -1,4 +1,5 @@
-// Times the write and the read of a 2-second VA17-001 message through the product's own classes,
+// Times a VA17-001 configuration write with its read-back, and the write and the read of a
+// 2-second message through the product's own classes,
 // the flash programmer on its worker thread and the simulated flashes with the real part's busy
 // times, at the installed flash speeds and with paced delivery, and sets each beside the floor
 // the line and the flash allow. Not a test: run it by hand (see README.md).
@@ -8,24 +9,15 @@
 // Reads the level tables from the program folder the build assembles (CORVANE_STAGE_DIR, the
 // build's own when unset).
 
-#include "cvncom.h"
-#include "cvnoptions.h"
+#include "configurationbench.h"
 #include "cvnwav.h"
-#include "productbench.h"
-#include "productsim.h"
-#include "programfolder.h"
-#include "stagedfiles.h"
 #include "va17001.h"
 #include "va17001flashprogrammer.h"
 #include "va17001model.h"
 #include "va17testwav.h"
 #include "vclassfactory.h"
-#include "vcore.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QProgressBar>
-#include <QStatusBar>
 
 #include <cstdio>
 #include <functional>
@@ -33,7 +25,6 @@
 
 namespace {
 
-constexpr int BenchPort = 3;
 // 2 seconds of 16-bit mono at 22050 samples a second.
 constexpr int MessageBytes = 88200;
 // The real flash's busy times, as the simulator keeps them by default.
@@ -74,7 +65,9 @@ bool timeRun(const char *name, Va17001 &product, ProductSim &sim, QStatusBar &st
     std::printf("  floor        %.1f ms: %lld bytes both ways at %d baud and %.1f ms of flash busy time;\n"
                 "               not the bridge's, the adapter's or the host's reaction times\n",
                 floorMs, wireBytes, baud, busyMs);
-    std::printf("  ratio        %.3f (measured / floor)\n", measuredMs / floorMs);
+    // A failed run has no time worth comparing.
+    if (ok)
+        std::printf("  ratio        %.3f (measured / floor)\n", measuredMs / floorMs);
     return ok;
 }
 
@@ -82,41 +75,20 @@ bool timeRun(const char *name, Va17001 &product, ProductSim &sim, QStatusBar &st
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("CORVANE_STAGE_DIR"))
-        qputenv("CORVANE_STAGE_DIR", BENCH_STAGE_DIR);
+    ProductBench::prepareEnvironment();
     std::optional<CorvaneTest::ProgramFolder> folder;
     QApplication app(argc, argv);
-    const int txDelay = ProductBench::txDelayArgument(app.arguments());
-    if (txDelay < 0)
-        return 2;
-
-    folder.emplace();
-    if (!StagedFiles::installLevelTables() || !StagedFiles::install(QStringLiteral("products/va17001/va17001.dat")))
-        return benchFail("The level tables are not in CORVANE_STAGE_DIR (build the corvane_stage_data target).");
-    // A message box would wait for an answer nobody gives: the status bar tells the outcome.
-    g_cvnOptions = new CvnOptions(QStringList(), &app);
-    g_cvnOptions->setShowMessages(false);
-
-    ProductSim sim;
-    CvnCom com;
-    g_cvnCom = &com;
-    if (!ProductBench::openPaced(sim, com, QStringLiteral(BENCH_VA17001_IMAGE), folder->path(), BenchPort, txDelay))
-        return 1;
-
     VClassFactory::registerClass<Va17001>();
-    auto *product = qobject_cast<Va17001 *>(CvnProduct::createProduct("Va17001"));
+    ProductBench::BenchUnit unit;
+    if (const int failed = ProductBench::openUnit(app, folder, unit, "Va17001", QStringLiteral(BENCH_VA17001_IMAGE),
+                                                  {QStringLiteral("products/va17001/va17001.dat")}))
+        return failed;
+    auto *product = qobject_cast<Va17001 *>(unit.product);
     if (!product)
         return benchFail("The class factory made no Va17001.");
-    QStatusBar status;
-    QProgressBar progress;
-    product->statusBar = &status;
-    product->progressBar = &progress;
-    product->setConnected(true);
-    progress.show();
-    progress.repaint();
-    progress.hide();
+    ProductSim &sim = unit.sim;
+    QStatusBar &status = unit.status;
+    const int txDelay = unit.txDelay;
 
     auto *model = qobject_cast<Va17001Model *>(product->model);
     QByteArray audio(MessageBytes, '\0');
@@ -126,11 +98,29 @@ int main(int argc, char *argv[])
     model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
                    QStringLiteral("bench.wav"), Qt::EditRole);
 
+    // The configuration through the bridge, as for every product: read as after a connect, then
+    // written with its read-back.
+    // A read goes on to the message headers in the flashes, a run of its own that holds the port.
+    bool flashRun = false;
+    const QMetaObject::Connection running =
+        QObject::connect(product, &CvnProduct::availableStatusChanged, [&](bool available) { flashRun = !available; });
+    bool ok = ProductBench::measure("read", sim, status, QStringLiteral("Finished reading data from the VA17-001."),
+                                    txDelay, [&] { product->readProduct(); });
+    QElapsedTimer headers;
+    headers.start();
+    while (flashRun && headers.elapsed() < 60 * 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    QObject::disconnect(running);
+    ok = ProductBench::measure("write + verify", sim, status, QStringLiteral("Finished writing data to the VA17-001!"),
+                                    txDelay, [&] { product->writeProduct(); })
+         && ok;
+
     const int writePages = (MessageBytes + Va17001FlashProgrammer::WritePageSize - 1) / Va17001FlashProgrammer::WritePageSize;
     // Erase, audio pages and the two pages of the header.
     const double writeBusyMs = ChipEraseMs + double(writePages + 2) * PageProgramMs;
-    bool ok = timeRun("write message", *product, sim, status, model->flashWriteBaudRate, writeBusyMs,
-                      [&] { product->writeMessages({0}, false); });
+    ok = timeRun("write message", *product, sim, status, model->flashWriteBaudRate, writeBusyMs,
+                 [&] { product->writeMessages({0}, false); })
+         && ok;
 
     model->messageWaves.at(0)->clear();
     ok = timeRun("read message", *product, sim, status, model->flashReadBaudRate, 0.0, [&] {
@@ -144,9 +134,7 @@ int main(int argc, char *argv[])
         ok = false;
     }
 
-    product->setConnected(false);
-    CvnProduct::destroyProduct(product);
-    g_cvnCom = nullptr;
-    com.comClose();
+    if (!ok)
+        std::printf("FAILED: a run did not succeed; its time is no figure\n");
     return ok ? 0 : 1;
 }

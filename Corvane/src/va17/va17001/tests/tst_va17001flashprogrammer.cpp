@@ -64,6 +64,8 @@ private slots:
     void start_asConstructed_opensAndEndsWithNoOperation();
     void read_requestsPagesByteForByte_data();
     void read_requestsPagesByteForByte();
+    void read_byteBesideAReply_failsTheRead_data();
+    void read_byteBesideAReply_failsTheRead();
     void read_badRangeRefusedBeforeSending_data();
     void read_badRangeRefusedBeforeSending();
     void write_headerOfDevice1_twoPagesThenReadBackAndErase();
@@ -295,6 +297,40 @@ void tst_Va17001FlashProgrammer::read_requestsPagesByteForByte()
     QCOMPARE(programmer->data, m_sim->readMemory(0, flash, firstPage * pageSize, pages * pageSize));
     QTRY_COMPARE(m_sim->received(), OpenFrames + SlowFrames + ProgramModeOn + requests + ProgramModeOff + SlowFrames);
     QCOMPARE(m_sim->bridgeBaudRate(), 9600);
+    delete programmer;
+}
+
+void tst_Va17001FlashProgrammer::read_byteBesideAReply_failsTheRead_data()
+{
+    QTest::addColumn<ProductSim::Fault>("fault");
+    // The greeting is the first reply, page 0's the second.
+    QTest::addColumn<int>("afterReplies");
+    QTest::newRow("stray after the first page") << ProductSim::Stray << 1;
+    QTest::newRow("stray after a middle page") << ProductSim::Stray << 2;
+    QTest::newRow("stray after the last page") << ProductSim::Stray << 4;
+    QTest::newRow("byte inside the first page") << ProductSim::Insert << 1;
+}
+
+void tst_Va17001FlashProgrammer::read_byteBesideAReply_failsTheRead()
+{
+    // The pages are requested back to back, each after the last reply: a byte that trails any
+    // of them shifts what follows, and the read must not end as a success.
+    QFETCH(ProductSim::Fault, fault);
+    QFETCH(int, afterReplies);
+    m_sim->setDelivery(ProductSim::Fast);
+    QVERIFY(m_sim->writeMemory(0, Va17Flashes[0], 0, patternVa17(0x30, 64)));
+    m_sim->injectFault(fault, afterReplies);
+    Va17001FlashProgrammer *programmer = newProgrammer();
+    programmer->operation = AbstractMemoryProgrammer::ReadFlashOperation;
+    programmer->firstPage = 0;
+    programmer->lastPage = 4;
+    programmer->pageSize = 8;
+    {
+        ProgrammerRun programmerRun(programmer);
+        run(programmerRun);
+    }
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    QCOMPARE(programmer->error, AbstractMemoryProgrammer::ReadTimeoutError);
     delete programmer;
 }
 

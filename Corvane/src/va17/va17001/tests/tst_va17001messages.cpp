@@ -359,7 +359,7 @@ void tst_Va17001Messages::read_givesTheWrittenImageBack_fileRowFirst()
     run(*product, [&] { product->readMessagesTriggered(); }, QStringLiteral("010"), &seen);
     QCOMPARE(seen.windows.value(0),
              QStringLiteral("Select Messages to Read | Note: reading messages is a lengthy process, expect "
-                            "approximately 1 minute to read each 2 seconds of message. | [/Message Not "
+                            "approximately 75 seconds to read each 2 seconds of message. | [/Message Not "
                             "Programmed/] | gear.wav [0.02 secs] | [/Message Not Programmed/]"));
     QCOMPARE(seen.windows.value(1), QStringLiteral("Finished: Finished reading messages from the VA17-001."));
     QCOMPARE(fileRowAtAudioRead, QStringLiteral("gear.wav"));

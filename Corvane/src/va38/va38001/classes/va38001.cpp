@@ -3,8 +3,10 @@
 #include "connectormappanel.h"
 #include "cvncom.h"
 #include "cvnmodel.h"
+#include "device.h"
 #include "lightingpanel.h"
 #include "logger.h"
+#include "productinterface.h"
 #include "sc18im700.h"
 #include "setupsectionpanel.h"
 #include "va38001connectormappanel.h"
@@ -223,6 +225,9 @@ void Va38001::setLatchingRelays()
     CvnCom::sleep(va38001RelayPulseMs);
     LOG_TRACE() << "De-Energizing DEVICE A0 Latching Relay...";
     g_cvnCom->directWriteBuffer(va38001RelayWrite(releasedRelayPins(driven)), 0);
+    // The release starts the expander's store: nothing reaches it until that is done.
+    if (const Device *expander = productInterface ? productInterface->device(0, Va38001RelayExpander) : nullptr)
+        CvnCom::sleep(expander->storeTimeMs());
     g_cvnCom->setComMode(CvnCom::ProtocolMode);
 }
 

@@ -262,10 +262,9 @@ void tst_Va39001Sim::levels_everyCodeHeldByItsWiper()
     QFETCH(int, revision);
     QFETCH(int, wiperRows);
     // What the wipers hold is the subject here, not the link's pacing (paced elsewhere): the
-    // many writes go out without the pause a command without reply gets, to chips with no
-    // write cycle.
+    // many writes go out without the pause a command without reply gets, only with the waits
+    // for the chips' stores.
     m_com->setTxDelay(0);
-    m_sim->setEepromWriteCycle(0);
     start(revision, ProductSim::Fast);
     if (QTest::currentTestFailed())
         return;
