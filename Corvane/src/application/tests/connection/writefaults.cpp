@@ -114,9 +114,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "the unit was not identified\n");
             return 1;
         }
-        // Real pacing and the EEPROMs' real write cycle from here on.
+        // Real pacing from here on; every chip keeps its own store time, the simulator's default.
         sim.setDelivery(ProductSim::Paced);
-        sim.setEepromWriteCycle(5);
         const QString model = identity.section(QLatin1Char(' '), 0, 0);
         SimulatedUnit::ProductPtr product = unit.connectedProduct(identity.section(QLatin1Char(' '), 2, 2));
         if (!product) {
