@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextStream>
 #include <QToolBar>
@@ -257,8 +258,11 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
     QCOMPARE(panel.first->renders, 0);
 
     panel.resize(900, 700);
+    QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(rendered.wait());
+    QCOMPARE(rendered.takeFirst(), (QVariantList{0, false}));
     // Only the sheet shown is drawn: the other waits until it is chosen.
     QVERIFY(panel.dirty);
     QCOMPARE(panel.first->renders, 1);
@@ -302,6 +306,7 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
     };
     choose(1);
     QCOMPARE(panel.sheetStack->currentWidget(), panel.second);
+    QVERIFY(rendered.wait());
     QCOMPARE(panel.second->renders, 1);
     QCOMPARE(panel.second->image.size(), QSize(1530, 1980));
     QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("pdfs/test001/testinterconnect(4711).pdf"))));
@@ -314,10 +319,12 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
     QVERIFY(standIns.ready());
     panel.setDirty(true);
     choose(1);
+    QVERIFY(rendered.wait());
     QCOMPARE(panel.second->renders, 2);
     QCOMPARE(panel.first->renders, 1);
     QVERIFY(panel.dirty);
     choose(0);
+    QVERIFY(rendered.wait());
     choose(1);
     QCOMPARE(panel.first->renders, 2);
     QCOMPARE(panel.second->renders, 2);
@@ -332,7 +339,10 @@ void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
     panel.sheetList->setCurrentRow(1);
 
     ModalAnswerer answer(QMessageBox::Ok);
+    QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
     panel.show();
+    QVERIFY(rendered.wait());
+    QCOMPARE(rendered.takeFirst(), (QVariantList{1, true}));
     QVERIFY(answer.answered());
     QCOMPARE(answer.title(), QStringLiteral("Error Generating Pdf"));
     QCOMPARE(answer.icon(), QMessageBox::Critical);
@@ -353,6 +363,8 @@ void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
                         VCore::programPath(QStringLiteral("products/test001/testinterconnect.cvnt"))));
     panel.hide();
     panel.show();
+    QVERIFY(rendered.wait());
+    QCOMPARE(rendered.takeFirst(), (QVariantList{1, false}));
     QCOMPARE(panel.second->renders, 2);
     QVERIFY(!panel.second->image.isNull());
     QCOMPARE(panel.first->renders, 0);
