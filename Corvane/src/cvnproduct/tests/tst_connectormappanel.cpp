@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -121,6 +122,7 @@ private slots:
     void names_followSerialAndRevision();
     void show_rendersTheSheetLookedAt();
     void formMissing_failureBoxAndStaysOutOfDate();
+    void background_windowAnswersAndLastChoiceShown();
     void zoomActions_renderFirstThenActOnCurrentSheet();
     void modelChanges_outsideConnectorRows_keepPanelUpToDate();
     void report_holdsSheetPicturesOnlyWhenUpToDate();
@@ -370,6 +372,58 @@ void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
     QCOMPARE(panel.first->renders, 0);
     QVERIFY(panel.dirty);
     QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("pdfs/test001/testinterconnect(XXXXXX).pdf"))));
+}
+
+void tst_ConnectorMapPanel::background_windowAnswersAndLastChoiceShown()
+{
+    installForms(true);
+    const CorvaneTest::StandInSheetTools standIns(*m_folder, QSize(1530, 1980), true);
+    QVERIFY(standIns.ready());
+    MapsPanel panel(m_product->widgets);
+    panel.init();
+    panel.resize(900, 700);
+    QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(panel.busyIndicator->isVisible());
+
+    // The first sheet is being drawn: timers fire and a click on the second sheet is taken.
+    QTimer tick;
+    QSignalSpy ticked(&tick, &QTimer::timeout);
+    tick.start(0);
+    QVERIFY(ticked.wait());
+    QTest::mouseClick(panel.sheetList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      panel.sheetList->visualItemRect(panel.sheetList->item(1)).center());
+    QCOMPARE(panel.currentConnectorMapIndex(), 1);
+    QVERIFY(panel.busyIndicator->isVisible());
+    QVERIFY(rendered.isEmpty());
+
+    // The first sheet's picture is dropped; the second, chosen last, is drawn and shown.
+    standIns.setGateOpen(true);
+    QVERIFY(rendered.wait());
+    QCOMPARE(rendered.takeFirst(), (QVariantList{1, false}));
+    QCOMPARE(panel.first->renders, 1);
+    QCOMPARE(panel.second->renders, 1);
+    QVERIFY(panel.first->image.isNull());
+    QCOMPARE(panel.second->image.size(), QSize(1530, 1980));
+    QCOMPARE(panel.sheetStack->currentWidget(), panel.second);
+    QVERIFY(panel.busyIndicator->isHidden());
+    QVERIFY(rendered.isEmpty());
+    QVERIFY(panel.dirty);
+
+    // The configuration changes while the first sheet is drawn: it is drawn again from the new one.
+    standIns.setGateOpen(false);
+    QTest::keyClick(panel.sheetList, Qt::Key_Home);
+    QVERIFY(panel.busyIndicator->isVisible());
+    QCOMPARE(panel.first->renders, 2);
+    panel.setDirty(true);
+    standIns.setGateOpen(true);
+    QVERIFY(rendered.wait());
+    QCOMPARE(rendered.takeFirst(), (QVariantList{0, false}));
+    QCOMPARE(panel.first->renders, 3);
+    QVERIFY(!panel.first->image.isNull());
+    QVERIFY(panel.busyIndicator->isHidden());
+    QVERIFY(panel.dirty);
 }
 
 void tst_ConnectorMapPanel::zoomActions_renderFirstThenActOnCurrentSheet()
