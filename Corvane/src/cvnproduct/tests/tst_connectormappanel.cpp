@@ -123,6 +123,7 @@ private slots:
     void show_rendersTheSheetLookedAt();
     void formMissing_failureBoxAndStaysOutOfDate();
     void background_windowAnswersAndLastChoiceShown();
+    void background_zoomMeanwhile_drawsOnTheSpotOnce();
     void zoomActions_renderFirstThenActOnCurrentSheet();
     void modelChanges_outsideConnectorRows_keepPanelUpToDate();
     void report_holdsSheetPicturesOnlyWhenUpToDate();
@@ -424,6 +425,32 @@ void tst_ConnectorMapPanel::background_windowAnswersAndLastChoiceShown()
     QVERIFY(!panel.first->image.isNull());
     QVERIFY(panel.busyIndicator->isHidden());
     QVERIFY(panel.dirty);
+}
+
+void tst_ConnectorMapPanel::background_zoomMeanwhile_drawsOnTheSpotOnce()
+{
+    installForms(true);
+    const CorvaneTest::StandInSheetTools standIns(*m_folder, QSize(1530, 1980), true);
+    QVERIFY(standIns.ready());
+    MapsPanel panel(m_product->widgets);
+    panel.init();
+    panel.resize(900, 700);
+    QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(panel.busyIndicator->isVisible());
+    QCOMPARE(panel.first->renders, 1);
+
+    // Zoom needs the picture now: the background render ends first and its result is not used.
+    standIns.setGateOpen(true);
+    panel.toolBar->actions().at(1)->trigger();
+    QCOMPARE(panel.first->renders, 2);
+    QCOMPARE(panel.first->image.size(), QSize(1530, 1980));
+    QVERIFY(!panel.first->fitMode);
+    QTRY_VERIFY(panel.busyIndicator->isHidden());
+    QVERIFY(rendered.isEmpty());
+    QCOMPARE(panel.first->renders, 2);
+    QVERIFY(!panel.first->fitMode);
 }
 
 void tst_ConnectorMapPanel::zoomActions_renderFirstThenActOnCurrentSheet()
