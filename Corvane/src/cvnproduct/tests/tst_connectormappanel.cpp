@@ -96,6 +96,25 @@ public:
     MapsPanel *maps = nullptr;
 };
 
+// The page opened by the user while the drawing stand-in waits at its gate: the first sheet is
+// being drawn in the background.
+struct GatedPage
+{
+    GatedPage(const CorvaneTest::ProgramFolder &folder, CvnProductWidgets *widgets)
+        : tools(folder, QSize(1530, 1980), true)
+        , panel(widgets)
+        , rendered(&panel, &ConnectorMapPanel::sheetRendered)
+    {
+        panel.init();
+        panel.resize(900, 700);
+        panel.show();
+    }
+
+    const CorvaneTest::StandInSheetTools tools;
+    MapsPanel panel;
+    QSignalSpy rendered;
+};
+
 QString pdfText(const QString &pdf)
 {
     QProcess process;
@@ -378,79 +397,69 @@ void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
 void tst_ConnectorMapPanel::background_windowAnswersAndLastChoiceShown()
 {
     installForms(true);
-    const CorvaneTest::StandInSheetTools standIns(*m_folder, QSize(1530, 1980), true);
-    QVERIFY(standIns.ready());
-    MapsPanel panel(m_product->widgets);
-    panel.init();
-    panel.resize(900, 700);
-    QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    QVERIFY(panel.busyIndicator->isVisible());
+    GatedPage page(*m_folder, m_product->widgets);
+    QVERIFY(page.tools.ready());
+    QVERIFY(QTest::qWaitForWindowExposed(&page.panel));
+    QVERIFY(page.panel.busyIndicator->isVisible());
 
     // The first sheet is being drawn: timers fire and a click on the second sheet is taken.
     QTimer tick;
     QSignalSpy ticked(&tick, &QTimer::timeout);
     tick.start(0);
     QVERIFY(ticked.wait());
-    QTest::mouseClick(panel.sheetList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      panel.sheetList->visualItemRect(panel.sheetList->item(1)).center());
-    QCOMPARE(panel.currentConnectorMapIndex(), 1);
-    QVERIFY(panel.busyIndicator->isVisible());
-    QVERIFY(rendered.isEmpty());
+    QTest::mouseClick(page.panel.sheetList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page.panel.sheetList->visualItemRect(page.panel.sheetList->item(1)).center());
+    QCOMPARE(page.panel.currentConnectorMapIndex(), 1);
+    QVERIFY(page.panel.busyIndicator->isVisible());
+    QVERIFY(page.rendered.isEmpty());
 
     // The first sheet's picture is dropped; the second, chosen last, is drawn and shown.
-    standIns.setGateOpen(true);
-    QVERIFY(rendered.wait());
-    QCOMPARE(rendered.takeFirst(), (QVariantList{1, false}));
-    QCOMPARE(panel.first->renders, 1);
-    QCOMPARE(panel.second->renders, 1);
-    QVERIFY(panel.first->image.isNull());
-    QCOMPARE(panel.second->image.size(), QSize(1530, 1980));
-    QCOMPARE(panel.sheetStack->currentWidget(), panel.second);
-    QVERIFY(panel.busyIndicator->isHidden());
-    QVERIFY(rendered.isEmpty());
-    QVERIFY(panel.dirty);
+    page.tools.setGateOpen(true);
+    QVERIFY(page.rendered.wait());
+    QCOMPARE(page.rendered.takeFirst(), (QVariantList{1, false}));
+    QCOMPARE(page.panel.first->renders, 1);
+    QCOMPARE(page.panel.second->renders, 1);
+    QVERIFY(page.panel.first->image.isNull());
+    QCOMPARE(page.panel.second->image.size(), QSize(1530, 1980));
+    QCOMPARE(page.panel.sheetStack->currentWidget(), page.panel.second);
+    QVERIFY(page.panel.busyIndicator->isHidden());
+    QVERIFY(page.rendered.isEmpty());
+    QVERIFY(page.panel.dirty);
 
     // The configuration changes while the first sheet is drawn: it is drawn again from the new one.
-    standIns.setGateOpen(false);
-    QTest::keyClick(panel.sheetList, Qt::Key_Home);
-    QVERIFY(panel.busyIndicator->isVisible());
-    QCOMPARE(panel.first->renders, 2);
-    panel.setDirty(true);
-    standIns.setGateOpen(true);
-    QVERIFY(rendered.wait());
-    QCOMPARE(rendered.takeFirst(), (QVariantList{0, false}));
-    QCOMPARE(panel.first->renders, 3);
-    QVERIFY(!panel.first->image.isNull());
-    QVERIFY(panel.busyIndicator->isHidden());
-    QVERIFY(panel.dirty);
+    page.tools.setGateOpen(false);
+    QTest::keyClick(page.panel.sheetList, Qt::Key_Home);
+    QVERIFY(page.panel.busyIndicator->isVisible());
+    QCOMPARE(page.panel.first->renders, 2);
+    page.panel.setDirty(true);
+    page.tools.setGateOpen(true);
+    QVERIFY(page.rendered.wait());
+    QCOMPARE(page.rendered.takeFirst(), (QVariantList{0, false}));
+    QCOMPARE(page.panel.first->renders, 3);
+    QVERIFY(!page.panel.first->image.isNull());
+    QVERIFY(page.panel.busyIndicator->isHidden());
+    QVERIFY(page.panel.dirty);
 }
 
 void tst_ConnectorMapPanel::background_zoomMeanwhile_drawsOnTheSpotOnce()
 {
     installForms(true);
-    const CorvaneTest::StandInSheetTools standIns(*m_folder, QSize(1530, 1980), true);
-    QVERIFY(standIns.ready());
-    MapsPanel panel(m_product->widgets);
-    panel.init();
-    panel.resize(900, 700);
-    QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    QVERIFY(panel.busyIndicator->isVisible());
-    QCOMPARE(panel.first->renders, 1);
+    GatedPage page(*m_folder, m_product->widgets);
+    QVERIFY(page.tools.ready());
+    QCOMPARE(page.panel.first->renders, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(&page.panel));
+    QVERIFY(page.panel.busyIndicator->isVisible());
 
     // Zoom needs the picture now: the background render ends first and its result is not used.
-    standIns.setGateOpen(true);
-    panel.toolBar->actions().at(1)->trigger();
-    QCOMPARE(panel.first->renders, 2);
-    QCOMPARE(panel.first->image.size(), QSize(1530, 1980));
-    QVERIFY(!panel.first->fitMode);
-    QTRY_VERIFY(panel.busyIndicator->isHidden());
-    QVERIFY(rendered.isEmpty());
-    QCOMPARE(panel.first->renders, 2);
-    QVERIFY(!panel.first->fitMode);
+    page.tools.setGateOpen(true);
+    page.panel.toolBar->actions().at(1)->trigger();
+    QCOMPARE(page.panel.first->renders, 2);
+    QCOMPARE(page.panel.first->image.size(), QSize(1530, 1980));
+    QVERIFY(!page.panel.first->fitMode);
+    QTRY_VERIFY(page.panel.busyIndicator->isHidden());
+    QVERIFY(page.rendered.isEmpty());
+    QCOMPARE(page.panel.first->renders, 2);
+    QVERIFY(!page.panel.first->fitMode);
 }
 
 void tst_ConnectorMapPanel::zoomActions_renderFirstThenActOnCurrentSheet()
