@@ -4,6 +4,7 @@
 // look at under Xvfb, e.g.
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va39002shots front.png pins.png
 
+#include "connectormappanel.h"
 #include "cvnoptions.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
@@ -11,9 +12,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QSize>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -62,6 +65,19 @@ inline bool saveShot(QWidget *page, const QSize &size, const QString &file)
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();
     return page->grab().save(file);
+}
+
+// The same for the connector maps page, once its sheet is drawn (off the window's thread).
+inline bool saveSheetShot(ConnectorMapPanel *maps, const QSize &size, const QString &file)
+{
+    QEventLoop drawn;
+    QObject::connect(maps, &ConnectorMapPanel::sheetRendered, &drawn, &QEventLoop::quit);
+    // The outside tools may hang; the picture then shows the page as it is.
+    QTimer::singleShot(120000, &drawn, &QEventLoop::quit);
+    maps->resize(size);
+    maps->show();
+    drawn.exec();
+    return saveShot(maps, size, file);
 }
 
 } // namespace CorvaneTest

@@ -46,18 +46,29 @@ void RecordingTool::reset() const
     QFile::remove(argumentsFile(m_path));
 }
 
-StandInSheetTools::StandInSheetTools(const ProgramFolder &folder, const QSize &page)
+StandInSheetTools::StandInSheetTools(const ProgramFolder &folder, const QSize &page, bool gated)
     : m_filler(folder, QStringLiteral("pdftk"), "cp \"$1\" \"$5\"")
     , m_drawer(folder, QStringLiteral("gs"),
-               "for a in \"$@\"; do case \"$a\" in -sOutputFile=*) cp \"$0.png\" \"${a#-sOutputFile=}\";; esac; done")
+               QByteArray(gated ? "n=0; while [ ! -e \"$0.open\" ] && [ $n -lt 500 ]; do sleep 0.02; n=$((n+1)); done\n" : "")
+                   + "for a in \"$@\"; do case \"$a\" in -sOutputFile=*) cp \"$0.png\" \"${a#-sOutputFile=}\";; esac; done")
 {
     QImage blank(page, QImage::Format_Grayscale8);
     blank.fill(Qt::white);
     m_ready = blank.save(m_drawer.path() + QStringLiteral(".png"), "PNG");
 }
 
+void StandInSheetTools::setGateOpen(bool open) const
+{
+    const QString gate = m_drawer.path() + QStringLiteral(".open");
+    if (open)
+        QFile(gate).open(QIODevice::WriteOnly);
+    else
+        QFile::remove(gate);
+}
+
 StandInSheetTools::~StandInSheetTools()
 {
+    setGateOpen(false);
     QFile::remove(m_filler.path());
     QFile::remove(m_drawer.path());
 }

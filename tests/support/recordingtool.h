@@ -38,7 +38,8 @@ private:
 class StandInSheetTools
 {
 public:
-    StandInSheetTools(const ProgramFolder &folder, const QSize &page);
+    // gated: the drawer waits (up to about ten seconds) until the gate is opened.
+    StandInSheetTools(const ProgramFolder &folder, const QSize &page, bool gated = false);
     ~StandInSheetTools();
     StandInSheetTools(const StandInSheetTools &) = delete;
     StandInSheetTools &operator=(const StandInSheetTools &) = delete;
@@ -47,6 +48,7 @@ public:
     bool ready() const { return m_ready; }
     const RecordingTool &filler() const { return m_filler; }
     const RecordingTool &drawer() const { return m_drawer; }
+    void setGateOpen(bool open) const;
 
 private:
     RecordingTool m_filler;

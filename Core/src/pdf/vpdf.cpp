@@ -29,9 +29,10 @@ const QString HeaderHtmlOption = QStringLiteral("--header-html");
 const int ShortestDigits = 6;
 const char *const FdfCodec = "Windows-1252";
 
+// Per thread: sheets are drawn off the window's thread while the window may use the tools too.
 QString &lastError()
 {
-    static QString text;
+    static thread_local QString text;
     return text;
 }
 

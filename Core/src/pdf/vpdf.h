@@ -9,7 +9,8 @@
 #include <QStringList>
 
 // PDF and HTML-to-PDF work done by the outside programs Ghostscript, pdftk and wkhtmltopdf,
-// each run to its end on the caller's thread. A failure leaves its text in errorString().
+// each run to its end on the caller's thread. A failure leaves its text in errorString(), which
+// holds the calling thread's last failure.
 class VAPDF_EXPORT VPdf
 {
 public:

@@ -15,8 +15,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <functional>
+#include <memory>
 
 using PdfRun = std::function<bool(const QString &folder)>;
 Q_DECLARE_METATYPE(PdfRun)
@@ -316,6 +318,17 @@ void tst_VPdf::failedRun_keepsErrorUntilNextFailure()
     QVERIFY(!VPdf::stamp(m_form, m_form, dir.filePath(QStringLiteral("out.pdf"))));
     QCOMPARE(VPdf::errorString(), QStringLiteral("Error Stamping Pdf"));
     QVERIFY(log.contains(Logger::Trace, QStringLiteral("Returning false")));
+
+    // Each thread keeps its own failure: a sheet drawn in the background leaves the window's alone.
+    QString other;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        VPdf::watermark(missing, m_form, dir.filePath(QStringLiteral("out.pdf")));
+        other = VPdf::errorString();
+    }));
+    thread->start();
+    QVERIFY(thread->wait());
+    QCOMPARE(other, QStringLiteral("Error Watermarking Pdf"));
+    QCOMPARE(VPdf::errorString(), QStringLiteral("Error Stamping Pdf"));
 }
 
 void tst_VPdf::missingTool_errorNamesCommand()

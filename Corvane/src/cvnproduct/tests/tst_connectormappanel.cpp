@@ -21,8 +21,10 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -94,6 +96,25 @@ public:
     MapsPanel *maps = nullptr;
 };
 
+// The page opened by the user while the drawing stand-in waits at its gate: the first sheet is
+// being drawn in the background.
+struct GatedPage
+{
+    GatedPage(const CorvaneTest::ProgramFolder &folder, CvnProductWidgets *widgets)
+        : tools(folder, QSize(1530, 1980), true)
+        , panel(widgets)
+        , rendered(&panel, &ConnectorMapPanel::sheetRendered)
+    {
+        panel.init();
+        panel.resize(900, 700);
+        panel.show();
+    }
+
+    const CorvaneTest::StandInSheetTools tools;
+    MapsPanel panel;
+    QSignalSpy rendered;
+};
+
 QString pdfText(const QString &pdf)
 {
     QProcess process;
@@ -120,6 +141,8 @@ private slots:
     void names_followSerialAndRevision();
     void show_rendersTheSheetLookedAt();
     void formMissing_failureBoxAndStaysOutOfDate();
+    void background_windowAnswersAndLastChoiceShown();
+    void background_zoomMeanwhile_drawsOnTheSpotOnce();
     void zoomActions_renderFirstThenActOnCurrentSheet();
     void modelChanges_outsideConnectorRows_keepPanelUpToDate();
     void report_holdsSheetPicturesOnlyWhenUpToDate();
@@ -257,8 +280,11 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
     QCOMPARE(panel.first->renders, 0);
 
     panel.resize(900, 700);
+    QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(rendered.wait());
+    QCOMPARE(rendered.takeFirst(), (QVariantList{0, false}));
     // Only the sheet shown is drawn: the other waits until it is chosen.
     QVERIFY(panel.dirty);
     QCOMPARE(panel.first->renders, 1);
@@ -302,6 +328,7 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
     };
     choose(1);
     QCOMPARE(panel.sheetStack->currentWidget(), panel.second);
+    QVERIFY(rendered.wait());
     QCOMPARE(panel.second->renders, 1);
     QCOMPARE(panel.second->image.size(), QSize(1530, 1980));
     QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("pdfs/test001/testinterconnect(4711).pdf"))));
@@ -314,10 +341,12 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
     QVERIFY(standIns.ready());
     panel.setDirty(true);
     choose(1);
+    QVERIFY(rendered.wait());
     QCOMPARE(panel.second->renders, 2);
     QCOMPARE(panel.first->renders, 1);
     QVERIFY(panel.dirty);
     choose(0);
+    QVERIFY(rendered.wait());
     choose(1);
     QCOMPARE(panel.first->renders, 2);
     QCOMPARE(panel.second->renders, 2);
@@ -332,7 +361,10 @@ void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
     panel.sheetList->setCurrentRow(1);
 
     ModalAnswerer answer(QMessageBox::Ok);
+    QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
     panel.show();
+    QVERIFY(rendered.wait());
+    QCOMPARE(rendered.takeFirst(), (QVariantList{1, true}));
     QVERIFY(answer.answered());
     QCOMPARE(answer.title(), QStringLiteral("Error Generating Pdf"));
     QCOMPARE(answer.icon(), QMessageBox::Critical);
@@ -353,11 +385,81 @@ void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
                         VCore::programPath(QStringLiteral("products/test001/testinterconnect.cvnt"))));
     panel.hide();
     panel.show();
+    QVERIFY(rendered.wait());
+    QCOMPARE(rendered.takeFirst(), (QVariantList{1, false}));
     QCOMPARE(panel.second->renders, 2);
     QVERIFY(!panel.second->image.isNull());
     QCOMPARE(panel.first->renders, 0);
     QVERIFY(panel.dirty);
     QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("pdfs/test001/testinterconnect(XXXXXX).pdf"))));
+}
+
+void tst_ConnectorMapPanel::background_windowAnswersAndLastChoiceShown()
+{
+    installForms(true);
+    GatedPage page(*m_folder, m_product->widgets);
+    QVERIFY(page.tools.ready());
+    QVERIFY(QTest::qWaitForWindowExposed(&page.panel));
+    QVERIFY(page.panel.busyIndicator->isVisible());
+
+    // The first sheet is being drawn: timers fire and a click on the second sheet is taken.
+    QTimer tick;
+    QSignalSpy ticked(&tick, &QTimer::timeout);
+    tick.start(0);
+    QVERIFY(ticked.wait());
+    QTest::mouseClick(page.panel.sheetList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page.panel.sheetList->visualItemRect(page.panel.sheetList->item(1)).center());
+    QCOMPARE(page.panel.currentConnectorMapIndex(), 1);
+    QVERIFY(page.panel.busyIndicator->isVisible());
+    QVERIFY(page.rendered.isEmpty());
+
+    // The first sheet's picture is dropped; the second, chosen last, is drawn and shown.
+    page.tools.setGateOpen(true);
+    QVERIFY(page.rendered.wait());
+    QCOMPARE(page.rendered.takeFirst(), (QVariantList{1, false}));
+    QCOMPARE(page.panel.first->renders, 1);
+    QCOMPARE(page.panel.second->renders, 1);
+    QVERIFY(page.panel.first->image.isNull());
+    QCOMPARE(page.panel.second->image.size(), QSize(1530, 1980));
+    QCOMPARE(page.panel.sheetStack->currentWidget(), page.panel.second);
+    QVERIFY(page.panel.busyIndicator->isHidden());
+    QVERIFY(page.rendered.isEmpty());
+    QVERIFY(page.panel.dirty);
+
+    // The configuration changes while the first sheet is drawn: it is drawn again from the new one.
+    page.tools.setGateOpen(false);
+    QTest::keyClick(page.panel.sheetList, Qt::Key_Home);
+    QVERIFY(page.panel.busyIndicator->isVisible());
+    QCOMPARE(page.panel.first->renders, 2);
+    page.panel.setDirty(true);
+    page.tools.setGateOpen(true);
+    QVERIFY(page.rendered.wait());
+    QCOMPARE(page.rendered.takeFirst(), (QVariantList{0, false}));
+    QCOMPARE(page.panel.first->renders, 3);
+    QVERIFY(!page.panel.first->image.isNull());
+    QVERIFY(page.panel.busyIndicator->isHidden());
+    QVERIFY(page.panel.dirty);
+}
+
+void tst_ConnectorMapPanel::background_zoomMeanwhile_drawsOnTheSpotOnce()
+{
+    installForms(true);
+    GatedPage page(*m_folder, m_product->widgets);
+    QVERIFY(page.tools.ready());
+    QCOMPARE(page.panel.first->renders, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(&page.panel));
+    QVERIFY(page.panel.busyIndicator->isVisible());
+
+    // Zoom needs the picture now: the background render ends first and its result is not used.
+    page.tools.setGateOpen(true);
+    page.panel.toolBar->actions().at(1)->trigger();
+    QCOMPARE(page.panel.first->renders, 2);
+    QCOMPARE(page.panel.first->image.size(), QSize(1530, 1980));
+    QVERIFY(!page.panel.first->fitMode);
+    QTRY_VERIFY(page.panel.busyIndicator->isHidden());
+    QVERIFY(page.rendered.isEmpty());
+    QCOMPARE(page.panel.first->renders, 2);
+    QVERIFY(!page.panel.first->fitMode);
 }
 
 void tst_ConnectorMapPanel::zoomActions_renderFirstThenActOnCurrentSheet()

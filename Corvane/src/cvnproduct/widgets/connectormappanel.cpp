@@ -9,14 +9,18 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTextStream>
+#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -62,6 +66,11 @@ ConnectorMapPanel::ConnectorMapPanel(CvnProductWidgets *productWidgets, QWidget 
     auto *left = new QWidget(splitter);
     QVBoxLayout *leftLayout = vboxFactory();
     leftLayout->addWidget(toolBar, 0);
+    busyIndicator = new QProgressBar(left);
+    busyIndicator->setRange(0, 0);
+    busyIndicator->setTextVisible(false);
+    busyIndicator->hide();
+    leftLayout->addWidget(busyIndicator, 0);
     leftLayout->addWidget(sheetList, 1);
     left->setLayout(leftLayout);
     splitter->addWidget(left);
@@ -86,6 +95,10 @@ ConnectorMapPanel::ConnectorMapPanel(CvnProductWidgets *productWidgets, QWidget 
 
 ConnectorMapPanel::~ConnectorMapPanel()
 {
+    if (m_render) {
+        m_render->wait();
+        delete m_render;
+    }
     VSettings settings;
     settings.setValue(SplitterKey, splitter->saveState());
 }
@@ -117,6 +130,7 @@ void ConnectorMapPanel::reset()
     for (ConnectorMapWidget *sheet : qAsConst(connectorMaps))
         sheet->clear();
     m_current.clear();
+    ++m_generation;
     dirty = true;
 }
 
@@ -124,6 +138,7 @@ void ConnectorMapPanel::setDirty(const bool &on)
 {
     dirty = on;
     m_current.clear();
+    ++m_generation;
     if (!on) {
         for (const ConnectorMapWidget *sheet : qAsConst(connectorMaps))
             m_current.insert(sheet);
@@ -139,6 +154,7 @@ void ConnectorMapPanel::prepareSheet(ConnectorMapWidget *sheet) const
 
 void ConnectorMapPanel::renderAll()
 {
+    dropBackgroundRender();
     reset();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (ConnectorMapWidget *sheet : qAsConst(connectorMaps)) {
@@ -164,6 +180,7 @@ bool ConnectorMapPanel::renderSheet(int index)
     ConnectorMapWidget *sheet = connectorMaps.at(index);
     if (m_current.contains(sheet))
         return true;
+    dropBackgroundRender();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     prepareSheet(sheet);
     const bool failed = sheet->render();
@@ -175,6 +192,70 @@ bool ConnectorMapPanel::renderSheet(int index)
     if (m_current.size() == connectorMaps.size())
         dirty = false;
     return true;
+}
+
+void ConnectorMapPanel::requestSheet(int index)
+{
+    if (index < 0 || index >= connectorMaps.size())
+        return;
+    m_wanted = index;
+    if (!m_render)
+        startRender(index);
+}
+
+// The fields are gathered here, from the model; only the outside tools run in the thread.
+void ConnectorMapPanel::startRender(int index)
+{
+    ConnectorMapWidget *sheet = connectorMaps.at(index);
+    if (m_current.contains(sheet)) {
+        busyIndicator->hide();
+        return;
+    }
+    prepareSheet(sheet);
+    const ConnectorMapWidget::Job job = sheet->prepareJob();
+    const quint64 generation = m_generation;
+    auto result = std::make_shared<ConnectorMapWidget::Result>();
+    m_render = QThread::create([job, result] { *result = ConnectorMapWidget::fillAndDraw(job); });
+    connect(m_render, &QThread::finished, this,
+            [this, index, generation, job, result] { renderEnded(index, generation, job, *result); });
+    busyIndicator->show();
+    m_render->start();
+}
+
+void ConnectorMapPanel::renderEnded(int index, quint64 generation, const ConnectorMapWidget::Job &job,
+                                    const ConnectorMapWidget::Result &result)
+{
+    // Finished is sent before the thread has quite ended.
+    m_render->wait();
+    delete m_render;
+    m_render = nullptr;
+    // Another sheet chosen meanwhile, or the configuration changed: that one is rendered now.
+    if (generation != m_generation || index != m_wanted) {
+        if (m_wanted >= 0 && isVisible())
+            startRender(m_wanted);
+        else
+            busyIndicator->hide();
+        return;
+    }
+    m_wanted = -1;
+    busyIndicator->hide();
+    ConnectorMapWidget *sheet = connectorMaps.at(index);
+    const bool failed = sheet->showResult(job, result);
+    if (!failed) {
+        m_current.insert(sheet);
+        fitSheet(index);
+        if (m_current.size() == connectorMaps.size())
+            dirty = false;
+    }
+    emit sheetRendered(index, failed);
+}
+
+void ConnectorMapPanel::dropBackgroundRender()
+{
+    if (!m_render)
+        return;
+    m_render->wait();
+    ++m_generation;
 }
 
 // Without rendering it: the caller renders the current sheet once, also when that fails.
@@ -240,7 +321,7 @@ void ConnectorMapPanel::print()
 void ConnectorMapPanel::currentViewChanged(const int &index)
 {
     if (isVisible() && dirty)
-        renderSheet(index);
+        requestSheet(index);
     fitSheet(index);
 }
 
@@ -274,7 +355,7 @@ void ConnectorMapPanel::showEvent(QShowEvent *event)
     if (event->type() != QEvent::Show || !dirty || connectorMaps.isEmpty())
         return;
     showFirstSheetIfNone();
-    renderSheet(currentConnectorMapIndex());
+    requestSheet(currentConnectorMapIndex());
 }
 
 void ConnectorMapPanel::output(QTextStream &stream, const SectionPanel *other) const

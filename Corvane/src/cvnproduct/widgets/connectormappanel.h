@@ -1,20 +1,23 @@
 #pragma once
 
 #include "cvnproduct_export.h"
+#include "connectormapwidget.h"
 #include "sectionpanel.h"
 
 #include <QSet>
 
-class ConnectorMapWidget;
 class QListWidget;
+class QProgressBar;
 class QSplitter;
+class QThread;
 class QStackedWidget;
 class QToolBar;
 
 // The "Connector Maps" page: the product's wiring sheets in a list beside their pictures.
 // The sheets are filled and converted (slow: outside programs) only when shown, used or
 // printed, and only when the configuration changed since the last rendering. Showing the
-// page or choosing a sheet renders that one sheet; printing the report renders them all.
+// page or choosing a sheet renders that one sheet off the window's thread (one at a time, the
+// sheet chosen last wins); acting on a sheet or printing the report renders on the spot.
 class CVNPRODUCT_EXPORT ConnectorMapPanel : public SectionPanel
 {
     Q_OBJECT
@@ -35,6 +38,8 @@ public:
     QListWidget *sheetList = nullptr;
     QStackedWidget *sheetStack = nullptr;
     QSplitter *splitter = nullptr;
+    // Shown while a sheet renders in the background.
+    QProgressBar *busyIndicator = nullptr;
     QList<ConnectorMapWidget *> connectorMaps;
     bool dirty = true;
 
@@ -50,6 +55,11 @@ public slots:
     void onModelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void onSplitterMoved(const int &pos, const int &index);
 
+signals:
+    // A background render ended and its result, if still wanted, is shown; failed when the
+    // sheet could not be generated.
+    void sheetRendered(int index, bool failed);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -60,6 +70,13 @@ private:
     ConnectorMapWidget *currentSheetForAction();
     // Renders the sheet at index when its picture is out of date; false when that failed.
     bool renderSheet(int index);
+    // The same in the background: the sheet is shown when its render ends.
+    void requestSheet(int index);
+    void startRender(int index);
+    void renderEnded(int index, quint64 generation, const ConnectorMapWidget::Job &job,
+                     const ConnectorMapWidget::Result &result);
+    // Lets the background render end and drops its result: the caller renders on the spot.
+    void dropBackgroundRender();
     // Prepares a sheet for rendering from the current product data header.
     void prepareSheet(ConnectorMapWidget *sheet) const;
     void showFirstSheetIfNone();
@@ -67,4 +84,8 @@ private:
 
     // Sheets whose pictures match the configuration; dirty stays set until all do.
     QSet<const ConnectorMapWidget *> m_current;
+    QThread *m_render = nullptr;
+    int m_wanted = -1;
+    // Counts changes that make a render under way out of date.
+    quint64 m_generation = 0;
 };

@@ -70,6 +70,11 @@ QString ConnectorMapWidget::interconnectDocName() const
 bool ConnectorMapWidget::render()
 {
     clear();
+    Job job;
+    job.pdf = pdfName();
+    job.resolution = resolution;
+    job.pageWidth = pageWidth;
+    job.pageHeight = pageHeight;
     if (!replacements.isEmpty()) {
         if (!sheetText.isEmpty())
             replacements << QStringLiteral("SHEET") << sheetText;
@@ -79,14 +84,47 @@ bool ConnectorMapWidget::render()
             if (!QDir().mkpath(folder))
                 LOG_ERROR(QStringLiteral("Failed to create folder ") + folder);
         }
-        if (!VPdf::fillPdfForm(formName(), fdfName(), replacements, pdfName())) {
-            QMessageBox box(QMessageBox::Critical, QStringLiteral("Error Generating Pdf"), VPdf::errorString(),
-                            QMessageBox::Ok);
-            box.exec();
-            return true;
-        }
+        job.form = formName();
+        job.fdf = fdfName();
+        job.values = replacements;
     }
-    setFileName(pdfName());
+    if (m_onlyPrepare) {
+        m_job = job;
+        return false;
+    }
+    return showResult(job, fillAndDraw(job));
+}
+
+ConnectorMapWidget::Job ConnectorMapWidget::prepareJob()
+{
+    m_onlyPrepare = true;
+    m_job = Job();
+    render();
+    m_onlyPrepare = false;
+    return m_job;
+}
+
+ConnectorMapWidget::Result ConnectorMapWidget::fillAndDraw(const Job &job)
+{
+    Result result;
+    if (!job.values.isEmpty() && !VPdf::fillPdfForm(job.form, job.fdf, job.values, job.pdf)) {
+        result.fillError = VPdf::errorString();
+        return result;
+    }
+    result.filled = true;
+    result.page = drawPage(job.pdf, job.resolution, job.pageWidth, job.pageHeight);
+    return result;
+}
+
+bool ConnectorMapWidget::showResult(const Job &job, const Result &result)
+{
+    if (!result.filled) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error Generating Pdf"), result.fillError,
+                        QMessageBox::Ok);
+        box.exec();
+        return true;
+    }
+    showPage(job.pdf, result.page);
     return false;
 }
 

@@ -24,6 +24,31 @@ public:
     // True when generating the sheet failed.
     virtual bool render();
 
+    // What the outside tools need to fill and draw a sheet, copied so that they can run off
+    // the window's thread.
+    struct Job
+    {
+        QString form;
+        QString fdf;
+        QString pdf;
+        QStringList values;
+        int resolution = 0;
+        double pageWidth = 0;
+        double pageHeight = 0;
+    };
+    struct Result
+    {
+        bool filled = false;
+        QString fillError;
+        Page page;
+    };
+    // The job of the next render() (the sheet's fields gathered here, on the caller's thread)
+    // instead of running the tools.
+    Job prepareJob();
+    static Result fillAndDraw(const Job &job);
+    // Shows a finished job as render() does; true when filling the form failed.
+    bool showResult(const Job &job, const Result &result);
+
     QString fdfName() const;
     QString formName() const;
 
@@ -44,4 +69,7 @@ private:
     // The serial number as it may appear in a file name.
     QString serialForFileName() const;
     QString docName(const QString &kind) const;
+
+    bool m_onlyPrepare = false;
+    Job m_job;
 };

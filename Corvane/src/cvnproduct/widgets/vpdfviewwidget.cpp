@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
@@ -16,32 +17,51 @@ VPdfViewWidget::VPdfViewWidget(QWidget *parent)
 {
 }
 
-int VPdfViewWidget::setFileName(const QString &name)
+VPdfViewWidget::Page VPdfViewWidget::drawPage(const QString &name, int resolution, double pageWidth,
+                                              double pageHeight)
 {
-    errorString.clear();
-    fileName = name;
-    if (name.isEmpty())
-        return -1;
+    Page page;
     if (!QFileInfo::exists(name)) {
-        errorString = QStringLiteral("Error file '%1' not found.").arg(name);
-        LOG_ERROR(QStringLiteral("VPdfViewWidget::setFileName(): %1").arg(errorString));
-        imageLabel->setText(errorString);
-        return -1;
+        page.error = QStringLiteral("Error file '%1' not found.").arg(name);
+        return page;
     }
     // The picture goes to the working directory, named after the PDF up to its first dot.
     const QString pngFile = QDir::current().filePath(QFileInfo(name).baseName() + QStringLiteral(".png"));
     QFile::remove(pngFile);
     if (!VPdf::convertToPng(name, pngFile, resolution, pageWidth, pageHeight)) {
-        errorString = VPdf::errorString();
+        page.error = VPdf::errorString();
+        return page;
+    }
+    QImageReader reader(pngFile);
+    reader.setAutoTransform(true);
+    page.image = reader.read();
+    if (page.image.isNull())
+        page.error = QStringLiteral("Unable to load %1.").arg(pngFile);
+    else
+        QFile::remove(pngFile);
+    return page;
+}
+
+int VPdfViewWidget::setFileName(const QString &name)
+{
+    if (name.isEmpty()) {
+        errorString.clear();
+        fileName = name;
+        return -1;
+    }
+    return showPage(name, drawPage(name, resolution, pageWidth, pageHeight));
+}
+
+int VPdfViewWidget::showPage(const QString &name, const Page &page)
+{
+    fileName = name;
+    errorString = page.error;
+    if (!page.error.isEmpty()) {
         LOG_ERROR(QStringLiteral("VPdfViewWidget::setFileName(): %1").arg(errorString));
         imageLabel->setText(errorString);
         return -1;
     }
-    if (!loadFile(pngFile)) {
-        imageLabel->setText(QStringLiteral("Unable to load %1.").arg(pngFile));
-        return -1;
-    }
-    QFile::remove(pngFile);
+    setImage(page.image);
     return 0;
 }
 

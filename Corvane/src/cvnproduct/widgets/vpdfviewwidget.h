@@ -13,8 +13,19 @@ class CVNPRODUCT_EXPORT VPdfViewWidget : public VImageViewWidget
 public:
     explicit VPdfViewWidget(QWidget *parent = nullptr);
 
+    // The picture of a PDF's first page, or why there is none: made by the outside tools, so
+    // it may be made on any thread.
+    struct Page
+    {
+        QImage image;
+        QString error;
+    };
+    static Page drawPage(const QString &name, int resolution, double pageWidth, double pageHeight);
+
     // 0 when the PDF is shown, -1 when not (the view then shows why).
     int setFileName(const QString &name);
+    // Shows a page drawn from name; 0 when it has a picture, -1 when not.
+    int showPage(const QString &name, const Page &page);
     void print();
 
     QString fileName;

@@ -57,6 +57,6 @@ int main(int argc, char *argv[])
     const bool saved = CorvaneTest::saveShot(&front, Va38001FrontSize, files.at(0))
                        && CorvaneTest::saveShot(&simulcast, Va38001PageSize, files.at(1))
                        && CorvaneTest::saveShot(&pins, Va38001PageSize, files.at(2))
-                       && CorvaneTest::saveShot(&maps, Va38001SheetSize, files.at(3));
+                       && CorvaneTest::saveSheetShot(&maps, Va38001SheetSize, files.at(3));
     return saved ? 0 : 1;
 }

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QtMath>
 #include <QStandardPaths>
 
@@ -410,8 +411,10 @@ void tst_Va39001ConnectorMaps::show_drawsEachSheetWhenChosen()
 
     CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
     m_panel->resize(900, 700);
+    QSignalSpy rendered(m_panel.get(), &ConnectorMapPanel::sheetRendered);
     m_panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    QVERIFY(rendered.wait());
     const QList<ConnectorMapWidget *> &sheets = m_panel->connectorMaps;
     QVERIFY(!sheets.at(0)->image.isNull());
     for (int i = 1; i < sheets.size(); ++i)
@@ -422,12 +425,14 @@ void tst_Va39001ConnectorMaps::show_drawsEachSheetWhenChosen()
     QListWidget *list = m_panel->sheetList;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(4)).center());
     QCOMPARE(m_panel->sheetStack->currentWidget(), sheets.at(4));
+    QVERIFY(rendered.wait());
     QVERIFY(!sheets.at(4)->image.isNull());
     QVERIFY(sheets.at(1)->image.isNull());
     QVERIFY(!sheetFieldValue(sheets.at(0)->replacements, QStringLiteral("2")).contains(QStringLiteral("HF1")));
     QTest::keyClick(m_panel->sheetList, Qt::Key_Home);
     QVERIFY2(sheetFieldValue(sheets.at(0)->replacements, QStringLiteral("2")).contains(QStringLiteral("HF1")),
              qPrintable(sheetFieldValue(sheets.at(0)->replacements, QStringLiteral("2"))));
+    QVERIFY(rendered.wait());
     QVERIFY(m_panel->dirty);
     QVERIFY2(!failure.answered(), qPrintable(failure.text()));
 }

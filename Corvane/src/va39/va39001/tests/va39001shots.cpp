@@ -47,6 +47,6 @@ int main(int argc, char *argv[])
     maps->sheetList->setCurrentRow(J1Sheet);
     const bool saved = CorvaneTest::saveShot(product.panels.value(Va39001::FrontPanelId), FrontSize, files.at(0))
                        && CorvaneTest::saveShot(product.panels.value(Va39001::RxvrsPanelId), PageSize, files.at(1))
-                       && CorvaneTest::saveShot(maps, SheetSize, files.at(2));
+                       && CorvaneTest::saveSheetShot(maps, SheetSize, files.at(2));
     return saved ? 0 : 1;
 }
