@@ -8,6 +8,7 @@
 #include "identityproxyfield.h"
 #include "lookuptable.h"
 #include "potentiometerdevice.h"
+#include "builtproductclasses.h"
 #include "productcatalogue.h"
 #include "productstreemodel.h"
 #include "stagedfiles.h"
@@ -88,18 +89,8 @@ void tst_PotentiometerLevels::everyWiperLevel_fitsItsChipOnItsOwnTap_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QStringList>("longerTables");
-    QSet<QString> seen;
-    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
-        const QString className = QString::fromLatin1(entry.className);
-        if (seen.contains(className))
-            continue;
-        seen.insert(className);
-        // Stand-ins have no boards; every other class is a built product.
-        const QMetaObject *meta = QMetaType::metaObjectForType(VClassFactory::classId(className));
-        if (meta && meta->inherits(&StandInProduct::staticMetaObject))
-            continue;
-        QTest::newRow(entry.className) << className << tablesLongerThanTheirChip().value(className);
-    }
+    for (const QString &className : CorvaneTest::builtProductClasses())
+        QTest::newRow(qPrintable(className)) << className << tablesLongerThanTheirChip().value(className);
 }
 
 void tst_PotentiometerLevels::everyWiperLevel_fitsItsChipOnItsOwnTap()

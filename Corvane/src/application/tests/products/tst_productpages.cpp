@@ -5,6 +5,7 @@
 #include "mainsectionpanel.h"
 #include "mainwindow.h"
 #include "modalanswerer.h"
+#include "builtproductclasses.h"
 #include "productcatalogue.h"
 #include "productstreemodel.h"
 #include "programfolder.h"
@@ -106,12 +107,8 @@ void tst_ProductPages::cleanupTestCase()
 void tst_ProductPages::everyPage_showsItsCaptionsWhole_data()
 {
     QTest::addColumn<QString>("className");
-    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
-        const QMetaObject *meta = QMetaType::metaObjectForType(VClassFactory::classId(QString::fromLatin1(entry.className)));
-        QVERIFY2(meta, entry.className);
-        if (!meta->inherits(&StandInProduct::staticMetaObject))
-            QTest::newRow(entry.className) << QString::fromLatin1(entry.className);
-    }
+    for (const QString &className : CorvaneTest::builtProductClasses())
+        QTest::newRow(qPrintable(className)) << className;
 }
 
 void tst_ProductPages::everyPage_showsItsCaptionsWhole()
