@@ -33,6 +33,10 @@ using CorvaneTest::ModalAnswerer;
 
 namespace {
 
+// A render runs the real form filler and page drawer, a Java program among them: on a loaded
+// machine the first one takes far longer than a signal's usual five seconds.
+constexpr int PanelRenderWaitMs = 120000;
+
 const QString Drawing = QStringLiteral("test001");
 const QString FormImage = QStringLiteral("testconnector");
 
@@ -283,7 +287,7 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
     QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    QVERIFY(rendered.wait());
+    QVERIFY(rendered.wait(PanelRenderWaitMs));
     QCOMPARE(rendered.takeFirst(), (QVariantList{0, false}));
     // Only the sheet shown is drawn: the other waits until it is chosen.
     QVERIFY(panel.dirty);
@@ -328,7 +332,7 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
     };
     choose(1);
     QCOMPARE(panel.sheetStack->currentWidget(), panel.second);
-    QVERIFY(rendered.wait());
+    QVERIFY(rendered.wait(PanelRenderWaitMs));
     QCOMPARE(panel.second->renders, 1);
     QCOMPARE(panel.second->image.size(), QSize(1530, 1980));
     QVERIFY(QFile::exists(VCore::programPath(QStringLiteral("pdfs/test001/testinterconnect(4711).pdf"))));
@@ -341,12 +345,12 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
     QVERIFY(standIns.ready());
     panel.setDirty(true);
     choose(1);
-    QVERIFY(rendered.wait());
+    QVERIFY(rendered.wait(PanelRenderWaitMs));
     QCOMPARE(panel.second->renders, 2);
     QCOMPARE(panel.first->renders, 1);
     QVERIFY(panel.dirty);
     choose(0);
-    QVERIFY(rendered.wait());
+    QVERIFY(rendered.wait(PanelRenderWaitMs));
     choose(1);
     QCOMPARE(panel.first->renders, 2);
     QCOMPARE(panel.second->renders, 2);
@@ -363,7 +367,7 @@ void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
     ModalAnswerer answer(QMessageBox::Ok);
     QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
     panel.show();
-    QVERIFY(rendered.wait());
+    QVERIFY(rendered.wait(PanelRenderWaitMs));
     QCOMPARE(rendered.takeFirst(), (QVariantList{1, true}));
     QVERIFY(answer.answered());
     QCOMPARE(answer.title(), QStringLiteral("Error Generating Pdf"));
@@ -385,7 +389,7 @@ void tst_ConnectorMapPanel::formMissing_failureBoxAndStaysOutOfDate()
                         VCore::programPath(QStringLiteral("products/test001/testinterconnect.cvnt"))));
     panel.hide();
     panel.show();
-    QVERIFY(rendered.wait());
+    QVERIFY(rendered.wait(PanelRenderWaitMs));
     QCOMPARE(rendered.takeFirst(), (QVariantList{1, false}));
     QCOMPARE(panel.second->renders, 2);
     QVERIFY(!panel.second->image.isNull());
@@ -415,7 +419,7 @@ void tst_ConnectorMapPanel::background_windowAnswersAndLastChoiceShown()
 
     // The first sheet's picture is dropped; the second, chosen last, is drawn and shown.
     page.tools.setGateOpen(true);
-    QVERIFY(page.rendered.wait());
+    QVERIFY(page.rendered.wait(PanelRenderWaitMs));
     QCOMPARE(page.rendered.takeFirst(), (QVariantList{1, false}));
     QCOMPARE(page.panel.first->renders, 1);
     QCOMPARE(page.panel.second->renders, 1);
@@ -433,7 +437,7 @@ void tst_ConnectorMapPanel::background_windowAnswersAndLastChoiceShown()
     QCOMPARE(page.panel.first->renders, 2);
     page.panel.setDirty(true);
     page.tools.setGateOpen(true);
-    QVERIFY(page.rendered.wait());
+    QVERIFY(page.rendered.wait(PanelRenderWaitMs));
     QCOMPARE(page.rendered.takeFirst(), (QVariantList{0, false}));
     QCOMPARE(page.panel.first->renders, 3);
     QVERIFY(!page.panel.first->image.isNull());

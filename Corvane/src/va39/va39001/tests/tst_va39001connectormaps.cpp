@@ -399,6 +399,10 @@ void tst_Va39001ConnectorMaps::legendChange_marksSheetsForRendering()
                  qPrintable(sheetFieldValue(p2, pin)));
 }
 
+// The sheet is filled and drawn by the real outside tools (pdftk is a Java program): on a loaded
+// machine that takes far longer than a signal's usual five seconds.
+static constexpr int Va39001SheetRenderWaitMs = 120000;
+
 void tst_Va39001ConnectorMaps::show_drawsEachSheetWhenChosen()
 {
     // Stand-ins that leave a PDF and draw it: which sheets get a picture is what counts here.
@@ -414,7 +418,7 @@ void tst_Va39001ConnectorMaps::show_drawsEachSheetWhenChosen()
     QSignalSpy rendered(m_panel.get(), &ConnectorMapPanel::sheetRendered);
     m_panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
-    QVERIFY(rendered.wait());
+    QVERIFY(rendered.wait(Va39001SheetRenderWaitMs));
     const QList<ConnectorMapWidget *> &sheets = m_panel->connectorMaps;
     QVERIFY(!sheets.at(0)->image.isNull());
     for (int i = 1; i < sheets.size(); ++i)
@@ -425,14 +429,14 @@ void tst_Va39001ConnectorMaps::show_drawsEachSheetWhenChosen()
     QListWidget *list = m_panel->sheetList;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(4)).center());
     QCOMPARE(m_panel->sheetStack->currentWidget(), sheets.at(4));
-    QVERIFY(rendered.wait());
+    QVERIFY(rendered.wait(Va39001SheetRenderWaitMs));
     QVERIFY(!sheets.at(4)->image.isNull());
     QVERIFY(sheets.at(1)->image.isNull());
     QVERIFY(!sheetFieldValue(sheets.at(0)->replacements, QStringLiteral("2")).contains(QStringLiteral("HF1")));
     QTest::keyClick(m_panel->sheetList, Qt::Key_Home);
     QVERIFY2(sheetFieldValue(sheets.at(0)->replacements, QStringLiteral("2")).contains(QStringLiteral("HF1")),
              qPrintable(sheetFieldValue(sheets.at(0)->replacements, QStringLiteral("2"))));
-    QVERIFY(rendered.wait());
+    QVERIFY(rendered.wait(Va39001SheetRenderWaitMs));
     QVERIFY(m_panel->dirty);
     QVERIFY2(!failure.answered(), qPrintable(failure.text()));
 }
