@@ -15,6 +15,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QProgressBar>
+#include <QSettings>
 
 #include <optional>
 
@@ -70,8 +71,20 @@ inline int openUnit(QApplication &app, std::optional<CorvaneTest::ProgramFolder>
         std::fprintf(stderr, "The level tables are not in CORVANE_STAGE_DIR (build the corvane_stage_data target).\n");
         return 1;
     }
+    // The transmit delay is the user's option, which the product gives the link again whenever
+    // it reopens the port (after a message run): the options must hold the one asked for.
+    // Named as the tests name it, so that the options file lies in the program folder.
+    app.setOrganizationName(QStringLiteral("CorvaneTests"));
+    {
+        QSettings options(CvnOptions::optionsFileName(), QSettings::IniFormat);
+        options.setValue(QStringLiteral("options/txdelay2"), unit.txDelay);
+    }
     // A message box would wait for an answer nobody gives: the status bar tells the outcome.
     g_cvnOptions = new CvnOptions(QStringList(), &app);
+    if (g_cvnOptions->txDelay() != unit.txDelay) {
+        std::fprintf(stderr, "The options do not hold the transmit delay of %d ms.\n", unit.txDelay);
+        return 1;
+    }
     g_cvnOptions->setShowMessages(false);
     g_cvnCom = &unit.com;
     if (!openPaced(unit.sim, unit.com, image, folder->path(), BenchPort, unit.txDelay))

@@ -107,7 +107,11 @@ inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const
     int stores = 0;
     const double pauses = pausesMs(before, after, withoutReply, txDelay, &stores);
     const double floorMs = wireBytes * MsPerByte + pauses;
-    const bool ok = status.currentMessage() == success;
+    // A run at another transmit delay than its floor counts would be no figure.
+    const int linkDelay = g_cvnCom ? g_cvnCom->txDelay() : txDelay;
+    if (linkDelay != txDelay)
+        std::printf("%-14s FAILED: the link's transmit delay is %d ms, not %d ms\n", name, linkDelay, txDelay);
+    const bool ok = status.currentMessage() == success && linkDelay == txDelay;
     std::printf("%-14s %s: %s\n", name, ok ? "success" : "FAILED",
                 qPrintable(status.currentMessage()));
     std::printf("  frames       %d (%d without reply, %d of them starting a store), transmit delay %d ms,\n"
