@@ -9,8 +9,7 @@
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "productbench.h"
-#include "programfolder.h"
-#include "stagedfiles.h"
+#include "unitimage.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -43,6 +42,7 @@ struct BenchUnit
     }
 };
 
+#ifdef BENCH_STAGE_DIR
 // Before the application: headless, and the stage folder of the build unless one is given.
 inline void prepareEnvironment()
 {
@@ -51,43 +51,40 @@ inline void prepareEnvironment()
     if (qEnvironmentVariableIsEmpty("CORVANE_STAGE_DIR"))
         qputenv("CORVANE_STAGE_DIR", BENCH_STAGE_DIR);
 }
+#endif
 
-// The transmit delay from the arguments, a program folder with the level tables and the staged
-// files named, options that show no boxes, the link to the unit started from image and the
-// product made by its class name (registered by the caller) with a status and a progress bar.
-// Returns 0, or main's exit code after saying why.
-inline int openUnit(QApplication &app, std::optional<CorvaneTest::ProgramFolder> &folder, BenchUnit &unit,
-                    const char *className, const QString &image, const QStringList &stagedFiles = {})
+// A program folder as the program has it (what the build installs for products, the radios, the
+// options, which show no boxes and hold txDelay), the link to the unit started from image at
+// delivery and the product made by its class name (registered by the caller) with a status and a
+// progress bar; owner keeps the options. Returns 0, or main's exit code after saying why.
+inline int openUnit(QObject &owner, std::optional<UnitImage::Workshop> &workshop, BenchUnit &unit,
+                    const char *className, const QString &image, int txDelay,
+                    ProductSim::Delivery delivery = ProductSim::Paced)
 {
     constexpr int BenchPort = 3;
-    unit.txDelay = txDelayArgument(app.arguments());
-    if (unit.txDelay < 0)
-        return 2;
-    folder.emplace();
-    bool staged = StagedFiles::installLevelTables();
-    for (const QString &file : stagedFiles)
-        staged = staged && StagedFiles::install(file);
-    if (!staged) {
-        std::fprintf(stderr, "The level tables are not in CORVANE_STAGE_DIR (build the corvane_stage_data target).\n");
+    unit.txDelay = txDelay;
+    // Named as the tests name it, so that the options file lies in the program folder.
+    QCoreApplication::setOrganizationName(QStringLiteral("CorvaneTests"));
+    // The images are made and checked in this folder: a product missing its own tables would
+    // read their data differently.
+    workshop.emplace(&owner);
+    if (!workshop->error().isEmpty()) {
+        std::fprintf(stderr, "%s (build the corvane_stage_data target)\n", qPrintable(workshop->error()));
         return 1;
     }
     // The transmit delay is the user's option, which the product gives the link again whenever
     // it reopens the port (after a message run): the options must hold the one asked for.
-    // Named as the tests name it, so that the options file lies in the program folder.
-    app.setOrganizationName(QStringLiteral("CorvaneTests"));
     {
         QSettings options(CvnOptions::optionsFileName(), QSettings::IniFormat);
-        options.setValue(QStringLiteral("options/txdelay2"), unit.txDelay);
+        options.setValue(QStringLiteral("options/txdelay2"), txDelay);
     }
-    // A message box would wait for an answer nobody gives: the status bar tells the outcome.
-    g_cvnOptions = new CvnOptions(QStringList(), &app);
-    if (g_cvnOptions->txDelay() != unit.txDelay) {
-        std::fprintf(stderr, "The options do not hold the transmit delay of %d ms.\n", unit.txDelay);
+    g_cvnOptions->readSettings();
+    if (g_cvnOptions->txDelay() != txDelay) {
+        std::fprintf(stderr, "The options do not hold the transmit delay of %d ms.\n", txDelay);
         return 1;
     }
-    g_cvnOptions->setShowMessages(false);
     g_cvnCom = &unit.com;
-    if (!openPaced(unit.sim, unit.com, image, folder->path(), BenchPort, unit.txDelay))
+    if (!openLink(unit.sim, unit.com, image, VCore::programFolder(), BenchPort, txDelay, delivery))
         return 1;
     // As the catalogue does: the class is made by name through the class factory.
     unit.product = CvnProduct::createProduct(className);
@@ -113,11 +110,14 @@ inline int configurationRoads(int argc, char *argv[], const char *className, con
                               const QString &code, const std::function<bool(QAbstractItemModel *)> &edit)
 {
     prepareEnvironment();
-    // The folder outlives the application: the options are saved when it ends.
-    std::optional<CorvaneTest::ProgramFolder> folder;
+    // The folder outlives the application, which owns the options.
+    std::optional<UnitImage::Workshop> workshop;
     QApplication app(argc, argv);
+    const int txDelay = txDelayArgument(app.arguments());
+    if (txDelay < 0)
+        return 2;
     BenchUnit unit;
-    if (const int failed = openUnit(app, folder, unit, className, image))
+    if (const int failed = openUnit(app, workshop, unit, className, image, txDelay))
         return failed;
     CvnProduct *product = unit.product;
     const QString read = QStringLiteral("Finished reading data from the %1.").arg(code);

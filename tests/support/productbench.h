@@ -37,12 +37,12 @@ inline int txDelayArgument(const QStringList &args)
     return txDelay;
 }
 
-// Starts the simulated product from image on port of folder at 9600-baud pacing and opens the
-// link to it; false (after saying why) when the product does not answer.
-inline bool openPaced(ProductSim &sim, CvnCom &com, const QString &image, const QString &folder,
-                      int port, int txDelay)
+// Starts the simulated product from image on port of folder at delivery (9600-baud pacing unless
+// told) and opens the link to it; false (after saying why) when the product does not answer.
+inline bool openLink(ProductSim &sim, CvnCom &com, const QString &image, const QString &folder,
+                     int port, int txDelay, ProductSim::Delivery delivery = ProductSim::Paced)
 {
-    sim.setDelivery(ProductSim::Paced);
+    sim.setDelivery(delivery);
     if (!sim.loadImage(image) || !sim.start(folder, port)) {
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.errorString()));
         return false;

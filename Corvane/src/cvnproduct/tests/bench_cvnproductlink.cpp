@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     ProductSim sim;
     CvnCom com;
     g_cvnCom = &com;
-    if (!ProductBench::openPaced(sim, com, TestProduct::imageFile(), folder.path(), Port, txDelay))
+    if (!ProductBench::openLink(sim, com, TestProduct::imageFile(), folder.path(), Port, txDelay))
         return 1;
 
     TestProduct::registerClass();

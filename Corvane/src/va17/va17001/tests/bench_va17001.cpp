@@ -6,7 +6,7 @@
 //
 //   bench_va17001 [transmit delay in ms]
 //
-// Reads the level tables from the program folder the build assembles (CORVANE_STAGE_DIR, the
+// Reads the product data from the program folder the build assembles (CORVANE_STAGE_DIR, the
 // build's own when unset).
 
 #include "configurationbench.h"
@@ -76,19 +76,21 @@ bool timeRun(const char *name, Va17001 &product, ProductSim &sim, QStatusBar &st
 int main(int argc, char *argv[])
 {
     ProductBench::prepareEnvironment();
-    std::optional<CorvaneTest::ProgramFolder> folder;
+    std::optional<UnitImage::Workshop> workshop;
     QApplication app(argc, argv);
     VClassFactory::registerClass<Va17001>();
+    const int txDelay = ProductBench::txDelayArgument(app.arguments());
+    if (txDelay < 0)
+        return 2;
     ProductBench::BenchUnit unit;
-    if (const int failed = ProductBench::openUnit(app, folder, unit, "Va17001", QStringLiteral(BENCH_VA17001_IMAGE),
-                                                  {QStringLiteral("products/va17001/va17001.dat")}))
+    if (const int failed =
+            ProductBench::openUnit(app, workshop, unit, "Va17001", QStringLiteral(BENCH_VA17001_IMAGE), txDelay))
         return failed;
     auto *product = qobject_cast<Va17001 *>(unit.product);
     if (!product)
         return benchFail("The class factory made no Va17001.");
     ProductSim &sim = unit.sim;
     QStatusBar &status = unit.status;
-    const int txDelay = unit.txDelay;
 
     auto *model = qobject_cast<Va17001Model *>(product->model);
     QByteArray audio(MessageBytes, '\0');

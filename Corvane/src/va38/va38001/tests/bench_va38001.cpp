@@ -4,7 +4,7 @@
 //
 //   bench_va38001 [transmit delay in ms]
 //
-// Reads the level tables from the program folder the build assembles (CORVANE_STAGE_DIR, the
+// Reads the product data from the program folder the build assembles (CORVANE_STAGE_DIR, the
 // build's own when unset).
 
 #include "configurationbench.h"
