@@ -3,7 +3,7 @@
 // The configuration roads of one product as its benchmark times them: a read, an edit, a write
 // with its read-back and a second read, through the product's own classes against its simulated
 // unit at 9600-baud pacing, each beside its floor (productbench.h). Header only, for the
-// benchmarks' main functions.
+// benchmarks' main functions and the test that their units read clean.
 
 #include "cvnmodel.h"
 #include "cvnoptions.h"
@@ -42,6 +42,7 @@ struct BenchUnit
     }
 };
 
+// What only the benchmarks have: the build's stage folder.
 #ifdef BENCH_STAGE_DIR
 // Before the application: headless, and the stage folder of the build unless one is given.
 inline void prepareEnvironment()
@@ -103,6 +104,7 @@ inline int openUnit(QObject &owner, std::optional<UnitImage::Workshop> &workshop
     return 0;
 }
 
+#ifdef BENCH_STAGE_DIR
 // className: as the class factory knows it (registered by the caller); code: the model code in
 // the product's messages; edit: a change of the model, so that the write changes what the unit
 // holds. Returns main's exit code: 0 when every road succeeded.
@@ -134,5 +136,7 @@ inline int configurationRoads(int argc, char *argv[], const char *className, con
         std::printf("FAILED: a road did not succeed; its time is no figure\n");
     return ok ? 0 : 1;
 }
+
+#endif
 
 } // namespace ProductBench
