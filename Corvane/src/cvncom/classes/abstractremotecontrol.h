@@ -48,6 +48,9 @@ public:
     int portNumber() const;
     QString portName() const;
 
+    // The log of the link, for the panel that shows it.
+    ConsoleWidget *consoleWidget() const { return console; }
+
     int pollInterval() const;
     void setPollInterval(const int &ms);
     // The total of a polled read (ReadTotalMs); a loaded test machine answers later than a unit.
@@ -101,6 +104,9 @@ public:
     // Reads at least `expected` bytes into the destination, which stays empty when fewer come.
     // Returns the number of bytes read, also when that is not the number expected.
     int readBuffer(QByteArray *destination, const int &expected);
+    // The reply of reads sent together: true when exactly `expected` bytes came. More are
+    // logged, as which of them are the chips' cannot be told.
+    bool readAllReply(QByteArray *destination, const int &expected);
 
 public slots:
     void writeSettingsToNonVolatileMemory();

@@ -273,14 +273,7 @@ bool Va41001RemoteControl::readAll(const bool &volatileMemory)
     readISL22343(Potentiometer);
 
     QByteArray reply;
-    const int count = readBuffer(&reply, ReadAllBytes);
-    bool result = count == ReadAllBytes;
-    if (count > ReadAllBytes) {
-        // Bytes from elsewhere came with the reply: which are the chips' cannot be told.
-        logError(QStringLiteral("Read of all values not taken: %1 bytes read back, %2 expected.")
-                     .arg(count)
-                     .arg(ReadAllBytes));
-    }
+    const bool result = readAllReply(&reply, ReadAllBytes);
     if (result)
         decode(reply);
 
