@@ -39,6 +39,15 @@ public:
     static constexpr int ReadTotalMs = 500;
     // Model column of a row's name.
     static constexpr int NameColumn = 4;
+    // The chips' configuration bytes: EEPROM writes on (power-on settings) or off (current
+    // state only).
+    static constexpr unsigned char Ds4520EepromWrites = 0x00;
+    static constexpr unsigned char Ds4520VolatileWrites = 0x01;
+    static constexpr unsigned char Isl22343EepromAccess = 0x40;
+    static constexpr unsigned char Isl22343VolatileAccess = 0xC0;
+    // An expander write enables the pull-ups of IO0-IO8.
+    static constexpr unsigned char Ds4520PullUps0 = 0xFF;
+    static constexpr unsigned char Ds4520PullUps1 = 0x01;
 
     AbstractRemoteControl(CvnModel *model, QObject *parent, const openActions &openAction);
     ~AbstractRemoteControl() override;
