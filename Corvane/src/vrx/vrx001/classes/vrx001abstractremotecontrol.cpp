@@ -7,15 +7,6 @@
 
 namespace {
 
-// DS4520 configuration: EEPROM writes on (power-on settings) or off (current state only).
-constexpr unsigned char Vrx001RcExpanderEeprom = 0x00;
-constexpr unsigned char Vrx001RcExpanderVolatile = 0x01;
-// ISL22343 access control: the wipers' EEPROM reachable, or the wipers only.
-constexpr unsigned char Vrx001RcPotEeprom = 0x40;
-constexpr unsigned char Vrx001RcPotVolatile = 0xC0;
-// Every expander write enables the pull-ups of IO0-IO8.
-constexpr unsigned char Vrx001RcPullUp0 = 0xFF;
-constexpr unsigned char Vrx001RcPullUp1 = 0x01;
 // Line 6 of expander 1, lines 5 and 6 of expander 2 (the watchdog on 5) start high; line 7 of
 // each carries a switch.
 constexpr unsigned char Vrx001RcExpander1Start = 0xC0;
@@ -145,7 +136,7 @@ void Vrx001AbstractRemoteControl::initializeIoExpander(const int &address, const
 {
     logTrace(QStringLiteral("Initializing I/O Expander Device %1 EEPROM Writes %2 ...")
                  .arg(Memory::IntToHexString(address), vrx001RcEnabled(eepromWrites)));
-    writeDS4520Configuration(address, eepromWrites ? Vrx001RcExpanderEeprom : Vrx001RcExpanderVolatile);
+    writeDS4520Configuration(address, eepromWrites ? Ds4520EepromWrites : Ds4520VolatileWrites);
 }
 
 void Vrx001AbstractRemoteControl::initializeDigitalPotentiometers(const bool &eepromWrites)
@@ -162,7 +153,7 @@ void Vrx001AbstractRemoteControl::initializeDigitalPotentiometer(const int &addr
 {
     logTrace(QStringLiteral("Initializing Digital Potentiometer Device %1 EEPROM Read/Writes %2 ...")
                  .arg(Memory::IntToHexString(address), vrx001RcEnabled(eepromWrites)));
-    writeISL22343Configuration(address, eepromWrites ? Vrx001RcPotEeprom : Vrx001RcPotVolatile);
+    writeISL22343Configuration(address, eepromWrites ? Isl22343EepromAccess : Isl22343VolatileAccess);
 }
 
 void Vrx001AbstractRemoteControl::updateDeviceValue(const Values &value)
@@ -197,7 +188,7 @@ void Vrx001AbstractRemoteControl::writeDevice0()
     const bool switched = deviceValue(Expander0Switch) == 1;
     if (!switched)
         ioControl0 |= Vrx001RcLine7;
-    writeDS4520(IoExpander0, ioControl0, switched ? 0x00 : 0x01, Vrx001RcPullUp0, Vrx001RcPullUp1);
+    writeDS4520(IoExpander0, ioControl0, switched ? 0x00 : 0x01, Ds4520PullUps0, Ds4520PullUps1);
 }
 
 void Vrx001AbstractRemoteControl::writeDevice1()
@@ -210,7 +201,7 @@ void Vrx001AbstractRemoteControl::writeDevice1()
     const bool switched = deviceValue(Expander1Switch) == 0;
     if (switched)
         ioControl0 &= ~Vrx001RcLine7;
-    writeDS4520(IoExpander1, ioControl0, switched ? 0x00 : 0x01, Vrx001RcPullUp0, Vrx001RcPullUp1);
+    writeDS4520(IoExpander1, ioControl0, switched ? 0x00 : 0x01, Ds4520PullUps0, Ds4520PullUps1);
 }
 
 void Vrx001AbstractRemoteControl::writeDevice2()
@@ -225,7 +216,7 @@ void Vrx001AbstractRemoteControl::writeDevice2()
         ioControl0 &= ~Vrx001RcLine7;
     if (watchDogState == 0)
         ioControl0 &= ~Vrx001RcWatchDogLine;
-    writeDS4520(IoExpander2, ioControl0, switched ? 0x00 : 0x01, Vrx001RcPullUp0, Vrx001RcPullUp1);
+    writeDS4520(IoExpander2, ioControl0, switched ? 0x00 : 0x01, Ds4520PullUps0, Ds4520PullUps1);
 }
 
 void Vrx001AbstractRemoteControl::writeWiper(const int &address, const Values &value, WiperWrite write)

@@ -8,6 +8,7 @@
 #include "remoteconsole.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "vrx001controlbytes.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -71,33 +72,6 @@ public:
 protected:
     void updateRowInDevice(const int &) override {}
 };
-
-// Frames of the control link, blanks allowed.
-QByteArray vrx001EngineFrames(const QStringList &frames)
-{
-    return frames.join(QString()).remove(QLatin1Char(' ')).toLatin1();
-}
-
-QByteArray vrx001EngineBytes(const QString &hex)
-{
-    return QByteArray::fromHex(hex.toLatin1());
-}
-
-QString vrx001EngineHex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toHex().toUpper());
-}
-
-// "3=2,15=1": value codes and their values.
-QMap<int, QVariant> vrx001EngineValues(const QString &text)
-{
-    QMap<int, QVariant> values;
-    for (const QString &pair : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList parts = pair.split(QLatin1Char('='));
-        values.insert(parts.at(0).toInt(), parts.at(1).toInt());
-    }
-    return values;
-}
 
 // The verified write of an expander's I/O registers.
 QStringList vrx001ExpanderWrite(const QString &address, const QString &ioControl)
@@ -260,11 +234,11 @@ void tst_Vrx001AbstractRemoteControl::open_initialisesInOrder()
     frames << vrx001ExpanderWrite("A4", "40 00");
     for (const char *address : {"A6", "A8", "AA", "AC"})
         frames << vrx001RegisterWrite(address, acr, volatileOnly);
-    QTRY_COMPARE(vrx001EngineHex(m_sim->controlReceived()), QString::fromLatin1(vrx001EngineFrames(frames)));
+    QTRY_COMPARE(Vrx001ControlBytes::hex(m_sim->controlReceived()), (Vrx001ControlBytes::frames(frames)));
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
     QCOMPARE(access->watchDogLevel(), 0);
     for (const quint8 address : {0xA0, 0xA2, 0xA4})
-        QCOMPARE(vrx001EngineHex(m_sim->readControlMemory(0, address, 0xF4, 1)), QStringLiteral("01"));
+        QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, address, 0xF4, 1)), QStringLiteral("01"));
 
     const QStringList lines = access->consoleMessages().mid(consoleLines);
     QStringList texts{"Opening Remote Control on COM2...", "Resetting Product...", "Initializing...",
@@ -316,7 +290,7 @@ void tst_Vrx001AbstractRemoteControl::expanderWrite_buildsItsBytes()
     QFETCH(QString, ioControl);
     QVERIFY(ensureOpen(1));
     Vrx001ProbeAccess *access = probe(1);
-    access->values() = vrx001EngineValues(values);
+    access->values() = Vrx001ControlBytes::values(values);
     access->watchDogLevel() = watchDogLevel;
     CorvaneTest::LogCapture log;
     const QString address = QStringLiteral("A%1").arg(device * 2);
@@ -331,10 +305,10 @@ void tst_Vrx001AbstractRemoteControl::expanderWrite_buildsItsBytes()
         access->engine()->writeDevice2();
         break;
     }
-    QCOMPARE(vrx001EngineHex(m_sim->controlReceived()),
-             QString::fromLatin1(vrx001EngineFrames(vrx001ExpanderWrite(address, ioControl))));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->controlReceived()),
+             (Vrx001ControlBytes::frames(vrx001ExpanderWrite(address, ioControl))));
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
-    QCOMPARE(m_sim->readControlMemory(0, quint8(0xA0 + device * 2), 0xF2, 2), vrx001EngineBytes(ioControl));
+    QCOMPARE(m_sim->readControlMemory(0, quint8(0xA0 + device * 2), 0xF2, 2), Vrx001ControlBytes::bytes(ioControl));
     // Writing the line leaves the watchdog's state alone.
     QCOMPARE(access->watchDogLevel(), watchDogLevel);
 }
@@ -394,12 +368,12 @@ void tst_Vrx001AbstractRemoteControl::updateDeviceValue_writesItsChip()
     const int consoleLines = access->consoleMessages().size();
     CorvaneTest::LogCapture log;
     access->engine()->updateDeviceValue(Vrx001AbstractRemoteControl::Values(code));
-    QCOMPARE(vrx001EngineHex(m_sim->controlReceived()), QString::fromLatin1(vrx001EngineFrames(frames)));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->controlReceived()), (Vrx001ControlBytes::frames(frames)));
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
     QCOMPARE(access->consoleMessages().size() == consoleLines, frames.isEmpty());
     // Each write reached its chip.
     for (int at = 0; at < frames.size(); at += 2) {
-        const QByteArray frame = vrx001EngineBytes(frames.at(at));
+        const QByteArray frame = Vrx001ControlBytes::bytes(frames.at(at));
         const quint8 address = quint8(frame.at(1));
         if (frame.at(2) == 0x02)
             QCOMPARE(m_sim->readControlMemory(0, address, quint8(frame.at(3)), 1), frame.mid(4, 1));
@@ -431,7 +405,7 @@ void tst_Vrx001AbstractRemoteControl::readAll_decodesChips()
     QFETCH(QString, codes);
     QVERIFY(ensureOpen(generation));
     Vrx001ProbeAccess *access = probe(generation);
-    const QByteArray levels = vrx001EngineBytes(expanders);
+    const QByteArray levels = Vrx001ControlBytes::bytes(expanders);
     for (int device = 0; device < 3; ++device)
         QVERIFY(m_sim->writeControlMemory(0, quint8(0xA0 + 2 * device), 0xF2, levels.mid(2 * device, 2)));
     // Wiper register r of the potentiometer p holds 4p + r + 1.
@@ -441,7 +415,7 @@ void tst_Vrx001AbstractRemoteControl::readAll_decodesChips()
             wipers.append(char(4 * pot + reg + 1));
         QVERIFY(m_sim->writeControlMemory(0, quint8(0xA6 + 2 * pot), 0, wipers));
     }
-    access->values() = vrx001EngineValues(QStringLiteral("40=1"));
+    access->values() = Vrx001ControlBytes::values(QStringLiteral("40=1"));
     const int modelWrites = access->modelWrites;
     const int consoleLines = access->consoleMessages().size();
     CorvaneTest::LogCapture log;
@@ -450,7 +424,7 @@ void tst_Vrx001AbstractRemoteControl::readAll_decodesChips()
 
     // The map is replaced whole; the wipers come back on the codes they are written from.
     QCOMPARE(access->values(),
-             vrx001EngineValues(codes + QStringLiteral(",0=1,2=2,1=3,20=5,21=6,19=7,18=8,23=9,25=10,22=11,24=12,"
+             Vrx001ControlBytes::values(codes + QStringLiteral(",0=1,2=2,1=3,20=5,21=6,19=7,18=8,23=9,25=10,22=11,24=12,"
                                                         "26=13,28=14,27=16")));
     QCOMPARE(access->modelWrites, modelWrites + 1);
     QVERIFY(access->timer()->isActive());
@@ -464,7 +438,7 @@ void tst_Vrx001AbstractRemoteControl::readAll_decodesChips()
     frames << "53 A0 01 F8 53 A1 02 50" << "53 A2 01 F8 53 A3 02 50" << "53 A4 01 F8 53 A5 02 50";
     frames << "53 A6 01 00 53 A7 04 50" << "53 A8 01 00 53 A9 04 50" << "53 AA 01 00 53 AB 04 50"
            << "53 AC 01 00 53 AD 04 50";
-    QCOMPARE(vrx001EngineHex(m_sim->controlReceived()), QString::fromLatin1(vrx001EngineFrames(frames)));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->controlReceived()), (Vrx001ControlBytes::frames(frames)));
     const QStringList lines = access->consoleMessages().mid(consoleLines);
     QVERIFY2(CorvaneTest::inOrder(lines, {generation == 1 ? "Reading All values from Volatile Memory..."
                                                           : "Reading All values from VOLATILE Memory...",
@@ -477,16 +451,16 @@ void tst_Vrx001AbstractRemoteControl::readAll_shortExpanderReply_takesNothing()
 {
     QVERIFY(ensureOpen(1));
     Vrx001ProbeAccess *access = probe(1);
-    access->values() = vrx001EngineValues(QStringLiteral("0=99"));
+    access->values() = Vrx001ControlBytes::values(QStringLiteral("0=99"));
     const int modelWrites = access->modelWrites;
     // After the four potentiometers' verifies, the first expander's reply loses a byte.
     m_sim->injectControlFault(SimFaults::Spec{SimFaults::Drop, 4, -1, -1});
     CorvaneTest::LogCapture log;
     QVERIFY(!access->engine()->readAll(true));
     QCOMPARE(log.messages(Logger::Error), QStringList{QStringLiteral("Rx Timed Out.")});
-    QCOMPARE(access->values(), vrx001EngineValues(QStringLiteral("0=99")));
+    QCOMPARE(access->values(), Vrx001ControlBytes::values(QStringLiteral("0=99")));
     QCOMPARE(access->modelWrites, modelWrites);
-    const QString sent = vrx001EngineHex(m_sim->controlReceived());
+    const QString sent = Vrx001ControlBytes::hex(m_sim->controlReceived());
     QVERIFY2(!sent.contains(QStringLiteral("53A60100")), qPrintable(sent));
     QCOMPARE(access->consoleMessages().constLast(), QStringLiteral("Read Finished."));
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Read Finished.")));
@@ -515,7 +489,7 @@ void tst_Vrx001AbstractRemoteControl::nonVolatile_leavesChipsVolatileOnly()
     QVERIFY(ensureOpen(generation));
     Vrx001ProbeAccess *access = probe(generation);
     Vrx001AbstractRemoteControl *control = access->engine();
-    access->values() = vrx001EngineValues(QStringLiteral("0=17,3=1,16=1,17=1"));
+    access->values() = Vrx001ControlBytes::values(QStringLiteral("0=17,3=1,16=1,17=1"));
     CorvaneTest::LogCapture log;
     if (write)
         control->writeAll(false);
@@ -523,16 +497,16 @@ void tst_Vrx001AbstractRemoteControl::nonVolatile_leavesChipsVolatileOnly()
         QVERIFY(control->readAll(false));
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
 
-    const QString sent = vrx001EngineHex(m_sim->controlReceived());
+    const QString sent = Vrx001ControlBytes::hex(m_sim->controlReceived());
     QStringList opening;
     if (write) {
         opening << vrx001RegisterWrite("A0", "F4", "00") << vrx001RegisterWrite("A2", "F4", "00")
                 << vrx001RegisterWrite("A4", "F4", "00");
     }
     opening << vrx001RegisterWrite("A6", acr, nonVolatile);
-    QVERIFY2(sent.startsWith(QString::fromLatin1(vrx001EngineFrames(opening))), qPrintable(sent));
+    QVERIFY2(sent.startsWith((Vrx001ControlBytes::frames(opening))), qPrintable(sent));
     if (!write)
-        QVERIFY(sent.contains(QString::fromLatin1(vrx001EngineFrames({"53 A0 01 F2 53 A1 02 50"}))));
+        QVERIFY(sent.contains((Vrx001ControlBytes::frames({"53 A0 01 F2 53 A1 02 50"}))));
     QStringList closing;
     if (write) {
         closing << vrx001RegisterWrite("A0", "F4", "01") << vrx001RegisterWrite("A2", "F4", "01")
@@ -540,9 +514,9 @@ void tst_Vrx001AbstractRemoteControl::nonVolatile_leavesChipsVolatileOnly()
     }
     for (const char *address : {"A6", "A8", "AA", "AC"})
         closing << vrx001RegisterWrite(address, acr, volatileOnly);
-    QVERIFY2(sent.endsWith(QString::fromLatin1(vrx001EngineFrames(closing))), qPrintable(sent));
+    QVERIFY2(sent.endsWith((Vrx001ControlBytes::frames(closing))), qPrintable(sent));
     for (const quint8 address : {0xA0, 0xA2, 0xA4})
-        QCOMPARE(vrx001EngineHex(m_sim->readControlMemory(0, address, 0xF4, 1)), QStringLiteral("01"));
+        QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, address, 0xF4, 1)), QStringLiteral("01"));
 
     // A later change is the current state only: a power cycle brings back the stored wiper.
     const int stored = access->values().value(Vrx001AbstractRemoteControl::RxVolume).toInt();
@@ -576,7 +550,7 @@ void tst_Vrx001AbstractRemoteControl::writeAll_refusedWrite_logsAndGoesOn()
 
     Vrx001ProbeAccess *access = probe(1);
     QVERIFY(access->engine()->open());
-    access->values() = vrx001EngineValues(QStringLiteral("17=1,16=1"));
+    access->values() = Vrx001ControlBytes::values(QStringLiteral("17=1,16=1"));
     m_sim->clearControlReceived();
     CorvaneTest::LogCapture log;
     access->engine()->writeAll(true);
@@ -584,11 +558,11 @@ void tst_Vrx001AbstractRemoteControl::writeAll_refusedWrite_logsAndGoesOn()
              QStringList{QStringLiteral("Verify failed on DEVICE A2! IOCtrl 0: Write=C0 Read=40")});
     QCOMPARE(access->consoleMessages().constLast(), QStringLiteral("Write Finished."));
     // The sequence went on past the refused write.
-    const QString sent = vrx001EngineHex(m_sim->controlReceived());
-    const int refused = sent.indexOf(QString::fromLatin1(vrx001EngineFrames({"53 A2 05 F0 FF 01 C0 01 50"})));
+    const QString sent = Vrx001ControlBytes::hex(m_sim->controlReceived());
+    const int refused = sent.indexOf((Vrx001ControlBytes::frames({"53 A2 05 F0 FF 01 C0 01 50"})));
     QVERIFY(refused >= 0);
     QVERIFY(sent.indexOf(QStringLiteral("53A405F0"), refused) > refused);
-    QVERIFY(sent.contains(QString::fromLatin1(vrx001EngineFrames(vrx001RegisterWrite("AC", "03", "00")))));
+    QVERIFY(sent.contains((Vrx001ControlBytes::frames(vrx001RegisterWrite("AC", "03", "00")))));
     QVERIFY(access->timer()->isActive());
     access->engine()->close();
 }
@@ -607,7 +581,7 @@ void tst_Vrx001AbstractRemoteControl::poll_servesWatchDogAndReportsLines()
     Vrx001ProbeAccess *access = probe(1);
     Vrx001AbstractRemoteControl *control = access->engine();
     access->watchDog = watchDog;
-    access->values() = vrx001EngineValues(QStringLiteral("16=1"));
+    access->values() = Vrx001ControlBytes::values(QStringLiteral("16=1"));
     // GPIO 7: transmitting; GPIO 6: a call.
     m_sim->setControlGpioInputs(0xFF);
     auto restore = qScopeGuard([this] { m_sim->setControlGpioInputs(0x3F); });
@@ -615,12 +589,12 @@ void tst_Vrx001AbstractRemoteControl::poll_servesWatchDogAndReportsLines()
     QSignalSpy call(control, &Vrx001AbstractRemoteControl::callActive);
     m_sim->clearControlReceived();
     control->setPollInterval(Vrx001AbstractRemoteControl::PollInterval);
-    QTRY_VERIFY_WITH_TIMEOUT(m_sim->controlReceived().count(vrx001EngineBytes("4950")) >= Vrx001EnginePolls,
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->controlReceived().count(Vrx001ControlBytes::bytes("4950")) >= Vrx001EnginePolls,
                              Vrx001EngineWaitMs);
     control->setPollInterval(Vrx001EngineNoPollMs);
 
-    const QString sent = vrx001EngineHex(m_sim->controlReceived());
-    const int polls = m_sim->controlReceived().count(vrx001EngineBytes("4950"));
+    const QString sent = Vrx001ControlBytes::hex(m_sim->controlReceived());
+    const int polls = m_sim->controlReceived().count(Vrx001ControlBytes::bytes("4950"));
     if (watchDog) {
         // Each poll serves the watchdog first: line 5 of A4h changes level every time.
         static const QRegularExpression service(

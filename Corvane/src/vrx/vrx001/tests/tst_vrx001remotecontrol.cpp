@@ -11,6 +11,7 @@
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "vrx001controlbytes.h"
 #include "vrx001model.h"
 #include "vrx001modelv2.h"
 
@@ -38,27 +39,6 @@ public:
 
     QStringList consoleMessages() const { return CorvaneTest::consoleMessages(this->console->toPlainText()); }
 };
-
-QString vrx001RcHex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toHex().toUpper());
-}
-
-QString vrx001RcFrames(const QStringList &frames)
-{
-    return frames.join(QString()).remove(QLatin1Char(' '));
-}
-
-// "16=1,17=0": value codes and their values.
-QMap<int, QVariant> vrx001RcValues(const QString &text)
-{
-    QMap<int, QVariant> values;
-    for (const QString &pair : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList parts = pair.split(QLatin1Char('='));
-        values.insert(parts.at(0).toInt(), parts.at(1).toInt());
-    }
-    return values;
-}
 
 } // namespace
 
@@ -172,10 +152,10 @@ void tst_Vrx001RemoteControl::getModelData_mapsRows()
     for (int r = 124; r <= 134; ++r)
         setRow(model, r, r - 100);
     setRow(model, Vrx001RcThreeWayRow, threeWay);
-    m_control->deviceValues = vrx001RcValues(QStringLiteral("40=1"));
+    m_control->deviceValues = Vrx001ControlBytes::values(QStringLiteral("40=1"));
     m_control->getModelData();
 
-    QMap<int, QVariant> expected = vrx001RcValues(codes + QStringLiteral(",0=5,1=6,2=7,3=3"));
+    QMap<int, QVariant> expected = Vrx001ControlBytes::values(codes + QStringLiteral(",0=5,1=6,2=7,3=3"));
     for (int code = 4; code <= 15; ++code)
         expected.insert(code, (code - 4) % 2);
     for (int code = 18; code <= 28; ++code)
@@ -202,7 +182,7 @@ void tst_Vrx001RemoteControl::setModelData_writesRows()
 {
     QFETCH(QString, codes);
     QFETCH(int, threeWay);
-    QMap<int, QVariant> values = vrx001RcValues(codes + QStringLiteral(",0=9,1=10,2=11,3=4"));
+    QMap<int, QVariant> values = Vrx001ControlBytes::values(codes + QStringLiteral(",0=9,1=10,2=11,3=4"));
     for (int code = 4; code <= 15; ++code)
         values.insert(code, (code + 1) % 2);
     for (int code = 18; code <= 28; ++code)
@@ -268,10 +248,10 @@ void tst_Vrx001RemoteControl::open_firstVersionWritesAll()
                                           "Write Finished.", "Remote Control Ready."}),
              qPrintable(lines.join('\n')));
     QVERIFY(!lines.contains(QStringLiteral("Reading All values from Volatile Memory...")));
-    QCOMPARE(vrx001RcHex(m_sim->readControlMemory(0, 0xA6, 0, 1)), QStringLiteral("21"));
-    QCOMPARE(vrx001RcHex(m_sim->readControlMemory(0, 0xA8, 1, 1)), QStringLiteral("33"));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA6, 0, 1)), QStringLiteral("21"));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA8, 1, 1)), QStringLiteral("33"));
     // Selector line 1; the two-position switch at 1 (row 122's default) clears line 7.
-    QCOMPARE(vrx001RcHex(m_sim->readControlMemory(0, 0xA0, 0xF2, 2)), QStringLiteral("0200"));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA0, 0xF2, 2)), QStringLiteral("0200"));
     QCOMPARE(row(m_model.get(), 107), 0x21);
 }
 
@@ -311,7 +291,7 @@ void tst_Vrx001RemoteControl::rowChange_writesItsChip()
     m_sim->clearControlReceived();
     CorvaneTest::LogCapture log;
     m_control->onRowChanged(row);
-    QCOMPARE(vrx001RcHex(m_sim->controlReceived()), vrx001RcFrames(frames));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->controlReceived()), Vrx001ControlBytes::frames(frames));
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
 }
 
@@ -336,7 +316,7 @@ void tst_Vrx001RemoteControl::watchDog_onlyWhileRow106IsZero()
     const int level = m_control->watchDogState;
     m_sim->clearControlReceived();
     m_control->readGPIO();
-    const QString sent = vrx001RcHex(m_sim->controlReceived());
+    const QString sent = Vrx001ControlBytes::hex(m_sim->controlReceived());
     QVERIFY2(sent.endsWith(QStringLiteral("4950")), qPrintable(sent));
     QCOMPARE(sent.startsWith(QStringLiteral("53A405F0")), served);
     QCOMPARE(m_control->watchDogState, served ? 1 - level : level);
