@@ -20,7 +20,7 @@ class VRX001_EXPORT Vrx001AbstractRemoteControl : public AbstractRemoteControl
 
 public:
     // The value codes: one entry each of the device value map.
-    enum Values {
+    enum Values : int {
         RxVolume = 0,
         VoxVolume = 1,
         IcsVolume = 2,
