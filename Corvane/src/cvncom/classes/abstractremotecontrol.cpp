@@ -205,6 +205,17 @@ int AbstractRemoteControl::readBuffer(QByteArray *destination, const int &expect
     return bytes.size();
 }
 
+bool AbstractRemoteControl::readAllReply(QByteArray *destination, const int &expected)
+{
+    const int count = readBuffer(destination, expected);
+    if (count > expected) {
+        logError(QStringLiteral("Read of all values not taken: %1 bytes read back, %2 expected.")
+                     .arg(count)
+                     .arg(expected));
+    }
+    return count == expected;
+}
+
 void AbstractRemoteControl::readGPIO()
 {
     if (!isOpen())

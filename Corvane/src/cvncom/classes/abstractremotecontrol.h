@@ -39,6 +39,15 @@ public:
     static constexpr int ReadTotalMs = 500;
     // Model column of a row's name.
     static constexpr int NameColumn = 4;
+    // The chips' configuration bytes: EEPROM writes on (power-on settings) or off (current
+    // state only).
+    static constexpr unsigned char Ds4520EepromWrites = 0x00;
+    static constexpr unsigned char Ds4520VolatileWrites = 0x01;
+    static constexpr unsigned char Isl22343EepromAccess = 0x40;
+    static constexpr unsigned char Isl22343VolatileAccess = 0xC0;
+    // An expander write enables the pull-ups of IO0-IO8.
+    static constexpr unsigned char Ds4520PullUps0 = 0xFF;
+    static constexpr unsigned char Ds4520PullUps1 = 0x01;
 
     AbstractRemoteControl(CvnModel *model, QObject *parent, const openActions &openAction);
     ~AbstractRemoteControl() override;
@@ -47,6 +56,9 @@ public:
     // The control port number of the options; 0 when not set.
     int portNumber() const;
     QString portName() const;
+
+    // The log of the link, for the panel that shows it.
+    ConsoleWidget *consoleWidget() const { return console; }
 
     int pollInterval() const;
     void setPollInterval(const int &ms);
@@ -101,6 +113,9 @@ public:
     // Reads at least `expected` bytes into the destination, which stays empty when fewer come.
     // Returns the number of bytes read, also when that is not the number expected.
     int readBuffer(QByteArray *destination, const int &expected);
+    // The reply of reads sent together: true when exactly `expected` bytes came. More are
+    // logged, as which of them are the chips' cannot be told.
+    bool readAllReply(QByteArray *destination, const int &expected);
 
 public slots:
     void writeSettingsToNonVolatileMemory();

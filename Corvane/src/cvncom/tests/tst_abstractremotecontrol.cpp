@@ -6,6 +6,7 @@
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "productsim.h"
+#include "remoteconsole.h"
 #include "sc18im700.h"
 #include "serialport.h"
 #include "testmain.h"
@@ -91,7 +92,6 @@ public:
     using AbstractRemoteControl::port;
     using AbstractRemoteControl::pollTimer;
 
-    ConsoleWidget *consoleWidget() const { return console; }
     QStringList consoleLines() const
     {
         return console->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -142,18 +142,7 @@ QStringList messages(const QStringList &lines)
     return result;
 }
 
-// Whether the texts appear among the lines in this order (other lines between them allowed).
-bool inOrder(const QStringList &lines, const QStringList &texts)
-{
-    int at = 0;
-    for (const QString &text : texts) {
-        at = lines.indexOf(text, at);
-        if (at < 0)
-            return false;
-        ++at;
-    }
-    return true;
-}
+using CorvaneTest::inOrder;
 
 enum Write { Ds4520, Ds4520Configuration, Isl22343, Isl22343Configuration, X95840, X95840Configuration };
 

@@ -48,6 +48,11 @@ void tst_UnitImages::image_identifiedAndReadClean_data()
         // The test product's unit answers for a product outside the catalogue.
         if (file.endsWith(QLatin1String("-erased.json")) || file == QLatin1String("test-001.json"))
             continue;
+        // An image of the control link alone: its product side is made with its product class.
+        QFile json(images.filePath(file));
+        if (json.open(QIODevice::ReadOnly)
+            && QJsonDocument::fromJson(json.readAll()).object().value(QStringLiteral("devices")).toArray().isEmpty())
+            continue;
         QTest::newRow(qPrintable(file)) << images.filePath(file);
     }
 }

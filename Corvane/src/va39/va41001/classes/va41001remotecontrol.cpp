@@ -10,16 +10,6 @@
 
 namespace {
 
-// DS4520 configuration: EEPROM writes on (power-on settings) or off (current state only).
-constexpr unsigned char Va41001ExpanderNonVolatile = 0x00;
-constexpr unsigned char Va41001ExpanderVolatile = 0x01;
-// ISL22343 access control: the wipers' EEPROM reachable, or the wipers only (SHDN stays set).
-constexpr unsigned char Va41001PotNonVolatile = 0x40;
-constexpr unsigned char Va41001PotVolatile = 0xC0;
-// Every expander write enables the pull-ups of IO0-IO8.
-constexpr unsigned char Va41001PullUp0 = 0xFF;
-constexpr unsigned char Va41001PullUp1 = 0x01;
-
 // Transmit selector positions 0 to 4 each drive one bit of A0h; position 5 none.
 constexpr int Va41001LastSelectorBit = 4;
 constexpr int Va41001SelectorOff = 5;
@@ -96,7 +86,7 @@ void Va41001RemoteControl::initializeIoExpander(const int &address, const bool &
     logTrace(QStringLiteral("Initializing I/O Expander Device %1 EEPROM Writes %2 ...")
                  .arg(address)
                  .arg(va41001EnabledText(nonVolatile)));
-    writeDS4520Configuration(address, nonVolatile ? Va41001ExpanderNonVolatile : Va41001ExpanderVolatile);
+    writeDS4520Configuration(address, nonVolatile ? Ds4520EepromWrites : Ds4520VolatileWrites);
 }
 
 void Va41001RemoteControl::initializeDigitalPotentiometers(const bool &nonVolatile)
@@ -112,7 +102,7 @@ void Va41001RemoteControl::initializeDigitalPotentiometer(const int &address, co
     logTrace(QStringLiteral("Initializing Digital Potentiometer Device %1 EEPROM Read/Writes %2 ...")
                  .arg(address)
                  .arg(va41001EnabledText(nonVolatile)));
-    writeISL22343Configuration(address, nonVolatile ? Va41001PotNonVolatile : Va41001PotVolatile);
+    writeISL22343Configuration(address, nonVolatile ? Isl22343EepromAccess : Isl22343VolatileAccess);
 }
 
 int Va41001RemoteControl::rowValue(const int &row) const
@@ -125,7 +115,7 @@ void Va41001RemoteControl::writeDevice0(const int &)
     const int position = rowValue(Va41001Model::TxRotaryKnobRow);
     const unsigned char selector = position >= 0 && position <= Va41001LastSelectorBit ? (1u << position) : 0;
     const unsigned char emergency = rowValue(Va41001EmerSwitchRow) == 1 ? 0x00 : 0x01;
-    writeDS4520(IoExpander0, selector, emergency, Va41001PullUp0, Va41001PullUp1);
+    writeDS4520(IoExpander0, selector, emergency, Ds4520PullUps0, Ds4520PullUps1);
 }
 
 void Va41001RemoteControl::writeDevice1(const int &)
@@ -136,7 +126,7 @@ void Va41001RemoteControl::writeDevice1(const int &)
             switches |= 1u << (row - Va41001FirstSwitchRow);
     }
     const unsigned char momentary = rowValue(Va41001MomentarySwitchRow) == 1 ? 0x00 : 0x01;
-    writeDS4520(IoExpander1, switches, momentary, Va41001PullUp0, Va41001PullUp1);
+    writeDS4520(IoExpander1, switches, momentary, Ds4520PullUps0, Ds4520PullUps1);
 }
 
 void Va41001RemoteControl::writeDevice2(const int &)
@@ -165,7 +155,7 @@ void Va41001RemoteControl::writeDevice2(const int &)
     if (rowValue(Va41001NavLastSwitchRow) == 0)
         switches &= ~0x08u;
     const unsigned char momentary = rowValue(Va41001MomentarySwitchRow) == 0 ? 0x00 : 0x01;
-    writeDS4520(IoExpander2, switches, momentary, Va41001PullUp0, Va41001PullUp1);
+    writeDS4520(IoExpander2, switches, momentary, Ds4520PullUps0, Ds4520PullUps1);
 }
 
 void Va41001RemoteControl::writeDevice3(const int &row)
@@ -273,14 +263,7 @@ bool Va41001RemoteControl::readAll(const bool &volatileMemory)
     readISL22343(Potentiometer);
 
     QByteArray reply;
-    const int count = readBuffer(&reply, ReadAllBytes);
-    bool result = count == ReadAllBytes;
-    if (count > ReadAllBytes) {
-        // Bytes from elsewhere came with the reply: which are the chips' cannot be told.
-        logError(QStringLiteral("Read of all values not taken: %1 bytes read back, %2 expected.")
-                     .arg(count)
-                     .arg(ReadAllBytes));
-    }
+    const bool result = readAllReply(&reply, ReadAllBytes);
     if (result)
         decode(reply);
 

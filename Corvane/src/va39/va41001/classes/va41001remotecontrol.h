@@ -44,9 +44,6 @@ public:
     void writeDevice2(const int &row);
     void writeDevice3(const int &row);
 
-    // The log of the link, for the panel that shows it.
-    ConsoleWidget *consoleWidget() const { return console; }
-
 signals:
     void callActive(bool active);
     void txActive(bool active);

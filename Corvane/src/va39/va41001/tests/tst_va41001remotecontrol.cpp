@@ -5,6 +5,7 @@
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "productsim.h"
+#include "remoteconsole.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -13,7 +14,6 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
@@ -49,28 +49,8 @@ public:
     using Va41001RemoteControl::pollTimer;
 
     // The console's lines without their time stamps.
-    QStringList consoleMessages() const
-    {
-        static const QRegularExpression stamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d>  "));
-        QStringList result;
-        for (QString line : console->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            result << line.remove(stamp);
-        return result;
-    }
+    QStringList consoleMessages() const { return CorvaneTest::consoleMessages(console->toPlainText()); }
 };
-
-// Whether the texts appear among the lines in this order (other lines between them allowed).
-bool va41001InOrder(const QStringList &lines, const QStringList &texts)
-{
-    int at = 0;
-    for (const QString &text : texts) {
-        at = lines.indexOf(text, at);
-        if (at < 0)
-            return false;
-        ++at;
-    }
-    return true;
-}
 
 // The configuration of the three expanders (current state only) and of the potentiometer,
 // each verified, as every open and every write of all values starts.
@@ -188,7 +168,7 @@ void tst_Va41001RemoteControl::open_pacedSetsUpChipsThenWritesAll()
     QTRY_COMPARE(m_sim->controlReceived().toHex().toUpper(), expected.toLatin1());
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
     const QStringList lines = m_control->consoleMessages();
-    QVERIFY2(va41001InOrder(lines, {"Opening VA41-001 Control...", "Opening Remote Control on COM2...",
+    QVERIFY2(CorvaneTest::inOrder(lines, {"Opening VA41-001 Control...", "Opening Remote Control on COM2...",
                                     "Initializing...", "Initializing BUS MASTER...",
                                     "Initializing I/O Expander Devices EEPROM Writes DISABLED ...",
                                     "Initializing I/O Expander Device 160 EEPROM Writes DISABLED ...",
@@ -326,7 +306,7 @@ void tst_Va41001RemoteControl::readAll_decodesPinLevels()
              va41001Frames({"53 A6 02 10 C0 50", "53 A6 01 10 53 A7 01 50", "53 A0 01 F8 53 A1 02 50",
                             "53 A2 01 F8 53 A3 02 50", "53 A4 01 F8 53 A5 02 50", "53 A6 01 00 53 A7 04 50"})
                  .toLatin1());
-    QVERIFY(va41001InOrder(m_control->consoleMessages(),
+    QVERIFY(CorvaneTest::inOrder(m_control->consoleMessages(),
                            {"Reading All values from Volatile Memory...", "Read Finished."}));
     QVERIFY(m_control->pollTimer->isActive());
 }
@@ -450,7 +430,7 @@ void tst_Va41001RemoteControl::powerOnSettings_surviveAPowerCycle()
                                                "53 A0 01 F2 53 A1 02 50", "53 A2 01 F2 53 A3 02 50",
                                                "53 A4 01 F2 53 A5 02 50", "53 A6 01 00 53 A7 04 50",
                                                "53 A6 02 10 C0 50", "53 A6 01 10 53 A7 01 50"}));
-    QVERIFY(va41001InOrder(log.messages(Logger::Info),
+    QVERIFY(CorvaneTest::inOrder(log.messages(Logger::Info),
                            {"*** Reading VA41-001 Power On Settings...", "Opening VA41-001 Control...",
                             "VA41-001 Control closed.", "Remote Control Ready.", "VA41-001 Control open.",
                             "Reading All values from Non-Volatile Memory...", "Read Finished.",
