@@ -1,13 +1,9 @@
-#include "va38r62amodel.h"
+#include "va38r62amodels.h"
 
-#include "rtsfile.h"
 #include "rtstablemodel.h"
-#include "stagedfiles.h"
 #include "testmain.h"
 
 #include <QSet>
-
-#include <memory>
 
 class tst_Va38R62AConnectorTexts : public QObject
 {
@@ -31,15 +27,12 @@ private:
 
 void tst_Va38R62AConnectorTexts::initTestCase()
 {
-    QVERIFY(StagedFiles::install(QStringLiteral("products/va38r62a/va38r62a.dat")));
-    RtsFile::instance()->openFiles();
+    QVERIFY(Va38R62ATest::installFiles());
 }
 
 void tst_Va38R62AConnectorTexts::init()
 {
-    m_model = std::make_unique<Va38R62AModel>();
-    m_model->afterCreated();
-    m_model->newFile();
+    m_model = Va38R62ATest::newModel();
 }
 
 void tst_Va38R62AConnectorTexts::cleanup()

@@ -1,14 +1,10 @@
-#include "va38r62amodel.h"
+#include "va38r62amodels.h"
 
 #include "lookuptable.h"
-#include "rtsfile.h"
-#include "stagedfiles.h"
 #include "testmain.h"
 #include "vcore.h"
 
 #include <QSignalSpy>
-
-#include <memory>
 
 namespace {
 
@@ -166,15 +162,12 @@ private:
 
 void tst_Va38R62AModel::initTestCase()
 {
-    QVERIFY(StagedFiles::install(QStringLiteral("products/va38r62a/va38r62a.dat")));
-    RtsFile::instance()->openFiles();
+    QVERIFY(Va38R62ATest::installFiles());
 }
 
 void tst_Va38R62AModel::init()
 {
-    m_model = std::make_unique<Va38R62AModel>();
-    m_model->afterCreated();
-    m_model->newFile();
+    m_model = Va38R62ATest::newModel();
 }
 
 void tst_Va38R62AModel::cleanup()

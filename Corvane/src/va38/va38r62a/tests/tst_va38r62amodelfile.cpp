@@ -1,16 +1,12 @@
-#include "va38r62amodel.h"
+#include "va38r62amodels.h"
 
 #include "modalanswerer.h"
-#include "rtsfile.h"
-#include "stagedfiles.h"
 #include "testmain.h"
 #include "va38001model.h"
 #include "vcore.h"
 
 #include <QDir>
 #include <QSettings>
-
-#include <memory>
 
 class tst_Va38R62AModelFile : public QObject
 {
@@ -28,24 +24,23 @@ private slots:
 private:
     void setRow(int row, const QVariant &value);
     QString savedPath(const QString &name) const;
-    std::unique_ptr<Va38R62AModel> newModel() const;
 
     std::unique_ptr<Va38R62AModel> m_model;
 };
 
 void tst_Va38R62AModelFile::initTestCase()
 {
-    QVERIFY(StagedFiles::install(QStringLiteral("products/va38r62a/va38r62a.dat")));
+    QVERIFY(Va38R62ATest::installFiles());
+    // A VA38-001 writes the file refused.
     QVERIFY(StagedFiles::install(QStringLiteral("products/va38001/va38001.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
-    RtsFile::instance()->openFiles();
 }
 
 void tst_Va38R62AModelFile::init()
 {
     QDir(VCore::programPath(QStringLiteral("files"))).removeRecursively();
     QDir().mkpath(VCore::programPath(QStringLiteral("files")));
-    m_model = newModel();
+    m_model = Va38R62ATest::newModel();
 }
 
 void tst_Va38R62AModelFile::cleanup()
@@ -61,14 +56,6 @@ void tst_Va38R62AModelFile::setRow(int row, const QVariant &value)
 QString tst_Va38R62AModelFile::savedPath(const QString &name) const
 {
     return VCore::programPath(QStringLiteral("files/") + name);
-}
-
-std::unique_ptr<Va38R62AModel> tst_Va38R62AModelFile::newModel() const
-{
-    auto model = std::make_unique<Va38R62AModel>();
-    model->afterCreated();
-    model->newFile();
-    return model;
 }
 
 void tst_Va38R62AModelFile::roundTrip_everyKey()
@@ -109,7 +96,7 @@ void tst_Va38R62AModelFile::roundTrip_everyKey()
     }
 
     // Read back without a box: the expander rows' "No Value" is taken as it was written.
-    const auto reread = newModel();
+    const auto reread = Va38R62ATest::newModel();
     CorvaneTest::ModalAnswerer none(QMessageBox::Ok);
     QVERIFY(reread->readFile(path));
     QVERIFY2(!none.answered(), qPrintable(none.text()));
@@ -132,7 +119,7 @@ void tst_Va38R62AModelFile::storedRouting_stillRoutesToBoth()
         file.setValue(QStringLiteral("Data/DIR Audio Routing"), 1);
         file.setValue(QStringLiteral("Data/DEV0 I/O_3"), 0);
     }
-    const auto read = newModel();
+    const auto read = Va38R62ATest::newModel();
     CorvaneTest::ModalAnswerer none(QMessageBox::Ok);
     QVERIFY(read->readFile(path));
     QVERIFY2(!none.answered(), qPrintable(none.text()));
