@@ -213,6 +213,25 @@ const Va38001Relation *va38001Relation(const int &row)
     return nullptr;
 }
 
+const Va38001Model::IcsRows va38001IcsRows{Va38001Model::IcsTypeRow, Va38001Model::IcsType1LoadsRow,
+                                           Va38001Model::IcsType2LoadsRow};
+
+// A row's edit value read as an integer (0 for none).
+int va38001EditInteger(const CvnModel *model, const int &row)
+{
+    return model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
+}
+
+// The code of the last entry of the row's level table; 0 when the table has fewer codes.
+QByteArray va38001LastEntryCode(const CvnModel *model, const int &row)
+{
+    const LookUpTable *table = model->lookupTable(row);
+    const int entries = table ? table->displayValues().size() : 0;
+    if (entries == 0 || table->values().size() < entries)
+        return QByteArray(1, '\0');
+    return QByteArray(1, table->values().at(entries - 1));
+}
+
 } // namespace
 
 Va38001Model::Va38001Model(QObject *parent)
@@ -477,50 +496,50 @@ bool Va38001Model::rowEffectsConnectors(const int &row) const
 
 QVariant Va38001Model::fromEmbedded(const int &row, const QByteArray &bytes) const
 {
-    QVariant value = CvnModel::fromEmbedded(row, bytes);
-    const unsigned char first = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes.at(0));
-
-    if (CvnModel::rowInRange(row, FirstLegendRow, LastStoredLegendRow)) {
-        value = legendFromEmbedded(bytes, m_legendsConvert);
-    } else if (row == IcsTypeRow) {
-        value = QString::number(first == 0 ? 1 : 0);
-    } else if (row == IcsType1LoadsRow || row == IcsType2LoadsRow) {
-        if (const LookUpTable *table = lookupTable(row)) {
-            // The last entry is the code of the loads of the type not chosen: it reads as the first.
-            int position = table->values().indexOf(char(first));
-            if (position < 0 || position == table->displayValues().size() - 1)
-                position = 0;
-            value = table->displayValues().value(position);
-        }
-    }
-    return value;
+    const QVariant value = CvnModel::fromEmbedded(row, bytes);
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastStoredLegendRow))
+        return legendFromEmbedded(bytes, m_legendsConvert);
+    return _icsFromEmbedded(this, va38001IcsRows, row, bytes, value);
 }
 
 QByteArray Va38001Model::toEmbedded(const int &row) const
 {
-    QByteArray bytes = CvnModel::toEmbedded(row);
-    if (CvnModel::rowInRange(row, FirstLegendRow, LastStoredLegendRow)) {
-        const QString value = rowText(row);
-        bytes = legendToEmbedded(value, va38001LegendBytes, m_legendsConvert);
-    } else if (row == IcsTypeRow) {
-        bytes = QByteArray(1, char(rowInteger(row) == 0 ? 1 : 0));
-    } else if ((row == IcsType1LoadsRow && rowInteger(IcsTypeRow) == 1)
-               || (row == IcsType2LoadsRow && rowInteger(IcsTypeRow) == 0)) {
-        if (lookupTable(row))
-            bytes = lastEntryCode(row);
-    } else if ((row == 49 || row == 50) && rowInteger(J1Pin1Row) == 1 && rowInteger(J1Pin13Row) == 1) {
-        bytes = QByteArray(1, '\0');
+    const QByteArray bytes = CvnModel::toEmbedded(row);
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastStoredLegendRow))
+        return legendToEmbedded(rowText(row), va38001LegendBytes, m_legendsConvert);
+    if ((row == 49 || row == 50) && rowInteger(J1Pin1Row) == 1 && rowInteger(J1Pin13Row) == 1)
+        return QByteArray(1, '\0');
+    return _icsToEmbedded(this, va38001IcsRows, row, bytes);
+}
+
+QByteArray Va38001Model::_icsToEmbedded(const CvnModel *model, const IcsRows &rows, const int &row, const QByteArray &bytes)
+{
+    if (row == rows.type)
+        return QByteArray(1, char(va38001EditInteger(model, row) == 0 ? 1 : 0));
+    const int type = va38001EditInteger(model, rows.type);
+    if ((row == rows.type1Loads && type == 1) || (row == rows.type2Loads && type == 0)) {
+        if (model->lookupTable(row))
+            return va38001LastEntryCode(model, row);
     }
     return bytes;
 }
 
-QByteArray Va38001Model::lastEntryCode(const int &row) const
+QVariant Va38001Model::_icsFromEmbedded(const CvnModel *model, const IcsRows &rows, const int &row, const QByteArray &bytes,
+                                        const QVariant &value)
 {
-    const LookUpTable *table = lookupTable(row);
-    const int entries = table ? table->displayValues().size() : 0;
-    if (entries == 0 || table->values().size() < entries)
-        return QByteArray(1, '\0');
-    return QByteArray(1, table->values().at(entries - 1));
+    const unsigned char first = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes.at(0));
+    if (row == rows.type)
+        return QString::number(first == 0 ? 1 : 0);
+    if (row == rows.type1Loads || row == rows.type2Loads) {
+        if (const LookUpTable *table = model->lookupTable(row)) {
+            // The last entry is the code of the loads of the type not chosen: it reads as the first.
+            int position = table->values().indexOf(char(first));
+            if (position < 0 || position == table->displayValues().size() - 1)
+                position = 0;
+            return table->displayValues().value(position);
+        }
+    }
+    return value;
 }
 
 QVariant Va38001Model::buttonsEnableRole(const int &row) const
@@ -554,20 +573,19 @@ QVariant Va38001Model::defaultValue(const int &row) const
     case Va38001DefaultTable:
         return CvnModel::defaultValue(row);
     case Va38001DefaultRxLevel:
-        return radioLevelEntry(row, false);
+        return _radioLevelEntry(this, row, assignedRt(row), false);
     case Va38001DefaultTxLevel:
-        return radioLevelEntry(row, true);
+        return _radioLevelEntry(this, row, assignedRt(row), true);
     }
     return QVariant();
 }
 
-QString Va38001Model::radioLevelEntry(const int &row, const bool &transmit) const
+QString Va38001Model::_radioLevelEntry(const CvnModel *model, const int &row, const int &rtRow, const bool &transmit)
 {
-    const LookUpTable *table = lookupTable(row);
+    const LookUpTable *table = model->lookupTable(row);
     if (!table)
-        return CvnModel::defaultValue(row).toString();
-    const int rt = assignedRt(row);
-    const double level = data(index(rt, CurrentValueColumn), transmit ? RtTxLevelRole : RtRxLevelRole).toDouble();
+        return model->CvnModel::defaultValue(row).toString();
+    const double level = model->data(model->index(rtRow, CurrentValueColumn), transmit ? RtTxLevelRole : RtRxLevelRole).toDouble();
     return table->displayValues().value(table->displayValueIndex(level));
 }
 

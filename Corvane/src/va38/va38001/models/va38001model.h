@@ -133,6 +133,28 @@ public:
     static QString _connectorText(const Va38001Model *model, const int &connector, const int &pin);
     static QString _interfaceText(const Va38001Model *model, const int &connector, const int &box);
 
+    // Rules the VA38 products share whatever their rows; they read the model they are given.
+    // The ICS tie line's rows: the type pin and the two loads potentiometers.
+    struct IcsRows
+    {
+        int type;
+        int type1Loads;
+        int type2Loads;
+    };
+    // The entry of the row's level table nearest to the receive or transmit level of the radio
+    // chosen in rtRow; the base default when the row has no table.
+    static QString _radioLevelEntry(const CvnModel *model, const int &row, const int &rtRow, const bool &transmit);
+    // The ICS rows' bytes: the type pin is stored inverted, and the loads potentiometer of the
+    // type not chosen gets its table's last code. Any other row keeps the bytes given.
+    static QByteArray _icsToEmbedded(const CvnModel *model, const IcsRows &rows, const int &row, const QByteArray &bytes);
+    // Their values: a loads code that is the table's last, or none of its codes, reads as the
+    // first entry. Any other row keeps the value given.
+    static QVariant _icsFromEmbedded(const CvnModel *model, const IcsRows &rows, const int &row, const QByteArray &bytes,
+                                     const QVariant &value);
+    // An interconnect box holding the radio chosen in a row: its manufacturer and, on a second
+    // line, its model; empty when the manufacturer is (a radio the table does not hold).
+    static QString _radioBoxText(const CvnModel *model, const int &row);
+
     QString legendsGroupName() const;
     // Null until the level tables were first read.
     LegendsConvertTableModel *legendsConvertTable() const;
@@ -157,8 +179,6 @@ private:
     QString radioText(const int &radioId) const;
     QStringList labels(const int &row, const int &count) const;
     QStringList legendChoices(const int &row) const;
-    QString radioLevelEntry(const int &row, const bool &transmit) const;
-    QByteArray lastEntryCode(const int &row) const;
     void copyCvrPosition(const int &row, const QVariant &value);
 
     LegendsConvertTableModel *m_legendsConvert = nullptr;

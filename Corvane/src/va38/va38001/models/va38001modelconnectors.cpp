@@ -157,11 +157,7 @@ QString Va38001Model::_interfaceText(const Va38001Model *model, const int &conne
         const int row = rows.value(box);
         if (row == -1)
             return va38001Undefined();
-        const QModelIndex index = model->index(row, CurrentValueColumn);
-        const QString maker = model->data(index, RtNameRole).toString();
-        if (maker.isEmpty())
-            return QString();
-        return maker + QLatin1Char('\n') + model->data(index, RtModelRole).toString();
+        return _radioBoxText(model, row);
     }
     if (j1) {
         switch (box) {
@@ -216,4 +212,13 @@ QString Va38001Model::_interfaceText(const Va38001Model *model, const int &conne
     default:
         return va38001Undefined();
     }
+}
+
+QString Va38001Model::_radioBoxText(const CvnModel *model, const int &row)
+{
+    const QModelIndex index = model->index(row, CurrentValueColumn);
+    const QString maker = model->data(index, RtNameRole).toString();
+    if (maker.isEmpty())
+        return QString();
+    return maker + QLatin1Char('\n') + model->data(index, RtModelRole).toString();
 }
