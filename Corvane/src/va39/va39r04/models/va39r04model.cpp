@@ -5,6 +5,7 @@
 #include <QPair>
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -74,13 +75,18 @@ const R04RowSpec R04RowSpecs[] = {
     {126, "AlertAudioData_2 (Not Used)", nullptr, nullptr, nullptr, R04TableDefault, ""},
 };
 
+// The line of a table for a row; null when the table has none.
+template<typename Line, std::size_t Count>
+const Line *lineOfRow(const Line (&table)[Count], const int &row)
+{
+    const auto found = std::find_if(std::begin(table), std::end(table),
+                                    [&row](const Line &line) { return line.row == row; });
+    return found == std::end(table) ? nullptr : found;
+}
+
 const R04RowSpec *r04Row(const int &row)
 {
-    for (const R04RowSpec &spec : R04RowSpecs) {
-        if (spec.row == row)
-            return &spec;
-    }
-    return nullptr;
+    return lineOfRow(R04RowSpecs, row);
 }
 
 // Which of a row's three texts labels a value.
@@ -126,11 +132,7 @@ const R04Labels R04LabelTable[] = {
 
 const R04Labels *r04Labels(const int &row)
 {
-    for (const R04Labels &labels : R04LabelTable) {
-        if (labels.row == row)
-            return &labels;
-    }
-    return nullptr;
+    return lineOfRow(R04LabelTable, row);
 }
 
 // What the two potentiometers of the ICS tie line receive.
