@@ -410,9 +410,10 @@ QVariant Va39001Model::fromEmbedded(const int &row, const QByteArray &bytes) con
 
     if (const LookUpTable *table = lookupTable(row)) {
         int position = qMax(0, table->values().indexOf(char(first)));
-        // The loads row of the ICS type not in use was written as its last entry.
-        if ((row == IcsType1LoadsRow && rowInteger(IcsTypeRow) == 1)
-            || (row == IcsType2LoadsRow && rowInteger(IcsTypeRow) == 0))
+        // The loads row of the ICS type not in use was written as its last entry. The type is
+        // the pin's edit value: a variant may derive it from other rows.
+        if ((row == IcsType1LoadsRow && pinSetting(IcsTypeRow) == 1)
+            || (row == IcsType2LoadsRow && pinSetting(IcsTypeRow) == 0))
             position = 0;
         value = table->displayValues().value(position);
     }
@@ -429,9 +430,9 @@ QByteArray Va39001Model::toEmbedded(const int &row) const
     QByteArray bytes = CvnModel::toEmbedded(row);
     const QString value = data(index(row, CurrentValueColumn), Qt::EditRole).toString();
 
-    if (row == IcsType1LoadsRow && rowInteger(IcsTypeRow) == 1)
+    if (row == IcsType1LoadsRow && pinSetting(IcsTypeRow) == 1)
         bytes = lastEntryCode(row);
-    else if (row == IcsType2LoadsRow && rowInteger(IcsTypeRow) == 0)
+    else if (row == IcsType2LoadsRow && pinSetting(IcsTypeRow) == 0)
         bytes = lastEntryCode(row);
     else if (CvnModel::rowInRange(row, FirstButtonRow, LastButtonRow)) {
         bytes = legendToEmbedded(value, LegendBytes, m_legendsConvert);
