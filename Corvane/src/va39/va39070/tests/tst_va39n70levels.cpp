@@ -1,8 +1,12 @@
 // The VA39-N70 and the VA39-070 of both revisions, one table: the variant's level-table file
 // read over the VA39-001 tables, the direct receive input on a table of its own, a second read
 // and a missing file; the faceplate's legend lines.
+#include "cvnbuttonlegend.h"
+#include "cvnbuttonlistwidget.h"
 #include "cvnoptions.h"
+#include "cvnproductwidgets.h"
 #include "frontpanel.h"
+#include "graphicsview.h"
 #include "lookuptable.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
@@ -15,6 +19,9 @@
 #include "vcore.h"
 
 #include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsTextItem>
+#include <QListWidget>
 #include <QPixmap>
 
 #include <functional>
@@ -181,6 +188,33 @@ void tst_Va39N70Levels::frontPanel_legendLinesLower()
     QCOMPARE(panel->legendColumnX, basePanel->legendColumnX);
     QCOMPARE(panel->legendColumn, basePanel->legendColumn);
     QCOMPARE(panel->legendLine, basePanel->legendLine);
+
+    // On screen: every legend 122 pixels lower than on the VA39-001 faceplate, and the user picks
+    // one where it now lies.
+    panel->resize(1100, 720);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    for (int row = Va39001Model::FirstButtonRow; row <= Va39001Model::LastButtonRow; ++row) {
+        auto *legend = qobject_cast<CvnButtonLegend *>(product->widgets->widget(row));
+        auto *baseLegend = qobject_cast<CvnButtonLegend *>(base.widgets->widget(row));
+        QVERIFY(legend && baseLegend);
+        QCOMPARE(legend->textItem->scenePos() - baseLegend->textItem->scenePos(), QPointF(0, 122));
+    }
+    const int row = 13;
+    auto *legend = qobject_cast<CvnButtonLegend *>(product->widgets->widget(row));
+    QGraphicsProxyWidget *proxy = panel->proxies.value(row);
+    GraphicsView *view = panel->view;
+    view->centerOn(legend->textItem);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapFromScene(legend->textItem->sceneBoundingRect().center()));
+    QTRY_VERIFY(proxy->isVisible());
+    QListWidgetItem *entry = legend->listWidget->findItems(QStringLiteral("----"), Qt::MatchExactly).value(0);
+    QVERIFY(entry);
+    const QPointF inScene = proxy->mapToScene(QPointF(legend->listWidget->viewport()->mapTo(
+        legend->listWidget, legend->listWidget->visualItemRect(entry).center())));
+    view->ensureVisible(QRectF(inScene, QSizeF(1, 1)));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(inScene));
+    QTRY_COMPARE(product->model->data(product->model->index(row, 0), Qt::EditRole).toString(), QStringLiteral("----"));
 }
 
 CORVANE_TEST_MAIN(tst_Va39N70Levels)
