@@ -17,8 +17,9 @@ rows, a box without pins included; a "contacts" sheet lists the fields of a jack
 connector or interconnect sheet's pins with fixed texts, and "fields" lists the pins that keep a
 field all the same; an interconnect box given as a list of field names is drawn with those fields
 stacked in it.  The description's "caption" (the product's own, such as "AUDIO CONTROLLER")
-follows the product code in the small title block; a description without one is refused.  Only
-the standard library is used.
+follows the product code in the small title block; a description without one is refused.  A
+variant drawn on its base's sheets gives "sheets_of" (the base's description, a path from the
+repository) in place of "sheets".  Only the standard library is used.
 
     make_forms.py [description] [output folder]
 
@@ -318,6 +319,13 @@ KINDS = {'connector': connector_sheet, 'interconnect': interconnect_sheet, 'text
          'contacts': contacts_sheet}
 
 
+def sheets(description):
+    if 'sheets_of' in description:
+        with open(os.path.join(REPO, description['sheets_of'])) as f:
+            return json.load(f)['sheets']
+    return description['sheets']
+
+
 def main(description_file=VA39001_DESCRIPTION, out_dir=None):
     with open(description_file) as f:
         description = json.load(f)
@@ -328,7 +336,7 @@ def main(description_file=VA39001_DESCRIPTION, out_dir=None):
     if out_dir is None:
         out_dir = os.path.join(REPO, 'data', 'products', description['folder'])
     os.makedirs(out_dir, exist_ok=True)
-    for spec in description['sheets']:
+    for spec in sheets(description):
         spec = dict(spec, caption=caption)
         sheet = Sheet()
         KINDS[spec['kind']](sheet, spec, description['product'])

@@ -19,7 +19,8 @@ def descriptions():
     found = []
     for path in glob.glob(os.path.join(REPO, 'Corvane', 'src', '**', 'resources', '*.json'), recursive=True):
         with open(path) as f:
-            if 'sheets' in json.load(f):
+            description = json.load(f)
+            if 'sheets' in description or 'sheets_of' in description:
                 found.append(path)
     return sorted(found)
 
@@ -71,6 +72,16 @@ class MakeForms(unittest.TestCase):
                 self.assertNotIn('AUDIO CONTROLLER', pdf)
                 if 'title_block' not in next(s for s in description['sheets'] if s['name'] == name):
                     self.assertIn('(VA14-001 UNIVERSAL RADIO ADAPTER)', pdf)
+
+    def test_sheetsOf_drawsTheBaseSheetsWithItsOwnCaption(self):
+        base = os.path.join('Corvane', 'src', 'va39', 'va39001', 'resources', 'connector_forms.json')
+        with open(os.path.join(REPO, base)) as f:
+            names = {s['name'] for s in json.load(f)['sheets']}
+        forms = self.make({'product': 'VA39-N01', 'folder': 'x', 'caption': 'AUDIO CONTROLLER NVG',
+                           'sheets_of': base})
+        self.assertEqual(set(forms), names)
+        self.assertIn('AUDIO CONTROLLER NVG', forms['p1connector'])
+        self.assertNotIn('SEVEN USER AUDIO CONTROLLER', forms['p1connector'])
 
     def test_va39090FamilyJ1J2_haveNoProductField(self):
         for product in ('va39090', 'va39091', 'va39092'):

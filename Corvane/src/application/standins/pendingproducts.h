@@ -135,32 +135,12 @@ class Va38002v2 : public StandInProduct
     Q_OBJECT
 };
 
-// va39n01
-class Va39N01 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39N01v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va39n02
 class Va39N02 : public StandInProduct
 {
     Q_OBJECT
 };
 class Va39N02v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// va39n11
-class Va39N11 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39N11v2 : public StandInProduct
 {
     Q_OBJECT
 };
@@ -203,16 +183,6 @@ class Va39N60 : public StandInProduct
     Q_OBJECT
 };
 
-// va39n70
-class Va39N70 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39N70v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va39r03
 class Va39R03 : public StandInProduct
 {
@@ -229,16 +199,6 @@ class Va39R04 : public StandInProduct
     Q_OBJECT
 };
 class Va39R04v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// va39070
-class Va39070 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39070v2 : public StandInProduct
 {
     Q_OBJECT
 };

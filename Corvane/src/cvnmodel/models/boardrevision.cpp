@@ -17,7 +17,12 @@ QString BoardRevision::movedAddress(int row) const
 
 void BoardRevision::readLevelTables(CvnModel *model, bool initial) const
 {
-    const QString path = model->productDataFileName(QString::fromLatin1(m_levelTableFile));
+    readLevelTableFile(model, QString::fromLatin1(m_levelTableFile), initial);
+}
+
+void BoardRevision::readLevelTableFile(CvnModel *model, const QString &file, bool initial)
+{
+    const QString path = model->productDataFileName(file);
     model->setProductDataFile(path);
     if (!initial)
         return;

@@ -34,6 +34,9 @@ public:
     // second file ("<program folder>/products/<file>") and, on the initial read, each group of it
     // replaces the level table of that group. A group no table has is left alone.
     void readLevelTables(CvnModel *model, bool initial) const;
+    // The same for any level-table file of the product ("<folder>/<name>.dat"): a variant with
+    // tables of its own reads them over those of its base this way.
+    static void readLevelTableFile(CvnModel *model, const QString &file, bool initial);
 
 private:
     const MovedRow *m_movedRows;

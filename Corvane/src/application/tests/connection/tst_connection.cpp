@@ -325,8 +325,10 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
     QCOMPARE(names, (QStringList{testModelCode(), QStringLiteral("V516C-001"), QStringLiteral("VA14-001"),
                                    QStringLiteral("VA17-001"), QStringLiteral("VA38-001"), QStringLiteral("VA39-001"),
                                    QStringLiteral("VA39-002"), QStringLiteral("VA39-043"),
-                                   QStringLiteral("VA39-060"), QStringLiteral("VA39-071"), QStringLiteral("VA39-090"),
-                                   QStringLiteral("VA39-091"), QStringLiteral("VA39-092"), QStringLiteral("VA40-002"),
+                                   QStringLiteral("VA39-060"), QStringLiteral("VA39-070"), QStringLiteral("VA39-071"),
+                                   QStringLiteral("VA39-090"), QStringLiteral("VA39-091"), QStringLiteral("VA39-092"),
+                                   QStringLiteral("VA39-N01"), QStringLiteral("VA39-N11"), QStringLiteral("VA39-N70"),
+                                   QStringLiteral("VA40-002"),
                                    QStringLiteral("VA41-001")}));
     QVERIFY(!app->connectedProduct());
     QVERIFY(allEnabled(productActions(w), false));

@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     if (argc < 2)
         return UnitImage::finish(QStringLiteral("usage: unitimage <code>[-v<hardware>].json"));
     const QString image = QString::fromLocal8Bit(argv[1]);
-    const QRegularExpressionMatch name = QRegularExpression(QStringLiteral("^([a-z0-9]+-[0-9]+)(?:-v([0-9]))?\\.json$"))
+    const QRegularExpressionMatch name = QRegularExpression(QStringLiteral("^([a-z0-9]+-[a-z0-9]+)(?:-v([0-9]))?\\.json$"))
                                              .match(QFileInfo(image).fileName());
     if (!name.hasMatch())
         return UnitImage::finish(QStringLiteral("%1 names no product: <code>[-v<hardware>].json").arg(image));

@@ -1,0 +1,48 @@
+// Not a test: grabs pictures of the VA39-N01, VA39-N11, VA39-N70 and VA39-070 front panels, as the
+// products build them, to look at.
+//
+//   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va39nvgshots n01.png n11.png n70.png 070.png
+#include "cvnmodel.h"
+#include "cvnproduct.h"
+#include "panelshots.h"
+#include "productstreemodel.h"
+#include "programfolder.h"
+#include "sectionpanel.h"
+#include "va39001.h"
+
+#include <memory>
+
+namespace {
+
+const QSize NvgShotFrontSize(1100, 720);
+const char *const NvgShotClasses[] = {"Va39N01", "Va39N11", "Va39N70", "Va39070"};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList files =
+        CorvaneTest::shotFiles(argc, argv, 4, "va39nvgshots <n01.png> <n11.png> <n70.png> <070.png>");
+    if (files.isEmpty())
+        return 2;
+    CorvaneTest::ProgramFolder folder;
+    if (!CorvaneTest::prepareShotProgram(&app, {QStringLiteral("products/va39n70/va39n70.dat"),
+                                                QStringLiteral("products/va39070/va39070.dat")}))
+        return 1;
+
+    // The catalogue registers the product classes by name, as the program does at start.
+    ProductsTreeModel catalogue;
+    catalogue.refresh();
+    bool saved = true;
+    for (int i = 0; i < 4; ++i) {
+        CvnProduct *product = CvnProduct::createProduct(NvgShotClasses[i]);
+        if (!product)
+            return 1;
+        product->model->newFile();
+        saved = CorvaneTest::saveShot(product->panels.value(Va39001::FrontPanelId), NvgShotFrontSize, files.at(i))
+                && saved;
+        CvnProduct::destroyProduct(product);
+    }
+    return saved ? 0 : 1;
+}
