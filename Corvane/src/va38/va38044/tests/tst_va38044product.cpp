@@ -1,0 +1,2 @@
+#include "testmain.h"
+class tst_Va38044X : public QObject { Q_OBJECT };
