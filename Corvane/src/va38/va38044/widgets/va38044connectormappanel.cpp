@@ -19,6 +19,8 @@ void Va38044ConnectorMapPanel::init()
 {
     Va38001ConnectorMapPanel::init();
     auto *options2 = new Va38044Options2ConnectorMap(this);
+    // Of the family of the other eight.
+    options2->family = connectorMaps.isEmpty() ? QString() : connectorMaps.first()->family;
     connectorMaps << options2;
     addConnectorMap(options2);
     for (ConnectorMapWidget *sheet : qAsConst(connectorMaps)) {
