@@ -90,16 +90,6 @@ Va38044Model::Va38044Model(QObject *parent)
 
 Va38044Model::~Va38044Model() = default;
 
-int Va38044Model::rowCount(const QModelIndex &parent) const
-{
-    return Va38001Model::rowCount(parent);
-}
-
-int Va38044Model::columnCount(const QModelIndex &parent) const
-{
-    return Va38001Model::columnCount(parent);
-}
-
 QVariant Va38044Model::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Vertical && role == Qt::DisplayRole) {
@@ -136,29 +126,9 @@ QString Va38044Model::productDescription() const
     return QStringLiteral("Dual Audio Controller - AMS44 Compatible");
 }
 
-int Va38044Model::modelVersion() const
-{
-    return 1;
-}
-
-QString Va38044Model::productType() const
-{
-    return QStringLiteral("Product Type Not Specified");
-}
-
-QString Va38044Model::productFamily() const
-{
-    return QStringLiteral("Product Family Not Specified");
-}
-
 QString Va38044Model::productModel() const
 {
     return QStringLiteral("VA38-044");
-}
-
-QString Va38044Model::renderingPixMapName() const
-{
-    return productModel();
 }
 
 QVariant Va38044Model::defaultValue(const int &row) const
@@ -193,15 +163,6 @@ void Va38044Model::onDataChanged(const int &row, const QVariant &value)
     // Row 65's caption names the legend of row 4.
     if (row == 4)
         notifyRow(Com5DuplexRow, NameColumn);
-}
-
-void Va38044Model::fromJsonObject(const QJsonObject &)
-{
-}
-
-QJsonObject Va38044Model::toJsonObject() const
-{
-    return QJsonObject();
 }
 
 QVariant Va38044Model::data(const QModelIndex &index, int role) const

@@ -10,6 +10,7 @@ class QSettings;
 // The VA38-044's configuration: the VA38-001's rows, with COM3 to COM5 wired in a rotated order
 // and six radios (COM3 to COM6, NAV3 and NAV4 of the VA38-001) named by their button legends:
 // the data-file keys and captions of their rows are built from the legends.
+// Row and column counts, product type, family, picture name and model version are the VA38-001's.
 class VA38044_EXPORT Va38044Model : public Va38001Model
 {
     Q_OBJECT
@@ -18,22 +19,14 @@ public:
     explicit Va38044Model(QObject *parent = nullptr);
     ~Va38044Model() override;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     QString connectorText(const int &connector, const int &pin) const override;
     QString memoryDotAddress(const int &row) const override;
     QString productDescription() const override;
-    int modelVersion() const override;
-    QString productType() const override;
-    QString productFamily() const override;
     QString productModel() const override;
-    QString renderingPixMapName() const override;
     QVariant defaultValue(const int &row) const override;
     QVariant nameDisplayRole(const int &row) const override;
     void onDataChanged(const int &row, const QVariant &value) override;
-    void fromJsonObject(const QJsonObject &object) override;
-    QJsonObject toJsonObject() const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     // A legend row also offers its VA38-044 default, which the VA38-001's lists may lack.
     QStringList valueChoices(const int &row) const override;

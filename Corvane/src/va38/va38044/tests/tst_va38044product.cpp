@@ -72,6 +72,7 @@ private slots:
     void sheets_nineWithTheirDrawing();
     void sheets_fillFromTheVa38044Folder();
     void frontPanel_userPicksLegend();
+    void dataFile_editedLegendsOpenInFreshProduct();
 };
 
 void tst_Va38044Product::initTestCase()
@@ -255,6 +256,30 @@ void tst_Va38044Product::frontPanel_userPicksLegend()
     QCOMPARE(values->headerData(5, Qt::Vertical).toString(), QStringLiteral("SAT Label"));
     QCOMPARE(product->model->connectorText(1, 3), QStringLiteral("SAT PTT"));
     front->hide();
+}
+
+// A file saved with the FM1 and AUX legends edited opens whole in a product made afresh.
+void tst_Va38044Product::dataFile_editedLegendsOpenInFreshProduct()
+{
+    const auto product = va38044Revision(1);
+    QAbstractItemModel *values = product->model;
+    QVERIFY(values->setData(values->index(3, 0), QStringLiteral("HF1"), Qt::EditRole));
+    QVERIFY(values->setData(values->index(5, 0), QStringLiteral("SAT"), Qt::EditRole));
+    QVERIFY(values->setData(values->index(28, 0), 10, Qt::EditRole));
+    const QString path = VCore::programPath(QStringLiteral("files/edited.cvn"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(product->model->writeFile(path, false));
+
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    const auto fresh = va38044Revision(1);
+    QVERIFY(fresh->model->readFile(path));
+    for (int row = 0; row < 123; ++row) {
+        QVERIFY2(fresh->model->data(fresh->model->index(row, 0), Qt::EditRole)
+                     == product->model->data(product->model->index(row, 0), Qt::EditRole),
+                 qPrintable(QString::number(row)));
+    }
+    QCOMPARE(fresh->model->connectorText(1, 3), QStringLiteral("SAT PTT"));
+    QVERIFY2(!answer.answered(), qPrintable(answer.text()));
 }
 
 CORVANE_TEST_MAIN(tst_Va38044Product)
