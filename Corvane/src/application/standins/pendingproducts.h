@@ -115,16 +115,6 @@ class Va38R62A : public StandInProduct
     Q_OBJECT
 };
 
-// va38044
-class Va38044 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va38044v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va38002
 class Va38002 : public StandInProduct
 {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "va38001model.h"
+#include "va38044_export.h"
+
+#include <QHash>
+
+class QSettings;
+
+// The VA38-044's configuration: the VA38-001's rows, with COM3 to COM5 wired in a rotated order
+// and six radios (COM3 to COM6, NAV3 and NAV4 of the VA38-001) named by their button legends:
+// the data-file keys and captions of their rows are built from the legends.
+// Row and column counts, product type, family, picture name and model version are the VA38-001's.
+class VA38044_EXPORT Va38044Model : public Va38001Model
+{
+    Q_OBJECT
+
+public:
+    explicit Va38044Model(QObject *parent = nullptr);
+    ~Va38044Model() override;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QString connectorText(const int &connector, const int &pin) const override;
+    QString memoryDotAddress(const int &row) const override;
+    QString productDescription() const override;
+    QString productModel() const override;
+    QVariant defaultValue(const int &row) const override;
+    QVariant nameDisplayRole(const int &row) const override;
+    void onDataChanged(const int &row, const QVariant &value) override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // A legend row also offers its VA38-044 default, which the VA38-001's lists may lack.
+    QStringList valueChoices(const int &row) const override;
+    // The legend-keyed rows are placed by the file's keys before the rows are read: the key
+    // such a row gives while its value is still cleared names nothing.
+    void readData(QSettings &settings) override;
+
+    // The key of a row in the VA38-044's data files, from the legends current now.
+    static QString _headerKey(const Va38001Model *model, const int &row);
+
+private:
+    // While readData runs: the file key each legend-keyed row reads (empty: its default).
+    QHash<int, QString> m_readingKeys;
+};
