@@ -48,22 +48,6 @@ Va39001Model *make()
     return model;
 }
 
-// Every row holds what it held before the save. A row without value and one with an empty
-// value hold the same: the reader of the current layout leaves the alerts' audio rows without
-// value (their audio lives beside the model), the import gives them their empty defaults.
-bool sameRows(const CvnModel &a, const CvnModel &b)
-{
-    for (int row = 0; row < a.rowCount(); ++row) {
-        const QVariant one = a.data(a.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
-        const QVariant other = b.data(b.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
-        const bool bothEmpty = (!one.isValid() || !other.isValid()) && one.toString().isEmpty()
-                               && other.toString().isEmpty();
-        if (!bothEmpty && !CvnModel::sameValue(one, other))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -89,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FuzzSupport::fail(Target, "what was read cannot be saved");
         if (!models.again->readFile(g_saved))
             FuzzSupport::fail(Target, "a saved file is refused");
-        if (!sameRows(*models.read, *models.again))
+        if (!FuzzSupport::sameRows(*models.read, *models.again))
             FuzzSupport::fail(Target, "a saved file reads other values than were saved");
     }
     QCoreApplication::processEvents();

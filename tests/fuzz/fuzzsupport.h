@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class CvnModel;
+
 // What the fuzz targets of the program's readers share: an offscreen application whose boxes
 // are answered at once, and a program folder of its own with the data folders of the source
 // tree in it.
@@ -15,6 +17,11 @@ void startApplication(const char *name);
 // Removes a folder of the program folder that readers fill (restored alerts, for example), so
 // that each input starts from the same folder.
 void clearProgramFolder(const QString &relative);
+
+// Every row of one model holds what the same row of the other holds. A row without value and one
+// with an empty value hold the same: a reader may leave rows whose contents live beside the model
+// (alerts' audio) without value where an import gives them their empty defaults.
+bool sameRows(const CvnModel &a, const CvnModel &b);
 
 [[noreturn]] void fail(const char *target, const char *what);
 
