@@ -6,11 +6,10 @@
 // read back, gives the same values.
 
 #include "cvnmodel.h"
-#include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "fuzzcatalogue.h"
+#include "fuzzproducts.h"
 #include "fuzzsupport.h"
-#include "rtsfile.h"
 #include "vcore.h"
 
 #include <QCoreApplication>
@@ -40,8 +39,6 @@ struct Models
 };
 
 QList<Models> g_models;
-QString g_input;
-QString g_saved;
 
 CvnModel *newModel(int classId)
 {
@@ -60,18 +57,13 @@ CvnModel *newModel(int classId)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    FuzzSupport::startApplication(Target);
-    g_cvnOptions = new CvnOptions(QStringList());
-    g_cvnOptions->setShowMessages(false);
-    RtsFile::instance()->openFiles();
+    FuzzProducts::startProductApplication(Target);
     for (int classId : FuzzCatalogue::builtProductClassIds()) {
         Models models{newModel(classId), newModel(classId), {}};
         for (int frame = 0; frame < FrameCount; ++frame)
             models.frames[frame] = QString::fromLatin1(Frames[frame]).arg(models.read->productModel()).toUtf8();
         g_models << models;
     }
-    g_input = VCore::programPath(QStringLiteral("input.cvn"));
-    g_saved = VCore::programPath(QStringLiteral("saved.cvn"));
     return 0;
 }
 
@@ -82,14 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Models &models = g_models.at(data[0] % g_models.size());
     const QByteArray bytes = models.frames[data[1] % FrameCount]
                              + QByteArray(reinterpret_cast<const char *>(data + 2), int(size - 2));
-    if (models.read->readFileText(bytes, g_input)) {
-        if (!models.read->writeFile(g_saved, false))
-            FuzzSupport::fail(Target, "what was read cannot be saved");
-        if (!models.again->readFile(g_saved))
-            FuzzSupport::fail(Target, "a saved file is refused");
-        if (!FuzzSupport::sameRows(*models.read, *models.again))
-            FuzzSupport::fail(Target, "a saved file reads other values than were saved");
-    }
+    FuzzSupport::readSavedBack(*models.read, *models.again, bytes, Target);
     QCoreApplication::processEvents();
     FuzzSupport::clearProgramFolder(QStringLiteral("alerts"));
     return 0;

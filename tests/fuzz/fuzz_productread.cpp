@@ -4,12 +4,10 @@
 // every field's bytes into its row, the rows back into the bytes to write, the data CRCs).
 // Nothing may crash, and no row's bytes to write are longer than its memory.
 
-#include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "fuzzcatalogue.h"
 #include "fuzzproducts.h"
 #include "fuzzsupport.h"
-#include "rtsfile.h"
 
 #include <QCoreApplication>
 
@@ -27,10 +25,7 @@ QList<CvnProduct *> g_products;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    FuzzSupport::startApplication(Target);
-    g_cvnOptions = new CvnOptions(QStringList());
-    g_cvnOptions->setShowMessages(false);
-    RtsFile::instance()->openFiles();
+    FuzzProducts::startProductApplication(Target);
     for (int classId : FuzzCatalogue::builtProductClassIds()) {
         CvnProduct *product = VClassFactory::create<CvnProduct>(classId);
         if (!product)

@@ -36,8 +36,6 @@ struct Models
 };
 
 Models g_models[2];
-QString g_input;
-QString g_saved;
 
 template<typename T>
 Va39001Model *make()
@@ -56,8 +54,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     RtsFile::instance()->openFiles();
     g_models[0] = {make<Va39001Model>(), make<Va39001Model>()};
     g_models[1] = {make<Va39001Modelv2>(), make<Va39001Modelv2>()};
-    g_input = VCore::programPath(QStringLiteral("input.cvn"));
-    g_saved = VCore::programPath(QStringLiteral("saved.cvn"));
     return 0;
 }
 
@@ -68,14 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Models &models = g_models[data[0] & 1];
     const QByteArray bytes = QByteArray(Frames[(data[0] >> 1) % FrameCount])
                              + QByteArray(reinterpret_cast<const char *>(data + 1), int(size - 1));
-    if (models.read->readFileText(bytes, g_input)) {
-        if (!models.read->writeFile(g_saved, false))
-            FuzzSupport::fail(Target, "what was read cannot be saved");
-        if (!models.again->readFile(g_saved))
-            FuzzSupport::fail(Target, "a saved file is refused");
-        if (!FuzzSupport::sameRows(*models.read, *models.again))
-            FuzzSupport::fail(Target, "a saved file reads other values than were saved");
-    }
+    FuzzSupport::readSavedBack(*models.read, *models.again, bytes, Target);
     QCoreApplication::processEvents();
     FuzzSupport::clearProgramFolder(QStringLiteral("alerts"));
     return 0;

@@ -5,10 +5,8 @@
 // first byte chooses the revision. Nothing may crash, and no row's bytes to write are longer
 // than its memory.
 
-#include "cvnoptions.h"
 #include "fuzzproducts.h"
 #include "fuzzsupport.h"
-#include "rtsfile.h"
 #include "va39001.h"
 #include "va39001v2.h"
 
@@ -28,10 +26,7 @@ CvnProduct *g_products[2] = {};
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    FuzzSupport::startApplication(Target);
-    g_cvnOptions = new CvnOptions(QStringList());
-    g_cvnOptions->setShowMessages(false);
-    RtsFile::instance()->openFiles();
+    FuzzProducts::startProductApplication(Target);
     g_products[0] = FuzzProducts::preparedForRead(new Va39001, Target);
     g_products[1] = FuzzProducts::preparedForRead(new Va39001v2, Target);
     return 0;

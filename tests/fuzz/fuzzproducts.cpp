@@ -1,10 +1,12 @@
 #include "fuzzproducts.h"
 
 #include "cvnmodel.h"
+#include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "devicecommand.h"
 #include "fuzzsupport.h"
 #include "productinterface.h"
+#include "rtsfile.h"
 
 #include <QHash>
 #include <QPair>
@@ -35,6 +37,14 @@ QVector<QPair<int, int>> memoryRows(const CvnModel &model)
 }
 
 } // namespace
+
+void startProductApplication(const char *target)
+{
+    FuzzSupport::startApplication(target);
+    g_cvnOptions = new CvnOptions(QStringList());
+    g_cvnOptions->setShowMessages(false);
+    RtsFile::instance()->openFiles();
+}
 
 CvnProduct *preparedForRead(CvnProduct *product, const char *target)
 {

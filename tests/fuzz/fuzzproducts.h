@@ -8,6 +8,10 @@ class CvnProduct;
 // What the fuzz targets of a product's read share.
 namespace FuzzProducts {
 
+// FuzzSupport::startApplication, with the program's options (no messages) and the radio lists
+// that products read when they are made.
+void startProductApplication(const char *target);
+
 // Gives the product its model, bus interface and fields: what a read goes through. The controls
 // and panels that follow the model on screen are left out, as they take most of the time of a
 // read and take no bytes of the product. Fails the target when the product has no model or

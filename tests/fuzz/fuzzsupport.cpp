@@ -124,6 +124,20 @@ bool sameRows(const CvnModel &a, const CvnModel &b)
     return true;
 }
 
+void readSavedBack(CvnModel &read, CvnModel &again, const QByteArray &text, const char *target)
+{
+    static const QString input = VCore::programPath(QStringLiteral("input.cvn"));
+    static const QString saved = VCore::programPath(QStringLiteral("saved.cvn"));
+    if (!read.readFileText(text, input))
+        return;
+    if (!read.writeFile(saved, false))
+        fail(target, "what was read cannot be saved");
+    if (!again.readFile(saved))
+        fail(target, "a saved file is refused");
+    if (!sameRows(read, again))
+        fail(target, "a saved file reads other values than were saved");
+}
+
 void fail(const char *target, const char *what)
 {
     std::fprintf(stderr, "%s: %s\n", target, what);

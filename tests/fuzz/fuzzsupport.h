@@ -23,6 +23,10 @@ void clearProgramFolder(const QString &relative);
 // (alerts' audio) without value where an import gives them their empty defaults.
 bool sameRows(const CvnModel &a, const CvnModel &b);
 
+// Reads a data file's text into one model; when it takes it, saves it and reads the saved file
+// into the other, which must then hold the same values. Fails the target otherwise.
+void readSavedBack(CvnModel &read, CvnModel &again, const QByteArray &text, const char *target);
+
 [[noreturn]] void fail(const char *target, const char *what);
 
 } // namespace FuzzSupport
