@@ -36,8 +36,6 @@ struct Models
 };
 
 Models g_models[2];
-QString g_input;
-QString g_saved;
 
 template<typename T>
 Va39001Model *make()
@@ -48,22 +46,6 @@ Va39001Model *make()
     return model;
 }
 
-// Every row holds what it held before the save. A row without value and one with an empty
-// value hold the same: the reader of the current layout leaves the alerts' audio rows without
-// value (their audio lives beside the model), the import gives them their empty defaults.
-bool sameRows(const CvnModel &a, const CvnModel &b)
-{
-    for (int row = 0; row < a.rowCount(); ++row) {
-        const QVariant one = a.data(a.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
-        const QVariant other = b.data(b.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
-        const bool bothEmpty = (!one.isValid() || !other.isValid()) && one.toString().isEmpty()
-                               && other.toString().isEmpty();
-        if (!bothEmpty && !CvnModel::sameValue(one, other))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -72,8 +54,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     RtsFile::instance()->openFiles();
     g_models[0] = {make<Va39001Model>(), make<Va39001Model>()};
     g_models[1] = {make<Va39001Modelv2>(), make<Va39001Modelv2>()};
-    g_input = VCore::programPath(QStringLiteral("input.cvn"));
-    g_saved = VCore::programPath(QStringLiteral("saved.cvn"));
     return 0;
 }
 
@@ -84,14 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Models &models = g_models[data[0] & 1];
     const QByteArray bytes = QByteArray(Frames[(data[0] >> 1) % FrameCount])
                              + QByteArray(reinterpret_cast<const char *>(data + 1), int(size - 1));
-    if (models.read->readFileText(bytes, g_input)) {
-        if (!models.read->writeFile(g_saved, false))
-            FuzzSupport::fail(Target, "what was read cannot be saved");
-        if (!models.again->readFile(g_saved))
-            FuzzSupport::fail(Target, "a saved file is refused");
-        if (!sameRows(*models.read, *models.again))
-            FuzzSupport::fail(Target, "a saved file reads other values than were saved");
-    }
+    FuzzSupport::readSavedBack(*models.read, *models.again, bytes, Target);
     QCoreApplication::processEvents();
     FuzzSupport::clearProgramFolder(QStringLiteral("alerts"));
     return 0;

@@ -5,12 +5,8 @@
 // first byte chooses the revision. Nothing may crash, and no row's bytes to write are longer
 // than its memory.
 
-#include "cvnmodel.h"
-#include "cvnoptions.h"
-#include "devicecommand.h"
+#include "fuzzproducts.h"
 #include "fuzzsupport.h"
-#include "productinterface.h"
-#include "rtsfile.h"
 #include "va39001.h"
 #include "va39001v2.h"
 
@@ -24,35 +20,15 @@ const char *const Target = "fuzz_va39001read";
 
 // Kept until the process ends, as the program keeps its products: they save their settings as
 // they go, and the settings store is gone once static objects are destroyed.
-Va39001 *g_products[2] = {};
-
-// The model, the bus interface and the fields that bind rows to device memory: what a read
-// goes through. The controls and panels that follow the model on screen are left out, as they
-// take most of the time of a read and take no bytes of the product.
-template<typename T>
-Va39001 *make()
-{
-    auto *product = new T;
-    product->createModel();
-    if (product->model)
-        product->model->afterCreated();
-    product->createProductInterface();
-    product->createFields();
-    if (!product->model || !product->productInterface)
-        FuzzSupport::fail(Target, "a product without model or interface");
-    return product;
-}
+CvnProduct *g_products[2] = {};
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    FuzzSupport::startApplication(Target);
-    g_cvnOptions = new CvnOptions(QStringList());
-    g_cvnOptions->setShowMessages(false);
-    RtsFile::instance()->openFiles();
-    g_products[0] = make<Va39001>();
-    g_products[1] = make<Va39001v2>();
+    FuzzProducts::startProductApplication(Target);
+    g_products[0] = FuzzProducts::preparedForRead(new Va39001, Target);
+    g_products[1] = FuzzProducts::preparedForRead(new Va39001v2, Target);
     return 0;
 }
 
@@ -60,26 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    Va39001 &product = *g_products[data[0] & 1];
-    size_t at = 1;
-    for (DeviceCommand *command : product.productInterface->readCommands()) {
-        const int count = command->responseBytes();
-        if (count <= 0)
-            continue;
-        QByteArray reply(count, '\0');
-        for (int i = 0; i < count && at < size; ++i)
-            reply[i] = char(data[at++]);
-        command->setRxData(reply);
-    }
-    product.afterRead();
-
-    const CvnModel &model = *product.model;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        model.data(model.index(row, CvnModel::CurrentValueColumn), Qt::DisplayRole);
-        const int memory = model.data(model.index(row, CvnModel::MemorySizeColumn), Qt::EditRole).toInt();
-        if (memory > 0 && model.toEmbedded(row).size() > memory)
-            FuzzSupport::fail(Target, "a row's bytes to write are longer than its memory");
-    }
+    FuzzProducts::takeRead(*g_products[data[0] & 1], data + 1, size - 1, Target);
     QCoreApplication::processEvents();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "fuzzsupport.h"
 
+#include "cvnmodel.h"
 #include "programfolder.h"
 #include "vcore.h"
 
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLayout>
 #include <QPointer>
 
 #include <cstdio>
@@ -24,20 +26,42 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &)
 }
 
 // Rejects every dialog once its own event loop runs, as a user pressing Escape would. Nobody
-// looks at the boxes: their sizing and layout, most of the time of an input that shows one, is
-// skipped (the size a box would take on showing, and its show event).
+// looks at the boxes: their sizing, layout and painting, most of the time of an input that shows
+// one, are skipped (the size a box would take on showing, its layout, its show event, and the
+// layout and paint requests of the box and its children).
 class BoxAnswerer : public QObject
 {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        switch (event->type()) {
+        case QEvent::LayoutRequest:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::Paint: {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            return widget && qobject_cast<QDialog *>(widget->window());
+        }
+        case QEvent::ChildAdded:
+        case QEvent::Polish:
+        case QEvent::Show:
+            break;
+        default:
+            return false;
+        }
         auto *dialog = qobject_cast<QDialog *>(watched);
         if (!dialog)
             return false;
-        if (event->type() == QEvent::Polish)
+        // Marked as sized while it is made, as showing asks before it polishes.
+        if (event->type() == QEvent::ChildAdded) {
             dialog->setAttribute(Qt::WA_Resized);
-        if (event->type() != QEvent::Show)
             return false;
+        }
+        if (event->type() == QEvent::Polish) {
+            if (dialog->layout())
+                dialog->layout()->setEnabled(false);
+            return false;
+        }
         QPointer<QDialog> guard(dialog);
         QMetaObject::invokeMethod(
             this, [guard] {
@@ -85,6 +109,33 @@ void clearProgramFolder(const QString &relative)
     const QString path = VCore::programPath(relative);
     if (QFileInfo::exists(path))
         QDir(path).removeRecursively();
+}
+
+bool sameRows(const CvnModel &a, const CvnModel &b)
+{
+    for (int row = 0; row < a.rowCount(); ++row) {
+        const QVariant one = a.data(a.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+        const QVariant other = b.data(b.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+        const bool bothEmpty = (!one.isValid() || !other.isValid()) && one.toString().isEmpty()
+                               && other.toString().isEmpty();
+        if (!bothEmpty && !CvnModel::sameValue(one, other))
+            return false;
+    }
+    return true;
+}
+
+void readSavedBack(CvnModel &read, CvnModel &again, const QByteArray &text, const char *target)
+{
+    static const QString input = VCore::programPath(QStringLiteral("input.cvn"));
+    static const QString saved = VCore::programPath(QStringLiteral("saved.cvn"));
+    if (!read.readFileText(text, input))
+        return;
+    if (!read.writeFile(saved, false))
+        fail(target, "what was read cannot be saved");
+    if (!again.readFile(saved))
+        fail(target, "a saved file is refused");
+    if (!sameRows(read, again))
+        fail(target, "a saved file reads other values than were saved");
 }
 
 void fail(const char *target, const char *what)

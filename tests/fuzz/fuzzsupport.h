@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class CvnModel;
+
 // What the fuzz targets of the program's readers share: an offscreen application whose boxes
 // are answered at once, and a program folder of its own with the data folders of the source
 // tree in it.
@@ -15,6 +17,15 @@ void startApplication(const char *name);
 // Removes a folder of the program folder that readers fill (restored alerts, for example), so
 // that each input starts from the same folder.
 void clearProgramFolder(const QString &relative);
+
+// Every row of one model holds what the same row of the other holds. A row without value and one
+// with an empty value hold the same: a reader may leave rows whose contents live beside the model
+// (alerts' audio) without value where an import gives them their empty defaults.
+bool sameRows(const CvnModel &a, const CvnModel &b);
+
+// Reads a data file's text into one model; when it takes it, saves it and reads the saved file
+// into the other, which must then hold the same values. Fails the target otherwise.
+void readSavedBack(CvnModel &read, CvnModel &again, const QByteArray &text, const char *target);
 
 [[noreturn]] void fail(const char *target, const char *what);
 

@@ -16,6 +16,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QSettings>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -46,6 +47,8 @@ private slots:
     void fileWrittenAndVerified_answersZero();
     void verifyFails_answersOne();
     void runUnderWay_answersOne();
+    void alertProblem_answersOne_data();
+    void alertProblem_answersOne();
 
 private:
     // The reply to one "-f" line, -1 when none came.
@@ -163,6 +166,40 @@ void tst_Va39001TcpFile::runUnderWay_answersOne()
     QCOMPARE(reply(), 1);
     QVERIFY(log.contains(Logger::Warning, QStringLiteral("A run is under way")));
     QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
+}
+
+void tst_Va39001TcpFile::alertProblem_answersOne_data()
+{
+    QTest::addColumn<QString>("storedPath");
+    QTest::addColumn<int>("audioBytes");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("no wav name") << "C:\\notes.txt" << 64 << "is not a WAV file name";
+    QTest::newRow("oversize audio") << "C:\\big.wav" << 5 * 1024 * 1024 << "stored audio is larger";
+}
+
+// An alert the file cannot restore refuses the file as a refused value does: the client is told
+// 1 and nobody a box, the log names the problem, and neither the product nor the alerts folder
+// takes anything of the file.
+void tst_Va39001TcpFile::alertProblem_answersOne()
+{
+    QFETCH(QString, storedPath);
+    QFETCH(int, audioBytes);
+    QFETCH(QString, problem);
+    {
+        QSettings settings(VCore::programPath(QStringLiteral("data/") + FileName), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Data/AlertsStoreInFile"), QStringLiteral("1"));
+        settings.setValue(QStringLiteral("Data/AlertAudioFile_0"), storedPath);
+        settings.setValue(QStringLiteral("Data/AlertAudioData_0"), QByteArray(audioBytes, '\x55').toBase64());
+    }
+    const QByteArray version = m_sim->readMemory(0, HeaderChip, VersionBytes, 8);
+    CorvaneTest::LogCapture log;
+    m_client->write(QByteArrayLiteral("-f") + FileName.toUtf8() + '\n');
+    QCOMPARE(reply(), 1);
+    QVERIFY(log.contains(Logger::Warning, problem));
+    QVERIFY(!log.contains(Logger::Warning, QStringLiteral("No window: message box")));
+    QVERIFY(m_product->model->index(Va39001Model::MultiFunctionSwitchRow, 0).data(Qt::EditRole).toInt() != m_editedValue);
+    QCOMPARE(m_sim->readMemory(0, HeaderChip, VersionBytes, 8), version);
+    QVERIFY(QDir(VCore::programPath(QStringLiteral("alerts"))).entryList(QDir::Files).isEmpty());
 }
 
 SHELL_TEST_MAIN(tst_Va39001TcpFile)

@@ -39,8 +39,6 @@ bool g_flashBusy = false;
 
 namespace {
 const char *const va17FlashLogFile = "va17flashio.txt";
-// Where each flash keeps the message header; the audio must end below it.
-constexpr int va17HeaderAddress = 0x7FC00;
 constexpr int va17DefaultReadPageSize = 8;
 
 bool va17ShowMessages()
@@ -123,7 +121,8 @@ int Va17001::messageCount() const
 int Va17001::flashReadPageSize() const
 {
     const int size = messageModel()->flashReadPageSize;
-    if (size < 1 || size > Va17001FlashProgrammer::LargestReadPageSize || va17HeaderAddress % size != 0) {
+    if (size < 1 || size > Va17001FlashProgrammer::LargestReadPageSize
+        || Va17001Model::MessageAudioCapacity % size != 0) {
         LOG_WARNING() << "Read page size" << size << "does not divide the header address; using"
                       << va17DefaultReadPageSize;
         return va17DefaultReadPageSize;
@@ -225,12 +224,12 @@ bool Va17001::executeFlashCommands()
         for (int message : qAsConst(flashMessages)) {
             const CvnWav *wave = messageWave(message);
             const int padded = va17Padded(wave ? wave->audioData() : QByteArray(), unit).size();
-            if (padded > va17HeaderAddress) {
+            if (padded > Va17001Model::MessageAudioCapacity) {
                 const QString text = tr("Message %1 is too long for the %2: %3 bytes of audio, the flash holds %4.")
                                          .arg(message + 1)
                                          .arg(model->productModel())
                                          .arg(padded)
-                                         .arg(va17HeaderAddress);
+                                         .arg(Va17001Model::MessageAudioCapacity);
                 LOG_ERROR() << text;
                 if (va17ShowMessages())
                     QMessageBox::warning(nullptr, tr("Error"), text, QMessageBox::Ok);
@@ -281,7 +280,7 @@ void Va17001::flashExec(int message, int command)
         const int pageSize = flashReadPageSize();
         const Wav::wavheader_t wavHeader = header->readWavHeader();
         const quint32 dataSize = qFromLittleEndian(wavHeader.subChunk2Size);
-        if (dataSize > quint32(va17HeaderAddress)) {
+        if (dataSize > quint32(Va17001Model::MessageAudioCapacity)) {
             m_flashFailure = tr("The header of message %1 gives %2 bytes of audio, more than the flash holds.")
                                  .arg(message + 1)
                                  .arg(dataSize);
@@ -306,7 +305,7 @@ void Va17001::flashExec(int message, int command)
     }
     case ReadHeader: {
         const int pageSize = flashReadPageSize();
-        const int first = va17HeaderAddress / pageSize;
+        const int first = Va17001Model::MessageAudioCapacity / pageSize;
         const int size = Va17MessageHeader::HeaderSize;
         showFlashStatus(tr("Reading Message %1 Header.").arg(message + 1));
         flashLog(tr("Reading Device %1 Header.").arg(message));
@@ -408,7 +407,7 @@ void Va17001::onWriteDataFinished()
     const CvnWav *wave = messageWave(device);
     const int unit = flashWritePageSize();
     const QByteArray image = messageHeader(device)->data(wave->calculateCrc(), wave->wavHeader(), messageFileName(device));
-    flashProgrammer->firstPage = va17HeaderAddress / unit;
+    flashProgrammer->firstPage = Va17001Model::MessageAudioCapacity / unit;
     flashProgrammer->data = va17Padded(image, unit);
     m_writtenHeader.insert(device, image);
     disconnect(flashThread, &QThread::finished, nullptr, nullptr);

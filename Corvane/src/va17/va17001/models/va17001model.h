@@ -33,7 +33,8 @@ public:
     };
 
     static constexpr const char *LevelTableFile = "va17001/va17001.dat";
-    // The most audio a message holds: the flash's bytes below the message's header.
+    // The most audio a message holds: the flash's bytes below the message's header, which
+    // starts at this address.
     static constexpr int MessageAudioCapacity = 0x7FC00;
 
     explicit Va17001Model(QObject *parent = nullptr);

@@ -167,6 +167,21 @@ protected:
     // Reader of files written by program version 0 (va39001modelfile.cpp).
     void readV0Data(QSettings &settings);
 
+    // An alert a data file stores: the row of its file name, its keys, the stored path and audio.
+    struct StoredAlert
+    {
+        int alert;
+        int fileRow;
+        QString fileKey;
+        QString dataKey;
+        QString storedPath;
+        QByteArray base64;
+    };
+    // Puts stored alerts in the alerts folder and their rows; a refused one is told (a box, or in
+    // an all-or-nothing read the log and a refused key, with nothing restored). throughModel sets
+    // the file rows through setData, as the current layout does.
+    void restoreStoredAlerts(const QList<StoredAlert> &alerts, bool throughModel);
+
     // The legend of a button row: its current value as text.
     QString legend(const int &row) const;
     // A row's current value read as an integer.

@@ -12,6 +12,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cmath>
 
 // Rows and recorded alerts in a configuration data file, and the import of files of program
 // version 0, whose keys named the hardware places of the values.
@@ -120,6 +121,24 @@ QString formatV0(V0Format format, const QString &text)
     }
 }
 
+// The formatting of a number reads any text: one that is no number would become 0.
+bool isV0Number(V0Format format, const QString &text)
+{
+    bool ok = true;
+    switch (format) {
+    case V0RadioId:
+        text.toInt(&ok, 10);
+        return ok;
+    case V0Level2:
+    case V0Level3:
+    case V0Vox:
+    case V0CvrLevel:
+        return std::isfinite(text.toDouble(&ok)) && ok;
+    default:
+        return true;
+    }
+}
+
 // The plain file name of a stored alert path, written here or on Windows; empty when that is
 // no WAV file name. Only this name is ever used, so a stored path cannot leave the alerts folder.
 QString alertFileName(const QString &storedPath)
@@ -162,24 +181,40 @@ struct RestoredAlert
     QByteArray audio;
 };
 
+// Why a stored alert is refused: its name is no WAV file name, or its audio is too large.
+enum class AlertFault { None, Name, Size };
+
+AlertFault alertFault(const QString &storedPath, const QByteArray &base64)
+{
+    if (alertFileName(storedPath).isEmpty())
+        return AlertFault::Name;
+    if (base64.size() > MaxAlertBase64)
+        return AlertFault::Size;
+    return AlertFault::None;
+}
+
+QString alertFaultText(AlertFault fault, int alert, const QString &storedPath)
+{
+    if (fault == AlertFault::Name)
+        return QStringLiteral("Alert %1: '%2' is not a WAV file name; the alert was not restored.")
+            .arg(alert + 1)
+            .arg(storedPath);
+    return QStringLiteral("Alert %1: the stored audio is larger than %2 bytes; the alert was not restored.")
+        .arg(alert + 1)
+        .arg(MaxAlertBytes);
+}
+
 // Decodes an alert and writes it to the alerts folder. False, with the reason in problems, when
 // the stored name or the audio is refused; a failed write is reported but keeps the path.
 bool restoreAlert(int alert, const QString &storedPath, const QByteArray &base64, RestoredAlert *restored,
                   QStringList *problems)
 {
+    const AlertFault fault = alertFault(storedPath, base64);
+    if (fault != AlertFault::None) {
+        problems->append(alertFaultText(fault, alert, storedPath));
+        return false;
+    }
     const QString name = alertFileName(storedPath);
-    if (name.isEmpty()) {
-        problems->append(QStringLiteral("Alert %1: '%2' is not a WAV file name; the alert was not restored.")
-                             .arg(alert + 1)
-                             .arg(storedPath));
-        return false;
-    }
-    if (base64.size() > MaxAlertBase64) {
-        problems->append(QStringLiteral("Alert %1: the stored audio is larger than %2 bytes; the alert was not restored.")
-                             .arg(alert + 1)
-                             .arg(MaxAlertBytes));
-        return false;
-    }
     const QString folder = VCore::programFolder() + QLatin1Char('/') + QLatin1String(AlertsFolder);
     restored->audio = QByteArray::fromBase64(base64);
     if (!QDir().mkpath(folder)) {
@@ -241,7 +276,7 @@ void Va39001Model::readData(QSettings &settings)
     for (int row = 0; row < firstAlertAudioDataRow(); ++row)
         setCurrentValue(row, readCheckedValue(settings, headerData(row, Qt::Vertical).toString(), row));
 
-    QStringList problems;
+    QList<StoredAlert> alerts;
     if (currentValue(AlertsStoreInFileRow).toBool()) {
         const QList<int> fileRows = alertAudioFileRows();
         for (int alert = 0; alert < alertCount() && alert < fileRows.size(); ++alert) {
@@ -249,16 +284,12 @@ void Va39001Model::readData(QSettings &settings)
             if (stored.isEmpty())
                 continue;
             const QString key = headerData(firstAlertAudioDataRow() + alert, Qt::Vertical).toString();
-            RestoredAlert restored;
-            if (!restoreAlert(alert, stored, settings.value(key).toByteArray(), &restored, &problems))
-                continue;
-            setData(index(fileRows.at(alert), CurrentValueColumn), restored.path, Qt::EditRole);
-            if (alert < alertAudio().size())
-                alertAudio().at(alert)->setRawData(restored.audio);
+            alerts.append({alert, fileRows.at(alert), headerData(fileRows.at(alert), Qt::Vertical).toString(), key,
+                           stored, settings.value(key).toByteArray()});
         }
     }
     settings.endGroup();
-    reportAlertProblems(productModel(), problems);
+    restoreStoredAlerts(alerts, true);
 }
 
 bool Va39001Model::holdsData(const QSettings &settings) const
@@ -312,7 +343,13 @@ void Va39001Model::readV0Data(QSettings &settings)
                 continue;
             }
             const QString key = pattern.contains(QLatin1String("%1")) ? pattern.arg(n) : pattern;
-            const QString value = formatV0(entry.format, readValue(settings, key, row));
+            const QString text = readValue(settings, key, row);
+            const QString value = formatV0(entry.format, text);
+            // Checked as the row's value, once in today's form; a missing key gives the default.
+            if (settings.contains(key) && (!isV0Number(entry.format, text) || !acceptsValue(row, value))) {
+                refuseValue(row, key);
+                continue;
+            }
             if (entry.format == V0CvrLevel)
                 setData(index(row, CurrentValueColumn), value, Qt::EditRole);
             else
@@ -320,28 +357,59 @@ void Va39001Model::readV0Data(QSettings &settings)
         }
     }
 
-    QStringList problems;
+    QList<StoredAlert> alerts;
     if (currentValue(AlertsStoreInFileRow).toString() == QLatin1String("1")) {
         for (int alert = 0; alert < alertCount(); ++alert) {
             const int row = FirstAlertAudioFileRow + alert;
             const QString stored = currentValue(row).toString();
             if (stored.isEmpty())
                 continue;
-            RestoredAlert restored;
-            const QByteArray base64 = settings.value(QString::fromLatin1(V0AlertDataKey).arg(alert + 1)).toByteArray();
-            if (!restoreAlert(alert, stored, base64, &restored, &problems))
-                continue;
-            setCurrentValue(row, restored.path);
-            // As the newer reader does, so that a later save keeps the audio.
-            if (alert < alertAudio().size())
-                alertAudio().at(alert)->setRawData(restored.audio);
+            const QString key = QString::fromLatin1(V0AlertDataKey).arg(alert + 1);
+            alerts.append({alert, row, QStringLiteral("Alerts/AudioFile%1").arg(alert + 1), key, stored,
+                           settings.value(key).toByteArray()});
         }
     }
+    restoreStoredAlerts(alerts, false);
 
     // Rows the old files did not have take their defaults rather than staying without value.
     for (int row = 0; row < rowCount(); ++row) {
         if (!currentValue(row).isValid())
             setCurrentValue(row, editValue(row, DefaultValueColumn));
+    }
+}
+
+void Va39001Model::restoreStoredAlerts(const QList<StoredAlert> &alerts, bool throughModel)
+{
+    // All or nothing: every alert is checked before any is written, and a file with a refused
+    // value (here or in its rows) puts nothing in the alerts folder.
+    if (readsWholeOnly()) {
+        for (const StoredAlert &stored : alerts) {
+            const AlertFault fault = alertFault(stored.storedPath, stored.base64);
+            if (fault == AlertFault::None)
+                continue;
+            LOG_WARNING() << alertFaultText(fault, stored.alert, stored.storedPath);
+            refuseValue(stored.fileRow, fault == AlertFault::Name ? stored.fileKey : stored.dataKey);
+        }
+        if (hasRefusedValues())
+            return;
+    }
+    QStringList problems;
+    for (const StoredAlert &stored : alerts) {
+        RestoredAlert restored;
+        if (!restoreAlert(stored.alert, stored.storedPath, stored.base64, &restored, &problems))
+            continue;
+        if (throughModel)
+            setData(index(stored.fileRow, CurrentValueColumn), restored.path, Qt::EditRole);
+        else
+            setCurrentValue(stored.fileRow, restored.path);
+        if (stored.alert < alertAudio().size())
+            alertAudio().at(stored.alert)->setRawData(restored.audio);
+    }
+    // No one answers a box in an all-or-nothing read: the log tells.
+    if (readsWholeOnly()) {
+        for (const QString &problem : qAsConst(problems))
+            LOG_WARNING() << problem;
+        return;
     }
     reportAlertProblems(productModel(), problems);
 }

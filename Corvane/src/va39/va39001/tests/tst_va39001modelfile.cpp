@@ -1,6 +1,7 @@
 #include "va39001model.h"
 
 #include "cvnwav.h"
+#include "logcapture.h"
 #include "modalanswerer.h"
 #include "rtsfile.h"
 #include "testmain.h"
@@ -123,6 +124,10 @@ private slots:
     void versionZero_comment();
     void versionZero_importIsNewData();
     void versionZero_alerts_filledAndSavedAgain();
+    void versionZero_valuesChecked_data();
+    void versionZero_valuesChecked();
+    void readWhole_alertProblems_refuseTheFile_data();
+    void readWhole_alertProblems_refuseTheFile();
 
 private:
     // Writes the text as a data file and opens it in the model.
@@ -421,36 +426,36 @@ void tst_Va39001ModelFile::versionZero_keys_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("legend 0") << "Frontpanel/ButtonLegend0" << "EMER" << 1 << "EMER";
-    QTest::newRow("legend 18") << "Frontpanel/ButtonLegend18" << "DME" << 19 << "DME";
+    QTest::newRow("legend 0") << "Frontpanel/ButtonLegend0" << "COM2" << 1 << "COM2";
+    QTest::newRow("legend 18") << "Frontpanel/ButtonLegend18" << "----" << 19 << "----";
     QTest::newRow("radio 3") << "Rts/Rt0" << "3" << 20 << "3";
     QTest::newRow("radio 4") << "Rts/Rt1" << "4" << 21 << "10";
     QTest::newRow("radio 12") << "Rts/Rt12" << "12" << 32 << "18";
     QTest::newRow("rx level") << "Receivers/Bus0Dev1Ivr0" << "1.5" << 33 << "1.50";
-    QTest::newRow("rx dev2 1") << "Receivers/Bus0Dev2Ivr1" << "0.25" << 38 << "0.25";
+    QTest::newRow("rx dev2 1") << "Receivers/Bus0Dev2Ivr1" << "0.75" << 38 << "0.75";
     QTest::newRow("rx dev2 2") << "Receivers/Bus0Dev2Ivr2" << "0.7" << 41 << "0.70";
     QTest::newRow("rx dev2 3") << "Receivers/Bus0Dev2Ivr3" << "2" << 39 << "2.00";
     QTest::newRow("rx dev3 1") << "Receivers/Bus0Dev3Ivr1" << "1" << 43 << "1.00";
-    QTest::newRow("rx dev3 2") << "Receivers/Bus0Dev3Ivr2" << "0.3" << 40 << "0.30";
-    QTest::newRow("rx dev3 3") << "Receivers/Bus0Dev3Ivr3" << "0.4" << 44 << "0.40";
-    QTest::newRow("composite") << "Receivers/Bus0Dev4Ivr2" << "3" << 46 << "3.00";
-    QTest::newRow("detector") << "Receivers/Bus0Dev4Ivr1" << "0.05" << 45 << "0.05";
+    QTest::newRow("rx dev3 2") << "Receivers/Bus0Dev3Ivr2" << "1.25" << 40 << "1.25";
+    QTest::newRow("rx dev3 3") << "Receivers/Bus0Dev3Ivr3" << "1.5" << 44 << "1.50";
+    QTest::newRow("composite") << "Receivers/Bus0Dev4Ivr2" << "0.5" << 46 << "0.50";
+    QTest::newRow("detector") << "Receivers/Bus0Dev4Ivr1" << "-3" << 45 << "-3";
     QTest::newRow("tx level") << "Transmitters/Bus1Dev1Ivr0" << "0.1234" << 47 << "0.123";
     QTest::newRow("tx dev2 1") << "Transmitters/Bus1Dev2Ivr1" << "1" << 52 << "1.000";
     QTest::newRow("timeout") << "Transmitters/Bus1Dev4Io0" << "1" << 53 << "1";
     QTest::newRow("duplex") << "Transmitters/Bus1Dev4Io5" << "1" << 54 << "1";
-    QTest::newRow("pa sidetone") << "Sidetones/Bus1Dev2Ivr2" << "0.5" << 56 << "0.5";
+    QTest::newRow("pa sidetone") << "Sidetones/Bus1Dev2Ivr2" << "-3" << 56 << "-3";
     QTest::newRow("mfs") << "Connector/multifunctionswitch" << "1" << 57 << "1";
     QTest::newRow("j1 pin 14") << "Connector/Bus0Dev0Io4" << "1" << 58 << "1";
     QTest::newRow("j2 pin 13") << "Connector/j2Pin13" << "2" << 64 << "2";
     QTest::newRow("store alerts") << "Alerts/StoreAlerts" << "1" << 84 << "1";
     QTest::newRow("alert file 3") << "Alerts/AudioFile3" << "C:\\a3.wav" << 87 << "C:\\a3.wav";
-    QTest::newRow("alert level 3") << "Alerts/Bus1Dev3Ivr3" << "0.9" << 90 << "0.9";
+    QTest::newRow("alert level 3") << "Alerts/Bus1Dev3Ivr3" << "-3" << 90 << "-3";
     QTest::newRow("mute rx") << "AudioMuting/Bus0Dev0Io0" << "0" << 65 << "0";
     QTest::newRow("mute alert") << "AudioMuting/Bus1Dev4Io3" << "1" << 67 << "1";
     QTest::newRow("mute music") << "AudioMuting/mutemusic" << "0" << 68 << "0";
     QTest::newRow("cvr") << "CVR/Bus0Dev4Ivr3" << "0.3" << 70 << "0.300";
-    QTest::newRow("music") << "Music/Bus1Dev3Ivr2" << "0.8" << 73 << "0.8";
+    QTest::newRow("music") << "Music/Bus1Dev3Ivr2" << "-3" << 73 << "-3";
     QTest::newRow("rear music") << "Music/Bus0Dev0Io5" << "1" << 75 << "1";
     QTest::newRow("ics type 1") << "ICS/Bus1Dev5Io8" << "1" << 78 << "0";
     QTest::newRow("ics type 0") << "ICS/Bus1Dev5Io8" << "0" << 78 << "1";
@@ -475,7 +480,10 @@ void tst_Va39001ModelFile::versionZero_keys()
         file += "\n[" + key.left(slash).toUtf8() + "]\n" + key.mid(slash + 1).toUtf8() + "=\"" + escaped.toUtf8()
                 + "\"\n";
     }
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
     QVERIFY(open(file));
+    QCoreApplication::processEvents();
+    QVERIFY2(!answer.answered(), qPrintable(answer.text()));
     QCOMPARE(text(row), expected);
     // Only a value other than the row's default shows that the key was read; the ICS type's
     // rows show both sides of its inversion instead.
@@ -543,6 +551,110 @@ void tst_Va39001ModelFile::versionZero_alerts_filledAndSavedAgain()
     const QString saved = VCore::programPath(QStringLiteral("files/new.cvn"));
     QVERIFY(m_model->writeFile(saved, false));
     QCOMPARE(storedAudio(readAll(saved), 0), byteArrayForm(wav));
+}
+
+void tst_Va39001ModelFile::versionZero_valuesChecked_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("row");
+    // The row's value before the read; empty expected: the value is refused and the row keeps it.
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("legend") << "Frontpanel/ButtonLegend0" << "COM2" << 1 << "----" << "COM2";
+    QTest::newRow("legend of another button") << "Frontpanel/ButtonLegend0" << "EMER" << 1 << "COM2" << "";
+    QTest::newRow("legend too long") << "Frontpanel/ButtonLegend0" << "ZZZZZZZZ" << 1 << "COM2" << "";
+    QTest::newRow("legend case") << "Frontpanel/ButtonLegend18" << "dme" << 19 << "----" << "";
+    QTest::newRow("radio") << "Rts/Rt1" << "4" << 21 << "12" << "10";
+    QTest::newRow("radio wraps") << "Rts/Rt0" << "300" << 20 << "12" << "";
+    // Read as a number, a text would become radio 0.
+    QTest::newRow("radio text") << "Rts/Rt0" << "abc" << 20 << "12" << "";
+    QTest::newRow("rx level") << "Receivers/Bus0Dev1Ivr0" << "1.5" << 33 << "2.50" << "1.50";
+    QTest::newRow("rx level nan") << "Receivers/Bus0Dev1Ivr0" << "nan" << 33 << "2.50" << "";
+    QTest::newRow("rx level text") << "Receivers/Bus0Dev1Ivr0" << "abc" << 33 << "2.50" << "";
+    QTest::newRow("tx level huge") << "Transmitters/Bus1Dev1Ivr0" << "1e308" << 47 << "0.123" << "";
+    QTest::newRow("cvr text") << "CVR/Bus0Dev4Ivr3" << "loud" << 70 << "0.300" << "";
+    QTest::newRow("vox text") << "VOX/Bus1Dev0Ivr0" << "x" << 82 << "2.00" << "";
+    QTest::newRow("pin two") << "Transmitters/Bus1Dev4Io0" << "2" << 53 << "1" << "";
+    QTest::newRow("switch") << "Connector/multifunctionswitch" << "-1" << 57 << "1" << "";
+    QTest::newRow("check box") << "AudioMuting/mutemusic" << "2" << 68 << "1" << "";
+}
+
+// An imported value is checked as the row's value, as in a file of the current layout: a refused
+// one keeps the row's value and the user is told its key.
+void tst_Va39001ModelFile::versionZero_valuesChecked()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(int, row);
+    QFETCH(QString, kept);
+    QFETCH(QString, expected);
+    m_model->setCurrentValue(row, kept);
+    const int slash = key.indexOf(QLatin1Char('/'));
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(open("[Corvane]\nDevice=VA39-001\n\n[" + key.left(slash).toUtf8() + "]\n" + key.mid(slash + 1).toUtf8()
+                 + "=\"" + value.toUtf8() + "\"\n"));
+    QCoreApplication::processEvents();
+    QCOMPARE(text(row), expected.isEmpty() ? kept : expected);
+    QCOMPARE(answer.answered(), expected.isEmpty());
+    if (expected.isEmpty())
+        QVERIFY2(answer.text().endsWith(QStringLiteral(": %1.").arg(key)), qPrintable(answer.text()));
+}
+
+void tst_Va39001ModelFile::readWhole_alertProblems_refuseTheFile_data()
+{
+    const QByteArray wav = tinyWav('\x21').toBase64();
+    const QByteArray huge = QByteArray(5 * 1024 * 1024, '\x55').toBase64();
+    const QByteArray v0 = "[Corvane]\nDevice=VA39-001\n\n[Alerts]\nStoreAlerts=1\nAudioFile1=\"C:\\\\old\\\\";
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("sound") << storedAlertFile(QStringLiteral("C:\\beep.wav"), wav) << QStringList() << QString();
+    QTest::newRow("no wav name") << storedAlertFile(QStringLiteral("C:\\notes.txt"), wav)
+                                 << QStringList{"AlertAudioFile_0"} << "is not a WAV file name";
+    QTest::newRow("oversize audio") << storedAlertFile(QStringLiteral("C:\\beep.wav"), huge)
+                                    << QStringList{"AlertAudioData_0"} << "stored audio is larger";
+    // A sound alert of a file refused for a row is not placed either.
+    QTest::newRow("refused row") << storedAlertFile(QStringLiteral("C:\\beep.wav"), wav) + "Rt_0=300\n"
+                                 << QStringList{"Rt_0"} << "Rt_0";
+    QTest::newRow("version 0 sound") << v0 + "beep.wav\"\n\n[AlertData]\nAlert1=@ByteArray(" + wav + ")\n"
+                                     << QStringList() << QString();
+    QTest::newRow("version 0 no wav name") << v0 + "beep.mp3\"\n\n[AlertData]\nAlert1=@ByteArray(" + wav + ")\n"
+                                           << QStringList{"Alerts/AudioFile1"} << "is not a WAV file name";
+    QTest::newRow("version 0 oversize audio") << v0 + "beep.wav\"\n\n[AlertData]\nAlert1=@ByteArray(" + huge + ")\n"
+                                              << QStringList{"AlertData/Alert1"} << "stored audio is larger";
+}
+
+// All or nothing (the TCP "-f"): an alert the file cannot restore refuses the file like a refused
+// value, with no box, the problem in the log and nothing placed in the alerts folder.
+void tst_Va39001ModelFile::readWhole_alertProblems_refuseTheFile()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, refused);
+    QFETCH(QString, logged);
+    const QString name = VCore::programPath(QStringLiteral("files/whole.cvn"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), qint64(contents.size()));
+    file.close();
+    CorvaneTest::LogCapture log;
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QStringList keys;
+    QCOMPARE(m_model->readWholeFile(name, &keys), refused.isEmpty());
+    QCoreApplication::processEvents();
+    QVERIFY2(!answer.answered(), qPrintable(answer.text()));
+    QCOMPARE(keys, refused);
+    const QStringList placed = QDir(VCore::programPath(QStringLiteral("alerts"))).entryList(QDir::Files);
+    if (refused.isEmpty()) {
+        QCOMPARE(placed, QStringList{"beep.wav"});
+        QCOMPARE(text(Va39001Model::FirstAlertAudioFileRow), alertsPath(QStringLiteral("beep.wav")));
+        return;
+    }
+    QVERIFY2(placed.isEmpty(), qPrintable(placed.join(QLatin1Char(' '))));
+    QCOMPARE(text(Va39001Model::FirstAlertAudioFileRow), QString());
+    QVERIFY(m_model->alertAudio().at(0)->rawData().isEmpty());
+    QVERIFY(m_model->isUntitled());
+    QVERIFY(log.contains(Logger::Warning, logged));
 }
 
 CORVANE_TEST_MAIN(tst_Va39001ModelFile)

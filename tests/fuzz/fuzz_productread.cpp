@@ -1,0 +1,46 @@
+// Fuzzes what a read of every built product class maps into its model: the first byte chooses
+// the class, and every page of its read list gets the bytes the rest of the input holds, as the
+// link hands a reply over; the product then takes the read as after a real one (the data header,
+// every field's bytes into its row, the rows back into the bytes to write, the data CRCs).
+// Nothing may crash, and no row's bytes to write are longer than its memory.
+
+#include "cvnproduct.h"
+#include "fuzzcatalogue.h"
+#include "fuzzproducts.h"
+#include "fuzzsupport.h"
+
+#include <QCoreApplication>
+
+#include <cstdint>
+
+namespace {
+
+const char *const Target = "fuzz_productread";
+
+// Kept until the process ends, as the program keeps its products: they save their settings as
+// they go, and the settings store is gone once static objects are destroyed.
+QList<CvnProduct *> g_products;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    FuzzProducts::startProductApplication(Target);
+    for (int classId : FuzzCatalogue::builtProductClassIds()) {
+        CvnProduct *product = VClassFactory::create<CvnProduct>(classId);
+        if (!product)
+            FuzzSupport::fail(Target, "a built class that cannot be made");
+        g_products << FuzzProducts::preparedForRead(product, Target);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    CvnProduct &product = *g_products.at(data[0] % g_products.size());
+    FuzzProducts::takeRead(product, data + 1, size - 1, Target);
+    QCoreApplication::processEvents();
+    return 0;
+}
