@@ -923,7 +923,9 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails()
     QByteArray meant(EepromSize, '\0');
     meant.replace(KeptPage, kept.size(), kept);
     setVolumes({QStringLiteral("-3"), QStringLiteral("-12")});
-    m_com->setResponseTimeout(FaultTimeoutMs);
+    // No fault here silences the unit, so the link keeps its usual wait for a reply: a short one
+    // turned a late paced reply on a loaded machine into a verify error, not the byte compare
+    // this test is about.
     const QByteArray before = simEeprom();
     if (commandFault) {
         // Frames: the ping, the two header writes (time and CRC, then the version), then the
