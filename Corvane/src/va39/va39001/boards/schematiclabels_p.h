@@ -29,4 +29,24 @@ QString label(const std::array<Chip, N> &chips, int address, int index)
     return QString();
 }
 
+// One place where a board derived from a VA39 board prints another label: the chip's address
+// and the wiper or pin only.
+struct Place
+{
+    int address;
+    int index;
+    const char *label;
+};
+
+// The place's own label, else the base board's.
+template<std::size_t N>
+QString replaced(const Place (&places)[N], int address, int index, const QString &base)
+{
+    for (const Place &place : places) {
+        if (place.address == address && place.index == index)
+            return QString::fromLatin1(place.label);
+    }
+    return base;
+}
+
 } // namespace Va39SchematicLabels
