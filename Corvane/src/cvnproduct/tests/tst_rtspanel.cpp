@@ -107,6 +107,7 @@ private slots:
     void compare_oneTransceiverDiffers();
     void renamedTab_headsItsSection();
     void tabIndex_savedAndRestored();
+    void tabIndex_keptUnderTheDerivedPanelsName();
     void radiosListEdit_refiltersOnlyWhenAccepted_data();
     void radiosListEdit_refiltersOnlyWhenAccepted();
 };
@@ -319,12 +320,42 @@ void tst_RtsPanel::tabIndex_savedAndRestored()
         // Another product's panel with all groups: index 2 is its public address tab.
         RtsProduct product;
         TestRtsPanel panel(&product.widgets, {r}, {r + 1}, {r + 2}, {r + 3});
-        QCOMPARE(panel.radiosTabWidget->currentIndex(), 2);
         panel.init();
         QCOMPARE(panel.radiosTabWidget->currentWidget(), panel.pasWidget);
         panel.radiosTabWidget->setCurrentWidget(panel.radiosListWidget);
     }
     QCOMPARE(VSettings().value(QStringLiteral("RtsPanel/tabindex")).toInt(), 4);
+    {
+        // Never set up: the stored choice stays.
+        RtsProduct product;
+        TestRtsPanel panel(&product.widgets, {r}, {r + 1}, {r + 2}, {r + 3});
+    }
+    QCOMPARE(VSettings().value(QStringLiteral("RtsPanel/tabindex")).toInt(), 4);
+}
+
+void tst_RtsPanel::tabIndex_keptUnderTheDerivedPanelsName()
+{
+    const int r = FirstRadioRow;
+    const QString ownKey = QStringLiteral("OwnRtsPanel/tabindex");
+    VSettings().remove(ownKey);
+    {
+        RtsProduct product;
+        TestRtsPanel panel(&product.widgets, {r}, {r + 1}, {r + 2}, {r + 3});
+        panel.setObjectName(QStringLiteral("OwnRtsPanel"));
+        panel.init();
+        panel.radiosTabWidget->setCurrentWidget(panel.receiversWidget);
+    }
+    QCOMPARE(VSettings().value(ownKey).toInt(), 1);
+    // Another panel's choice under the base's name does not come back.
+    VSettings().setValue(QStringLiteral("RtsPanel/tabindex"), 3);
+    {
+        RtsProduct product;
+        TestRtsPanel panel(&product.widgets, {r}, {r + 1}, {r + 2}, {r + 3});
+        panel.setObjectName(QStringLiteral("OwnRtsPanel"));
+        panel.init();
+        QCOMPARE(panel.radiosTabWidget->currentWidget(), panel.receiversWidget);
+    }
+    VSettings().remove(ownKey);
 }
 
 void tst_RtsPanel::radiosListEdit_refiltersOnlyWhenAccepted_data()

@@ -67,16 +67,15 @@ RtsPanel::RtsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
                                        QStringLiteral("radioassignmentsGroupBox"));
     mainLayout->addWidget(box);
 
-    // While all five tabs exist, so that a stored index names the tab it named when saved.
-    readSettings();
-
     connect(radiosListWidget, &RtsTableEditWidget::beforeEditRecord, this, &RtsPanel::beforeEditRecord);
     connect(radiosListWidget, &RtsTableEditWidget::afterEditRecord, this, &RtsPanel::afterEditRecord);
 }
 
 RtsPanel::~RtsPanel()
 {
-    saveSettings();
+    // A panel never set up has no choice of its own: keep the stored one.
+    if (m_settingsRead)
+        saveSettings();
 }
 
 void RtsPanel::init()
@@ -87,6 +86,10 @@ void RtsPanel::init()
     layOutGroup(paRows(), pasWidget, pasLayout, true);
     layOutGroup(receiverRows(), receiversWidget, receiversLayout, false);
     layOutGroup(transceiverRows(), transceiversWidget, transceiversLayout, false);
+    // Only now are the object name a derived panel gives itself and the tabs final: the stored
+    // index is that of the remaining tabs, kept under the panel's own name.
+    readSettings();
+    m_settingsRead = true;
 }
 
 QList<int> RtsPanel::transceiverRows() const

@@ -31,7 +31,7 @@ public:
     virtual QString rtsToHtml(const QList<int> &rows, const QString &caption, const SectionPanel *other) const;
     // The name and value cells of one row.
     virtual QString rtToHtml(const int &row) const;
-    // The selected tab, kept under "<object name>/tabindex".
+    // The selected tab, kept under "<object name>/tabindex"; read by init, saved at destruction.
     virtual void readSettings();
     virtual void saveSettings();
 
@@ -56,4 +56,6 @@ private:
     // The caption of the tab that shows a page; empty when the tab was removed.
     QString captionOf(QWidget *page) const;
     bool rowDiffers(const SectionPanel *other, int row) const;
+
+    bool m_settingsRead = false;
 };
