@@ -3,6 +3,7 @@
 
 #include "lookuptable.h"
 #include "rtsfile.h"
+#include "modelcells.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39001model.h"
@@ -176,7 +177,7 @@ const QList<int> Va39R03InertRowList = {34, 35, 36, 37, 39, 40, 41, 42, 43, 46, 
 
 } // namespace
 
-class tst_Va39R03Model : public QObject
+class tst_Va39R03Model : public QObject, private CorvaneTest::ModelCells
 {
     Q_OBJECT
 
@@ -205,10 +206,7 @@ private slots:
     void levelTables_rereadKeepsOneTable();
 
 private:
-    void setRow(int row, const QVariant &value);
-    QString shown(int row) const;
-    int edited(int row) const;
-    bool enabled(int row) const;
+    QAbstractItemModel *cellModel() const override { return m_model.get(); }
 
     std::unique_ptr<Va39R03Model> m_model;
 };
@@ -229,26 +227,6 @@ void tst_Va39R03Model::init()
 void tst_Va39R03Model::cleanup()
 {
     m_model.reset();
-}
-
-void tst_Va39R03Model::setRow(int row, const QVariant &value)
-{
-    m_model->setData(m_model->index(row, 0), value, Qt::EditRole);
-}
-
-QString tst_Va39R03Model::shown(int row) const
-{
-    return m_model->data(m_model->index(row, 0), Qt::DisplayRole).toString();
-}
-
-int tst_Va39R03Model::edited(int row) const
-{
-    return m_model->data(m_model->index(row, 0), Qt::EditRole).toInt();
-}
-
-bool tst_Va39R03Model::enabled(int row) const
-{
-    return m_model->flags(m_model->index(row, 0)).testFlag(Qt::ItemIsEnabled);
 }
 
 void tst_Va39R03Model::shape_fixedAnswers_data()
@@ -365,16 +343,16 @@ void tst_Va39R03Model::tieLine_stateMachine()
 
     for (const QPoint &edit : edits)
         setRow(edit.x(), edit.y());
-    QCOMPARE(edited(98), mode);
+    QCOMPARE(edited(98).toInt(), mode);
     for (int row = 101; row <= 115; ++row)
-        QVERIFY2(edited(row) == mode, qPrintable(QString::number(row)));
+        QVERIFY2(edited(row).toInt() == mode, qPrintable(QString::number(row)));
     QCOMPARE(enabled(98), modeEnabled);
     QCOMPARE(enabled(88), alertLevelEnabled);
     QCOMPARE(m_model->nameDisplayRole(33).toString(), phonesCaption);
     QCOMPARE(m_model->nameDisplayRole(47).toString(), micCaption);
     QCOMPARE(shown(109), j2Pin11);
     // J2 pin 11 is the alert key input in headset expansion: the product is told so.
-    QCOMPARE(edited(62), mode);
+    QCOMPARE(edited(62).toInt(), mode);
 }
 
 void tst_Va39R03Model::modeChanges_notifyViews()
@@ -401,14 +379,14 @@ void tst_Va39R03Model::productRead_keepsStoredModes()
     // Bytes read from the product: headset expansion with the GMA tie mode stays as found.
     m_model->setData(m_model->index(98, Va39R03Model::EmbeddedValueColumn), QByteArray(1, '\x01'), Qt::EditRole);
     m_model->setData(m_model->index(99, Va39R03Model::EmbeddedValueColumn), QByteArray(1, '\x02'), Qt::EditRole);
-    QCOMPARE(edited(98), 1);
-    QCOMPARE(edited(99), 2);
-    QCOMPARE(edited(115), 1);
+    QCOMPARE(edited(98).toInt(), 1);
+    QCOMPARE(edited(99).toInt(), 2);
+    QCOMPARE(edited(115).toInt(), 1);
     QVERIFY(!enabled(98));
     // An edit after the read applies the rule again.
     setRow(99, 1);
-    QCOMPARE(edited(98), 0);
-    QCOMPARE(edited(101), 0);
+    QCOMPARE(edited(98).toInt(), 0);
+    QCOMPARE(edited(101).toInt(), 0);
 }
 
 void tst_Va39R03Model::flags_fixedAndFollowingModes()
@@ -506,14 +484,14 @@ void tst_Va39R03Model::pinConfiguration_fixed()
         const QVariant stored = m_model->currentValue(row);
         QVERIFY(m_model->setData(m_model->index(row, 0), 1, Qt::EditRole));
         QCOMPARE(m_model->currentValue(row), stored);
-        QCOMPARE(edited(row), fixed.at(row - 57));
+        QCOMPARE(edited(row).toInt(), fixed.at(row - 57));
     }
     QVERIFY(!m_model->isModified());
     // Whatever a file left in them, the edit values are the fixed ones.
     for (int row = 57; row <= 64; ++row)
         m_model->setCurrentValue(row, 1);
     for (int row = 57; row <= 64; ++row)
-        QCOMPARE(edited(row), fixed.at(row - 57));
+        QCOMPARE(edited(row).toInt(), fixed.at(row - 57));
     // A read of J1 pin 14's expander pin leaves the row as it was.
     m_model->setCurrentValue(58, 0);
     m_model->setData(m_model->index(58, Va39R03Model::EmbeddedValueColumn), QByteArray(1, '\x01'), Qt::EditRole);
@@ -522,7 +500,7 @@ void tst_Va39R03Model::pinConfiguration_fixed()
     // J2 pin 11 follows the mode of operation, and so do the option pins derived from it.
     const QByteArray icsExpansion = m_model->toEmbedded(93);
     setRow(98, 1);
-    QCOMPARE(edited(62), 1);
+    QCOMPARE(edited(62).toInt(), 1);
     QVERIFY(m_model->toEmbedded(93) != icsExpansion);
 }
 

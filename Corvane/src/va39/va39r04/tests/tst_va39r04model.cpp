@@ -3,6 +3,7 @@
 
 #include "lookuptable.h"
 #include "rtsfile.h"
+#include "modelcells.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "vcore.h"
@@ -193,7 +194,7 @@ QList<int> r04ReportedRows(const QSignalSpy &spy, int column)
 
 } // namespace
 
-class tst_Va39R04Model : public QObject
+class tst_Va39R04Model : public QObject, private CorvaneTest::ModelCells
 {
     Q_OBJECT
 
@@ -227,10 +228,7 @@ private slots:
     void pinLabels_onlyCurrentModeButton();
 
 private:
-    void setRow(int row, const QVariant &value);
-    QString shown(int row) const;
-    QVariant edited(int row) const;
-    bool enabled(int row) const;
+    QAbstractItemModel *cellModel() const override { return m_model.get(); }
 
     std::unique_ptr<Va39R04Model> m_model;
 };
@@ -252,26 +250,6 @@ void tst_Va39R04Model::init()
 void tst_Va39R04Model::cleanup()
 {
     m_model.reset();
-}
-
-void tst_Va39R04Model::setRow(int row, const QVariant &value)
-{
-    m_model->setData(m_model->index(row, 0), value, Qt::EditRole);
-}
-
-QString tst_Va39R04Model::shown(int row) const
-{
-    return m_model->data(m_model->index(row, 0), Qt::DisplayRole).toString();
-}
-
-QVariant tst_Va39R04Model::edited(int row) const
-{
-    return m_model->data(m_model->index(row, 0), Qt::EditRole);
-}
-
-bool tst_Va39R04Model::enabled(int row) const
-{
-    return m_model->flags(m_model->index(row, 0)).testFlag(Qt::ItemIsEnabled);
 }
 
 void tst_Va39R04Model::shape_fixedAnswers_data()

@@ -3,6 +3,7 @@
 
 #include "lookuptable.h"
 #include "rtsfile.h"
+#include "modelcells.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39001model.h"
@@ -186,7 +187,7 @@ QStringList vrx001Dump(const Vrx001Model &model, int row)
 
 } // namespace
 
-class tst_Vrx001Model : public QObject
+class tst_Vrx001Model : public QObject, private CorvaneTest::ModelCells
 {
     Q_OBJECT
 
@@ -213,9 +214,7 @@ private slots:
     void connectorTexts_receiverPins();
 
 private:
-    void setRow(int row, const QVariant &value);
-    QString shown(int row) const;
-    QVariant edited(int row) const;
+    QAbstractItemModel *cellModel() const override { return m_model.get(); }
 
     std::unique_ptr<Vrx001Model> m_model;
 };
@@ -236,21 +235,6 @@ void tst_Vrx001Model::init()
 void tst_Vrx001Model::cleanup()
 {
     m_model.reset();
-}
-
-void tst_Vrx001Model::setRow(int row, const QVariant &value)
-{
-    m_model->setData(m_model->index(row, 0), value, Qt::EditRole);
-}
-
-QString tst_Vrx001Model::shown(int row) const
-{
-    return m_model->data(m_model->index(row, 0), Qt::DisplayRole).toString();
-}
-
-QVariant tst_Vrx001Model::edited(int row) const
-{
-    return m_model->data(m_model->index(row, 0), Qt::EditRole);
 }
 
 void tst_Vrx001Model::shape_fixedAnswers_data()
