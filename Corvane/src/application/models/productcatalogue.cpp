@@ -8,6 +8,8 @@
 #include "va17001.h"
 #include "va38001.h"
 #include "va38001v2.h"
+#include "va38002.h"
+#include "va38002v2.h"
 #include "va38044.h"
 #include "va38044v2.h"
 #include "va39001.h"

@@ -115,16 +115,6 @@ class Va38R62A : public StandInProduct
     Q_OBJECT
 };
 
-// va38002
-class Va38002 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va38002v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va39n02
 class Va39N02 : public StandInProduct
 {
