@@ -12,6 +12,8 @@
 #include "va38002v2.h"
 #include "va38044.h"
 #include "va38044v2.h"
+#include "va38n01.h"
+#include "va38n01v2.h"
 #include "va39001.h"
 #include "va39001v2.h"
 #include "va39002.h"

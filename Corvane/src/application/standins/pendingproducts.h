@@ -99,16 +99,6 @@ class Va28610 : public StandInProduct
     Q_OBJECT
 };
 
-// va38n01
-class Va38N01 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va38N01v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va38r62a
 class Va38R62A : public StandInProduct
 {

@@ -93,6 +93,10 @@ void tst_Va38VariantSim::identify_readEditWriteReadBack_data()
                                          << int(ProductSim::Paced) << 123 << 43 << va38002Unused;
     QTest::newRow("VA38-002 rev2 byte pieces") << "va38-002-v2.json" << "VA38-002" << 2 << "Va38002v2" << "Va38002Modelv2"
                                                << int(ProductSim::Pieces) << 123 << 43 << va38002Unused;
+    QTest::newRow("VA38-N01 rev1 paced") << "va38-n01.json" << "VA38-N01" << 1 << "Va38N01" << "Va38N01Model"
+                                         << int(ProductSim::Paced) << 24 << 39 << QList<int>{};
+    QTest::newRow("VA38-N01 rev2 byte pieces") << "va38-n01-v2.json" << "VA38-N01" << 2 << "Va38N01v2" << "Va38N01Modelv2"
+                                               << int(ProductSim::Pieces) << 24 << 39 << QList<int>{};
 }
 
 void tst_Va38VariantSim::identify_readEditWriteReadBack()
