@@ -170,7 +170,7 @@ void tst_Va38VariantSim::identify_readEditWriteReadBack()
             const Va38VariantPlace &place = untouched.at(k);
             QCOMPARE(sim.readMemory(place.bus, quint8(place.address), place.offset, 1), before.at(k));
         }
-        QVERIFY(!untouched.isEmpty());
+        QCOMPARE(untouched.isEmpty(), unused.isEmpty());
     }
 
     // A fresh object knows nothing of the edits: they come back from the unit, the unused rows

@@ -246,6 +246,10 @@ void tst_Va38002Model::rowTable_bothRevisions()
         }
         QVERIFY2(Va38002Modelv2::_memoryDotAddress(m_model.get(), row) == second.memoryDotAddress(row), where.constData());
     }
+    // The sixth button's default is one of its legends, on the front panel's list too.
+    QVERIFY(m_model->valueChoices(6).contains(QStringLiteral("ISO")));
+    QVERIFY(m_model->data(m_model->index(6, 0), CvnModel::LookupValuesRole).toStringList().contains(QStringLiteral("ISO")));
+    QVERIFY(m_model->acceptsValue(6, QStringLiteral("ISO")));
     // A new VA38-002 holds its defaults.
     for (int row = 0; row < 125; ++row)
         QVERIFY2(m_model->currentValue(row).toString() == va38002Default(*m_model, row), qPrintable(QString::number(row)));
