@@ -163,16 +163,6 @@ class Va39R03v2 : public StandInProduct
     Q_OBJECT
 };
 
-// va39r04
-class Va39R04 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39R04v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vch3001
 class Vch3001 : public StandInProduct
 {

@@ -261,11 +261,27 @@ CvnWidget *CvnProductWidgets::createWidget(const Widgets &kind, const int &row, 
         connect(slider, &CvnSlider::positionChangeFinished, this, &CvnProductWidgets::onWidgetValueChangeFinished);
         connect(slider, &CvnSlider::defaultClicked, this, &CvnProductWidgets::setDefaultValue);
     }
+    addWidget(control);
+    return control;
+}
+
+void CvnProductWidgets::addWidget(CvnWidget *control)
+{
+    if (!control || widgetList.contains(control))
+        return;
     widgetList.append(control);
     // A panel may delete a control it took; the list never keeps a deleted one.
     connect(control, &QObject::destroyed, this, [this, control] { widgetList.removeAll(control); });
     connect(control, &CvnWidget::valueChanged, this, &CvnProductWidgets::onWidgetValueChanged);
-    return control;
+}
+
+void CvnProductWidgets::destroyWidget(const int &row)
+{
+    CvnWidget *control = widget(row);
+    if (!control)
+        return;
+    widgetList.removeAll(control);
+    delete control;
 }
 
 void CvnProductWidgets::setModelData(const int &row, const QVariant &value)

@@ -58,6 +58,12 @@ public:
     // Builds one control of a kind for a row; null for a kind outside 0 to 22. A control made
     // without a parent is this object's until a panel adopts it.
     CvnWidget *createWidget(const Widgets &kind, const int &row, const QString &name, QWidget *parent);
+    // Takes a control built elsewhere into this object's controls, connected as createWidget
+    // connects its own; nothing for null or a control already kept.
+    void addWidget(CvnWidget *control);
+    // Destroys the first control of the row and takes it out of the controls; nothing when the
+    // row has none.
+    void destroyWidget(const int &row);
     // The first control made for the row, or null.
     virtual CvnWidget *widget(const int &row) const;
     // The first control with that object name, or null.

@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -160,6 +161,8 @@ private slots:
     void createWidget_buildsEveryKind();
     void createWidget_unknownKind_givesNull();
     void createWidget_slider_takesRowLevels();
+    void addWidget_outsideControl_editsItsRowAsOwn();
+    void destroyWidget_firstOfRow_goneFromControls();
 
     void comboChoice_oneStep_undoRedoRestoreWithoutNewStep();
     void setModelData_data();
@@ -342,6 +345,47 @@ void tst_CvnProductWidgets::createWidget_slider_takesRowLevels()
     showRows();
     QCOMPARE(slider->position(), 2);
     QCOMPARE(slider->valueLabelText(), QStringLiteral("<b>[-6 dB]</b>"));
+}
+
+void tst_CvnProductWidgets::addWidget_outsideControl_editsItsRowAsOwn()
+{
+    auto *check = new CvnCheckBox(QStringLiteral("outside"), row("Pin_0"), m_form);
+    m_form->layout()->addWidget(check);
+    check->show();
+    m_widgets->addWidget(check);
+    m_widgets->addWidget(check);
+    m_widgets->addWidget(nullptr);
+    QCOMPARE(m_widgets->widgetList, QList<CvnWidget *>{check});
+    QCOMPARE(m_widgets->widget(row("Pin_0")), check);
+    showRows();
+
+    // A click writes the row as one step, as for a control the object made itself.
+    QSignalSpy finished(m_widgets.get(), &CvnProductWidgets::widgetValueChangeFinished);
+    QTest::mouseClick(check->checkBox, Qt::LeftButton);
+    QCOMPARE(m_model->data(m_model->index(row("Pin_0"), 0), Qt::EditRole), QVariant(1));
+    QCOMPARE(m_widgets->undoStack->count(), 1);
+    QCOMPARE(finished.count(), 1);
+    m_widgets->undoStack->undo();
+    QCOMPARE(check->checkState(), Qt::Unchecked);
+
+    delete check;
+    QVERIFY(m_widgets->widgetList.isEmpty());
+}
+
+void tst_CvnProductWidgets::destroyWidget_firstOfRow_goneFromControls()
+{
+    QPointer<CvnWidget> first = make(CvnProductWidgets::CheckBoxWidget, "Pin_0");
+    CvnWidget *second = make(CvnProductWidgets::CheckBoxWidget, "Pin_0");
+    CvnWidget *other = make(CvnProductWidgets::LabelWidget, "Count");
+
+    m_widgets->destroyWidget(row("Pin_0"));
+    QVERIFY(first.isNull());
+    QCOMPARE(m_widgets->widgetList, (QList<CvnWidget *>{second, other}));
+    QCOMPARE(m_widgets->widget(row("Pin_0")), second);
+
+    // A row without a control: nothing happens.
+    m_widgets->destroyWidget(row("Options"));
+    QCOMPARE(m_widgets->widgetList, (QList<CvnWidget *>{second, other}));
 }
 
 void tst_CvnProductWidgets::comboChoice_oneStep_undoRedoRestoreWithoutNewStep()

@@ -110,13 +110,16 @@ TxvrsPanel::TxvrsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     setupPanel(this, QStringLiteral("Transmit Levels"), QStringLiteral("Transmitters"),
                QStringLiteral(":icons/transmitters"));
 
-    QVBoxLayout *levels = vboxFactory();
-    levels->addWidget(ratedLevelLabel(QStringLiteral("Rated Load Impedance = 150 Ohms")));
+    levelsLayout = vboxFactory();
+    QVBoxLayout *levels = levelsLayout;
+    ratedLoadLabel = ratedLevelLabel(QStringLiteral("Rated Load Impedance = 150 Ohms"));
+    levels->addWidget(ratedLoadLabel);
     const QList<int> levelRows =
         CvnModel::rowRange(Va39001Model::FirstTxLevelRow, Va39001Model::PaTxLevelRow);
     addRows(this, levels, levelRows, oddOf(levelRows));
 
-    QVBoxLayout *settings = vboxFactory();
+    settingsLayout = vboxFactory();
+    QVBoxLayout *settings = settingsLayout;
     addRows(this, settings, {Va39001Model::TxTimeoutRow, Va39001Model::TxDuplexRow},
             {Va39001Model::TxDuplexRow});
 

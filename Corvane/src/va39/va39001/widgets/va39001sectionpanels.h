@@ -3,6 +3,7 @@
 #include "sectionpanel.h"
 #include "va39001_export.h"
 
+class QLabel;
 class QVBoxLayout;
 class ScrollableGroupBox;
 
@@ -31,6 +32,11 @@ class VA39001_EXPORT TxvrsPanel : public SectionPanel
 public:
     explicit TxvrsPanel(CvnProductWidgets *productWidgets, QWidget *parent = nullptr);
 
+    // The layouts of the "Transmit Levels" and "Transmit Settings" groups and the impedance
+    // label above the levels: variants add their notes and show or hide the label.
+    QVBoxLayout *levelsLayout = nullptr;
+    QVBoxLayout *settingsLayout = nullptr;
+    QLabel *ratedLoadLabel = nullptr;
     ScrollableGroupBox *levelsBox = nullptr;
     ScrollableGroupBox *settingsBox = nullptr;
 };

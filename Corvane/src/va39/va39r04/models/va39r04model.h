@@ -61,6 +61,8 @@ public:
     QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
     QVariant valueEditRole(const int &row, const QVariant &value) const override;
     bool acceptsValue(const int &row, const QString &text) const override;
+    QString connectorText(const int &connector, const int &pin) const override;
+    QString interfaceText(const int &connector, const int &box) const override;
 
     QList<int> transceiverRows() const override;
     QList<int> receiverRows() const override;
@@ -81,6 +83,10 @@ protected:
     static void readIcsLevels(Va39001Model *model, const char *file, const bool &initial);
 
 private:
+    // A row's edit value as text.
+    QString rowText(const int &row) const;
+    // A cell of the contact and box tables: its text, after a row's legend or as the VOX input.
+    QString cellText(const int &source, const char *text) const;
     // dataChanged for rows first to last, column 0.
     void notifyRows(const int &first, const int &last);
 };
