@@ -29,6 +29,8 @@
 #include "va39n11v2.h"
 #include "va39n70.h"
 #include "va39n70v2.h"
+#include "va39r03.h"
+#include "va39r03v2.h"
 #include "va40002.h"
 #include "va40002v2.h"
 #include "va41001.h"

@@ -173,16 +173,6 @@ class Va39N60 : public StandInProduct
     Q_OBJECT
 };
 
-// va39r03
-class Va39R03 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39R03v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va39r04
 class Va39R04 : public StandInProduct
 {
