@@ -275,6 +275,13 @@ void tst_Va39R03Panels::direct1_movesBetweenIcsAndReceivers()
     QVERIFY(va39r03NameLabelOf(direct)->isVisible());
     QCOMPARE(direct->isEnabled(), enabledOnReceivers);
 
+    // The receivers page shown again after the mode changed follows the new mode.
+    receivers.hide();
+    const int otherMode = mode == 2 ? 0 : 2;
+    QVERIFY(product.model.setData(product.value(Va39R03Model::IcsTieLineModeRow), otherMode, Qt::EditRole));
+    va39r03Show(&receivers);
+    QCOMPARE(direct->isEnabled(), otherMode != 2);
+
     // Back on the ICS page it is in reach again, whatever the mode.
     receivers.hide();
     va39r03Show(&ics);
