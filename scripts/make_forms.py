@@ -9,8 +9,9 @@ that text and has no field.  A sheet with "title_block" set has a larger title b
 the program fills too (NAME, PNO, PREPARED, TITLE1, TITLE2, PARTNO, SHEET, DOCNO);
 "column_fields" names fields over the pin list's signal columns (a connector sheet).  Optional
 keys of a sheet: "title_name" false leaves NAME out of the filled title block (the sheet's title
-is printed in its place); "pin_names" names the contacts of a connector sheet (fields by those
-names instead of pin numbers); "product_field" false prints the product code of an interconnect
+is printed in its place); "sheet_field" true gives the small title block a SHEET field;
+"pin_names" names the contacts of a connector sheet (fields by those names instead of pin
+numbers); "product_field" false prints the product code of an interconnect
 sheet instead of filling PRODUCT; "box_rows" (1) is the least height of an interconnect box in
 rows, a box without pins included; a "contacts" sheet lists the fields of a jack's contacts
 ("contacts": [[field, label] ...]) under the connector's heading; "labels" (pin -> text) prints a
@@ -38,6 +39,7 @@ PAGE_W, PAGE_H = 612, 792          # US letter, portrait: the page the program's
 MARGIN = 20
 TITLE_W, TITLE_H = 300, 62         # title block, bottom right
 FILLED_TITLE_H = 104               # the title block whose texts the program fills
+SHEET_CELL_W = 64                  # the small title block's sheet number, when it has one
 COLUMN_W = 276                     # one of the two columns of a pin list
 
 
@@ -127,6 +129,11 @@ def frame(sheet, product, title, spec):
     sheet.line(x, y + 20, x + TITLE_W, y + 20)
     sheet.text(x + 6, y + 48, product + ' ' + spec['caption'], 10, True)
     sheet.text(x + 6, y + 26, title, 10, True)
+    if spec is not None and spec.get('sheet_field'):
+        # The sheet's number in a set of drawings, filled by the program.
+        sheet.line(x + TITLE_W - SHEET_CELL_W, y + 20, x + TITLE_W - SHEET_CELL_W, y + 42, 0.5)
+        sheet.text(x + TITLE_W - SHEET_CELL_W + 3, y + 35, 'SHEET', 5)
+        sheet.field('SHEET', x + TITLE_W - SHEET_CELL_W + 24, y + 22, SHEET_CELL_W - 27, 12, 8)
     sheet.text(x + 6, y + 7, 'DOC', 6)
     sheet.field('DOCNO', x + 26, y + 3, TITLE_W - 30, 15, 8)
 

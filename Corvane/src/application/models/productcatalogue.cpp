@@ -33,6 +33,8 @@
 #include "va39n11v2.h"
 #include "va39n70.h"
 #include "va39n70v2.h"
+#include "va39r03.h"
+#include "va39r03v2.h"
 #include "va39r04.h"
 #include "va39r04v2.h"
 #include "va40002.h"

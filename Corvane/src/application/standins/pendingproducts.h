@@ -153,16 +153,6 @@ class Va39N60 : public StandInProduct
     Q_OBJECT
 };
 
-// va39r03
-class Va39R03 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39R03v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vch3001
 class Vch3001 : public StandInProduct
 {
