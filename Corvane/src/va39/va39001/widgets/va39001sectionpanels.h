@@ -3,6 +3,7 @@
 #include "sectionpanel.h"
 #include "va39001_export.h"
 
+class QLabel;
 class QVBoxLayout;
 class ScrollableGroupBox;
 
@@ -97,4 +98,6 @@ public:
 
     ScrollableGroupBox *delayBox = nullptr;
     ScrollableGroupBox *dropCordBox = nullptr;
+    // The drop cord note, with its link to the pin configuration page.
+    QLabel *dropCordNote = nullptr;
 };
