@@ -30,8 +30,14 @@ void Va39N42::createPanel(const int &index)
     case PinConfigurationPanelId: {
         auto *pins = new Va39002PinConfigPanel(widgets);
         pins->multiFunctionSwitchBox->setVisible(false);
-        if (CvnWidget *pin6 = pins->widget(Va39N42Model::J2Pin6Row))
+        if (CvnWidget *pin6 = pins->widget(Va39N42Model::J2Pin6Row)) {
+            // The widgets object shows a control again whenever its row changes: the page keeps
+            // this one in a hidden holder instead.
+            auto *holder = new QWidget(pins);
+            holder->setVisible(false);
+            pin6->setParent(holder);
             pin6->setVisible(false);
+        }
         addPanel(pins);
         break;
     }

@@ -96,7 +96,12 @@ void tst_Va39N42Pins::pinPage_switchAndPin6Hidden_secondChoiceClicked()
     CvnWidget *pin6 = product.widgets->widget(Va39001Model::J2Pin6Row);
     QVERIFY(!pins->multiFunctionSwitchBox->isVisibleTo(pins));
     QVERIFY(pins->j2ContactsBox->isVisibleTo(pins));
-    QVERIFY(pins->j2ContactsBox->isAncestorOf(pin6) && !pin6->isVisibleTo(pins));
+    // Hidden for good: new data and changes of its row show the widgets object's controls again.
+    QVERIFY(pins->isAncestorOf(pin6));
+    QVERIFY(!pin6->isVisibleTo(pins));
+    model->setData(model->index(Va39001Model::J2Pin6Row, 0), 0, Qt::EditRole);
+    model->setData(model->index(Va39001Model::J2Pin6Row, 0), 1, Qt::EditRole);
+    QVERIFY(!pin6->isVisibleTo(pins));
     QVERIFY(pins->j1ContactsBox->isVisibleTo(pins));
 
     pins->resize(1000, 820);
