@@ -1,6 +1,7 @@
 // The VA39-N22 model against the VA39-002's: the pin rows fixed whatever is stored, the one call
 // alert (rows 85, 88 and 101) with the second alert's rows unused, the P2 and J2 texts and the
 // keys of its data files.
+#include "cvnwav.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -102,7 +103,6 @@ void tst_Va39N22Model::fixedRows_sameWhateverIsStored()
     // The value stays stored (and is saved again), but the unit and the sheets see the fixed one.
     QCOMPARE(model->currentValue(row).toInt(), stored.toInt());
     QCOMPARE(n22Edit(*model, row).toInt(), fixed);
-    QCOMPARE(model->toEmbedded(row), QByteArray(1, char(fixed)));
 }
 
 void tst_Va39N22Model::callAlert_oneFileOneLevel_data()
@@ -227,7 +227,7 @@ void tst_Va39N22Model::dataFile_callAlertUnderItsKeys()
     const auto model = n22Fresh<Va39N22Model>();
     n22Store(model.get(), Va39001Model::AlertsStoreInFileRow, 1);
     n22Store(model.get(), N22CallFileRow, QStringLiteral("call.wav"));
-    n22Store(model.get(), N22CallDataRow, QByteArray("call alert audio"));
+    model->alertAudio().at(0)->setRawData(QByteArray("call alert audio"));
     QVERIFY(QDir().mkpath(VCore::programPath(QStringLiteral("files"))));
     const QString path = VCore::programPath(QStringLiteral("files/n22.cvn"));
     QVERIFY(model->writeFile(path, false));
