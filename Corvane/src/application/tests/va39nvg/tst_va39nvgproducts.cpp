@@ -72,17 +72,10 @@ private:
 
 void tst_Va39NvgProducts::initTestCase()
 {
-    QVERIFY(StagedFiles::installLevelTables());
-    for (const char *file : {"products/va39001/va39001-v2.dat", "products/va39n70/va39n70.dat",
-                             "products/va39n70/va39n70-v2.dat", "products/va39070/va39070.dat",
-                             "products/va39070/va39070-v2.dat"})
-        QVERIFY2(StagedFiles::install(QString::fromLatin1(file)), file);
-    g_cvnOptions = new CvnOptions(QStringList(), this);
-    g_cvnOptions->setShowMessages(false);
-    RtsFile::instance()->openFiles();
-    // The catalogue registers the product classes by name, as the program does at start.
-    auto *tree = new ProductsTreeModel(this);
-    tree->refresh();
+    QVERIFY(Va39NvgTest::setUpCatalogue(
+        this, {QStringLiteral("products/va39001/va39001-v2.dat"), QStringLiteral("products/va39n70/va39n70.dat"),
+               QStringLiteral("products/va39n70/va39n70-v2.dat"), QStringLiteral("products/va39070/va39070.dat"),
+               QStringLiteral("products/va39070/va39070-v2.dat")}));
 }
 
 void tst_Va39NvgProducts::products_data()

@@ -35,10 +35,7 @@ private slots:
 
 void tst_Va39NvgSim::initTestCase()
 {
-    // The program's version goes into the header with every write; a version before 0.70 would
-    // make a second-revision unit's build configuration read as the first's.
-    QCoreApplication::setApplicationVersion(QLatin1String(Application::Version));
-    QVERIFY(SimulatedUnit::setUpProgram(
+    QVERIFY(Va39NvgTest::setUpUnits(
         this, {QStringLiteral("products/va39001/va39001.dat"), QStringLiteral("products/va39001/va39001-v2.dat"),
                QStringLiteral("products/va39n70/va39n70.dat"), QStringLiteral("products/va39n70/va39n70-v2.dat"),
                QStringLiteral("products/va39070/va39070.dat"), QStringLiteral("products/va39070/va39070-v2.dat"),

@@ -167,15 +167,8 @@ private:
 
 void tst_Va39NvgVariants::initTestCase()
 {
-    QVERIFY(StagedFiles::installLevelTables());
-    for (const char *file : {"products/va39001/va39001-v2.dat", "products/va39060/va39060.dat"})
-        QVERIFY2(StagedFiles::install(QString::fromLatin1(file)), file);
-    g_cvnOptions = new CvnOptions(QStringList(), this);
-    g_cvnOptions->setShowMessages(false);
-    RtsFile::instance()->openFiles();
-    // The catalogue registers the product classes by name, as the program does at start.
-    auto *tree = new ProductsTreeModel(this);
-    tree->refresh();
+    QVERIFY(Va39NvgTest::setUpCatalogue(
+        this, {QStringLiteral("products/va39001/va39001-v2.dat"), QStringLiteral("products/va39060/va39060.dat")}));
 }
 
 void tst_Va39NvgVariants::variants_data()

@@ -2,8 +2,14 @@
 
 // What the NVG variant tests of this folder share.
 
+#include "application.h"
 #include "cvnmodel.h"
+#include "cvnoptions.h"
 #include "cvnproduct.h"
+#include "productstreemodel.h"
+#include "rtsfile.h"
+#include "simulatedunit.h"
+#include "stagedfiles.h"
 
 #include <QList>
 #include <QStringList>
@@ -50,6 +56,30 @@ inline QString unitImage(const QString &name)
 inline QVariant editValue(const CvnProduct &product, int row)
 {
     return product.model->data(product.model->index(row, 0), Qt::EditRole);
+}
+
+// The VA39-001 level tables and the staged files named, options that show no boxes, the radios
+// read and the product classes registered by name, as the program does at start.
+inline bool setUpCatalogue(QObject *owner, const QStringList &stagedFiles)
+{
+    bool installed = StagedFiles::installLevelTables();
+    for (const QString &file : stagedFiles)
+        installed = StagedFiles::install(file) && installed;
+    g_cvnOptions = new CvnOptions(QStringList(), owner);
+    g_cvnOptions->setShowMessages(false);
+    RtsFile::instance()->openFiles();
+    auto *tree = new ProductsTreeModel(owner);
+    tree->refresh();
+    return installed;
+}
+
+// The program of the simulated-unit tests, with the staged files named.
+inline bool setUpUnits(QObject *owner, const QStringList &stagedFiles)
+{
+    // The program's version goes into the header with every write; a version before 0.70 would
+    // make a second-revision unit's build configuration read as the first's.
+    QCoreApplication::setApplicationVersion(QLatin1String(Application::Version));
+    return SimulatedUnit::setUpProgram(owner, stagedFiles);
 }
 
 } // namespace Va39NvgTest
