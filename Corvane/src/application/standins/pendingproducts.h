@@ -105,50 +105,12 @@ class Va38R62A : public StandInProduct
     Q_OBJECT
 };
 
-// va39n02
-class Va39N02 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39N02v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// va39n22
-class Va39N22 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39N22v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va39n32
 class Va39N32 : public StandInProduct
 {
     Q_OBJECT
 };
 class Va39N32v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// va39n42
-class Va39N42 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// va39n43
-class Va39N43 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// va39n60
-class Va39N60 : public StandInProduct
 {
     Q_OBJECT
 };

@@ -110,6 +110,14 @@ void ConnectorMapPanel::init()
     SectionPanel::init();
 }
 
+void ConnectorMapPanel::setSheetTexts(const QString &drawing, const QString &revision)
+{
+    for (ConnectorMapWidget *sheet : qAsConst(connectorMaps)) {
+        sheet->drawing = drawing;
+        sheet->revision = revision;
+    }
+}
+
 void ConnectorMapPanel::addConnectorMap(ConnectorMapWidget *connectorMap)
 {
     connectorMap->model = model();

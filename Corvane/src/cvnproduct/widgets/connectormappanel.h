@@ -31,6 +31,9 @@ public:
     void output(QTextStream &stream, const SectionPanel *other) const override;
 
     void addConnectorMap(ConnectorMapWidget *connectorMap);
+    // Every sheet read from and written under products/<drawing>, with one revision text: what a
+    // variant drawn on its base's sheets changes after the base's init.
+    void setSheetTexts(const QString &drawing, const QString &revision);
     int currentConnectorMapIndex() const;
     void fitAllViewsToWindow();
 

@@ -20,6 +20,7 @@
 #include "va39001modelv2.h"
 #include "va39001widgets.h"
 #include "va39n11widgets.h"
+#include "va39nvgtest.h"
 #include "vcore.h"
 
 #include <QAction>
@@ -50,29 +51,6 @@ NvgProductPtr nvgProduct(const QString &className)
     return NvgProductPtr(CvnProduct::createProduct(className.toLatin1().constData()));
 }
 
-// One line per row: key, caption, address, default and the flags of the current value.
-QStringList nvgDump(const CvnModel &model, const QList<int> &skipDefaults = {})
-{
-    QStringList lines;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const QVariant fallback = model.defaultValue(row);
-        lines << QStringLiteral("%1|%2|%3|%4|%5|%6")
-                     .arg(row)
-                     .arg(model.headerData(row, Qt::Vertical).toString(), model.nameDisplayRole(row).toString(),
-                          model.memoryDotAddress(row),
-                          skipDefaults.contains(row) ? QStringLiteral("-") : fallback.toString())
-                     .arg(int(model.flags(model.index(row, CvnModel::CurrentValueColumn))));
-    }
-    return lines;
-}
-
-void nvgSetDumpField(QStringList *lines, int row, int field, const QString &value)
-{
-    QStringList fields = (*lines)[row].split(QLatin1Char('|'));
-    fields[field] = value;
-    (*lines)[row] = fields.join(QLatin1Char('|'));
-}
-
 } // namespace
 
 class tst_Va39NvgProducts : public QObject
@@ -94,17 +72,10 @@ private:
 
 void tst_Va39NvgProducts::initTestCase()
 {
-    QVERIFY(StagedFiles::installLevelTables());
-    for (const char *file : {"products/va39001/va39001-v2.dat", "products/va39n70/va39n70.dat",
-                             "products/va39n70/va39n70-v2.dat", "products/va39070/va39070.dat",
-                             "products/va39070/va39070-v2.dat"})
-        QVERIFY2(StagedFiles::install(QString::fromLatin1(file)), file);
-    g_cvnOptions = new CvnOptions(QStringList(), this);
-    g_cvnOptions->setShowMessages(false);
-    RtsFile::instance()->openFiles();
-    // The catalogue registers the product classes by name, as the program does at start.
-    auto *tree = new ProductsTreeModel(this);
-    tree->refresh();
+    QVERIFY(Va39NvgTest::setUpCatalogue(
+        this, {QStringLiteral("products/va39001/va39001-v2.dat"), QStringLiteral("products/va39n70/va39n70.dat"),
+               QStringLiteral("products/va39n70/va39n70-v2.dat"), QStringLiteral("products/va39070/va39070.dat"),
+               QStringLiteral("products/va39070/va39070-v2.dat")}));
 }
 
 void tst_Va39NvgProducts::products_data()
@@ -241,14 +212,14 @@ void tst_Va39NvgProducts::model_va39001RowsWithTheVariantsChanges()
     QList<int> ownDefaults;
     if (ownLevels)
         ownDefaults = CvnModel::rowRange(Va39001Model::FirstRxInputLevelRow, Va39001Model::LastRxInputLevelRow);
-    QStringList expected = nvgDump(*base, ownDefaults);
+    QStringList expected = Va39NvgTest::rowDump(*base, ownDefaults);
     if (rxMute) {
-        nvgSetDumpField(&expected, NvgUnusedPinRow, 1, QStringLiteral("J1Pin15 (Not Used)"));
-        nvgSetDumpField(&expected, NvgUnusedPinRow, 4, QStringLiteral("0"));
-        nvgSetDumpField(&expected, NvgUnusedPinRow, 5, QString::number(int(Qt::NoItemFlags)));
-        nvgSetDumpField(&expected, NvgMusicRightRow, 2, QStringLiteral("Music Right (Front Panel):"));
+        Va39NvgTest::setDumpField(&expected, NvgUnusedPinRow, 1, QStringLiteral("J1Pin15 (Not Used)"));
+        Va39NvgTest::setDumpField(&expected, NvgUnusedPinRow, 4, QStringLiteral("0"));
+        Va39NvgTest::setDumpField(&expected, NvgUnusedPinRow, 5, QString::number(int(Qt::NoItemFlags)));
+        Va39NvgTest::setDumpField(&expected, NvgMusicRightRow, 2, QStringLiteral("Music Right (Front Panel):"));
     }
-    QCOMPARE(nvgDump(*product->model, ownDefaults), expected);
+    QCOMPARE(Va39NvgTest::rowDump(*product->model, ownDefaults), expected);
     for (const int row : ownDefaults) {
         const LookUpTable *table = product->model->lookupTable(row);
         QVERIFY(table);

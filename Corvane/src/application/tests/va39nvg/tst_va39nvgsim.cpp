@@ -8,6 +8,7 @@
 #include "simulatedunit.h"
 #include "testmain.h"
 #include "va39001model.h"
+#include "va39nvgtest.h"
 
 namespace {
 
@@ -18,16 +19,6 @@ constexpr quint8 NvgSimLegendChip = 0xA8;
 constexpr int NvgSimLegend13 = 0x30;
 const int NvgSimLegendRow = 13;
 const int NvgSimDirectRow = Va39001Model::LastRxInputLevelRow;
-
-QString nvgSimImage(const QString &name)
-{
-    return QFINDTESTDATA(QStringLiteral("../../../../../tools/productsim/images/") + name);
-}
-
-QVariant nvgSimValue(const CvnProduct &product, int row)
-{
-    return product.model->data(product.model->index(row, 0), Qt::EditRole);
-}
 
 } // namespace
 
@@ -44,10 +35,7 @@ private slots:
 
 void tst_Va39NvgSim::initTestCase()
 {
-    // The program's version goes into the header with every write; a version before 0.70 would
-    // make a second-revision unit's build configuration read as the first's.
-    QCoreApplication::setApplicationVersion(QLatin1String(Application::Version));
-    QVERIFY(SimulatedUnit::setUpProgram(
+    QVERIFY(Va39NvgTest::setUpUnits(
         this, {QStringLiteral("products/va39001/va39001.dat"), QStringLiteral("products/va39001/va39001-v2.dat"),
                QStringLiteral("products/va39n70/va39n70.dat"), QStringLiteral("products/va39n70/va39n70-v2.dat"),
                QStringLiteral("products/va39070/va39070.dat"), QStringLiteral("products/va39070/va39070-v2.dat"),
@@ -81,7 +69,7 @@ void tst_Va39NvgSim::identify_readEditWriteReadBack()
     QFETCH(QString, identified);
     QFETCH(int, delivery);
     SimulatedUnit unit;
-    const QString found = unit.identify(nvgSimImage(image), NvgSimPort, quint32(qHash(image)));
+    const QString found = unit.identify(Va39NvgTest::unitImage(image), NvgSimPort, quint32(qHash(image)));
     QCOMPARE(found, identified);
     const QString code = identified.section(QLatin1Char(' '), 0, 0);
     const QString className = identified.section(QLatin1Char(' '), 2, 2);
@@ -94,12 +82,12 @@ void tst_Va39NvgSim::identify_readEditWriteReadBack()
     product->readProduct();
     QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the %1.").arg(code));
     QVERIFY(!product->isModified());
-    QCOMPARE(nvgSimValue(*product, NvgSimDirectRow), product->model->defaultValue(NvgSimDirectRow));
+    QCOMPARE(Va39NvgTest::editValue(*product, NvgSimDirectRow), product->model->defaultValue(NvgSimDirectRow));
 
     // A legend and the direct input's level (an end of its table) changed and written.
     QAbstractItemModel *model = product->model;
     const QStringList directLevels = product->model->lookupTable(NvgSimDirectRow)->displayValues();
-    const QString direct = nvgSimValue(*product, NvgSimDirectRow).toString() == directLevels.last()
+    const QString direct = Va39NvgTest::editValue(*product, NvgSimDirectRow).toString() == directLevels.last()
                                ? directLevels.first()
                                : directLevels.last();
     QVERIFY(model->setData(model->index(NvgSimLegendRow, 0), QStringLiteral("----"), Qt::EditRole));
@@ -114,8 +102,8 @@ void tst_Va39NvgSim::identify_readEditWriteReadBack()
     QVERIFY(fresh);
     fresh->readProduct();
     QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the %1.").arg(code));
-    QCOMPARE(nvgSimValue(*fresh, NvgSimLegendRow).toString(), QStringLiteral("----"));
-    QCOMPARE(nvgSimValue(*fresh, NvgSimDirectRow).toString(), direct);
+    QCOMPARE(Va39NvgTest::editValue(*fresh, NvgSimLegendRow).toString(), QStringLiteral("----"));
+    QCOMPARE(Va39NvgTest::editValue(*fresh, NvgSimDirectRow).toString(), direct);
     fresh->setConnected(false);
     product->setConnected(false);
 }

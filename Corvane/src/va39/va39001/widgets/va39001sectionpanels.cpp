@@ -253,11 +253,12 @@ VoxPanel::VoxPanel(CvnProductWidgets *productWidgets, QWidget *parent)
 
     QVBoxLayout *dropCord = vboxFactory();
     addRows(this, dropCord, {Va39001Model::VoxPaxDropCordRow});
-    dropCord->addWidget(noteLabel(
+    dropCordNote = noteLabel(
         this, QStringLiteral("<b>Note:</b> The Drop Cord Mode can be made selectable when "
                              "both PAX1 and PAX2 ICS PTT Inputs are <b>not</b> selected on "
                              "the %1 page.")
-                  .arg(PinConfigurationLink)));
+                  .arg(PinConfigurationLink));
+    dropCord->addWidget(dropCordNote);
 
     delayBox = addGroup(this, QStringLiteral("VOX Delay"), delay);
     dropCordBox = addGroup(this, QStringLiteral("PAX Drop Cord Mode"), dropCord);

@@ -103,4 +103,6 @@ public:
 
     ScrollableGroupBox *delayBox = nullptr;
     ScrollableGroupBox *dropCordBox = nullptr;
+    // The drop cord note, with its link to the pin configuration page.
+    QLabel *dropCordNote = nullptr;
 };
