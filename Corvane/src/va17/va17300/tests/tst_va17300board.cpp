@@ -300,15 +300,8 @@ void tst_Va17300Board::sim_readFillsEveryDeviceOnBothBuses()
     }
     const DeviceCommandList commands = m_product->readCommands();
     QVERIFY(m_link->run(commands));
-    for (const Device *device : m_product->devices()) {
-        QVERIFY2(device->readPages() > 0, qPrintable(device->name()));
-        for (int page = 0; page < device->readPages(); ++page) {
-            const int address = device->readPageAddress(page);
-            const int size = device->readPageSize(page);
-            QCOMPARE(device->rxData(quint8(address), quint8(size)),
-                     sim.readMemory(device->busNumber(), device->busAddress(), address, size));
-        }
-    }
+    const QString unmatched = m_link->unmatchedPage(*m_product);
+    QVERIFY2(unmatched.isEmpty(), qPrintable(unmatched));
     QCOMPARE(m_product->device(0, 0xA0)->rxData(0, 8), QByteArray("VA17-300"));
     QCOMPARE(m_product->device(0, 0xA8)->rxData(0, 1), QByteArray(1, char(0xA8)));
     QCOMPARE(m_product->device(1, 0xA8)->rxData(0, 1), QByteArray(1, char(0xA9)));
