@@ -738,8 +738,7 @@ void CvnModel::readLevelTables(const bool &initial, const QString &path,
         return;
     }
     LOG_INFO() << "Reading" << path;
-    if (!m_productDataSettings)
-        setProductDataSettings(new QSettings(path, QSettings::IniFormat, this));
+    setProductDataSettings(new QSettings(path, QSettings::IniFormat, this));
     for (const LevelTableRows &table : tables)
         lookupTableFactory(path, QString::fromLatin1(table.group))->rows().append(table.rows);
 }

@@ -267,9 +267,8 @@ protected:
         const char *group;
         QList<int> rows;
     };
-    // The first read makes a table per group, in order, and the settings object unless the
-    // model has one: a variant that adds tables from a file of its own keeps its base's settings.
-    // Later reads read each table's own file again (a variant may point a table at another file).
+    // The first read makes the settings object and a table per group, in order; later reads
+    // read each table's own file again (a variant may point a table at another file).
     void readLevelTables(const bool &initial, const QString &path,
                          const QList<LevelTableRows> &tables);
     // A legend kept in a fixed number of bytes: the text before the first zero byte (a legend

@@ -10,7 +10,6 @@
 #include <QAbstractItemModelTester>
 #include <QBrush>
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QSequentialIterable>
 #include <QSettings>
@@ -24,13 +23,6 @@ int row(const char *key)
 {
     return TestModel::rowOf(QLatin1String(key));
 }
-
-// A variant that adds a table from a file of its own.
-class CvnModelSecondFileModel : public TestModel
-{
-public:
-    using TestModel::readLevelTables;
-};
 
 } // namespace
 
@@ -51,7 +43,6 @@ private slots:
     void emptyTable_keepsDeviceBytesAndLogsOnce();
     void overlongText_isCutToField();
     void missingLevelFile_givesEmptyTables();
-    void secondLevelFile_keepsTheSettingsOfTheFirst();
     void memoryColumns_data();
     void memoryColumns();
     void sameValue_data();
@@ -306,28 +297,6 @@ void tst_CvnModel::missingLevelFile_givesEmptyTables()
     QVERIFY(TestModel::installLevelTables());
     model.readModelData(false);
     QCOMPARE(model.toEmbedded(volume), QByteArray::fromHex("48"));
-}
-
-void tst_CvnModel::secondLevelFile_keepsTheSettingsOfTheFirst()
-{
-    CvnModelSecondFileModel model;
-    model.afterCreated();
-    const QString first = model.productDataFile();
-    const QString second = VCore::programPath(QStringLiteral("products/testmodel/second.dat"));
-    {
-        QFile file(second);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Extra]\ncount=1\n0=5, 0A\ndefault=5\n");
-    }
-    const int trim = row("Trim_0");
-    model.readLevelTables(true, second, {{"Extra", {trim}}});
-    QVERIFY(model.lookupTable(trim));
-    QCOMPARE(model.lookupTable(trim)->fileName(), second);
-    QCOMPARE(model.lookupTable(trim)->displayValues(), QStringList{"5"});
-    // The base's own settings (its options) are still read from its file.
-    QCOMPARE(model.productDataSettings()->fileName(), first);
-    QCOMPARE(model.lookupTables().size(), 5);
-    QFile::remove(second);
 }
 
 void tst_CvnModel::memoryColumns_data()
