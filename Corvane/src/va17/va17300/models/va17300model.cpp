@@ -192,12 +192,13 @@ void Va17300Model::readModelData(const bool &initial)
     Va17001Model::readModelData(initial);
     const QString path = productDataFileName(QString::fromLatin1(LevelTableFile));
     setProductDataFile(path);
-    // A later read has read every table again already, these two with them.
+    // Made from this file alone: the model's settings object stays on the VA17-001 file, whose
+    // options a later read takes again. That read has read these tables again already.
     if (initial) {
-        readLevelTables(initial, path, {
-            {"DiscreteTriggerLevels", rowRange(FirstDiscreteValueRow, LastDiscreteValueRow)},
-            {"ThermocoupleLevels", {ThermocoupleLevelsKey}},
-        });
+        lookupTableFactory(path, QStringLiteral("DiscreteTriggerLevels"))
+            ->rows()
+            .append(rowRange(FirstDiscreteValueRow, LastDiscreteValueRow));
+        lookupTableFactory(path, QStringLiteral("ThermocoupleLevels"))->rows().append(ThermocoupleLevelsKey);
     }
     QSettings options(path, QSettings::IniFormat);
     options.beginGroup(QString::fromLatin1(va17300OptionsGroup));
