@@ -7,6 +7,7 @@
 // cvndevices and productsim.
 
 #include "cvncom.h"
+#include "device.h"
 #include "productdataheader.h"
 #include "productinterface.h"
 #include "productsim.h"
@@ -59,6 +60,24 @@ public:
         const bool ready = run(setup);
         qDeleteAll(setup);
         return ready ? QString() : QStringLiteral("The bus master set-up failed.");
+    }
+
+    // The first page of a device whose bytes as read differ from the unit's ("U13:5 page 0"), or
+    // a device without a page to read; empty when every page matches.
+    QString unmatchedPage(const ProductInterface &product) const
+    {
+        for (const Device *device : product.devices()) {
+            if (device->readPages() <= 0)
+                return device->name() + QStringLiteral(" has no page");
+            for (int page = 0; page < device->readPages(); ++page) {
+                const int address = device->readPageAddress(page);
+                const int size = device->readPageSize(page);
+                if (device->rxData(quint8(address), quint8(size))
+                    != m_sim->readMemory(device->busNumber(), device->busAddress(), address, size))
+                    return QStringLiteral("%1 page %2").arg(device->name()).arg(page);
+            }
+        }
+        return QString();
     }
 
     // Runs the list to its end; true when every command succeeded.

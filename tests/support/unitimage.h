@@ -12,14 +12,15 @@
 //   CORVANE_STAGE_DIR=build/stage build/tests/v516c001image tools/productsim/images/v516c-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va14001image tools/productsim/images/va14-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va14001image tools/productsim/images/va14-001-v2.json
+//   CORVANE_STAGE_DIR=build/stage build/tests/va17300image tools/productsim/images/va17-300.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/unitimage tools/productsim/images/<image>.json
 //
 // The last serves every other product of the catalogue: the product is the one the file name
 // gives ("va39-002-v2.json": the VA39-002, second hardware). The unit's header: serial number
 // 1234, mod status 0, the build configuration of its hardware, created and programmed at one
 // fixed time, so that an image made again is the same file. A unit made again keeps the control
-// bridge, Bluetooth module and chips outside its product's interface (message flashes) of the
-// image it replaces, as that image holds them.
+// bridge, Bluetooth module, chips outside its product's interface (message flashes) and a bus
+// switch wired to another GPIO line than pin 3 of the image it replaces, as that image holds them.
 // Header only: its users link cvnproduct, cvncom and productsim.
 
 #include "cvncom.h"
@@ -156,9 +157,14 @@ inline QString buildErased(ProductSim &sim, const CvnProduct &product, const QBy
     image.insert(QStringLiteral("devices"), chips);
     if (!sim.loadImageData(QJsonDocument(image).toJson()))
         return sim.errorString();
-    // The bridge's GPIO pin 3 chooses the bus on a product of two: high bus 0, low bus 1.
-    const quint8 busSelect = product.productInterface->busSelect() ? 0x08 : 0x00;
-    sim.setBusSelect(busSelect, busSelect);
+    // The bridge's GPIO pin 3 chooses the bus on a product of two (high bus 0, low bus 1), unless
+    // the image it replaces wires the switch to another line.
+    const int wiredMask =
+        image.value(QStringLiteral("gpio")).toObject().value(QStringLiteral("busSelectMask")).toString().toInt(nullptr, 16);
+    if (!product.productInterface->busSelect() || wiredMask == 0) {
+        const quint8 busSelect = product.productInterface->busSelect() ? 0x08 : 0x00;
+        sim.setBusSelect(busSelect, busSelect);
+    }
     sim.writeMemory(devices.first()->busNumber(), devices.first()->busAddress(), 0, header);
     return QString();
 }

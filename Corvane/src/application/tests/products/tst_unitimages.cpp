@@ -3,6 +3,7 @@
 // check good without a box to answer (the images hold the program's defaults).
 #include "modalanswerer.h"
 #include "simulatedunit.h"
+#include "standinproduct.h"
 #include "testmain.h"
 #include "unitimage.h"
 
@@ -69,6 +70,10 @@ void tst_UnitImages::image_identifiedAndReadClean()
     QCOMPARE(parts.at(1), QString::number(QFileInfo(image).completeBaseName().endsWith(QLatin1String("-v2")) ? 2 : 1));
     auto product = unit.connectedProduct(parts.at(2));
     QVERIFY(product);
+    // A product this version only stands in for has no read: its unit is identified, and its
+    // boards read it in their plug-in's tests until its product class lands.
+    if (qobject_cast<StandInProduct *>(product.get()))
+        return;
 
     CorvaneTest::ModalAnswerer box(QMessageBox::Ok);
     QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
