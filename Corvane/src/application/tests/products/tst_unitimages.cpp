@@ -1,6 +1,7 @@
 // Every simulated unit of tools/productsim/images but the erased ones, as a user meets it: the
 // unit identified through the products list and the catalogue, and its first read finds the data
-// check good without a box to answer (the images hold the program's defaults).
+// check good without a box to answer (the images hold the program's defaults). A unit whose product
+// the catalogue still stands in for is only identified.
 #include "modalanswerer.h"
 #include "simulatedunit.h"
 #include "testmain.h"
@@ -69,6 +70,12 @@ void tst_UnitImages::image_identifiedAndReadClean()
     QCOMPARE(parts.at(1), QString::number(QFileInfo(image).completeBaseName().endsWith(QLatin1String("-v2")) ? 2 : 1));
     auto product = unit.connectedProduct(parts.at(2));
     QVERIFY(product);
+    // A unit of a product whose plug-in has its boards but not yet its product class: identified,
+    // and offered nothing to read (its plug-in's board tests read it).
+    if (product->inherits("StandInProduct")) {
+        QVERIFY(!product->isProgrammable());
+        return;
+    }
 
     CorvaneTest::ModalAnswerer box(QMessageBox::Ok);
     QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
