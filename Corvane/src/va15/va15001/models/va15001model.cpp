@@ -209,9 +209,8 @@ QByteArray Va15001Model::toEmbedded(const int &row) const
     const QByteArray bytes = CvnModel::toEmbedded(row);
     if (!va15001IsSwitchRow(row))
         return bytes;
-    bool number = false;
-    const int value = rowData(row).toString().toInt(&number, 10);
-    return QByteArray(1, number && value != 0 ? va15001SwitchOnByte : va15001SwitchOffByte);
+    // Zero and a text that is no number both leave the switch off.
+    return QByteArray(1, rowData(row).toString().toInt() != 0 ? va15001SwitchOnByte : va15001SwitchOffByte);
 }
 
 QVariant Va15001Model::nearestLevel(const int &row, const double &value) const

@@ -96,6 +96,8 @@ private slots:
     void radio_setsSidetoneAndRxLevel_data();
     void radio_setsSidetoneAndRxLevel();
     void sidetoneSwitch_setsLevel();
+    void impedance_resetsMicLevel_data();
+    void impedance_resetsMicLevel();
     void switchRows_bytes_data();
     void switchRows_bytes();
     void switchRows_writeBytes_data();
@@ -109,6 +111,8 @@ private slots:
     void flags_data();
     void flags();
     void emptyLevelTables_fallBackToBase();
+    void noRadiosTable_idsAndRowsShowAsStored();
+    void rowsOutsideTable_answerAsBase();
 
 protected:
     QAbstractItemModel *cellModel() const override { return m_model.get(); }
@@ -301,6 +305,37 @@ void tst_Va15001Model::sidetoneSwitch_setsLevel()
     QCOMPARE(edited(Va15001Model::SidetonePlusRow).toString(), QStringLiteral("-12"));
 }
 
+void tst_Va15001Model::impedance_resetsMicLevel_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<int>("impedance");
+    QTest::addColumn<QString>("micLevel");
+
+    QTest::newRow("to 8 ohms") << 2 << 1 << "0.075";
+    QTest::newRow("to 150 ohms") << 2 << 0 << "0.100";
+    QTest::newRow("to 8 ohms, output above the table") << 3 << 1 << "0.200";
+}
+
+// The impedance switches the mic level table: the level returns to the entry of the new table
+// nearest the audio system's mic output.
+void tst_Va15001Model::impedance_resetsMicLevel()
+{
+    QFETCH(int, system);
+    QFETCH(int, impedance);
+    QFETCH(QString, micLevel);
+    setRow(Va15001Model::AudioSystemRow, system);
+    setRow(Va15001Model::MicImpedanceRow, 1 - impedance);
+    setRow(Va15001Model::MicAttenuatePlusRow, impedance == 1 ? "0.500" : "0.010");
+    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+    setRow(Va15001Model::MicImpedanceRow, impedance);
+    QCOMPARE(edited(Va15001Model::MicAttenuatePlusRow).toString(), micLevel);
+    QCOMPARE(edited(Va15001Model::MicAttenuateMinusRow).toString(), micLevel);
+    bool levelChanged = false;
+    for (const QList<QVariant> &signal : qAsConst(changed))
+        levelChanged = levelChanged || signal.at(0).toModelIndex().row() == Va15001Model::MicAttenuatePlusRow;
+    QVERIFY(levelChanged);
+}
+
 void tst_Va15001Model::switchRows_bytes_data()
 {
     QTest::addColumn<int>("row");
@@ -314,6 +349,8 @@ void tst_Va15001Model::switchRows_bytes_data()
         QTest::newRow((name + ": 01").constData()) << row << QByteArray("\x01", 1) << "1";
         QTest::newRow((name + ": 80").constData()) << row << QByteArray("\x80", 1) << "1";
         QTest::newRow((name + ": FE").constData()) << row << QByteArray("\xFE", 1) << "1";
+        // Nothing received: as the base reads it.
+        QTest::newRow((name + ": no byte").constData()) << row << QByteArray() << "0";
     }
 }
 
@@ -529,6 +566,33 @@ void tst_Va15001Model::emptyLevelTables_fallBackToBase()
     QCOMPARE(model->toEmbedded(Va15001Model::MicAttenuatePlusRow), QByteArray());
     QCOMPARE(model->toEmbedded(Va15001Model::RxAttenuateMinusRow), QByteArray());
     QVERIFY(log.contains(Logger::Error, QStringLiteral("has no entries")));
+}
+
+// Before the program has loaded its radios, a radio id shows as the number and the radio's rows
+// keep what they hold.
+void tst_Va15001Model::noRadiosTable_idsAndRowsShowAsStored()
+{
+    NonAircraftRadios *radios = g_nonAircraftRadios;
+    g_nonAircraftRadios = nullptr;
+    m_model->setCurrentValue(Va15001Model::RadioRow, 1);
+    m_model->setCurrentValue(Va15001Model::RadioRxOutputRow, "0.75");
+    const QString radio = shown(Va15001Model::RadioRow);
+    const QString rxOutput = shown(Va15001Model::RadioRxOutputRow);
+    const QString rxLevel = m_model->defaultValue(Va15001Model::RxAttenuatePlusRow).toString();
+    g_nonAircraftRadios = radios;
+    QCOMPARE(radio, QStringLiteral("1"));
+    QCOMPARE(rxOutput, QStringLiteral("0.75"));
+    QCOMPARE(rxLevel, QStringLiteral("0.75"));
+}
+
+void tst_Va15001Model::rowsOutsideTable_answerAsBase()
+{
+    for (const int row : {-1, 20, 21}) {
+        QVERIFY(!m_model->nameDisplayRole(row).isValid());
+        QCOMPARE(m_model->memoryDotAddress(row), QString());
+        QCOMPARE(m_model->defaultValue(row).toString(), QStringLiteral("No Value"));
+    }
+    QCOMPARE(m_model->headerData(20, Qt::Vertical).toInt(), 21);
 }
 
 CORVANE_TEST_MAIN(tst_Va15001Model)
