@@ -7,6 +7,7 @@
 // cvndevices and productsim.
 
 #include "cvncom.h"
+#include "device.h"
 #include "productdataheader.h"
 #include "productinterface.h"
 #include "productsim.h"
@@ -67,6 +68,24 @@ public:
         QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
         m_com->executeDeviceCommands(commands, false);
         return finished.wait(WaitMs) && finished.count() == 1 && finished.at(0).at(0).toBool();
+    }
+
+    // Where what a read received differs from the unit's memory: the first device without a
+    // page to read, or the first page whose bytes differ, named; empty when all agree.
+    QString readMismatch(const QList<Device *> &devices) const
+    {
+        for (const Device *device : devices) {
+            if (device->readPages() <= 0)
+                return QStringLiteral("%1 has no page to read.").arg(device->name());
+            for (int page = 0; page < device->readPages(); ++page) {
+                const int address = device->readPageAddress(page);
+                const int size = device->readPageSize(page);
+                if (device->rxData(quint8(address), quint8(size))
+                    != m_sim->readMemory(device->busNumber(), device->busAddress(), address, size))
+                    return QStringLiteral("%1 differs from %2h on.").arg(device->name()).arg(address, 2, 16, QLatin1Char('0'));
+            }
+        }
+        return QString();
     }
 
 private:

@@ -153,15 +153,7 @@ void tst_Va17001Board::sim_readFillsEveryDevice()
     const DeviceCommandList commands = m_product->readCommands();
     QVERIFY(m_link->run(commands));
     qDeleteAll(commands);
-    for (const Device *device : m_product->devices()) {
-        QVERIFY2(device->readPages() > 0, qPrintable(device->name()));
-        for (int page = 0; page < device->readPages(); ++page) {
-            const int address = device->readPageAddress(page);
-            const int size = device->readPageSize(page);
-            QCOMPARE(device->rxData(quint8(address), quint8(size)),
-                     sim.readMemory(device->busNumber(), device->busAddress(), address, size));
-        }
-    }
+    QCOMPARE(m_link->readMismatch(m_product->devices()), QString());
     QCOMPARE(m_product->device(0, 0xA0)->rxData(0, 8), QByteArray("VA17-001"));
     QCOMPARE(m_product->device(0, 0xA4)->rxData(0, 1), QByteArray("\xA4"));
 }
