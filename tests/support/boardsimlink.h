@@ -62,30 +62,30 @@ public:
         return ready ? QString() : QStringLiteral("The bus master set-up failed.");
     }
 
-    // The first page of a device whose bytes as read differ from the unit's ("U13:5 page 0"), or
-    // a device without a page to read; empty when every page matches.
-    QString unmatchedPage(const ProductInterface &product) const
-    {
-        for (const Device *device : product.devices()) {
-            if (device->readPages() <= 0)
-                return device->name() + QStringLiteral(" has no page");
-            for (int page = 0; page < device->readPages(); ++page) {
-                const int address = device->readPageAddress(page);
-                const int size = device->readPageSize(page);
-                if (device->rxData(quint8(address), quint8(size))
-                    != m_sim->readMemory(device->busNumber(), device->busAddress(), address, size))
-                    return QStringLiteral("%1 page %2").arg(device->name()).arg(page);
-            }
-        }
-        return QString();
-    }
-
     // Runs the list to its end; true when every command succeeded.
     bool run(const DeviceCommandList &commands)
     {
         QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
         m_com->executeDeviceCommands(commands, false);
         return finished.wait(WaitMs) && finished.count() == 1 && finished.at(0).at(0).toBool();
+    }
+
+    // Where what a read received differs from the unit's memory: the first device without a
+    // page to read, or the first page whose bytes differ, named; empty when all agree.
+    QString readMismatch(const QList<Device *> &devices) const
+    {
+        for (const Device *device : devices) {
+            if (device->readPages() <= 0)
+                return QStringLiteral("%1 has no page to read.").arg(device->name());
+            for (int page = 0; page < device->readPages(); ++page) {
+                const int address = device->readPageAddress(page);
+                const int size = device->readPageSize(page);
+                if (device->rxData(quint8(address), quint8(size))
+                    != m_sim->readMemory(device->busNumber(), device->busAddress(), address, size))
+                    return QStringLiteral("%1 differs from %2h on.").arg(device->name()).arg(address, 2, 16, QLatin1Char('0'));
+            }
+        }
+        return QString();
     }
 
 private:

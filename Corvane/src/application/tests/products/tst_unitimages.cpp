@@ -1,6 +1,7 @@
 // Every simulated unit of tools/productsim/images but the erased ones, as a user meets it: the
 // unit identified through the products list and the catalogue, and its first read finds the data
-// check good without a box to answer (the images hold the program's defaults).
+// check good without a box to answer (the images hold the program's defaults). A unit whose product
+// the catalogue still stands in for is only identified.
 #include "modalanswerer.h"
 #include "simulatedunit.h"
 #include "standinproduct.h"
@@ -70,10 +71,12 @@ void tst_UnitImages::image_identifiedAndReadClean()
     QCOMPARE(parts.at(1), QString::number(QFileInfo(image).completeBaseName().endsWith(QLatin1String("-v2")) ? 2 : 1));
     auto product = unit.connectedProduct(parts.at(2));
     QVERIFY(product);
-    // A product this version only stands in for has no read: its unit is identified, and its
-    // boards read it in their plug-in's tests until its product class lands.
-    if (qobject_cast<StandInProduct *>(product.get()))
+    // A unit of a product whose plug-in has its boards but not yet its product class: identified,
+    // and offered nothing to read (its plug-in's board tests read it).
+    if (qobject_cast<StandInProduct *>(product.get())) {
+        QVERIFY(!product->isProgrammable());
         return;
+    }
 
     CorvaneTest::ModalAnswerer box(QMessageBox::Ok);
     QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);

@@ -153,8 +153,7 @@ void tst_Va17001Board::sim_readFillsEveryDevice()
     const DeviceCommandList commands = m_product->readCommands();
     QVERIFY(m_link->run(commands));
     qDeleteAll(commands);
-    const QString unmatched = m_link->unmatchedPage(*m_product);
-    QVERIFY2(unmatched.isEmpty(), qPrintable(unmatched));
+    QCOMPARE(m_link->readMismatch(m_product->devices()), QString());
     QCOMPARE(m_product->device(0, 0xA0)->rxData(0, 8), QByteArray("VA17-001"));
     QCOMPARE(m_product->device(0, 0xA4)->rxData(0, 1), QByteArray("\xA4"));
 }

@@ -300,8 +300,7 @@ void tst_Va17300Board::sim_readFillsEveryDeviceOnBothBuses()
     }
     const DeviceCommandList commands = m_product->readCommands();
     QVERIFY(m_link->run(commands));
-    const QString unmatched = m_link->unmatchedPage(*m_product);
-    QVERIFY2(unmatched.isEmpty(), qPrintable(unmatched));
+    QCOMPARE(m_link->readMismatch(m_product->devices()), QString());
     QCOMPARE(m_product->device(0, 0xA0)->rxData(0, 8), QByteArray("VA17-300"));
     QCOMPARE(m_product->device(0, 0xA8)->rxData(0, 1), QByteArray(1, char(0xA8)));
     QCOMPARE(m_product->device(1, 0xA8)->rxData(0, 1), QByteArray(1, char(0xA9)));
