@@ -116,8 +116,6 @@ void Vrx001ConnectorMapPanel::init()
     const QList<QPair<int, QString>> names = {{Vrx001P3Sheet, QStringLiteral("P3/P4 Connector")},
                                               {Vrx001J3Sheet, QStringLiteral("J3/J4 Interconnect")}};
     for (const auto &name : names) {
-        if (name.first >= connectorMaps.size())
-            continue;
         connectorMaps.at(name.first)->title = name.second;
         // The base listed the sheets under their old names.
         if (QListWidgetItem *item = sheetList->item(name.first))
