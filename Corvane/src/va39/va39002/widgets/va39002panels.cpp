@@ -13,7 +13,9 @@
 #include "graphicsview.h"
 #include "scrollablegroupbox.h"
 #include "va39002model.h"
+#include "vled.h"
 
+#include <QAction>
 #include <QFont>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
@@ -21,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTextStream>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,6 +38,7 @@ const QPointF Va39002LeverDownOffset(0, 0);
 const QPointF Va39002LeverCenterOffset(0, -5);
 const int Va39002StatusFromBottom = 100;
 const int Va39002StatusPointSize = 10;
+const QSize Va39002LinkLedSize(36, 20);
 
 QPixmap va39002ScaledPicture(const QString &name, const int &width)
 {
@@ -123,19 +127,46 @@ CvnRotaryKnob *Va39002FrontPanel::placeSelector(int row, const QPointF &place, i
     return selector;
 }
 
-QGraphicsTextItem *Va39002FrontPanel::addStatusText()
+void Va39002FrontPanel::createRemoteTools()
 {
-    auto *status = new QGraphicsTextItem;
-    status->setFont(QFont(QStringLiteral("Courier"), Va39002StatusPointSize));
-    const int pictureHeight = backgroundItem ? backgroundItem->pixmap().height() : 0;
-    status->setPos(0, pictureHeight - Va39002StatusFromBottom);
-    view->graphicsScene->addItem(status);
-    return status;
+    enableRemoteControlAction = new QAction(tr("Enable Remote Control"), this);
+    programPowerUpSettingsAction = new QAction(QStringLiteral("Program Power Up Settings"), this);
+    programCurrentSettingsAction = new QAction(QStringLiteral("Program Current Settings"), this);
+    readPowerUpSettingsAction = new QAction(QStringLiteral("Read Power Up Settings"), this);
+    readCurrentSettingsAction = new QAction(QStringLiteral("Read Current Settings"), this);
+    for (QAction *action : settingsActions())
+        action->setEnabled(false);
+
+    linkLed = new VLed(QColor(0, 255, 0, 255), VLed::Circular, this);
+    linkLed->setObjectName(QStringLiteral("remoteControlLed"));
+    linkLed->setChecked(false);
+    linkLed->setMaximumSize(Va39002LinkLedSize);
+    linkLed->resize(Va39002LinkLedSize);
+
+    toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("remoteControlToolBar"));
+    toolBar->addAction(enableRemoteControlAction);
+    toolBar->addActions(settingsActions());
 }
 
-CvnCheckBox *Va39002FrontPanel::insertRemoteTools(QWidget *led, QWidget *toolBar, int lockRow)
+QList<QAction *> Va39002FrontPanel::settingsActions() const
 {
-    topRowLayout->insertWidget(0, led);
+    return {programPowerUpSettingsAction, readPowerUpSettingsAction, programCurrentSettingsAction,
+            readCurrentSettingsAction};
+}
+
+void Va39002FrontPanel::addStatusText()
+{
+    statusText = new QGraphicsTextItem;
+    statusText->setFont(QFont(QStringLiteral("Courier"), Va39002StatusPointSize));
+    const int pictureHeight = backgroundItem ? backgroundItem->pixmap().height() : 0;
+    statusText->setPos(0, pictureHeight - Va39002StatusFromBottom);
+    view->graphicsScene->addItem(statusText);
+}
+
+CvnCheckBox *Va39002FrontPanel::insertRemoteTools(int lockRow)
+{
+    topRowLayout->insertWidget(0, linkLed);
     topRowLayout->insertWidget(1, toolBar);
     auto *lock = qobject_cast<CvnCheckBox *>(productWidgets->widget(lockRow));
     if (lock)

@@ -9,7 +9,10 @@
 class CvnCheckBox;
 class CvnKnob;
 class CvnRotaryKnob;
+class QAction;
 class QGraphicsTextItem;
+class QToolBar;
+class VLed;
 
 // The five VA39-001 panels that the VA39-002 shows in a form of its own; captions, choices and
 // enabled states come from the model.
@@ -39,7 +42,23 @@ public:
         int upOffset;
     };
 
+    // The four remote-control actions that work on an open link, in tool-bar order.
+    QList<QAction *> settingsActions() const;
+
+    // A remote-controlled variant's tools, made by createRemoteTools: the link LED and the five
+    // remote-control actions (the last four disabled) in a tool bar, and the status line on the
+    // picture. The product switches the actions and the LED with the link.
+    QAction *enableRemoteControlAction = nullptr;
+    QAction *programPowerUpSettingsAction = nullptr;
+    QAction *programCurrentSettingsAction = nullptr;
+    QAction *readPowerUpSettingsAction = nullptr;
+    QAction *readCurrentSettingsAction = nullptr;
+    VLed *linkLed = nullptr;
+    QToolBar *toolBar = nullptr;
+    QGraphicsTextItem *statusText = nullptr;
+
 protected:
+    void createRemoteTools();
     // The lever pictures in the switch's colour: up, down and, with three positions, centre.
     void placeToggleSwitch(const ToggleSwitchPlace &place);
     // The named picture (":/images/<picture>") scaled to width; the knob, or null without one.
@@ -48,9 +67,9 @@ protected:
     CvnRotaryKnob *placeSelector(int row, const QPointF &place, int width, int ledWidth, const QList<double> &stops,
                                  const QList<QPointF> &leds);
     // The empty status line near the picture's foot.
-    QGraphicsTextItem *addStatusText();
+    void addStatusText();
     // The link LED, the tool bar and the legend lock ahead of the hint, in that order; the lock.
-    CvnCheckBox *insertRemoteTools(QWidget *led, QWidget *toolBar, int lockRow);
+    CvnCheckBox *insertRemoteTools(int lockRow);
     // "%1 = %2  " for each knob of rows first to last: its name and shown value, in one line.
     QString volumeSummary(int first, int last) const;
     // Legends from the first to lastRow enabled when not locked, the hint shown with them.

@@ -7,13 +7,9 @@
 #include "cvnrotaryknob.h"
 #include "scrollablegroupbox.h"
 #include "va41001model.h"
-#include "vled.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGraphicsProxyWidget>
-#include <QGraphicsTextItem>
-#include <QToolBar>
 
 namespace {
 
@@ -56,8 +52,6 @@ const QList<double> Va41001SelectorAngles = {-145, -115, -85, -55, -30, 0};
 const int Va41001FirstLedX = 130;
 const int Va41001LedY = 105;
 
-const QSize Va41001LinkLedSize(36, 20);
-
 } // namespace
 
 Va41001FrontPanel::Va41001FrontPanel(CvnProductWidgets *productWidgets, QWidget *parent)
@@ -66,36 +60,10 @@ Va41001FrontPanel::Va41001FrontPanel(CvnProductWidgets *productWidgets, QWidget 
     setTitle(QStringLiteral("Virtual Front Panel"));
     backgroundPixmap = Va41001VirtualPanelPicture;
 
-    enableRemoteControlAction = new QAction(QStringLiteral("Enable Remote Control"), this);
-    programPowerUpSettingsAction = new QAction(QStringLiteral("Program Power Up Settings"), this);
-    programCurrentSettingsAction = new QAction(QStringLiteral("Program Current Settings"), this);
-    readPowerUpSettingsAction = new QAction(QStringLiteral("Read Power Up Settings"), this);
-    readCurrentSettingsAction = new QAction(QStringLiteral("Read Current Settings"), this);
-    for (QAction *action : settingsActions())
-        action->setEnabled(false);
-
-    linkLed = new VLed(QColor(0, 255, 0), VLed::Circular, this);
-    linkLed->setObjectName(QStringLiteral("remoteControlLed"));
-    linkLed->setChecked(false);
-    linkLed->setMaximumSize(Va41001LinkLedSize);
-    linkLed->resize(Va41001LinkLedSize);
-
-    toolBar = new QToolBar(this);
-    toolBar->setObjectName(QStringLiteral("remoteControlToolBar"));
-    toolBar->addAction(enableRemoteControlAction);
-    toolBar->addAction(programPowerUpSettingsAction);
-    toolBar->addAction(readPowerUpSettingsAction);
-    toolBar->addAction(programCurrentSettingsAction);
-    toolBar->addAction(readCurrentSettingsAction);
+    createRemoteTools();
 }
 
 Va41001FrontPanel::~Va41001FrontPanel() = default;
-
-QList<QAction *> Va41001FrontPanel::settingsActions() const
-{
-    return {programPowerUpSettingsAction, readPowerUpSettingsAction, programCurrentSettingsAction,
-            readCurrentSettingsAction};
-}
 
 void Va41001FrontPanel::init()
 {
@@ -131,8 +99,8 @@ void Va41001FrontPanel::init()
         connect(selector, &CvnWidget::valueChanged, this, &Va41001FrontPanel::onKnobPositionChanged);
 
     // Left empty: the knobs' summary is composed but shown nowhere.
-    statusText = addStatusText();
-    if (CvnCheckBox *lock = insertRemoteTools(linkLed, toolBar, Va41001Model::LockButtonLegendsRow))
+    addStatusText();
+    if (CvnCheckBox *lock = insertRemoteTools(Va41001Model::LockButtonLegendsRow))
         connect(lock->checkBox, &QCheckBox::toggled, this, &Va41001FrontPanel::onLockLabelsToggled);
 }
 

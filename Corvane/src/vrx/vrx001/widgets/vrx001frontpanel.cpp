@@ -7,13 +7,9 @@
 #include "cvnproductwidgets.h"
 #include "scrollablegroupbox.h"
 #include "vrx001model.h"
-#include "vled.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGraphicsProxyWidget>
-#include <QGraphicsTextItem>
-#include <QToolBar>
 
 namespace {
 
@@ -71,45 +67,17 @@ const QList<double> Vrx001SelectorAngles = {-140, -117, -93, -66, -39, -8};
 const int Vrx001FirstLedX = 142;
 const int Vrx001LedY = 254;
 
-const QSize Vrx001LinkLedSize(36, 20);
-
 } // namespace
 
 Vrx001FrontPanel::Vrx001FrontPanel(CvnProductWidgets *productWidgets, QWidget *parent)
     : Va39002FrontPanel(productWidgets, parent)
 {
-    enableRemoteControlAction = new QAction(tr("Enable Remote Control"), this);
-    programPowerUpSettingsAction = new QAction(QStringLiteral("Program Power Up Settings"), this);
-    programCurrentSettingsAction = new QAction(QStringLiteral("Program Current Settings"), this);
-    readPowerUpSettingsAction = new QAction(QStringLiteral("Read Power Up Settings"), this);
-    readCurrentSettingsAction = new QAction(QStringLiteral("Read Current Settings"), this);
-    for (QAction *action : settingsActions())
-        action->setEnabled(false);
+    createRemoteTools();
     setTitle(QStringLiteral("Virtual Front Panel"));
     backgroundPixmap = Vrx001VirtualPanelPicture;
-
-    linkLed = new VLed(QColor(0, 255, 0, 255), VLed::Circular, this);
-    linkLed->setObjectName(QStringLiteral("remoteControlLed"));
-    linkLed->setChecked(false);
-    linkLed->setMaximumSize(Vrx001LinkLedSize);
-    linkLed->resize(Vrx001LinkLedSize);
-
-    toolBar = new QToolBar(this);
-    toolBar->setObjectName(QStringLiteral("remoteControlToolBar"));
-    toolBar->addAction(enableRemoteControlAction);
-    toolBar->addAction(programPowerUpSettingsAction);
-    toolBar->addAction(readPowerUpSettingsAction);
-    toolBar->addAction(programCurrentSettingsAction);
-    toolBar->addAction(readCurrentSettingsAction);
 }
 
 Vrx001FrontPanel::~Vrx001FrontPanel() = default;
-
-QList<QAction *> Vrx001FrontPanel::settingsActions() const
-{
-    return {programPowerUpSettingsAction, readPowerUpSettingsAction, programCurrentSettingsAction,
-            readCurrentSettingsAction};
-}
 
 void Vrx001FrontPanel::init()
 {
@@ -143,8 +111,8 @@ void Vrx001FrontPanel::init()
                                                 Vrx001LedWidth, Vrx001SelectorAngles, leds))
         connect(selector, &CvnWidget::valueChanged, this, &Vrx001FrontPanel::onKnobPositionChanged);
 
-    statusText = addStatusText();
-    if (CvnCheckBox *lock = insertRemoteTools(linkLed, toolBar, Vrx001Model::LockButtonLegendsRow))
+    addStatusText();
+    if (CvnCheckBox *lock = insertRemoteTools(Vrx001Model::LockButtonLegendsRow))
         connect(lock->checkBox, &QCheckBox::toggled, this, &Vrx001FrontPanel::onLockLabelsToggled);
 }
 

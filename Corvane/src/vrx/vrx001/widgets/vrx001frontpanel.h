@@ -3,11 +3,6 @@
 #include "va39002panels.h"
 #include "vrx001_export.h"
 
-class QAction;
-class QGraphicsTextItem;
-class QToolBar;
-class VLed;
-
 // The remote controller's virtual front panel: the VA39-002 legends (button 9 back in use) on
 // the picture of its control face, with its thirteen toggle switches, fourteen volume knobs and
 // transmit selector drawn as live controls over it, and a row of remote-control tools above:
@@ -28,20 +23,9 @@ public:
     using SectionPanel::output;
     bool cmp(const SectionPanel *other) const override;
 
-    // The four actions that work on an open link, in tool-bar order.
-    QList<QAction *> settingsActions() const;
     // "%1 = %2  " for the RX, VOX and ICS knobs, composed on every knob move and show; the status
     // line on the picture does not show it.
     QString statusSummary() const;
-
-    QAction *enableRemoteControlAction = nullptr;
-    QAction *programPowerUpSettingsAction = nullptr;
-    QAction *programCurrentSettingsAction = nullptr;
-    QAction *readPowerUpSettingsAction = nullptr;
-    QAction *readCurrentSettingsAction = nullptr;
-    VLed *linkLed = nullptr;
-    QToolBar *toolBar = nullptr;
-    QGraphicsTextItem *statusText = nullptr;
 
 public slots:
     void onKnobPositionChanged(int row);
