@@ -287,7 +287,7 @@ void tst_Vrx001FrontPanel::statusLine_emptyKnobSummaryComposed()
     QCOMPARE(panel.statusText->font().family(), QStringLiteral("Courier"));
     QCOMPARE(panel.statusText->font().pointSize(), 10);
 
-    // A knob turned by the user: the summary follows, the status line stays empty.
+    // A knob reports a move: the summary follows, the status line stays empty.
     auto *vox = qobject_cast<CvnKnob *>(front.controls.widgets->widget(108));
     front.set(108, 3);
     emit vox->valueChanged(108);
