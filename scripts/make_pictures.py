@@ -10,7 +10,9 @@ knobs and where its names go, and its setup and main pictures as {"file", "size"
 being written as JPEG; "more" lists further pictures of the plate as {"file", "size"}; a VA39-001
 face with more controls above its buttons gives a "top_band": its height, which moves the whole
 face down, and the labels of a row of knobs in it; a plate may have no legends, and its
-"connectors" ([x, y, top row pins, label] each) draws D-shell connectors with their labels under them; a product that shows another product's
+"connectors" ([x, y, top row pins, label] each) draws D-shell connectors with their labels under them; "knob_pictures"
+lists knobs of the plug-in's own that its panel turns over the plate, each {"file", "size"}, a
+square with the pointer up on a clear ground; a product that shows another product's
 faceplate or picture gives no "faceplate" or "picture" file); the drawings are PostScript written
 here and rasterised by Ghostscript (gs on PATH).  A product without a face of its own (an
 adapter) gives "diagrams" instead of a "plate": installation drawings, each {"file", "size",
@@ -347,6 +349,10 @@ def main(description_file=DEFAULT_DESCRIPTION, out_dir=None):
         width, height = entry['size']
         render(fitted(plate, plate_w, plate_h, width, height), width, height,
                os.path.join(images, entry['file']), False)
+    for entry in pictures.get('knob_pictures', []):
+        size = entry['size']
+        ps = PROLOG.format(w=size, h=size) + '%g %g %g knob\nshowpage\n' % (size / 2, size / 2, size / 2 - 5)
+        render(ps, size, size, os.path.join(images, entry['file']), True)
     wanted = pictures.get('icons', False)
     if wanted:
         icons = os.path.join(out_dir, 'icons')

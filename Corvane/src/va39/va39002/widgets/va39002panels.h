@@ -6,6 +6,14 @@
 #include "va39001sectionpanels.h"
 #include "va39002_export.h"
 
+class CvnCheckBox;
+class CvnKnob;
+class CvnRotaryKnob;
+class QAction;
+class QGraphicsTextItem;
+class QToolBar;
+class VLed;
+
 // The five VA39-001 panels that the VA39-002 shows in a form of its own; captions, choices and
 // enabled states come from the model.
 
@@ -19,6 +27,58 @@ public:
     ~Va39002FrontPanel() override;
 
     void init() override;
+
+    // For the virtual panels of the remote-controlled variants: their controls placed on the
+    // picture, each control's item added to the scene.
+    struct ToggleSwitchPlace
+    {
+        int row;
+        const char *colour;
+        int x;
+        int y;
+        int positions;
+        int width;
+        // Of the lever-up picture; down and centre sit at (0, 0) and (0, -5).
+        int upOffset;
+    };
+
+    // The four remote-control actions that work on an open link, in tool-bar order.
+    QList<QAction *> settingsActions() const;
+
+    // A remote-controlled variant's tools, made by createRemoteTools: the link LED and the five
+    // remote-control actions (the last four disabled) in a tool bar, and the status line on the
+    // picture. The product switches the actions and the LED with the link.
+    QAction *enableRemoteControlAction = nullptr;
+    QAction *programPowerUpSettingsAction = nullptr;
+    QAction *programCurrentSettingsAction = nullptr;
+    QAction *readPowerUpSettingsAction = nullptr;
+    QAction *readCurrentSettingsAction = nullptr;
+    VLed *linkLed = nullptr;
+    QToolBar *toolBar = nullptr;
+    QGraphicsTextItem *statusText = nullptr;
+
+protected:
+    void createRemoteTools();
+    // The lever pictures in the switch's colour: up, down and, with three positions, centre.
+    void placeToggleSwitch(const ToggleSwitchPlace &place);
+    // The named picture (":/images/<picture>") scaled to width; the knob, or null without one.
+    CvnKnob *placeKnob(int row, const QString &picture, const QPointF &place, int width);
+    // The transmit selector with one stop and one LED place per position; null without one.
+    CvnRotaryKnob *placeSelector(int row, const QPointF &place, int width, int ledWidth, const QList<double> &stops,
+                                 const QList<QPointF> &leds);
+    // The empty status line near the picture's foot.
+    void addStatusText();
+    // The link LED, the tool bar and the legend lock ahead of the hint, in that order; the lock.
+    CvnCheckBox *insertRemoteTools(int lockRow);
+    // "%1 = %2  " for each knob of rows first to last: its name and shown value, in one line.
+    QString volumeSummary(int first, int last) const;
+    // Legends from the first to lastRow enabled when not locked, the hint shown with them.
+    void lockLegends(int lastRow, bool locked);
+
+    // The edit values of rows first to last alike in both panels' models.
+    bool sameRows(const SectionPanel *other, int first, int last) const;
+    // "Toggle Switches and Volume Knobs": rows first to last, printed or compared row by row.
+    void outputSwitchesAndKnobs(QTextStream &stream, const SectionPanel *other, int first, int last) const;
 };
 
 // The receive levels with a note that DIRECT 2 has no level of its own.

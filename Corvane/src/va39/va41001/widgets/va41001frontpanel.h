@@ -3,11 +3,6 @@
 #include "va39002panels.h"
 #include "va41001_export.h"
 
-class QAction;
-class QGraphicsTextItem;
-class QToolBar;
-class VLed;
-
 // The VA41-001's virtual front panel: the VA39-002 faceplate legends (button 9 back in use, at
 // the end of the first line) over the control panel's picture, with the virtual-panel controls
 // placed on it (eleven toggle switches, three volume knobs, the transmit selector with its
@@ -26,18 +21,6 @@ public:
     void output(QTextStream &stream, const SectionPanel *other) const override;
     using SectionPanel::output;
     bool cmp(const SectionPanel *other) const override;
-
-    // The four actions that work on an open link, in tool-bar order.
-    QList<QAction *> settingsActions() const;
-
-    QAction *enableRemoteControlAction = nullptr;
-    QAction *programPowerUpSettingsAction = nullptr;
-    QAction *programCurrentSettingsAction = nullptr;
-    QAction *readPowerUpSettingsAction = nullptr;
-    QAction *readCurrentSettingsAction = nullptr;
-    VLed *linkLed = nullptr;
-    QToolBar *toolBar = nullptr;
-    QGraphicsTextItem *statusText = nullptr;
 
 public slots:
     void onKnobPositionChanged(int row);

@@ -5,6 +5,7 @@
 #include "cvnrotaryknob.h"
 #include "cvntoggleswitch.h"
 #include "cvnwidget.h"
+#include "productcontrols.h"
 #include "scrollablegroupbox.h"
 #include "testmain.h"
 #include "vrx001model.h"
@@ -12,40 +13,15 @@
 #include "vrx001widgets.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace {
 
 const QString Vrx001PinNote = QStringLiteral(
     "<b>To ensure pin configuration is set correctly, ground the Norm Mode Select pin 4 on Connector J3.</b>");
 
-// A model and its controls; panels take the controls over, the ones left without a parent are
-// deleted here.
-struct Vrx001Controls {
-    Vrx001Controls()
-    {
-        model.afterCreated();
-        widgets = std::make_unique<Vrx001Widgets>(&model);
-        model.newFile();
-        for (CvnWidget *control : qAsConst(widgets->widgetList))
-            controls << control;
-    }
-    ~Vrx001Controls()
-    {
-        for (const QPointer<CvnWidget> &control : qAsConst(controls)) {
-            if (control && !control->parent())
-                delete control.data();
-        }
-    }
-
-    Vrx001Model model;
-    std::unique_ptr<Vrx001Widgets> widgets;
-    QList<QPointer<CvnWidget>> controls;
-};
+using Vrx001Controls = CorvaneTest::ProductControls<Vrx001Model, Vrx001Widgets>;
 
 QString vrx001BoxTitle(const ScrollableGroupBox *box)
 {
@@ -151,15 +127,23 @@ void tst_Vrx001Widgets::pinConfig_j3BoxAtPosition4()
     QVERIFY(panel.j3ContactsBox->isAncestorOf(pin13));
 }
 
-// Whatever the base wrote, and whichever row changed.
+// Whatever the base wrote, and whichever row changed: a legend of the VA39 selector the base
+// names in its note, J3 pin 13 and a J2 pin, each edited through the model.
 void tst_Vrx001Widgets::pinConfig_noteAfterEveryDataChange()
 {
     Vrx001Controls product;
     Vrx001PinConfigPanel panel(product.widgets.get());
-    for (int row : {12, 16, 106, 62}) {
+    // As the product does: laying the panel out connects it to the model.
+    panel.init();
+    const QList<QPair<int, QVariant>> edits = {{12, QStringLiteral("COM9")},
+                                               {16, QStringLiteral("NAV9")},
+                                               {106, 1 - product.editValue(106).toInt()},
+                                               {62, product.editValue(62).toInt() == 0 ? 1 : 0}};
+    for (const auto &edit : edits) {
         panel.noteLabel->clear();
-        const QModelIndex index = product.model.index(row, CvnModel::CurrentValueColumn);
-        panel.onDataChanged(index, index);
+        QVERIFY2(product.model.setData(product.value(edit.first), edit.second, Qt::EditRole),
+                 qPrintable(QString::number(edit.first)));
+        QCOMPARE(product.editValue(edit.first), edit.second);
         QCOMPARE(panel.noteLabel->text(), Vrx001PinNote);
     }
 }

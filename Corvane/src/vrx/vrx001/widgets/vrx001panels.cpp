@@ -1,5 +1,6 @@
 #include "vrx001panels.h"
 
+#include "connectormapwidget.h"
 #include "cvnmodel.h"
 #include "cvnradiobutton.h"
 #include "cvnwidget.h"
@@ -7,6 +8,7 @@
 #include "vrx001model.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -15,6 +17,13 @@ const int Vrx001SideToneCom6Row = 56;
 const int Vrx001HiddenJ2Pin12Choice = 2;
 // After the title, the note, the multi-function switch and the J1 contacts.
 const int Vrx001J3BoxPosition = 4;
+
+const QString Vrx001SheetFamily = QStringLiteral("vrx");
+const QString Vrx001SheetFolder = QStringLiteral("vrx001");
+const QString Vrx001SheetRevision = QStringLiteral("REV A");
+// Sheets that the remote controller names after its connector pairs.
+const int Vrx001P3Sheet = 2;
+const int Vrx001J3Sheet = 6;
 
 } // namespace
 
@@ -86,5 +95,30 @@ void Vrx001PinConfigPanel::showEvent(QShowEvent *event)
     for (int row : {Va39001Model::J1Pin15Row, Va39001Model::J1Pin16Row}) {
         if (CvnWidget *control = widget(row))
             control->hide();
+    }
+}
+
+Vrx001ConnectorMapPanel::Vrx001ConnectorMapPanel(CvnProductWidgets *productWidgets, QWidget *parent)
+    : Va39002ConnectorMapPanel(productWidgets, parent)
+{
+}
+
+Vrx001ConnectorMapPanel::~Vrx001ConnectorMapPanel() = default;
+
+void Vrx001ConnectorMapPanel::init()
+{
+    Va39002ConnectorMapPanel::init();
+    for (ConnectorMapWidget *sheet : qAsConst(connectorMaps)) {
+        sheet->family = Vrx001SheetFamily;
+        sheet->drawing = Vrx001SheetFolder;
+        sheet->revision = Vrx001SheetRevision;
+    }
+    const QList<QPair<int, QString>> names = {{Vrx001P3Sheet, QStringLiteral("P3/P4 Connector")},
+                                              {Vrx001J3Sheet, QStringLiteral("J3/J4 Interconnect")}};
+    for (const auto &name : names) {
+        connectorMaps.at(name.first)->title = name.second;
+        // The base listed the sheets under their old names.
+        if (QListWidgetItem *item = sheetList->item(name.first))
+            item->setText(name.second);
     }
 }

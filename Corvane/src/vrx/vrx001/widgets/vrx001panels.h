@@ -52,3 +52,15 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
 };
+
+// The VA39-002 sheets under the remote controller's folder, family and names.
+class VRX001_EXPORT Vrx001ConnectorMapPanel : public Va39002ConnectorMapPanel
+{
+    Q_OBJECT
+
+public:
+    explicit Vrx001ConnectorMapPanel(CvnProductWidgets *productWidgets, QWidget *parent = nullptr);
+    ~Vrx001ConnectorMapPanel() override;
+
+    void init() override;
+};
