@@ -10,6 +10,7 @@
 #include "va38001v2.h"
 #include "va38044.h"
 #include "va38044v2.h"
+#include "va38r62a.h"
 #include "va39001.h"
 #include "va39001v2.h"
 #include "va39002.h"

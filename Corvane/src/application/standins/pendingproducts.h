@@ -109,12 +109,6 @@ class Va38N01v2 : public StandInProduct
     Q_OBJECT
 };
 
-// va38r62a
-class Va38R62A : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va38002
 class Va38002 : public StandInProduct
 {

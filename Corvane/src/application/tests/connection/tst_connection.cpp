@@ -324,7 +324,7 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
     // Every product of the tree this version can configure, in text order.
     QCOMPARE(names, (QStringList{testModelCode(), QStringLiteral("V516C-001"), QStringLiteral("VA14-001"),
                                    QStringLiteral("VA17-001"), QStringLiteral("VA38-001"), QStringLiteral("VA38-044"),
-                                   QStringLiteral("VA39-001"),
+                                   QStringLiteral("VA38-R62A"), QStringLiteral("VA39-001"),
                                    QStringLiteral("VA39-002"), QStringLiteral("VA39-043"),
                                    QStringLiteral("VA39-060"), QStringLiteral("VA39-070"), QStringLiteral("VA39-071"),
                                    QStringLiteral("VA39-090"), QStringLiteral("VA39-091"), QStringLiteral("VA39-092"),
