@@ -101,14 +101,10 @@ ConnectorMapPanel *Va38R62A::connectorMapPanel() const
 void Va38R62A::createFields()
 {
     CvnProduct::createFields();
-    if (!productInterface)
-        return;
     createPotentiometerProxyFields(this, productInterface->device(Va38001v2::ProxyBus, Va38001v2::ProxyAddress),
                                    Va38001v2::FirstProxyRegister);
     const QString first = QLatin1String(Va38R62ACoilPins[0].place);
     Device *expander = productInterface->device(MemoryAddress::busNumber(first), MemoryAddress::deviceAddress(first));
-    if (!expander)
-        return;
     for (const Va38R62ACoilPin &pin : Va38R62ACoilPins) {
         appendField(new NullField(model, pin.row, QLatin1String(pin.place), expander,
                                   QStringLiteral("Latching Relay set by state of the field.")));
@@ -148,8 +144,6 @@ bool Va38R62A::latchingRelaysPending() const
 void Va38R62A::mapFromEmbeddedData()
 {
     CvnProduct::mapFromEmbeddedData();
-    if (!model)
-        return;
     Va38001::deriveReadRows(model, {Va38R62AModel::IcsIsolateFirstPinRow, Va38R62AModel::IcsIsolateSecondPinRow,
                                     Va38R62AModel::J3Pin15Row, Va38R62AModel::FirstLeftSimulcastRow,
                                     Va38R62AModel::LastLeftSimulcastRow - 1, Va38R62AModel::LastLeftSimulcastRow,
