@@ -15,7 +15,7 @@
 #include "va38001.h"
 #include "va38001model.h"
 #include "va38001modelv2.h"
-#include "va38relaylink.h"
+#include "va38unitlink.h"
 #include "wiperlevels.h"
 
 #include <QAbstractButton>
@@ -200,9 +200,9 @@ void tst_Va38001Sim::identify_readEditWriteReadBack()
         }
     }
     // The relays follow the read, after its last command.
-    QTRY_COMPARE(Va38RelayLink::runs(sim.received()), 1);
+    QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 1);
     QTRY_VERIFY(sim.received().endsWith(
-        Va38RelayLink::stream(QByteArray::fromHex("4D01"), QByteArray::fromHex("0900")).mid(3)));
+        Va38UnitLink::stream(QByteArray::fromHex("4D01"), QByteArray::fromHex("0900")).mid(3)));
 
     // Both CVR relays on, and a level that lives on a potentiometer.
     QAbstractItemModel *values = product->model;
@@ -217,10 +217,10 @@ void tst_Va38001Sim::identify_readEditWriteReadBack()
     product->writeProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA38-001!"));
     QVERIFY(!product->isModified());
-    QTRY_COMPARE(Va38RelayLink::runs(sim.received()), 2);
+    QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 2);
     // At the line's pace the release is journalled a little after its command went out.
     const auto lastWrites = [&sim] {
-        const QList<QByteArray> writes = Va38RelayLink::expanderWrites(sim);
+        const QList<QByteArray> writes = Va38UnitLink::expanderWrites(sim);
         return writes.mid(qMax(0, writes.size() - 2));
     };
     QTRY_COMPARE(lastWrites(), (QList<QByteArray>{QByteArray::fromHex("AD00"), QByteArray::fromHex("0900")}));
@@ -234,7 +234,7 @@ void tst_Va38001Sim::identify_readEditWriteReadBack()
     QCOMPARE(va38001Value(fresh.get(), Va38001Model::J1Pin1Row), 1);
     QCOMPARE(va38001Value(fresh.get(), Va38001Model::J1Pin13Row), 1);
     QCOMPARE(fresh->model->data(fresh->model->index(level, 0)).toString(), shownLevel);
-    QTRY_COMPARE(Va38RelayLink::runs(sim.received()), 3);
+    QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 3);
     fresh->setConnected(false);
 
     // Every level of every wiper row reaches its chip as its own tap.
@@ -280,15 +280,15 @@ void tst_Va38001Sim::latchingRelays_streamOnTheLink()
     sim.clearI2cWrites();
 
     CvnCom &com = m_unit->com();
-    const Va38RelayLink::Sent sent = Va38RelayLink::send(com, [product] { product->setLatchingRelays(); });
+    const Va38UnitLink::Sent sent = Va38UnitLink::send(com, [product] { product->setLatchingRelays(); });
     QCOMPARE(com.comMode(), CvnCom::ProtocolMode);
     QCOMPARE(sent.modes, (QList<int>{CvnCom::DirectMode, CvnCom::DirectMode, CvnCom::DirectMode}));
     // The program's side, in order: direct mode, bus 0, the drive, the release, protocol mode.
-    QCOMPARE(sent.lines, Va38RelayLink::lines(driven, released));
+    QCOMPARE(sent.lines, Va38UnitLink::lines(driven, released));
 
     // The unit's side: the same bytes, both writes in the journal, the coils released.
-    QTRY_COMPARE(sim.received(), Va38RelayLink::stream(driven, released));
-    QTRY_COMPARE(Va38RelayLink::expanderWrites(sim), (QList<QByteArray>{driven, released}));
+    QTRY_COMPARE(sim.received(), Va38UnitLink::stream(driven, released));
+    QTRY_COMPARE(Va38UnitLink::expanderWrites(sim), (QList<QByteArray>{driven, released}));
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), released);
 }
 
@@ -318,10 +318,10 @@ void tst_Va38001Sim::latchingRelays_waitForTheRunningList()
     // One setting, the request and the verified write's own taken together, after the verify's
     // last command.
     QTRY_VERIFY(!product->latchingRelaysPending());
-    const QByteArray stream = Va38RelayLink::stream(product->latchingRelayPins(),
+    const QByteArray stream = Va38UnitLink::stream(product->latchingRelayPins(),
                                                  Va38001::releasedRelayPins(product->latchingRelayPins()));
     QTRY_VERIFY(sim.received().endsWith(stream.mid(3)));
-    QCOMPARE(Va38RelayLink::runs(sim.received()), 1);
+    QCOMPARE(Va38UnitLink::runs(sim.received()), 1);
 }
 
 void tst_Va38001Sim::latchingRelays_followRelayEdits_data()
@@ -387,8 +387,8 @@ void tst_Va38001Sim::latchingRelays_followRelayEdits()
     }
     // Every setting is over when the edit, undo or redo returns.
     QVERIFY(!product->latchingRelaysPending());
-    QCOMPARE(Va38RelayLink::energized(log), runs);
-    QTRY_COMPARE(Va38RelayLink::runs(m_unit->sim().received()), runs);
+    QCOMPARE(Va38UnitLink::energized(log), runs);
+    QTRY_COMPARE(Va38UnitLink::runs(m_unit->sim().received()), runs);
     if (connected && row == Va38001Model::J1Pin14Row) {
         // Written as an ordinary expander pin instead.
         QCOMPARE(m_unit->status(), QStringLiteral("Data updated in the VA38-001."));
@@ -421,25 +421,15 @@ void tst_Va38001Sim::read_derivesRowsFromTheUnit()
 
     // The unit as another program left it: the selections and the two isolate pins only. Each
     // selection is an expander pin, I:<bus>.<address>.<pin>, a bit of the I/O control registers.
-    const auto setSelection = [&](int selection, bool on) {
-        const QStringList place = product->model->memoryDotAddress(selection).split(QLatin1Char('.'));
-        QCOMPARE(place.value(0), QStringLiteral("I:1"));
-        const quint8 address = quint8(place.value(1).toUInt(nullptr, 16));
-        const int pin = place.value(2).toInt(nullptr, 16);
-        const int reg = 0xF2 + pin / 8;
-        const quint8 held = quint8(sim.readMemory(1, address, reg, 1).at(0));
-        const quint8 bit = quint8(1 << (pin % 8));
-        QVERIFY(sim.writeMemory(1, address, reg, QByteArray(1, char(on ? held | bit : held & ~bit))));
-    };
     for (const int selection : CvnModel::rowRange(Va38001::FirstLeftSimulcastRow, Va38001::LastRightSimulcastRow)) {
         if (selection > Va38001::LastLeftSimulcastRow && selection < Va38001::FirstRightSimulcastRow)
             continue;
-        setSelection(selection, selection == leftSelection || selection == rightSelection);
-        if (QTest::currentTestFailed())
-            return;
+        QCOMPARE(product->model->memoryDotAddress(selection).left(4), QStringLiteral("I:1."));
+        QVERIFY(Va38UnitLink::setPin(sim, product->model->memoryDotAddress(selection),
+                                     selection == leftSelection || selection == rightSelection));
     }
-    const QByteArray control = sim.readMemory(1, 0xA8, 0xF2, 1);
-    QVERIFY(sim.writeMemory(1, 0xA8, 0xF2, QByteArray(1, char((quint8(control.at(0)) & ~0x03) | isolatePins))));
+    QVERIFY(Va38UnitLink::setPin(sim, product->model->memoryDotAddress(Va38001::IsolatePin0Row), isolatePins & 0x01));
+    QVERIFY(Va38UnitLink::setPin(sim, product->model->memoryDotAddress(Va38001::IsolatePin1Row), isolatePins & 0x02));
 
     // What the rows showed before must not matter.
     QAbstractItemModel *values = product->model;
@@ -459,7 +449,7 @@ void tst_Va38001Sim::read_derivesRowsFromTheUnit()
     QCOMPARE(va38001Value(product, Va38001Model::RightSimulcastEnableRow), rightSelection >= 0 ? 1 : 0);
     if (leftSelection >= 0)
         QCOMPARE(va38001Value(product, leftSelection), 1);
-    QTRY_COMPARE(Va38RelayLink::runs(sim.received()), 1);
+    QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 1);
     QVERIFY(!product->latchingRelaysPending());
 }
 

@@ -13,7 +13,7 @@
 #include "va38001.h"
 #include "va38r62a.h"
 #include "va38r62amodel.h"
-#include "va38relaylink.h"
+#include "va38unitlink.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -122,9 +122,9 @@ void tst_Va38R62ASim::identify_readEditWriteReadBack()
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA38-R62A."));
     QVERIFY(!product->isModified());
     QTRY_VERIFY(!product->latchingRelaysPending());
-    QTRY_COMPARE(Va38RelayLink::runs(sim.received()), 1);
+    QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 1);
     // After the read's last command; the defaults leave every relay off and select the composite.
-    QVERIFY(sim.received().endsWith(Va38RelayLink::stream(QByteArray::fromHex("5D01"), QByteArray::fromHex("1900"))));
+    QVERIFY(sim.received().endsWith(Va38UnitLink::stream(QByteArray::fromHex("5D01"), QByteArray::fromHex("1900"))));
 
     // The user picks mixer 1's second input at the keyboard on its page.
     SectionPanel *mixers = product->panels.value(Va38R62A::MixersPanelId);
@@ -171,26 +171,26 @@ void tst_Va38R62ASim::identify_readEditWriteReadBack()
     // No relay setting follows an edit, also on a connected product.
     QCoreApplication::processEvents();
     QVERIFY(!product->latchingRelaysPending());
-    QCOMPARE(Va38RelayLink::energized(log), 0);
-    QCOMPARE(Va38RelayLink::runs(sim.received()), 1);
+    QCOMPARE(Va38UnitLink::energized(log), 0);
+    QCOMPARE(Va38UnitLink::runs(sim.received()), 1);
 
     // Both CVR relays on; the write with its verify sets them afterwards.
     QAbstractItemModel *values = product->model;
     QVERIFY(values->setData(values->index(Va38R62AModel::J1Pin1Row, 0), 1, Qt::EditRole));
     QVERIFY(values->setData(values->index(Va38R62AModel::J1Pin13Row, 0), 1, Qt::EditRole));
-    QCOMPARE(Va38RelayLink::runs(sim.received()), 1);
+    QCOMPARE(Va38UnitLink::runs(sim.received()), 1);
     product->writeProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA38-R62A!"));
     QVERIFY(!product->isModified());
     QTRY_VERIFY(!product->latchingRelaysPending());
-    QTRY_COMPARE(Va38RelayLink::runs(sim.received()), 2);
-    QVERIFY(sim.received().endsWith(Va38RelayLink::stream(QByteArray::fromHex("BD00"), QByteArray::fromHex("1900"))));
+    QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 2);
+    QVERIFY(sim.received().endsWith(Va38UnitLink::stream(QByteArray::fromHex("BD00"), QByteArray::fromHex("1900"))));
     const auto lastWrites = [&sim] {
-        const QList<QByteArray> writes = Va38RelayLink::expanderWrites(sim);
+        const QList<QByteArray> writes = Va38UnitLink::expanderWrites(sim);
         return writes.mid(qMax(0, writes.size() - 2));
     };
     QTRY_COMPARE(lastWrites(), (QList<QByteArray>{QByteArray::fromHex("BD00"), QByteArray::fromHex("1900")}));
-    QCOMPARE(Va38RelayLink::energized(log), 1);
+    QCOMPARE(Va38UnitLink::energized(log), 1);
 
     // A fresh object knows nothing of the edits: they come back from the unit.
     SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QStringLiteral("Va38R62A"));
@@ -206,7 +206,7 @@ void tst_Va38R62ASim::identify_readEditWriteReadBack()
     for (const int level : CvnModel::rowRange(Va38R62AModel::FirstMixerInputLevelRow, Va38R62AModel::LastMixer3OutputLevelRow))
         QCOMPARE(fresh->model->toEmbedded(level), product->model->toEmbedded(level));
     QTRY_VERIFY(!qobject_cast<Va38R62A *>(fresh.get())->latchingRelaysPending());
-    QTRY_COMPARE(Va38RelayLink::runs(sim.received()), 3);
+    QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 3);
     fresh->setConnected(false);
 }
 
@@ -238,16 +238,16 @@ void tst_Va38R62ASim::latchingRelays_streamOnTheLink()
     sim.clearI2cWrites();
 
     CvnCom &com = m_unit->com();
-    const Va38RelayLink::Sent sent = Va38RelayLink::send(com, [product] { product->setLatchingRelays(); });
+    const Va38UnitLink::Sent sent = Va38UnitLink::send(com, [product] { product->setLatchingRelays(); });
     QCOMPARE(com.comMode(), CvnCom::ProtocolMode);
     QCOMPARE(sent.modes, (QList<int>{CvnCom::DirectMode, CvnCom::DirectMode, CvnCom::DirectMode}));
     // The program's side, in order: direct mode, bus 0, the drive, the release, protocol mode.
-    QCOMPARE(sent.lines, Va38RelayLink::lines(driven, released));
+    QCOMPARE(sent.lines, Va38UnitLink::lines(driven, released));
 
     // The unit's side: the same bytes, both writes in the journal, the coils released.
-    QTRY_COMPARE(sim.received(), Va38RelayLink::stream(driven, released));
-    QTRY_COMPARE(Va38RelayLink::expanderWrites(sim), (QList<QByteArray>{driven, released}));
-    QCOMPARE(sim.readMemory(0, Va38RelayLink::Expander, Va38RelayLink::ControlRegister, 2), released);
+    QTRY_COMPARE(sim.received(), Va38UnitLink::stream(driven, released));
+    QTRY_COMPARE(Va38UnitLink::expanderWrites(sim), (QList<QByteArray>{driven, released}));
+    QCOMPARE(sim.readMemory(0, Va38UnitLink::Expander, Va38UnitLink::ControlRegister, 2), released);
 }
 
 void tst_Va38R62ASim::read_derivesRowsFromTheUnit_data()
@@ -285,26 +285,16 @@ void tst_Va38R62ASim::read_derivesRowsFromTheUnit()
 
     // The unit as another program left it: the selections and the two isolate pins only. Each
     // selection is an expander pin, I:<bus>.<address>.<pin>, a bit of the I/O control registers.
-    const auto setSelection = [&](int selection, bool on) {
-        const QStringList place = product->model->memoryDotAddress(selection).split(QLatin1Char('.'));
-        QCOMPARE(place.value(0), QStringLiteral("I:1"));
-        const quint8 address = quint8(place.value(1).toUInt(nullptr, 16));
-        const int pin = place.value(2).toInt(nullptr, 16);
-        const int reg = 0xF2 + pin / 8;
-        const quint8 held = quint8(sim.readMemory(1, address, reg, 1).at(0));
-        const quint8 bit = quint8(1 << (pin % 8));
-        QVERIFY(sim.writeMemory(1, address, reg, QByteArray(1, char(on ? held | bit : held & ~bit))));
-    };
     for (int selection = Va38R62AModel::FirstLeftSimulcastRow; selection < Va38R62AModel::LastRightSimulcastRow;
          ++selection) {
         if (selection == Va38R62AModel::LastLeftSimulcastRow)
             continue;
-        setSelection(selection, selection == leftSelection || selection == rightSelection);
-        if (QTest::currentTestFailed())
-            return;
+        QCOMPARE(product->model->memoryDotAddress(selection).left(4), QStringLiteral("I:1."));
+        QVERIFY(Va38UnitLink::setPin(sim, product->model->memoryDotAddress(selection),
+                                     selection == leftSelection || selection == rightSelection));
     }
-    const QByteArray control = sim.readMemory(1, 0xA8, 0xF2, 1);
-    QVERIFY(sim.writeMemory(1, 0xA8, 0xF2, QByteArray(1, char((quint8(control.at(0)) & ~0x03) | isolatePins))));
+    QVERIFY(Va38UnitLink::setPin(sim, product->model->memoryDotAddress(Va38R62AModel::IcsIsolateFirstPinRow), isolatePins & 0x01));
+    QVERIFY(Va38UnitLink::setPin(sim, product->model->memoryDotAddress(Va38R62AModel::IcsIsolateSecondPinRow), isolatePins & 0x02));
 
     sim.clearReceived();
     product->readProduct();
@@ -314,7 +304,7 @@ void tst_Va38R62ASim::read_derivesRowsFromTheUnit()
     QCOMPARE(va38r62aValue(product, Va38R62AModel::LastLeftSimulcastRow), leftSelection >= 0 ? 1 : 0);
     QCOMPARE(va38r62aValue(product, Va38R62AModel::LastRightSimulcastRow), rightSelection >= 0 ? 1 : 0);
     // The relays follow a read whose check failed too.
-    QTRY_COMPARE(Va38RelayLink::runs(sim.received()), 1);
+    QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 1);
     QVERIFY(!product->latchingRelaysPending());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The VA38 latching relays as a simulated unit and the program's link see them: the direct-mode
-// stream of one setting (bus 0 selected, the coils of the receive board's expander driven, then
-// released), how often it went over the link and what the program logged while sending it.
+// A simulated unit on the VA38 boards as the program's link and a test see it: the direct-mode
+// stream of one latching relay setting (bus 0 selected, the coils of the receive board's expander
+// driven, then released), how often it went over the link, what the program logged while sending
+// it, and the expander pins a test sets in the unit.
 // Header only: its users link cvncom and productsim.
 
 #include "cvncom.h"
@@ -15,7 +16,7 @@
 
 #include <functional>
 
-namespace Va38RelayLink {
+namespace Va38UnitLink {
 
 // The expander that drives the coils and its first I/O control register.
 constexpr int Expander = 0xA0;
@@ -89,6 +90,24 @@ inline QStringList lines(const QByteArray &driven, const QByteArray &released)
             QStringLiteral("mode 0")};
 }
 
+// Sets or clears in the unit the expander pin of a place I:<bus>.<address>.<pin> (a bit of the
+// I/O control registers), as another program would have left it; false for any other place.
+inline bool setPin(ProductSim &sim, const QString &place, bool on)
+{
+    const QStringList parts = place.split(QLatin1Char('.'));
+    if (parts.size() < 3 || !parts.at(0).startsWith(QLatin1String("I:")))
+        return false;
+    const int bus = parts.at(0).mid(2).toInt();
+    const quint8 address = quint8(parts.at(1).toUInt(nullptr, 16));
+    const int pin = parts.at(2).toInt(nullptr, 16);
+    const int reg = ControlRegister + pin / 8;
+    const QByteArray held = sim.readMemory(bus, address, reg, 1);
+    if (held.size() != 1)
+        return false;
+    const quint8 bit = quint8(1 << (pin % 8));
+    return sim.writeMemory(bus, address, reg, QByteArray(1, char(on ? quint8(held.at(0)) | bit : quint8(held.at(0)) & ~bit)));
+}
+
 // How many settings the log shows begun.
 inline int energized(const CorvaneTest::LogCapture &log)
 {
@@ -100,4 +119,4 @@ inline int energized(const CorvaneTest::LogCapture &log)
     return count;
 }
 
-} // namespace Va38RelayLink
+} // namespace Va38UnitLink
