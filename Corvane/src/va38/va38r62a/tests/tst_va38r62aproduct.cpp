@@ -5,6 +5,7 @@
 #include "device.h"
 #include "identityproxyfield.h"
 #include "nullfield.h"
+#include "producttables.h"
 #include "sectionpanel.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -12,8 +13,6 @@
 #include "va38r62ainterface.h"
 #include "va38r62amodels.h"
 #include "va38r62awidgets.h"
-
-#include <QImageReader>
 
 #include <memory>
 
@@ -101,13 +100,8 @@ void tst_Va38R62AProduct::panels_followThePanelTable()
     QFETCH(QString, className);
     QFETCH(QString, objectName);
     QFETCH(QString, title);
-    SectionPanel *panel = m_product->panels.value(id);
-    QVERIFY(panel);
-    QCOMPARE(QString::fromLatin1(panel->metaObject()->className()), className);
-    if (!objectName.isEmpty())
-        QCOMPARE(panel->objectName(), objectName);
-    if (!title.isEmpty())
-        QCOMPARE(panel->property("title").toString(), title);
+    const QString mismatch = CorvaneTest::panelRowMismatch(m_product->panels.value(id), className, objectName, title);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 // The ordinary fields first, then a copy of every wiper that has a field in U24 from register
@@ -175,10 +169,8 @@ void tst_Va38R62AProduct::pictures_namesFormatsAndSizes()
     QFETCH(QString, name);
     QFETCH(QByteArray, format);
     QFETCH(QSize, size);
-    QImageReader reader(name);
-    QCOMPARE(reader.format(), format);
-    QCOMPARE(reader.size(), size);
-    QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+    const QString mismatch = CorvaneTest::pictureMismatch(name, format, size);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void tst_Va38R62AProduct::relayPins_followTheRows_data()
