@@ -9,6 +9,7 @@
 //   CORVANE_STAGE_DIR=build/stage build/tests/va39001defaultimage tools/productsim/images/va39-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va38001image tools/productsim/images/va38-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va38001image tools/productsim/images/va38-001-v2.json
+//   CORVANE_STAGE_DIR=build/stage build/tests/va38r62aimage tools/productsim/images/va38-r62a.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/v516c001image tools/productsim/images/v516c-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va14001image tools/productsim/images/va14-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va14001image tools/productsim/images/va14-001-v2.json

@@ -14,6 +14,7 @@
 #include "va38044v2.h"
 #include "va38n01.h"
 #include "va38n01v2.h"
+#include "va38r62a.h"
 #include "va39001.h"
 #include "va39001v2.h"
 #include "va39002.h"

@@ -99,12 +99,6 @@ class Va28610 : public StandInProduct
     Q_OBJECT
 };
 
-// va38r62a
-class Va38R62A : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va39n32
 class Va39N32 : public StandInProduct
 {

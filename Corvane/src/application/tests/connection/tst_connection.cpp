@@ -325,6 +325,7 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
     QCOMPARE(names, (QStringList{testModelCode(), QStringLiteral("V516C-001"), QStringLiteral("VA14-001"),
                                    QStringLiteral("VA17-001"), QStringLiteral("VA38-001"),
                                    QStringLiteral("VA38-002"), QStringLiteral("VA38-044"), QStringLiteral("VA38-N01"),
+                                   QStringLiteral("VA38-R62A"),
                                    QStringLiteral("VA39-001"),
                                    QStringLiteral("VA39-002"), QStringLiteral("VA39-043"),
                                    QStringLiteral("VA39-060"), QStringLiteral("VA39-070"), QStringLiteral("VA39-071"),

@@ -15,6 +15,7 @@
 #include "va38001.h"
 #include "va38001model.h"
 #include "va38001modelv2.h"
+#include "va38unitlink.h"
 #include "wiperlevels.h"
 
 #include <QAbstractButton>
@@ -28,45 +29,11 @@ namespace {
 constexpr int Va38001Port = 11;
 // Short, and still far longer than a write takes the simulated expander.
 constexpr int Va38001TestPulseMs = 30;
-constexpr int Va38001RelayExpanderAddress = 0xA0;
-constexpr int Va38001RelayRegister = 0xF2;
 
 QString va38001Image(int revision)
 {
     return QFINDTESTDATA(revision == 2 ? "../../../../../tools/productsim/images/va38-001-v2.json"
                                        : "../../../../../tools/productsim/images/va38-001.json");
-}
-
-// The direct-mode stream of one relay setting: bus 0 selected, the coils driven, then released.
-QByteArray va38001RelayStream(const QByteArray &driven, const QByteArray &released)
-{
-    return QByteArray::fromHex("4F0F50") + QByteArray::fromHex("53A003F2") + driven + QByteArray::fromHex("50")
-           + QByteArray::fromHex("53A003F2") + released + QByteArray::fromHex("50");
-}
-
-// How many relay settings went over the link: a drive and a release of the expander's I/O control
-// right after each other, which no command list sends.
-int va38001RelayRuns(const QByteArray &received)
-{
-    const QByteArray start = QByteArray::fromHex("4F0F5053A003F2");
-    const QByteArray release = QByteArray::fromHex("53A003F2");
-    int runs = 0;
-    for (int at = received.indexOf(start); at >= 0; at = received.indexOf(start, at + 1)) {
-        if (received.mid(at + start.size() + 3, release.size()) == release)
-            ++runs;
-    }
-    return runs;
-}
-
-// The relay expander's writes in the unit's journal.
-QList<QByteArray> va38001ExpanderWrites(const ProductSim &sim)
-{
-    QList<QByteArray> writes;
-    for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
-        if (write.bus == 0 && write.address == Va38001RelayExpanderAddress && write.reg == Va38001RelayRegister)
-            writes << write.bytes;
-    }
-    return writes;
 }
 
 int va38001Value(const CvnProduct *product, int row)
@@ -233,9 +200,9 @@ void tst_Va38001Sim::identify_readEditWriteReadBack()
         }
     }
     // The relays follow the read, after its last command.
-    QTRY_COMPARE(va38001RelayRuns(sim.received()), 1);
+    QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 1);
     QTRY_VERIFY(sim.received().endsWith(
-        va38001RelayStream(QByteArray::fromHex("4D01"), QByteArray::fromHex("0900")).mid(3)));
+        Va38UnitLink::stream(QByteArray::fromHex("4D01"), QByteArray::fromHex("0900")).mid(3)));
 
     // Both CVR relays on, and a level that lives on a potentiometer.
     QAbstractItemModel *values = product->model;
@@ -250,10 +217,10 @@ void tst_Va38001Sim::identify_readEditWriteReadBack()
     product->writeProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA38-001!"));
     QVERIFY(!product->isModified());
-    QTRY_COMPARE(va38001RelayRuns(sim.received()), 2);
+    QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 2);
     // At the line's pace the release is journalled a little after its command went out.
     const auto lastWrites = [&sim] {
-        const QList<QByteArray> writes = va38001ExpanderWrites(sim);
+        const QList<QByteArray> writes = Va38UnitLink::expanderWrites(sim);
         return writes.mid(qMax(0, writes.size() - 2));
     };
     QTRY_COMPARE(lastWrites(), (QList<QByteArray>{QByteArray::fromHex("AD00"), QByteArray::fromHex("0900")}));
@@ -267,7 +234,7 @@ void tst_Va38001Sim::identify_readEditWriteReadBack()
     QCOMPARE(va38001Value(fresh.get(), Va38001Model::J1Pin1Row), 1);
     QCOMPARE(va38001Value(fresh.get(), Va38001Model::J1Pin13Row), 1);
     QCOMPARE(fresh->model->data(fresh->model->index(level, 0)).toString(), shownLevel);
-    QTRY_COMPARE(va38001RelayRuns(sim.received()), 3);
+    QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 3);
     fresh->setConnected(false);
 
     // Every level of every wiper row reaches its chip as its own tap.
@@ -313,36 +280,15 @@ void tst_Va38001Sim::latchingRelays_streamOnTheLink()
     sim.clearI2cWrites();
 
     CvnCom &com = m_unit->com();
-    QList<int> modes;
-    const QMetaObject::Connection sent =
-        connect(&com, &CvnCom::transmittedData, this, [&] { modes << int(com.comMode()); });
-    CorvaneTest::LogCapture log;
-    product->setLatchingRelays();
-    disconnect(sent);
+    const Va38UnitLink::Sent sent = Va38UnitLink::send(com, [product] { product->setLatchingRelays(); });
     QCOMPARE(com.comMode(), CvnCom::ProtocolMode);
-    QCOMPARE(modes, (QList<int>{CvnCom::DirectMode, CvnCom::DirectMode, CvnCom::DirectMode}));
-
+    QCOMPARE(sent.modes, (QList<int>{CvnCom::DirectMode, CvnCom::DirectMode, CvnCom::DirectMode}));
     // The program's side, in order: direct mode, bus 0, the drive, the release, protocol mode.
-    QStringList lines;
-    for (const CorvaneTest::LogRecord &record : log.records()) {
-        if (record.function.contains(QLatin1String("setComMode")))
-            lines << QStringLiteral("mode ") + record.message.trimmed();
-        else if (record.function.contains(QLatin1String("directWriteBuffer")))
-            lines << record.message.section(QLatin1Char('"'), 1, 1);
-        else if (record.message.contains(QLatin1String("Energizing DEVICE A0 Latching Relay...")))
-            lines << record.message.trimmed();
-    }
-    const QString drive = QString::fromLatin1(driven.toHex().toUpper());
-    const QString release = QString::fromLatin1(released.toHex().toUpper());
-    QCOMPARE(lines, (QStringList{QStringLiteral("mode 1"), QStringLiteral("4F0F50"),
-                                 QStringLiteral("Energizing DEVICE A0 Latching Relay..."),
-                                 QStringLiteral("53A003F2") + drive + QStringLiteral("50"),
-                                 QStringLiteral("De-Energizing DEVICE A0 Latching Relay..."),
-                                 QStringLiteral("53A003F2") + release + QStringLiteral("50"), QStringLiteral("mode 0")}));
+    QCOMPARE(sent.lines, Va38UnitLink::lines(driven, released));
 
     // The unit's side: the same bytes, both writes in the journal, the coils released.
-    QTRY_COMPARE(sim.received(), va38001RelayStream(driven, released));
-    QTRY_COMPARE(va38001ExpanderWrites(sim), (QList<QByteArray>{driven, released}));
+    QTRY_COMPARE(sim.received(), Va38UnitLink::stream(driven, released));
+    QTRY_COMPARE(Va38UnitLink::expanderWrites(sim), (QList<QByteArray>{driven, released}));
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), released);
 }
 
@@ -372,10 +318,10 @@ void tst_Va38001Sim::latchingRelays_waitForTheRunningList()
     // One setting, the request and the verified write's own taken together, after the verify's
     // last command.
     QTRY_VERIFY(!product->latchingRelaysPending());
-    const QByteArray stream = va38001RelayStream(product->latchingRelayPins(),
+    const QByteArray stream = Va38UnitLink::stream(product->latchingRelayPins(),
                                                  Va38001::releasedRelayPins(product->latchingRelayPins()));
     QTRY_VERIFY(sim.received().endsWith(stream.mid(3)));
-    QCOMPARE(va38001RelayRuns(sim.received()), 1);
+    QCOMPARE(Va38UnitLink::runs(sim.received()), 1);
 }
 
 void tst_Va38001Sim::latchingRelays_followRelayEdits_data()
@@ -441,13 +387,8 @@ void tst_Va38001Sim::latchingRelays_followRelayEdits()
     }
     // Every setting is over when the edit, undo or redo returns.
     QVERIFY(!product->latchingRelaysPending());
-    int energized = 0;
-    for (const CorvaneTest::LogRecord &record : log.records()) {
-        if (record.message.trimmed() == QLatin1String("Energizing DEVICE A0 Latching Relay..."))
-            ++energized;
-    }
-    QCOMPARE(energized, runs);
-    QTRY_COMPARE(va38001RelayRuns(m_unit->sim().received()), runs);
+    QCOMPARE(Va38UnitLink::energized(log), runs);
+    QTRY_COMPARE(Va38UnitLink::runs(m_unit->sim().received()), runs);
     if (connected && row == Va38001Model::J1Pin14Row) {
         // Written as an ordinary expander pin instead.
         QCOMPARE(m_unit->status(), QStringLiteral("Data updated in the VA38-001."));
@@ -480,25 +421,15 @@ void tst_Va38001Sim::read_derivesRowsFromTheUnit()
 
     // The unit as another program left it: the selections and the two isolate pins only. Each
     // selection is an expander pin, I:<bus>.<address>.<pin>, a bit of the I/O control registers.
-    const auto setSelection = [&](int selection, bool on) {
-        const QStringList place = product->model->memoryDotAddress(selection).split(QLatin1Char('.'));
-        QCOMPARE(place.value(0), QStringLiteral("I:1"));
-        const quint8 address = quint8(place.value(1).toUInt(nullptr, 16));
-        const int pin = place.value(2).toInt(nullptr, 16);
-        const int reg = 0xF2 + pin / 8;
-        const quint8 held = quint8(sim.readMemory(1, address, reg, 1).at(0));
-        const quint8 bit = quint8(1 << (pin % 8));
-        QVERIFY(sim.writeMemory(1, address, reg, QByteArray(1, char(on ? held | bit : held & ~bit))));
-    };
     for (const int selection : CvnModel::rowRange(Va38001::FirstLeftSimulcastRow, Va38001::LastRightSimulcastRow)) {
         if (selection > Va38001::LastLeftSimulcastRow && selection < Va38001::FirstRightSimulcastRow)
             continue;
-        setSelection(selection, selection == leftSelection || selection == rightSelection);
-        if (QTest::currentTestFailed())
-            return;
+        QCOMPARE(product->model->memoryDotAddress(selection).left(4), QStringLiteral("I:1."));
+        QVERIFY(Va38UnitLink::setPin(sim, product->model->memoryDotAddress(selection),
+                                     selection == leftSelection || selection == rightSelection));
     }
-    const QByteArray control = sim.readMemory(1, 0xA8, 0xF2, 1);
-    QVERIFY(sim.writeMemory(1, 0xA8, 0xF2, QByteArray(1, char((quint8(control.at(0)) & ~0x03) | isolatePins))));
+    QVERIFY(Va38UnitLink::setPin(sim, product->model->memoryDotAddress(Va38001::IsolatePin0Row), isolatePins & 0x01));
+    QVERIFY(Va38UnitLink::setPin(sim, product->model->memoryDotAddress(Va38001::IsolatePin1Row), isolatePins & 0x02));
 
     // What the rows showed before must not matter.
     QAbstractItemModel *values = product->model;
@@ -518,7 +449,7 @@ void tst_Va38001Sim::read_derivesRowsFromTheUnit()
     QCOMPARE(va38001Value(product, Va38001Model::RightSimulcastEnableRow), rightSelection >= 0 ? 1 : 0);
     if (leftSelection >= 0)
         QCOMPARE(va38001Value(product, leftSelection), 1);
-    QTRY_COMPARE(va38001RelayRuns(sim.received()), 1);
+    QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 1);
     QVERIFY(!product->latchingRelaysPending());
 }
 

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QList>
 
+class Va38LatchingRelays;
+
 // The VA38-001 dual audio controller, first board revision, and the base of the VA38 family: its
 // model, controls, bus interface and seventeen panels, the latching relays of the receive board
 // that only a direct write sets, and the rows worked back from the received pins after a read.
@@ -52,6 +54,21 @@ public:
     // How long the relay coils are driven; a test shortens it.
     static constexpr int DefaultRelayPulseMs = 600;
 
+    // Rows without a place of their own that a read works back: the isolate mode from its two
+    // received pins, each simulcast enable from its selections.
+    struct DerivedRows
+    {
+        int isolatePin0;
+        int isolatePin1;
+        int isolateMode;
+        int firstLeft;
+        int lastLeft;
+        int leftEnable;
+        int firstRight;
+        int lastRight;
+        int rightEnable;
+    };
+
     Va38001();
     ~Va38001() override;
 
@@ -76,6 +93,8 @@ public:
     static void setRelayPulseMs(const int &ms);
     static int relayPulseMs();
 
+    static void deriveReadRows(CvnModel *model, const DerivedRows &rows);
+
 public slots:
     bool afterRead() override;
     bool afterWrite() override;
@@ -83,17 +102,6 @@ public slots:
 protected slots:
     void onWidgetValueChanged(const int &row) override;
 
-private slots:
-    void runPendingLatchingRelays();
-
 private:
-    // The relays once no list of this product is in flight; from a finished slot of the link
-    // they wait for the next pass of the event loop, while a list runs for its end.
-    void requestLatchingRelays(const bool &deferred);
-    int editValue(const int &row) const;
-    int receivedNumber(const int &row) const;
-    void setRowValue(const int &row, const int &value);
-    bool anySet(const int &first, const int &last) const;
-
-    bool m_relaysPending = false;
+    Va38LatchingRelays *m_relays;
 };

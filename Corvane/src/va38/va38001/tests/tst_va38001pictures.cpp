@@ -1,10 +1,10 @@
 // The pictures and panel icons the plug-in carries.
+#include "producttables.h"
 #include "testmain.h"
 
 #include <QColor>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 
 namespace {
 
@@ -47,10 +47,8 @@ void tst_Va38001Pictures::pictures_namesFormatsAndSizes()
     QFETCH(QString, name);
     QFETCH(QByteArray, format);
     QFETCH(QSize, size);
-    QImageReader reader(name);
-    QCOMPARE(reader.format(), format);
-    QCOMPARE(reader.size(), size);
-    QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+    const QString mismatch = CorvaneTest::pictureMismatch(name, format, size);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void tst_Va38001Pictures::frontPanel_legendPlacesAreDarkWindows()

@@ -2,6 +2,7 @@
 // the panel table its seventeen panels follow.
 #include "connectormappanel.h"
 #include "cvnoptions.h"
+#include "producttables.h"
 #include "rtsfile.h"
 #include "sectionpanel.h"
 #include "stagedfiles.h"
@@ -118,13 +119,8 @@ void tst_Va38001Product::panels_followThePanelTable()
     QFETCH(QString, className);
     QFETCH(QString, objectName);
     QFETCH(QString, title);
-    SectionPanel *panel = m_product->panels.value(id);
-    QVERIFY(panel);
-    QCOMPARE(QString::fromLatin1(panel->metaObject()->className()), className);
-    if (!objectName.isEmpty())
-        QCOMPARE(panel->objectName(), objectName);
-    if (!title.isEmpty())
-        QCOMPARE(panel->property("title").toString(), title);
+    const QString mismatch = CorvaneTest::panelRowMismatch(m_product->panels.value(id), className, objectName, title);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 CORVANE_TEST_MAIN(tst_Va38001Product)

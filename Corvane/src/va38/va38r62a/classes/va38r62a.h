@@ -1,0 +1,57 @@
+#pragma once
+
+#include "cvnproduct.h"
+#include "va38r62a_export.h"
+
+#include <QByteArray>
+
+class Va38LatchingRelays;
+
+// The VA38-R62A remote-mount dual audio controller with three mixers, on the VA38-001's
+// second-revision boards: its model, controls, bus interface and five panels, the receive
+// board's latching relays set after a read and a verified write, the rows worked back from the
+// received pins, the potentiometer copies in U24 and fields that name the relay coil pins.
+class VA38R62A_EXPORT Va38R62A : public CvnProduct
+{
+    Q_OBJECT
+
+public:
+    // Panel ids (and list positions).
+    enum PanelIds {
+        Setup1PanelId = 0,
+        MixersPanelId = 1,
+        InputLevelsPanelId = 2,
+        OutputLevelsPanelId = 3,
+        ConnectorMapPanelId = 4,
+        // The framework asks for one id more, which makes nothing.
+        PanelCount = 6
+    };
+
+    Va38R62A();
+    ~Va38R62A() override;
+
+    CvnProduct *create() override;
+    void createModel() override;
+    void createWidgets() override;
+    void createProductInterface() override;
+    void createPanel(const int &index) override;
+    int panelCount() override;
+    void createFields() override;
+    ConnectorMapPanel *connectorMapPanel() const override;
+    void mapFromEmbeddedData() override;
+
+    // Drives the relay coils from the model directly on the link, then releases them; the
+    // caller makes sure the link is idle and the product connected.
+    void setLatchingRelays();
+    // The expander's two I/O control bytes while the coils are driven.
+    QByteArray latchingRelayPins() const;
+    // True while a relay setting waits for the link.
+    bool latchingRelaysPending() const;
+
+public slots:
+    bool afterRead() override;
+    bool afterWrite() override;
+
+private:
+    Va38LatchingRelays *m_relays;
+};
