@@ -182,6 +182,11 @@ function(corvane_add_test target unit)
       set(A_TIMEOUT 120)
     endif()
   endif()
+  if(CORVANE_SANITIZE)
+    # The sanitizers slow every test several times over; a guard sized for a plain build would
+    # stop the tests that walk every product of the catalogue on a busy machine.
+    math(EXPR A_TIMEOUT "${A_TIMEOUT} * 4")
+  endif()
   set(exe tst_${unit})
   if(TARGET ${exe})
     set(exe tst_${target}_${unit})
