@@ -5,6 +5,7 @@
 #include "sc18im700.h"
 #include "serialport.h"
 
+#include <QCoreApplication>
 #include <QSerialPort>
 #include <QThread>
 #include <QTimer>
@@ -271,11 +272,24 @@ void CvnCom::timeout()
         break;
     case PingingProduct:
     case WriteResponse:
+        if (replyTakenLate())
+            break;
         failList();
         break;
     default:
         break;
     }
+}
+
+// A thread kept busy past the time-out wakes to the timer and to the port's bytes at once, and
+// the bytes still have their queued hop to take: a reply that came in time is taken first.
+bool CvnCom::replyTakenLate()
+{
+    const ComState state = m_comState;
+    const DeviceCommand *command = m_currentCommand;
+    const int position = m_position;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    return !m_listRunning || m_comState != state || m_currentCommand != command || m_position != position;
 }
 
 void CvnCom::dataReceived(const QVariantList &values)

@@ -159,6 +159,7 @@ private:
     bool isGreeting() const;
     void startList();
     void failList();
+    bool replyTakenLate();
     void finishList(bool success);
     void abandonList();
     void restartHeaderRead();

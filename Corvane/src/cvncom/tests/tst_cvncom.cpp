@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -150,6 +151,7 @@ private slots:
     void replyStartingWithOk_isReadAsReply();
     void lateReply_neverTakenIntoNextList_data();
     void lateReply_neverTakenIntoNextList();
+    void replyWaitingWhenBusyThreadWakes_completesList();
     void lateBytesAtRetry_neverShiftRetry();
     void restartedHeaderRead_neverMisframed_data();
     void restartedHeaderRead_neverMisframed();
@@ -768,6 +770,35 @@ void tst_CvnCom::lateReply_neverTakenIntoNextList()
         QCOMPARE(second.rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
     QVERIFY(!finished.wait(QuietMs));
     QCOMPARE(results.size(), 2);
+}
+
+// A thread kept busy past the time-out (a long repaint, a loaded machine) handles the link's timer
+// and the port's bytes on one wake-up: a reply that came in time still counts.
+void tst_CvnCom::replyWaitingWhenBusyThreadWakes_completesList()
+{
+    constexpr int ShortTimeoutMs = 100;
+    QVERIFY(connectProduct());
+    m_com->setResponseTimeout(ShortTimeoutMs);
+    const DeviceCommandList list = readCommands(m_pot.get());
+    QCOMPARE(list.size(), 1);
+    const int repliesBefore = m_sim->counters().repliesSent;
+    bool replied = false;
+    QTimer::singleShot(0, m_com, [&] {
+        QElapsedTimer busy;
+        busy.start();
+        while (m_sim->counters().repliesSent == repliesBefore && busy.elapsed() < SignalWaitMs)
+            QThread::msleep(1);
+        replied = m_sim->counters().repliesSent > repliesBefore;
+        QThread::msleep(ShortTimeoutMs * 3);
+    });
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+
+    m_com->executeDeviceCommands(list, false);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QVERIFY(replied);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(m_pot->rxData(0, 5), bytesLink("1122334455"));
 }
 
 void tst_CvnCom::lateBytesAtRetry_neverShiftRetry()
