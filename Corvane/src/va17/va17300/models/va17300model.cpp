@@ -93,6 +93,54 @@ constexpr int Va17300ActiveLowThreshold = 3;
 constexpr int Va17300DiscreteValueOffset = Va17300Model::FirstDiscreteValueRow - Va17300Model::FirstTriggerRow;
 // The trigger rows whose pins are now device rows.
 constexpr int Va17300Message3Trigger1Row = 19;
+constexpr int Va17300Message1Trigger2Row = 16;
+constexpr int Va17300Message2Trigger2Row = 18;
+constexpr int Va17300Message3Trigger2Row = 20;
+// The first board's trigger pins: messages 1 and 2, trigger A, then each message's trigger B or
+// comparator pin.
+constexpr int Va17300Message1PinARow = 56;
+constexpr int Va17300Message1PinBRow = 57;
+constexpr int Va17300Message2PinARow = 58;
+constexpr int Va17300Message2PinBRow = 59;
+constexpr int Va17300Message3PinBRow = 60;
+// One sensor type select pin per analog type and message.
+constexpr int Va17300FirstTypeSelectRow = 61;
+constexpr int Va17300LastTypeSelectRow = 69;
+constexpr int Va17300AnalogTypes = 3;
+// Each tachometer's preset low byte, high byte and count/period pin.
+constexpr int Va17300TachometerRows = 3;
+// A tachometer trigger value is the frequency less this many hertz.
+constexpr int Va17300TachometerOffset = 2;
+// The bytes of an unused potentiometer wiper and of an unused preset with its pin.
+constexpr unsigned char Va17300UnusedWiper = 0xFF;
+constexpr unsigned char Va17300UnusedPreset[Va17300TachometerRows] = {0xFF, 0xFF, 1};
+// A 0-5 V trigger value is this fraction of the input's span above its least voltage.
+constexpr double Va17300FiveVoltSpan = 4.78;
+constexpr double Va17300FiveVoltLeast = 0.02;
+constexpr double Va17300MillivoltSpan = 100.0;
+
+// What a message's sensor type selects: message 2 has its 0-100 mV input where the others have
+// 0-5 V, message 3 has a second 0-100 mV input in place of a thermocouple.
+enum class Va17300Input { None, Tachometer, FiveVolt, Millivolt, Thermocouple };
+
+Va17300Input va17300InputOf(int message, int type)
+{
+    switch (type) {
+    case Va17300Model::TachometerSensor:
+        return Va17300Input::Tachometer;
+    case Va17300Model::SecondSensor:
+        return message == 1 ? Va17300Input::Millivolt : Va17300Input::FiveVolt;
+    case Va17300Model::ThirdSensor:
+        return message == 2 ? Va17300Input::Millivolt : Va17300Input::Thermocouple;
+    default:
+        return Va17300Input::None;
+    }
+}
+
+unsigned char va17300FirstByte(const QByteArray &bytes)
+{
+    return bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes.at(0));
+}
 
 const Va17300RowSpec *va17300Row(const int &row)
 {
@@ -130,19 +178,14 @@ QVariant Va17300Model::data(const QModelIndex &index, int role) const
             return QStringList{QString::fromLatin1(va17300GreaterThan), QString::fromLatin1(va17300LessThan)};
     }
     if (role == MaximumValueRole && rowInRange(row, FirstAnalogTriggerValueRow, LastAnalogTriggerValueRow)) {
-        // Message 2's second sensor and message 3's third are 0-100 mV inputs; messages 1 and 2
-        // have a thermocouple, whose range is its table's.
-        const bool message2 = messageNumberFromRow(row) == 1;
-        const bool message3 = messageNumberFromRow(row) == 2;
-        switch (triggerType(row)) {
-        case TachometerSensor:
+        // A thermocouple's range is its table's.
+        switch (va17300InputOf(messageNumberFromRow(row), triggerType(row))) {
+        case Va17300Input::Tachometer:
             return Va17300TachometerMaximum;
-        case SecondSensor:
-            return message2 ? Va17300InputMaximum : Va17300FiveVoltMaximum;
-        case ThirdSensor:
-            if (!message3)
-                return Va17001Model::data(index, role);
-            return Va17300InputMaximum;
+        case Va17300Input::FiveVolt:
+            return Va17300FiveVoltMaximum;
+        case Va17300Input::Thermocouple:
+            return Va17001Model::data(index, role);
         default:
             return Va17300InputMaximum;
         }
@@ -272,4 +315,228 @@ int Va17300Model::discreteValueRowFromTriggerRow(const int &row) const
 int Va17300Model::discreteTriggerRowFromValueRow(const int &row) const
 {
     return rowInRange(row, FirstDiscreteValueRow, LastDiscreteValueRow) ? row - Va17300DiscreteValueOffset : 0;
+}
+
+QByteArray Va17300Model::tachometerEncoding(const int &value) const
+{
+    const int frequency = qBound(0, value, Va17300TachometerMaximum) + Va17300TachometerOffset;
+    // Below the threshold the board measures the period, above it counts pulses.
+    const bool count = frequency >= tachometerCountPeriodThreshold;
+    const int preset = count ? frequency : tachometerCountPeriodDividend / frequency;
+    QByteArray bytes;
+    bytes.append(char(preset & 0xFF));
+    bytes.append(char((preset >> 8) & 0xFF));
+    bytes.append(char(count ? 1 : 0));
+    return bytes;
+}
+
+QVariant Va17300Model::valueEditRole(const int &row, const QVariant &value) const
+{
+    if (!rowInRange(row, FirstDeviceRow, LastDeviceRow))
+        return Va17001Model::valueEditRole(row, value);
+    const int type1 = rowInteger(FirstSensorTypeRow);
+    const int type2 = rowInteger(FirstSensorTypeRow + 1);
+    const int type3 = rowInteger(FirstSensorTypeRow + 2);
+    const auto pin = [](bool on) { return on ? 1 : 0; };
+    // The comparator pin of a message whose sense is inverted for its 0-5 V input.
+    const auto comparator = [&](int type, int senseRow) {
+        if (type == SecondSensor)
+            return pin(rowInteger(senseRow) == 0);
+        if (type == TachometerSensor || type == ThirdSensor)
+            return pin(rowInteger(senseRow) == 1);
+        return 0;
+    };
+    switch (row) {
+    case Va17300Message1PinARow:
+        return pin(type1 == DiscreteSensor && rowInteger(FirstTriggerRow) == 1);
+    case Va17300Message1PinBRow:
+        return type1 == DiscreteSensor ? pin(rowInteger(Va17300Message1Trigger2Row) == 1)
+                                       : comparator(type1, FirstAnalogTriggerRow);
+    case Va17300Message2PinARow:
+        return pin(type2 == DiscreteSensor && rowInteger(FirstTriggerRow + 2) == 1);
+    case Va17300Message2PinBRow:
+        // Message 2 has no 0-5 V input: its pin always follows its sense.
+        return type2 == DiscreteSensor ? pin(rowInteger(Va17300Message2Trigger2Row) == 1)
+                                       : pin(rowInteger(FirstAnalogTriggerRow + 1) == 1);
+    case Va17300Message3PinBRow:
+        return type3 == DiscreteSensor ? pin(rowInteger(Va17300Message3Trigger2Row) == 1)
+                                       : comparator(type3, LastAnalogTriggerRow);
+    case Message2ThermocoupleWiperRow:
+        return type2 == ThirdSensor ? editValue(FirstAnalogTriggerValueRow + 1, CurrentValueColumn)
+                                    : QVariant(int(Va17300UnusedWiper));
+    case Message1ThermocoupleWiperRow:
+        return type1 == ThirdSensor ? editValue(FirstAnalogTriggerValueRow, CurrentValueColumn)
+                                    : QVariant(int(Va17300UnusedWiper));
+    case Message2MillivoltWiperRow:
+        return type2 == SecondSensor ? editValue(FirstAnalogTriggerValueRow + 1, CurrentValueColumn)
+                                     : QVariant(int(Va17300UnusedWiper));
+    case Message1FiveVoltWiperRow:
+        return type1 == SecondSensor ? editValue(FirstAnalogTriggerValueRow, CurrentValueColumn) : QVariant(0);
+    case Message3MillivoltWiperRow:
+        return type3 == ThirdSensor ? editValue(LastAnalogTriggerValueRow, CurrentValueColumn)
+                                    : QVariant(int(Va17300UnusedWiper));
+    case Message3FiveVoltWiperRow:
+        return type3 == SecondSensor ? editValue(LastAnalogTriggerValueRow, CurrentValueColumn) : QVariant(0);
+    default:
+        break;
+    }
+    if (rowInRange(row, Va17300FirstTypeSelectRow, Va17300LastTypeSelectRow)) {
+        const int message = (row - Va17300FirstTypeSelectRow) / Va17300AnalogTypes;
+        const int type = (row - Va17300FirstTypeSelectRow) % Va17300AnalogTypes + 1;
+        return pin(rowInteger(FirstSensorTypeRow + message) == type);
+    }
+    // The tachometer rows.
+    const int message = (row - FirstTachometerRow) / Va17300TachometerRows;
+    const int part = (row - FirstTachometerRow) % Va17300TachometerRows;
+    if (rowInteger(FirstSensorTypeRow + message) != TachometerSensor)
+        return int(Va17300UnusedPreset[part]);
+    return int(static_cast<unsigned char>(
+        tachometerEncoding(rowInteger(FirstAnalogTriggerValueRow + message)).at(part)));
+}
+
+QByteArray Va17300Model::toEmbedded(const int &row) const
+{
+    const QString text = editValue(row, CurrentValueColumn).toString();
+    if (rowInRange(row, FirstSensorTypeRow, LastAnalogTriggerRow)) {
+        int byte = text.toInt();
+        // A 0-5 V input's comparator is the other way round: the byte equals the pin.
+        if ((row == FirstAnalogTriggerRow || row == LastAnalogTriggerRow) && triggerType(row) == SecondSensor)
+            byte = byte == 0 ? 1 : 0;
+        return QByteArray(1, char(byte & 0xFF));
+    }
+    if (row == Message2ThermocoupleWiperRow || row == Message1ThermocoupleWiperRow) {
+        const LookUpTable *table = CvnModel::lookupTable(ThermocoupleLevelsKey);
+        if (!table)
+            return Va17001Model::toEmbedded(row);
+        const int position = table->displayValues().indexOf(text);
+        if (position < 0)
+            return QByteArray(1, char(Va17300UnusedWiper));
+        return QByteArray(1, position < table->values().size() ? table->values().at(position) : '\0');
+    }
+    if (row == Message1FiveVoltWiperRow || row == Message3FiveVoltWiperRow)
+        return QByteArray(1, char(~text.toInt() & 0xFF));
+    return Va17001Model::toEmbedded(row);
+}
+
+QVariant Va17300Model::fromEmbedded(const int &row, const QByteArray &bytes) const
+{
+    const unsigned char byte = va17300FirstByte(bytes);
+    if (rowInRange(row, FirstSensorTypeRow, LastAnalogTriggerRow)) {
+        if ((row == FirstAnalogTriggerRow || row == LastAnalogTriggerRow) && triggerType(row) == SecondSensor)
+            return QString::number(byte == 0 ? 1 : 0);
+        return QString::number(byte);
+    }
+    if (row == Message2ThermocoupleWiperRow || row == Message1ThermocoupleWiperRow) {
+        const LookUpTable *table = CvnModel::lookupTable(ThermocoupleLevelsKey);
+        // An empty table has no entry to give.
+        if (!table || table->displayValues().isEmpty())
+            return Va17001Model::fromEmbedded(row, bytes);
+        const int position = qMax(0, table->values().indexOf(char(byte)));
+        return table->displayValues().value(position, table->displayValues().first());
+    }
+    if (row == Message1FiveVoltWiperRow || row == Message3FiveVoltWiperRow)
+        return QString::number(byte ^ 0xFF);
+    return Va17001Model::fromEmbedded(row, bytes);
+}
+
+QVariant Va17300Model::valueDisplayRole(const int &row, const QVariant &value) const
+{
+    if (rowInRange(row, FirstSensorTypeRow, LastAnalogTriggerRow)) {
+        const QStringList names = data(index(row, CurrentValueColumn), LookupValuesRole).toStringList();
+        bool number = false;
+        const int position = value.toString().toInt(&number);
+        if (number && position >= 0 && position < names.size())
+            return names.at(position);
+    } else if (rowInRange(row, FirstAnalogTriggerValueRow, LastAnalogTriggerValueRow)) {
+        const double level = value.toDouble();
+        switch (va17300InputOf(messageNumberFromRow(row), triggerType(row))) {
+        case Va17300Input::Tachometer:
+            return QStringLiteral("%1 Hz").arg(value.toInt() + Va17300TachometerOffset);
+        case Va17300Input::FiveVolt:
+            return QString::asprintf("%4.2f VDC", level / Va17300FiveVoltMaximum * Va17300FiveVoltSpan
+                                                      + Va17300FiveVoltLeast);
+        case Va17300Input::Millivolt:
+            return QString::asprintf("%4.1f mVDC", level * Va17300MillivoltSpan / Va17300InputMaximum);
+        case Va17300Input::Thermocouple:
+            return QString::asprintf("%5.1f Deg C", level);
+        case Va17300Input::None:
+            break;
+        }
+    } else if (rowInRange(row, FirstTriggerPriorityRow, LastTriggerPriorityRow)) {
+        if (rowInteger(TriggerPriorityRow) == 1)
+            return QStringLiteral("<b>PRIORITY %1</b>").arg(row - FirstTriggerPriorityRow + 1);
+        return QStringLiteral("<b>EQUAL PRIORITY</b>");
+    } else if (rowInRange(row, FirstDiscreteValueRow, LastDiscreteValueRow)) {
+        return QStringLiteral("%1 VDC").arg(value.toInt());
+    }
+    return Va17001Model::valueDisplayRole(row, value);
+}
+
+Qt::ItemFlags Va17300Model::flags(const QModelIndex &index) const
+{
+    const Qt::ItemFlags base = Va17001Model::flags(index);
+    if (!index.isValid() || index.column() != CurrentValueColumn)
+        return base;
+    const int row = index.row();
+    const bool discrete = triggerType(row) == DiscreteSensor;
+    if (rowInRange(row, FirstTriggerRow, LastTriggerRow))
+        return discrete ? base : Qt::NoItemFlags;
+    if (rowInRange(row, FirstAnalogTriggerRow, LastAnalogTriggerValueRow))
+        return discrete ? Qt::NoItemFlags : base;
+    // Shown for a discrete message, never edited: the trigger's level sets it.
+    if (rowInRange(row, FirstDiscreteValueRow, LastDiscreteValueRow))
+        return discrete ? base & ~Qt::ItemIsEnabled : Qt::NoItemFlags;
+    return base;
+}
+
+QVariant Va17300Model::buttonsEnableRole(const int &row) const
+{
+    if (!rowInRange(row, FirstTriggerRow, LastTriggerRow))
+        return Va17001Model::buttonsEnableRole(row);
+    const bool enabled = flags(index(row, CurrentValueColumn)).testFlag(Qt::ItemIsEnabled);
+    return QVariant::fromValue(QList<bool>{enabled, enabled});
+}
+
+void Va17300Model::refreshRows(int first, int last, int column)
+{
+    emit dataChanged(index(first, column), index(last, column), {});
+}
+
+void Va17300Model::onDataChanged(const int &row, const QVariant &value)
+{
+    if (rowInRange(row, FirstTriggerRow, LastTriggerRow)) {
+        refreshRows(row, row, Name2Column);
+        const int valueRow = discreteValueRowFromTriggerRow(row);
+        setData(index(valueRow, CurrentValueColumn), editValue(valueRow, DefaultValueColumn), Qt::EditRole);
+        refreshRows(valueRow, valueRow);
+    } else if (row == TriggerPriorityRow) {
+        refreshRows(FirstTriggerPriorityRow, LastTriggerPriorityRow);
+    } else if (rowInRange(row, FirstSensorTypeRow, LastSensorTypeRow)) {
+        const int message = row - FirstSensorTypeRow;
+        const int trigger = FirstTriggerRow + 2 * message;
+        const int threshold = FirstDiscreteValueRow + 2 * message;
+        refreshRows(trigger, trigger + 1);
+        refreshRows(FirstAnalogTriggerRow + message, FirstAnalogTriggerRow + message);
+        refreshRows(FirstAnalogTriggerValueRow + message, FirstAnalogTriggerValueRow + message);
+        refreshRows(threshold, threshold + 1);
+        // A level of one sensor means nothing to another.
+        setData(index(FirstAnalogTriggerValueRow + message, CurrentValueColumn), 0, Qt::EditRole);
+    } else if (rowInRange(row, FirstAnalogTriggerRow, LastAnalogTriggerRow)) {
+        // Trigger B's row carries the sense, so that the two never disagree.
+        const int message = row - FirstAnalogTriggerRow;
+        setData(index(FirstTriggerRow + 2 * message + 1, CurrentValueColumn), value, Qt::EditRole);
+        if (message == 0) {
+            refreshRows(Va17300Message1PinARow, Va17300Message1PinBRow);
+        } else if (message == 1) {
+            refreshRows(Va17300Message2PinARow, Va17300Message2PinBRow);
+        } else {
+            refreshRows(Va17300Message3PinBRow, Va17300Message3PinBRow);
+            refreshRows(Message3MillivoltWiperRow, Message3FiveVoltWiperRow);
+        }
+    } else if (rowInRange(row, FirstAnalogTriggerValueRow, LastAnalogTriggerValueRow)) {
+        const int message = row - FirstAnalogTriggerValueRow;
+        if (triggerType(row) == TachometerSensor)
+            refreshRows(FirstTachometerRow + Va17300TachometerRows * message,
+                        FirstTachometerRow + Va17300TachometerRows * message + Va17300TachometerRows - 1);
+    }
 }

@@ -3,6 +3,7 @@
 #include "va17001model.h"
 #include "va17300_export.h"
 
+#include <QByteArray>
 #include <QModelIndex>
 #include <QString>
 #include <QVariant>
@@ -29,6 +30,14 @@ public:
         FirstDiscreteValueRow = 50,
         LastDiscreteValueRow = 55,
         FirstDeviceRow = 56,
+        FirstTachometerRow = 70,
+        LastTachometerRow = 78,
+        Message2ThermocoupleWiperRow = 79,
+        Message1ThermocoupleWiperRow = 80,
+        Message2MillivoltWiperRow = 81,
+        Message1FiveVoltWiperRow = 82,
+        Message3MillivoltWiperRow = 83,
+        Message3FiveVoltWiperRow = 84,
         LastDeviceRow = 84,
         RowCount = 85
     };
@@ -46,6 +55,8 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A message's trigger rows are in use while it is discrete, its analog rows while it is not.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     LookUpTable *lookupTable(const int &row) const override;
     QString memoryDotAddress(const int &row) const override;
@@ -55,10 +66,23 @@ public:
     // and tachometer settings from its own.
     void readModelData(const bool &initial) override;
     bool rowEffectsConnectors(const int &row) const override;
+    // The sensor types and senses as EEPROM bytes (a 0-5 V input's sense inverted, so that the
+    // byte equals the comparator pin), thermocouple levels as their table codes and 0-5 V levels
+    // as inverted wiper bytes; the rest as the base gives them.
+    QVariant fromEmbedded(const int &row, const QByteArray &bytes) const override;
+    QByteArray toEmbedded(const int &row) const override;
+    // The two level buttons of a trigger row follow its enabled state.
+    QVariant buttonsEnableRole(const int &row) const override;
     QVariant defaultValue(const int &row) const override;
     QVariant nameDisplayRole(const int &row) const override;
     QVariant name2DisplayRole(const int &row) const override;
+    // The rules between the trigger rows; the VA17-001's rules for its J1 pins do not hold here.
+    void onDataChanged(const int &row, const QVariant &value) override;
     bool rowHasWidget(const int &row) const override;
+    // Trigger levels in the units of their sensors.
+    QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
+    // The device rows are derived from the settings, whatever they hold.
+    QVariant valueEditRole(const int &row, const QVariant &value) const override;
 
     // The message (0 to 2) of a trigger, sensor, analog or discrete value row; 0 for any other.
     int messageNumberFromRow(const int &row) const;
@@ -67,10 +91,18 @@ public:
     // Trigger rows 15 to 20 give their threshold rows 50 to 55 and back; 0 for any other row.
     int discreteValueRowFromTriggerRow(const int &row) const;
     int discreteTriggerRowFromValueRow(const int &row) const;
+    // The bytes of a tachometer trigger value for the board: the low and high byte of its preset
+    // and the count (1) or period (0) pin. A value outside the slider's range (from a data file)
+    // is held to it, so that the divisor stays positive.
+    QByteArray tachometerEncoding(const int &value) const;
 
     // From the level-table file's "Options": the frequency in Hz from which a tachometer
     // trigger is given as a pulse count rather than a period count, and the number divided by
     // the frequency to give the period count.
     int tachometerCountPeriodThreshold = 594;
     int tachometerCountPeriodDividend = 357142;
+
+private:
+    // dataChanged over rows first to last of a column, with no roles.
+    void refreshRows(int first, int last, int column = CurrentValueColumn);
 };
