@@ -3,7 +3,7 @@
 #include "stagedfiles.h"
 #include "testmain.h"
 
-#include <QSignalSpy>
+#include <QFile>
 
 #include <memory>
 
@@ -49,6 +49,7 @@ private slots:
     void senseBytes_invertedForFiveVolts();
     void levelBytes_bothWays_data();
     void levelBytes_bothWays();
+    void thermocoupleBytes_withoutLevelTable();
     void display_data();
     void display();
     void rangeTexts_data();
@@ -225,6 +226,23 @@ void tst_Va17300Triggers::levelBytes_bothWays()
     apply(settings);
     QCOMPARE(m_model->toEmbedded(row).toHex(), bytes.toHex());
     QCOMPARE(m_model->fromEmbedded(row, bytes).toString(), readBack);
+}
+
+// Without the level-table file the thermocouple table has no entries: a level is written as FFh
+// and a received code reads as the plain byte.
+void tst_Va17300Triggers::thermocoupleBytes_withoutLevelTable()
+{
+    const QString levels = QStringLiteral("products/va17300/va17300.dat");
+    QVERIFY(QFile::remove(VCore::programPath(levels)));
+    Va17300Model model;
+    model.afterCreated();
+    model.newFile();
+    QVERIFY(StagedFiles::install(levels));
+    QVERIFY(model.CvnModel::lookupTable(Va17300Model::ThermocoupleLevelsKey));
+    model.setCurrentValue(38, 3);
+    model.setCurrentValue(44, QStringLiteral("500"));
+    QCOMPARE(model.toEmbedded(80).toHex(), QByteArray("ff"));
+    QCOMPARE(model.fromEmbedded(80, QByteArray("\x66")).toString(), QStringLiteral("102"));
 }
 
 void tst_Va17300Triggers::display_data()

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QSize va17300ShotPageSize(900, 1000);
+const QSize va17300ShotPageSize(1100, 800);
 
 // Rows set in order, through the rules, as a user sets them.
 void va17300ShotSet(Va17300Model &model, std::initializer_list<std::pair<int, QVariant>> settings)
