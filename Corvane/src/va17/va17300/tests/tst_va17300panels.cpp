@@ -230,10 +230,13 @@ void tst_Va17300Panels::frequencyDialog_userSetsTachometerLevel_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("before");
     QTest::addColumn<int>("level");
-    QTest::newRow("6 Hz, Return") << "6" << int(Qt::Key_Return) << 4;
-    QTest::newRow("32000 Hz, Enter") << "32000" << int(Qt::Key_Enter) << 31998;
-    QTest::newRow("cancelled") << "500" << int(Qt::Key_Escape) << 998;
+    QTest::newRow("6 Hz, Return") << "6" << int(Qt::Key_Return) << 998 << 4;
+    QTest::newRow("32000 Hz, Enter") << "32000" << int(Qt::Key_Enter) << 998 << 31998;
+    QTest::newRow("cancelled") << "500" << int(Qt::Key_Escape) << 998 << 998;
+    // A data file's level beyond the slider's end: the dialog offers the end, a cancel keeps the level.
+    QTest::newRow("cancelled, level beyond the range") << "500" << int(Qt::Key_Escape) << 40000 << 40000;
 }
 
 // The user makes message 1 a tachometer with the keyboard, right-clicks its level slider and
@@ -242,6 +245,7 @@ void tst_Va17300Panels::frequencyDialog_userSetsTachometerLevel()
 {
     QFETCH(QString, typed);
     QFETCH(int, key);
+    QFETCH(int, before);
     QFETCH(int, level);
     Va17300PanelControls product;
     Va17300ConnectorPanel panel(product.widgets.get());
@@ -262,7 +266,7 @@ void tst_Va17300Panels::frequencyDialog_userSetsTachometerLevel()
     QVERIFY(slider->isVisible());
     QVERIFY(slider->isEnabled());
     QVERIFY(product.widgets->widget(15)->isHidden());
-    product.widgets->setModelData(44, 998);
+    product.widgets->setModelData(44, before);
 
     int least = 0;
     int most = 0;
@@ -291,9 +295,9 @@ void tst_Va17300Panels::frequencyDialog_userSetsTachometerLevel()
     QCOMPARE(label, QStringLiteral("Hz:"));
     QCOMPARE(least, 6);
     QCOMPARE(most, 32000);
-    QCOMPARE(shown, 1000);
+    QCOMPARE(shown, qMin(before, 31998) + 2);
     QCOMPARE(product.editValue(44).toInt(), level);
-    QCOMPARE(slider->position(), level);
+    QCOMPARE(slider->position(), qMin(level, 31998));
 }
 
 void tst_Va17300Panels::frequencyDialog_onlyForTachometers_data()
