@@ -87,18 +87,6 @@ class Va20001 : public StandInProduct
     Q_OBJECT
 };
 
-// va27610
-class Va27610 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// va28610
-class Va28610 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va39n32
 class Va39N32 : public StandInProduct
 {

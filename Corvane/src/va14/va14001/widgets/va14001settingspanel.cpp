@@ -357,15 +357,8 @@ void Va14001SettingsPanelv2::init()
         serial->comboBox->setEnabled(false);
     // Controls this hardware has no place for; the report still reads them, and this panel
     // deletes them.
-    for (int row : Va14001RowsOffPicturev2) {
-        if (QGraphicsProxyWidget *proxy = proxies.take(row)) {
-            if (QWidget *control = proxy->widget())
-                m_offPicture.append(control);
-            proxy->setWidget(nullptr);
-            view->graphicsScene->removeItem(proxy);
-            delete proxy;
-        }
-    }
+    for (int row : Va14001RowsOffPicturev2)
+        takeOffPicture(row);
     addWidget(Va14001Modelv2::MicInputLevelRow, Va14001MicInputPlacev2.x(), Va14001MicInputPlacev2.y());
     for (const Va14001Place &place : Va14001MovedPlacesv2) {
         positions[place.row] = QPoint(place.x, place.y);
@@ -382,6 +375,18 @@ void Va14001SettingsPanelv2::init()
         va14001Button(QStringLiteral("Set Operating Mode"), QStringLiteral("va14001clearFlashUpdateModeButton"));
     va14001AddToScene(view->graphicsScene, setFlashUpdateModeButton, Va14001FlashUpdatePlacev2);
     va14001AddToScene(view->graphicsScene, clearFlashUpdateModeButton, Va14001OperatingPlacev2);
+}
+
+void Va14001SettingsPanelv2::takeOffPicture(int row)
+{
+    QGraphicsProxyWidget *proxy = proxies.take(row);
+    if (!proxy)
+        return;
+    if (QWidget *control = proxy->widget())
+        m_offPicture.append(control);
+    proxy->setWidget(nullptr);
+    view->graphicsScene->removeItem(proxy);
+    delete proxy;
 }
 
 void Va14001SettingsPanelv2::arrangeControls()

@@ -80,6 +80,9 @@ public:
 
 protected:
     void arrangeControls() override;
+    // Takes a row's control off the picture; the panel keeps it (the report still reads it)
+    // and deletes it. Nothing when the row has no control on the picture.
+    void takeOffPicture(int row);
 
 private:
     // The controls init takes off the scene, this panel's from then on.
