@@ -89,8 +89,14 @@ int Va15805Model::rowCount(const QModelIndex &parent) const
 
 QVariant Va15805Model::data(const QModelIndex &index, int role) const
 {
-    if (role == LookupValuesRole && index.isValid() && index.model() == this && index.row() == MicBiasRow)
-        return QStringList{labelDisplayRole(MicBiasRow, 0).toString(), labelDisplayRole(MicBiasRow, 1).toString()};
+    if (index.isValid() && index.model() == this && index.row() == MicBiasRow) {
+        if (role == LookupValuesRole)
+            return QStringList{labelDisplayRole(MicBiasRow, 0).toString(), labelDisplayRole(MicBiasRow, 1).toString()};
+        // The edit value is always on (the next write turns the bias on); the display shows
+        // what the product holds until then.
+        if (role == Qt::DisplayRole && index.column() == CurrentValueColumn)
+            return valueDisplayRole(MicBiasRow, currentValue(MicBiasRow));
+    }
     return CvnModel::data(index, role);
 }
 
@@ -362,6 +368,18 @@ QVariant Va15805Model::valueEditRole(const int &row, const QVariant &value) cons
     }
     default:
         return value;
+    }
+}
+
+bool Va15805Model::acceptsValue(const int &row, const QString &text) const
+{
+    switch (row) {
+    case MicLevelMinusRow:
+        return CvnModel::acceptsValue(MicLevelPlusRow, text);
+    case PhonesLevelMinusRow:
+        return CvnModel::acceptsValue(PhonesLevelPlusRow, text);
+    default:
+        return CvnModel::acceptsValue(row, text);
     }
 }
 

@@ -59,6 +59,8 @@ public:
     QVariant undoNameDisplayRole(const int &row) const override;
     QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
     QVariant valueEditRole(const int &row, const QVariant &value) const override;
+    // The minus legs hold levels of their plus legs' tables, not wiper positions.
+    bool acceptsValue(const int &row, const QString &text) const override;
 
 private:
     QVariant rowData(const int &row) const;

@@ -1,6 +1,7 @@
 #include "va15805model.h"
 
 #include "lookuptable.h"
+#include "modalanswerer.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va15805fixtures.h"
@@ -277,10 +278,10 @@ void tst_Va15805Model::minusLegs_writeThePlusLegsBytes_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("mic lowest") << int(Va15805Model::MicLevelPlusRow) << int(Va15805Model::MicLevelMinusRow) << "25.000"
                                 << QByteArray("\x00", 1);
-    QTest::newRow("mic 500") << int(Va15805Model::MicLevelPlusRow) << int(Va15805Model::MicLevelMinusRow) << "500.000"
-                             << QByteArray("\xCC", 1);
-    QTest::newRow("phones 3.87") << int(Va15805Model::PhonesLevelPlusRow) << int(Va15805Model::PhonesLevelMinusRow)
-                                 << "3.87" << QByteArray("\xDF", 1);
+    QTest::newRow("mic 700") << int(Va15805Model::MicLevelPlusRow) << int(Va15805Model::MicLevelMinusRow) << "700.000"
+                             << QByteArray("\xE6", 1);
+    QTest::newRow("phones 3.50") << int(Va15805Model::PhonesLevelPlusRow) << int(Va15805Model::PhonesLevelMinusRow)
+                                 << "3.50" << QByteArray("\xBF", 1);
     QTest::newRow("phones highest") << int(Va15805Model::PhonesLevelPlusRow) << int(Va15805Model::PhonesLevelMinusRow)
                                     << "4.25" << QByteArray("\xFF", 1);
 }
@@ -435,10 +436,12 @@ void tst_Va15805Model::dataFile_roundTrip()
     QVERIFY(m_model->setData(va15805Cell(*m_model, Va15805Model::PhonesLevelPlusRow), QStringLiteral("2.00")));
     QVERIFY(m_model->setData(va15805Cell(*m_model, Va15805Model::CommentsRow), QStringLiteral("cockpit 2")));
     const QString file = VCore::programPath(QStringLiteral("va15805.cvn"));
+    CorvaneTest::ModalAnswerer box(QMessageBox::Ok);
     QVERIFY(m_model->writeFile(file, false));
     Va15805Model reopened;
     reopened.afterCreated();
     QVERIFY(reopened.readFile(file));
+    QVERIFY2(!box.answered(), qPrintable(box.title() + QStringLiteral(": ") + box.text()));
     for (int row = 0; row < Va15805Model::RowCount; ++row)
         QCOMPARE(reopened.data(va15805Cell(reopened, row), Qt::EditRole),
                  m_model->data(va15805Cell(*m_model, row), Qt::EditRole));

@@ -4,6 +4,7 @@
 //
 // Reads the level tables and the intercoms from the program folder the build assembles given by
 // CORVANE_STAGE_DIR; the headsets are the program's built-in ones.
+#include "cvnmodel.h"
 #include "headsetsmodel.h"
 #include "panelshots.h"
 #include "programfolder.h"
