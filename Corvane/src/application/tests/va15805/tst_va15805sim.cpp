@@ -115,13 +115,15 @@ void tst_Va15805Sim::identify_readEditWriteReadBack()
     const QString file = VCore::programPath(QStringLiteral("data/va15805-sim.cvn"));
     QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
     QVERIFY(fresh->writeFile(file));
+    fresh->setConnected(false);
+    // Opened away from the unit: a connected product would write what it opens.
     SimulatedUnit::ProductPtr opened = m_unit->connectedProduct(QStringLiteral("Va15805"));
     QVERIFY(opened);
+    opened->setConnected(false);
     QVERIFY(opened->readFile(file));
     for (int row = 0; row < Va15805Model::RowCount; ++row)
         QCOMPARE(va15805SimRow(opened.get(), row), va15805SimRow(fresh.get(), row));
-    opened->setConnected(false);
-    fresh->setConnected(false);
+    QVERIFY(!opened->isModified());
     product->setConnected(false);
 }
 
