@@ -29,12 +29,6 @@ class Va15001 : public StandInProduct
     Q_OBJECT
 };
 
-// va15805
-class Va15805 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va15bt1
 class Va15BT1 : public StandInProduct
 {
