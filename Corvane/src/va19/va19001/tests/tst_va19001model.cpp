@@ -39,6 +39,7 @@ private slots:
     void unknownHeadset_usesThe150Table();
     void wiperByte_readsByTheHeadsetsClass();
     void emptyLevelTables_noValueAndNoBytes();
+    void noHeadsetsTable_unknownHeadset();
 
 protected:
     QAbstractItemModel *cellModel() const override { return m_model.get(); }
@@ -146,6 +147,21 @@ void tst_Va19001Model::emptyLevelTables_noValueAndNoBytes()
     model->setData(model->index(Va19001Model::EquipmentRow, 0), int(Headset300), Qt::EditRole);
     QCOMPARE(model->currentValue(Va19001Model::PhonesLevelRow).toString(), QStringLiteral("No Value"));
     QCOMPARE(model->fromEmbedded(Va19001Model::PhonesLevelRow, QByteArray("\x6D")).toString(), QString());
+}
+
+// Before the program has loaded its headsets, every id is one the table does not hold.
+void tst_Va19001Model::noHeadsetsTable_unknownHeadset()
+{
+    HeadSetsModel *headsets = g_headSetsModel;
+    g_headSetsModel = nullptr;
+    auto model = makeVa19Model();
+    const QString shownEquipment = model->data(model->index(Va19001Model::EquipmentRow, 0), Qt::DisplayRole).toString();
+    const QVariant impedance = model->data(model->index(Va19001Model::EquipmentRow, 0), Va19001Model::EquipmentImpedanceRole);
+    const QString group = model->lookupTable(Va19001Model::PhonesLevelRow)->groupName();
+    g_headSetsModel = headsets;
+    QCOMPARE(shownEquipment, QStringLiteral(" "));
+    QVERIFY(!impedance.isValid());
+    QCOMPARE(group, QStringLiteral("PhonesLevels-150"));
 }
 
 CORVANE_TEST_MAIN(tst_Va19001Model)

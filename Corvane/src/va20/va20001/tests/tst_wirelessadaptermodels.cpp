@@ -158,6 +158,10 @@ void tst_WirelessAdapterModels::fullDump_equalsRowTable()
     }
     QCOMPARE(dump, rows);
     QVERIFY(!model.nameDisplayRole(6).isValid());
+    QCOMPARE(model.memoryDotAddress(6), QString());
+    // Past the table: the item model's row number.
+    QCOMPARE(model.headerData(6, Qt::Vertical).toString(), QStringLiteral("7"));
+    QCOMPARE(model.undoNameDisplayRole(6).toString(), QString());
     QCOMPARE(model.defaultValue(6).toString(), QStringLiteral("No Value"));
     // New data: every row at its default.
     for (int row = 0; row < model.rowCount(); ++row)
