@@ -89,14 +89,7 @@ void tst_WirelessAdapterBoards::devicesAndBridge()
     QFETCH(QString, bridge);
     QFETCH(QStringList, devices);
     const std::unique_ptr<ProductInterface> interface = WirelessAdapters::makeInterface(product);
-    QStringList found;
-    for (const Device *device : interface->devices()) {
-        found << QStringLiteral("%1 %2 %3.%4")
-                     .arg(device->name(), device->deviceName())
-                     .arg(device->busNumber())
-                     .arg(device->busAddress(), 2, 16, QLatin1Char('0'));
-    }
-    QCOMPARE(found, devices);
+    QCOMPARE(BoardSimLink::deviceLines(*interface), devices);
     QVERIFY(interface->busController());
     QCOMPARE(interface->busController()->name(), bridge);
     QCOMPARE(interface->busController()->parent(), interface.get());
@@ -239,14 +232,7 @@ void tst_WirelessAdapterBoards::sim_writeKeepsTheHeader()
     QVERIFY(m_link->run(writes));
     qDeleteAll(writes);
 
-    int expanderWrites = 0;
-    for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
-        if (write.address != 0xA0)
-            continue;
-        ++expanderWrites;
-        QVERIFY2(write.reg >= wirelessBoardHeaderBytes, qPrintable(QString::number(write.reg, 16)));
-    }
-    QVERIFY(expanderWrites > 0);
+    QCOMPARE(m_link->writesFrom(0xA0, wirelessBoardHeaderBytes), QString());
     QCOMPARE(sim.readMemory(0, 0xA0, 0, wirelessBoardHeaderBytes), header);
     QCOMPARE(sim.readMemory(0, 0xA0, wirelessBoardIdAddress, 1), QByteArray("\x5A"));
     QCOMPARE(sim.readMemory(0, 0xA2, 3, 1), QByteArray("\x42"));
