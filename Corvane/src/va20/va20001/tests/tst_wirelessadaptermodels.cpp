@@ -18,7 +18,7 @@ using WirelessAdapters::Va20;
 
 // key|name|address|default, "-" for no name; the defaults are those of the installed level
 // tables for equipment 1 of the fixtures.
-const QStringList va19Rows = {
+const QStringList wirelessModelVa19Rows = {
     "Comments|-||",
     "Headset|Selected Headset:|B:0.A0.38|1",
     "MicLevel|Acme Default:|D:0.A2.00|0.250",
@@ -26,7 +26,7 @@ const QStringList va19Rows = {
     "Mic2Level|Acme Default:|D:0.A2.01|0.250",
     "Phones2Level|Acme Default:|D:0.A2.03|5.50",
 };
-const QStringList va20Rows = {
+const QStringList wirelessModelVa20Rows = {
     "Comments|-||",
     "Intercom|Selected Intercom:|B:0.A0.38|1",
     "MicLevel|Generic Audio Panel:|D:0.A2.02|2.50",
@@ -35,7 +35,7 @@ const QStringList va20Rows = {
     "Phones2Level|Generic Audio Panel:|D:0.A2.01|0.250",
 };
 
-void addProductColumn()
+void wirelessModelProductColumn()
 {
     QTest::addColumn<QString>("product");
 }
@@ -113,16 +113,16 @@ void tst_WirelessAdapterModels::make(const QString &product)
 
 void tst_WirelessAdapterModels::fullDump_equalsRowTable_data()
 {
-    addProductColumn();
+    wirelessModelProductColumn();
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("levelFile");
     QTest::addColumn<QStringList>("rows");
 
     QTest::newRow("VA19-001") << Va19 << "Va19001Model" << "Wireless Aircraft Headset Adapter - N America"
-                              << "products/va19001/va19001.dat" << va19Rows;
+                              << "products/va19001/va19001.dat" << wirelessModelVa19Rows;
     QTest::newRow("VA20-001") << Va20 << "Va20001Model" << "Wireless Aircraft Intercom Adapter - N America"
-                              << "products/va20001/va20001.dat" << va20Rows;
+                              << "products/va20001/va20001.dat" << wirelessModelVa20Rows;
 }
 
 void tst_WirelessAdapterModels::fullDump_equalsRowTable()
@@ -170,7 +170,7 @@ void tst_WirelessAdapterModels::fullDump_equalsRowTable()
 
 void tst_WirelessAdapterModels::equipment_resetsLevelsAfterUserChanges_data()
 {
-    addProductColumn();
+    wirelessModelProductColumn();
     QTest::addColumn<int>("equipment");
     QTest::addColumn<QString>("mic");
     QTest::addColumn<QString>("phones");
@@ -218,7 +218,7 @@ void tst_WirelessAdapterModels::equipment_resetsLevelsAfterUserChanges()
 
 void tst_WirelessAdapterModels::sameEquipment_changesNothing_data()
 {
-    addProductColumn();
+    wirelessModelProductColumn();
     QTest::newRow("VA19-001") << Va19;
     QTest::newRow("VA20-001") << Va20;
 }
@@ -237,7 +237,7 @@ void tst_WirelessAdapterModels::sameEquipment_changesNothing()
 
 void tst_WirelessAdapterModels::plusLeg_setsMinusLeg_data()
 {
-    addProductColumn();
+    wirelessModelProductColumn();
     QTest::addColumn<int>("plus");
     QTest::addColumn<int>("minus");
 
@@ -284,7 +284,7 @@ void tst_WirelessAdapterModels::flags_minusLegsNotEnabled()
 
 void tst_WirelessAdapterModels::equipmentRoles_data()
 {
-    addProductColumn();
+    wirelessModelProductColumn();
     QTest::addColumn<int>("equipment");
     QTest::addColumn<QVariantList>("answers"); // roles 272 to 276
 
@@ -318,7 +318,7 @@ void tst_WirelessAdapterModels::equipmentRoles()
 
 void tst_WirelessAdapterModels::unknownEquipment_data()
 {
-    addProductColumn();
+    wirelessModelProductColumn();
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("levelName");
 
@@ -343,7 +343,7 @@ void tst_WirelessAdapterModels::unknownEquipment()
 
 void tst_WirelessAdapterModels::texts_data()
 {
-    addProductColumn();
+    wirelessModelProductColumn();
     QTest::addColumn<QStringList>("undoNames"); // rows 0 to 5
     QTest::addColumn<QString>("equipmentShown");
 
@@ -383,7 +383,7 @@ void tst_WirelessAdapterModels::texts()
 
 void tst_WirelessAdapterModels::equipmentId_oneByte_data()
 {
-    addProductColumn();
+    wirelessModelProductColumn();
     QTest::addColumn<int>("id");
     QTest::addColumn<QByteArray>("byte");
     QTest::addColumn<QString>("readBack");
