@@ -14,6 +14,7 @@
 #include "vcore.h"
 
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
@@ -86,6 +87,35 @@ public:
             }
         }
         return QString();
+    }
+
+    // The product's chips in its order, one line each: reference, chip, bus and address in hex
+    // ("U9 CAT24AA02 0.a0").
+    static QStringList deviceLines(const ProductInterface &product)
+    {
+        QStringList lines;
+        for (const Device *device : product.devices()) {
+            lines << QStringLiteral("%1 %2 %3.%4")
+                         .arg(device->name(), device->deviceName())
+                         .arg(device->busNumber())
+                         .arg(device->busAddress(), 2, 16, QLatin1Char('0'));
+        }
+        return lines;
+    }
+
+    // Whether the unit's chip at the bus address took writes, none of them starting below the
+    // register: empty when so, else what went otherwise.
+    QString writesFrom(int busAddress, int firstRegister) const
+    {
+        int writes = 0;
+        for (const ProductSim::I2cWrite &write : m_sim->i2cWrites()) {
+            if (write.address != busAddress)
+                continue;
+            ++writes;
+            if (write.reg < firstRegister)
+                return QStringLiteral("A write to %1h starts at %2h.").arg(busAddress, 2, 16).arg(write.reg, 2, 16, QLatin1Char('0'));
+        }
+        return writes > 0 ? QString() : QStringLiteral("No write reached %1h.").arg(busAddress, 2, 16);
     }
 
 private:
