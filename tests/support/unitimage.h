@@ -15,6 +15,7 @@
 //   CORVANE_STAGE_DIR=build/stage build/tests/va14001image tools/productsim/images/va14-001-v2.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va15001image tools/productsim/images/va15-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va17300image tools/productsim/images/va17-300.json
+//   CORVANE_STAGE_DIR=build/stage build/tests/va16100image tools/productsim/images/va16-100.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/unitimage tools/productsim/images/<image>.json
 //
 // The last serves every other product of the catalogue: the product is the one the file name
