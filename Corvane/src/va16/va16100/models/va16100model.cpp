@@ -277,6 +277,12 @@ void Va16100Model::onDataChanged(const int &row, const QVariant &value)
             setData(index(Group1PriorityRow, CurrentValueColumn), value, Qt::EditRole);
         refresh(Threshold3LevelRow + 1, Threshold5LevelRow);
         refresh(Group2MuteDepthRow, Group2MuteDepthRow);
+    } else if (row == Threshold3BackupLevelRow) {
+        // A read takes the potentiometer before the backup byte: a threshold 3 that fell back
+        // on it is taken again now that the byte is in.
+        const QByteArray wiper = rxEmbeddedValue(Threshold3LevelRow);
+        if (!wiper.isEmpty() && wiper.at(0) == '\0')
+            setData(index(Threshold3LevelRow, EmbeddedValueColumn), wiper, Qt::EditRole);
     } else if (row == GroupModeRow) {
         refresh(Output1Group2MuteRow, Output2Group1MuteRow);
         refresh(Output1Group2LevelRow, Output2Group1LevelRow, EmbeddedValueColumn);

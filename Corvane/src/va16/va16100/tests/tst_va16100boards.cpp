@@ -2,11 +2,16 @@
 #include "device.h"
 #include "devicecommand.h"
 #include "i2cbuscontroller.h"
+#include "productsfile.h"
+#include "stagedfiles.h"
 #include "testmain.h"
 #include "va16100interface.h"
 #include "va16100interfacev2.h"
 #include "va16_1bsubassembly.h"
 #include "va16_1subassembly.h"
+
+#include <QFile>
+#include <QJsonDocument>
 
 #include <memory>
 
@@ -57,6 +62,8 @@ class tst_Va16100Boards : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void devicesAndBridge_data();
@@ -73,6 +80,19 @@ private:
     std::unique_ptr<BoardSimLink> m_link;
     std::unique_ptr<ProductInterface> m_product;
 };
+
+// The products list gives an old header's build configuration by serial number.
+void tst_Va16100Boards::initTestCase()
+{
+    QFile products(StagedFiles::path(QStringLiteral("corvanedat/products.dat")));
+    QVERIFY(products.open(QIODevice::ReadOnly));
+    QVERIFY(ProductsFile::instance()->fromJsonDocument(QJsonDocument::fromJson(products.readAll())));
+}
+
+void tst_Va16100Boards::cleanupTestCase()
+{
+    ProductsFile::destroyInstance();
+}
 
 void tst_Va16100Boards::cleanup()
 {
@@ -202,9 +222,11 @@ void tst_Va16100Boards::secondHardwareExpanderWrites()
     Device *expander = product.devices().first();
     QCOMPARE(expander->busAddress(), 0xA0);
     QCOMPARE(expander->writePages(), 9);
+    // As read back after a write: nothing differs but what the row changes.
+    expander->setRxData(expander->txBuffer());
     for (const char offset : changed) {
         const quint8 place = quint8(offset);
-        expander->setTxData(place, QByteArray(1, char(expander->rxData(place, 1).at(0) ^ 0x5A)));
+        expander->setTxData(place, QByteArray(1, char(expander->txBuffer().at(place) ^ 0x5A)));
     }
     DeviceCommandList expected;
     for (const int page : pages) {
@@ -215,6 +237,7 @@ void tst_Va16100Boards::secondHardwareExpanderWrites()
     }
     const QStringList wanted = va16Commands(expected);
     QCOMPARE(va16Commands(product.writeDeviceCommands(expander, onlyDirty)), wanted);
+
     if (!pages.isEmpty() && pages.first() < 0)
         QVERIFY2(wanted.first().startsWith(QStringLiteral("Write Device: 0.A0.24 (4 Bytes)")), qPrintable(wanted.first()));
 }
@@ -226,7 +249,8 @@ void tst_Va16100Boards::potentiometerWrites_areTheBase()
         const QList<Device *> devices = product->devices();
         for (int i = 1; i < devices.size(); ++i) {
             Device *device = devices.at(i);
-            device->setTxData(1, QByteArray(1, char(device->rxData(1, 1).at(0) ^ 0x21)));
+            device->setRxData(device->txBuffer());
+            device->setTxData(1, QByteArray(1, char(device->txBuffer().at(1) ^ 0x21)));
             for (const bool onlyDirty : {true, false}) {
                 const QStringList commands = va16Commands(product->writeDeviceCommands(device, onlyDirty));
                 QVERIFY(!commands.isEmpty());

@@ -367,23 +367,32 @@ void tst_Va16100Model::toEmbedded()
 void tst_Va16100Model::threshold3_readsBackupWhenPotentiometerIsZero_data()
 {
     QTest::addColumn<QByteArray>("wiper");
+    QTest::addColumn<bool>("backupFirst");
     QTest::addColumn<QString>("level");
-    QTest::newRow("zero") << QByteArray("\x00", 1) << QStringLiteral("-9");
-    QTest::newRow("a level") << QByteArray("\x14") << QStringLiteral("-24");
+    QTest::newRow("zero") << QByteArray("\x00", 1) << true << QStringLiteral("-9");
+    // As a read maps them: the potentiometer's row before the backup byte's.
+    QTest::newRow("zero, backup after") << QByteArray("\x00", 1) << false << QStringLiteral("-9");
+    QTest::newRow("a level") << QByteArray("\x14") << true << QStringLiteral("-24");
+    QTest::newRow("a level, backup after") << QByteArray("\x14") << false << QStringLiteral("-24");
 }
 
 void tst_Va16100Model::threshold3_readsBackupWhenPotentiometerIsZero()
 {
     QFETCH(QByteArray, wiper);
+    QFETCH(bool, backupFirst);
     QFETCH(QString, level);
     const auto model = makeVa16Model(1);
+    const auto receive = [&model](int row, const QByteArray &bytes) {
+        model->setData(model->index(row, CvnModel::EmbeddedValueColumn), bytes, Qt::EditRole);
+    };
     // The backup byte holds -9 (2Dh).
-    model->setData(model->index(Va16100Model::Threshold3BackupLevelRow, CvnModel::EmbeddedValueColumn),
-                   QByteArray("\x2D"), Qt::EditRole);
-    QCOMPARE(model->currentValue(Va16100Model::Threshold3BackupLevelRow).toString(), QStringLiteral("-9"));
-    model->setData(model->index(Va16100Model::Threshold3LevelRow, CvnModel::EmbeddedValueColumn), wiper,
-                   Qt::EditRole);
+    if (backupFirst)
+        receive(Va16100Model::Threshold3BackupLevelRow, QByteArray("\x2D"));
+    receive(Va16100Model::Threshold3LevelRow, wiper);
+    if (!backupFirst)
+        receive(Va16100Model::Threshold3BackupLevelRow, QByteArray("\x2D"));
     QCOMPARE(model->currentValue(Va16100Model::Threshold3LevelRow).toString(), level);
+    QCOMPARE(model->currentValue(Va16100Model::Threshold3BackupLevelRow).toString(), QStringLiteral("-9"));
 }
 
 void tst_Va16100Model::display_data()

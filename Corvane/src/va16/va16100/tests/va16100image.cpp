@@ -71,8 +71,8 @@ QString makeSecond(CvnProduct &product, const QString &fileName)
     const QString erased = UnitImage::Detail::buildErased(sim, product, header.data(), fileName);
     if (!erased.isEmpty())
         return erased;
-    // The expander's bytes and the potentiometers' wipers; each used wiper's copy follows the
-    // header, in device order.
+    // The expander's bytes, and a copy of each used potentiometer wiper's level after the
+    // header, in device order (the X9408s themselves are never read).
     int copy = Vch16100DataHeaderv2::HeaderSizev2;
     for (const Device *device : product.productInterface->devices()) {
         const int address = device->busAddress();
@@ -82,17 +82,16 @@ QString makeSecond(CvnProduct &product, const QString &fileName)
                                                      .arg(wiper, 2, 16, QLatin1Char('0')).toUpper());
                 if (row < 0)
                     continue;
-                const QByteArray level = model.toEmbedded(row);
-                if (!sim.writeMemory(0, quint8(address), wiper * 4, level)
-                    || !sim.writeMemory(0, Va16100Expander, copy++, level))
-                    return sim.errorString();
+                if (!sim.writeMemory(0, Va16100Expander, copy++, model.toEmbedded(row)))
+                    return QStringLiteral("The expander took no level copy.");
             }
         }
     }
     for (int row = 0; row < model.rowCount(); ++row) {
         const QString place = model.memoryDotAddress(row);
-        if (place.startsWith(QLatin1String("B:0.A0.")) && !sim.writeMemory(0, Va16100Expander, place.mid(7).toInt(nullptr, 16), model.toEmbedded(row)))
-            return sim.errorString();
+        if (place.startsWith(QLatin1String("B:0.A0."))
+            && !sim.writeMemory(0, Va16100Expander, place.mid(7).toInt(nullptr, 16), model.toEmbedded(row)))
+            return QStringLiteral("The expander took no byte for row %1.").arg(row);
     }
     return sim.saveImage(fileName) ? QString() : sim.errorString();
 }
