@@ -16,8 +16,11 @@
 //   CORVANE_STAGE_DIR=build/stage build/tests/va15001image tools/productsim/images/va15-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va15805image tools/productsim/images/va15-805.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va17300image tools/productsim/images/va17-300.json
+//   CORVANE_STAGE_DIR=build/stage build/tests/usbcunitimage tools/productsim/images/va27-610.json
+//   CORVANE_STAGE_DIR=build/stage build/tests/usbcunitimage tools/productsim/images/va28-610.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/wirelessadapterimage tools/productsim/images/va19-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/wirelessadapterimage tools/productsim/images/va20-001.json
+//   CORVANE_STAGE_DIR=build/stage build/tests/va16100image tools/productsim/images/va16-100.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/unitimage tools/productsim/images/<image>.json
 //
 // The last serves every other product of the catalogue: the product is the one the file name

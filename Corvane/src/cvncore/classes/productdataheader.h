@@ -59,7 +59,8 @@ public:
     QDateTime createdDateTime() const;
     QDateTime lastProgrammedDateTime() const;
 
-private:
+protected:
+    // Kept open to product headers of another layout, which parse into and print them.
     uint m_productDataCrc = 0;
     uint m_fileDataCrc = 0;
     uint m_headerCrc = 0;
