@@ -1,5 +1,5 @@
-// The VA13-001 sheets: their list, the fields each fills (through a stand-in pdftk), their forms,
-// and one option sheet filled and drawn by the outside programs.
+// The VA13-001 sheets: their list, the fields each fills (through stand-ins for the sheet tools),
+// their forms, and one option sheet filled and drawn by the outside programs.
 #include "connectormapwidget.h"
 #include "cvnproductwidgets.h"
 #include "modalanswerer.h"
@@ -34,20 +34,6 @@ const QStringList va13001SheetTitles = {QStringLiteral("P1 Connector"),
 
 enum Va13001SheetIndex { Va13P1 = 0, Va13Notes, Va13J1, Va13Option3, Va13Option5, Va13Option6 };
 
-// A stand-in for pdftk beside the program, found before the one on the path: it notes each form
-// it is given and writes nothing, so the sheets build their field lists without the dear fill.
-const QByteArray va13001StandInScript = "echo \"$1\" >> \"$0.forms\"";
-
-QStringList va13001StandInForms(const CorvaneTest::RecordingTool &tool)
-{
-    QFile forms(tool.path() + QStringLiteral(".forms"));
-    if (!forms.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList lines = QString::fromLocal8Bit(forms.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    forms.remove();
-    return lines;
-}
-
 } // namespace
 
 class tst_Va13001ConnectorMaps : public QObject
@@ -76,7 +62,6 @@ private:
     std::unique_ptr<Va13001ConnectorMapPanel> m_panel;
     // Every sheet's field list after the first and the second renderAll.
     QList<QStringList> m_fields[2];
-    QStringList m_standInForms;
 };
 
 void tst_Va13001ConnectorMaps::setLegend(int row, const QString &legend)
@@ -105,17 +90,18 @@ void tst_Va13001ConnectorMaps::initTestCase()
     setLegend(Va13001Model::User3LegendRow, QStringLiteral("----"));
     setLegend(Va13001Model::User4LegendRow, QStringLiteral("AUX"));
 
-    const CorvaneTest::RecordingTool standIn(*m_folder, QStringLiteral("pdftk"), va13001StandInScript);
     CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
-    for (int round = 0; round < 2; ++round) {
-        m_panel->renderAll();
-        QVERIFY(!m_panel->dirty);
-        for (const ConnectorMapWidget *sheet : qAsConst(m_panel->connectorMaps))
-            m_fields[round] << sheet->replacements;
-        m_standInForms << va13001StandInForms(standIn);
+    {
+        const CorvaneTest::StandInSheetTools tools(*m_folder, QSize(612, 792));
+        QVERIFY(tools.ready());
+        for (int round = 0; round < 2; ++round) {
+            m_panel->renderAll();
+            QVERIFY(!m_panel->dirty);
+            for (const ConnectorMapWidget *sheet : qAsConst(m_panel->connectorMaps))
+                m_fields[round] << sheet->replacements;
+        }
     }
     QVERIFY2(!failure.answered(), qPrintable(failure.text()));
-    QVERIFY(QFile::remove(standIn.path()));
 }
 
 void tst_Va13001ConnectorMaps::cleanupTestCase()
@@ -173,14 +159,17 @@ void tst_Va13001ConnectorMaps::renderAll_fieldLists()
     QCOMPARE(m_fields[0].at(sheet), fields);
 }
 
-// A refresh starts every sheet from no fields, and fills every sheet's own form.
+// A refresh starts every sheet from no fields; each sheet filled its own form (the stand-in
+// passed the form on as the filled sheet).
 void tst_Va13001ConnectorMaps::renderAll_sameListsEveryTime()
 {
     QCOMPARE(m_fields[1], m_fields[0]);
-    QStringList forms;
-    for (const ConnectorMapWidget *sheet : qAsConst(m_panel->connectorMaps))
-        forms << sheet->formName();
-    QCOMPARE(m_standInForms, forms + forms);
+    for (const ConnectorMapWidget *sheet : qAsConst(m_panel->connectorMaps)) {
+        QFile filled(sheet->pdfName());
+        QFile form(sheet->formName());
+        QVERIFY2(filled.open(QIODevice::ReadOnly) && form.open(QIODevice::ReadOnly), qPrintable(sheet->pdfName()));
+        QVERIFY2(filled.readAll() == form.readAll(), qPrintable(sheet->pdfName()));
+    }
 }
 
 // Each form declares exactly the fields its sheet fills.
@@ -209,10 +198,8 @@ void tst_Va13001ConnectorMaps::onlyUserLegends_markTheSheetsOutOfDate()
     QFETCH(bool, outOfDate);
     {
         // Drawn first: only sheets drawn can go out of date.
-        const CorvaneTest::RecordingTool standIn(*m_folder, QStringLiteral("pdftk"), va13001StandInScript);
+        const CorvaneTest::StandInSheetTools tools(*m_folder, QSize(612, 792));
         m_panel->renderAll();
-        va13001StandInForms(standIn);
-        QVERIFY(QFile::remove(standIn.path()));
     }
     QVERIFY(!m_panel->dirty);
     const QString before = m_model->data(m_model->index(row, 0), Qt::EditRole).toString();

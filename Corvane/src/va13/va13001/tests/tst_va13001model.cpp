@@ -185,24 +185,30 @@ void tst_Va13001Model::noLegendTwice_noNote()
     setRow(3, QStringLiteral("----"));
     QVERIFY(m_model->setData(m_model->index(5, 0), QStringLiteral("----"), Qt::EditRole));
     QCOMPARE(edited(5).toString(), QStringLiteral("----"));
-    // Nor does a legend no other button has.
+    // Nor does a legend no other button has, nor the comments holding a legend's text.
     QVERIFY(m_model->setData(m_model->index(1, 0), QStringLiteral("CREW"), Qt::EditRole));
+    QVERIFY(m_model->setData(m_model->index(0, 0), QStringLiteral("USER2"), Qt::EditRole));
+    QCOMPARE(edited(0).toString(), QStringLiteral("USER2"));
     QVERIFY2(!answer.answered(), qPrintable(answer.text()));
 }
 
+// The value a row holds already, even one another row holds too: no note, nothing stored.
 void tst_Va13001Model::sameValue_answersFalse()
 {
+    m_model->setCurrentValue(4, QStringLiteral("USER1"));
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
-    QVERIFY(!m_model->setData(m_model->index(3, 0), QStringLiteral("USER1"), Qt::EditRole));
+    QVERIFY(!m_model->setData(m_model->index(4, 0), QStringLiteral("USER1"), Qt::EditRole));
     QVERIFY(!m_model->isModified());
     QVERIFY2(!answer.answered(), qPrintable(answer.text()));
 }
 
 void tst_Va13001Model::otherRolesAndInvalidIndex_storeNothing()
 {
-    QVERIFY(!m_model->setData(m_model->index(3, 0), QStringLiteral("PAX"), Qt::DisplayRole));
-    QVERIFY(!m_model->setData(QModelIndex(), QStringLiteral("PAX"), Qt::EditRole));
-    QCOMPARE(edited(3).toString(), QStringLiteral("USER1"));
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(!m_model->setData(m_model->index(4, 0), QStringLiteral("USER1"), Qt::DisplayRole));
+    QVERIFY(!m_model->setData(QModelIndex(), QStringLiteral("USER1"), Qt::EditRole));
+    QCOMPARE(edited(4).toString(), QStringLiteral("USER2"));
+    QVERIFY2(!answer.answered(), qPrintable(answer.text()));
     QVERIFY(!m_model->data(QModelIndex(), Va13001Model::LegendListRole).isValid());
 }
 
