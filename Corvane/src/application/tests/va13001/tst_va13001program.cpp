@@ -26,6 +26,13 @@ constexpr int Va13001ProgramIdentifyMs = 60000;
 // Long enough for a read or a box that would follow to show.
 constexpr int Va13001ProgramQuietMs = 1500;
 
+// The product's finished slots, named where the test can reach them.
+struct Va13001ProgramSlots : Va13001
+{
+    using CvnProduct::initializeFinished;
+    using CvnProduct::writePropertiesFinished;
+};
+
 QString va13001ProgramImage()
 {
     return QFINDTESTDATA("data/va13-001-header.json");
@@ -98,9 +105,10 @@ void tst_Va13001Program::program_showsItOffersNothingTellsNothing()
     product->initialize();
     product->writeProperties();
     QVERIFY(log.contains(Logger::Info, QStringLiteral("No product interface")));
-    QVERIFY(!QObject::disconnect(g_cvnCom, SIGNAL(commandsFinished(bool)), product, SLOT(initializeFinished(bool))));
-    QVERIFY(!QObject::disconnect(g_cvnCom, SIGNAL(commandsFinished(bool)), product,
-                                 SLOT(writePropertiesFinished(bool))));
+    QVERIFY(!QObject::disconnect(g_cvnCom, &CvnCom::commandsFinished, product,
+                                 &Va13001ProgramSlots::initializeFinished));
+    QVERIFY(!QObject::disconnect(g_cvnCom, &CvnCom::commandsFinished, product,
+                                 &Va13001ProgramSlots::writePropertiesFinished));
     QCOMPARE(sim.received(), headerRead);
     QCOMPARE(sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize), header);
     QVERIFY(!told.answered());
