@@ -181,7 +181,8 @@ void tst_Va13001Model::duplicateLegend_oneNoteAndStored()
 
 void tst_Va13001Model::noLegendTwice_noNote()
 {
-    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    // A box shown in error is answered, so that the test fails rather than waits.
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 4);
     setRow(3, QStringLiteral("----"));
     QVERIFY(m_model->setData(m_model->index(5, 0), QStringLiteral("----"), Qt::EditRole));
     QCOMPARE(edited(5).toString(), QStringLiteral("----"));
@@ -196,7 +197,8 @@ void tst_Va13001Model::noLegendTwice_noNote()
 void tst_Va13001Model::sameValue_answersFalse()
 {
     m_model->setCurrentValue(4, QStringLiteral("USER1"));
-    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    // A box shown in error is answered, so that the test fails rather than waits.
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 4);
     QVERIFY(!m_model->setData(m_model->index(4, 0), QStringLiteral("USER1"), Qt::EditRole));
     QVERIFY(!m_model->isModified());
     QVERIFY2(!answer.answered(), qPrintable(answer.text()));
@@ -204,7 +206,8 @@ void tst_Va13001Model::sameValue_answersFalse()
 
 void tst_Va13001Model::otherRolesAndInvalidIndex_storeNothing()
 {
-    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    // A box shown in error is answered, so that the test fails rather than waits.
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 4);
     QVERIFY(!m_model->setData(m_model->index(4, 0), QStringLiteral("USER1"), Qt::DisplayRole));
     QVERIFY(!m_model->setData(QModelIndex(), QStringLiteral("USER1"), Qt::EditRole));
     QCOMPARE(edited(4).toString(), QStringLiteral("USER2"));
