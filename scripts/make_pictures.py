@@ -6,7 +6,8 @@ The product is read from a product description (JSON: "product", and "pictures" 
 names, the caption, the legends the product does not use and whether to draw the icons (true
 for all of them, or a list of the icon names to draw); a
 product with another face gives its "plate": size, legend columns and lines, legend places,
-knobs and where its names go, and its setup and main pictures as {"file", "size"}, a ".jpg" file
+knobs and where its names go (and "window", the legend window's size, for legends longer than four
+characters), and its setup and main pictures as {"file", "size"}, a ".jpg" file
 being written as JPEG; "more" lists further pictures of the plate as {"file", "size"}; a VA39-001
 face with more controls above its buttons gives a "top_band": its height, which moves the whole
 face down, and the labels of a row of knobs in it; a plate may have no legends, and its
@@ -107,6 +108,8 @@ def own_faceplate(product, pictures):
     plate = pictures['plate']
     width, height = plate['size']
     columns, lines = plate['columns'], plate['lines']
+    # Legends longer than four characters need wider windows.
+    window_w, window_h = plate.get('window', (WINDOW_W, WINDOW_H))
     ps = [PROLOG.format(w=width, h=height)]
     ps.append('52 54 60 rgb 0 0 W H 0 roundrect fill')
     ps.append('72 75 82 rgb 4 4 W 8 sub H 8 sub 10 roundrect fill')
@@ -116,14 +119,14 @@ def own_faceplate(product, pictures):
     places = [(columns[c], lines[l]) for c, l in plate['legends']]
     if places:
         left = min(x for x, _ in places) - 14
-        right = max(x for x, _ in places) + WINDOW_W + 14
+        right = max(x for x, _ in places) + window_w + 14
         ps.append('62 64 70 rgb %d 8 %d %d 8 roundrect fill' % (left, right - left, height - 16))
     # Each legend is the face of its push button, with the button's lamp beside it.
     for x, y in places:
-        ps.append('34 35 38 rgb %d %d %d %d 6 roundrect fill' % (x - 8, y - 6, WINDOW_W + 16, WINDOW_H + 12))
-        ps.append('150 152 158 rgb 1 setlinewidth %d %d %d %d 6 roundrect stroke' % (x - 8, y - 6, WINDOW_W + 16, WINDOW_H + 12))
-        ps.append('12 12 14 rgb %d %d %d %d 3 roundrect fill' % (x - 1, y - 1, WINDOW_W + 2, WINDOW_H + 2))
-        ps.append('90 220 120 rgb %d %d 4 8 1 roundrect fill' % (x + WINDOW_W + 2, y + WINDOW_H // 2 - 4))
+        ps.append('34 35 38 rgb %d %d %d %d 6 roundrect fill' % (x - 8, y - 6, window_w + 16, window_h + 12))
+        ps.append('150 152 158 rgb 1 setlinewidth %d %d %d %d 6 roundrect stroke' % (x - 8, y - 6, window_w + 16, window_h + 12))
+        ps.append('12 12 14 rgb %d %d %d %d 3 roundrect fill' % (x - 1, y - 1, window_w + 2, window_h + 2))
+        ps.append('90 220 120 rgb %d %d 4 8 1 roundrect fill' % (x + window_w + 2, y + window_h // 2 - 4))
     for x, y, radius, label in plate.get('knobs', []):
         ps.append('%d %d %d knob' % (x, y, radius))
         ps.append('240 240 240 rgb /Helvetica-Bold 12 %s %d %d ctext' % (ps_string(label), x, y + radius + 22))
@@ -227,6 +230,7 @@ ICONS = {
 NAMED_ICONS = {
     'rx': ((40, 150, 110), ('text', 'RX')),
     'messages': ((200, 120, 40), 'speech'),
+    'va13001': ((50, 110, 150), 'plate'),
 }
 
 

@@ -163,7 +163,7 @@ void Application::connectionOpened(const ProductDataHeader &header)
 
     product->setConnected(true);
     if (!product->isProgrammable()) {
-        // Identified and shown, but nothing can be read or written: the user is told why.
+        // Identified and shown, but nothing can be read or written; a stand-in tells the user why.
         showConnectedProduct(true);
         gotoProduct(header.model());
         QTimer::singleShot(0, this, [this, product = QPointer<CvnProduct>(product)] { tellNotConfigurable(product); });
@@ -195,20 +195,22 @@ void Application::tellNotConfigurable(CvnProduct *product)
     // The connection may have gone meanwhile.
     if (!product || !product->connected)
         return;
+    // Only a stand-in lacks its configuration; a product without memory is fully supported.
     const auto *standIn = qobject_cast<StandInProduct *>(product);
-    const QString text = standIn ? standIn->notConfigurableText()
-                                 : tr("This version of Corvane cannot configure the %1 yet.")
-                                       .arg(product->model ? product->model->productModel() : product->objectName());
+    if (!standIn)
+        return;
+    const QString text = standIn->notConfigurableText();
     LOG_WARNING().noquote() << text;
     if (g_cvnOptions->flags() & CvnOptions::ShowMessages)
         QMessageBox::information(mainWindow, tr("Product Not Supported"), text);
 }
 
-// Products this version cannot configure are never offered for initialization.
-static bool isStandInClass(int classId)
+// Products that cannot be programmed (stand-ins, products without memory) are never offered
+// for initialization; told by their class, without making one.
+static bool isOfferedForInitialization(int classId)
 {
     const QMetaObject *meta = QMetaType::metaObjectForType(classId);
-    return meta && meta->inherits(&StandInProduct::staticMetaObject);
+    return !meta || CvnProduct::isProgrammableClass(meta);
 }
 
 void Application::selectUnknownProduct()
@@ -227,7 +229,7 @@ void Application::selectUnknownProduct()
     const QStringList listed = productsModel->productList(ProductsTreeModel::AllTypes).keys();
     for (const QString &name : listed) {
         const QModelIndex row = productsModel->productIndex(name);
-        if (!isStandInClass(productsModel->itemId(row)))
+        if (isOfferedForInitialization(productsModel->itemId(row)))
             names.append(name);
     }
     names.sort();

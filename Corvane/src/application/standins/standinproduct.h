@@ -33,6 +33,7 @@ private:
 class StandInProduct : public CvnProduct
 {
     Q_OBJECT
+    Q_CLASSINFO("Programmable", "false")
 
 public:
     StandInProduct();

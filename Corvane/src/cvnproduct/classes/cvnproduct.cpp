@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMetaClassInfo>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -231,6 +232,14 @@ bool CvnProduct::isProgrammable()
     return true;
 }
 
+bool CvnProduct::isProgrammableClass(const QMetaObject *meta)
+{
+    if (!meta)
+        return false;
+    const int index = meta->indexOfClassInfo("Programmable");
+    return index < 0 || qstrcmp(meta->classInfo(index).value(), "false") != 0;
+}
+
 void CvnProduct::setConnected(const bool &on)
 {
     connected = on;
@@ -284,6 +293,12 @@ void CvnProduct::eraseProduct()
 
 void CvnProduct::initialize()
 {
+    // Without an interface nothing would be sent, and a finished slot connected for an empty
+    // list would stay connected for the next run.
+    if (!productInterface) {
+        LOG_INFO() << "No product interface: nothing initialized";
+        return;
+    }
     if (!model || !g_cvnCom)
         return;
     const QString text = tr("Initializing %1...").arg(model->productModel());
@@ -319,6 +334,10 @@ QVariant CvnProduct::runCommand(const QStringList &)
 
 void CvnProduct::writeProperties()
 {
+    if (!productInterface) {
+        LOG_INFO() << "No product interface: no product information written";
+        return;
+    }
     if (!g_cvnCom)
         return;
     const QString text = tr("Updating product information...");

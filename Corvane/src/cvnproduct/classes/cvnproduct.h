@@ -66,6 +66,9 @@ public:
     virtual QString diff(CvnProduct *other);
     virtual QString iconName() const;
     virtual bool isProgrammable();
+    // Whether a class's products can be programmed, told without making one: a class that
+    // cannot says Q_CLASSINFO("Programmable", "false") (inherited by its subclasses).
+    static bool isProgrammableClass(const QMetaObject *meta);
     virtual void setConnected(const bool &on);
     virtual QList<DeviceCommand *> readUpdatedFieldsCommands();
     virtual QList<DeviceCommand *> updateHeaderCommands();

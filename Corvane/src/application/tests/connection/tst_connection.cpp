@@ -357,6 +357,8 @@ void tst_Connection::selectionAccepted_connectsChosenProductActionsStayDisabled(
             if (auto *dialog = qobject_cast<SelectProductDialog *>(modal)) {
                 // What this version cannot configure is not offered.
                 QVERIFY(dialog->listWidget()->findItems(QStringLiteral("VA12-070"), Qt::MatchExactly).isEmpty());
+                // Nor what has no memory to initialize.
+                QVERIFY(dialog->listWidget()->findItems(QStringLiteral("VA13-001"), Qt::MatchExactly).isEmpty());
                 QCOMPARE(dialog->listWidget()->findItems(QStringLiteral("VA39-001"), Qt::MatchExactly).size(), 1);
                 chooseProduct(dialog, testModelCode());
                 return;

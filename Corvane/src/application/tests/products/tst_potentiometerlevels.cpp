@@ -98,7 +98,8 @@ void tst_PotentiometerLevels::everyWiperLevel_fitsItsChipOnItsOwnTap()
     QFETCH(QString, className);
     QFETCH(QStringList, longerTables);
     LevelProductPtr product(CvnProduct::createProduct(VClassFactory::classId(className)));
-    QVERIFY(product && product->model && product->productInterface);
+    // A product without memory has no interface, so no wipers.
+    QVERIFY(product && product->model);
     CvnModel *model = product->model;
     QStringList faults;
     QSet<QPair<const LookUpTable *, int>> checked;
