@@ -38,6 +38,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTextBlock>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -285,6 +286,7 @@ void tst_Vrx001Product::callAndTx_legendsColouredOncePerChange()
     const QString secondBefore = vrx001Legend(*second, row)->textItem->toHtml();
     vrx001Show(*second, row, true);
     QCOMPARE(vrx001Legend(*second, row)->textItem->toHtml(), secondBefore);
+    text->setPlainText(legend);
 
     vrx001Show(*product, row, false);
     QCOMPARE(text->toHtml(),
