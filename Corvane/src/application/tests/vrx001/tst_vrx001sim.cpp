@@ -157,7 +157,10 @@ void tst_Vrx001Sim::identify_readEditWriteReadBack_withControlLink()
     sim.setDelivery(ProductSim::Delivery(delivery));
 
     // The control link opens on its own port; the product link is not opened again.
-    QSignalSpy productOpened(&m_unit->com(), &CvnCom::connectionOpened);
+    int productOpened = 0;
+    QObject counter;
+    QObject::connect(&m_unit->com(), &CvnCom::connectionOpened, &counter,
+                     [&productOpened](const ProductDataHeader &) { ++productOpened; });
     auto *front = qobject_cast<Vrx001FrontPanel *>(vrx001->frontPanel());
     AbstractRemoteControl *control = vrx001->remoteControl();
     QCOMPARE(front->enableRemoteControlAction->text(), QStringLiteral("Enable Product Control on COM3"));
@@ -183,7 +186,7 @@ void tst_Vrx001Sim::identify_readEditWriteReadBack_withControlLink()
 
     // Edited: a legend and the J3 pin 13 choice; written with verify; the live values follow.
     QAbstractItemModel *model = product->model;
-    QVERIFY(model->setData(model->index(10, 0), QStringLiteral("NAV3"), Qt::EditRole));
+    QVERIFY(model->setData(model->index(10, 0), QStringLiteral("ADF1"), Qt::EditRole));
     QVERIFY(model->setData(model->index(Vrx001Model::J3Pin13Row, 0), 1, Qt::EditRole));
     QVERIFY(model->setData(model->index(Vrx001RtVolumeRow, 0), 0x15, Qt::EditRole));
     product->writeProduct();
@@ -199,7 +202,7 @@ void tst_Vrx001Sim::identify_readEditWriteReadBack_withControlLink()
     QVERIFY(!front->linkLed->isChecked());
     for (QAction *action : front->settingsActions())
         QVERIFY(!action->isEnabled());
-    QCOMPARE(productOpened.count(), 0);
+    QCOMPARE(productOpened, 0);
 
     // Closed, a read and a write leave the control link alone.
     sim.clearControlReceived();
@@ -207,11 +210,11 @@ void tst_Vrx001Sim::identify_readEditWriteReadBack_withControlLink()
     QVERIFY(fresh);
     fresh->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VRX-001."));
-    QCOMPARE(fresh->model->data(fresh->model->index(10, 0), Qt::EditRole).toString(), QStringLiteral("NAV3"));
+    QCOMPARE(fresh->model->data(fresh->model->index(10, 0), Qt::EditRole).toString(), QStringLiteral("ADF1"));
     QCOMPARE(vrx001Row(fresh.get(), Vrx001Model::J3Pin13Row), 1);
     QVERIFY(vrx001Row(fresh.get(), Vrx001RtVolumeRow) != 0x15);
     QVERIFY(sim.controlReceived().isEmpty());
-    QCOMPARE(productOpened.count(), 0);
+    QCOMPARE(productOpened, 0);
     fresh->setConnected(false);
     product->setConnected(false);
 }
@@ -224,7 +227,10 @@ void tst_Vrx001Sim::virtualPanel_userDrivesControls_liveOnTheControlLink()
     auto *front = qobject_cast<Vrx001FrontPanel *>(vrx001->frontPanel());
     AbstractRemoteControl *control = vrx001->remoteControl();
     ProductSim &sim = m_unit->sim();
-    QSignalSpy productOpened(&m_unit->com(), &CvnCom::connectionOpened);
+    int productOpened = 0;
+    QObject counter;
+    QObject::connect(&m_unit->com(), &CvnCom::connectionOpened, &counter,
+                     [&productOpened](const ProductDataHeader &) { ++productOpened; });
     front->resize(1200, 900);
     front->show();
     QVERIFY(QTest::qWaitForWindowExposed(front));
@@ -274,6 +280,7 @@ void tst_Vrx001Sim::virtualPanel_userDrivesControls_liveOnTheControlLink()
     const int polls = sim.controlCounters().bytesReceived;
     QTRY_VERIFY_WITH_TIMEOUT(sim.controlCounters().bytesReceived > polls + 8, Vrx001PollWaitMs);
     QCOMPARE(call->textItem->toPlainText(), QStringLiteral("drawn once"));
+    call->textItem->setPlainText(QStringLiteral("CALL"));
     sim.setControlGpioInputs(Vrx001LinesIdle);
     QTRY_COMPARE_WITH_TIMEOUT(
         call->textItem->toHtml(),
@@ -286,7 +293,7 @@ void tst_Vrx001Sim::virtualPanel_userDrivesControls_liveOnTheControlLink()
     QTRY_VERIFY(!control->isOpen());
     QVERIFY(control->consoleWidget()->isHidden());
     QVERIFY(!front->linkLed->isChecked());
-    QCOMPARE(productOpened.count(), 0);
+    QCOMPARE(productOpened, 0);
     product->setConnected(false);
 }
 
