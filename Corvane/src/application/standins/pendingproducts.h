@@ -101,16 +101,6 @@ class Vch3N70 : public StandInProduct
     Q_OBJECT
 };
 
-// vrx001
-class Vrx001 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Vrx001v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vrx002
 class Vrx002 : public StandInProduct
 {

@@ -2,18 +2,22 @@
 // port, the VA39-001 unless an image is named) in a temporary program folder, waits until the
 // product is identified and read, and saves a picture of the main window, at the size of a first
 // run, with one of the product's panels (its front panel unless another is named by the start of
-// its title), or with each of them ("--panel all": FILE-<panel>.png beside FILE). It lists the
-// captions of each page shown that the user cannot read whole.
+// its title), or with each of them ("--panel all": FILE-<panel>.png beside FILE). A product with
+// a control cable has its control bridge started on the image's port and its live link opened
+// from its front panel's action. It lists the captions of each page shown that the user cannot
+// read whole.
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/shot_mainwindow /tmp/main-window.png
 //       [--image IMAGE.json] [--panel TITLE|all] [program switches...]
 #include "application.h"
 #include "cutcaptions.h"
+#include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "mainwindow.h"
 #include "productsim.h"
 #include "productstreemodel.h"
 #include "productstreeview.h"
+#include "sectionpanel.h"
 #include "programfolder.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -88,6 +92,16 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The control bridge on the image's port, named as the options' control port.
+    const bool controlCable = sim.controlPort() != 0;
+    if (controlCable) {
+        if (!sim.startControl(folder.path())) {
+            std::fprintf(stderr, "control link: %s\n", qPrintable(sim.errorString()));
+            return 1;
+        }
+        g_cvnOptions->setComPort2Number(sim.controlPort());
+    }
+
     app.openComPort();
     MainWindow *window = app.mainWindow;
     // The window a first run opens on a 1600x1000 screen.
@@ -133,6 +147,15 @@ int main(int argc, char *argv[])
             }
             tree->expand(productRow);
             listed = true;
+            // The live link opened as a user does, from the front panel's first tool.
+            for (SectionPanel *panel : product->panels) {
+                for (QAction *action : panel->findChildren<QAction *>()) {
+                    const QString text = action->text();
+                    if (controlCable && (text.startsWith(QLatin1String("Enable Product Control on"))
+                                         || text == QLatin1String("Set Product Control Port in Options menu.")))
+                        action->trigger();
+                }
+            }
             result = pages.isEmpty() ? 1 : 0;
         } else if (clock.elapsed() < 1000) {
             // The page draws its picture once shown; a moment later it is complete.

@@ -12,6 +12,7 @@
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "productinterface.h"
+#include "receivedpin.h"
 #include "rtsfile.h"
 #include "scrollablegroupbox.h"
 #include "stagedfiles.h"
@@ -67,22 +68,6 @@ std::unique_ptr<Va39001> makeRevision(int revision)
 int value(const Va39001 &product, int row)
 {
     return product.model->data(product.model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
-}
-
-// Puts a pin's level into the receive image as the unit would report it; the pin field decides
-// what the level means (active-low pins read inverted).
-void receivePin(Va39001 &product, int row, bool on)
-{
-    auto *pin = qobject_cast<IoPinField *>(product.field(row));
-    QVERIFY2(pin, qPrintable(QString::number(row)));
-    Device *device = pin->device();
-    for (const bool level : {true, false}) {
-        device->setIoPinState(pin->memoryAddress(), level);
-        device->setRxData(device->txBuffer());
-        if (pin->ioPinState(Device::RxImage) == on)
-            return;
-    }
-    QFAIL("pin cannot take the level");
 }
 
 // The legends of a new product, in row order; the music legend goes out as text.
@@ -292,7 +277,7 @@ void tst_Va39001Product::mapFromEmbeddedData_derivesPinChoices()
     for (Device *device : product->productInterface->devices())
         device->setRxData(device->txBuffer());
     for (int i = 0; i < pins.size(); ++i)
-        receivePin(*product, PinRows[i], pins.at(i) == 1);
+        CorvaneTest::receivePin(*product, PinRows[i], pins.at(i) == 1);
     if (QTest::currentTestFailed())
         return;
 

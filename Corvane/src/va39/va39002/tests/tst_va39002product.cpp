@@ -12,6 +12,7 @@
 #include "identityproxyfield.h"
 #include "iopinfield.h"
 #include "productinterface.h"
+#include "receivedpin.h"
 #include "rtsfile.h"
 #include "scrollablegroupbox.h"
 #include "stagedfiles.h"
@@ -57,21 +58,6 @@ std::unique_ptr<Va39001> makeVa39002(int revision)
 int rowValue(const Va39001 &product, int row)
 {
     return product.model->data(product.model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
-}
-
-// Puts a pin's level into the receive image as the unit would report it.
-void receiveLevel(Va39001 &product, int row, bool on)
-{
-    auto *pin = qobject_cast<IoPinField *>(product.field(row));
-    QVERIFY2(pin, qPrintable(QString::number(row)));
-    Device *device = pin->device();
-    for (const bool level : {true, false}) {
-        device->setIoPinState(pin->memoryAddress(), level);
-        device->setRxData(device->txBuffer());
-        if (pin->ioPinState(Device::RxImage) == on)
-            return;
-    }
-    QFAIL("pin cannot take the level");
 }
 
 QStringList boardNames(const ProductInterface *interface)
@@ -282,8 +268,8 @@ void tst_Va39002Product::mapFromEmbeddedData_j1Pin20FromSelectPins()
     product->mapToEmbeddedData();
     for (Device *device : product->productInterface->devices())
         device->setRxData(device->txBuffer());
-    receiveLevel(*product, Rows002::CvrSelectSetRow, set);
-    receiveLevel(*product, Rows002::CvrSelectResetRow, reset);
+    CorvaneTest::receivePin(*product, Rows002::CvrSelectSetRow, set);
+    CorvaneTest::receivePin(*product, Rows002::CvrSelectResetRow, reset);
     if (QTest::currentTestFailed())
         return;
     product->mapFromEmbeddedData();

@@ -10,18 +10,6 @@ namespace {
 
 constexpr int Vrx001BoardSimPort = 6;
 
-// The unit's boards are those of the VA39-001 of the same revision; its header names the
-// remote controller and the build configuration of its hardware.
-QByteArray vrx001Header(const QString &buildConfiguration)
-{
-    // Written by a program recent enough to keep the build configuration in the header.
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.70.0"));
-    ProductDataHeader header;
-    header.setProductInfo(QStringLiteral("VRX-001"), QStringLiteral("1234"), 0, buildConfiguration);
-    header.clearProgramTime();
-    return header.data();
-}
-
 } // namespace
 
 // Both hardware versions against the simulated product through the program's link: every
@@ -53,25 +41,19 @@ void tst_Vrx001BoardSim::cleanup()
 
 void tst_Vrx001BoardSim::start(int version, ProductSim::Delivery delivery)
 {
-    const QString image = QFINDTESTDATA(version == 2 ? "../../../../../tools/productsim/images/va39-001-v2.json"
-                                                     : "../../../../../tools/productsim/images/va39-001-erased.json");
+    // The simulated unit of the hardware version, its header naming the remote controller.
+    const QString image = QFINDTESTDATA(version == 2 ? "../../../../../tools/productsim/images/vrx-001-v2.json"
+                                                     : "../../../../../tools/productsim/images/vrx-001.json");
     QVERIFY(!image.isEmpty());
     m_link = std::make_unique<BoardSimLink>();
-    ProductSim &sim = m_link->sim();
-    QVERIFY(sim.loadImage(image));
-    // The link announces the header of the unit it finds, so the unit must carry the VRX's.
-    const QString buildConfiguration = version == 2 ? QStringLiteral("B") : QStringLiteral("A");
-    QVERIFY(sim.writeMemory(0, 0xA0, 0, vrx001Header(buildConfiguration)));
-    const QString saved = QDir(VCore::programFolder()).filePath(QStringLiteral("vrx001-boardsim.json"));
-    QVERIFY(sim.saveImage(saved));
     if (version == 2)
         m_product = std::make_unique<Vrx001Interfacev2>();
     else
         m_product = std::make_unique<Vrx001Interface>();
-    const QString failure = m_link->start(saved, Vrx001BoardSimPort, delivery, quint32(version), m_product.get());
+    const QString failure = m_link->start(image, Vrx001BoardSimPort, delivery, quint32(version), m_product.get());
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(m_link->model(), QStringLiteral("VRX-001"));
-    QCOMPARE(m_link->buildConfiguration(), buildConfiguration);
+    QCOMPARE(m_link->buildConfiguration(), version == 2 ? QStringLiteral("B") : QStringLiteral("A"));
 }
 
 void tst_Vrx001BoardSim::readList_fillsEveryDeviceFromItsBus_data()

@@ -1,0 +1,280 @@
+#include "vrx001.h"
+
+#include "alertspanel.h"
+#include "connectormappanel.h"
+#include "consolewidget.h"
+#include "cvnbuttonlegend.h"
+#include "cvnoptions.h"
+#include "cvnproductwidgets.h"
+#include "logger.h"
+#include "setupsectionpanel.h"
+#include "vled.h"
+#include "vrx001frontpanel.h"
+#include "vrx001interface.h"
+#include "vrx001model.h"
+#include "vrx001panels.h"
+#include "vrx001remotecontrol.h"
+#include "vrx001widgets.h"
+
+#include <QAction>
+#include <QGraphicsTextItem>
+#include <QVBoxLayout>
+
+namespace {
+
+// The unit's last shown states, one for the whole program: every VRX-001 object (and those of
+// its variants) shares them, as only one product's control link runs at a time.
+bool vrx001CallActive = false;
+bool vrx001TxActive = false;
+
+const QString Vrx001NoLegend = QStringLiteral("----");
+const QString Vrx001ActiveColour = QStringLiteral("#79FF79");
+const QString Vrx001IdleColour = QStringLiteral("white");
+
+} // namespace
+
+Vrx001::Vrx001() = default;
+
+Vrx001::~Vrx001()
+{
+    // Closed and gone before the model it works on.
+    delete m_remoteControl;
+    m_remoteControl = nullptr;
+}
+
+CvnProduct *Vrx001::create()
+{
+    auto *product = new Vrx001;
+    product->afterCreated();
+    return product;
+}
+
+void Vrx001::createModel()
+{
+    model = new Vrx001Model(this);
+}
+
+void Vrx001::createWidgets()
+{
+    widgets = new Vrx001Widgets(model, this);
+}
+
+void Vrx001::createProductInterface()
+{
+    productInterface = new Vrx001Interface(this);
+}
+
+void Vrx001::createRemoteControlObject()
+{
+    m_remoteControl = new Vrx001RemoteControl(model, this);
+}
+
+void Vrx001::createPanel(const int &index)
+{
+    SectionPanel *panel = nullptr;
+    switch (index) {
+    case SetupPanelId:
+        panel = new Setup1SectionPanel(widgets);
+        break;
+    case SetupControlPanelId: {
+        auto *setup = new SetupSectionPanel(widgets, QStringLiteral("setupcontrolpanel"));
+        setup->setTitle(QStringLiteral("Corvane Setup - Product Control"));
+        setup->setRenderingPixMapName(QStringLiteral(":/images/%1 ProductControl").arg(model->productModel()));
+        panel = setup;
+        break;
+    }
+    case Setup3PanelId: {
+        auto *setup = new SetupSectionPanel(widgets, QStringLiteral("setup3panel"));
+        setup->setTitle(QStringLiteral("Corvane Setup - VCH3-001"));
+        setup->setRenderingPixMapName(QStringLiteral(":/images/%1 Setup3").arg(model->productModel()));
+        panel = setup;
+        break;
+    }
+    case Vrx001FrontPanelId:
+        panel = new Vrx001FrontPanel(widgets);
+        break;
+    case Vrx001SideTonesPanelId:
+        panel = new Vrx001SideTonesPanel(widgets);
+        break;
+    case Vrx001PinConfigPanelId:
+        panel = new Vrx001PinConfigPanel(widgets);
+        break;
+    case Vrx001VoxPanelId:
+        panel = new Vrx001VoxPanel(widgets);
+        break;
+    case Vrx001ConnectorMapPanelId:
+        panel = new Vrx001ConnectorMapPanel(widgets);
+        break;
+    default:
+        Va39002::createPanel(index - Va39002PanelShift);
+        return;
+    }
+    addPanel(panel);
+}
+
+int Vrx001::panelCount()
+{
+    return Vrx001PanelCount;
+}
+
+ConnectorMapPanel *Vrx001::connectorMapPanel() const
+{
+    return qobject_cast<ConnectorMapPanel *>(panels.value(Vrx001ConnectorMapPanelId));
+}
+
+bool Vrx001::isProgrammable()
+{
+    return true;
+}
+
+AlertsPanel *Vrx001::alertsPanel() const
+{
+    return qobject_cast<AlertsPanel *>(panels.value(Vrx001AlertsPanelId));
+}
+
+FrontPanel *Vrx001::frontPanel() const
+{
+    return qobject_cast<FrontPanel *>(panels.value(Vrx001FrontPanelId));
+}
+
+Vrx001FrontPanel *Vrx001::virtualFrontPanel() const
+{
+    return qobject_cast<Vrx001FrontPanel *>(frontPanel());
+}
+
+AbstractRemoteControl *Vrx001::remoteControl() const
+{
+    return m_remoteControl;
+}
+
+void Vrx001::afterCreated()
+{
+    Va39001::afterCreated();
+    createRemoteControlObject();
+    if (!m_remoteControl)
+        return;
+    Vrx001FrontPanel *front = virtualFrontPanel();
+    if (!front)
+        return;
+    front->enableRemoteControlAction->setText(
+        m_remoteControl->portNumber() != 0 ? tr("Enable Product Control on %1").arg(m_remoteControl->portName())
+                                           : tr("Set Product Control Port in Options menu."));
+    ConsoleWidget *console = m_remoteControl->consoleWidget();
+    console->hide();
+    // Both hardware generations' engines report the lines.
+    if (auto *engine = qobject_cast<Vrx001AbstractRemoteControl *>(m_remoteControl)) {
+        connect(engine, &Vrx001AbstractRemoteControl::callActive, this, &Vrx001::onCallActive);
+        connect(engine, &Vrx001AbstractRemoteControl::txActive, this, &Vrx001::onTxActive);
+    }
+    connect(front->enableRemoteControlAction, &QAction::triggered, this, &Vrx001::enableRemoteControlTriggered);
+    connect(front->programPowerUpSettingsAction, &QAction::triggered, m_remoteControl,
+            &AbstractRemoteControl::writeSettingsToNonVolatileMemory);
+    connect(front->programCurrentSettingsAction, &QAction::triggered, m_remoteControl,
+            &AbstractRemoteControl::writeSettingsToVolatileMemory);
+    connect(front->readPowerUpSettingsAction, &QAction::triggered, m_remoteControl,
+            &AbstractRemoteControl::readSettingsFromNonVolatileMemory);
+    connect(front->readCurrentSettingsAction, &QAction::triggered, m_remoteControl,
+            &AbstractRemoteControl::readSettingsFromVolatileMemory);
+    front->mainLayout->addWidget(console);
+}
+
+void Vrx001::enableRemoteControlTriggered()
+{
+    Vrx001FrontPanel *front = virtualFrontPanel();
+    if (!front || !m_remoteControl)
+        return;
+    const QString port = m_remoteControl->portName();
+    if (m_remoteControl->isOpen()) {
+        front->linkLed->setChecked(false);
+        for (QAction *action : front->settingsActions())
+            action->setEnabled(false);
+        m_remoteControl->close();
+        front->enableRemoteControlAction->setText(tr("Enable Remote Control on %1").arg(port));
+        m_remoteControl->consoleWidget()->hide();
+        return;
+    }
+    // A failed open has shown or logged why; the panel stays as it is.
+    if (!m_remoteControl->open())
+        return;
+    front->linkLed->setChecked(true);
+    for (QAction *action : front->settingsActions())
+        action->setEnabled(true);
+    if (g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser))
+        m_remoteControl->consoleWidget()->show();
+    front->enableRemoteControlAction->setText(tr("Close Remote Control on %1").arg(port));
+}
+
+void Vrx001::onCallActive(bool active)
+{
+    if (active == vrx001CallActive)
+        return;
+    vrx001CallActive = active;
+    showActiveState(CallLegendRow, active);
+}
+
+void Vrx001::onTxActive(bool active)
+{
+    if (active == vrx001TxActive)
+        return;
+    vrx001TxActive = active;
+    showActiveState(TxLegendRow, active);
+}
+
+void Vrx001::showActiveState(const int &row, const bool &active)
+{
+    auto *legend = widgets ? qobject_cast<CvnButtonLegend *>(widgets->widget(row)) : nullptr;
+    if (!legend || !legend->textItem)
+        return;
+    const QString text = legend->text();
+    const QString style = text == Vrx001NoLegend
+        ? QString()
+        : QStringLiteral("font: bold 17px; color: %1; text-decoration: none;")
+              .arg(active ? Vrx001ActiveColour : Vrx001IdleColour);
+    legend->textItem->setHtml(QStringLiteral("<a href='btn' style='%2'>%1</a>").arg(text.toHtmlEscaped(), style));
+}
+
+void Vrx001::onWidgetValueChanged(const int &row)
+{
+    // Only the live controls go to the unit; the rest wait for a write.
+    if (row < Vrx001Model::RxVolumeKnobRow || row > Vrx001Model::LastRtVolumeKnobRow)
+        return;
+    LOG_DEBUG() << "Vrx001::onWidgetValueChanged row=" << row;
+    if (m_remoteControl)
+        m_remoteControl->onRowChanged(row);
+}
+
+bool Vrx001::afterRead()
+{
+    if (m_remoteControl)
+        m_remoteControl->readAll(true);
+    return CvnProduct::afterRead();
+}
+
+bool Vrx001::afterWrite()
+{
+    if (m_remoteControl)
+        m_remoteControl->writeAll(true);
+    return true;
+}
+
+void Vrx001::mapFromEmbeddedData()
+{
+    // The device bytes only: the pin choices are worked back by this product's own rules.
+    CvnProduct::mapFromEmbeddedData();
+    if (!model)
+        return;
+    const bool cvrOutput = receivedNumber(Vrx001Model::CvrSelectSetRow) == 1
+                           && receivedNumber(Vrx001Model::CvrSelectResetRow) == 0;
+    setRowValue(Vrx001Model::J1Pin20Row, cvrOutput ? 0 : 1);
+
+    setRowValue(Vrx001Model::J2Pin6Row, receivedNumber(Vrx001Model::Mfsw2EnableRow) == 1 ? 1 : 0);
+    if (heldValue(Vrx001Model::J2Pin6Row) != 1)
+        setRowValue(Vrx001Model::J2Pin11Row, receivedNumber(Vrx001Model::ThirdCrewIcsRow) == 1 ? 0 : 1);
+
+    if (receivedNumber(Vrx001Model::Alert2EnableRow) == 1)
+        setRowValue(Vrx001Model::J2Pin12Row, 0);
+    else if (receivedNumber(Vrx001Model::CallEnableRow) == 1)
+        setRowValue(Vrx001Model::J2Pin12Row, 1);
+
+    setRowValue(Vrx001Model::J3Pin13Row, receivedNumber(Vrx001Model::ResetInputEnableRow) == 1 ? 1 : 0);
+}
