@@ -5,6 +5,7 @@
 #include "v516c001.h"
 #include "va14001.h"
 #include "va14001v2.h"
+#include "va15001.h"
 #include "va17001.h"
 #include "va38001.h"
 #include "va38001v2.h"

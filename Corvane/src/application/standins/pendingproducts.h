@@ -23,12 +23,6 @@ class Va13001 : public StandInProduct
     Q_OBJECT
 };
 
-// va15001
-class Va15001 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va15805
 class Va15805 : public StandInProduct
 {
