@@ -18,6 +18,8 @@ const QPoint Va15001MicBiasSwitchPlace(325, 408);
 const QPoint Va15001MicImpedanceSwitchPlace(846, 523);
 // The two choosers and their drop-down lists lie above the other controls.
 const int Va15001ChooserZ = 2;
+// Room between a control and the next one below it.
+const int Va15001Gap = 2;
 
 struct Va15001Place {
     int row;
@@ -80,6 +82,17 @@ void Va15001SettingsPanel::init()
         if (QGraphicsProxyWidget *proxy = proxies.value(row))
             proxy->setZValue(Va15001ChooserZ);
     }
+}
+
+// The places are the picture's; the sidetone level gives way below the sidetone switch when the
+// switch's row is taller than the room the picture leaves it.
+void Va15001SettingsPanel::showEvent(QShowEvent *event)
+{
+    GraphicSectionPanel::showEvent(event);
+    const QGraphicsProxyWidget *upper = proxies.value(Va15001Model::SidetoneEnabledRow);
+    QGraphicsProxyWidget *lower = proxies.value(Va15001Model::SidetonePlusRow);
+    if (upper && lower)
+        lower->setY(qMax(lower->y(), upper->y() + upper->size().height() + Va15001Gap));
 }
 
 bool Va15001SettingsPanel::cmp(const SectionPanel *other) const

@@ -24,4 +24,7 @@ public:
 
     QGraphicsPixmapItem *micBiasSwitchItem = nullptr;
     QGraphicsPixmapItem *micImpedanceSwitchItem = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
