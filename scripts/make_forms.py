@@ -11,7 +11,8 @@ the program fills too (NAME, PNO, PREPARED, TITLE1, TITLE2, PARTNO, SHEET, DOCNO
 keys of a sheet: "title_name" false leaves NAME out of the filled title block (the sheet's title
 is printed in its place); "sheet_field" true gives the small title block a SHEET field;
 "pin_names" names the contacts of a connector sheet (fields by those names instead of pin
-numbers); "product_field" false prints the product code of an interconnect
+numbers); "doc_no" prints that document number in the small title block in place of the DOCNO
+field (a sheet the program shows as installed, with no field at all, gives it and no "fields"); "product_field" false prints the product code of an interconnect
 sheet instead of filling PRODUCT; "box_rows" (1) is the least height of an interconnect box in
 rows, a box without pins included; a "contacts" sheet lists the fields of a jack's contacts
 ("contacts": [[field, label] ...]) under the connector's heading; "labels" (pin -> text) prints a
@@ -135,6 +136,10 @@ def frame(sheet, product, title, spec):
         sheet.text(x + TITLE_W - SHEET_CELL_W + 3, y + 35, 'SHEET', 5)
         sheet.field('SHEET', x + TITLE_W - SHEET_CELL_W + 24, y + 22, SHEET_CELL_W - 27, 12, 8)
     sheet.text(x + 6, y + 7, 'DOC', 6)
+    if spec is not None and spec.get('doc_no'):
+        # A sheet shown as installed: the document number is printed, there is nothing to fill.
+        sheet.text(x + 26, y + 7, spec['doc_no'], 8)
+        return
     sheet.field('DOCNO', x + 26, y + 3, TITLE_W - 30, 15, 8)
 
 

@@ -6,6 +6,7 @@
 #include "va13001.h"
 #include "va14001.h"
 #include "va14001v2.h"
+#include "va15001.h"
 #include "va15805.h"
 #include "va17001.h"
 #include "va27610.h"

@@ -17,12 +17,6 @@ class Va12070 : public StandInProduct
     Q_OBJECT
 };
 
-// va15001
-class Va15001 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va15bt1
 class Va15BT1 : public StandInProduct
 {

@@ -23,6 +23,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QMap>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -51,6 +52,39 @@ inline const ProductCatalogueEntry *catalogueEntryFor(const QString &model, cons
             found = &entry;
     }
     return found;
+}
+
+// One chip of a unit as it would be saved: its bus address and how many bytes from register 0.
+struct UnitChip
+{
+    quint8 address;
+    int size;
+};
+
+// The chips' bytes on bus 0, by address in upper-case hexadecimal ("A0").
+inline QMap<QString, QByteArray> unitMemory(const ProductSim &sim, const QList<UnitChip> &chips)
+{
+    QMap<QString, QByteArray> memory;
+    for (const UnitChip &chip : chips)
+        memory.insert(QString::number(chip.address, 16).toUpper(), sim.readMemory(0, chip.address, 0, chip.size));
+    return memory;
+}
+
+// "<chip>.<offset>" of every byte that differs, the bytes stampFirst to stampEnd (exclusive) of
+// chip A0 left out: the stamp a write puts into the header.
+inline QStringList unitMemoryChanges(const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after,
+                                     int stampFirst, int stampEnd)
+{
+    QStringList changes;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QByteArray &now = after.value(it.key());
+        for (int offset = 0; offset < it.value().size(); ++offset) {
+            const bool stamp = it.key() == QLatin1String("A0") && offset >= stampFirst && offset < stampEnd;
+            if (!stamp && (offset >= now.size() || now.at(offset) != it.value().at(offset)))
+                changes << QStringLiteral("%1.%2").arg(it.key()).arg(offset, 2, 16, QLatin1Char('0')).toUpper();
+        }
+    }
+    return changes;
 }
 
 // An erased unit leaves the factory with the default configuration: the bus master set up,

@@ -29,38 +29,8 @@ QString va17001SimImage()
     return QFINDTESTDATA("../../../../../tools/productsim/images/va17-001.json");
 }
 
-// The unit's chips as they would be saved: the expander's EEPROM and registers, the wipers of
-// the three potentiometers.
-struct Va17001Chip
-{
-    quint8 address;
-    int size;
-};
-const Va17001Chip va17001SimChips[] = {{0xA0, 0xF8}, {0xA2, 4}, {0xA4, 4}, {0xA6, 4}};
-
-QMap<QString, QByteArray> va17001Memory(const ProductSim &sim)
-{
-    QMap<QString, QByteArray> memory;
-    for (const Va17001Chip &chip : va17001SimChips)
-        memory.insert(QString::number(chip.address, 16).toUpper(), sim.readMemory(0, chip.address, 0, chip.size));
-    return memory;
-}
-
-// "<chip>.<offset>" of every byte that differs, the header stamp left out.
-QStringList va17001Changes(const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after)
-{
-    QStringList changes;
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        const QByteArray &now = after.value(it.key());
-        for (int offset = 0; offset < it.value().size(); ++offset) {
-            const bool stamp = it.key() == QLatin1String("A0") && offset >= Va17001StampOffset
-                               && offset < Va17001HeaderBytes;
-            if (!stamp && (offset >= now.size() || now.at(offset) != it.value().at(offset)))
-                changes << QStringLiteral("%1.%2").arg(it.key()).arg(offset, 2, 16, QLatin1Char('0')).toUpper();
-        }
-    }
-    return changes;
-}
+// The expander's EEPROM and registers, the wipers of the three potentiometers.
+const QList<CorvaneTest::UnitChip> va17001SimChips{{0xA0, 0xF8}, {0xA2, 4}, {0xA4, 4}, {0xA6, 4}};
 
 QVariant va17001Value(const CvnProduct *product, int row)
 {
@@ -179,13 +149,13 @@ void tst_Va17001Sim::identify_readEditWriteReadBack()
     const QStringList shown = {values->data(values->index(levelRow, 0)).toString(),
                                values->data(values->index(gainRow, 0)).toString()};
 
-    const QMap<QString, QByteArray> before = va17001Memory(sim);
+    const QMap<QString, QByteArray> before = CorvaneTest::unitMemory(sim, va17001SimChips);
     product->writeProduct();
     QCOMPARE(m_unit->status(), Va17001WriteDone);
     QVERIFY(!product->isModified());
-    const QMap<QString, QByteArray> after = va17001Memory(sim);
+    const QMap<QString, QByteArray> after = CorvaneTest::unitMemory(sim, va17001SimChips);
     // The pin's I/O control bit, the three wipers; the header only where a write stamps it.
-    QCOMPARE(va17001Changes(before, after), (QStringList{"A0.F2", "A2.03", "A4.00", "A6.03"}));
+    QCOMPARE(CorvaneTest::unitMemoryChanges(before, after, Va17001StampOffset, Va17001HeaderBytes), (QStringList{"A0.F2", "A2.03", "A4.00", "A6.03"}));
     QCOMPARE(after.value("A0").left(Va17001StampOffset), before.value("A0").left(Va17001StampOffset));
     const ProductDataHeader *written = product->productDataHeader(ProductDataHeader::ReadHeader);
     QCOMPARE(after.value("A0").mid(Va17001StampOffset, Va17001HeaderBytes - Va17001StampOffset),
