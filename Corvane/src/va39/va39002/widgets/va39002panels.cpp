@@ -1,10 +1,13 @@
 #include "va39002panels.h"
 
-#include "cvnbuttonlegend.h"
+#include "abstractremotecontrol.h"
 #include "connectormapwidget.h"
+#include "consolewidget.h"
+#include "cvnbuttonlegend.h"
 #include "cvncheckbox.h"
 #include "cvnknob.h"
 #include "cvnmodel.h"
+#include "cvnoptions.h"
 #include "cvnproductwidgets.h"
 #include "cvnrotaryknob.h"
 #include "cvntoggleswitch.h"
@@ -153,6 +156,36 @@ QList<QAction *> Va39002FrontPanel::settingsActions() const
 {
     return {programPowerUpSettingsAction, readPowerUpSettingsAction, programCurrentSettingsAction,
             readCurrentSettingsAction};
+}
+
+void Va39002FrontPanel::toggleRemoteControl(AbstractRemoteControl *control)
+{
+    if (!control)
+        return;
+    const QString port = control->portName();
+    const bool opening = !control->isOpen();
+    if (opening && !control->open())
+        return;
+    if (!opening)
+        control->close();
+    linkLed->setChecked(opening);
+    for (QAction *action : settingsActions())
+        action->setEnabled(opening);
+    control->consoleWidget()->setVisible(opening && g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser));
+    enableRemoteControlAction->setText(opening ? tr("Close Remote Control on %1").arg(port)
+                                               : tr("Enable Remote Control on %1").arg(port));
+}
+
+void Va39002FrontPanel::showLegendActive(CvnButtonLegend *legend, bool active)
+{
+    if (!legend || !legend->textItem)
+        return;
+    const QString text = legend->text();
+    const QString style = text == QLatin1String("----")
+        ? QString()
+        : QStringLiteral("font: bold 17px; color: %1; text-decoration: none;")
+              .arg(active ? QLatin1String("#79FF79") : QLatin1String("white"));
+    legend->textItem->setHtml(QStringLiteral("<a href='btn' style='%2'>%1</a>").arg(text.toHtmlEscaped(), style));
 }
 
 void Va39002FrontPanel::addStatusText()

@@ -6,6 +6,8 @@
 #include "va39001sectionpanels.h"
 #include "va39002_export.h"
 
+class AbstractRemoteControl;
+class CvnButtonLegend;
 class CvnCheckBox;
 class CvnKnob;
 class CvnRotaryKnob;
@@ -44,6 +46,12 @@ public:
 
     // The four remote-control actions that work on an open link, in tool-bar order.
     QList<QAction *> settingsActions() const;
+    // Opens the remote-control link when it is closed and closes it when open; the link LED,
+    // the settings actions, the console (shown to the service user) and the action's text
+    // follow. A failed open has said why and leaves the page as it is.
+    void toggleRemoteControl(AbstractRemoteControl *control);
+    // A call or transmit legend drawn in its live colour; the empty legend keeps the plain style.
+    static void showLegendActive(CvnButtonLegend *legend, bool active);
 
     // A remote-controlled variant's tools, made by createRemoteTools: the link LED and the five
     // remote-control actions (the last four disabled) in a tool bar, and the status line on the

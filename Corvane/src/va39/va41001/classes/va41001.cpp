@@ -24,10 +24,6 @@ namespace {
 bool va41001CallActive = false;
 bool va41001TxActive = false;
 
-const QString Va41001NoLegend = QStringLiteral("----");
-const QString Va41001ActiveColour = QStringLiteral("#79FF79");
-const QString Va41001IdleColour = QStringLiteral("white");
-
 } // namespace
 
 Va41001::Va41001() = default;
@@ -153,27 +149,8 @@ void Va41001::afterCreated()
 
 void Va41001::enableRemoteControlTriggered()
 {
-    Va41001FrontPanel *front = virtualFrontPanel();
-    if (!front || !m_remoteControl)
-        return;
-    const QString port = m_remoteControl->portName();
-    if (m_remoteControl->isOpen()) {
-        front->linkLed->setChecked(false);
-        for (QAction *action : front->settingsActions())
-            action->setEnabled(false);
-        m_remoteControl->close();
-        front->enableRemoteControlAction->setText(tr("Enable Remote Control on %1").arg(port));
-        m_remoteControl->consoleWidget()->hide();
-        return;
-    }
-    if (!m_remoteControl->open())
-        return;
-    front->linkLed->setChecked(true);
-    for (QAction *action : front->settingsActions())
-        action->setEnabled(true);
-    if (g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser))
-        m_remoteControl->consoleWidget()->show();
-    front->enableRemoteControlAction->setText(tr("Close Remote Control on %1").arg(port));
+    if (Va41001FrontPanel *front = virtualFrontPanel())
+        front->toggleRemoteControl(m_remoteControl);
 }
 
 void Va41001::onCallActive(bool active)
@@ -194,15 +171,7 @@ void Va41001::onTxActive(bool active)
 
 void Va41001::showActiveState(const int &row, const bool &active)
 {
-    auto *legend = widgets ? qobject_cast<CvnButtonLegend *>(widgets->widget(row)) : nullptr;
-    if (!legend || !legend->textItem)
-        return;
-    const QString text = legend->text();
-    const QString style = text == Va41001NoLegend
-        ? QString()
-        : QStringLiteral("font: bold 17px; color: %1; text-decoration: none;")
-              .arg(active ? Va41001ActiveColour : Va41001IdleColour);
-    legend->textItem->setHtml(QStringLiteral("<a href='btn' style='%2'>%1</a>").arg(text.toHtmlEscaped(), style));
+    Va39002FrontPanel::showLegendActive(widgets ? qobject_cast<CvnButtonLegend *>(widgets->widget(row)) : nullptr, active);
 }
 
 void Va41001::onWidgetValueChanged(const int &row)

@@ -27,10 +27,6 @@ namespace {
 bool vrx001CallActive = false;
 bool vrx001TxActive = false;
 
-const QString Vrx001NoLegend = QStringLiteral("----");
-const QString Vrx001ActiveColour = QStringLiteral("#79FF79");
-const QString Vrx001IdleColour = QStringLiteral("white");
-
 } // namespace
 
 Vrx001::Vrx001() = default;
@@ -180,28 +176,8 @@ void Vrx001::afterCreated()
 
 void Vrx001::enableRemoteControlTriggered()
 {
-    Vrx001FrontPanel *front = virtualFrontPanel();
-    if (!front || !m_remoteControl)
-        return;
-    const QString port = m_remoteControl->portName();
-    if (m_remoteControl->isOpen()) {
-        front->linkLed->setChecked(false);
-        for (QAction *action : front->settingsActions())
-            action->setEnabled(false);
-        m_remoteControl->close();
-        front->enableRemoteControlAction->setText(tr("Enable Remote Control on %1").arg(port));
-        m_remoteControl->consoleWidget()->hide();
-        return;
-    }
-    // A failed open has shown or logged why; the panel stays as it is.
-    if (!m_remoteControl->open())
-        return;
-    front->linkLed->setChecked(true);
-    for (QAction *action : front->settingsActions())
-        action->setEnabled(true);
-    if (g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser))
-        m_remoteControl->consoleWidget()->show();
-    front->enableRemoteControlAction->setText(tr("Close Remote Control on %1").arg(port));
+    if (Vrx001FrontPanel *front = virtualFrontPanel())
+        front->toggleRemoteControl(m_remoteControl);
 }
 
 void Vrx001::onCallActive(bool active)
@@ -222,15 +198,7 @@ void Vrx001::onTxActive(bool active)
 
 void Vrx001::showActiveState(const int &row, const bool &active)
 {
-    auto *legend = widgets ? qobject_cast<CvnButtonLegend *>(widgets->widget(row)) : nullptr;
-    if (!legend || !legend->textItem)
-        return;
-    const QString text = legend->text();
-    const QString style = text == Vrx001NoLegend
-        ? QString()
-        : QStringLiteral("font: bold 17px; color: %1; text-decoration: none;")
-              .arg(active ? Vrx001ActiveColour : Vrx001IdleColour);
-    legend->textItem->setHtml(QStringLiteral("<a href='btn' style='%2'>%1</a>").arg(text.toHtmlEscaped(), style));
+    Va39002FrontPanel::showLegendActive(widgets ? qobject_cast<CvnButtonLegend *>(widgets->widget(row)) : nullptr, active);
 }
 
 void Vrx001::onWidgetValueChanged(const int &row)
