@@ -29,6 +29,8 @@ Va39N32Widgets::Va39N32Widgets(CvnModel *model, QObject *parent)
             continue;
         box->setMaxLength(Va39N32Model::RtNameLength);
         box->lineEdit->setFixedWidth(RtNameBoxWidth);
+        // In front of the selector in place of its caption, not stretched across the row.
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         for (const char *label : {"namelabel", "valuelabel"}) {
             if (auto *hidden = box->findChild<QLabel *>(QString::fromLatin1(label), Qt::FindDirectChildrenOnly))
                 hidden->setVisible(false);
