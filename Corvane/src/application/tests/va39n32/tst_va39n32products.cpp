@@ -15,11 +15,7 @@
 
 namespace {
 
-struct N32ProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using N32ProductPtr = std::unique_ptr<CvnProduct, N32ProductDeleter>;
+using N32ProductPtr = CorvaneTest::SimulatedProduct;
 
 N32ProductPtr n32Product(const char *className)
 {
