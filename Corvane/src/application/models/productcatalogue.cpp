@@ -41,6 +41,8 @@
 #include "va39n11v2.h"
 #include "va39n22.h"
 #include "va39n22v2.h"
+#include "va39n32.h"
+#include "va39n32v2.h"
 #include "va39n42.h"
 #include "va39n43.h"
 #include "va39n60.h"

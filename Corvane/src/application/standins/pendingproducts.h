@@ -69,16 +69,6 @@ class Va20001 : public StandInProduct
     Q_OBJECT
 };
 
-// va39n32
-class Va39N32 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va39N32v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vch3001
 class Vch3001 : public StandInProduct
 {

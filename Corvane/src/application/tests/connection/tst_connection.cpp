@@ -331,7 +331,7 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
                                    QStringLiteral("VA39-060"), QStringLiteral("VA39-070"), QStringLiteral("VA39-071"),
                                    QStringLiteral("VA39-090"), QStringLiteral("VA39-091"), QStringLiteral("VA39-092"),
                                    QStringLiteral("VA39-N01"), QStringLiteral("VA39-N02"), QStringLiteral("VA39-N11"),
-                                   QStringLiteral("VA39-N22"), QStringLiteral("VA39-N42"), QStringLiteral("VA39-N43"),
+                                   QStringLiteral("VA39-N22"), QStringLiteral("VA39-N32"), QStringLiteral("VA39-N42"), QStringLiteral("VA39-N43"),
                                    QStringLiteral("VA39-N60"), QStringLiteral("VA39-N70"), QStringLiteral("VA39-R03"),
                                    QStringLiteral("VA39-R04"), QStringLiteral("VA40-002"),
                                    QStringLiteral("VA41-001")}));

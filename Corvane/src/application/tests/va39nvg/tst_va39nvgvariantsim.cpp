@@ -11,35 +11,10 @@
 #include "va39001.h"
 #include "va39nvgtest.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 constexpr int NvgVariantSimPort = 12;
 const char *const NvgVariantNoLegend = "----";
-
-// Bus, chip, register and size of an EEPROM place ("E:1.A8.30.04").
-struct NvgVariantPlace
-{
-    int bus = -1;
-    quint8 chip = 0;
-    int reg = 0;
-    int size = 0;
-};
-
-NvgVariantPlace nvgVariantPlace(const QString &address)
-{
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^E:(\\d)\\.([0-9A-F]{2})\\.([0-9A-F]{2})\\.([0-9A-F]{2})$")).match(address);
-    NvgVariantPlace place;
-    if (match.hasMatch()) {
-        place.bus = match.captured(1).toInt();
-        place.chip = quint8(match.captured(2).toInt(nullptr, 16));
-        place.reg = match.captured(3).toInt(nullptr, 16);
-        place.size = match.captured(4).toInt(nullptr, 16);
-    }
-    return place;
-}
 
 } // namespace
 
@@ -107,7 +82,7 @@ void tst_Va39NvgVariantSim::identify_readEditWriteReadBack()
     QVERIFY(Va39NvgTest::editValue(*product, legendRow).toString() != QLatin1String(NvgVariantNoLegend));
 
     // A legend taken off, written with verify, where the variant's model places it.
-    const NvgVariantPlace place = nvgVariantPlace(product->model->memoryDotAddress(legendRow));
+    const Va39NvgTest::BytePlace place = Va39NvgTest::bytePlace(product->model->memoryDotAddress(legendRow));
     QVERIFY(place.bus >= 0);
     QAbstractItemModel *model = product->model;
     QVERIFY(model->setData(model->index(legendRow, 0), QLatin1String(NvgVariantNoLegend), Qt::EditRole));

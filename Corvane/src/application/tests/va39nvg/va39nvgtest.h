@@ -12,6 +12,7 @@
 #include "stagedfiles.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 
@@ -44,6 +45,31 @@ inline void setDumpField(QStringList *lines, int row, int field, const QString &
 inline QString dumpField(const QStringList &lines, int row, int field)
 {
     return lines.at(row).split(QLatin1Char('|')).value(field);
+}
+
+// Bus, chip, register and size of a byte place of the memory ("E:1.A8.30.04", "B:1.AA.14").
+struct BytePlace
+{
+    int bus = -1;
+    quint8 chip = 0;
+    int reg = 0;
+    int size = 1;
+};
+
+inline BytePlace bytePlace(const QString &address)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^[EB]:(\\d)\\.([0-9A-F]{2})\\.([0-9A-F]{2})(?:\\.([0-9A-F]{2}))?$"))
+            .match(address);
+    BytePlace place;
+    if (match.hasMatch()) {
+        place.bus = match.captured(1).toInt();
+        place.chip = quint8(match.captured(2).toInt(nullptr, 16));
+        place.reg = match.captured(3).toInt(nullptr, 16);
+        if (!match.captured(4).isEmpty())
+            place.size = match.captured(4).toInt(nullptr, 16);
+    }
+    return place;
 }
 
 // A simulated unit's image of tools/productsim/images.
