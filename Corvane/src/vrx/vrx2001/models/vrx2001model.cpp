@@ -692,6 +692,16 @@ QVariant Vrx2001Model::valueEditRole(const int &row, const QVariant &value) cons
     return value;
 }
 
+bool Vrx2001Model::acceptsValue(const int &row, const QString &text) const
+{
+    // The pin rows without a default of their own are saved as "No Value" in a new file: that
+    // file must open again without a warning.
+    if (vrx2001IsRow(row) && vrx2001RowTable[row].defaultKind == DefaultNone
+        && text == CvnModel::defaultValue(row).toString())
+        return true;
+    return CvnModel::acceptsValue(row, text);
+}
+
 void Vrx2001Model::fromJsonObject(const QJsonObject &object)
 {
     Q_UNUSED(object)

@@ -94,6 +94,7 @@ public:
     QVariant undoNameDisplayRole(const int &row) const override;
     QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
     QVariant valueEditRole(const int &row, const QVariant &value) const override;
+    bool acceptsValue(const int &row, const QString &text) const override;
     void fromJsonObject(const QJsonObject &object) override;
     QJsonObject toJsonObject() const override;
 
