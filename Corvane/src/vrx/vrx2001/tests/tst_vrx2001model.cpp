@@ -78,6 +78,7 @@ private slots:
     void duplicateLegend_warnsOnceAndStores();
     void duplicateLegend_buddyAndNoLegendSilent_data();
     void duplicateLegend_buddyAndNoLegendSilent();
+    void sameValue_refusedWithoutWarningOrRules();
     void legendChange_copiesToBuddyAndRefreshesCaptions_data();
     void legendChange_copiesToBuddyAndRefreshesCaptions();
     void newRadio_resetsItsLevels_data();
@@ -531,6 +532,20 @@ void tst_Vrx2001Model::duplicateLegend_buddyAndNoLegendSilent()
     QVERIFY(!answer.answered());
     QCOMPARE(value(row).toString(), legend);
     QCOMPARE(value(m_model->buddyRow(row)).toString(), legend);
+}
+
+void tst_Vrx2001Model::sameValue_refusedWithoutWarningOrRules()
+{
+    m_model->setCurrentValue(5, QStringLiteral("COM1"));
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+    QVERIFY(!setRow(5, QStringLiteral("COM1")));
+    QVERIFY(!answer.answered());
+    QVERIFY(changed.isEmpty());
+    QCOMPARE(value(24).toString(), QStringLiteral("COM5"));
+    // Columns other than the current value are the base's.
+    QVERIFY(!m_model->setData(m_model->index(5, CvnModel::NameColumn), QStringLiteral("X"), Qt::EditRole));
+    QVERIFY(!m_model->setData(m_model->index(5, 0), QStringLiteral("X"), Qt::DisplayRole));
 }
 
 void tst_Vrx2001Model::legendChange_copiesToBuddyAndRefreshesCaptions_data()
