@@ -10,6 +10,7 @@
 #include "testmain.h"
 #include "vcore.h"
 #include "vrx2001expectedrows.h"
+#include "vrx2001testmodel.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -107,9 +108,7 @@ void tst_Vrx2001Model::initTestCase()
 
 void tst_Vrx2001Model::init()
 {
-    m_model = std::make_unique<Vrx2001Model>();
-    m_model->afterCreated();
-    m_model->newFile();
+    m_model = vrx2001NewModel(1);
 }
 
 void tst_Vrx2001Model::cleanup()
@@ -159,11 +158,8 @@ void tst_Vrx2001Model::rowDump_data()
 void tst_Vrx2001Model::rowDump()
 {
     QFETCH(int, version);
-    if (version == 2) {
-        m_model = std::make_unique<Vrx2001Modelv2>();
-        m_model->afterCreated();
-        m_model->newFile();
-    }
+    if (version == 2)
+        m_model = vrx2001NewModel(2);
     QCOMPARE(int(sizeof(vrx2001ExpectedRows) / sizeof(vrx2001ExpectedRows[0])), m_model->rowCount());
     for (const Vrx2001ExpectedRow &expected : vrx2001ExpectedRows) {
         const int row = expected.row;

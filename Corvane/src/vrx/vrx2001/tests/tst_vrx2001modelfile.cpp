@@ -7,6 +7,7 @@
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "vrx2001testmodel.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,9 +55,6 @@ private slots:
     void roundTrip_everyKey();
     void pinValues_checked();
     void otherProductFile_refused();
-
-private:
-    static std::unique_ptr<Vrx2001Model> makeModel(int version);
 };
 
 void tst_Vrx2001ModelFile::initTestCase()
@@ -66,18 +64,6 @@ void tst_Vrx2001ModelFile::initTestCase()
     QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
     RtsFile::instance()->openFiles();
     QDir().mkpath(VCore::programPath(QStringLiteral("files")));
-}
-
-std::unique_ptr<Vrx2001Model> tst_Vrx2001ModelFile::makeModel(int version)
-{
-    std::unique_ptr<Vrx2001Model> model;
-    if (version == 2)
-        model = std::make_unique<Vrx2001Modelv2>();
-    else
-        model = std::make_unique<Vrx2001Model>();
-    model->afterCreated();
-    model->newFile();
-    return model;
 }
 
 void tst_Vrx2001ModelFile::roundTrip_everyKey_data()
@@ -92,7 +78,7 @@ void tst_Vrx2001ModelFile::roundTrip_everyKey()
 {
     QFETCH(int, version);
     QFETCH(QString, paxKey);
-    auto model = makeModel(version);
+    auto model = vrx2001NewModel(version);
     {
         CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 3);
         for (const auto &edit : vrx2001FileEdits)
@@ -119,7 +105,7 @@ void tst_Vrx2001ModelFile::roundTrip_everyKey()
     QCOMPARE(ini.value(QStringLiteral("USER2 NAV4 Label")).toString(), QStringLiteral("ADF1"));
     ini.endGroup();
 
-    model = makeModel(version);
+    model = vrx2001NewModel(version);
     {
         // Every value saved is taken back without a word.
         CorvaneTest::ModalAnswerer refused(QMessageBox::Ok);
@@ -135,7 +121,7 @@ void tst_Vrx2001ModelFile::roundTrip_everyKey()
     QVERIFY(!model->isModified());
 
     // A file of the other version reads too: row 175 then keeps its default.
-    auto other = makeModel(3 - version);
+    auto other = vrx2001NewModel(3 - version);
     QVERIFY(other->readFile(saved));
     QCOMPARE(other->currentValue(3).toString(), QStringLiteral("HF1"));
     QCOMPARE(other->currentValue(175).toInt(), 1);
@@ -151,7 +137,7 @@ void tst_Vrx2001ModelFile::pinValues_checked()
                "COM7%20Artifical%20Sidetone%20Enabled=No Value\nCOM8%20Artifical%20Sidetone%20Enabled=2\n"
                "COM9%20Artifical%20Sidetone%20Enabled=1\n");
     file.close();
-    auto model = makeModel(1);
+    auto model = vrx2001NewModel(1);
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
     QVERIFY(model->readFile(path));
     QVERIFY(answer.answered());
@@ -167,7 +153,7 @@ void tst_Vrx2001ModelFile::otherProductFile_refused()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[Corvane]\nProduct=VRX-001\nVersion=1.0.0\n\n[Data]\nComments=other\n");
     file.close();
-    auto model = makeModel(1);
+    auto model = vrx2001NewModel(1);
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
     QVERIFY(!model->readFile(path));
     QVERIFY(answer.answered());

@@ -7,6 +7,7 @@
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "vrx2001testmodel.h"
 
 #include <QFile>
 
@@ -57,9 +58,6 @@ private slots:
     void secondFile_overridesItsGroupsOnly();
     void reread_keepsEachTablesFile();
     void missingGroup_emptyTable();
-
-private:
-    std::unique_ptr<Vrx2001Model> makeModel(bool secondVersion) const;
 };
 
 void tst_Vrx2001Modelv2::initTestCase()
@@ -78,26 +76,14 @@ void tst_Vrx2001Modelv2::cleanup()
 {
 }
 
-std::unique_ptr<Vrx2001Model> tst_Vrx2001Modelv2::makeModel(bool secondVersion) const
-{
-    std::unique_ptr<Vrx2001Model> model;
-    if (secondVersion)
-        model = std::make_unique<Vrx2001Modelv2>();
-    else
-        model = std::make_unique<Vrx2001Model>();
-    model->afterCreated();
-    model->newFile();
-    return model;
-}
-
 void tst_Vrx2001Modelv2::shape_fixedAnswers()
 {
-    const auto model = makeModel(true);
+    const auto model = vrx2001NewModel(2);
     QCOMPARE(model->objectName(), QStringLiteral("Vrx2001Modelv2"));
     QCOMPARE(model->modelVersion(), 2);
     QCOMPARE(model->rowCount(), 235);
     QCOMPARE(model->headerData(175, Qt::Vertical).toString(), QStringLiteral("PAX Direct Audio Enable"));
-    QCOMPARE(model->headerData(175, Qt::Vertical, Qt::EditRole), makeModel(false)->headerData(175, Qt::Vertical, Qt::EditRole));
+    QCOMPARE(model->headerData(175, Qt::Vertical, Qt::EditRole), vrx2001NewModel(1)->headerData(175, Qt::Vertical, Qt::EditRole));
     QCOMPARE(model->headerData(174, Qt::Vertical).toString(), QStringLiteral("User Headset Impedance"));
     QCOMPARE(Vrx2001Modelv2::_memoryDotAddress(model.get(), 195), QStringLiteral("B:1.AC.14"));
     QCOMPARE(Vrx2001Modelv2::_memoryDotAddress(model.get(), 1), QStringLiteral("E:1.AA.00.04"));
@@ -117,7 +103,7 @@ void tst_Vrx2001Modelv2::installedFiles_levelsFitTheirChips()
 {
     QFETCH(bool, secondVersion);
     QFETCH(int, highestCode);
-    const auto model = makeModel(secondVersion);
+    const auto model = vrx2001NewModel(secondVersion ? 2 : 1);
     const QList<LookUpTable *> tables = model->lookupTables();
     QCOMPARE(tables.size(), 17);
     for (const LookUpTable *table : tables) {
@@ -151,10 +137,10 @@ void tst_Vrx2001Modelv2::secondFile_overridesItsGroupsOnly()
     QVERIFY(vrx2001WriteProgramFile(vrx2001v2TablesFile,
                                     "[TxLevels]\ncount=2\n0=0.111, 01\n1=0.222, 02\ndefault=0.222\n\n"
                                     "[Legends]\n1=ZZZZ\n\n[NoSuchTable]\ncount=1\n0=1, 01\ndefault=1\n"));
-    const auto model = makeModel(true);
+    const auto model = vrx2001NewModel(2);
     QCOMPARE(model->lookupTable(146)->displayValues(), (QStringList{QStringLiteral("0.111"), QStringLiteral("0.222")}));
     QCOMPARE(model->defaultValue(152).toString(), QStringLiteral("0.222"));
-    const auto first = makeModel(false);
+    const auto first = vrx2001NewModel(1);
     QCOMPARE(model->lookupTable(128)->displayValues(), first->lookupTable(128)->displayValues());
     QVERIFY(model->lookupTable(128)->fileName().endsWith(QStringLiteral("/vrx2001.dat")));
     QCOMPARE(model->lookupTables().size(), 17);
@@ -165,7 +151,7 @@ void tst_Vrx2001Modelv2::secondFile_overridesItsGroupsOnly()
 void tst_Vrx2001Modelv2::reread_keepsEachTablesFile()
 {
     QVERIFY(vrx2001WriteProgramFile(vrx2001v2TablesFile, "[TxLevels]\ncount=1\n0=0.111, 01\ndefault=0.111\n"));
-    const auto model = makeModel(true);
+    const auto model = vrx2001NewModel(2);
     QVERIFY(vrx2001WriteProgramFile(vrx2001v2TablesFile,
                                     "[TxLevels]\ncount=1\n0=0.333, 03\ndefault=0.333\n"
                                     "[RxInputLevels]\ncount=1\n0=9.99, 09\ndefault=9.99\n"));
@@ -185,7 +171,7 @@ void tst_Vrx2001Modelv2::missingGroup_emptyTable()
     QVERIFY(vrx2001WriteProgramFile(vrx2001v1TablesFile,
                                     vrx2001WithoutGroups({QStringLiteral("Type1ExternalLoads"), QStringLiteral("TxLevels"),
                                                           QStringLiteral("Legends")})));
-    const auto model = makeModel(false);
+    const auto model = vrx2001NewModel(1);
     QVERIFY(model->lookupTable(192)->displayValues().isEmpty());
     QVERIFY(model->defaultValue(192).toString().isEmpty());
     QVERIFY(model->defaultValue(146).toString().isEmpty());
