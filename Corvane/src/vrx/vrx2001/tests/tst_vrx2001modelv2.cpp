@@ -1,6 +1,7 @@
 #include "vrx2001model.h"
 #include "vrx2001modelv2.h"
 
+#include "legendsconverttablemodel.h"
 #include "logcapture.h"
 #include "lookuptable.h"
 #include "rtsfile.h"
@@ -127,6 +128,13 @@ void tst_Vrx2001Modelv2::installedFiles_levelsFitTheirChips()
     const int cvr = model->lookupTable(179)->displayValues().size();
     QCOMPARE(model->lookupTable(180)->displayValues().size(), cvr);
     QCOMPARE(model->lookupTable(181)->displayValues().size(), cvr);
+    // Every legend offered fits the product's four bytes, a longer one through its pair.
+    LegendsConvertTableModel convert;
+    convert.readData();
+    for (const int row : model->buttonLegendRows(Vrx2001Model::BothUsers)) {
+        for (const QString &legend : model->data(model->index(row, 0), CvnModel::LookupValuesRole).toStringList())
+            QVERIFY2(convert.convertToEmbedded(legend).size() <= 4, qPrintable(legend));
+    }
     // The messages' levels are the model's only: they stay those of the first file.
     QVERIFY(model->lookupTable(223)->fileName().endsWith(QStringLiteral("/vrx2001.dat")));
     QCOMPARE(model->lookupTable(128)->fileName().endsWith(QStringLiteral("/vrx2001-v2.dat")), secondVersion);
