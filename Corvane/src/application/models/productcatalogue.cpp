@@ -6,6 +6,7 @@
 #include "va14001.h"
 #include "va14001v2.h"
 #include "va17001.h"
+#include "va17300.h"
 #include "va27610.h"
 #include "va28610.h"
 #include "va38001.h"

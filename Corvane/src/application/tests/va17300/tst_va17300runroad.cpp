@@ -1,0 +1,45 @@
+// The run road, headless: the program started from its program folder on the simulated VA17-300
+// of the run script reads it on connecting, writes an edit with verify and reads it back.
+#include "shellrun.h"
+
+#include "stagedfiles.h"
+#include "va17300model.h"
+
+#include <QDir>
+#include <QTest>
+
+class tst_Va17300RunRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void connectIdentifyReadWriteVerify();
+
+private:
+    QString m_previousDirectory;
+};
+
+void tst_Va17300RunRoad::initTestCase()
+{
+    m_previousDirectory = ShellTest::enterStagedProgramFolder();
+    QVERIFY(StagedFiles::installLevelTables());
+    QVERIFY(StagedFiles::install(QStringLiteral("products/va17001/va17001.dat")));
+    QVERIFY(StagedFiles::install(QStringLiteral("products/va17300/va17300.dat")));
+}
+
+void tst_Va17300RunRoad::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousDirectory);
+}
+
+// Message 1's trigger A: two levels, in use while the message is discrete.
+void tst_Va17300RunRoad::connectIdentifyReadWriteVerify()
+{
+    ShellTest::runRoad(QStringLiteral("va17-300.json"), QStringLiteral("VA17-300"), QStringLiteral("Va17300"),
+                       Va17300Model::FirstTriggerRow);
+}
+
+SHELL_TEST_MAIN(tst_Va17300RunRoad)
+#include "tst_va17300runroad.moc"
