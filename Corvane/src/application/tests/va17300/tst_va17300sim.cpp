@@ -5,6 +5,7 @@
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "cvnwav.h"
+#include "cvnwidget.h"
 #include "sectionpanel.h"
 #include "simulatedunit.h"
 #include "testmain.h"
@@ -12,6 +13,7 @@
 #include "va17300connectormappanel.h"
 #include "va17300connectorpanel.h"
 #include "va17300model.h"
+#include "va17messageheader.h"
 #include "va17testwav.h"
 
 #include <QComboBox>
@@ -20,8 +22,9 @@
 namespace {
 
 constexpr int va17300SimPort = 13;
-// Short: tests look at the order of the bytes, never at the time between them.
-constexpr int va17300SimPulseMs = 20;
+// Short, and still longer than the expander's store after the energizing write: tests look at
+// the order of the bytes, never at the time between them.
+constexpr int va17300SimPulseMs = 60;
 constexpr int va17300DefaultPulseMs = 600;
 const QString va17300ReadDone = QStringLiteral("Finished reading data from the VA17-300.");
 const QString va17300WriteDone = QStringLiteral("Finished writing data to the VA17-300!");
@@ -203,7 +206,7 @@ void tst_Va17300Sim::identify_readEditWriteReadBack()
     const quint8 coils = 0x02 | 0x10 | 0x40;
     QTRY_VERIFY(sim.received().endsWith(va17300SimPulse(coils)));
     QCOMPARE(va17300SimPulses(sim.received()), 1);
-    QCOMPARE(va17300SimRelayWrites(sim), (QList<QByteArray>{QByteArray(1, char(coils)), QByteArray(1, '\0')}));
+    QTRY_COMPARE(va17300SimRelayWrites(sim), (QList<QByteArray>{QByteArray(1, char(coils)), QByteArray(1, '\0')}));
     // The preset of 100 Hz as a period count, 3571 (0DF3h).
     QCOMPARE(sim.readMemory(0, 0xAC, 0xF2, 1), QByteArray::fromHex("F3"));
     QCOMPARE(sim.readMemory(0, 0xAE, 0xF2, 1), QByteArray::fromHex("0D"));
@@ -261,6 +264,7 @@ void tst_Va17300Sim::relays_followTheSensorTypes()
     for (int message = 0; message < 3; ++message)
         va17300SimSet(product, Va17300Model::FirstSensorTypeRow + message, types.at(message));
     QCOMPARE(int(product->latchingRelayByte()), coils);
+    const CvnCom::ComState stateBefore = m_unit->com().comState();
     m_unit->sim().clearReceived();
     m_unit->sim().clearI2cWrites();
     QVERIFY(product->afterWrite());
@@ -269,9 +273,9 @@ void tst_Va17300Sim::relays_followTheSensorTypes()
     QCOMPARE(m_unit->sim().received(), va17300SimPulse(quint8(coils)));
     QTRY_COMPARE(va17300SimRelayWrites(m_unit->sim()),
                  (QList<QByteArray>{QByteArray(1, char(coils)), QByteArray(1, '\0')}));
-    // The link is back in protocol mode, the product still connected to it.
+    // The link is back in protocol mode, its state machine never told.
     QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
-    QCOMPARE(m_unit->com().comState(), CvnCom::ProductConnected);
+    QCOMPARE(m_unit->com().comState(), stateBefore);
     product->setConnected(false);
 }
 
@@ -305,9 +309,9 @@ void tst_Va17300Sim::sensorEdit_pulsesOnlyForSensorRowsWhenConnected()
     QVERIFY(pins);
     pins->show();
     QVERIFY(QTest::qWaitForWindowExposed(pins));
-    auto *box = qobject_cast<QComboBox *>(product->widgets->widget(row));
-    if (!box)
-        box = product->widgets->widget(row)->findChild<QComboBox *>();
+    CvnWidget *control = product->widgets->widget(row);
+    QVERIFY(control);
+    auto *box = control->findChild<QComboBox *>();
     QVERIFY(box);
     QTRY_VERIFY(box->isVisible() && box->isEnabled());
     const int before = va17300SimValue(product, row);
@@ -334,19 +338,23 @@ void tst_Va17300Sim::messageWrite_linkTakenBackWithoutNewIdentification()
     auto *model = qobject_cast<Va17300Model *>(product->model);
     QVERIFY(model);
     model->flashReceiveTimeout = 1000;
+    QVERIFY(readUnit(product));
+    QCOMPARE(m_unit->com().comState(), CvnCom::ProductConnected);
     QByteArray audio;
     for (int i = 0; i < 600; ++i)
         audio.append(char(i * 7));
     model->messageWaves.at(0)->setRawData(va17WavImage(audio));
     model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
                    QStringLiteral("overspeed.wav"), Qt::EditRole);
-    QSignalSpy opened(&m_unit->com(), &CvnCom::connectionOpened);
+    int opened = 0;
+    QObject counter;
+    connect(&m_unit->com(), &CvnCom::connectionOpened, &counter, [&opened] { ++opened; });
     QVERIFY(product->writeMessages({0}, true));
     QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
     QCOMPARE(m_unit->com().comState(), CvnCom::ProductConnected);
     QVERIFY(product->messageHeader(0)->isValid());
     QCOMPARE(product->messageHeader(0)->readFileName(), QStringLiteral("overspeed.wav"));
-    QCOMPARE(opened.count(), 0);
+    QCOMPARE(opened, 0);
     product->setConnected(false);
 }
 

@@ -101,6 +101,11 @@ void Va17300::createPanel(const int &index)
 void Va17300::mapFromEmbeddedData()
 {
     CvnProduct::mapFromEmbeddedData();
+    rebuildSettingsFromDevices();
+}
+
+void Va17300::rebuildSettingsFromDevices()
+{
     auto *analog = qobject_cast<Va17300Model *>(model);
     if (!analog)
         return;
@@ -215,8 +220,20 @@ bool Va17300::afterRead()
 
 void Va17300::afterConfigurationRead()
 {
+    // Until the header read has the port, nothing else may start on the link: the user's menus
+    // stay off as they do for the header read itself.
     m_headersAfterPulse = true;
+    emit availableStatusChanged(false);
     m_relays->request(true);
+}
+
+void Va17300::setConnected(const bool &on)
+{
+    Va17001::setConnected(on);
+    if (!on && m_headersAfterPulse) {
+        m_headersAfterPulse = false;
+        emit availableStatusChanged(true);
+    }
 }
 
 bool Va17300::afterWrite()
@@ -230,6 +247,9 @@ void Va17300::pulseRelays()
     setLatchingRelays();
     if (m_headersAfterPulse) {
         m_headersAfterPulse = false;
+        // The header read turns them off again at once; a read that does not start leaves
+        // them on.
+        emit availableStatusChanged(true);
         readMessageHeadersTriggered();
     }
 }

@@ -24,7 +24,13 @@ public:
     void createWidgets() override;
     void createProductInterface() override;
     void createPanel(const int &index) override;
+    // Every field's bytes into the model, then the settings the boards keep in another form.
     void mapFromEmbeddedData() override;
+    // A product that goes before its relays were pulsed after a read gives the menus back.
+    void setConnected(const bool &on) override;
+    // The discrete triggers, tachometer presets and analog levels back into their settings
+    // from the bytes a read received, for the messages whose sensor type selects them.
+    void rebuildSettingsFromDevices();
 
     // The coils to energize for the sensor types of the three messages: a discrete and an
     // analog coil per message.

@@ -98,15 +98,11 @@ void tst_Va17300Product::readBack_rebuildsTheSettings()
         model->setData(model->index(Va17300Model::FirstSensorTypeRow + message, 0), types.at(message), Qt::EditRole);
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         model->setData(model->index(it.key(), 0), it.value(), Qt::EditRole);
-    // What a read left (the display role takes bytes as received, nothing else): the sensor
-    // types as their own bytes, the device rows as received.
-    for (int message = 0; message < 3; ++message)
-        model->setData(model->index(Va17300Model::FirstSensorTypeRow + message, CvnModel::EmbeddedValueColumn),
-                       QByteArray(1, char(types.at(message))), Qt::DisplayRole);
+    // What a read left of the device rows, taken in as a read takes them.
     for (auto it = received.cbegin(); it != received.cend(); ++it)
         model->setData(model->index(it.key(), CvnModel::EmbeddedValueColumn), QByteArray(1, char(it.value())),
-                       Qt::DisplayRole);
-    product->mapFromEmbeddedData();
+                       Qt::EditRole);
+    product->rebuildSettingsFromDevices();
     for (int message = 0; message < 3; ++message)
         QCOMPARE(va17300ProductValue(product.get(), Va17300Model::FirstSensorTypeRow + message), types.at(message));
     for (auto it = after.cbegin(); it != after.cend(); ++it)
