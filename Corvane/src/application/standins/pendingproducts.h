@@ -39,12 +39,6 @@ class Va16100v2 : public StandInProduct
     Q_OBJECT
 };
 
-// va17300
-class Va17300 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va17600j1
 class Va17600J1 : public StandInProduct
 {

@@ -99,8 +99,13 @@ bool Va17001::afterRead()
 {
     if (!CvnProduct::afterRead())
         return false;
-    readMessageHeadersTriggered();
+    afterConfigurationRead();
     return true;
+}
+
+void Va17001::afterConfigurationRead()
+{
+    readMessageHeadersTriggered();
 }
 
 void Va17001::createMessageActions()

@@ -68,6 +68,11 @@ public slots:
     // A successful read is followed by the read of the message headers.
     bool afterRead() override;
 
+protected:
+    // After a successful configuration read; reads the message headers. A derived product that
+    // has to use the link first does so here and reads the headers after it.
+    virtual void afterConfigurationRead();
+
 private:
     void createMessageActions();
 

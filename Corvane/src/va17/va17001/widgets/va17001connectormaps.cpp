@@ -43,9 +43,14 @@ Va17001P1ConnectorMap::Va17001P1ConnectorMap(QWidget *parent) : ConnectorMapWidg
 
 bool Va17001P1ConnectorMap::render()
 {
+    fillFields();
+    return ConnectorMapWidget::render();
+}
+
+void Va17001P1ConnectorMap::fillFields()
+{
     va17001DocNo(this, connectorDocName());
     va17001ConfigurablePinFields(this);
-    return ConnectorMapWidget::render();
 }
 
 Va17001P2ConnectorMap::Va17001P2ConnectorMap(QWidget *parent) : ConnectorMapWidget(parent)
@@ -77,12 +82,17 @@ Va17001J1InterConnectMap::Va17001J1InterConnectMap(QWidget *parent) : ConnectorM
 
 bool Va17001J1InterConnectMap::render()
 {
+    fillFields();
+    return ConnectorMapWidget::render();
+}
+
+void Va17001J1InterConnectMap::fillFields()
+{
     va17001DocNo(this, interconnectDocName());
     va17001ConfigurablePinFields(this);
     for (int item = 0; item < va17001J1OptionCount; ++item)
         replacements << QString::fromLatin1(va17001OptionFields[item])
                      << (model ? model->interfaceText(va17001J1OptionsSheet, item) : QString());
-    return ConnectorMapWidget::render();
 }
 
 Va17001J2InterConnectMap::Va17001J2InterConnectMap(QWidget *parent) : ConnectorMapWidget(parent)

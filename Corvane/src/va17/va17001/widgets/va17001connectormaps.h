@@ -13,6 +13,10 @@ class VA17001_EXPORT Va17001P1ConnectorMap : public ConnectorMapWidget
 public:
     explicit Va17001P1ConnectorMap(QWidget *parent = nullptr);
     bool render() override;
+
+protected:
+    // The sheet's field list, made anew; a derived sheet adds its own fields after it.
+    virtual void fillFields();
 };
 
 class VA17001_EXPORT Va17001P2ConnectorMap : public ConnectorMapWidget
@@ -40,6 +44,10 @@ class VA17001_EXPORT Va17001J1InterConnectMap : public ConnectorMapWidget
 public:
     explicit Va17001J1InterConnectMap(QWidget *parent = nullptr);
     bool render() override;
+
+protected:
+    // The sheet's field list, made anew; a derived sheet adds its own fields after it.
+    virtual void fillFields();
 };
 
 class VA17001_EXPORT Va17001J2InterConnectMap : public ConnectorMapWidget

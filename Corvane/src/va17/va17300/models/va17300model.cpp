@@ -255,6 +255,30 @@ bool Va17300Model::rowEffectsConnectors(const int &row) const
     return rowInRange(row, FirstSensorTypeRow, LastSensorTypeRow) || Va17001Model::rowEffectsConnectors(row);
 }
 
+QString Va17300Model::connectorText(const int &sheet, const int &pin) const
+{
+    // The J1 pin sheet and the J1 interconnect: pins 2 and 3 are message 1's, 4 and 5 message
+    // 2's, 6 and 7 message 3's; the first of a pair is the trigger's A (or +) side.
+    constexpr int firstPin = 2;
+    constexpr int lastPin = 7;
+    if ((sheet != 0 && sheet != 2) || pin < firstPin || pin > lastPin)
+        return QString();
+    const int message = (pin - firstPin) / 2;
+    const bool first = (pin - firstPin) % 2 == 0;
+    const bool discrete = triggerType(FirstSensorTypeRow + message) == DiscreteSensor;
+    QString side;
+    if (discrete)
+        side = first ? QStringLiteral("DISCRETE TRIGGER A") : QStringLiteral("DISCRETE TRIGGER B");
+    else
+        side = first ? QStringLiteral("ANALOG TRIGGER +") : QStringLiteral("ANALOG TRIGGER -");
+    return QStringLiteral("MESSAGE %1 %2").arg(message + 1).arg(side);
+}
+
+QString Va17300Model::interfaceText(const int &, const int &) const
+{
+    return QString();
+}
+
 QVariant Va17300Model::defaultValue(const int &row) const
 {
     QVariant value = Va17001Model::defaultValue(row);

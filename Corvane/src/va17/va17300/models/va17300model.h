@@ -66,6 +66,10 @@ public:
     // and tachometer settings from its own.
     void readModelData(const bool &initial) override;
     bool rowEffectsConnectors(const int &row) const override;
+    // Sheets 0 and 2 name what trigger pins 2 to 7 carry for their message's sensor; nothing else
+    // of the VA17-001's texts holds here.
+    QString connectorText(const int &sheet, const int &pin) const override;
+    QString interfaceText(const int &sheet, const int &item) const override;
     // The sensor types and senses as EEPROM bytes (a 0-5 V input's sense inverted, so that the
     // byte equals the comparator pin), thermocouple levels as their table codes and 0-5 V levels
     // as inverted wiper bytes; the rest as the base gives them.

@@ -2,7 +2,6 @@
 
 #include "cvncom.h"
 #include "cvnmodel.h"
-#include "cvnproduct.h"
 #include "device.h"
 #include "logger.h"
 #include "productinterface.h"
@@ -32,47 +31,11 @@ int va38RelayRowValue(const CvnModel *model, int row)
 } // namespace
 
 Va38LatchingRelays::Va38LatchingRelays(CvnProduct *product, std::function<void()> run)
-    : QObject(product)
-    , m_product(product)
-    , m_run(std::move(run))
+    : IdleLinkRequest(product, std::move(run))
 {
 }
 
 Va38LatchingRelays::~Va38LatchingRelays() = default;
-
-// The field write of an edit has finished when this runs (executeCommands returns only then);
-// after a read or a write the finished slot of the link is still on the stack.
-void Va38LatchingRelays::request(const bool &deferred)
-{
-    m_pending = true;
-    if (deferred || m_product->busy)
-        QMetaObject::invokeMethod(this, &Va38LatchingRelays::runPending, Qt::QueuedConnection);
-    else
-        runPending();
-}
-
-bool Va38LatchingRelays::pending() const
-{
-    return m_pending;
-}
-
-void Va38LatchingRelays::runPending()
-{
-    if (!m_pending)
-        return;
-    if (m_product->busy && g_cvnCom) {
-        // Every list ends with this signal; the finished slot may hand the link straight to the
-        // next list of the run (a verify), so busy is looked at again after it.
-        connect(g_cvnCom, &CvnCom::commandsFinished, this, &Va38LatchingRelays::runPending,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-        return;
-    }
-    if (g_cvnCom)
-        disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &Va38LatchingRelays::runPending);
-    m_pending = false;
-    if (m_product->connected && m_run)
-        m_run();
-}
 
 QByteArray Va38LatchingRelays::drivenPins(const CvnModel *model, const Rows &rows)
 {

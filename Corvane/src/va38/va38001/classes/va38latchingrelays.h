@@ -1,20 +1,17 @@
 #pragma once
 
+#include "idlelinkrequest.h"
 #include "va38001_export.h"
 
 #include <QByteArray>
-#include <QObject>
-
-#include <functional>
 
 class CvnModel;
-class CvnProduct;
 class ProductInterface;
 
 // The latching relays of the VA38 receive board: three relays with an ON and an OFF coil on the
 // expander U58 (bus 0, A0h) beside three plain outputs. Only a direct write through the bridge
 // sets them, so a product asks for a setting and it runs once the link is idle.
-class VA38001_EXPORT Va38LatchingRelays : public QObject
+class VA38001_EXPORT Va38LatchingRelays : public IdleLinkRequest
 {
     Q_OBJECT
 
@@ -34,23 +31,9 @@ public:
     Va38LatchingRelays(CvnProduct *product, std::function<void()> run);
     ~Va38LatchingRelays() override;
 
-    // The setting once no list of the product is in flight; from a finished slot of the link
-    // it waits for the next pass of the event loop, while a list runs for its end.
-    void request(const bool &deferred);
-    // True while a setting waits for the link.
-    bool pending() const;
-
     // The expander's two I/O control bytes while the coils are driven, and after.
     static QByteArray drivenPins(const CvnModel *model, const Rows &rows);
     static QByteArray releasedPins(const QByteArray &driven);
     // The direct-mode stream: bus 0, the coils driven for the pulse, released, protocol mode.
     static void write(const QByteArray &driven, const ProductInterface *interface, const int &pulseMs);
-
-private slots:
-    void runPending();
-
-private:
-    CvnProduct *m_product;
-    std::function<void()> m_run;
-    bool m_pending = false;
 };

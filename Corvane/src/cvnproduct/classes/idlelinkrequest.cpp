@@ -1,0 +1,47 @@
+#include "idlelinkrequest.h"
+
+#include "cvncom.h"
+#include "cvnproduct.h"
+
+IdleLinkRequest::IdleLinkRequest(CvnProduct *product, std::function<void()> run)
+    : QObject(product)
+    , m_product(product)
+    , m_run(std::move(run))
+{
+}
+
+IdleLinkRequest::~IdleLinkRequest() = default;
+
+// The field write of an edit has finished when this runs (executeCommands returns only then);
+// after a read or a write the finished slot of the link is still on the stack.
+void IdleLinkRequest::request(const bool &deferred)
+{
+    m_pending = true;
+    if (deferred || m_product->busy)
+        QMetaObject::invokeMethod(this, &IdleLinkRequest::runPending, Qt::QueuedConnection);
+    else
+        runPending();
+}
+
+bool IdleLinkRequest::pending() const
+{
+    return m_pending;
+}
+
+void IdleLinkRequest::runPending()
+{
+    if (!m_pending)
+        return;
+    if (m_product->busy && g_cvnCom) {
+        // Every list ends with this signal; the finished slot may hand the link straight to the
+        // next list of the run (a verify), so busy is looked at again after it.
+        connect(g_cvnCom, &CvnCom::commandsFinished, this, &IdleLinkRequest::runPending,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        return;
+    }
+    if (g_cvnCom)
+        disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &IdleLinkRequest::runPending);
+    m_pending = false;
+    if (m_product->connected && m_run)
+        m_run();
+}
