@@ -6,6 +6,8 @@
 #include "va14001.h"
 #include "va14001v2.h"
 #include "va15805.h"
+#include "va16100.h"
+#include "va16100v2.h"
 #include "va17001.h"
 #include "va27610.h"
 #include "va28610.h"

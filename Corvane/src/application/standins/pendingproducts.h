@@ -41,16 +41,6 @@ class Va18002 : public StandInProduct
     Q_OBJECT
 };
 
-// va16100
-class Va16100 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va16100v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va17300
 class Va17300 : public StandInProduct
 {
