@@ -4,6 +4,7 @@
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
 #include "cvnmodel.h"
+#include "devicecommand.h"
 #include "field.h"
 #include "identityproxyfield.h"
 #include "stagedfiles.h"
@@ -52,6 +53,8 @@ private slots:
     void report_plainClosesOnlyItsOwn();
     void connectorMaps_pagesShowTheirForms();
     void secondHardware_copiesEveryUsedWiper();
+    void headerUpdate_rewritesOnlyWhatTheHeaderHas_data();
+    void headerUpdate_rewritesOnlyWhatTheHeaderHas();
 };
 
 void tst_Va16100Panels::initTestCase()
@@ -165,6 +168,29 @@ void tst_Va16100Panels::secondHardware_copiesEveryUsedWiper()
         QCOMPARE(field->memoryAddress(), next++);
     }
     QCOMPARE(next, 0x36);
+}
+
+void tst_Va16100Panels::headerUpdate_rewritesOnlyWhatTheHeaderHas_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("writes");
+    // The long header: stamps and data CRC; the short one: its data CRC only, after the serial.
+    QTest::newRow("first hardware") << 1 << QStringList{"0.A0.30 (8 Bytes)", "0.A0.28 (8 Bytes)"};
+    QTest::newRow("second hardware") << 2 << QStringList{"0.A0.20 (4 Bytes)"};
+}
+
+void tst_Va16100Panels::headerUpdate_rewritesOnlyWhatTheHeaderHas()
+{
+    QFETCH(int, version);
+    QFETCH(QStringList, writes);
+    Va16PanelsProduct product = va16PanelsMake(version);
+    const QList<DeviceCommand *> commands = product->updateHeaderCommands();
+    QStringList names;
+    for (DeviceCommand *command : commands) {
+        names << command->name().remove(QStringLiteral("Write Device: "));
+        delete command;
+    }
+    QCOMPARE(names, writes);
 }
 
 CORVANE_TEST_MAIN(tst_Va16100Panels)
