@@ -9,6 +9,7 @@
 #include "va15001.h"
 #include "va15805.h"
 #include "va17001.h"
+#include "va18002.h"
 #include "va27610.h"
 #include "va28610.h"
 #include "va38001.h"
