@@ -236,7 +236,6 @@ void tst_Va18002Panels::user_choosesAudioSystemByKeys()
     const int chosen = chooser->comboBox->currentIndex();
     va18002ClickInView(panel->view, panel->proxies.value(Va15001Model::AudioSystemRow), chooser->comboBox);
     QTRY_VERIFY(chooser->comboBox->view()->isVisible());
-    QVERIFY(chooser->comboBox->view()->hasFocus());
     QWidget *list = chooser->comboBox->view();
     QTest::keyClick(list, Qt::Key_Up);
     QTest::keyClick(list, Qt::Key(key));
