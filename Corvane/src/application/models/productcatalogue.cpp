@@ -12,6 +12,7 @@
 #include "va16100v2.h"
 #include "va17001.h"
 #include "va17300.h"
+#include "va18002.h"
 #include "va27610.h"
 #include "va28610.h"
 #include "va38001.h"

@@ -23,12 +23,6 @@ class Va15BT1 : public StandInProduct
     Q_OBJECT
 };
 
-// va18002
-class Va18002 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va17600j1
 class Va17600J1 : public StandInProduct
 {
