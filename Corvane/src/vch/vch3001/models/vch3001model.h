@@ -93,7 +93,7 @@ public:
     QJsonObject toJsonObject() const override;
 
     // The Pots data entry for a knob row (22 to 24) at the position a grey code gives; 0 when
-    // there is none.
+    // there is none, also for a code outside the table (never another knob's entry).
     virtual uchar potDataValue(const int &row, const int &greyCode) const;
     // The knob position (16 per grey-code step) whose Pots data entry is value; 0 and 255 as
     // they are, -1 when no entry holds it.

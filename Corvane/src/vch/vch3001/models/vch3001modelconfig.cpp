@@ -104,9 +104,8 @@ bool Vch3001Model::readConfigFile()
 
     QString commands;
     QString pots;
-    for (QByteArray line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    // Items are trimmed: a CR of a CR LF line end goes with the blanks.
+    for (const QByteArray &line : lines) {
         const QStringList items = QString::fromUtf8(line).split(QLatin1Char(','));
         if (items.size() > 1 + CommandRecordBytes && items.first() == QLatin1String("1")) {
             for (const QString &item : vch3001RecordItems(items, CommandRecordBytes))

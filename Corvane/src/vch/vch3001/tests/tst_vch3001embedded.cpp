@@ -185,6 +185,9 @@ void tst_Vch3001Embedded::potPosition()
     QCOMPARE(int(m_model->potDataValue(22, 15)), 1);
     QCOMPARE(int(m_model->potDataValue(22, 0)), 11);
     QCOMPARE(int(m_model->potDataValue(22, 16)), 0);
+    QCOMPARE(int(m_model->potDataValue(23, 0)), 0xEE - 10);
+    // An unknown code of the ICS knob is no entry, not the RX knob's last one.
+    QCOMPARE(int(m_model->potDataValue(23, 16)), 0);
 }
 
 void tst_Vch3001Embedded::monitorBytes_data()

@@ -305,8 +305,11 @@ void tst_Vch3001Model::duplicateLegend_noLegendNeverWarns()
 
 void tst_Vch3001Model::sameValue_noChange()
 {
+    m_model->setCurrentValue(12, QStringLiteral("COM1"));
     QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
-    QVERIFY(!m_model->setData(m_model->index(5, 0), QStringLiteral("COM1")));
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(!m_model->setData(m_model->index(5, 0), QStringLiteral("COM1"))); // no note either
+    QCOMPARE(answer.answeredCount(), 0);
     QVERIFY(!m_model->setData(m_model->index(36, 0), 0));
     QVERIFY(!m_model->setData(m_model->index(36, 0), 1, Qt::DisplayRole));
     QCOMPARE(changed.count(), 0);
