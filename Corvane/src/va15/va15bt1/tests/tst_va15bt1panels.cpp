@@ -111,6 +111,7 @@ private slots:
     void widgets_bluetoothControls_data();
     void widgets_bluetoothControls();
     void panel_namePictureAndPlaces();
+    void panel_bluetoothControlsKeepApart();
     void panel_buttonsAndConsoleFollowTheLink_data();
     void panel_buttonsAndConsoleFollowTheLink();
     void panel_displayOnlyControls();
@@ -225,6 +226,28 @@ void tst_Va15BT1Panels::panel_namePictureAndPlaces()
     QVERIFY(!va15bt1ProxyOf(panel, console));
     QCOMPARE(panel->topRowLayout->indexOf(console), 0);
     QVERIFY(console->isHidden());
+}
+
+// Shown, no control of the Bluetooth area covers another one.
+void tst_Va15BT1Panels::panel_bluetoothControlsKeepApart()
+{
+    Va15BT1PanelsFixture fixture;
+    Va15BT1SettingsPanel *panel = fixture.panel.get();
+    panel->resize(1300, 800);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    const QList<QWidget *> area{fixture.widgets->widget(Va15BT1Model::BtVolumeRow), panel->deviceNameLineEdit,
+                                panel->editNameButton, panel->clearPairingButton, panel->setDefaultsButton,
+                                panel->profileIndicator};
+    for (int i = 0; i < area.size(); ++i) {
+        const QRectF mine = va15bt1ProxyOf(panel, area.at(i))->sceneBoundingRect();
+        QVERIFY(!mine.isEmpty());
+        for (int j = i + 1; j < area.size(); ++j) {
+            const QRectF theirs = va15bt1ProxyOf(panel, area.at(j))->sceneBoundingRect();
+            QVERIFY2(!mine.intersects(theirs), qPrintable(area.at(i)->objectName() + QLatin1String(" covers ")
+                                                          + area.at(j)->objectName()));
+        }
+    }
 }
 
 void tst_Va15BT1Panels::panel_buttonsAndConsoleFollowTheLink_data()

@@ -12,6 +12,7 @@
 #include <QGraphicsProxyWidget>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
 
@@ -25,6 +26,12 @@ const QPoint Va15BT1SetDefaultsPlace(840, 396);
 const QPoint Va15BT1EditNamePlace(760, 372);
 const QPoint Va15BT1DeviceNamePlace(760, 332);
 const QPoint Va15BT1ProfileIndicatorPlace(482, 396);
+// Room between two controls side by side.
+const int Va15BT1Gap = 2;
+// The two buttons of a row share its room; the name line above spans both.
+const int Va15BT1ButtonWidth = Va15BT1SetDefaultsPlace.x() - Va15BT1ClearPairingPlace.x() - Va15BT1Gap;
+// The button rows are closer than a button is tall in most styles.
+const int Va15BT1ButtonHeight = Va15BT1ClearPairingPlace.y() - Va15BT1EditNamePlace.y() - Va15BT1Gap;
 
 QPushButton *va15bt1Button(const QString &text, const QString &name)
 {
@@ -87,6 +94,18 @@ void Va15BT1SettingsPanel::init()
         group->setExclusive(false);
     va15bt1DisplayOnly(profileIndicator);
 
+    // The places are the picture's: the volume ends before the name line, the name line and the
+    // buttons keep to the module's box.
+    if (CvnWidget *volume = widget(Va15BT1Model::BtVolumeRow))
+        volume->setFixedWidth(Va15BT1DeviceNamePlace.x() - Va15BT1VolumePlace.x() - Va15BT1Gap);
+    for (QPushButton *button : {clearPairingButton, setDefaultsButton})
+        button->setFixedWidth(Va15BT1ButtonWidth);
+    for (QPushButton *button : {clearPairingButton, setDefaultsButton, editNameButton})
+        button->setFixedHeight(Va15BT1ButtonHeight);
+    deviceNameLineEdit->lineEdit->setMinimumWidth(0);
+    deviceNameLineEdit->lineEdit->setMaximumWidth(QWIDGETSIZE_MAX);
+    deviceNameLineEdit->setFixedWidth(2 * (Va15BT1ButtonWidth + Va15BT1Gap) - Va15BT1Gap);
+    profileIndicator->setFixedWidth(Va15BT1ClearPairingPlace.x() - Va15BT1ProfileIndicatorPlace.x() - Va15BT1Gap);
     addWidget(Va15BT1Model::BtVolumeRow, Va15BT1VolumePlace.x(), Va15BT1VolumePlace.y());
     addWidget(Va15BT1Model::RadioBluetoothProfileRow, Va15BT1RadioProfilePlace.x(), Va15BT1RadioProfilePlace.y());
     GraphicsScene *scene = view->graphicsScene;
