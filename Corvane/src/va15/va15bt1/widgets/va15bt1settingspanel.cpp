@@ -1,0 +1,169 @@
+#include "va15bt1settingspanel.h"
+
+#include "cvnlineedit.h"
+#include "cvnmodel.h"
+#include "cvnoptions.h"
+#include "cvnradiobutton.h"
+#include "graphicsscene.h"
+#include "graphicsview.h"
+#include "va15bt1model.h"
+
+#include <QButtonGroup>
+#include <QGraphicsProxyWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextStream>
+
+namespace {
+
+const QString Va15BT1BlockDiagramPicture = QStringLiteral(":/images/VA15-BT1 Block Diagram");
+const QPoint Va15BT1VolumePlace(482, 332);
+const QPoint Va15BT1RadioProfilePlace(1012, 396);
+const QPoint Va15BT1ClearPairingPlace(760, 396);
+const QPoint Va15BT1SetDefaultsPlace(840, 396);
+const QPoint Va15BT1EditNamePlace(760, 372);
+const QPoint Va15BT1DeviceNamePlace(760, 332);
+const QPoint Va15BT1ProfileIndicatorPlace(482, 396);
+// Room between two controls side by side.
+const int Va15BT1Gap = 2;
+// The two buttons of a row share its room; the name line above spans both.
+const int Va15BT1ButtonWidth = Va15BT1SetDefaultsPlace.x() - Va15BT1ClearPairingPlace.x() - Va15BT1Gap;
+// The button rows are closer than a button is tall in most styles.
+const int Va15BT1ButtonHeight = Va15BT1ClearPairingPlace.y() - Va15BT1EditNamePlace.y() - Va15BT1Gap;
+
+QPushButton *va15bt1Button(const QString &text, const QString &name)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setEnabled(false);
+    return button;
+}
+
+void va15bt1AddToScene(GraphicsScene *scene, QWidget *widget, const QPoint &place)
+{
+    scene->addWidget(widget)->setPos(place);
+}
+
+// A control made here rather than by the widgets object: bound to the comments row only so
+// that it is a control at all, disabled and without its name.
+void va15bt1DisplayOnly(CvnWidget *control)
+{
+    control->setEnabled(false);
+    if (auto *name = control->findChild<QLabel *>(QStringLiteral("namelabel"), Qt::FindDirectChildrenOnly))
+        name->hide();
+}
+
+bool va15bt1SuperUser()
+{
+    return g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser);
+}
+
+} // namespace
+
+Va15BT1SettingsPanel::Va15BT1SettingsPanel(CvnProductWidgets *productWidgets, QWidget *parent)
+    : Va15001SettingsPanel(productWidgets, parent)
+{
+    setObjectName(QStringLiteral("va15bt1settingspanel"));
+}
+
+Va15BT1SettingsPanel::~Va15BT1SettingsPanel() = default;
+
+QString Va15BT1SettingsPanel::backgroundPixmapName() const
+{
+    return Va15BT1BlockDiagramPicture;
+}
+
+void Va15BT1SettingsPanel::init()
+{
+    Va15001SettingsPanel::init();
+    clearPairingButton = va15bt1Button(QStringLiteral("Clear Pairing"), QStringLiteral("va15bt1clearParingInfoButton"));
+    setDefaultsButton = va15bt1Button(QStringLiteral("Set Defaults"), QStringLiteral("va15bt1setDefaultsButton"));
+    editNameButton = va15bt1Button(QStringLiteral("Edit Name"), QStringLiteral("va15bt1setDeviceNameButton"));
+
+    deviceNameLineEdit =
+        new CvnLineEdit(QStringLiteral("va15bt1bluetoothDeviceNameLineEdit"), Va15BT1Model::CommentsRow);
+    deviceNameLineEdit->setObjectName(QStringLiteral("va15bt1bluetoothDeviceNameLineEdit"));
+    va15bt1DisplayOnly(deviceNameLineEdit);
+    profileIndicator = new CvnRadioButton(QStringLiteral("va15BT1bluetoothProfileButton"), Va15BT1Model::CommentsRow);
+    profileIndicator->setObjectName(QStringLiteral("va15BT1bluetoothProfileButton"));
+    profileIndicator->setItems({QStringLiteral("HFP (Cell Phone)"), QStringLiteral("A2DP (Music Sink)")});
+    // The module may have both profiles on at once.
+    if (auto *group = profileIndicator->findChild<QButtonGroup *>())
+        group->setExclusive(false);
+    va15bt1DisplayOnly(profileIndicator);
+
+    // The places are the picture's: the volume ends before the name line, the name line and the
+    // buttons keep to the module's box.
+    if (CvnWidget *volume = widget(Va15BT1Model::BtVolumeRow))
+        volume->setFixedWidth(Va15BT1DeviceNamePlace.x() - Va15BT1VolumePlace.x() - Va15BT1Gap);
+    for (QPushButton *button : {clearPairingButton, setDefaultsButton})
+        button->setFixedWidth(Va15BT1ButtonWidth);
+    for (QPushButton *button : {clearPairingButton, setDefaultsButton, editNameButton})
+        button->setFixedHeight(Va15BT1ButtonHeight);
+    deviceNameLineEdit->lineEdit->setMinimumWidth(0);
+    deviceNameLineEdit->lineEdit->setMaximumWidth(QWIDGETSIZE_MAX);
+    deviceNameLineEdit->setFixedWidth(2 * (Va15BT1ButtonWidth + Va15BT1Gap) - Va15BT1Gap);
+    profileIndicator->setFixedWidth(Va15BT1ClearPairingPlace.x() - Va15BT1ProfileIndicatorPlace.x() - Va15BT1Gap);
+    addWidget(Va15BT1Model::BtVolumeRow, Va15BT1VolumePlace.x(), Va15BT1VolumePlace.y());
+    addWidget(Va15BT1Model::RadioBluetoothProfileRow, Va15BT1RadioProfilePlace.x(), Va15BT1RadioProfilePlace.y());
+    GraphicsScene *scene = view->graphicsScene;
+    va15bt1AddToScene(scene, clearPairingButton, Va15BT1ClearPairingPlace);
+    va15bt1AddToScene(scene, setDefaultsButton, Va15BT1SetDefaultsPlace);
+    va15bt1AddToScene(scene, editNameButton, Va15BT1EditNamePlace);
+    va15bt1AddToScene(scene, deviceNameLineEdit, Va15BT1DeviceNamePlace);
+    va15bt1AddToScene(scene, profileIndicator, Va15BT1ProfileIndicatorPlace);
+    if (CvnWidget *console = widget(Va15BT1Model::BtShowConsoleRow)) {
+        console->hide();
+        topRowLayout->insertWidget(0, console);
+    }
+}
+
+void Va15BT1SettingsPanel::setConnected(const bool &connected)
+{
+    if (va15bt1SuperUser()) {
+        if (CvnWidget *console = widget(Va15BT1Model::BtShowConsoleRow))
+            console->setVisible(connected);
+    }
+    for (QPushButton *button : {clearPairingButton, setDefaultsButton, editNameButton}) {
+        if (button)
+            button->setEnabled(connected);
+    }
+}
+
+bool Va15BT1SettingsPanel::cmp(const SectionPanel *other) const
+{
+    if (!Va15001SettingsPanel::cmp(other))
+        return false;
+    const CvnModel *mine = model();
+    const CvnModel *theirs = other ? other->model() : nullptr;
+    if (!mine || !theirs)
+        return true;
+    for (int row = Va15BT1Model::BtInputGainRow; row <= Va15BT1Model::BtVolumeRow; ++row) {
+        const QVariant a = mine->data(mine->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+        const QVariant b = theirs->data(theirs->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+        if (!CvnModel::sameValue(a, b))
+            return false;
+    }
+    return true;
+}
+
+void Va15BT1SettingsPanel::output(QTextStream &stream, const SectionPanel *other) const
+{
+    Va15001SettingsPanel::output(stream, other);
+    if (!other)
+        other = this;
+    const bool compare = other != this;
+    stream << "<div class='panel'>\n";
+    stream << "<h2>Bluetooth Settings</h2>\n";
+    if (compare)
+        stream << (cmp(other) ? "<div class='section'>" : "<div class='diffsection'>") << "\n";
+    stream << "<table>\n"
+           << rowsToHtml({Va15BT1Model::RadioBluetoothProfileRow, Va15BT1Model::BtVolumeRow}, other) << "\n"
+           << "</table>\n";
+    // A plain report opened only the panel's division.
+    if (compare)
+        stream << "</div>\n";
+    stream << "</div>\n";
+}
