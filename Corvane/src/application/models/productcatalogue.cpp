@@ -7,6 +7,8 @@
 #include "va14001v2.h"
 #include "va15805.h"
 #include "va17001.h"
+#include "va19001.h"
+#include "va20001.h"
 #include "va27610.h"
 #include "va28610.h"
 #include "va38001.h"

@@ -69,18 +69,6 @@ class Va17600J3 : public StandInProduct
     Q_OBJECT
 };
 
-// va19001
-class Va19001 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// va20001
-class Va20001 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va39n32
 class Va39N32 : public StandInProduct
 {
