@@ -180,12 +180,15 @@ void tst_WirelessAdapterMaps::panel_drawnOnceAndNeverOutOfDate()
     QAbstractItemModel *values = product->model;
     QVERIFY(values->setData(values->index(WirelessAdapterModel::CommentsRow, 0), QStringLiteral("changed")));
     QVERIFY(values->setData(values->index(WirelessAdapterModel::EquipmentRow, 0), 2));
-    QVERIFY(values->setData(values->index(WirelessAdapterModel::MicLevelRow, 0),
-                            values->index(WirelessAdapterModel::MicLevelRow, 0)
-                                .data(CvnModel::MinimumValueRole)));
-    QVERIFY(values->setData(values->index(WirelessAdapterModel::PhonesLevelRow, 0),
-                            values->index(WirelessAdapterModel::PhonesLevelRow, 0)
-                                .data(CvnModel::MaximumValueRole)));
+    for (int level : {int(WirelessAdapterModel::MicLevelRow), int(WirelessAdapterModel::PhonesLevelRow)}) {
+        const QModelIndex index = values->index(level, 0);
+        // Another entry of the row's table than the one it holds.
+        const QVariant lowest = index.data(CvnModel::MinimumValueRole);
+        const QVariant other = index.data(Qt::EditRole).toString() == lowest.toString()
+                                   ? index.data(CvnModel::MaximumValueRole)
+                                   : lowest;
+        QVERIFY(values->setData(index, other));
+    }
     QVERIFY(product->isModified());
     QVERIFY(!panel->dirty);
 }

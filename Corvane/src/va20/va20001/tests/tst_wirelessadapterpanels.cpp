@@ -137,7 +137,7 @@ void tst_WirelessAdapterPanels::initTestCase()
     QVERIFY(StagedFiles::install(QStringLiteral("products/va19001/va19001.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("products/va20001/va20001.dat")));
     // A 600-ohm table shorter than the 150-ohm one, so that the slider's range visibly moves.
-    QSettings levels(StagedFiles::path(QStringLiteral("products/va19001/va19001.dat")), QSettings::IniFormat);
+    QSettings levels(VCore::programPath(QStringLiteral("products/va19001/va19001.dat")), QSettings::IniFormat);
     levels.setValue(QStringLiteral("PhonesLevels-600/count"), 6);
     levels.sync();
     QCOMPARE(levels.status(), QSettings::NoError);
@@ -360,9 +360,9 @@ void tst_WirelessAdapterPanels::va19_phonesRangeFollowsTheHeadsetsClass()
     QVERIFY(wirelessPanelsShows(phones, QStringLiteral("3.000 Vrms")));
     QVERIFY(wirelessPanelsShows(phones, QStringLiteral("6.500 Vrms")));
     QVERIFY(!wirelessPanelsShows(phones, QStringLiteral("4.500 Vrms")));
-    // The model's reset of the level reached the slider: 7.75 Vrms is past this table, so its default.
-    QCOMPARE(wirelessPanelsRow(*product, Va19001Model::PhonesLevelRow).toString(), QStringLiteral("5.50"));
-    QCOMPARE(phones->slider->value(), 3);
+    // The model's reset of the level reached the slider: 7.75 Vrms is past this table, so its top.
+    QCOMPARE(wirelessPanelsRow(*product, Va19001Model::PhonesLevelRow).toString(), QStringLiteral("6.50"));
+    QCOMPARE(phones->slider->value(), 5);
 }
 
 void tst_WirelessAdapterPanels::va19_onlyValueColumnChangesOfRowOneRange_data()
@@ -455,12 +455,14 @@ void tst_WirelessAdapterPanels::user_va19PicksHeadsetAndLevel()
     QCOMPARE(widgets->ratedLevelLabel->text(), QStringLiteral("Rated Load Impedance = 600 Ohms"));
     QCOMPARE(phones->slider->maximum(), 5);
 
-    // One step down on the mic slider from the keyboard; its minus leg follows.
+    // One step up on the mic slider from the keyboard (the headset's 0.100 Vrms is the lowest);
+    // its minus leg follows.
+    QCOMPARE(wirelessPanelsRow(*product, Va19001Model::MicLevelRow).toString(), QStringLiteral("0.100"));
     mic->slider->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(mic->slider->hasFocus());
-    const int before = mic->slider->value();
-    QTest::keyClick(mic->slider, Qt::Key_Down);
-    QTRY_COMPARE(mic->slider->value(), before - 1);
+    QTest::keyClick(mic->slider, Qt::Key_Up);
+    QTRY_COMPARE(wirelessPanelsRow(*product, Va19001Model::MicLevelRow).toString(), QStringLiteral("0.150"));
+    QCOMPARE(mic->slider->value(), 1);
     QTRY_COMPARE(wirelessPanelsRow(*product, Va19001Model::Mic2LevelRow),
                  wirelessPanelsRow(*product, Va19001Model::MicLevelRow));
     // Undone, the headset comes back with its phones range.
