@@ -4,6 +4,7 @@
 #include "va19001.h"
 #include "va20001.h"
 
+#include "comboboxkeys.h"
 #include "cvncsvmodelcombobox.h"
 #include "cvnheadsetcombobox.h"
 #include "cvnoptions.h"
@@ -24,7 +25,6 @@
 #include "wirelessadapterfixtures.h"
 #include "wirelessadapters.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -76,23 +76,6 @@ QList<ScrollableGroupBox *> wirelessPanelsBoxes(const SectionPanel *panel)
             boxes << box;
     }
     return boxes;
-}
-
-// Picks an entry of a selector's list as a user does: the list opened from the keyboard, moved to
-// the entry and taken with the key given.
-void wirelessPanelsPick(QComboBox *box, int entry, Qt::Key take)
-{
-    box->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(box->hasFocus());
-    QTest::keyClick(box, Qt::Key_F4);
-    QAbstractItemView *list = box->view();
-    QTRY_VERIFY(list->isVisible());
-    for (int i = box->currentIndex(); i < entry; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    for (int i = box->currentIndex(); i > entry; --i)
-        QTest::keyClick(list, Qt::Key_Up);
-    QTest::keyClick(list, take);
-    QTRY_VERIFY(!list->isVisible());
 }
 
 // Headsets of the fixture in the box's order (the table's).
@@ -440,7 +423,7 @@ void tst_WirelessAdapterPanels::user_va19PicksHeadsetAndLevel()
     QVERIFY(headset && phones && mic);
 
     // The 150-ohm headset, taken with Return: its levels and the 150-ohm phones table.
-    wirelessPanelsPick(headset->comboBox, wirelessPanelsEntryOf(headset, Headset150), Qt::Key_Return);
+    CorvaneTest::pickComboEntry(headset->comboBox, wirelessPanelsEntryOf(headset, Headset150), Qt::Key_Return);
     QCOMPARE(wirelessPanelsRow(*product, Va19001Model::EquipmentRow), QVariant(int(Headset150)));
     QCOMPARE(widgets->ratedLevelLabel->text(), QStringLiteral("Rated Load Impedance = 150 Ohms"));
     QCOMPARE(wirelessPanelsRow(*product, Va19001Model::PhonesLevelRow).toString(), QStringLiteral("3.87"));
@@ -450,7 +433,7 @@ void tst_WirelessAdapterPanels::user_va19PicksHeadsetAndLevel()
     QCOMPARE(product->widgets->undoStack->count(), 1);
 
     // The 600-ohm headset, taken with Enter.
-    wirelessPanelsPick(headset->comboBox, wirelessPanelsEntryOf(headset, Headset600), Qt::Key_Enter);
+    CorvaneTest::pickComboEntry(headset->comboBox, wirelessPanelsEntryOf(headset, Headset600), Qt::Key_Enter);
     QCOMPARE(wirelessPanelsRow(*product, Va19001Model::EquipmentRow), QVariant(int(Headset600)));
     QCOMPARE(widgets->ratedLevelLabel->text(), QStringLiteral("Rated Load Impedance = 600 Ohms"));
     QCOMPARE(phones->slider->maximum(), 5);
@@ -483,13 +466,13 @@ void tst_WirelessAdapterPanels::user_va20PicksIntercom()
     auto *intercom = qobject_cast<CvnCsvModelComboBox *>(product->widgets->widget(Va20001Model::EquipmentRow));
     QVERIFY(intercom);
     QCOMPARE(product->widgets->undoStack->count(), 0);
-    wirelessPanelsPick(intercom->comboBox, 1, Qt::Key_Enter);
+    CorvaneTest::pickComboEntry(intercom->comboBox, 1, Qt::Key_Enter);
     QCOMPARE(wirelessPanelsRow(*product, Va20001Model::EquipmentRow), QVariant(2));
     QCOMPARE(product->widgets->undoStack->count(), 1);
     // The audio system's phones input (5.00 V) and MIC output (0.40 V) set the two levels.
     QCOMPARE(wirelessPanelsRow(*product, Va20001Model::MicLevelRow).toString(), QStringLiteral("5.00"));
     QCOMPARE(wirelessPanelsRow(*product, Va20001Model::PhonesLevelRow).toString(), QStringLiteral("0.400"));
-    wirelessPanelsPick(intercom->comboBox, 2, Qt::Key_Return);
+    CorvaneTest::pickComboEntry(intercom->comboBox, 2, Qt::Key_Return);
     QCOMPARE(wirelessPanelsRow(*product, Va20001Model::EquipmentRow), QVariant(3));
 }
 
