@@ -13,6 +13,8 @@
 #include "va17001.h"
 #include "va17300.h"
 #include "va18002.h"
+#include "va19001.h"
+#include "va20001.h"
 #include "va27610.h"
 #include "va28610.h"
 #include "va38001.h"

@@ -35,18 +35,6 @@ class Va17600J3 : public StandInProduct
     Q_OBJECT
 };
 
-// va19001
-class Va19001 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// va20001
-class Va20001 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vch3001
 class Vch3001 : public StandInProduct
 {

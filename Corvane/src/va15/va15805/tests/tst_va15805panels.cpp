@@ -3,6 +3,7 @@
 // comparison, and the settings changed through the controls as a user changes them.
 #include "va15805.h"
 
+#include "comboboxkeys.h"
 #include "connectormappanel.h"
 #include "cvncsvmodelcombobox.h"
 #include "cvnheadsetcombobox.h"
@@ -21,7 +22,6 @@
 #include "va15805settingspanel.h"
 #include "va15805widgets.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
 #include <QLabel>
@@ -63,21 +63,6 @@ QString va15805Report(const Va15805SettingsPanel &panel, const SectionPanel *oth
     panel.output(stream, other);
     stream.flush();
     return html;
-}
-
-// Picks an entry of a selector's list as a user does: the list opened from the keyboard, moved
-// down to the entry and taken with the key given.
-void va15805PickEntry(QComboBox *box, int entry, Qt::Key take)
-{
-    box->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(box->hasFocus());
-    QTest::keyClick(box, Qt::Key_F4);
-    QAbstractItemView *list = box->view();
-    QTRY_VERIFY(list->isVisible());
-    for (int i = box->currentIndex(); i < entry; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, take);
-    QTRY_VERIFY(!list->isVisible());
 }
 
 } // namespace
@@ -374,14 +359,14 @@ void tst_Va15805Panels::user_picksHeadsetAndIntercomAndLevels()
     QVERIFY(intercom && headset && phones && mic);
 
     // The second intercom, taken with Return: its MIC input sets the mic level.
-    va15805PickEntry(intercom->comboBox, 1, Qt::Key_Return);
+    CorvaneTest::pickComboEntry(intercom->comboBox, 1, Qt::Key_Return);
     QCOMPARE(va15805Row(*product, Va15805Model::IntercomRow), QVariant(2));
     QCOMPARE(va15805Row(*product, Va15805Model::MicLevelPlusRow).toString(), QStringLiteral("150.000"));
     QCOMPARE(mic->slider->value(), 4);
     QCOMPARE(product->widgets->widget(Va15805Model::IntercomMicInputRow)->valueLabelText(), QStringLiteral("150 mVrms"));
 
     // The 301-ohm headset, taken with Enter: the phones slider spans the 600-ohm table now.
-    va15805PickEntry(headset->comboBox, 6, Qt::Key_Enter);
+    CorvaneTest::pickComboEntry(headset->comboBox, 6, Qt::Key_Enter);
     QCOMPARE(va15805Row(*product, Va15805Model::HeadsetRow), QVariant(36));
     QCOMPARE(va15805Row(*product, Va15805Model::PhonesLevelPlusRow).toString(), QStringLiteral("4.50"));
     QCOMPARE(phones->slider->maximum(), 8);
