@@ -49,7 +49,7 @@ class MakeForms(unittest.TestCase):
             with open(path) as f:
                 description = json.load(f)
             with self.subTest(description=os.path.relpath(path, REPO)):
-                self.assertRegex(description.get('caption', ''), r'^[A-Z][A-Z0-9 ]+$')
+                self.assertRegex(description.get('caption', ''), r'^[A-Z][A-Z0-9 ]+( - [A-Z0-9 ]+)*$')
 
     def test_descriptionWithoutCaption_refused(self):
         for caption in (None, '', '  '):

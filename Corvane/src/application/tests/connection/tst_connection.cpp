@@ -323,7 +323,10 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
     QCOMPARE(filterTexts, QStringList({QString(), QString()}));
     // Every product of the tree this version can configure, in text order.
     QCOMPARE(names, (QStringList{testModelCode(), QStringLiteral("V516C-001"), QStringLiteral("VA14-001"),
-                                   QStringLiteral("VA17-001"), QStringLiteral("VA38-001"),
+                                   QStringLiteral("VA15-001"), QStringLiteral("VA15-805"),
+                                   QStringLiteral("VA17-001"), QStringLiteral("VA17-300"), QStringLiteral("VA18-002"),
+                                   QStringLiteral("VA19-001"), QStringLiteral("VA20-001"), QStringLiteral("VA27-610"),
+                                   QStringLiteral("VA28-610"), QStringLiteral("VA38-001"),
                                    QStringLiteral("VA38-002"), QStringLiteral("VA38-044"), QStringLiteral("VA38-N01"),
                                    QStringLiteral("VA38-R62A"),
                                    QStringLiteral("VA39-001"),
@@ -334,7 +337,7 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
                                    QStringLiteral("VA39-N22"), QStringLiteral("VA39-N32"), QStringLiteral("VA39-N42"), QStringLiteral("VA39-N43"),
                                    QStringLiteral("VA39-N60"), QStringLiteral("VA39-N70"), QStringLiteral("VA39-R03"),
                                    QStringLiteral("VA39-R04"), QStringLiteral("VA40-002"),
-                                   QStringLiteral("VA41-001")}));
+                                   QStringLiteral("VA41-001"), QStringLiteral("VRX-001")}));
     QVERIFY(!app->connectedProduct());
     QVERIFY(allEnabled(productActions(w), false));
     // Closed while asking: the link stays closed instead of pulsing on a closed port.

@@ -201,11 +201,13 @@ void tst_Va15BT1Model::levelFile_wt32InitInKeyOrder()
                                "cmd 4",         "cmd 5",  "cmd 6",  "cmd 7",  "cmd 8", "cmd 9"};
     QCOMPARE(model->wt32Init(), expected);
 
-    // A later read takes the file as it is now, and the list does not grow.
-    writeLevelFile(va15bt1WT32File("[BtInputGain]\ncount=1\n0=0.100, 2A\ndefault=0.100", "set bt name B"));
+    // A later read takes the file as it is now, and the list does not grow. The settings reader
+    // reads a file again only when its time or size changed: a rewrite within the same second
+    // changes its size.
+    writeLevelFile(va15bt1WT32File("[BtInputGain]\ncount=1\n0=0.100, 2A\ndefault=0.100", "set bt name Bravo"));
     model->readModelData(false);
     QStringList changed = expected;
-    changed[0] = QStringLiteral("set bt name B");
+    changed[0] = QStringLiteral("set bt name Bravo");
     QCOMPARE(model->wt32Init(), changed);
 }
 
