@@ -6,6 +6,7 @@
 #include "nonaircraftradios.h"
 #include "stagedfiles.h"
 #include "testmain.h"
+#include "va15001rows.h"
 
 #include <QFile>
 #include <QSettings>
@@ -14,37 +15,8 @@
 
 namespace {
 
-struct Va15BT1ExpectedRow
-{
-    const char *key;
-    const char *name; // null: none
-    const char *address;
-    const char *defaultValue;
-};
-
-// The row table as the product's description gives it (the VA15-001's rows, then the module's);
-// the level defaults are those of the installed tables for audio system 1 and radio 1.
-const Va15BT1ExpectedRow va15bt1ExpectedRows[] = {
-    {"Comments", nullptr, "", ""},
-    {"A/C Audio System", "AIRCRAFT AUDIO SYSTEM:", "B:0.A0.41", "1"},
-    {"Non-A/C Radio", "NON-AIRCRAFT RADIO:", "B:0.A0.42", "1"},
-    {"Mic Impedance", "MIC IMPEDANCE:", "D:0.A2.03", "0"},
-    {"Mic Bias", "MIC BIAS:", "D:0.A2.02", "0"},
-    {"Mic Attenuate+", "MIC OUTPUT LEVEL:", "D:0.A2.00", "0.050"},
-    {"Sidetone Enabled", "ARTIFICIAL SIDETONE ENABLE:", "B:0.A0.40", "0"},
-    {"Sidetone+", "ARTIFICIAL SIDETONE LEVEL:", "D:0.A4.00", "-24"},
-    {"Rx Attenuate+", "RECEIVE INPUT LEVEL:", "D:0.A4.02", "0.50"},
-    {"A/C Mic O/P", "MIC OUTPUT:", "", "No Value"},
-    {"A/C Mic Bias Required", "MIC BIAS REQUIRED:", "", "No Value"},
-    {"A/C Rx Input", "RECEIVE INPUT:", "", "No Value"},
-    {"Radio Rx O/P", "RECEIVE OUTPUT:", "", "No Value"},
-    {"Radio MIC O/P", "MIC INPUT:", "", "No Value"},
-    {"Radio MIC O/P Impedance", "MIC INPUT IMPEDANCE:", "", "No Value"},
-    {"Radio Sidetone Required", "SIDETONE REQUIRED:", "", "No Value"},
-    {"Radio Bluetooth Profile", "BLUETOOTH PROFILE REQUIRED:", "", "No Value"},
-    {"Mic Attenuate-", nullptr, "D:0.A2.01", "0.050"},
-    {"Sidetone-", nullptr, "D:0.A4.01", "-24"},
-    {"Rx Attenuate-", nullptr, "D:0.A4.03", "0.50"},
+// The VA15-001's rows, then the module's.
+const QVector<Va15ExpectedRow> va15bt1ExpectedRows = va15001ExpectedRows("0.050") + QVector<Va15ExpectedRow>{
     {"BT Input Gain", nullptr, "", "0.250"},
     {"BT Enabled", "BLUETOOTH ENABLED:", "", "0"},
     {"BT Volume", "BLUETOOTH VOLUME:", "", "9"},
@@ -142,7 +114,7 @@ void tst_Va15BT1Model::fullDump_equalsRowTable()
     QCOMPARE(model.rowCount(), 24);
     QCOMPARE(model.columnCount(), 15);
     QStringList expected;
-    for (const Va15BT1ExpectedRow &row : va15bt1ExpectedRows) {
+    for (const Va15ExpectedRow &row : va15bt1ExpectedRows) {
         expected << QStringLiteral("%1|%2|%3|%4")
                         .arg(QLatin1String(row.key), row.name ? QLatin1String(row.name) : QLatin1String("(none)"),
                              QLatin1String(row.address), QLatin1String(row.defaultValue));
