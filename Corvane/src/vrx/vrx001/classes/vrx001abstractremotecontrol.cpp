@@ -222,7 +222,12 @@ void Vrx001AbstractRemoteControl::writeDevice2()
 void Vrx001AbstractRemoteControl::writeWiper(const int &address, const Values &value, WiperWrite write)
 {
     // A code the potentiometer does not carry falls to wiper register 0.
-    const int reg = qMax(0, wiperRegister(address, value));
+    writeWiperRegister(address, qMax(0, wiperRegister(address, value)), value, write);
+}
+
+void Vrx001AbstractRemoteControl::writeWiperRegister(const int &address, const int &reg, const int &value,
+                                                     WiperWrite write)
+{
     (this->*write)(address, static_cast<unsigned char>(reg), static_cast<unsigned char>(deviceValue(value) & 0xFF));
 }
 
@@ -248,6 +253,14 @@ void Vrx001AbstractRemoteControl::writeDevice6(const Values &value)
 
 void Vrx001AbstractRemoteControl::writeAll(const bool &volatileMemory)
 {
+    writeAllValues(volatileMemory, [this](const int &code) { updateDeviceValue(Values(code)); }, FirstRtVolume,
+                   LastRtVolume);
+}
+
+void Vrx001AbstractRemoteControl::writeAllValues(const bool &volatileMemory,
+                                                 const std::function<void(const int &)> &writeValue,
+                                                 const int &firstKnob, const int &lastKnob)
+{
     if (!isOpen())
         return;
     getModelData();
@@ -266,12 +279,12 @@ void Vrx001AbstractRemoteControl::writeAll(const bool &volatileMemory)
     SerialPort::sleep(TransferGapMs);
     serveWatchDog();
     for (int code = RxVolume; code <= IcsVolume; ++code) {
-        updateDeviceValue(Values(code));
+        writeValue(code);
         SerialPort::sleep(TransferGapMs);
     }
     serveWatchDog();
-    for (int code = FirstRtVolume; code <= LastRtVolume; ++code) {
-        updateDeviceValue(Values(code));
+    for (int code = firstKnob; code <= lastKnob; ++code) {
+        writeValue(code);
         SerialPort::sleep(TransferGapMs);
     }
     serveWatchDog();
@@ -285,16 +298,32 @@ void Vrx001AbstractRemoteControl::writeAll(const bool &volatileMemory)
     logInfo(QStringLiteral("Write Finished."));
 }
 
+QString Vrx001AbstractRemoteControl::readAllHeading(const bool &volatileMemory)
+{
+    return volatileMemory ? QStringLiteral("Reading All values from Volatile Memory...")
+                          : QStringLiteral("Reading All values from Non-Volatile Memory...");
+}
+
 bool Vrx001AbstractRemoteControl::readAll(const bool &volatileMemory)
 {
-    return readAllValues(volatileMemory,
-                         volatileMemory ? QStringLiteral("Reading All values from Volatile Memory...")
-                                        : QStringLiteral("Reading All values from Non-Volatile Memory..."),
+    return readAllValues(volatileMemory, readAllHeading(volatileMemory),
                          [this](const int &address) { readISL22343(address); });
 }
 
 bool Vrx001AbstractRemoteControl::readAllValues(const bool &volatileMemory, const QString &heading,
                                                 const std::function<void(const int &)> &readWipers)
+{
+    ChipReads chips;
+    chips.readWipers = readWipers;
+    for (const int address : Vrx001RcPotentiometers)
+        chips.potentiometers << address;
+    chips.decodeExpanders = [this](const QByteArray &reply) { decodeExpanders(reply); };
+    chips.decodeWipers = [this](const QByteArray &reply) { decodeWipers(reply); };
+    return readAllValues(volatileMemory, heading, chips);
+}
+
+bool Vrx001AbstractRemoteControl::readAllValues(const bool &volatileMemory, const QString &heading,
+                                                const ChipReads &chips)
 {
     if (!isOpen())
         return false;
@@ -311,17 +340,18 @@ bool Vrx001AbstractRemoteControl::readAllValues(const bool &volatileMemory, cons
     QByteArray reply;
     bool result = readAllReply(&reply, ExpanderReplyBytes);
     if (result) {
-        decodeExpanders(reply);
+        deviceValues.clear();
+        chips.decodeExpanders(reply);
         serveWatchDog();
         reply.clear();
-        for (const int address : Vrx001RcPotentiometers) {
+        for (const int address : chips.potentiometers) {
             logTrace(QStringLiteral("Reading DEVICE %1...").arg(Memory::IntToHexString(address)));
-            readWipers(address);
+            chips.readWipers(address);
             SerialPort::sleep(TransferGapMs);
         }
-        result = readAllReply(&reply, PotentiometerReplyBytes);
+        result = readAllReply(&reply, WiperRegisters * chips.potentiometers.size());
         if (result) {
-            decodeWipers(reply);
+            chips.decodeWipers(reply);
             setModelData();
         }
     }
@@ -338,7 +368,6 @@ void Vrx001AbstractRemoteControl::decodeExpanders(const QByteArray &reply)
     const unsigned char b0 = vrx001RcByte(reply, 0);
     const unsigned char b2 = vrx001RcByte(reply, 2);
     const unsigned char b4 = vrx001RcByte(reply, 4);
-    deviceValues.clear();
 
     int selector = Vrx001RcSelectorLines;
     for (int line = Vrx001RcSelectorLines - 1; line >= 0; --line) {

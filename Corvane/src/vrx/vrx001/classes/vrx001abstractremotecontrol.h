@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QVariant>
+#include <QVector>
 
 #include <functional>
 
@@ -55,7 +56,7 @@ public:
     // Replies of a read of all values: two bytes of each expander, four wipers of each
     // potentiometer.
     static constexpr int ExpanderReplyBytes = 6;
-    static constexpr int PotentiometerReplyBytes = 16;
+    static constexpr int WiperRegisters = 4;
 
     Vrx001AbstractRemoteControl(CvnModel *model, QObject *parent, const openActions &openAction);
     ~Vrx001AbstractRemoteControl() override;
@@ -67,6 +68,8 @@ public:
     static int wiperRegister(const int &address, const int &value);
     // The value code on a potentiometer's wiper register; -1 when the register carries none.
     static int wiperValue(const int &address, const int &reg);
+    // The first line of a read of all values.
+    static QString readAllHeading(const bool &volatileMemory);
 
 signals:
     void callActive(bool active);
@@ -103,16 +106,34 @@ public:
     virtual void writeDevice6(const Values &value);
 
 protected:
+    // What a read of all values reads after the expanders, and how the two replies become
+    // values (the map is emptied before the expanders' reply is decoded).
+    struct ChipReads
+    {
+        // Sends the read of one potentiometer's four wiper registers.
+        std::function<void(const int &)> readWipers;
+        QVector<int> potentiometers;
+        std::function<void(const QByteArray &)> decodeExpanders;
+        std::function<void(const QByteArray &)> decodeWipers;
+    };
+
     // A code missing from the map counts as 0.
     int deviceValue(const int &value) const;
     // The sequence of a read of all values; `readWipers` sends the read of one potentiometer's
     // four wiper registers.
     bool readAllValues(const bool &volatileMemory, const QString &heading,
                        const std::function<void(const int &)> &readWipers);
+    bool readAllValues(const bool &volatileMemory, const QString &heading, const ChipReads &chips);
+    // The sequence of a write of all values: the expanders, the knobs 0 to 2, then the knobs
+    // `firstKnob` to `lastKnob`, each through `writeValue`.
+    void writeAllValues(const bool &volatileMemory, const std::function<void(const int &)> &writeValue,
+                        const int &firstKnob, const int &lastKnob);
     // A potentiometer's verified wiper write of the generation (address, register, value).
     using WiperWrite = void (AbstractRemoteControl::*)(const int &, const unsigned char &, const unsigned char &);
     // The wiper of the value code on its potentiometer.
     void writeWiper(const int &address, const Values &value, WiperWrite write);
+    // One wiper register with the low eight bits of the value's map entry.
+    void writeWiperRegister(const int &address, const int &reg, const int &value, WiperWrite write);
 
     QMap<int, QVariant> deviceValues;
     int watchDogState = 1;

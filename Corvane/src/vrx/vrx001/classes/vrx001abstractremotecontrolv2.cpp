@@ -10,20 +10,30 @@ constexpr unsigned char Vrx001RcV2PotVolatile = 0x80;
 
 } // namespace
 
+QString Vrx001AbstractRemoteControlv2::readAllHeading(const bool &volatileMemory)
+{
+    return volatileMemory ? QStringLiteral("Reading All values from VOLATILE Memory...")
+                          : QStringLiteral("Reading All values from NON-VOLATILE Memory...");
+}
+
+void Vrx001AbstractRemoteControlv2::initializeX95840(AbstractRemoteControl *control, const int &address,
+                                                     const bool &eepromWrites)
+{
+    control->logTrace(QStringLiteral("Initializing Digital Potentiometer Device %1 NON-VOLATILE Read/Writes %2 ...")
+                          .arg(Memory::IntToHexString(address),
+                               eepromWrites ? QStringLiteral("ENABLED") : QStringLiteral("DISABLED")));
+    control->writeX95840Configuration(address, eepromWrites ? Vrx001RcV2PotNonVolatile : Vrx001RcV2PotVolatile);
+}
+
 bool Vrx001AbstractRemoteControlv2::readAll(const bool &volatileMemory)
 {
-    return readAllValues(volatileMemory,
-                         volatileMemory ? QStringLiteral("Reading All values from VOLATILE Memory...")
-                                        : QStringLiteral("Reading All values from NON-VOLATILE Memory..."),
+    return readAllValues(volatileMemory, readAllHeading(volatileMemory),
                          [this](const int &address) { readX95840(address); });
 }
 
 void Vrx001AbstractRemoteControlv2::initializeDigitalPotentiometer(const int &address, const bool &eepromWrites)
 {
-    logTrace(QStringLiteral("Initializing Digital Potentiometer Device %1 NON-VOLATILE Read/Writes %2 ...")
-                 .arg(Memory::IntToHexString(address),
-                      eepromWrites ? QStringLiteral("ENABLED") : QStringLiteral("DISABLED")));
-    writeX95840Configuration(address, eepromWrites ? Vrx001RcV2PotNonVolatile : Vrx001RcV2PotVolatile);
+    initializeX95840(this, address, eepromWrites);
 }
 
 void Vrx001AbstractRemoteControlv2::writeDevice3(const Values &value)

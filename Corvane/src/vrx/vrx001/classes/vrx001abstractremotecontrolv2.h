@@ -12,6 +12,11 @@ class VRX001_EXPORT Vrx001AbstractRemoteControlv2 : public Vrx001AbstractRemoteC
 public:
     using Vrx001AbstractRemoteControl::Vrx001AbstractRemoteControl;
 
+    // The generation's first line of a read of all values.
+    static QString readAllHeading(const bool &volatileMemory);
+    // The set-up of one X95840 of an engine: non-volatile access on or off, verified.
+    static void initializeX95840(AbstractRemoteControl *control, const int &address, const bool &eepromWrites);
+
     bool readAll(const bool &volatileMemory) override;
     void initializeDigitalPotentiometer(const int &address, const bool &eepromWrites) override;
     void writeDevice3(const Values &value) override;

@@ -9,6 +9,7 @@
 #include "testmain.h"
 #include "vcore.h"
 #include "vrx001controlbytes.h"
+#include "vrx001engineprobe.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -30,64 +31,6 @@ constexpr int Vrx001EngineControlPort = 2;
 constexpr int Vrx001EngineNoPollMs = 3600 * 1000;
 constexpr int Vrx001EngineWaitMs = 5000;
 constexpr int Vrx001EnginePolls = 3;
-
-// What a test reaches of a product-less engine, whichever its generation.
-class Vrx001ProbeAccess
-{
-public:
-    virtual ~Vrx001ProbeAccess() = default;
-    virtual Vrx001AbstractRemoteControl *engine() = 0;
-    virtual QMap<int, QVariant> &values() = 0;
-    virtual int &watchDogLevel() = 0;
-    virtual QTimer *timer() = 0;
-    // One poll, as the timer runs it.
-    virtual void pollOnce() = 0;
-    virtual QStringList consoleMessages() const = 0;
-
-    bool watchDog = false;
-    int modelWrites = 0;
-};
-
-// The engine of one generation without a product: the value map is what the test puts in it.
-template <class Engine>
-class Vrx001EngineProbe : public Engine, public Vrx001ProbeAccess
-{
-public:
-    Vrx001EngineProbe()
-        : Engine(nullptr, nullptr, AbstractRemoteControl::NoOpenAction)
-    {
-    }
-
-    Vrx001AbstractRemoteControl *engine() override { return this; }
-    QMap<int, QVariant> &values() override { return this->deviceValues; }
-    int &watchDogLevel() override { return this->watchDogState; }
-    QTimer *timer() override { return this->pollTimer; }
-    void pollOnce() override { this->readGPIO(); }
-    QStringList consoleMessages() const override { return CorvaneTest::consoleMessages(this->console->toPlainText()); }
-
-    void setModelData() override { ++modelWrites; }
-    void getModelData() override {}
-    bool watchDogEnabled() const override { return watchDog; }
-
-protected:
-    void updateRowInDevice(const int &) override {}
-};
-
-// The verified write of an expander's I/O registers.
-QStringList vrx001ExpanderWrite(const QString &address, const QString &ioControl)
-{
-    const QString read = QString::number(address.toInt(nullptr, 16) + 1, 16).toUpper();
-    return {QStringLiteral("53 %1 05 F0 FF 01 %2 50").arg(address, ioControl),
-            QStringLiteral("53 %1 01 F8 53 %2 02 50").arg(address, read)};
-}
-
-// The verified write of one register.
-QStringList vrx001RegisterWrite(const QString &address, const QString &reg, const QString &value)
-{
-    const QString read = QString::number(address.toInt(nullptr, 16) + 1, 16).toUpper();
-    return {QStringLiteral("53 %1 02 %2 %3 50").arg(address, reg, value),
-            QStringLiteral("53 %1 01 %2 53 %3 01 50").arg(address, reg, read)};
-}
 
 } // namespace
 
@@ -228,12 +171,12 @@ void tst_Vrx001AbstractRemoteControl::open_initialisesInOrder()
     // Two watchdog services (line 5 of A4h low, high), the expanders volatile-only, a service,
     // the potentiometers volatile-only. Code 16 missing counts as 0: line 7 of A4h low.
     QStringList frames{QStringLiteral("57 02 55 03 55 50")};
-    frames << vrx001ExpanderWrite("A4", "40 00") << vrx001ExpanderWrite("A4", "60 00");
+    frames << Vrx001ControlBytes::expanderWrite("A4", "40 00") << Vrx001ControlBytes::expanderWrite("A4", "60 00");
     for (const char *address : {"A0", "A2", "A4"})
-        frames << vrx001RegisterWrite(address, "F4", "01");
-    frames << vrx001ExpanderWrite("A4", "40 00");
+        frames << Vrx001ControlBytes::registerWrite(address, "F4", "01");
+    frames << Vrx001ControlBytes::expanderWrite("A4", "40 00");
     for (const char *address : {"A6", "A8", "AA", "AC"})
-        frames << vrx001RegisterWrite(address, acr, volatileOnly);
+        frames << Vrx001ControlBytes::registerWrite(address, acr, volatileOnly);
     QTRY_COMPARE(Vrx001ControlBytes::hex(m_sim->controlReceived()), (Vrx001ControlBytes::frames(frames)));
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
     QCOMPARE(access->watchDogLevel(), 0);
@@ -306,7 +249,7 @@ void tst_Vrx001AbstractRemoteControl::expanderWrite_buildsItsBytes()
         break;
     }
     QCOMPARE(Vrx001ControlBytes::hex(m_sim->controlReceived()),
-             (Vrx001ControlBytes::frames(vrx001ExpanderWrite(address, ioControl))));
+             (Vrx001ControlBytes::frames(Vrx001ControlBytes::expanderWrite(address, ioControl))));
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
     QCOMPARE(m_sim->readControlMemory(0, quint8(0xA0 + device * 2), 0xF2, 2), Vrx001ControlBytes::bytes(ioControl));
     // Writing the line leaves the watchdog's state alone.
@@ -321,7 +264,7 @@ void tst_Vrx001AbstractRemoteControl::updateDeviceValue_writesItsChip_data()
 
     // Every code c holds 10h + c: no selector line, no switch at exactly 1 or 0.
     const auto wiper = [](const char *address, const char *reg, int code) {
-        return vrx001RegisterWrite(QLatin1String(address), QLatin1String(reg),
+        return Vrx001ControlBytes::registerWrite(QLatin1String(address), QLatin1String(reg),
                                    QStringLiteral("%1").arg(0x10 + code, 2, 16, QLatin1Char('0')).toUpper());
     };
     const struct
@@ -340,9 +283,9 @@ void tst_Vrx001AbstractRemoteControl::updateDeviceValue_writesItsChip_data()
         QTest::addRow("second generation, code %d", place.code)
             << 2 << place.code << wiper(place.address, place.reg, place.code);
     }
-    const QStringList a0 = vrx001ExpanderWrite("A0", "80 01");
-    const QStringList a2 = vrx001ExpanderWrite("A2", "C0 01");
-    const QStringList a4 = vrx001ExpanderWrite("A4", "E0 01");
+    const QStringList a0 = Vrx001ControlBytes::expanderWrite("A0", "80 01");
+    const QStringList a2 = Vrx001ControlBytes::expanderWrite("A2", "C0 01");
+    const QStringList a4 = Vrx001ControlBytes::expanderWrite("A4", "E0 01");
     QTest::newRow("code 3: A0h") << 1 << 3 << a0;
     QTest::newRow("code 15: A0h") << 1 << 15 << a0;
     QTest::newRow("code 4: A2h") << 1 << 4 << a2;
@@ -434,7 +377,7 @@ void tst_Vrx001AbstractRemoteControl::readAll_decodesChips()
     const QString volatileOnly = generation == 1 ? QStringLiteral("C0") : QStringLiteral("80");
     QStringList frames;
     for (const char *address : {"A6", "A8", "AA", "AC"})
-        frames << vrx001RegisterWrite(address, acr, volatileOnly);
+        frames << Vrx001ControlBytes::registerWrite(address, acr, volatileOnly);
     frames << "53 A0 01 F8 53 A1 02 50" << "53 A2 01 F8 53 A3 02 50" << "53 A4 01 F8 53 A5 02 50";
     frames << "53 A6 01 00 53 A7 04 50" << "53 A8 01 00 53 A9 04 50" << "53 AA 01 00 53 AB 04 50"
            << "53 AC 01 00 53 AD 04 50";
@@ -500,20 +443,20 @@ void tst_Vrx001AbstractRemoteControl::nonVolatile_leavesChipsVolatileOnly()
     const QString sent = Vrx001ControlBytes::hex(m_sim->controlReceived());
     QStringList opening;
     if (write) {
-        opening << vrx001RegisterWrite("A0", "F4", "00") << vrx001RegisterWrite("A2", "F4", "00")
-                << vrx001RegisterWrite("A4", "F4", "00");
+        opening << Vrx001ControlBytes::registerWrite("A0", "F4", "00") << Vrx001ControlBytes::registerWrite("A2", "F4", "00")
+                << Vrx001ControlBytes::registerWrite("A4", "F4", "00");
     }
-    opening << vrx001RegisterWrite("A6", acr, nonVolatile);
+    opening << Vrx001ControlBytes::registerWrite("A6", acr, nonVolatile);
     QVERIFY2(sent.startsWith((Vrx001ControlBytes::frames(opening))), qPrintable(sent));
     if (!write)
         QVERIFY(sent.contains((Vrx001ControlBytes::frames({"53 A0 01 F2 53 A1 02 50"}))));
     QStringList closing;
     if (write) {
-        closing << vrx001RegisterWrite("A0", "F4", "01") << vrx001RegisterWrite("A2", "F4", "01")
-                << vrx001RegisterWrite("A4", "F4", "01");
+        closing << Vrx001ControlBytes::registerWrite("A0", "F4", "01") << Vrx001ControlBytes::registerWrite("A2", "F4", "01")
+                << Vrx001ControlBytes::registerWrite("A4", "F4", "01");
     }
     for (const char *address : {"A6", "A8", "AA", "AC"})
-        closing << vrx001RegisterWrite(address, acr, volatileOnly);
+        closing << Vrx001ControlBytes::registerWrite(address, acr, volatileOnly);
     QVERIFY2(sent.endsWith((Vrx001ControlBytes::frames(closing))), qPrintable(sent));
     for (const quint8 address : {0xA0, 0xA2, 0xA4})
         QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, address, 0xF4, 1)), QStringLiteral("01"));
@@ -562,7 +505,7 @@ void tst_Vrx001AbstractRemoteControl::writeAll_refusedWrite_logsAndGoesOn()
     const int refused = sent.indexOf((Vrx001ControlBytes::frames({"53 A2 05 F0 FF 01 C0 01 50"})));
     QVERIFY(refused >= 0);
     QVERIFY(sent.indexOf(QStringLiteral("53A405F0"), refused) > refused);
-    QVERIFY(sent.contains((Vrx001ControlBytes::frames(vrx001RegisterWrite("AC", "03", "00")))));
+    QVERIFY(sent.contains((Vrx001ControlBytes::frames(Vrx001ControlBytes::registerWrite("AC", "03", "00")))));
     QVERIFY(access->timer()->isActive());
     access->engine()->close();
 }
