@@ -104,9 +104,8 @@ bool Vrx2001RemoteControl::_watchDogEnabled(const CvnModel *model)
 void Vrx2001RemoteControl::_updateRowInDevice(Vrx2001AbstractRemoteControl *control, const int &row)
 {
     control->getModelData();
-    const int value = rowValue(row);
-    if (value >= 0)
-        control->updateDeviceValue(Values(value));
+    // A row without a value is -1, which writes nothing.
+    control->updateDeviceValue(Values(rowValue(row)));
 }
 
 void Vrx2001RemoteControl::updateRowInDevice(const int &row)
