@@ -59,32 +59,24 @@ private slots:
     void poll_servesWatchDogAndReportsLines();
 
 private:
-    // The generation's engine open on its image's unit; false when it would not open.
-    bool ensureOpen(int generation);
-    Vrx001ProbeAccess *probe(int generation) const { return m_probes[generation - 1].get(); }
+    bool ensureOpen(int generation) { return m_bench.ensureOpen(generation); }
+    Vrx001ProbeAccess *probe(int generation) const { return m_bench.probe(generation); }
 
-    CvnOptions *m_options = nullptr;
+    Vrx001EngineBench m_bench;
     ProductSim *m_sim = nullptr;
-    std::unique_ptr<Vrx001ProbeAccess> m_probes[2];
-    // The generation whose unit the simulator holds; 0 when it must be loaded again.
-    int m_loaded = 0;
 };
 
 void tst_Vrx001AbstractRemoteControl::initTestCase()
 {
-    m_options = new CvnOptions(QStringList());
-    m_options->setComPort2Number(Vrx001EngineControlPort);
-    g_cvnOptions = m_options;
-    m_sim = new ProductSim;
-    m_sim->setDelivery(ProductSim::Fast);
-    QVERIFY2(m_sim->loadImage(QFINDTESTDATA(Vrx001EngineImages[0])), qPrintable(m_sim->errorString()));
+    QVERIFY(m_bench.start({QFINDTESTDATA(Vrx001EngineImages[0]), QFINDTESTDATA(Vrx001EngineImages[1])},
+                          Vrx001EngineControlPort,
+                          std::make_unique<Vrx001EngineProbe<Vrx001AbstractRemoteControl>>(),
+                          std::make_unique<Vrx001EngineProbe<Vrx001AbstractRemoteControlv2>>()));
+    m_sim = m_bench.sim();
     QCOMPARE(m_sim->controlPort(), Vrx001EngineControlPort);
-    QVERIFY2(m_sim->startControl(VCore::programFolder()), qPrintable(m_sim->errorString()));
-    m_loaded = 1;
-    m_probes[0] = std::make_unique<Vrx001EngineProbe<Vrx001AbstractRemoteControl>>();
-    m_probes[1] = std::make_unique<Vrx001EngineProbe<Vrx001AbstractRemoteControlv2>>();
     // As made: closed, polling every 400 ms once open, the watchdog line high, no values.
-    for (const auto &access : m_probes) {
+    for (int generation = 1; generation <= 2; ++generation) {
+        Vrx001ProbeAccess *access = probe(generation);
         QVERIFY(!access->engine()->isOpen());
         QVERIFY(!access->timer()->isActive());
         QCOMPARE(access->engine()->pollInterval(), 400);
@@ -95,38 +87,12 @@ void tst_Vrx001AbstractRemoteControl::initTestCase()
 
 void tst_Vrx001AbstractRemoteControl::cleanupTestCase()
 {
-    m_probes[0].reset();
-    m_probes[1].reset();
-    delete m_sim;
-    g_cvnOptions = nullptr;
-    delete m_options;
+    m_bench.stop();
 }
 
 void tst_Vrx001AbstractRemoteControl::init()
 {
-    m_sim->setDelivery(ProductSim::Fast);
-    m_sim->clearFaults();
-    for (const auto &access : m_probes) {
-        access->engine()->setPollInterval(Vrx001EngineNoPollMs);
-        access->watchDog = false;
-        access->values().clear();
-    }
-}
-
-bool tst_Vrx001AbstractRemoteControl::ensureOpen(int generation)
-{
-    if (m_loaded != generation) {
-        for (const auto &access : m_probes)
-            access->engine()->close();
-        if (!m_sim->loadImage(QFINDTESTDATA(Vrx001EngineImages[generation - 1])))
-            return false;
-        m_loaded = generation;
-    }
-    Vrx001AbstractRemoteControl *control = probe(generation)->engine();
-    if (!control->isOpen() && !control->open())
-        return false;
-    m_sim->clearControlReceived();
-    return true;
+    m_bench.reset(Vrx001EngineNoPollMs);
 }
 
 void tst_Vrx001AbstractRemoteControl::open_initialisesInOrder_data()
@@ -152,10 +118,7 @@ void tst_Vrx001AbstractRemoteControl::open_initialisesInOrder()
     QFETCH(QString, volatileOnly);
     QFETCH(QString, potLine);
     // A unit as it leaves the factory.
-    for (const auto &access : m_probes)
-        access->engine()->close();
-    QVERIFY(m_sim->loadImage(QFINDTESTDATA(Vrx001EngineImages[generation - 1])));
-    m_loaded = generation;
+    QVERIFY(m_bench.load(generation));
     Vrx001ProbeAccess *access = probe(generation);
     Vrx001AbstractRemoteControl *control = access->engine();
     access->watchDog = true;
@@ -486,10 +449,7 @@ void tst_Vrx001AbstractRemoteControl::writeAll_refusedWrite_logsAndGoesOn()
     devices.replace(1, a2);
     control.insert(QStringLiteral("devices"), devices);
     image.insert(QStringLiteral("control"), control);
-    for (const auto &access : m_probes)
-        access->engine()->close();
-    QVERIFY(m_sim->loadImageData(QJsonDocument(image).toJson()));
-    m_loaded = 0;
+    QVERIFY(m_bench.load(1, QJsonDocument(image).toJson()));
 
     Vrx001ProbeAccess *access = probe(1);
     QVERIFY(access->engine()->open());

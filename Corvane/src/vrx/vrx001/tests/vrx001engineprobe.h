@@ -1,15 +1,21 @@
 #pragma once
 
-// A remote audio controllers' engine without a product, as their tests drive it. Header only.
+// Remote audio controllers' engines without a product on a simulated unit's control link, as
+// their tests drive them. Header only.
 
 #include "consolewidget.h"
+#include "cvnoptions.h"
+#include "productsim.h"
 #include "remoteconsole.h"
+#include "vcore.h"
 #include "vrx001abstractremotecontrol.h"
 
 #include <QMap>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+
+#include <memory>
 
 // What a test reaches of a product-less engine, whichever its generation.
 class Vrx001ProbeAccess
@@ -51,4 +57,84 @@ public:
 
 protected:
     void updateRowInDevice(const int &) override {}
+};
+
+// The simulated unit of each of two generations and an engine of each: the option "comport2"
+// names the control port, the first image's unit answers on it.
+class Vrx001EngineBench
+{
+public:
+    ~Vrx001EngineBench() { stop(); }
+
+    // False when the first image does not load or its control link does not start.
+    bool start(const QStringList &images, int controlPort, std::unique_ptr<Vrx001ProbeAccess> first,
+               std::unique_ptr<Vrx001ProbeAccess> second)
+    {
+        m_images = images;
+        m_options = std::make_unique<CvnOptions>(QStringList());
+        m_options->setComPort2Number(controlPort);
+        g_cvnOptions = m_options.get();
+        m_sim = std::make_unique<ProductSim>();
+        m_sim->setDelivery(ProductSim::Fast);
+        m_probes[0] = std::move(first);
+        m_probes[1] = std::move(second);
+        return load(1) && m_sim->startControl(VCore::programFolder());
+    }
+
+    void stop()
+    {
+        m_probes[0].reset();
+        m_probes[1].reset();
+        m_sim.reset();
+        if (g_cvnOptions == m_options.get())
+            g_cvnOptions = nullptr;
+        m_options.reset();
+    }
+
+    // Before each test: unpaced, no faults, no poll, the watchdog off, the maps empty.
+    void reset(int noPollMs)
+    {
+        m_sim->setDelivery(ProductSim::Fast);
+        m_sim->clearFaults();
+        for (const auto &access : m_probes) {
+            access->engine()->setPollInterval(noPollMs);
+            access->watchDog = false;
+            access->values().clear();
+        }
+    }
+
+    // Every engine closed and the generation's unit as its image holds it (or as `json` does,
+    // which the next ensureOpen replaces).
+    bool load(int generation, const QByteArray &json = QByteArray())
+    {
+        for (const auto &access : m_probes) {
+            if (access)
+                access->engine()->close();
+        }
+        m_loaded = json.isEmpty() ? generation : 0;
+        return json.isEmpty() ? m_sim->loadImage(m_images.at(generation - 1)) : m_sim->loadImageData(json);
+    }
+
+    // The generation's engine open on its image's unit, nothing received yet.
+    bool ensureOpen(int generation)
+    {
+        if (m_loaded != generation && !load(generation))
+            return false;
+        Vrx001AbstractRemoteControl *control = probe(generation)->engine();
+        if (!control->isOpen() && !control->open())
+            return false;
+        m_sim->clearControlReceived();
+        return true;
+    }
+
+    Vrx001ProbeAccess *probe(int generation) const { return m_probes[generation - 1].get(); }
+    ProductSim *sim() const { return m_sim.get(); }
+
+private:
+    QStringList m_images;
+    std::unique_ptr<CvnOptions> m_options;
+    std::unique_ptr<ProductSim> m_sim;
+    std::unique_ptr<Vrx001ProbeAccess> m_probes[2];
+    // The generation whose unit the simulator holds; 0 when it must be loaded again.
+    int m_loaded = 0;
 };
