@@ -1,13 +1,9 @@
 #include "vrx2001abstractremotecontrol.h"
 #include "vrx2001abstractremotecontrolv2.h"
 
-#include "consolewidget.h"
-#include "cvnoptions.h"
 #include "logcapture.h"
 #include "productsim.h"
-#include "remoteconsole.h"
 #include "testmain.h"
-#include "vcore.h"
 #include "vrx001controlbytes.h"
 #include "vrx001engineprobe.h"
 
@@ -93,82 +89,42 @@ private slots:
     void gpio_reportsTransmitOnly();
 
 private:
-    // The version's engine open on its image's unit; false when it would not open.
-    bool ensureOpen(int version);
-    bool loadImage(const QByteArray &json, int version);
-    Vrx001ProbeAccess *probe(int version) const { return m_probes[version - 1].get(); }
+    bool ensureOpen(int version) { return m_bench.ensureOpen(version); }
+    Vrx001ProbeAccess *probe(int version) const { return m_bench.probe(version); }
     // The engine with the dual numbering's operations.
     Vrx2001AbstractRemoteControl *dual(int version) const
     {
         return static_cast<Vrx2001AbstractRemoteControl *>(probe(version)->engine());
     }
 
-    CvnOptions *m_options = nullptr;
+    Vrx001EngineBench m_bench;
     ProductSim *m_sim = nullptr;
-    std::unique_ptr<Vrx001ProbeAccess> m_probes[2];
-    // The version whose unit the simulator holds; 0 when it must be loaded again.
-    int m_loaded = 0;
 };
 
 void tst_Vrx2001AbstractRemoteControl::initTestCase()
 {
-    m_options = new CvnOptions(QStringList());
-    m_options->setComPort2Number(Vrx2001EngineControlPort);
-    g_cvnOptions = m_options;
-    m_sim = new ProductSim;
-    m_sim->setDelivery(ProductSim::Fast);
-    QVERIFY2(m_sim->loadImage(QFINDTESTDATA(Vrx2001EngineImages[0])), qPrintable(m_sim->errorString()));
+    QVERIFY(m_bench.start({QFINDTESTDATA(Vrx2001EngineImages[0]), QFINDTESTDATA(Vrx2001EngineImages[1])},
+                          Vrx2001EngineControlPort,
+                          std::make_unique<Vrx001EngineProbe<Vrx2001AbstractRemoteControl>>(),
+                          std::make_unique<Vrx001EngineProbe<Vrx2001AbstractRemoteControlv2>>()));
+    m_sim = m_bench.sim();
     QCOMPARE(m_sim->controlPort(), Vrx2001EngineControlPort);
-    QVERIFY2(m_sim->startControl(VCore::programFolder()), qPrintable(m_sim->errorString()));
-    m_loaded = 1;
-    m_probes[0] = std::make_unique<Vrx001EngineProbe<Vrx2001AbstractRemoteControl>>();
-    m_probes[1] = std::make_unique<Vrx001EngineProbe<Vrx2001AbstractRemoteControlv2>>();
-    for (const auto &access : m_probes) {
-        QVERIFY(!access->engine()->isOpen());
-        QCOMPARE(access->engine()->pollInterval(), 400);
-        QCOMPARE(access->watchDogLevel(), 1);
-        QVERIFY(access->values().isEmpty());
+    for (int version = 1; version <= 2; ++version) {
+        QVERIFY(!probe(version)->engine()->isOpen());
+        QCOMPARE(probe(version)->engine()->pollInterval(), 400);
+        QCOMPARE(probe(version)->watchDogLevel(), 1);
+        QVERIFY(probe(version)->values().isEmpty());
     }
 }
 
 void tst_Vrx2001AbstractRemoteControl::cleanupTestCase()
 {
-    m_probes[0].reset();
-    m_probes[1].reset();
-    delete m_sim;
-    g_cvnOptions = nullptr;
-    delete m_options;
+    m_bench.stop();
 }
 
 void tst_Vrx2001AbstractRemoteControl::init()
 {
-    m_sim->setDelivery(ProductSim::Fast);
-    m_sim->clearFaults();
-    for (const auto &access : m_probes) {
-        access->engine()->setPollInterval(Vrx2001EngineNoPollMs);
-        access->watchDog = false;
-        access->values().clear();
-    }
-}
-
-bool tst_Vrx2001AbstractRemoteControl::loadImage(const QByteArray &json, int version)
-{
-    for (const auto &access : m_probes)
-        access->engine()->close();
-    m_loaded = version;
-    return json.isEmpty() ? m_sim->loadImage(QFINDTESTDATA(Vrx2001EngineImages[version - 1]))
-                          : m_sim->loadImageData(json);
-}
-
-bool tst_Vrx2001AbstractRemoteControl::ensureOpen(int version)
-{
-    if (m_loaded != version && !loadImage(QByteArray(), version))
-        return false;
-    Vrx001AbstractRemoteControl *control = probe(version)->engine();
-    if (!control->isOpen() && !control->open())
-        return false;
-    m_sim->clearControlReceived();
-    return true;
+    m_bench.reset(Vrx2001EngineNoPollMs);
 }
 
 void tst_Vrx2001AbstractRemoteControl::open_setsUpFivePotentiometers_data()
@@ -188,7 +144,7 @@ void tst_Vrx2001AbstractRemoteControl::open_setsUpFivePotentiometers()
     QFETCH(int, version);
     QFETCH(bool, paced);
     QFETCH(QString, potLine);
-    QVERIFY(loadImage(QByteArray(), version));
+    QVERIFY(m_bench.load(version));
     Vrx001ProbeAccess *access = probe(version);
     access->watchDog = true;
     access->watchDogLevel() = 1;
@@ -552,8 +508,7 @@ void tst_Vrx2001AbstractRemoteControl::readAll_shortReply_leavesModel()
         devices.removeLast();
         control.insert(QStringLiteral("devices"), devices);
         image.insert(QStringLiteral("control"), control);
-        QVERIFY(loadImage(QJsonDocument(image).toJson(), version));
-        m_loaded = 0;
+        QVERIFY(m_bench.load(version, QJsonDocument(image).toJson()));
         QVERIFY(probe(version)->engine()->open());
         m_sim->clearControlReceived();
         const QByteArray levels = Vrx001ControlBytes::bytes(QStringLiteral("81 00 00 00 20 00"));
