@@ -130,6 +130,41 @@ public:
     Vrx001ProbeAccess *probe(int generation) const { return m_probes[generation - 1].get(); }
     ProductSim *sim() const { return m_sim.get(); }
 
+    // The unit's expanders' I/O control (two bytes each, from A0h on) and its potentiometers
+    // (from A6h on), wiper register r of the p-th holding 4p + r + 1.
+    bool setLevels(const QByteArray &expanders, int potentiometers)
+    {
+        for (int device = 0; device < expanders.size() / 2; ++device) {
+            if (!m_sim->writeControlMemory(0, quint8(0xA0 + 2 * device), 0xF2, expanders.mid(2 * device, 2)))
+                return false;
+        }
+        for (int pot = 0; pot < potentiometers; ++pot) {
+            QByteArray wipers;
+            for (int reg = 0; reg < 4; ++reg)
+                wipers.append(char(4 * pot + reg + 1));
+            if (!m_sim->writeControlMemory(0, quint8(0xA6 + 2 * pot), 0, wipers))
+                return false;
+        }
+        return true;
+    }
+
+    // The first of the verified writes (each two frames, as hex) whose bytes are not in its
+    // chip; empty when all are.
+    QString missingWrite(const QStringList &frames) const
+    {
+        for (int at = 0; at < frames.size(); at += 2) {
+            const QByteArray frame = QByteArray::fromHex(frames.at(at).toLatin1());
+            const quint8 address = quint8(frame.at(1));
+            // One register (count 2: register and value) or the expander's four from F0h.
+            const bool landed = frame.at(2) == 0x02
+                                    ? m_sim->readControlMemory(0, address, quint8(frame.at(3)), 1) == frame.mid(4, 1)
+                                    : m_sim->readControlMemory(0, address, 0xF2, 2) == frame.mid(6, 2);
+            if (!landed)
+                return frames.at(at);
+        }
+        return QString();
+    }
+
 private:
     QStringList m_images;
     std::unique_ptr<CvnOptions> m_options;
