@@ -303,15 +303,8 @@ void tst_Vrx2001AbstractRemoteControl::updateDeviceValue_writesItsDevice()
     QCOMPARE(Vrx001ControlBytes::hex(m_sim->controlReceived()), (Vrx001ControlBytes::frames(frames)));
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
     QCOMPARE(access->consoleMessages().size() == consoleLines, frames.isEmpty());
-    // Each write reached its device.
-    for (int at = 0; at < frames.size(); at += 2) {
-        const QByteArray frame = Vrx001ControlBytes::bytes(frames.at(at));
-        const quint8 address = quint8(frame.at(1));
-        if (frame.at(2) == 0x02)
-            QCOMPARE(m_sim->readControlMemory(0, address, quint8(frame.at(3)), 1), frame.mid(4, 1));
-        else
-            QCOMPARE(m_sim->readControlMemory(0, address, 0xF2, 2), frame.mid(6, 2));
-    }
+    // Each write reached its chip.
+    QCOMPARE(m_bench.missingWrite(frames), QString());
 }
 
 void tst_Vrx2001AbstractRemoteControl::writeAll_nonVolatile_inOrder_data()
@@ -433,16 +426,7 @@ void tst_Vrx2001AbstractRemoteControl::readAll_decodesDevices()
     QFETCH(QString, heading);
     QVERIFY(ensureOpen(version));
     Vrx001ProbeAccess *access = probe(version);
-    const QByteArray levels = Vrx001ControlBytes::bytes(expanders);
-    for (int device = 0; device < 3; ++device)
-        QVERIFY(m_sim->writeControlMemory(0, quint8(0xA0 + 2 * device), 0xF2, levels.mid(2 * device, 2)));
-    // Wiper register r of the potentiometer p holds 4p + r + 1.
-    for (int pot = 0; pot < 5; ++pot) {
-        QByteArray wipers;
-        for (int reg = 0; reg < 4; ++reg)
-            wipers.append(char(4 * pot + reg + 1));
-        QVERIFY(m_sim->writeControlMemory(0, quint8(0xA6 + 2 * pot), 0, wipers));
-    }
+    QVERIFY(m_bench.setLevels(Vrx001ControlBytes::bytes(expanders), 5));
     access->values() = Vrx001ControlBytes::values(QStringLiteral("40=1"));
     const int modelWrites = access->modelWrites;
     const int consoleLines = access->consoleMessages().size();
@@ -511,9 +495,7 @@ void tst_Vrx2001AbstractRemoteControl::readAll_shortReply_leavesModel()
         QVERIFY(m_bench.load(version, QJsonDocument(image).toJson()));
         QVERIFY(probe(version)->engine()->open());
         m_sim->clearControlReceived();
-        const QByteArray levels = Vrx001ControlBytes::bytes(QStringLiteral("81 00 00 00 20 00"));
-        for (int device = 0; device < 3; ++device)
-            QVERIFY(m_sim->writeControlMemory(0, quint8(0xA0 + 2 * device), 0xF2, levels.mid(2 * device, 2)));
+        QVERIFY(m_bench.setLevels(Vrx001ControlBytes::bytes(QStringLiteral("81 00 00 00 20 00")), 0));
     } else {
         QVERIFY(ensureOpen(version));
         m_sim->injectControlFault(SimFaults::Spec{SimFaults::Drop, 5, -1, -1});
