@@ -80,8 +80,8 @@ private slots:
     void expanderWrite_buildsItsBytes();
     void updateDeviceValue_writesItsDevice_data();
     void updateDeviceValue_writesItsDevice();
-    void writeAll_nonVolatile_inOrder_data();
-    void writeAll_nonVolatile_inOrder();
+    void writeAll_inOrder_data();
+    void writeAll_inOrder();
     void readAll_decodesDevices_data();
     void readAll_decodesDevices();
     void readAll_shortReply_leavesModel_data();
@@ -307,18 +307,23 @@ void tst_Vrx2001AbstractRemoteControl::updateDeviceValue_writesItsDevice()
     QCOMPARE(m_bench.missingWrite(frames), QString());
 }
 
-void tst_Vrx2001AbstractRemoteControl::writeAll_nonVolatile_inOrder_data()
+void tst_Vrx2001AbstractRemoteControl::writeAll_inOrder_data()
 {
     QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("volatileMemory");
     QTest::addColumn<QString>("potLine"); // %1 address, %2 ENABLED or DISABLED
-    QTest::newRow("first version") << 1 << "Initializing Digital Potentiometer Device %1 EEPROM Read/Writes %2 ...";
-    QTest::newRow("second version")
-        << 2 << "Initializing Digital Potentiometer Device %1 NON-VOLATILE Read/Writes %2 ...";
+    const QString eeprom = QStringLiteral("Initializing Digital Potentiometer Device %1 EEPROM Read/Writes %2 ...");
+    // The current settings first: the unit's power-on settings are still the image's then.
+    QTest::newRow("first version, current settings") << 1 << true << eeprom;
+    QTest::newRow("first version, power-on settings") << 1 << false << eeprom;
+    QTest::newRow("second version, power-on settings")
+        << 2 << false << "Initializing Digital Potentiometer Device %1 NON-VOLATILE Read/Writes %2 ...";
 }
 
-void tst_Vrx2001AbstractRemoteControl::writeAll_nonVolatile_inOrder()
+void tst_Vrx2001AbstractRemoteControl::writeAll_inOrder()
 {
     QFETCH(int, version);
+    QFETCH(bool, volatileMemory);
     QFETCH(QString, potLine);
     QVERIFY(ensureOpen(version));
     Vrx001ProbeAccess *access = probe(version);
@@ -330,7 +335,7 @@ void tst_Vrx2001AbstractRemoteControl::writeAll_nonVolatile_inOrder()
         access->values().insert(place.value, 0x40 + place.value);
     const int consoleLines = access->consoleMessages().size();
     CorvaneTest::LogCapture log;
-    control->writeAll(false);
+    control->writeAll(volatileMemory);
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
 
     // Each service flips the watchdog line (bit 5 of A4h) and rewrites A4h with it.
@@ -346,9 +351,9 @@ void tst_Vrx2001AbstractRemoteControl::writeAll_nonVolatile_inOrder()
     };
     QStringList frames = service(0);
     for (const char *address : Vrx2001EngineExpanders)
-        frames << Vrx001ControlBytes::registerWrite(address, "F4", "00");
+        frames << Vrx001ControlBytes::registerWrite(address, "F4", volatileMemory ? "01" : "00");
     for (const char *address : Vrx2001EnginePotentiometers)
-        frames << Vrx001ControlBytes::registerWrite(address, acr.reg, acr.nonVolatile);
+        frames << Vrx001ControlBytes::registerWrite(address, acr.reg, volatileMemory ? acr.volatileOnly : acr.nonVolatile);
     frames << Vrx001ControlBytes::expanderWrite("A0", "81 00") << Vrx001ControlBytes::expanderWrite("A2", "00 00")
            << Vrx001ControlBytes::expanderWrite("A4", "00 00");
     frames << service(1);
@@ -359,34 +364,44 @@ void tst_Vrx2001AbstractRemoteControl::writeAll_nonVolatile_inOrder()
          ++value)
         frames << knob(value);
     frames << service(1);
-    for (const char *address : Vrx2001EngineExpanders)
-        frames << Vrx001ControlBytes::registerWrite(address, "F4", "01");
-    for (const char *address : Vrx2001EnginePotentiometers)
-        frames << Vrx001ControlBytes::registerWrite(address, acr.reg, acr.volatileOnly);
+    if (!volatileMemory) {
+        for (const char *address : Vrx2001EngineExpanders)
+            frames << Vrx001ControlBytes::registerWrite(address, "F4", "01");
+        for (const char *address : Vrx2001EnginePotentiometers)
+            frames << Vrx001ControlBytes::registerWrite(address, acr.reg, acr.volatileOnly);
+    }
     QCOMPARE(Vrx001ControlBytes::hex(m_sim->controlReceived()), (Vrx001ControlBytes::frames(frames)));
     QVERIFY(access->timer()->isActive());
 
-    QStringList texts{"Writing All Values to Non-Volatile Memory...",
-                      "Initializing Digital Potentiometer Devices EEPROM Read/Writes ENABLED ..."};
+    const QString access0 = volatileMemory ? QStringLiteral("DISABLED") : QStringLiteral("ENABLED");
+    QStringList texts{volatileMemory ? "Writing All Values to Volatile Memory..."
+                                     : "Writing All Values to Non-Volatile Memory...",
+                      QStringLiteral("Initializing Digital Potentiometer Devices EEPROM Read/Writes %1 ...").arg(access0)};
     for (const char *address : Vrx2001EnginePotentiometers)
-        texts << potLine.arg(QLatin1String(address), QStringLiteral("ENABLED"));
-    texts << "Initializing Digital Potentiometer Devices EEPROM Read/Writes DISABLED ...";
-    for (const char *address : Vrx2001EnginePotentiometers)
-        texts << potLine.arg(QLatin1String(address), QStringLiteral("DISABLED"));
+        texts << potLine.arg(QLatin1String(address), access0);
+    if (!volatileMemory) {
+        texts << "Initializing Digital Potentiometer Devices EEPROM Read/Writes DISABLED ...";
+        for (const char *address : Vrx2001EnginePotentiometers)
+            texts << potLine.arg(QLatin1String(address), QStringLiteral("DISABLED"));
+    }
     texts << "Write Finished.";
     const QStringList lines = access->consoleMessages().mid(consoleLines);
     QVERIFY2(CorvaneTest::inOrder(lines, texts), qPrintable(lines.join('\n')));
+    QVERIFY(log.contains(Logger::Trace, potLine.arg(QStringLiteral("AE"), access0)));
 
-    // The knobs are the unit's power-on settings now; a power cycle brings them back.
+    // What a power cycle brings back: the knobs written into the power-on settings, else the
+    // image's levels; a later single write is the current state only.
     for (const auto &place : Vrx2001EngineWipers)
         access->values().insert(place.value, 0x11);
     control->updateDeviceValue(Vrx2001AbstractRemoteControl::Com8Volume);
     QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xAE, 1, 1)), QStringLiteral("11"));
     m_sim->powerCycle();
+    const int imageLevel = version == 1 ? 0x40 : 0x80;
     for (const auto &place : Vrx2001EngineWipers) {
         const quint8 address = quint8(QByteArray::fromHex(place.address).at(0));
-        QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, address, quint8(QByteArray(place.reg).toInt(nullptr, 16)), 1)),
-                 vrx2001EngineHex(0x40 + place.value));
+        const quint8 reg = quint8(QByteArray(place.reg).toInt(nullptr, 16));
+        QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, address, reg, 1)),
+                 vrx2001EngineHex(volatileMemory ? imageLevel : 0x40 + place.value));
     }
     // The power cycle undid the set-up: the next test opens again.
     control->close();
