@@ -130,26 +130,21 @@ void tst_Vrx2001AbstractRemoteControl::init()
 void tst_Vrx2001AbstractRemoteControl::open_setsUpFivePotentiometers_data()
 {
     QTest::addColumn<int>("version");
-    QTest::addColumn<bool>("paced");
     QTest::addColumn<QString>("potLine");
-    // At the bridge's real byte time once.
-    QTest::newRow("first version, paced")
-        << 1 << true << "Initializing Digital Potentiometer Device %1 EEPROM Read/Writes DISABLED ...";
+    // The remote control's opening runs at the bridge's real byte time (its own test).
+    QTest::newRow("first version") << 1 << "Initializing Digital Potentiometer Device %1 EEPROM Read/Writes DISABLED ...";
     QTest::newRow("second version")
-        << 2 << false << "Initializing Digital Potentiometer Device %1 NON-VOLATILE Read/Writes DISABLED ...";
+        << 2 << "Initializing Digital Potentiometer Device %1 NON-VOLATILE Read/Writes DISABLED ...";
 }
 
 void tst_Vrx2001AbstractRemoteControl::open_setsUpFivePotentiometers()
 {
     QFETCH(int, version);
-    QFETCH(bool, paced);
     QFETCH(QString, potLine);
     QVERIFY(m_bench.load(version));
     Vrx001ProbeAccess *access = probe(version);
     access->watchDog = true;
     access->watchDogLevel() = 1;
-    if (paced)
-        m_sim->setDelivery(ProductSim::Paced);
     m_sim->clearControlReceived();
     const int consoleLines = access->consoleMessages().size();
     CorvaneTest::LogCapture log;
