@@ -746,6 +746,15 @@ void tst_ProductSim::stop_removesLink()
 
 
 namespace {
+// Up to count bytes from the port, as they come within the reply wait.
+QByteArray receiveFrom(QSerialPort &port, int count)
+{
+    QByteArray bytes;
+    while (bytes.size() < count && (port.bytesAvailable() > 0 || port.waitForReadyRead(ReplyWaitMs)))
+        bytes += port.read(count - bytes.size());
+    return bytes;
+}
+
 // The oneofeach product with a control link (DS4520 and X95840) and a Bluetooth module.
 QByteArray controlAndBluetoothImage()
 {
@@ -846,12 +855,7 @@ void tst_ProductSim::controlLink_gpioInputsAndFaultsWhileRunning()
     QSerialPort control(m_sim->controlLinkPath());
     control.setBaudRate(QSerialPort::Baud9600);
     QVERIFY(control.open(QIODevice::ReadWrite));
-    const auto receive = [&](int count) {
-        QByteArray reply;
-        while (reply.size() < count && (control.bytesAvailable() > 0 || control.waitForReadyRead(ReplyWaitMs)))
-            reply += control.read(count - reply.size());
-        return reply;
-    };
+    const auto receive = [&](int count) { return receiveFrom(control, count); };
     QCOMPARE(receive(2), QByteArray("OK"));
     const auto gpioRead = [&] {
         control.write(bytesSim("4950"));
@@ -900,12 +904,7 @@ void tst_ProductSim::controlLink_sendsUnpromptedBytes()
     QSerialPort control(m_sim->controlLinkPath());
     control.setBaudRate(QSerialPort::Baud9600);
     QVERIFY(control.open(QIODevice::ReadWrite));
-    const auto receive = [&](int count) {
-        QByteArray bytes;
-        while (bytes.size() < count && (control.bytesAvailable() > 0 || control.waitForReadyRead(ReplyWaitMs)))
-            bytes += control.read(count - bytes.size());
-        return bytes;
-    };
+    const auto receive = [&](int count) { return receiveFrom(control, count); };
     QCOMPARE(receive(2), QByteArray("OK"));
     // A reply fault waits for the next reply; the head's bytes are no reply.
     m_sim->injectControlFault(SimFaults::Spec{ProductSim::Corrupt, 0, 0, -1});

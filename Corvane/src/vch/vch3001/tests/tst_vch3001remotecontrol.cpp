@@ -11,6 +11,7 @@
 #include "testmain.h"
 #include "vch3001model.h"
 #include "vcore.h"
+#include "vrx001controlbytes.h"
 
 #include <QScopeGuard>
 
@@ -23,27 +24,6 @@ constexpr int Vch3001RcControlPort = 2;
 constexpr int Vch3001RcNoPollMs = 3600 * 1000;
 constexpr int Vch3001RcFirstRow = Vch3001Model::RxVolumeKnobRow;
 constexpr int Vch3001RcLastRow = Vch3001Model::XmitToggleRow;
-
-QString vch3001RcHex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toHex().toUpper());
-}
-
-QByteArray vch3001RcBytes(const QString &hex)
-{
-    return QByteArray::fromHex(hex.toLatin1());
-}
-
-// "10=0,11=1": value codes and their values.
-QMap<int, QVariant> vch3001RcCodes(const QString &text)
-{
-    QMap<int, QVariant> values;
-    for (const QString &pair : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList parts = pair.split(QLatin1Char('='));
-        values.insert(parts.at(0).toInt(), parts.at(1).toInt());
-    }
-    return values;
-}
 
 // A remote control with the parts a test looks at.
 class Vch3001RcProbe : public Vch3001RemoteControl
@@ -179,7 +159,7 @@ void tst_Vch3001RemoteControl::mapping_bothWays()
     QFETCH(QList<int>, looked);
     QFETCH(QString, codes);
     QFETCH(int, back);
-    const QMap<int, QVariant> expected = vch3001RcCodes(codes);
+    const QMap<int, QVariant> expected = Vrx001ControlBytes::values(codes);
     QMap<int, QVariant> given = expected;
     if (value >= 0) {
         setRow(row, value);
@@ -211,10 +191,10 @@ void tst_Vch3001RemoteControl::open_readsTheUnitIntoRows()
     // The unit's current state: selector line 2 and EMER's line 7 high on A0h; COM1, COM3 and
     // line 7 low on A2h; three wipers of A6h. The set-up serves the watchdog, which writes A4h
     // from the value map as it stands: NAV1-2 at both, NAV3-4 at its first.
-    QVERIFY(m_sim->writeControlMemory(0, 0xA0, 0xF2, vch3001RcBytes("8401")));
-    QVERIFY(m_sim->writeControlMemory(0, 0xA2, 0xF2, vch3001RcBytes("4500")));
-    QVERIFY(m_sim->writeControlMemory(0, 0xA6, 0, vch3001RcBytes("112233")));
-    m_control->deviceValues = vch3001RcCodes(QStringLiteral("10=1,11=1,12=1,16=1"));
+    QVERIFY(m_sim->writeControlMemory(0, 0xA0, 0xF2, Vrx001ControlBytes::bytes("8401")));
+    QVERIFY(m_sim->writeControlMemory(0, 0xA2, 0xF2, Vrx001ControlBytes::bytes("4500")));
+    QVERIFY(m_sim->writeControlMemory(0, 0xA6, 0, Vrx001ControlBytes::bytes("112233")));
+    m_control->deviceValues = Vrx001ControlBytes::values(QStringLiteral("10=1,11=1,12=1,16=1"));
     CorvaneTest::LogCapture log;
     QVERIFY(m_control->open());
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
@@ -249,7 +229,7 @@ void tst_Vch3001RemoteControl::open_refused_leavesModel()
     QFETCH(QString, title);
     QFETCH(QString, text);
     m_control->close();
-    QVERIFY(m_sim->writeControlMemory(0, 0xA6, 0, vch3001RcBytes("111111")));
+    QVERIFY(m_sim->writeControlMemory(0, 0xA6, 0, Vrx001ControlBytes::bytes("111111")));
     Vch3001RemoteMonitor monitor(m_model.get());
     if (busy)
         QVERIFY(monitor.open());
@@ -300,7 +280,7 @@ void tst_Vch3001RemoteControl::rowChange_rewritesItsChipOnly()
     m_sim->clearControlReceived();
     CorvaneTest::LogCapture log;
     m_control->onRowChanged(row);
-    QCOMPARE(vch3001RcHex(m_sim->controlReceived()), frames.remove(QLatin1Char(' ')));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->controlReceived()), frames.remove(QLatin1Char(' ')));
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
     QVERIFY(log.contains(Logger::Info, QStringLiteral("*** Change to: ")));
 }
@@ -316,12 +296,12 @@ void tst_Vch3001RemoteControl::poll_servesWatchDogWhateverTheRows()
         const int level = m_control->watchDogState;
         m_sim->clearControlReceived();
         m_control->readGPIO();
-        const QString sent = vch3001RcHex(m_sim->controlReceived());
+        const QString sent = Vrx001ControlBytes::hex(m_sim->controlReceived());
         QVERIFY2(sent.startsWith(QStringLiteral("53A405F0")), qPrintable(sent));
         QVERIFY2(sent.endsWith(QStringLiteral("4950")), qPrintable(sent));
         QCOMPARE(m_control->watchDogState, 1 - level);
         // Line 5 of A4h carries the new level.
-        QCOMPARE(vch3001RcBytes(sent.mid(12, 2)).at(0) & 0x20, m_control->watchDogState ? 0x20 : 0);
+        QCOMPARE(Vrx001ControlBytes::bytes(sent.mid(12, 2)).at(0) & 0x20, m_control->watchDogState ? 0x20 : 0);
     }
 }
 
@@ -329,12 +309,12 @@ void tst_Vch3001RemoteControl::writeAll_unusedWipersAt255()
 {
     QVERIFY(m_control->isOpen() || m_control->open());
     for (const int address : {0xA8, 0xAA, 0xAC})
-        QVERIFY(m_sim->writeControlMemory(0, quint8(address), 0, vch3001RcBytes("10101010")));
+        QVERIFY(m_sim->writeControlMemory(0, quint8(address), 0, Vrx001ControlBytes::bytes("10101010")));
     setRow(Vch3001Model::RxVolumeKnobRow, 0x21);
     m_sim->clearControlReceived();
     CorvaneTest::LogCapture log;
     m_control->writeAll(true);
-    const QString sent = vch3001RcHex(m_sim->controlReceived());
+    const QString sent = Vrx001ControlBytes::hex(m_sim->controlReceived());
     // FFh to every wiper of A8h and AAh, and to those of ACh that carry a code.
     const QStringList wipers{"A800", "A801", "A802", "A803", "AA00", "AA01", "AA02", "AA03", "AC00", "AC01", "AC03"};
     for (const QString &wiper : wipers) {
@@ -345,10 +325,10 @@ void tst_Vch3001RemoteControl::writeAll_unusedWipersAt255()
     QVERIFY(!sent.contains(QStringLiteral("53AC0202")));
     QVERIFY(sent.contains(QStringLiteral("53A602002150")));
     // The part keeps seven bits of a wiper: each of those writes fails its verify, and only those.
-    QCOMPARE(vch3001RcHex(m_sim->readControlMemory(0, 0xA8, 0, 4)), QStringLiteral("7F7F7F7F"));
-    QCOMPARE(vch3001RcHex(m_sim->readControlMemory(0, 0xAA, 0, 4)), QStringLiteral("7F7F7F7F"));
-    QCOMPARE(vch3001RcHex(m_sim->readControlMemory(0, 0xAC, 0, 4)), QStringLiteral("7F7F107F"));
-    QCOMPARE(vch3001RcHex(m_sim->readControlMemory(0, 0xA6, 0, 1)), QStringLiteral("21"));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA8, 0, 4)), QStringLiteral("7F7F7F7F"));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xAA, 0, 4)), QStringLiteral("7F7F7F7F"));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xAC, 0, 4)), QStringLiteral("7F7F107F"));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA6, 0, 1)), QStringLiteral("21"));
     const QStringList errors = log.messages(Logger::Error);
     QCOMPARE(errors.filter(QStringLiteral("Write=FF Read=7F")).size(), wipers.size());
     QCOMPARE(errors.filter(QStringLiteral("Verify failed on DEVICE A")).size(), wipers.size());

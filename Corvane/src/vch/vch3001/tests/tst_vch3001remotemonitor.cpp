@@ -11,6 +11,7 @@
 #include "testmain.h"
 #include "vch3001model.h"
 #include "vcore.h"
+#include "vrx001controlbytes.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -30,11 +31,6 @@ constexpr int Vch3001RmOpensPerOpen = 2;
 // The monitor's rows.
 constexpr int Vch3001RmFirstRow = Vch3001Model::RxVolumeKnobRow;
 constexpr int Vch3001RmLastRow = Vch3001Model::XmitToggleRow;
-
-QByteArray vch3001RmBytes(const QString &hex)
-{
-    return QByteArray::fromHex(hex.toLatin1());
-}
 
 // A monitor with the parts a test drives and looks at.
 class Vch3001RmProbe : public Vch3001RemoteMonitor
@@ -225,7 +221,7 @@ void tst_Vch3001RemoteMonitor::receive_decodesOneFrameANotification()
         if (chunk == QLatin1String("close"))
             monitor->close();
         else
-            monitor->receive(vch3001RmBytes(chunk));
+            monitor->receive(Vrx001ControlBytes::bytes(chunk));
         const QStringList rows = taken.take();
         receivedAfter << (rows.isEmpty() ? QStringLiteral("-") : rows.join(QLatin1Char(' ')));
     }
@@ -255,9 +251,9 @@ void tst_Vch3001RemoteMonitor::shortFrame_decodesNothing()
     // A derived monitor may hand on fewer bytes than a frame: nothing is read past them.
     auto monitor = makeMonitor();
     Vch3001RmReceipts taken(m_model.get());
-    monitor->processReceivedPacket(vch3001RmBytes("53A6020180"));
+    monitor->processReceivedPacket(Vrx001ControlBytes::bytes("53A6020180"));
     QVERIFY(taken.take().isEmpty());
-    monitor->processReceivedPacket(vch3001RmBytes("53A602018050"));
+    monitor->processReceivedPacket(Vrx001ControlBytes::bytes("53A602018050"));
     QCOMPARE(taken.take(), QStringList{"23:80"});
 }
 
@@ -296,7 +292,7 @@ void tst_Vch3001RemoteMonitor::pacedRoad_framesMoveRowsAndNothingIsSent()
     // Each write of the head as the cable brings it, one frame after the other: the first frame
     // after the open is the buffer's first.
     const auto headWrites = [&](const QString &frame, const QString &receipt) {
-        QVERIFY(m_sim->sendControlBytes(vch3001RmBytes(frame)));
+        QVERIFY(m_sim->sendControlBytes(Vrx001ControlBytes::bytes(frame)));
         // A frame is decoded whole within one notification.
         QTRY_VERIFY_WITH_TIMEOUT(!taken.isEmpty(), Vch3001RmWaitMs);
         QCOMPARE(taken.take().join(QLatin1Char(' ')), receipt);
