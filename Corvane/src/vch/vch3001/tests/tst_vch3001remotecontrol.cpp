@@ -2,6 +2,7 @@
 #include "vch3001remotemonitor.h"
 
 #include "consolewidget.h"
+#include "vch3001controllink.h"
 #include "cvnoptions.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
@@ -30,11 +31,32 @@ class Vch3001RcProbe : public Vch3001RemoteControl
 {
 public:
     using Vch3001RemoteControl::deviceValues;
+    using Vch3001RemoteControl::port;
     using Vch3001RemoteControl::readGPIO;
     using Vch3001RemoteControl::Vch3001RemoteControl;
     using Vch3001RemoteControl::watchDogState;
 
     QStringList consoleMessages() const { return CorvaneTest::consoleMessages(console->toPlainText()); }
+
+    // The simulated unit behind the port, settled after each reset as a unit is.
+    ProductSim *sim = nullptr;
+
+    bool open() override
+    {
+        m_opensBefore = sim ? sim->controlCounters().portOpens : 0;
+        return Vch3001RemoteControl::open();
+    }
+
+protected:
+    void initializeInterface() override
+    {
+        if (sim)
+            Vch3001ControlLink::settleReset(sim, port, m_opensBefore);
+        Vch3001RemoteControl::initializeInterface();
+    }
+
+private:
+    int m_opensBefore = 0;
 };
 
 } // namespace
@@ -84,6 +106,7 @@ void tst_Vch3001RemoteControl::initTestCase()
     m_model = std::make_unique<Vch3001Model>();
     m_model->afterCreated();
     m_control = std::make_unique<Vch3001RcProbe>(m_model.get());
+    m_control->sim = m_sim;
 }
 
 void tst_Vch3001RemoteControl::cleanupTestCase()

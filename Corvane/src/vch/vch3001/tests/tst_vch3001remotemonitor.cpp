@@ -1,6 +1,7 @@
 #include "vch3001remotemonitor.h"
 
 #include "consolewidget.h"
+#include "vch3001controllink.h"
 #include "cvnoptions.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
@@ -17,7 +18,6 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -25,9 +25,7 @@ namespace {
 
 const char *const Vch3001RmImage = "../../../../../tools/productsim/images/vch3-001.json";
 constexpr int Vch3001RmControlPort = 2;
-constexpr int Vch3001RmWaitMs = 5000;
-// The base's open reopens a pseudo-terminal where a unit's DTR pulse would reset it.
-constexpr int Vch3001RmOpensPerOpen = 2;
+constexpr int Vch3001RmWaitMs = Vch3001ControlLink::WaitMs;
 // The monitor's rows.
 constexpr int Vch3001RmFirstRow = Vch3001Model::RxVolumeKnobRow;
 constexpr int Vch3001RmLastRow = Vch3001Model::XmitToggleRow;
@@ -43,16 +41,25 @@ public:
 
     QStringList consoleMessages() const { return CorvaneTest::consoleMessages(console->toPlainText()); }
 
-    // Run by open() after the reset, where a unit has greeted long since.
-    std::function<void()> afterReset;
+    // The simulated unit behind the port, settled after each reset as a unit is.
+    ProductSim *sim = nullptr;
+
+    bool open() override
+    {
+        m_opensBefore = sim ? sim->controlCounters().portOpens : 0;
+        return Vch3001RemoteMonitor::open();
+    }
 
 protected:
     void initializeInterface() override
     {
-        if (afterReset)
-            afterReset();
+        if (sim)
+            Vch3001ControlLink::settleReset(sim, port, m_opensBefore);
         Vch3001RemoteMonitor::initializeInterface();
     }
+
+private:
+    int m_opensBefore = 0;
 };
 
 // Every received byte a row of the monitor took, in order: "23:80".
@@ -136,17 +143,7 @@ void tst_Vch3001RemoteMonitor::init()
 std::unique_ptr<Vch3001RmProbe> tst_Vch3001RemoteMonitor::makeMonitor()
 {
     auto monitor = std::make_unique<Vch3001RmProbe>(m_model.get());
-    // A loaded machine can bring the simulator's greeting after the flush that follows the
-    // reset, which a unit never does: once the simulator has seen the reopen, a late greeting is
-    // let in and dropped, so the monitor meets the line a unit gives.
-    Vch3001RmProbe *raw = monitor.get();
-    monitor->afterReset = [this, raw, resets = 0, opensBefore = m_sim->controlCounters().portOpens]() mutable {
-        ++resets;
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->controlCounters().portOpens >= opensBefore + resets * Vch3001RmOpensPerOpen,
-                                 Vch3001RmWaitMs);
-        while (!raw->port->readBuffer(1, 10, 100).isEmpty()) {
-        }
-    };
+    monitor->sim = m_sim;
     return monitor;
 }
 
