@@ -464,6 +464,16 @@ QByteArray ProductSim::controlReceived() const
     return call([&] { return m_control->received(); });
 }
 
+bool ProductSim::sendControlBytes(const QByteArray &bytes)
+{
+    return sendControlBytes(QList<QByteArray>{bytes});
+}
+
+bool ProductSim::sendControlBytes(const QList<QByteArray> &pieces)
+{
+    return call([&] { return m_control->sendUnprompted(pieces); });
+}
+
 void ProductSim::clearControlReceived()
 {
     call([&] { m_control->clearReceived(); });

@@ -171,6 +171,11 @@ public:
     // The product's power off and on: both bridges reset, and every chip on both links
     // reloads its volatile state from what it keeps without power.
     void powerCycle();
+    // The control link sends bytes of its own accord, as a control head's chip writes reach
+    // the cable: at the line rate when paced, at once otherwise, each piece as a write of its
+    // own. False while the control port is not open.
+    bool sendControlBytes(const QByteArray &bytes);
+    bool sendControlBytes(const QList<QByteArray> &pieces);
     Counters controlCounters() const;
     QByteArray controlReceived() const;
     void clearControlReceived();

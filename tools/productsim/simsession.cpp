@@ -337,10 +337,38 @@ void SimSession::queueReply(const QByteArray &bytes, qint64 notBeforeNs, bool va
     sendDue();
 }
 
+bool SimSession::sendUnprompted(const QList<QByteArray> &pieces)
+{
+    if (!m_pty->isSlaveOpen())
+        return false;
+    qint64 notBefore = m_clock.nsecsElapsed();
+    for (const QByteArray &piece : pieces) {
+        if (piece.isEmpty())
+            continue;
+        Pending pending;
+        pending.bytes = piece;
+        pending.notBeforeNs = notBefore;
+        pending.baudRate = m_bridge.baudRate();
+        pending.given = true;
+        m_queue.enqueue(pending);
+        // A moment between pieces, so that a reader can see them apart.
+        notBefore += PieceGapNs;
+    }
+    sendDue();
+    return true;
+}
+
 void SimSession::sendDue()
 {
     const qint64 now = m_clock.nsecsElapsed();
     QByteArray out;
+    const auto writeOut = [this, &out] {
+        if (out.isEmpty())
+            return;
+        LOG_TRACE() << "Tx" << hexOfSession(out);
+        m_counters.bytesSent += qMax<qint64>(0, m_pty->write(out));
+        out.clear();
+    };
     qint64 garbled = 0;
     const int lineSpeed = m_checkSpeed ? m_pty->lineSpeed() : 0;
     int pieceLeft = m_delivery == Pieces ? int(m_random.bounded(1, MaxPieceBytes + 1))
@@ -367,7 +395,12 @@ void SimSession::sendDue()
             wakeAt = done;
             break;
         }
-        if (pieceLeft == 0) {
+        if (head.given && !head.started) {
+            // A given piece is a write of its own, whatever the delivery.
+            writeOut();
+            head.started = true;
+        }
+        if (pieceLeft == 0 && !head.given) {
             // The piece is out; the rest follows after a pause.
             m_lineFreeNs = now + PieceGapNs;
             wakeAt = m_lineFreeNs;
@@ -378,14 +411,14 @@ void SimSession::sendDue()
         else
             out.append(head.bytes.at(0));
         head.bytes.remove(0, 1);
-        --pieceLeft;
         m_lineFreeNs = byteTime > 0 ? done : now;
+        if (!head.given)
+            --pieceLeft;
+        else if (head.bytes.isEmpty())
+            writeOut();
     }
     m_counters.garbledBytes += garbled;
-    if (!out.isEmpty()) {
-        LOG_TRACE() << "Tx" << hexOfSession(out);
-        m_counters.bytesSent += qMax<qint64>(0, m_pty->write(out));
-    }
+    writeOut();
     if (vanishNow) {
         m_vanishing = true;
         m_queue.clear();

@@ -72,6 +72,10 @@ public:
     Delivery delivery() const { return m_delivery; }
     void setSeed(quint32 seed) { m_random.seed(seed); }
     void setLineSpeedChecked(bool checked) { m_checkSpeed = checked; }
+    // Bytes the far end sends of its own accord (a control head's writes on the bus it shares
+    // with the bridge): each piece leaves as a write of its own, untouched by faults, at the
+    // line rate when paced. False while the program does not hold the port.
+    bool sendUnprompted(const QList<QByteArray> &pieces);
 
 signals:
     void portOpened();
@@ -99,6 +103,9 @@ private:
         // The bridge's rate when it answered: a later speed change does not reach bytes
         // already on their way.
         int baudRate = 0;
+        // Unprompted bytes: one write of their own, never cut into random pieces.
+        bool given = false;
+        bool started = false;
     };
 
     void onOpened();

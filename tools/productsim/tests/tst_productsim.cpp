@@ -87,6 +87,8 @@ private slots:
     void controlLink_withoutPort_isRefused();
     void powerCycle_reloadsChipsOnBothLinks();
     void controlLink_gpioInputsAndFaultsWhileRunning();
+    void controlLink_sendsUnpromptedBytes_data();
+    void controlLink_sendsUnpromptedBytes();
     void bluetoothModule_answersTextLinesAtItsSpeed_data();
     void bluetoothModule_answersTextLinesAtItsSpeed();
 
@@ -744,6 +746,15 @@ void tst_ProductSim::stop_removesLink()
 
 
 namespace {
+// Up to count bytes from the port, as they come within the reply wait.
+QByteArray receiveFrom(QSerialPort &port, int count)
+{
+    QByteArray bytes;
+    while (bytes.size() < count && (port.bytesAvailable() > 0 || port.waitForReadyRead(ReplyWaitMs)))
+        bytes += port.read(count - bytes.size());
+    return bytes;
+}
+
 // The oneofeach product with a control link (DS4520 and X95840) and a Bluetooth module.
 QByteArray controlAndBluetoothImage()
 {
@@ -844,12 +855,7 @@ void tst_ProductSim::controlLink_gpioInputsAndFaultsWhileRunning()
     QSerialPort control(m_sim->controlLinkPath());
     control.setBaudRate(QSerialPort::Baud9600);
     QVERIFY(control.open(QIODevice::ReadWrite));
-    const auto receive = [&](int count) {
-        QByteArray reply;
-        while (reply.size() < count && (control.bytesAvailable() > 0 || control.waitForReadyRead(ReplyWaitMs)))
-            reply += control.read(count - reply.size());
-        return reply;
-    };
+    const auto receive = [&](int count) { return receiveFrom(control, count); };
     QCOMPARE(receive(2), QByteArray("OK"));
     const auto gpioRead = [&] {
         control.write(bytesSim("4950"));
@@ -870,6 +876,54 @@ void tst_ProductSim::controlLink_gpioInputsAndFaultsWhileRunning()
     QCOMPARE(gpioRead(), bytesSim("BF"));
     // The product link's bridge is not touched.
     QCOMPARE(m_sim->gpioPins(), quint8(0xFF));
+}
+
+void tst_ProductSim::controlLink_sendsUnpromptedBytes_data()
+{
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    // Two-byte chip writes as a control head puts them on its bus.
+    const QByteArray knob = bytesSim("53A602018050");
+    const QByteArray nav = bytesSim("53A402F2A550");
+    QTest::newRow("fast, one write") << int(ProductSim::Fast) << QList<QByteArray>{knob + nav};
+    QTest::newRow("fast, a frame split") << int(ProductSim::Fast) << QList<QByteArray>{knob.left(5), knob.mid(5) + nav};
+    QTest::newRow("pieces, stray byte first") << int(ProductSim::Pieces) << QList<QByteArray>{bytesSim("00") + knob, nav};
+    QTest::newRow("paced") << int(ProductSim::Paced) << QList<QByteArray>{knob, nav};
+}
+
+void tst_ProductSim::controlLink_sendsUnpromptedBytes()
+{
+    QFETCH(int, delivery);
+    QFETCH(QList<QByteArray>, pieces);
+    QVERIFY2(m_sim->loadImageData(controlAndBluetoothImage()), qPrintable(m_sim->errorString()));
+    QVERIFY2(m_sim->startControl(m_folder->path()), qPrintable(m_sim->errorString()));
+    m_sim->setDelivery(ProductSim::Delivery(delivery));
+    // Nobody holds the port: nothing to send to.
+    QVERIFY(!m_sim->sendControlBytes(pieces));
+
+    QSerialPort control(m_sim->controlLinkPath());
+    control.setBaudRate(QSerialPort::Baud9600);
+    QVERIFY(control.open(QIODevice::ReadWrite));
+    const auto receive = [&](int count) { return receiveFrom(control, count); };
+    QCOMPARE(receive(2), QByteArray("OK"));
+    // A reply fault waits for the next reply; the head's bytes are no reply.
+    m_sim->injectControlFault(SimFaults::Spec{ProductSim::Corrupt, 0, 0, -1});
+
+    const QByteArray expected = pieces.join();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(m_sim->sendControlBytes(pieces));
+    QCOMPARE(receive(expected.size()), expected);
+    if (delivery == ProductSim::Paced) {
+        // At the line rate: the last byte cannot be there before all have crossed the line.
+        const qint64 lineNs = qint64(expected.size()) * 10 * 1000000000LL / 9600;
+        QVERIFY2(clock.nsecsElapsed() >= lineNs, qPrintable(QString::number(clock.elapsed())));
+    }
+    QVERIFY(!control.waitForReadyRead(QuietMs));
+    // The bridge took none of them as a command of its own.
+    QVERIFY(m_sim->controlReceived().isEmpty());
+    QCOMPARE(m_sim->controlCounters().framesReceived, 0);
+    QCOMPARE(m_sim->controlCounters().repliesSent, 1); // the greeting
 }
 
 void tst_ProductSim::controlLink_withoutPort_isRefused()

@@ -1,0 +1,160 @@
+#include "vch3001remotemonitor.h"
+
+#include "cvnmodel.h"
+#include "serialport.h"
+#include "vch3001model.h"
+#include "vhex.h"
+#include "vrx001abstractremotecontrol.h"
+
+#include <QSerialPort>
+#include <QTimer>
+
+namespace {
+
+constexpr char Vch3001RmStart = 'S';
+constexpr char Vch3001RmStop = 'P';
+constexpr char Vch3001RmDataCount = 0x02;
+// The places in a frame.
+constexpr int Vch3001RmAddressAt = 1;
+constexpr int Vch3001RmCountAt = 2;
+constexpr int Vch3001RmRegisterAt = 3;
+constexpr int Vch3001RmDataAt = 4;
+constexpr int Vch3001RmStopAt = 5;
+// Expander A4h carries the watchdog on line 5, and each of A2h and A4h one half of the XMIT
+// switch on line 7.
+constexpr uchar Vch3001RmWatchDogBit = 0x20;
+constexpr uchar Vch3001RmSwitchBit = 0x80;
+
+uchar vch3001RmByte(const QByteArray &bytes, const int &at)
+{
+    return static_cast<uchar>(bytes.at(at));
+}
+
+} // namespace
+
+Vch3001RemoteMonitor::Vch3001RemoteMonitor(CvnModel *model, QObject *parent)
+    : AbstractRemoteControl(model, parent, ReadAllOnOpen)
+{
+}
+
+Vch3001RemoteMonitor::~Vch3001RemoteMonitor() = default;
+
+void Vch3001RemoteMonitor::close()
+{
+    AbstractRemoteControl::close();
+    logInfo(QStringLiteral("VCH3 Monitor closed."));
+}
+
+bool Vch3001RemoteMonitor::open()
+{
+    if (!AbstractRemoteControl::open())
+        return false;
+    // The Qt port is made anew by every open and goes with the close, and this connection
+    // with it: no arrival is handled twice.
+    connect(port->port(), &QSerialPort::readyRead, this, &Vch3001RemoteMonitor::onReadyRead);
+    logInfo(QStringLiteral("VCH3 Monitor open."));
+    // A head's bus is only listened to: no GPIO poll.
+    pollTimer->stop();
+    return true;
+}
+
+bool Vch3001RemoteMonitor::readAll(const bool &)
+{
+    return false;
+}
+
+void Vch3001RemoteMonitor::writeAll(const bool &)
+{
+}
+
+void Vch3001RemoteMonitor::initializeInterface()
+{
+}
+
+void Vch3001RemoteMonitor::onGPIORead(const QByteArray &)
+{
+}
+
+void Vch3001RemoteMonitor::updateRowInDevice(const int &)
+{
+}
+
+void Vch3001RemoteMonitor::onReadyRead()
+{
+    QSerialPort *serial = port->port();
+    if (serial)
+        receive(serial->readAll());
+}
+
+void Vch3001RemoteMonitor::receive(const QByteArray &bytes)
+{
+    logTrace(QStringLiteral("Rx: %1")
+                 .arg(VHex::BufferToString(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size())));
+    m_receiveBuffer.append(bytes);
+    if (m_receiveBuffer.size() < FrameBytes)
+        return;
+    // No search for a frame start: a buffer that does not begin with a frame is dropped.
+    if (m_receiveBuffer.at(0) == Vch3001RmStart && m_receiveBuffer.at(Vch3001RmCountAt) == Vch3001RmDataCount
+        && m_receiveBuffer.at(Vch3001RmStopAt) == Vch3001RmStop) {
+        processReceivedPacket(m_receiveBuffer);
+        m_receiveBuffer.remove(0, FrameBytes);
+    } else {
+        m_receiveBuffer.clear();
+    }
+}
+
+void Vch3001RemoteMonitor::processReceivedPacket(const QByteArray &frame)
+{
+    if (frame.size() < FrameBytes)
+        return;
+    const uchar address = vch3001RmByte(frame, Vch3001RmAddressAt);
+    const uchar reg = vch3001RmByte(frame, Vch3001RmRegisterAt);
+    const uchar data = vch3001RmByte(frame, Vch3001RmDataAt);
+    QByteArray embedded(1, char(data));
+
+    switch (address) {
+    case Vrx001AbstractRemoteControl::IoExpander0:
+        setEmbedded(Vch3001Model::TxRotaryKnobRow, embedded);
+        setEmbedded(Vch3001Model::EmerToggleRow, embedded);
+        break;
+    case Vrx001AbstractRemoteControl::IoExpander1:
+        for (int row = Vch3001Model::FirstComToggleRow; row <= Vch3001Model::LastComToggleRow; ++row)
+            setEmbedded(row, embedded);
+        m_monitoredValues.insert(Vrx001AbstractRemoteControl::Expander1Switch, data & Vch3001RmSwitchBit ? 1 : 0);
+        deriveXmit();
+        break;
+    case Vrx001AbstractRemoteControl::IoExpander2:
+        // The watchdog line is no part of the NAV switches.
+        embedded[0] = char(data & ~Vch3001RmWatchDogBit);
+        setEmbedded(Vch3001Model::Nav12ToggleRow, embedded);
+        setEmbedded(Vch3001Model::Nav34ToggleRow, embedded);
+        emit watchDogActive((data & Vch3001RmWatchDogBit) != 0);
+        m_monitoredValues.insert(Vrx001AbstractRemoteControl::Expander2Switch, data & Vch3001RmSwitchBit ? 1 : 0);
+        deriveXmit();
+        break;
+    case Vrx001AbstractRemoteControl::Potentiometer3:
+        if (reg == 0)
+            setEmbedded(Vch3001Model::RxVolumeKnobRow, embedded);
+        else if (reg == 1)
+            setEmbedded(Vch3001Model::IcsVolumeKnobRow, embedded);
+        else if (reg == 2)
+            setEmbedded(Vch3001Model::VoxVolumeKnobRow, embedded);
+        break;
+    default:
+        break;
+    }
+}
+
+void Vch3001RemoteMonitor::setEmbedded(const int &row, const QByteArray &bytes)
+{
+    if (model)
+        model->setData(model->index(row, CvnModel::EmbeddedValueColumn), bytes, Qt::EditRole);
+}
+
+void Vch3001RemoteMonitor::deriveXmit()
+{
+    const bool first = m_monitoredValues.value(Vrx001AbstractRemoteControl::Expander2Switch, 0).toInt() != 0;
+    const bool second = m_monitoredValues.value(Vrx001AbstractRemoteControl::Expander1Switch, 0).toInt() != 0;
+    const char position = !first ? 0 : (second ? 2 : 1);
+    setEmbedded(Vch3001Model::XmitToggleRow, QByteArray(1, position));
+}

@@ -1,0 +1,326 @@
+#include "vch3001remotemonitor.h"
+
+#include "consolewidget.h"
+#include "vch3001controllink.h"
+#include "cvnoptions.h"
+#include "logcapture.h"
+#include "modalanswerer.h"
+#include "productsim.h"
+#include "remoteconsole.h"
+#include "serialport.h"
+#include "stagedfiles.h"
+#include "testmain.h"
+#include "vch3001model.h"
+#include "vcore.h"
+#include "vrx001controlbytes.h"
+
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+const char *const Vch3001RmImage = "../../../../../tools/productsim/images/vch3-001.json";
+constexpr int Vch3001RmControlPort = 2;
+constexpr int Vch3001RmWaitMs = Vch3001ControlLink::WaitMs;
+// The monitor's rows.
+constexpr int Vch3001RmFirstRow = Vch3001Model::RxVolumeKnobRow;
+constexpr int Vch3001RmLastRow = Vch3001Model::XmitToggleRow;
+
+// A monitor with the parts a test drives and looks at.
+class Vch3001RmProbe : public Vch3001RemoteMonitor
+{
+public:
+    using Vch3001RemoteMonitor::pollTimer;
+    using Vch3001RemoteMonitor::port;
+    using Vch3001RemoteMonitor::receive;
+    using Vch3001RemoteMonitor::Vch3001RemoteMonitor;
+
+    QStringList consoleMessages() const { return CorvaneTest::consoleMessages(console->toPlainText()); }
+
+    // The simulated unit behind the port, settled after each reset as a unit is.
+    ProductSim *sim = nullptr;
+
+    bool open() override
+    {
+        m_opensBefore = sim ? sim->controlCounters().portOpens : 0;
+        return Vch3001RemoteMonitor::open();
+    }
+
+protected:
+    void initializeInterface() override
+    {
+        if (sim)
+            Vch3001ControlLink::settleReset(sim, port, m_opensBefore);
+        Vch3001RemoteMonitor::initializeInterface();
+    }
+
+private:
+    int m_opensBefore = 0;
+};
+
+// Every received byte a row of the monitor took, in order: "23:80".
+class Vch3001RmReceipts : public QObject
+{
+public:
+    explicit Vch3001RmReceipts(CvnModel *model)
+    {
+        connect(model, &QAbstractItemModel::dataChanged, this, [this, model](const QModelIndex &cell) {
+            if (cell.column() != CvnModel::EmbeddedRxValueColumn)
+                return;
+            const QByteArray bytes = model->data(cell, Qt::EditRole).toByteArray();
+            m_receipts << QStringLiteral("%1:%2").arg(cell.row()).arg(QString::fromLatin1(bytes.toHex().toUpper()));
+        });
+    }
+    bool isEmpty() const { return m_receipts.isEmpty(); }
+    // Taken since the last call.
+    QStringList take() { return std::exchange(m_receipts, {}); }
+
+private:
+    QStringList m_receipts;
+};
+
+} // namespace
+
+class tst_Vch3001RemoteMonitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void receive_decodesOneFrameANotification_data();
+    void receive_decodesOneFrameANotification();
+    void shortFrame_decodesNothing();
+    void open_withoutControlPort_showsNoteAndConnectsNothing();
+    void pacedRoad_framesMoveRowsAndNothingIsSent();
+
+private:
+    std::unique_ptr<Vch3001RmProbe> makeMonitor();
+    int row(int row) const;
+
+    CvnOptions *m_options = nullptr;
+    ProductSim *m_sim = nullptr;
+    std::unique_ptr<Vch3001Model> m_model;
+};
+
+void tst_Vch3001RemoteMonitor::initTestCase()
+{
+    QVERIFY(StagedFiles::install(QStringLiteral("products/vch3001/vch3001.dat")));
+    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
+    m_options = new CvnOptions(QStringList());
+    m_options->setComPort2Number(Vch3001RmControlPort);
+    g_cvnOptions = m_options;
+    m_sim = new ProductSim;
+    // The head's writes come at the line rate: the one road over the pseudo-terminal is paced.
+    m_sim->setDelivery(ProductSim::Paced);
+    QVERIFY2(m_sim->loadImage(QFINDTESTDATA(Vch3001RmImage)), qPrintable(m_sim->errorString()));
+    QCOMPARE(m_sim->controlPort(), Vch3001RmControlPort);
+    QVERIFY2(m_sim->startControl(VCore::programFolder()), qPrintable(m_sim->errorString()));
+    m_model = std::make_unique<Vch3001Model>();
+    m_model->afterCreated();
+}
+
+void tst_Vch3001RemoteMonitor::cleanupTestCase()
+{
+    m_model.reset();
+    delete m_sim;
+    g_cvnOptions = nullptr;
+    delete m_options;
+}
+
+void tst_Vch3001RemoteMonitor::init()
+{
+    m_model->newFile();
+    m_sim->clearControlReceived();
+}
+
+std::unique_ptr<Vch3001RmProbe> tst_Vch3001RemoteMonitor::makeMonitor()
+{
+    auto monitor = std::make_unique<Vch3001RmProbe>(m_model.get());
+    monitor->sim = m_sim;
+    return monitor;
+}
+
+int tst_Vch3001RemoteMonitor::row(int row) const
+{
+    return m_model->data(m_model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
+}
+
+void tst_Vch3001RemoteMonitor::receive_decodesOneFrameANotification_data()
+{
+    // One notification a chunk ("close": the monitor is closed between two); what the rows took
+    // after each, "-" for nothing.
+    QTest::addColumn<QStringList>("chunks");
+    QTest::addColumn<QStringList>("receipts");
+    QTest::addColumn<QString>("values");   // rows' current values at the end, "row=value"
+    QTest::addColumn<QString>("watchDog"); // watchDogActive's arguments, "1" or "0" each
+    QTest::addColumn<QString>("left");     // the receive buffer at the end
+
+    QTest::newRow("knob A6h register 1: ICS only") << QStringList{"53 A6 02 01 80 50"} << QStringList{"23:80"} << ""
+                                                   << "" << "";
+    QTest::newRow("knob A6h registers 0 and 2")
+        << QStringList{"53 A6 02 00 11 50", "53 A6 02 02 22 50"} << QStringList{"22:11", "24:22"} << "" << "" << "";
+    QTest::newRow("knob A6h register 3: consumed, no row")
+        << QStringList{"53 A6 02 03 80 50"} << QStringList{"-"} << "" << "" << "";
+    QTest::newRow("unknown chip: consumed, no row") << QStringList{"53 B0 02 00 80 50"} << QStringList{"-"} << "" << ""
+                                                    << "";
+    QTest::newRow("A0h: TX knob and EMER")
+        << QStringList{"53 A0 02 F2 84 50"} << QStringList{"25:84 34:84"} << "25=2,34=0" << "" << "";
+    QTest::newRow("A4h, then A2h, then A4h: NAV, COM, XMIT and the watchdog")
+        << QStringList{"53 A4 02 F2 A5 50", "53 A2 02 00 80 50", "53 A4 02 00 00 50"}
+        << QStringList{"32:85 33:85 35:01", "26:80 27:80 28:80 29:80 30:80 31:80 35:02", "32:00 33:00 35:00"}
+        << "26=0,27=0,28=0,29=0,30=0,31=0,32=0,33=0,35=0"
+        << "1,0" << "";
+    QTest::newRow("A4h: NAV values with the watchdog line cleared")
+        << QStringList{"53 A4 02 F2 A5 50"} << QStringList{"32:85 33:85 35:01"} << "32=1,33=1,35=1" << "1" << "";
+    QTest::newRow("A2h alone: code 16 not seen reads 0")
+        << QStringList{"53 A2 02 00 85 50"} << QStringList{"26:85 27:85 28:85 29:85 30:85 31:85 35:00"}
+        << "26=1,27=0,28=1,29=0,30=0,31=0,35=0" << "" << "";
+    QTest::newRow("12 bytes: the second frame at the next notification")
+        << QStringList{"53 A6 02 01 80 50 53 A6 02 00 11 50", "53 A6"} << QStringList{"23:80", "22:11"} << "" << ""
+        << "53A6";
+    QTest::newRow("5 + 1 bytes: decoded on the second")
+        << QStringList{"53 A6 02 01 80", "50"} << QStringList{"-", "23:80"} << "" << "" << "";
+    QTest::newRow("a stray first byte drops the whole buffer")
+        << QStringList{"00 53 A6 02 01 80 50"} << QStringList{"-"} << "" << "" << "";
+    QTest::newRow("a three-byte write drops what is behind it")
+        << QStringList{"53 A6 03 01 80 50 53 A6 02 01 80 50", "53 A6 02 00 11 50"} << QStringList{"-", "22:11"} << ""
+        << "" << "";
+    QTest::newRow("no stop byte: dropped") << QStringList{"53 A6 02 01 80 00"} << QStringList{"-"} << "" << "" << "";
+    QTest::newRow("buffer and codes survive a close")
+        << QStringList{"53 A4 02 00 80 50", "53 A2 02 00", "close", "00 50"}
+        << QStringList{"32:80 33:80 35:01", "-", "-", "26:00 27:00 28:00 29:00 30:00 31:00 35:01"} << "35=1"
+        << "0" << "";
+}
+
+void tst_Vch3001RemoteMonitor::receive_decodesOneFrameANotification()
+{
+    QFETCH(QStringList, chunks);
+    QFETCH(QStringList, receipts);
+    QFETCH(QString, values);
+    QFETCH(QString, watchDog);
+    QFETCH(QString, left);
+    auto monitor = makeMonitor();
+    QSignalSpy watchDogSpy(monitor.get(), &Vch3001RemoteMonitor::watchDogActive);
+    Vch3001RmReceipts taken(m_model.get());
+    QList<int> before;
+    for (int r = Vch3001RmFirstRow; r <= Vch3001RmLastRow; ++r)
+        before << row(r);
+
+    QStringList receivedAfter;
+    for (const QString &chunk : chunks) {
+        if (chunk == QLatin1String("close"))
+            monitor->close();
+        else
+            monitor->receive(Vrx001ControlBytes::bytes(chunk));
+        const QStringList rows = taken.take();
+        receivedAfter << (rows.isEmpty() ? QStringLiteral("-") : rows.join(QLatin1Char(' ')));
+    }
+    QCOMPARE(receivedAfter, receipts);
+
+    QStringList emitted;
+    for (const QList<QVariant> &signal : watchDogSpy)
+        emitted << (signal.at(0).toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(emitted.join(QLatin1Char(',')), watchDog);
+    QCOMPARE(QString::fromLatin1(monitor->receiveBuffer().toHex().toUpper()), left);
+    // The rows named hold their values; a row no frame reached kept its own.
+    for (const QString &pair : values.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList parts = pair.split(QLatin1Char('='));
+        QCOMPARE(row(parts.at(0).toInt()), parts.at(1).toInt());
+    }
+    const QString all = receipts.join(QLatin1Char(' '));
+    for (int r = Vch3001RmFirstRow; r <= Vch3001RmLastRow; ++r) {
+        if (!all.contains(QStringLiteral("%1:").arg(r)))
+            QCOMPARE(row(r), before.at(r - Vch3001RmFirstRow));
+    }
+    // Every notification's bytes are traced to the console.
+    QCOMPARE(monitor->consoleMessages().filter(QStringLiteral("Rx: ")).size(), chunks.size() - chunks.count("close"));
+}
+
+void tst_Vch3001RemoteMonitor::shortFrame_decodesNothing()
+{
+    // A derived monitor may hand on fewer bytes than a frame: nothing is read past them.
+    auto monitor = makeMonitor();
+    Vch3001RmReceipts taken(m_model.get());
+    monitor->processReceivedPacket(Vrx001ControlBytes::bytes("53A6020180"));
+    QVERIFY(taken.take().isEmpty());
+    monitor->processReceivedPacket(Vrx001ControlBytes::bytes("53A602018050"));
+    QCOMPARE(taken.take(), QStringList{"23:80"});
+}
+
+void tst_Vch3001RemoteMonitor::open_withoutControlPort_showsNoteAndConnectsNothing()
+{
+    m_options->setComPort2Number(0);
+    auto restore = qScopeGuard([this] { m_options->setComPort2Number(Vch3001RmControlPort); });
+    auto monitor = makeMonitor();
+    CorvaneTest::LogCapture log;
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(!monitor->open());
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.title(), QStringLiteral("Note"));
+    QCOMPARE(answer.text(),
+             QStringLiteral("The com port to use for control of the VCH3-001 has not been set in the Corvane Options."));
+    QVERIFY(!monitor->isOpen());
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("VCH3 Monitor open.")));
+    QVERIFY(!monitor->consoleMessages().contains(QStringLiteral("VCH3 Monitor open.")));
+}
+
+void tst_Vch3001RemoteMonitor::pacedRoad_framesMoveRowsAndNothingIsSent()
+{
+    auto monitor = makeMonitor();
+    // A poll would show within this.
+    monitor->setPollInterval(1);
+    Vch3001RmReceipts taken(m_model.get());
+    QSignalSpy watchDogSpy(monitor.get(), &Vch3001RemoteMonitor::watchDogActive);
+    CorvaneTest::LogCapture log;
+    QVERIFY(monitor->open());
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("VCH3 Monitor open.")));
+    QVERIFY(!monitor->pollTimer->isActive());
+    QVERIFY2(CorvaneTest::inOrder(monitor->consoleMessages(), {"Remote Control Ready.", "VCH3 Monitor open."}),
+             qPrintable(monitor->consoleMessages().join('\n')));
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->isControlPortOpen(), Vch3001RmWaitMs);
+
+    // Each write of the head as the cable brings it, one frame after the other: the first frame
+    // after the open is the buffer's first.
+    const auto headWrites = [&](const QString &frame, const QString &receipt) {
+        QVERIFY(m_sim->sendControlBytes(Vrx001ControlBytes::bytes(frame)));
+        // A frame is decoded whole within one notification.
+        QTRY_VERIFY_WITH_TIMEOUT(!taken.isEmpty(), Vch3001RmWaitMs);
+        QCOMPARE(taken.take().join(QLatin1Char(' ')), receipt);
+    };
+    headWrites(QStringLiteral("53A602004050"), QStringLiteral("22:40"));
+    headWrites(QStringLiteral("53A002F28450"), QStringLiteral("25:84 34:84"));
+    headWrites(QStringLiteral("53A402F2A550"), QStringLiteral("32:85 33:85 35:01"));
+    headWrites(QStringLiteral("53A202008150"), QStringLiteral("26:81 27:81 28:81 29:81 30:81 31:81 35:02"));
+    QCOMPARE(row(Vch3001Model::TxRotaryKnobRow), 2);
+    QCOMPARE(row(Vch3001Model::Nav12ToggleRow), 1);
+    QCOMPARE(row(Vch3001Model::FirstComToggleRow), 1);
+    QCOMPARE(row(Vch3001Model::XmitToggleRow), 2);
+    QCOMPARE(watchDogSpy.size(), 1);
+    QVERIFY(monitor->receiveBuffer().isEmpty());
+
+    monitor->close();
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("VCH3 Monitor closed.")));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), Vch3001RmWaitMs);
+
+    // Opened again, the new port is listened to, and each frame is decoded once.
+    QVERIFY(monitor->open());
+    QVERIFY(!monitor->pollTimer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->isControlPortOpen(), Vch3001RmWaitMs);
+    headWrites(QStringLiteral("53A402000050"), QStringLiteral("32:00 33:00 35:00"));
+    headWrites(QStringLiteral("53A602017F50"), QStringLiteral("23:7F"));
+    QCOMPARE(log.count(Logger::Info, QStringLiteral("VCH3 Monitor open.")), 2);
+    monitor->close();
+
+    // The monitor only listened: not a byte, not a poll, went to the unit.
+    QCOMPARE(m_sim->controlReceived(), QByteArray());
+}
+
+CORVANE_TEST_MAIN(tst_Vch3001RemoteMonitor)
+#include "tst_vch3001remotemonitor.moc"
