@@ -359,25 +359,41 @@ void tst_Vrx2001ConnectorMaps::missingForm_endsThePass()
         QVERIFY2(QFileInfo::exists(sheets.at(i)->pdfName()) == (i < 2), qPrintable(sheets.at(i)->pdfName()));
 }
 
-// As a user: a click on a sheet's entry shows it, the arrow keys and Home move through the list.
+// As a user: a click on a sheet's entry shows it, the arrow keys and Home move through the list;
+// each sheet shown is drawn anew after a legend change.
 void tst_Vrx2001ConnectorMaps::sheetList_choosesSheetsByMouseAndKeys()
 {
     const CorvaneTest::StandInSheetTools tools(*m_folder, QSize(8, 8));
     CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
+    QVERIFY(m_model->setData(m_model->index(1, 0), QStringLiteral("HF1"), Qt::EditRole));
+    auto restore = qScopeGuard([this] { m_model->setData(m_model->index(1, 0), QStringLiteral("VHF1"), Qt::EditRole); });
+    QVERIFY(m_panel->dirty);
     m_panel->resize(900, 700);
     QSignalSpy rendered(m_panel.get(), &ConnectorMapPanel::sheetRendered);
     m_panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    // Each shown sheet's own render ends before the next choice and while the stand-ins are in place.
+    const auto renderedSheet = [&rendered](int index) {
+        for (const QList<QVariant> &signal : rendered) {
+            if (signal.at(0).toInt() == index && !signal.at(1).toBool())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(renderedSheet(0), 60000);
     QListWidget *list = m_panel->sheetList;
     list->setFocus();
     QTRY_VERIFY(list->hasFocus());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(7)).center());
     QCOMPARE(m_panel->sheetStack->currentWidget(), m_panel->connectorMaps.at(7));
+    QTRY_VERIFY_WITH_TIMEOUT(renderedSheet(7), 60000);
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(m_panel->sheetStack->currentWidget(), m_panel->connectorMaps.at(8));
+    QTRY_VERIFY_WITH_TIMEOUT(renderedSheet(8), 60000);
     QTest::keyClick(list, Qt::Key_Home);
     QCOMPARE(m_panel->sheetStack->currentWidget(), m_panel->connectorMaps.at(0));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->connectorMaps.at(0)->image.isNull(), 60000);
+    QCOMPARE(sheetFieldValue(m_panel->connectorMaps.at(7)->replacements, QStringLiteral("23")), QStringLiteral("HF1 MIC HI"));
+    QCOMPARE(sheetFieldValue(m_panel->connectorMaps.at(0)->replacements, QStringLiteral("1")), QStringLiteral("HF1 RX HI"));
     QVERIFY2(!failure.answered(), qPrintable(failure.text()));
     m_panel->hide();
 }
