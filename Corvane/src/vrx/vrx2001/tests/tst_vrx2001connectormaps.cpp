@@ -11,6 +11,7 @@
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "vpdf.h"
 #include "vrx2001connectormappanel.h"
 #include "vrx2001connectormaps.h"
 #include "vrx2001testmodel.h"
@@ -298,20 +299,30 @@ void tst_Vrx2001ConnectorMaps::forms_carryTheSheetsFields()
 // in the document number it stays as it is.
 void tst_Vrx2001ConnectorMaps::hostileSerial_staysInTheProductsFolder()
 {
-    const CorvaneTest::StandInSheetTools tools(*m_folder, QSize(612, 792));
-    ConnectorMapWidget *map = m_panel->connectorMaps.at(6);
     const QString hostile = QStringLiteral("../../x/(1)\\2");
-    map->serialNumber = hostile;
-    CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
-    QVERIFY(!map->render());
-    QVERIFY2(!failure.answered(), qPrintable(failure.text()));
-    const QFileInfo pdf(map->pdfName());
-    map->serialNumber.clear();
-    QCOMPARE(pdf.absolutePath(), QDir(VCore::programPath(QStringLiteral("pdfs/vrx2001"))).absolutePath());
-    QVERIFY(pdf.exists());
-    QVERIFY(pdf.fileName().startsWith(QLatin1String("interconnectsheet2(")));
-    QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("DOCNO")),
-             QStringLiteral("VRX2-001 INTERCONNECT (S/N:%1) REV B.").arg(hostile));
+    const QString docNo = QStringLiteral("VRX2-001 INTERCONNECT (S/N:%1) REV B.").arg(hostile);
+    {
+        const CorvaneTest::StandInSheetTools tools(*m_folder, QSize(612, 792));
+        ConnectorMapWidget *map = m_panel->connectorMaps.at(6);
+        map->serialNumber = hostile;
+        CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
+        QVERIFY(!map->render());
+        QVERIFY2(!failure.answered(), qPrintable(failure.text()));
+        const QFileInfo pdf(map->pdfName());
+        map->serialNumber.clear();
+        QCOMPARE(pdf.absolutePath(), QDir(VCore::programPath(QStringLiteral("pdfs/vrx2001"))).absolutePath());
+        QVERIFY(pdf.exists());
+        QVERIFY(pdf.fileName().startsWith(QLatin1String("interconnectsheet2(")));
+        QCOMPARE(sheetFieldValue(map->replacements, QStringLiteral("DOCNO")), docNo);
+    }
+    // The real filler gets the brackets and the backslash as they are: the form data is escaped.
+    // Filled only, on the one-field sheet, which no other case fills with the real tools.
+    const ConnectorMapWidget *speaker = m_panel->connectorMaps.at(4);
+    const QString filled = VCore::programPath(QStringLiteral("pdfs/vrx2001/speakerfields.pdf"));
+    QVERIFY2(VPdf::fillPdfForm(speaker->formName(), speaker->fdfName(), {QStringLiteral("DOCNO"), docNo}, filled),
+             qPrintable(VPdf::errorString()));
+    const QString text = pdfText(filled);
+    QVERIFY2(text.contains(docNo), qPrintable(text));
 }
 
 // pdftk and Ghostscript themselves, once: the form data escaped into the form, the page drawn.
