@@ -13,7 +13,8 @@ is printed in its place); "sheet_field" true gives the small title block a SHEET
 "pin_names" names the contacts of a connector sheet (fields by those names instead of pin
 numbers); "doc_no" prints that document number in the small title block in place of the DOCNO
 field (a sheet the program shows as installed, with no field at all, gives it and no "fields"); "product_field" false prints the product code of an interconnect
-sheet instead of filling PRODUCT; "box_rows" (1) is the least height of an interconnect box in
+sheet instead of filling PRODUCT; "product_field" true gives a
+"text" sheet a PRODUCT field; "box_rows" (1) is the least height of an interconnect box in
 rows, a box without pins included; a "contacts" sheet lists the fields of a jack's contacts
 ("contacts": [[field, label] ...]) under the connector's heading; "labels" (pin -> text) prints a
 connector or interconnect sheet's pins with fixed texts, and "fields" lists the pins that keep a
@@ -279,7 +280,10 @@ def contacts_sheet(sheet, spec, product):
 
 def text_sheet(sheet, spec, product):
     frame(sheet, product, spec['title'], spec)
-    y = PAGE_H - 60
+    if spec.get('product_field'):
+        # An interconnect drawing of notes or options: the program fills its product code.
+        sheet.field('PRODUCT', 30, PAGE_H - 42, 150, 16, 11)
+    y = PAGE_H - (76 if spec.get('product_field') else 60)
     for line in spec['text']:
         sheet.text(30, y, line, 8, line.endswith(':'))
         y -= 15

@@ -428,16 +428,6 @@ void Vrx2001Model::afterCreated()
         m_messageWavs.append(new CvnWav(this));
 }
 
-QString Vrx2001Model::connectorText(const int &row, const int &column) const
-{
-    return CvnModel::connectorText(row, column);
-}
-
-QString Vrx2001Model::interfaceText(const int &row, const int &column) const
-{
-    return CvnModel::interfaceText(row, column);
-}
-
 QString Vrx2001Model::memoryDotAddress(const int &row) const
 {
     if (!vrx2001IsRow(row))
@@ -500,11 +490,6 @@ void Vrx2001Model::readModelData(const bool &initial)
         m_legendsConvert = new LegendsConvertTableModel(this);
     if (m_legendsConvert)
         m_legendsConvert->readData();
-}
-
-bool Vrx2001Model::rowEffectsConnectors(const int &row) const
-{
-    return CvnModel::rowEffectsConnectors(row);
 }
 
 QVariant Vrx2001Model::fromEmbedded(const int &row, const QByteArray &bytes) const

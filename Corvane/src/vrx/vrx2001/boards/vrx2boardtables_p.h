@@ -1,0 +1,64 @@
+#pragma once
+
+#include "subassembly.h"
+
+#include <QString>
+
+#include <array>
+
+// The tables the VRX2 boards are built from: each chip in the order its board adds it, with the
+// nets its wipers or pins drive on the board schematic.
+namespace Vrx2BoardTables {
+
+struct Chip
+{
+    Device::DeviceTypes type;
+    int bus;
+    int address;
+    const char *reference;
+    // Wipers 0-3 or I/O pins 0-8; a null entry takes `other`.
+    std::array<const char *, 9> labels;
+    // The label of every place the table leaves out: "N/C" on an expander with unused pins.
+    const char *other;
+};
+
+// Both hardware versions wire the transmit and control boards' expanders alike.
+inline constexpr Chip TransmitExpanderU90{
+    Device::TypeDS4520, 1, 0xAA, "U90",
+    {"/ICS GAIN HI", "/COM7 DUPLEX", "/COM8 DUPLEX", "/COM9 DUPLEX", "/COM10 DUPLEX", "MUTE ICS ON TX",
+     "PAX TO USER1", "/USER1 ISOLATE ENABLE", "/USER2 ISOLATE ENABLE"},
+    nullptr};
+inline constexpr Chip TransmitExpanderU89{
+    Device::TypeDS4520, 1, 0xAC, "U89",
+    {"/EMER CREW LO IMPED", "/EMER CREW HI IMPED", "CREW HI IMPED", "PAX HI IMPED"},
+    "N/C"};
+inline constexpr Chip ControlExpanderU68{
+    Device::TypeDS4520, 1, 0xAE, "U68",
+    {"USER1 RESET INPUT ENABLE", "USER1 RESET TIMER ENABLE", "USER1 COM7 - 10 ENABLE", "USER1 COM6 DEFAULT",
+     "USER2 RESET INPUT ENABLE", "USER2 RESET TIMER ENABLE", "USER2 COM7 - 10 ENABLE", "USER2 COM6/10 DEFAULT",
+     "USER1 COM10 DEFAULT"},
+    nullptr};
+
+template<std::size_t N>
+void addDevices(Subassembly *board, const std::array<Chip, N> &chips)
+{
+    for (const Chip &chip : chips)
+        board->addDevice(chip.type, chip.bus, chip.address, QString::fromLatin1(chip.reference));
+}
+
+// A chip of another board, or of another bus, has no label here.
+template<std::size_t N>
+QString label(const std::array<Chip, N> &chips, int bus, int address, int index)
+{
+    for (const Chip &chip : chips) {
+        if (chip.bus != bus || chip.address != address)
+            continue;
+        const char *text = index >= 0 && index < int(chip.labels.size()) ? chip.labels[index] : nullptr;
+        if (!text)
+            text = chip.other;
+        return text ? QString::fromLatin1(text) : QString();
+    }
+    return QString();
+}
+
+} // namespace Vrx2BoardTables
