@@ -8,7 +8,7 @@
 #include "cvnrotaryknob.h"
 #include "cvntoggleswitch.h"
 #include "graphicsview.h"
-#include "productcontrols.h"
+#include "frontpanelcontrols.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "vch3001frontpanel.h"
@@ -32,35 +32,7 @@
 
 namespace {
 
-// The controls and their front panel, laid out as the product does: the panel first, then a
-// new file.
-struct Vch3001Front
-{
-    Vch3001Front() : panel(controls.widgets.get())
-    {
-        panel.init();
-        controls.model.newFile();
-    }
-
-    CvnButtonLegend *legend(int row) const { return qobject_cast<CvnButtonLegend *>(controls.widgets->widget(row)); }
-    void set(int row, const QVariant &value) { controls.model.setData(controls.value(row), value, Qt::EditRole); }
-    QString report(const SectionPanel *other) const
-    {
-        QString html;
-        QTextStream stream(&html);
-        panel.output(stream, other);
-        stream.flush();
-        return html;
-    }
-
-    CorvaneTest::ProductControls<Vch3001Model, Vch3001Widgets> controls;
-    Vch3001FrontPanel panel;
-};
-
-QImage vch3001Shown(const CvnGraphicsPixMapWidget *control)
-{
-    return control->item->pixmap().toImage();
-}
+using Vch3001Front = CorvaneTest::FrontPanelControls<Vch3001Model, Vch3001Widgets, Vch3001FrontPanel>;
 
 QImage vch3001Picture(const QString &name, int width)
 {
@@ -241,15 +213,15 @@ void tst_Vch3001FrontPanel::switches_placed()
     QCOMPARE(lever->item->scene(), front.panel.view->scene());
     front.set(row, 0);
     QCOMPARE(lever->item->offset(), upOffset);
-    QCOMPARE(vch3001Shown(lever), vch3001Picture(QStringLiteral(":/images/%1up").arg(colour), width));
+    QCOMPARE(CorvaneTest::shownPicture(lever), vch3001Picture(QStringLiteral(":/images/%1up").arg(colour), width));
     front.set(row, 1);
     QCOMPARE(lever->item->offset(), QPointF(10, 0));
-    QCOMPARE(vch3001Shown(lever), vch3001Picture(QStringLiteral(":/images/%1down").arg(colour), width));
+    QCOMPARE(CorvaneTest::shownPicture(lever), vch3001Picture(QStringLiteral(":/images/%1down").arg(colour), width));
     if (positions == 3) {
         front.set(row, 2);
         QCOMPARE(lever->value(), 2);
         QCOMPARE(lever->item->offset(), QPointF(10, -5));
-        QCOMPARE(vch3001Shown(lever), vch3001Picture(QStringLiteral(":/images/%1center").arg(colour), width));
+        QCOMPARE(CorvaneTest::shownPicture(lever), vch3001Picture(QStringLiteral(":/images/%1center").arg(colour), width));
     }
 }
 
@@ -271,10 +243,10 @@ void tst_Vch3001FrontPanel::switches_positionsOutsideTheirCountIgnored()
     auto *lever = qobject_cast<CvnToggleSwitch *>(front.controls.widgets->widget(row));
     QVERIFY(lever);
     lever->setValue(1);
-    const QImage shown = vch3001Shown(lever);
+    const QImage shown = CorvaneTest::shownPicture(lever);
     const QPointF offset = lever->item->offset();
     lever->setValue(value);
-    QCOMPARE(vch3001Shown(lever), shown);
+    QCOMPARE(CorvaneTest::shownPicture(lever), shown);
     QCOMPARE(lever->item->offset(), offset);
 }
 
@@ -299,7 +271,7 @@ void tst_Vch3001FrontPanel::knobs_placed()
     QVERIFY(knob && knob->item);
     QCOMPARE(knob->pos(), place);
     QCOMPARE(knob->item->scene(), front.panel.view->scene());
-    QCOMPARE(vch3001Shown(knob), vch3001Picture(QStringLiteral(":/images/") + picture, 86));
+    QCOMPARE(CorvaneTest::shownPicture(knob), vch3001Picture(QStringLiteral(":/images/") + picture, 86));
 }
 
 void tst_Vch3001FrontPanel::txSelector_anglesAndLeds()
@@ -310,7 +282,7 @@ void tst_Vch3001FrontPanel::txSelector_anglesAndLeds()
     QCOMPARE(selector->pos(), QPointF(492, 172));
     QCOMPARE(selector->item->scene(), front.panel.view->scene());
     QCOMPARE(selector->led()->scene(), front.panel.view->scene());
-    QCOMPARE(vch3001Shown(selector), vch3001Picture(QStringLiteral(":/images/txknob"), 108));
+    QCOMPARE(CorvaneTest::shownPicture(selector), vch3001Picture(QStringLiteral(":/images/txknob"), 108));
     QCOMPARE(selector->led()->pixmap().toImage(), vch3001Picture(QStringLiteral(":/images/greenled"), 38));
     const QList<double> angles{-140, -117, -93, -70, -43, -12};
     const QList<QPointF> leds{{142, 116}, {235, 116}, {328, 116}, {421, 116}, {514, 116}, {607, 116}};
