@@ -57,6 +57,7 @@ private slots:
     void writeList_fullWrite_beginsAtFirstLegend();
     void writeList_dirtyPages_data();
     void writeList_dirtyPages();
+    void writeList_otherDevice_asTheBaseWritesIt();
 };
 
 void tst_Vch3001Boards::board_nameBridgeAndEeprom()
@@ -143,6 +144,19 @@ void tst_Vch3001Boards::writeList_dirtyPages()
     eeprom->setTxData(quint8(changed), QByteArray(1, '\x5A'));
     const DeviceCommandList writes = product.writeDeviceCommands(eeprom, true);
     QCOMPARE(vch3001WriteRegisters(writes), written);
+    qDeleteAll(writes);
+}
+
+// Only the header EEPROM keeps the configuration data headers: a chip behind it (as a variant's
+// board may add) is written from its first page.
+void tst_Vch3001Boards::writeList_otherDevice_asTheBaseWritesIt()
+{
+    Vch3001Interface product;
+    product.addSubassembly(new Vch3_1Subassembly);
+    QCOMPARE(product.devices().size(), 2);
+    Device *second = product.devices().at(1);
+    const DeviceCommandList writes = product.writeDeviceCommands(second, false);
+    QCOMPARE(vch3001WriteRegisters(writes), vch3001PagesFrom(0));
     qDeleteAll(writes);
 }
 
