@@ -2,7 +2,11 @@
 
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
+#include "cvnknob.h"
 #include "cvnmodel.h"
+#include "cvnproductwidgets.h"
+#include "cvnrotaryknob.h"
+#include "cvntoggleswitch.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
 #include "logger.h"
@@ -30,6 +34,12 @@ QVariant legendValue(const CvnModel *model, int row)
 int tableIndex(QMap<int, int> &table, int row)
 {
     return table[row];
+}
+
+QPixmap frontPanelScaledPicture(const QString &name, int width)
+{
+    const QPixmap picture(name);
+    return picture.isNull() ? picture : picture.scaledToWidth(width, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -87,7 +97,7 @@ void FrontPanel::addButtonLegendComboBox(const int &row)
     proxies[row] = proxy;
 }
 
-bool FrontPanel::legendsDiffer(const SectionPanel *other, int row) const
+bool FrontPanel::valuesDiffer(const SectionPanel *other, int row) const
 {
     return !CvnModel::sameValue(legendValue(model(), row), legendValue(other ? other->model() : nullptr, row));
 }
@@ -99,7 +109,7 @@ bool FrontPanel::cmp(const SectionPanel *other) const
     if (!other)
         return true;
     for (int row = firstButtonLegendRow(); row <= lastButtonLegendRow(); ++row) {
-        if (legendsDiffer(other, row))
+        if (valuesDiffer(other, row))
             return false;
     }
     return true;
@@ -129,7 +139,7 @@ void FrontPanel::output(QTextStream &stream, const SectionPanel *other) const
     const CvnModel *mine = model();
     const CvnModel *theirs = other->model();
     for (int row = firstButtonLegendRow(); row <= lastButtonLegendRow(); ++row) {
-        stream << (legendsDiffer(other, row) ? "<tr class='diff'>" : "<tr class='notdiff'>");
+        stream << (valuesDiffer(other, row) ? "<tr class='diff'>" : "<tr class='notdiff'>");
         // Legends are texts the user typed or the product holds.
         stream << "<td class='widgetnameenabled'>" << legendValue(mine, row).toString().toHtmlEscaped() << "</td>";
         stream << "<td class='widgetnameenabled'>" << legendValue(theirs, row).toString().toHtmlEscaped()
@@ -137,4 +147,92 @@ void FrontPanel::output(QTextStream &stream, const SectionPanel *other) const
         stream << "</tr>\n";
     }
     stream << "</table>\n</div>\n";
+}
+
+void FrontPanel::placeToggleSwitch(int row, const QString &colour, const QPointF &place, int positions, int width,
+                                   const QList<QPointF> &offsets)
+{
+    auto *lever = qobject_cast<CvnToggleSwitch *>(productWidgets->widget(row));
+    if (!lever || !lever->item)
+        return;
+    lever->setPositionsCount(positions);
+    lever->setPos(place);
+    lever->addPixmap(frontPanelScaledPicture(QStringLiteral(":/images/%1up").arg(colour), width));
+    lever->addPixmap(frontPanelScaledPicture(QStringLiteral(":/images/%1down").arg(colour), width));
+    if (positions == 3)
+        lever->addPixmap(frontPanelScaledPicture(QStringLiteral(":/images/%1center").arg(colour), width));
+    for (const QPointF &offset : offsets)
+        lever->addOffset(offset);
+    view->graphicsScene->addItem(lever->item);
+}
+
+CvnKnob *FrontPanel::placeKnob(int row, const QString &picture, const QPointF &place, int width)
+{
+    auto *knob = qobject_cast<CvnKnob *>(productWidgets->widget(row));
+    if (!knob || !knob->item)
+        return nullptr;
+    knob->addPixmap(frontPanelScaledPicture(QStringLiteral(":/images/") + picture, width));
+    knob->setPos(place);
+    view->graphicsScene->addItem(knob->item);
+    return knob;
+}
+
+CvnRotaryKnob *FrontPanel::placeSelector(int row, const QPointF &place, int width, int ledWidth,
+                                         const QList<double> &stops, const QList<QPointF> &leds)
+{
+    auto *selector = qobject_cast<CvnRotaryKnob *>(productWidgets->widget(row));
+    if (!selector || !selector->item)
+        return nullptr;
+    selector->setPos(place);
+    selector->addPixmap(frontPanelScaledPicture(QStringLiteral(":/images/txknob"), width));
+    selector->setLedPixmap(frontPanelScaledPicture(QStringLiteral(":/images/greenled"), ledWidth));
+    selector->setAngles(stops);
+    selector->setLedPositions(leds);
+    if (selector->led())
+        view->graphicsScene->addItem(selector->led());
+    view->graphicsScene->addItem(selector->item);
+    return selector;
+}
+
+void FrontPanel::lockLegends(int lastRow, bool locked)
+{
+    for (int row = firstButtonLegendRow(); row <= lastRow; ++row) {
+        if (auto *legend = qobject_cast<CvnButtonLegend *>(productWidgets->widget(row))) {
+            if (legend->textItem)
+                legend->textItem->setEnabled(!locked);
+        }
+    }
+    if (noteLabel)
+        noteLabel->setVisible(!locked);
+}
+
+bool FrontPanel::sameRows(const SectionPanel *other, int first, int last) const
+{
+    for (int row = first; row <= last; ++row) {
+        if (valuesDiffer(other, row))
+            return false;
+    }
+    return true;
+}
+
+void FrontPanel::outputSwitchesAndKnobs(QTextStream &stream, const SectionPanel *other, int first, int last) const
+{
+    const bool printing = !other || other == this;
+    if (!printing)
+        stream << (cmp(other) ? "<div class='section'>\n" : "<div class='diffsection'>\n");
+    stream << "<h3>Toggle Switches and Volume Knobs</h3>\n";
+    stream << "<table>\n";
+    for (int row = first; row <= last; ++row) {
+        if (printing) {
+            stream << "<tr>" << toHtml(widget(row)) << "</tr>\n";
+            continue;
+        }
+        stream << (valuesDiffer(other, row) ? "<tr class='diff'>" : "<tr class='notdiff'>") << "\n";
+        // The other product's cells as its own panel renders them: its model holds the value.
+        stream << toHtml(widget(row)) << other->toHtml(other->widget(row)) << "</tr>\n";
+    }
+    stream << "</table>\n";
+    // A print opened no division here.
+    if (!printing)
+        stream << "</div>\n";
 }

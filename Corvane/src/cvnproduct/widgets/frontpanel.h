@@ -5,7 +5,10 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointF>
 
+class CvnKnob;
+class CvnRotaryKnob;
 class QLabel;
 
 // The front face of a product with removable button legends. A product's front panel class
@@ -37,6 +40,25 @@ public:
     QList<int> legendLineY;
     QLabel *noteLabel = nullptr;
 
+protected:
+    // For the virtual panels whose switches and knobs are live controls on the picture: each
+    // control placed and its item added to the scene; a row without its control is skipped.
+    // The lever pictures in the switch's colour: up, down and, with three positions, centre,
+    // picture i drawn with offset i.
+    void placeToggleSwitch(int row, const QString &colour, const QPointF &place, int positions, int width,
+                           const QList<QPointF> &offsets);
+    // The named picture (":/images/<picture>") scaled to width; the knob, or null without one.
+    CvnKnob *placeKnob(int row, const QString &picture, const QPointF &place, int width);
+    // The transmit selector with one stop and one LED place per position; null without one.
+    CvnRotaryKnob *placeSelector(int row, const QPointF &place, int width, int ledWidth, const QList<double> &stops,
+                                 const QList<QPointF> &leds);
+    // Legends from the first to lastRow enabled when not locked, the hint shown with them.
+    void lockLegends(int lastRow, bool locked);
+    // The edit values of rows first to last alike in both panels' models.
+    bool sameRows(const SectionPanel *other, int first, int last) const;
+    // "Toggle Switches and Volume Knobs": rows first to last, printed or compared row by row.
+    void outputSwitchesAndKnobs(QTextStream &stream, const SectionPanel *other, int first, int last) const;
+
 private:
-    bool legendsDiffer(const SectionPanel *other, int row) const;
+    bool valuesDiffer(const SectionPanel *other, int row) const;
 };

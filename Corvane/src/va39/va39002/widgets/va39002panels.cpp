@@ -43,22 +43,6 @@ const int Va39002StatusFromBottom = 100;
 const int Va39002StatusPointSize = 10;
 const QSize Va39002LinkLedSize(36, 20);
 
-QPixmap va39002ScaledPicture(const QString &name, const int &width)
-{
-    const QPixmap picture(name);
-    return picture.isNull() ? picture : picture.scaledToWidth(width, Qt::SmoothTransformation);
-}
-
-QVariant va39002EditValue(const CvnModel *model, const int &row)
-{
-    return model ? model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole) : QVariant();
-}
-
-bool va39002RowDiffers(const SectionPanel *panel, const SectionPanel *other, const int &row)
-{
-    return !CvnModel::sameValue(va39002EditValue(panel->model(), row), va39002EditValue(other->model(), row));
-}
-
 } // namespace
 
 Va39002FrontPanel::Va39002FrontPanel(CvnProductWidgets *productWidgets, QWidget *parent)
@@ -86,48 +70,9 @@ void Va39002FrontPanel::init()
 
 void Va39002FrontPanel::placeToggleSwitch(const ToggleSwitchPlace &place)
 {
-    auto *lever = qobject_cast<CvnToggleSwitch *>(productWidgets->widget(place.row));
-    if (!lever || !lever->item)
-        return;
-    const QString colour = QString::fromLatin1(place.colour);
-    lever->setPositionsCount(place.positions);
-    lever->setPos(QPointF(place.x, place.y));
-    lever->addPixmap(va39002ScaledPicture(QStringLiteral(":/images/%1up").arg(colour), place.width));
-    lever->addPixmap(va39002ScaledPicture(QStringLiteral(":/images/%1down").arg(colour), place.width));
-    if (place.positions == 3)
-        lever->addPixmap(va39002ScaledPicture(QStringLiteral(":/images/%1center").arg(colour), place.width));
-    lever->addOffset(QPointF(0, place.upOffset));
-    lever->addOffset(Va39002LeverDownOffset);
-    lever->addOffset(Va39002LeverCenterOffset);
-    view->graphicsScene->addItem(lever->item);
-}
-
-CvnKnob *Va39002FrontPanel::placeKnob(int row, const QString &picture, const QPointF &place, int width)
-{
-    auto *knob = qobject_cast<CvnKnob *>(productWidgets->widget(row));
-    if (!knob || !knob->item)
-        return nullptr;
-    knob->addPixmap(va39002ScaledPicture(QStringLiteral(":/images/") + picture, width));
-    knob->setPos(place);
-    view->graphicsScene->addItem(knob->item);
-    return knob;
-}
-
-CvnRotaryKnob *Va39002FrontPanel::placeSelector(int row, const QPointF &place, int width, int ledWidth,
-                                                const QList<double> &stops, const QList<QPointF> &leds)
-{
-    auto *selector = qobject_cast<CvnRotaryKnob *>(productWidgets->widget(row));
-    if (!selector || !selector->item)
-        return nullptr;
-    selector->setPos(place);
-    selector->addPixmap(va39002ScaledPicture(QStringLiteral(":/images/txknob"), width));
-    selector->setLedPixmap(va39002ScaledPicture(QStringLiteral(":/images/greenled"), ledWidth));
-    selector->setAngles(stops);
-    selector->setLedPositions(leds);
-    if (selector->led())
-        view->graphicsScene->addItem(selector->led());
-    view->graphicsScene->addItem(selector->item);
-    return selector;
+    FrontPanel::placeToggleSwitch(place.row, QString::fromLatin1(place.colour), QPointF(place.x, place.y),
+                                  place.positions, place.width,
+                                  {QPointF(0, place.upOffset), Va39002LeverDownOffset, Va39002LeverCenterOffset});
 }
 
 void Va39002FrontPanel::createRemoteTools()
@@ -218,49 +163,6 @@ QString Va39002FrontPanel::volumeSummary(int first, int last) const
                             rows ? rows->index(row, CvnModel::CurrentValueColumn).data().toString() : QString());
     }
     return summary;
-}
-
-void Va39002FrontPanel::lockLegends(int lastRow, bool locked)
-{
-    for (int row = firstButtonLegendRow(); row <= lastRow; ++row) {
-        if (auto *legend = qobject_cast<CvnButtonLegend *>(productWidgets->widget(row))) {
-            if (legend->textItem)
-                legend->textItem->setEnabled(!locked);
-        }
-    }
-    if (noteLabel)
-        noteLabel->setVisible(!locked);
-}
-
-bool Va39002FrontPanel::sameRows(const SectionPanel *other, int first, int last) const
-{
-    for (int row = first; row <= last; ++row) {
-        if (va39002RowDiffers(this, other, row))
-            return false;
-    }
-    return true;
-}
-
-void Va39002FrontPanel::outputSwitchesAndKnobs(QTextStream &stream, const SectionPanel *other, int first,
-                                               int last) const
-{
-    const bool printing = !other || other == this;
-    if (!printing)
-        stream << (cmp(other) ? "<div class='section'>\n" : "<div class='diffsection'>\n");
-    stream << "<h3>Toggle Switches and Volume Knobs</h3>\n";
-    stream << "<table>\n";
-    for (int row = first; row <= last; ++row) {
-        if (printing) {
-            stream << "<tr>" << toHtml(widget(row)) << "</tr>\n";
-            continue;
-        }
-        stream << (va39002RowDiffers(this, other, row) ? "<tr class='diff'>" : "<tr class='notdiff'>") << "\n";
-        stream << toHtml(widget(row)) << toHtml(other->widget(row)) << "</tr>\n";
-    }
-    stream << "</table>\n";
-    // A print opened no division here.
-    if (!printing)
-        stream << "</div>\n";
 }
 
 Va39002RxvrsPanel::Va39002RxvrsPanel(CvnProductWidgets *productWidgets, QWidget *parent)

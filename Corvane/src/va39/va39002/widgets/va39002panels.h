@@ -67,26 +67,14 @@ public:
 
 protected:
     void createRemoteTools();
-    // The lever pictures in the switch's colour: up, down and, with three positions, centre.
+    // The lever-up picture at its offset, down and centre at (0, 0) and (0, -5).
     void placeToggleSwitch(const ToggleSwitchPlace &place);
-    // The named picture (":/images/<picture>") scaled to width; the knob, or null without one.
-    CvnKnob *placeKnob(int row, const QString &picture, const QPointF &place, int width);
-    // The transmit selector with one stop and one LED place per position; null without one.
-    CvnRotaryKnob *placeSelector(int row, const QPointF &place, int width, int ledWidth, const QList<double> &stops,
-                                 const QList<QPointF> &leds);
     // The empty status line near the picture's foot.
     void addStatusText();
     // The link LED, the tool bar and the legend lock ahead of the hint, in that order; the lock.
     CvnCheckBox *insertRemoteTools(int lockRow);
     // "%1 = %2  " for each knob of rows first to last: its name and shown value, in one line.
     QString volumeSummary(int first, int last) const;
-    // Legends from the first to lastRow enabled when not locked, the hint shown with them.
-    void lockLegends(int lastRow, bool locked);
-
-    // The edit values of rows first to last alike in both panels' models.
-    bool sameRows(const SectionPanel *other, int first, int last) const;
-    // "Toggle Switches and Volume Knobs": rows first to last, printed or compared row by row.
-    void outputSwitchesAndKnobs(QTextStream &stream, const SectionPanel *other, int first, int last) const;
 };
 
 // The receive levels with a note that DIRECT 2 has no level of its own.

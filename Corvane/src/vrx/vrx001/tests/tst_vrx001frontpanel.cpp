@@ -8,7 +8,7 @@
 #include "cvnrotaryknob.h"
 #include "cvntoggleswitch.h"
 #include "graphicsview.h"
-#include "productcontrols.h"
+#include "frontpanelcontrols.h"
 #include "scrollablegroupbox.h"
 #include "testmain.h"
 #include "vled.h"
@@ -31,35 +31,7 @@
 
 namespace {
 
-// The controls and their front panel, laid out as the product does: the panel first, then a new
-// file.
-struct Vrx001Front
-{
-    Vrx001Front() : panel(controls.widgets.get())
-    {
-        panel.init();
-        controls.model.newFile();
-    }
-
-    CvnButtonLegend *legend(int row) const { return qobject_cast<CvnButtonLegend *>(controls.widgets->widget(row)); }
-    void set(int row, const QVariant &value) { controls.model.setData(controls.value(row), value, Qt::EditRole); }
-    QString report(const SectionPanel *other) const
-    {
-        QString html;
-        QTextStream stream(&html);
-        panel.output(stream, other);
-        stream.flush();
-        return html;
-    }
-
-    CorvaneTest::ProductControls<Vrx001Model, Vrx001Widgets> controls;
-    Vrx001FrontPanel panel;
-};
-
-QImage vrx001Shown(const CvnGraphicsPixMapWidget *control)
-{
-    return control->item->pixmap().toImage();
-}
+using Vrx001Front = CorvaneTest::FrontPanelControls<Vrx001Model, Vrx001Widgets, Vrx001FrontPanel>;
 
 } // namespace
 
@@ -206,10 +178,10 @@ void tst_Vrx001FrontPanel::switches_placed()
         QPixmap(QStringLiteral(":/images/%1down").arg(colour)).scaledToWidth(width, Qt::SmoothTransformation);
     front.set(row, 0);
     QCOMPARE(lever->item->offset(), upOffset);
-    QCOMPARE(vrx001Shown(lever), up.toImage());
+    QCOMPARE(CorvaneTest::shownPicture(lever), up.toImage());
     front.set(row, 1);
     QCOMPARE(lever->item->offset(), QPointF(0, 0));
-    QCOMPARE(vrx001Shown(lever), down.toImage());
+    QCOMPARE(CorvaneTest::shownPicture(lever), down.toImage());
 }
 
 void tst_Vrx001FrontPanel::momentarySwitch_threePictures()
@@ -222,13 +194,13 @@ void tst_Vrx001FrontPanel::momentarySwitch_threePictures()
     momentary->setValue(2);
     QCOMPARE(momentary->value(), 2);
     QCOMPARE(momentary->item->offset(), QPointF(0, -5));
-    QCOMPARE(vrx001Shown(momentary), center.toImage());
+    QCOMPARE(CorvaneTest::shownPicture(momentary), center.toImage());
     // The red switch has no centre picture: the third position does not exist for it.
     auto *red = qobject_cast<CvnToggleSwitch *>(front.controls.widgets->widget(122));
     red->setValue(0);
-    const QImage up = vrx001Shown(red);
+    const QImage up = CorvaneTest::shownPicture(red);
     red->setValue(2);
-    QCOMPARE(vrx001Shown(red), up);
+    QCOMPARE(CorvaneTest::shownPicture(red), up);
 }
 
 void tst_Vrx001FrontPanel::knobs_placed_data()
@@ -258,7 +230,7 @@ void tst_Vrx001FrontPanel::knobs_placed()
     QCOMPARE(knob->item->scene(), front.panel.view->scene());
     const QPixmap expected = QPixmap(QStringLiteral(":/images/") + picture);
     QVERIFY2(!expected.isNull(), qPrintable(picture));
-    QCOMPARE(vrx001Shown(knob), expected.scaledToWidth(width, Qt::SmoothTransformation).toImage());
+    QCOMPARE(CorvaneTest::shownPicture(knob), expected.scaledToWidth(width, Qt::SmoothTransformation).toImage());
 }
 
 void tst_Vrx001FrontPanel::txSelector_stopsAndLeds()

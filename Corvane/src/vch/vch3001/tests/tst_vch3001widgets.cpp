@@ -1,0 +1,272 @@
+// The VCH3-001 controls as the product's widget factory makes them, and the configuration-file
+// dialog of the Write and Save configuration actions, worked as a user does.
+#include "cvnbuttonlegend.h"
+#include "cvnbuttonlistwidget.h"
+#include "cvnfilechooser.h"
+#include "cvnproductwidgets.h"
+#include "formkeys.h"
+#include "modalanswerer.h"
+#include "productcontrols.h"
+#include "stagedfiles.h"
+#include "testmain.h"
+#include "vch3001model.h"
+#include "vch3001selectconfigfiledialog.h"
+#include "vch3001widgets.h"
+#include "vcore.h"
+#include "vsettings.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace {
+
+using Vch3001Controls = CorvaneTest::ProductControls<Vch3001Model, Vch3001Widgets>;
+
+QPushButton *vch3001DialogButton(QDialog *dialog, QDialogButtonBox::StandardButton which)
+{
+    auto *box = dialog->findChild<QDialogButtonBox *>();
+    return box ? box->button(which) : nullptr;
+}
+
+QPushButton *vch3001OpenButton(const CvnFileChooser *chooser)
+{
+    for (QPushButton *button : chooser->findChildren<QPushButton *>()) {
+        if (button->toolTip() == QLatin1String("Click to select a message."))
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_Vch3001Widgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void controls_kindsNamesAndRows_data();
+    void controls_kindsNamesAndRows();
+    void controls_onlyThoseRows();
+    void legends_choicesOfTheirRow();
+
+    void dialog_modes_data();
+    void dialog_modes();
+    void dialog_okEnabledWithoutFile();
+    void dialog_userChoosesFileAndAccepts_data();
+    void dialog_userChoosesFileAndAccepts();
+    void dialog_modesRememberTheirFilesApart();
+};
+
+void tst_Vch3001Widgets::initTestCase()
+{
+    QVERIFY(StagedFiles::install(QStringLiteral("products/vch3001/vch3001.dat")));
+    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
+}
+
+void tst_Vch3001Widgets::init()
+{
+    VSettings::settings()->clear();
+}
+
+void tst_Vch3001Widgets::controls_kindsNamesAndRows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("comments") << 4 << "commentsTextEdit" << "CvnTextEdit";
+    for (int row = 5; row <= 21; ++row)
+        QTest::addRow("legend %d", row) << row << QStringLiteral("buttonLegend%1").arg(row - 5) << "CvnButtonLegend";
+    for (int row = 22; row <= 24; ++row)
+        QTest::addRow("knob %d", row) << row << QStringLiteral("volumeKnob%1").arg(row - 22) << "CvnKnob";
+    QTest::newRow("TX selector") << 25 << "txRotaryKnob" << "CvnRotaryKnob";
+    for (int row = 26; row <= 35; ++row)
+        QTest::addRow("switch %d", row) << row << QStringLiteral("toggleSwitch%1").arg(row - 26) << "CvnToggleSwitch";
+    QTest::newRow("lock") << 36 << "lockButtonLegends" << "CvnCheckBox";
+    QTest::newRow("configuration file") << 37 << "configurationFileChooser" << "CvnFileChooser";
+}
+
+void tst_Vch3001Widgets::controls_kindsNamesAndRows()
+{
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    Vch3001Controls controls;
+    CvnWidget *control = controls.widgets->widget(row);
+    QVERIFY(control);
+    QCOMPARE(control->objectName(), name);
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
+    QCOMPARE(control->section(), row);
+    QVERIFY(!control->parentWidget());
+    QCOMPARE(controls.widgets->widget(name), control);
+}
+
+// In the factory's order, and no control for the data header and data rows 0 to 3.
+void tst_Vch3001Widgets::controls_onlyThoseRows()
+{
+    Vch3001Controls controls;
+    QList<int> rows;
+    for (const CvnWidget *control : qAsConst(controls.widgets->widgetList))
+        rows << control->section();
+    QList<int> expected{4};
+    for (int row = 5; row <= 21; ++row)
+        expected << row;
+    for (int row = 26; row <= 35; ++row)
+        expected << row;
+    expected << 22 << 23 << 24 << 25 << 36 << 37;
+    QCOMPARE(rows, expected);
+}
+
+void tst_Vch3001Widgets::legends_choicesOfTheirRow()
+{
+    Vch3001Controls controls;
+    for (int row = Vch3001Model::FirstLegendRow; row <= Vch3001Model::LastLegendRow; ++row) {
+        auto *legend = qobject_cast<CvnButtonLegend *>(controls.widgets->widget(row));
+        QVERIFY(legend);
+        const QStringList expected =
+            controls.model.data(controls.value(row), CvnModel::LookupValuesRole).toStringList();
+        QVERIFY2(expected.size() > 1, qPrintable(QString::number(row)));
+        // The list offers the row's legends, sorted, before its own entries.
+        legend->onClicked();
+        QStringList offered;
+        for (int i = 0; i < legend->listWidget->count(); ++i)
+            offered << legend->listWidget->item(i)->text();
+        legend->listWidget->hide();
+        QStringList sorted = expected;
+        sorted.sort(Qt::CaseSensitive);
+        QCOMPARE(offered.mid(0, sorted.size()), sorted);
+    }
+}
+
+void tst_Vch3001Widgets::dialog_modes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("chooserMode");
+    QTest::newRow("save") << 0 << "Vch3001ReadConfigFileDialog" << int(CvnFileChooser::SaveFile);
+    QTest::newRow("write") << 1 << "Vch3001SelectConfigFileDialog" << int(CvnFileChooser::SelectFile);
+}
+
+void tst_Vch3001Widgets::dialog_modes()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, name);
+    QFETCH(int, chooserMode);
+    Vch3001SelectConfigFileDialog dialog(mode);
+    QCOMPARE(dialog.mode, mode);
+    QCOMPARE(dialog.objectName(), name);
+    CvnFileChooser *chooser = dialog.fileChooser;
+    QCOMPARE(chooser->objectName(), QStringLiteral("configFileChooser"));
+    QCOMPARE(chooser->section(), -1);
+    QCOMPARE(int(chooser->mode), chooserMode);
+    QCOMPARE(chooser->filter, QStringLiteral("Configuration Files (*.txt)"));
+    QCOMPARE(chooser->nameLabelText(), QStringLiteral("Config File:"));
+    auto *nameLabel = chooser->findChild<QLabel *>(QStringLiteral("namelabel"));
+    QVERIFY(nameLabel);
+    QCOMPARE(nameLabel->minimumWidth(), 100);
+    // Above the buttons.
+    auto *layout = qobject_cast<QVBoxLayout *>(dialog.layout());
+    QVERIFY(layout);
+    QVERIFY(layout->itemAt(0)->layout());
+    QCOMPARE(layout->itemAt(0)->layout()->itemAt(0)->widget(), chooser);
+}
+
+void tst_Vch3001Widgets::dialog_okEnabledWithoutFile()
+{
+    Vch3001SelectConfigFileDialog dialog(Vch3001SelectConfigFileDialog::WriteMode);
+    bool okEnabled = false;
+    CorvaneTest::ModalAnswerer answer([&](QWidget *) {
+        okEnabled = vch3001DialogButton(&dialog, QDialogButtonBox::Ok)->isEnabled();
+        QTest::mouseClick(vch3001DialogButton(&dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(answer.answered());
+    QVERIFY(okEnabled);
+    QVERIFY(dialog.fileName().isEmpty());
+}
+
+void tst_Vch3001Widgets::dialog_userChoosesFileAndAccepts_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("endKey");
+    QTest::newRow("write, Return") << 1 << "{Return}";
+    QTest::newRow("save, Enter") << 0 << "{Enter}";
+}
+
+// The open button's file dialog, a file typed into it, then Return or Enter on the form.
+void tst_Vch3001Widgets::dialog_userChoosesFileAndAccepts()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, endKey);
+    // A new file to save to (an existing one would first be confirmed), an existing one to write.
+    const QString path = VCore::programPath(QStringLiteral("vch3config%1.txt").arg(mode));
+    if (mode == Vch3001SelectConfigFileDialog::WriteMode) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    Vch3001SelectConfigFileDialog dialog(mode);
+    QPushButton *open = vch3001OpenButton(dialog.fileChooser);
+    QVERIFY(open);
+    bool stayedOpen = true;
+    CorvaneTest::ModalAnswerer answer([&](QWidget *) {
+        {
+            CorvaneTest::ModalAnswerer pick([&](QWidget *modal) {
+                auto *files = qobject_cast<QFileDialog *>(modal);
+                QVERIFY(files);
+                QCOMPARE(files->nameFilters(), QStringList{QStringLiteral("Configuration Files (*.txt)")});
+                CorvaneTest::chooseInFileDialog(files, path);
+            });
+            QTest::mouseClick(open, Qt::LeftButton);
+            QVERIFY(pick.answered());
+        }
+        QCOMPARE(dialog.fileName(), path);
+        CorvaneTest::answerByKeys(&dialog, open, {endKey}, &stayedOpen);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(answer.answered());
+    QVERIFY(!stayedOpen);
+    QCOMPARE(dialog.fileName(), path);
+}
+
+// Each mode shows the file last chosen in that mode, never the other's.
+void tst_Vch3001Widgets::dialog_modesRememberTheirFilesApart()
+{
+    const QString saved = VCore::programPath(QStringLiteral("saved.txt"));
+    {
+        Vch3001SelectConfigFileDialog dialog(Vch3001SelectConfigFileDialog::SaveMode);
+        CorvaneTest::ModalAnswerer answer([&](QWidget *) {
+            dialog.fileChooser->setFileName(saved);
+            dialog.accept();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    }
+    QCOMPARE(VSettings().value(QStringLiteral("Vch3001ReadConfigFileDialog/readconfigfile")).toString(), saved);
+    QString shown = QStringLiteral("unset");
+    {
+        Vch3001SelectConfigFileDialog dialog(Vch3001SelectConfigFileDialog::WriteMode);
+        CorvaneTest::ModalAnswerer answer([&](QWidget *) {
+            shown = dialog.fileName();
+            dialog.reject();
+        });
+        dialog.exec();
+    }
+    QCOMPARE(shown, QString());
+    {
+        Vch3001SelectConfigFileDialog dialog(Vch3001SelectConfigFileDialog::SaveMode);
+        CorvaneTest::ModalAnswerer answer([&](QWidget *) {
+            shown = dialog.fileName();
+            dialog.reject();
+        });
+        dialog.exec();
+    }
+    QCOMPARE(shown, saved);
+}
+
+CORVANE_TEST_MAIN(tst_Vch3001Widgets)
+#include "tst_vch3001widgets.moc"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "vbaseformdialog.h"
+#include "vch3001_export.h"
+
+class CvnFileChooser;
+
+// Asks for the configuration text file: mode 0 a file to save the head's configuration to,
+// mode 1 a file to write to the head. Each mode remembers its own last file. No record is
+// edited, so OK is always enabled; the product passes whatever was chosen (even nothing) on.
+class VCH3001_EXPORT Vch3001SelectConfigFileDialog : public VBaseFormDialog
+{
+    Q_OBJECT
+
+public:
+    enum Modes { SaveMode = 0, WriteMode = 1 };
+
+    explicit Vch3001SelectConfigFileDialog(int mode);
+    ~Vch3001SelectConfigFileDialog() override;
+
+    QString fileName() const;
+    bool isValid() const override;
+    void readSettings() override;
+    void saveSettings() override;
+
+    int mode = SaveMode;
+    CvnFileChooser *fileChooser = nullptr;
+
+public slots:
+    void fileNameChanged(int row);
+
+private:
+    QString fileKey() const;
+};
