@@ -30,6 +30,16 @@ QString vch3001WriteImage(const QString &fileName)
     model.newFile();
 
     ProductSim sim;
+    // A unit made again keeps what else the image it replaces holds (the control bridge).
+    if (QFile::exists(fileName)) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("%1: %2").arg(fileName, file.errorString());
+        QJsonObject image = QJsonDocument::fromJson(file.readAll()).object();
+        image.insert(QStringLiteral("devices"), QJsonArray());
+        if (!sim.loadImageData(QJsonDocument(image).toJson()))
+            return sim.errorString();
+    }
     if (!sim.addDevice(0, QStringLiteral("CAT24AA02"), Vch3001HeaderEeprom))
         return sim.errorString();
     // One bus: no GPIO line switches it.
