@@ -12,6 +12,8 @@
 class ConsoleWidget;
 class CvnCom;
 class CvnModel;
+class QProgressBar;
+class QStatusBar;
 class QTimer;
 
 // Base of the products' controls of their WT32 Bluetooth module, which sits on the product link
@@ -53,7 +55,18 @@ public:
     // close.
     bool open(CvnCom *link);
     void close();
+    // What a product does around each run: the link in direct mode and the control opened on
+    // it, unless open already; closed and the link back in protocol mode, unless closed.
+    void openInDirectMode(CvnCom *link);
+    void closeToProtocolMode();
+    // A run on the product's progress and status bars (either may be null).
+    static void showRunStarting(QProgressBar *progress, QStatusBar *status, const int &count);
+    static void showRunCommand(QProgressBar *progress);
+    static void showRunFinished(QProgressBar *progress, QStatusBar *status);
     static void msSleep(const unsigned long &ms);
+    // A module command is one line: control characters would end it early and start another.
+    static bool hasControlCharacters(const QString &text);
+    static QString withoutControlCharacters(const QString &text);
 
     int replyTimeout() const { return m_replyTimeout; }
     void setReplyTimeout(const int &ms) { m_replyTimeout = ms; }
