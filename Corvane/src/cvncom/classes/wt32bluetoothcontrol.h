@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -75,8 +76,9 @@ public:
     int closeWait() const { return m_closeWait; }
     void setCloseWait(const int &ms) { m_closeWait = ms; }
 
-    // Every command sent, every line received; hidden until the product shows it.
-    ConsoleWidget *console;
+    // Every command sent, every line received; hidden until the product shows it. A product may
+    // put it on a page, which then deletes it first.
+    QPointer<ConsoleWidget> console;
     // What the module last reported; products keep their own keys from 7 on.
     QMap<CacheDataValues, QVariant> cache;
     // The product link while open; null while closed.

@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <type_traits>
@@ -164,6 +165,7 @@ private slots:
     void openAndClose_switchLineAndConnection();
     void directModeRun_opensOnceAndGivesTheLinkBack();
     void runDisplay_followsTheRun();
+    void consoleOnAPage_pageGoesFirst();
     void controlCharacters_data();
     void controlCharacters();
 
@@ -669,6 +671,26 @@ void tst_WT32BlueToothControl::runDisplay_followsTheRun()
     WT32BlueToothControl::showRunStarting(nullptr, nullptr, 1);
     WT32BlueToothControl::showRunCommand(nullptr);
     WT32BlueToothControl::showRunFinished(nullptr, nullptr);
+}
+
+// A product shows the console on its page; the page goes before the control does.
+void tst_WT32BlueToothControl::consoleOnAPage_pageGoesFirst()
+{
+    auto control = makeControl(false);
+    auto page = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(page.get());
+    layout->addWidget(control->console);
+    page.reset();
+    QVERIFY(!control->console);
+    control.reset();
+    // And the other way round: the control takes its console off the page.
+    auto other = makeControl(false);
+    QWidget shown;
+    auto *otherLayout = new QVBoxLayout(&shown);
+    otherLayout->addWidget(other->console);
+    QCOMPARE(otherLayout->count(), 1);
+    other.reset();
+    QCOMPARE(otherLayout->count(), 0);
 }
 
 void tst_WT32BlueToothControl::controlCharacters_data()
