@@ -228,10 +228,20 @@ void Va15BT1::onWidgetValueChanged(const int &row)
         btControl->onValueChanged(WT32BlueToothControl::Volume);
         break;
     default:
-        // Nothing went to the module: what it reported earlier must not undo an opened file.
-        return;
+        break;
     }
     setModelDataFromBtCache();
+}
+
+void Va15BT1::onModelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    Va15001::onModelDataChanged(topLeft, bottomRight);
+    const int row = Va15BT1Model::BtVolumeRow;
+    if (!btControl || !model || !btControl->cache.contains(WT32BlueToothControl::Volume) || topLeft.row() > row
+        || bottomRight.row() < row)
+        return;
+    const int volume = model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
+    btControl->cache.insert(WT32BlueToothControl::Volume, QString::number(volume));
 }
 
 bool Va15BT1::afterInitialize()

@@ -46,6 +46,9 @@ public slots:
 
 protected slots:
     void onWidgetValueChanged(const int &row) override;
+    // The volume the module last reported follows the model's, so that applying the module's
+    // report again (after a board write's read-back) keeps what the user chose or opened.
+    void onModelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight) override;
 
 protected:
     Va15BT1SettingsPanel *btSettingsPanel() const;
