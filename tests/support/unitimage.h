@@ -14,6 +14,7 @@
 //   CORVANE_STAGE_DIR=build/stage build/tests/va14001image tools/productsim/images/va14-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va14001image tools/productsim/images/va14-001-v2.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va15001image tools/productsim/images/va15-001.json
+//   CORVANE_STAGE_DIR=build/stage build/tests/va15bt1image tools/productsim/images/va15-bt1.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va15805image tools/productsim/images/va15-805.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va17300image tools/productsim/images/va17-300.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/usbcunitimage tools/productsim/images/va27-610.json

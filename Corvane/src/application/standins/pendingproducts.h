@@ -17,12 +17,6 @@ class Va12070 : public StandInProduct
     Q_OBJECT
 };
 
-// va15bt1
-class Va15BT1 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va16100
 class Va16100 : public StandInProduct
 {

@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QSerialPort>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 
@@ -79,9 +81,70 @@ void WT32BlueToothControl::close()
     LOG_INFO(text);
 }
 
+void WT32BlueToothControl::openInDirectMode(CvnCom *link)
+{
+    if (com || !link)
+        return;
+    link->setComMode(CvnCom::DirectMode);
+    open(link);
+}
+
+void WT32BlueToothControl::closeToProtocolMode()
+{
+    if (!com)
+        return;
+    CvnCom *link = com;
+    close();
+    link->setComMode(CvnCom::ProtocolMode);
+}
+
+void WT32BlueToothControl::showRunStarting(QProgressBar *progress, QStatusBar *status, const int &count)
+{
+    if (progress) {
+        progress->setRange(0, count);
+        progress->setValue(0);
+        progress->show();
+    }
+    if (status)
+        status->showMessage(tr("Accessing Bluetooth Module..."));
+}
+
+void WT32BlueToothControl::showRunCommand(QProgressBar *progress)
+{
+    if (progress)
+        progress->setValue(progress->value() + 1);
+}
+
+void WT32BlueToothControl::showRunFinished(QProgressBar *progress, QStatusBar *status)
+{
+    if (progress)
+        progress->hide();
+    if (status)
+        status->showMessage(tr("Ready."));
+}
+
 void WT32BlueToothControl::msSleep(const unsigned long &ms)
 {
     QThread::msleep(ms);
+}
+
+bool WT32BlueToothControl::hasControlCharacters(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+QString WT32BlueToothControl::withoutControlCharacters(const QString &text)
+{
+    QString clean;
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control)
+            clean += c;
+    }
+    return clean;
 }
 
 void WT32BlueToothControl::run(const QStringList &queue)

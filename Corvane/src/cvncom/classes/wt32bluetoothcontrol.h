@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,6 +13,8 @@
 class ConsoleWidget;
 class CvnCom;
 class CvnModel;
+class QProgressBar;
+class QStatusBar;
 class QTimer;
 
 // Base of the products' controls of their WT32 Bluetooth module, which sits on the product link
@@ -53,7 +56,18 @@ public:
     // close.
     bool open(CvnCom *link);
     void close();
+    // What a product does around each run: the link in direct mode and the control opened on
+    // it, unless open already; closed and the link back in protocol mode, unless closed.
+    void openInDirectMode(CvnCom *link);
+    void closeToProtocolMode();
+    // A run on the product's progress and status bars (either may be null).
+    static void showRunStarting(QProgressBar *progress, QStatusBar *status, const int &count);
+    static void showRunCommand(QProgressBar *progress);
+    static void showRunFinished(QProgressBar *progress, QStatusBar *status);
     static void msSleep(const unsigned long &ms);
+    // A module command is one line: control characters would end it early and start another.
+    static bool hasControlCharacters(const QString &text);
+    static QString withoutControlCharacters(const QString &text);
 
     int replyTimeout() const { return m_replyTimeout; }
     void setReplyTimeout(const int &ms) { m_replyTimeout = ms; }
@@ -62,8 +76,9 @@ public:
     int closeWait() const { return m_closeWait; }
     void setCloseWait(const int &ms) { m_closeWait = ms; }
 
-    // Every command sent, every line received; hidden until the product shows it.
-    ConsoleWidget *console;
+    // Every command sent, every line received; hidden until the product shows it. A product may
+    // put it on a page, which then deletes it first.
+    QPointer<ConsoleWidget> console;
     // What the module last reported; products keep their own keys from 7 on.
     QMap<CacheDataValues, QVariant> cache;
     // The product link while open; null while closed.

@@ -13,10 +13,13 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProgressBar>
 #include <QSerialPort>
-#include <QStandardItemModel>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <type_traits>
@@ -160,6 +163,11 @@ private slots:
     void runOnClosedLink_endsAtOnce_data();
     void runOnClosedLink_endsAtOnce();
     void openAndClose_switchLineAndConnection();
+    void directModeRun_opensOnceAndGivesTheLinkBack();
+    void runDisplay_followsTheRun();
+    void consoleOnAPage_pageGoesFirst();
+    void controlCharacters_data();
+    void controlCharacters();
 
 private:
     bool connectLink(const QString &moduleSettings = QStringLiteral("{}"));
@@ -614,6 +622,99 @@ void tst_WT32BlueToothControl::openAndClose_switchLineAndConnection()
     // Closing a closed control changes nothing.
     control->close();
     QCOMPARE(log.count(Logger::Info, QStringLiteral("Bluetooth Connection Closed.")), 1);
+}
+
+// Around a product's run: the link in direct mode at the module's speed once, then the bridge's
+// again; a second open or close changes nothing.
+void tst_WT32BlueToothControl::directModeRun_opensOnceAndGivesTheLinkBack()
+{
+    QVERIFY(connectLink());
+    CorvaneTest::LogCapture log;
+    auto control = makeControl(false);
+    control->openInDirectMode(m_com);
+    QCOMPARE(control->com, m_com);
+    QCOMPARE(m_com->comMode(), CvnCom::DirectMode);
+    QCOMPARE(m_com->serialPort()->port()->baudRate(), 115200);
+    CvnCom other;
+    control->openInDirectMode(&other);
+    QCOMPARE(control->com, m_com);
+    QCOMPARE(other.comMode(), CvnCom::ProtocolMode);
+    QCOMPARE(log.count(Logger::Info, QStringLiteral("Bluetooth Connection Open.")), 1);
+
+    control->closeToProtocolMode();
+    QVERIFY(!control->com);
+    QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+    QCOMPARE(m_com->serialPort()->port()->baudRate(), 9600);
+    m_com->setComMode(CvnCom::DirectMode);
+    control->closeToProtocolMode();
+    QCOMPARE(m_com->comMode(), CvnCom::DirectMode);
+    QCOMPARE(log.count(Logger::Info, QStringLiteral("Bluetooth Connection Closed.")), 1);
+    m_com->setComMode(CvnCom::ProtocolMode);
+}
+
+void tst_WT32BlueToothControl::runDisplay_followsTheRun()
+{
+    QProgressBar progress;
+    QStatusBar status;
+    progress.hide();
+    WT32BlueToothControl::showRunStarting(&progress, &status, 3);
+    QVERIFY(!progress.isHidden());
+    QCOMPARE(progress.maximum(), 3);
+    QCOMPARE(status.currentMessage(), QStringLiteral("Accessing Bluetooth Module..."));
+    WT32BlueToothControl::showRunCommand(&progress);
+    WT32BlueToothControl::showRunCommand(&progress);
+    QCOMPARE(progress.value(), 2);
+    WT32BlueToothControl::showRunFinished(&progress, &status);
+    QVERIFY(progress.isHidden());
+    QCOMPARE(status.currentMessage(), QStringLiteral("Ready."));
+    // A product without bars runs all the same.
+    WT32BlueToothControl::showRunStarting(nullptr, nullptr, 1);
+    WT32BlueToothControl::showRunCommand(nullptr);
+    WT32BlueToothControl::showRunFinished(nullptr, nullptr);
+}
+
+// A product shows the console on its page; the page goes before the control does.
+void tst_WT32BlueToothControl::consoleOnAPage_pageGoesFirst()
+{
+    auto control = makeControl(false);
+    auto page = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(page.get());
+    layout->addWidget(control->console);
+    page.reset();
+    QVERIFY(!control->console);
+    control.reset();
+    // And the other way round: the control takes its console off the page.
+    auto other = makeControl(false);
+    QWidget shown;
+    auto *otherLayout = new QVBoxLayout(&shown);
+    otherLayout->addWidget(other->console);
+    QCOMPARE(otherLayout->count(), 1);
+    other.reset();
+    QCOMPARE(otherLayout->count(), 0);
+}
+
+void tst_WT32BlueToothControl::controlCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("clean");
+    QTest::newRow("plain, blanks kept") << "set bt name My Phone" << false << "set bt name My Phone";
+    QTest::newRow("line end") << "reset\r\nset bt name X" << true << "resetset bt name X";
+    QTest::newRow("escape and tab") << "A\x1b\tB" << true << "AB";
+    QTest::newRow("delete") << "A\x7f" << true << "A";
+    QTest::newRow("accents") << QStringLiteral("Caf\u00e9") << false << QStringLiteral("Caf\u00e9");
+    QTest::newRow("empty") << "" << false << "";
+}
+
+// What products check before a line goes to the module: a control character would end it early
+// and start another command.
+void tst_WT32BlueToothControl::controlCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    QFETCH(QString, clean);
+    QCOMPARE(WT32BlueToothControl::hasControlCharacters(text), found);
+    QCOMPARE(WT32BlueToothControl::withoutControlCharacters(text), clean);
 }
 
 CORVANE_TEST_MAIN(tst_WT32BlueToothControl)

@@ -20,9 +20,7 @@
 #include <QGraphicsPixmapItem>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,26 +28,6 @@ namespace {
 const QString Va14001WriteModuleCommand = QStringLiteral("writebtmodule");
 constexpr int Va14001MicBiasPioBit = 0x80;
 constexpr int Va14001SideTonePioBit = 0x100;
-
-// A module command line is one line: control characters would end it early and start another.
-bool va14001HasControlCharacters(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            return true;
-    }
-    return false;
-}
-
-QString va14001WithoutControlCharacters(const QString &text)
-{
-    QString clean;
-    for (const QChar c : text) {
-        if (c.category() != QChar::Other_Control)
-            clean += c;
-    }
-    return clean;
-}
 
 bool va14001SuperUser()
 {
@@ -191,46 +169,31 @@ void Va14001::mapFromEmbeddedData()
 
 void Va14001::openBtConnection()
 {
-    if (!btControl || btControl->com || !g_cvnCom)
-        return;
-    g_cvnCom->setComMode(CvnCom::DirectMode);
-    btControl->open(g_cvnCom);
+    if (btControl)
+        btControl->openInDirectMode(g_cvnCom);
 }
 
 void Va14001::closeBtConnection()
 {
-    if (!btControl || !btControl->com)
-        return;
-    btControl->close();
-    if (g_cvnCom)
-        g_cvnCom->setComMode(CvnCom::ProtocolMode);
+    if (btControl)
+        btControl->closeToProtocolMode();
 }
 
 void Va14001::btControlStarted(const int &count)
 {
     openBtConnection();
-    if (progressBar) {
-        progressBar->setRange(0, count);
-        progressBar->setValue(0);
-        progressBar->show();
-    }
-    if (statusBar)
-        statusBar->showMessage(tr("Accessing Bluetooth Module..."));
+    WT32BlueToothControl::showRunStarting(progressBar, statusBar, count);
 }
 
 void Va14001::btControlSendingCommand()
 {
-    if (progressBar)
-        progressBar->setValue(progressBar->value() + 1);
+    WT32BlueToothControl::showRunCommand(progressBar);
 }
 
 void Va14001::btControlFinished()
 {
     closeBtConnection();
-    if (progressBar)
-        progressBar->hide();
-    if (statusBar)
-        statusBar->showMessage(tr("Ready."));
+    WT32BlueToothControl::showRunFinished(progressBar, statusBar);
 }
 
 void Va14001::clearPairingInfo()
@@ -257,7 +220,7 @@ void Va14001::setBtDeviceName()
     bool accepted = false;
     const QString name = QInputDialog::getText(nullptr, tr("Set Device Name"), tr("Device name:"), QLineEdit::Normal,
                                                proposal, &accepted);
-    const QString clean = va14001WithoutControlCharacters(name);
+    const QString clean = WT32BlueToothControl::withoutControlCharacters(name);
     if (!accepted || clean.isEmpty())
         return;
     btControl->setDeviceName(clean);
@@ -427,7 +390,7 @@ QVariant Va14001::runCommand(const QStringList &words)
     if (words.isEmpty() || words.first().toLower() != Va14001WriteModuleCommand || !btControl)
         return QVariant();
     const QString argument = words.value(1);
-    if (va14001HasControlCharacters(argument)) {
+    if (WT32BlueToothControl::hasControlCharacters(argument)) {
         LOG_WARNING() << "Va14001::runCommand refused a module line with control characters";
         return QVariant();
     }

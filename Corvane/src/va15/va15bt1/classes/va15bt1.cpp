@@ -1,9 +1,38 @@
 #include "va15bt1.h"
 
+#include "consolewidget.h"
+#include "cvncom.h"
+#include "cvnlineedit.h"
+#include "cvnoptions.h"
+#include "cvnradiobutton.h"
+#include "logger.h"
+#include "productdataheader.h"
+#include "va15bt1bluetoothcontrol.h"
 #include "va15bt1connectormaps.h"
 #include "va15bt1model.h"
 #include "va15bt1settingspanel.h"
 #include "va15bt1widgets.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Va15BT1WriteModuleCommand = QStringLiteral("writebtmodule");
+// The profile indicator's buttons.
+constexpr int Va15BT1HfpButton = 0;
+constexpr int Va15BT1A2dpSinkButton = 1;
+
+bool va15bt1IsSuperUser()
+{
+    return g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser);
+}
+
+} // namespace
 
 Va15BT1::Va15BT1() = default;
 
@@ -14,6 +43,25 @@ CvnProduct *Va15BT1::create()
     auto *product = new Va15BT1;
     product->afterCreated();
     return product;
+}
+
+void Va15BT1::afterCreated()
+{
+    Va15001::afterCreated();
+    btControl = new Va15BT1BlueToothControl(static_cast<Va15BT1Model *>(model), this);
+    connect(btControl, &WT32BlueToothControl::starting, this, &Va15BT1::btControlStarted);
+    connect(btControl, &WT32BlueToothControl::sendingCommand, this, &Va15BT1::btControlSendingCommand);
+    connect(btControl, &WT32BlueToothControl::finished, this, &Va15BT1::btControlFinished);
+    Va15BT1SettingsPanel *panel = btSettingsPanel();
+    if (!panel)
+        return;
+    connect(panel->clearPairingButton, &QPushButton::clicked, btControl, &WT32BlueToothControl::clearPairingInfo);
+    connect(panel->setDefaultsButton, &QPushButton::clicked, this, &Va15BT1::setBtDefaults);
+    connect(panel->editNameButton, &QPushButton::clicked, this, &Va15BT1::setBtDeviceName);
+    if (va15bt1IsSuperUser()) {
+        panel->mainLayout->addWidget(btControl->console, 1);
+        connect(btControl->console, &ConsoleWidget::command, btControl, &WT32BlueToothControl::write);
+    }
 }
 
 void Va15BT1::createModel()
@@ -39,4 +87,198 @@ void Va15BT1::createPanel(const int &index)
         Va15001::createPanel(index);
         break;
     }
+}
+
+Va15BT1SettingsPanel *Va15BT1::btSettingsPanel() const
+{
+    return qobject_cast<Va15BT1SettingsPanel *>(panels.value(SettingsPanelId));
+}
+
+QString Va15BT1::defaultDeviceName() const
+{
+    const ProductDataHeader *header = model ? model->productDataHeader(ProductDataHeader::ReadHeader) : nullptr;
+    return QStringLiteral("VA15-BT1-%1").arg(header ? header->serialNumber() : QString());
+}
+
+void Va15BT1::setConnected(const bool &on)
+{
+    if (Va15BT1SettingsPanel *panel = btSettingsPanel())
+        panel->setConnected(on);
+    if (on && btControl && model && va15bt1IsSuperUser()) {
+        const QModelIndex show = model->index(Va15BT1Model::BtShowConsoleRow, CvnModel::CurrentValueColumn);
+        btControl->console->setVisible(model->data(show, Qt::EditRole).toInt() == 1);
+    }
+    Va15001::setConnected(on);
+}
+
+void Va15BT1::mapFromEmbeddedData()
+{
+    Va15001::mapFromEmbeddedData();
+    setModelDataFromBtCache();
+}
+
+void Va15BT1::openBtConnection()
+{
+    if (btControl)
+        btControl->openInDirectMode(g_cvnCom);
+}
+
+void Va15BT1::closeBtConnection()
+{
+    if (btControl)
+        btControl->closeToProtocolMode();
+}
+
+void Va15BT1::btControlStarted(const int &count)
+{
+    openBtConnection();
+    WT32BlueToothControl::showRunStarting(progressBar, statusBar, count);
+}
+
+void Va15BT1::btControlSendingCommand()
+{
+    WT32BlueToothControl::showRunCommand(progressBar);
+}
+
+void Va15BT1::btControlFinished()
+{
+    closeBtConnection();
+    WT32BlueToothControl::showRunFinished(progressBar, statusBar);
+}
+
+void Va15BT1::setBtDefaults()
+{
+    if (!btControl)
+        return;
+    btControl->setDefaults();
+    setModelDataFromBtCache();
+}
+
+void Va15BT1::setBtDeviceName()
+{
+    if (!btControl)
+        return;
+    const QString proposal = btControl->cache.contains(WT32BlueToothControl::DeviceName)
+                                 ? btControl->cache.value(WT32BlueToothControl::DeviceName).toString()
+                                 : defaultDeviceName();
+    bool accepted = false;
+    const QString name = QInputDialog::getText(nullptr, tr("Set Device Name"), tr("Device name:"), QLineEdit::Normal,
+                                               proposal, &accepted);
+    const QString clean = WT32BlueToothControl::withoutControlCharacters(name);
+    if (!accepted || clean.isEmpty())
+        return;
+    btControl->setDeviceName(clean);
+    setModelDataFromBtCache();
+}
+
+void Va15BT1::setModelDataFromBtCache()
+{
+    if (!btControl || !model)
+        return;
+    Va15BT1SettingsPanel *panel = btSettingsPanel();
+    const QMap<WT32BlueToothControl::CacheDataValues, QVariant> cache = btControl->cache;
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
+        switch (it.key()) {
+        case WT32BlueToothControl::DeviceName:
+            if (panel && panel->deviceNameLineEdit)
+                panel->deviceNameLineEdit->lineEdit->setText(it.value().toString());
+            break;
+        case WT32BlueToothControl::InputGain:
+            model->setData(model->index(Va15BT1Model::BtInputGainRow, CvnModel::CurrentValueColumn), it.value(),
+                           Qt::EditRole);
+            break;
+        case WT32BlueToothControl::Volume:
+            model->setData(model->index(Va15BT1Model::BtVolumeRow, CvnModel::CurrentValueColumn), it.value().toInt(),
+                           Qt::EditRole);
+            break;
+        default:
+            break;
+        }
+    }
+    // The indicator shows the profiles the module reported: none after a read that found none.
+    QButtonGroup *group =
+        panel && panel->profileIndicator ? panel->profileIndicator->findChild<QButtonGroup *>() : nullptr;
+    if (group) {
+        const QList<QPair<int, WT32BlueToothControl::CacheDataValues>> profiles{
+            {Va15BT1HfpButton, WT32BlueToothControl::HfpProfile},
+            {Va15BT1A2dpSinkButton, WT32BlueToothControl::A2dpSinkProfile}};
+        for (const auto &profile : profiles) {
+            if (QAbstractButton *button = group->button(profile.first))
+                button->setChecked(cache.value(profile.second).toInt() != 0);
+        }
+    }
+}
+
+void Va15BT1::onWidgetValueChanged(const int &row)
+{
+    if (!btControl || !model)
+        return;
+    if (row == Va15BT1Model::BtShowConsoleRow) {
+        const QModelIndex show = model->index(row, CvnModel::CurrentValueColumn);
+        btControl->console->setVisible(model->data(show, Qt::EditRole).toInt() == 1);
+        return;
+    }
+    if (!connected)
+        return;
+    switch (row) {
+    case Va15BT1Model::MicAttenuatePlusRow:
+        btControl->onValueChanged(WT32BlueToothControl::InputGain);
+        break;
+    case Va15BT1Model::BtVolumeRow:
+        btControl->onValueChanged(WT32BlueToothControl::Volume);
+        break;
+    default:
+        break;
+    }
+    setModelDataFromBtCache();
+}
+
+void Va15BT1::onModelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    Va15001::onModelDataChanged(topLeft, bottomRight);
+    const int row = Va15BT1Model::BtVolumeRow;
+    if (!btControl || !model || !btControl->cache.contains(WT32BlueToothControl::Volume) || topLeft.row() > row
+        || bottomRight.row() < row)
+        return;
+    const int volume = model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
+    btControl->cache.insert(WT32BlueToothControl::Volume, QString::number(volume));
+}
+
+bool Va15BT1::afterInitialize()
+{
+    if (btControl) {
+        btControl->setDeviceName(defaultDeviceName());
+        btControl->setDefaults();
+    }
+    setModelDataFromBtCache();
+    if (model)
+        model->setModified(false);
+    return Va15001::afterInitialize();
+}
+
+bool Va15BT1::afterRead()
+{
+    if (btControl)
+        btControl->readAll();
+    return Va15001::afterRead();
+}
+
+bool Va15BT1::afterWrite()
+{
+    if (btControl)
+        btControl->writeAll();
+    return true;
+}
+
+QVariant Va15BT1::runCommand(const QStringList &words)
+{
+    if (words.isEmpty() || words.first().toLower() != Va15BT1WriteModuleCommand || !btControl)
+        return QVariant();
+    const QString argument = words.value(1);
+    if (WT32BlueToothControl::hasControlCharacters(argument)) {
+        LOG_WARNING() << "Va15BT1::runCommand refused a module line with control characters";
+        return QVariant();
+    }
+    btControl->write(argument);
+    return QVariant();
 }

@@ -2,12 +2,16 @@
 #include "va15bt1.h"
 
 #include "audiosystemsmodel.h"
+#include "consolewidget.h"
+#include "cvnoptions.h"
+#include "cvnproductwidgets.h"
 #include "cvncombobox.h"
 #include "cvnwidget.h"
 #include "graphicsview.h"
 #include "nonaircraftradios.h"
 #include "stagedfiles.h"
 #include "tableeditsectionpanels.h"
+#include "va15bt1bluetoothcontrol.h"
 #include "testmain.h"
 #include "va15bt1connectormaps.h"
 #include "va15bt1model.h"
@@ -19,6 +23,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -62,6 +67,8 @@ private slots:
     void switchPictures_onTheBluetoothPanel();
     void user_choosesRadioByKeys_data();
     void user_choosesRadioByKeys();
+    void consoleRow_showsConsole_data();
+    void consoleRow_showsConsole();
 };
 
 void tst_Va15BT1Product::initTestCase()
@@ -77,10 +84,14 @@ void tst_Va15BT1Product::initTestCase()
     // As the application makes them at start-up.
     g_nonAircraftRadios = new NonAircraftRadios(this);
     g_nonAircraftRadiosSectionPanel = new NonAircraftRadiosSectionPanel;
+    g_cvnOptions = new CvnOptions(QStringList(), this);
+    g_cvnOptions->setShowMessages(false);
 }
 
 void tst_Va15BT1Product::cleanupTestCase()
 {
+    delete g_cvnOptions;
+    g_cvnOptions = nullptr;
     delete g_nonAircraftRadiosSectionPanel;
     g_nonAircraftRadiosSectionPanel = nullptr;
     AudioSystemsSectionPanel::destroyInstance();
@@ -156,6 +167,43 @@ void tst_Va15BT1Product::user_choosesRadioByKeys()
     QTRY_VERIFY(!chooser->comboBox->view()->isVisible());
     QCOMPARE(va15bt1Row(*product, Va15BT1Model::RadioRow).toInt(), 4);
     QTRY_COMPARE(profileText->text(), NonAircraftRadios::bluetoothProfiles().at(2));
+}
+
+void tst_Va15BT1Product::consoleRow_showsConsole_data()
+{
+    QTest::addColumn<bool>("superUser");
+    QTest::newRow("user") << false;
+    QTest::newRow("super user") << true;
+}
+
+// The console is on the page only for super users; row 23 shows and hides it, connected or not,
+// and a super user's connection shows it as row 23 says.
+void tst_Va15BT1Product::consoleRow_showsConsole()
+{
+    QFETCH(bool, superUser);
+    g_cvnOptions->setSuperUser(superUser);
+    Va15BT1ProductPtr product = va15bt1MakeProduct();
+    g_cvnOptions->setSuperUser(false);
+    product->model->newFile();
+    auto *va15bt1 = qobject_cast<Va15BT1 *>(product.get());
+    QVERIFY(va15bt1 && va15bt1->btControl);
+    ConsoleWidget *console = va15bt1->btControl->console;
+    QCOMPARE(va15bt1Settings(*product)->mainLayout->indexOf(console) >= 0, superUser);
+    QVERIFY(console->isHidden());
+    for (int value : {1, 0}) {
+        QVERIFY(product->model->setData(product->model->index(Va15BT1Model::BtShowConsoleRow, 0), value,
+                                        Qt::EditRole));
+        emit product->widgets->widgetValueChangeFinished(Va15BT1Model::BtShowConsoleRow);
+        QCOMPARE(console->isHidden(), value == 0);
+    }
+    QVERIFY(!va15bt1->btControl->com);
+
+    g_cvnOptions->setSuperUser(superUser);
+    QVERIFY(product->model->setData(product->model->index(Va15BT1Model::BtShowConsoleRow, 0), 1, Qt::EditRole));
+    product->setConnected(true);
+    QCOMPARE(console->isHidden(), !superUser);
+    product->setConnected(false);
+    g_cvnOptions->setSuperUser(false);
 }
 
 CORVANE_TEST_MAIN(tst_Va15BT1Product)

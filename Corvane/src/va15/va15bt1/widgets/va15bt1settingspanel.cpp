@@ -105,6 +105,13 @@ void Va15BT1SettingsPanel::init()
     deviceNameLineEdit->lineEdit->setMinimumWidth(0);
     deviceNameLineEdit->lineEdit->setMaximumWidth(QWIDGETSIZE_MAX);
     deviceNameLineEdit->setFixedWidth(2 * (Va15BT1ButtonWidth + Va15BT1Gap) - Va15BT1Gap);
+    // The radio's mic bias choice ends where the module's volume begins.
+    if (CvnWidget *bias = widget(Va15BT1Model::MicBiasRow)) {
+        if (QGraphicsProxyWidget *proxy = bias->graphicsProxyWidget())
+            bias->setFixedWidth(Va15BT1VolumePlace.x() - int(proxy->pos().x()) - Va15BT1Gap);
+    }
+    // The two captions side by side are wider than the room before the pairing button.
+    profileIndicator->setButtonsDirection(QBoxLayout::TopToBottom);
     profileIndicator->setFixedWidth(Va15BT1ClearPairingPlace.x() - Va15BT1ProfileIndicatorPlace.x() - Va15BT1Gap);
     addWidget(Va15BT1Model::BtVolumeRow, Va15BT1VolumePlace.x(), Va15BT1VolumePlace.y());
     addWidget(Va15BT1Model::RadioBluetoothProfileRow, Va15BT1RadioProfilePlace.x(), Va15BT1RadioProfilePlace.y());
