@@ -5,9 +5,11 @@
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va17600shots pins.png rx.png
 //
 // Reads the level tables from the program folder the build assembles given by CORVANE_STAGE_DIR.
+#include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "panelshots.h"
 #include "programfolder.h"
+#include "sectionpanel.h"
 #include "va17600j3.h"
 
 #include <memory>
