@@ -73,7 +73,9 @@ public:
 
     // Where what a read received differs from the unit's memory: the first device without a
     // page to read, or the first page whose bytes differ, named; empty when all agree.
-    QString readMismatch(const QList<Device *> &devices) const
+    QString readMismatch(const QList<Device *> &devices) const { return readMismatch(*m_sim, devices); }
+    // The same against any simulated unit (one the program's own link reads).
+    static QString readMismatch(const ProductSim &sim, const QList<Device *> &devices)
     {
         for (const Device *device : devices) {
             if (device->readPages() <= 0)
@@ -82,7 +84,7 @@ public:
                 const int address = device->readPageAddress(page);
                 const int size = device->readPageSize(page);
                 if (device->rxData(quint8(address), quint8(size))
-                    != m_sim->readMemory(device->busNumber(), device->busAddress(), address, size))
+                    != sim.readMemory(device->busNumber(), device->busAddress(), address, size))
                     return QStringLiteral("%1 differs from %2h on.").arg(device->name()).arg(address, 2, 16, QLatin1Char('0'));
             }
         }

@@ -11,6 +11,8 @@
 #include "va15bt1.h"
 #include "va17001.h"
 #include "va17300.h"
+#include "va17600j1.h"
+#include "va17600j3.h"
 #include "va18002.h"
 #include "va19001.h"
 #include "va20001.h"

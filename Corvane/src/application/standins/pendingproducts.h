@@ -27,18 +27,6 @@ class Va16100v2 : public StandInProduct
     Q_OBJECT
 };
 
-// va17600j1
-class Va17600J1 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// va17600j3
-class Va17600J3 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vch3001
 class Vch3001 : public StandInProduct
 {

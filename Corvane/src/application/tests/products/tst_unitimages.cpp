@@ -64,12 +64,16 @@ void tst_UnitImages::image_identifiedAndReadClean()
     QFETCH(QString, image);
     SimulatedUnit unit;
     const QString identified = unit.identify(image, UnitImagesPort, 1);
-    const QStringList parts = identified.split(QLatin1Char(' '));
-    QCOMPARE(parts.size(), 3);
-    const QString code = QFileInfo(image).completeBaseName().toUpper().remove(QStringLiteral("-V2"));
-    QCOMPARE(parts.at(0), code);
-    QCOMPARE(parts.at(1), QString::number(QFileInfo(image).completeBaseName().endsWith(QLatin1String("-v2")) ? 2 : 1));
-    auto product = unit.connectedProduct(parts.at(2));
+    // "code hardware class"; a model code may hold a blank, which a file name gives as a dash.
+    QStringList parts = identified.split(QLatin1Char(' '));
+    QVERIFY2(parts.size() >= 3, qPrintable(identified));
+    const QString className = parts.takeLast();
+    const QString hardware = parts.takeLast();
+    const QString code = parts.join(QLatin1Char(' '));
+    QCOMPARE(QString(code).replace(QLatin1Char(' '), QLatin1Char('-')),
+             QFileInfo(image).completeBaseName().toUpper().remove(QStringLiteral("-V2")));
+    QCOMPARE(hardware, QString::number(QFileInfo(image).completeBaseName().endsWith(QLatin1String("-v2")) ? 2 : 1));
+    auto product = unit.connectedProduct(className);
     QVERIFY(product);
     // A unit of a product whose plug-in has its boards but not yet its product class: identified,
     // and offered nothing to read (its plug-in's board tests read it).

@@ -12,13 +12,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTest>
 
@@ -27,6 +30,37 @@ namespace {
 constexpr int RunRoadPort = 1;
 constexpr int RunRoadTimeoutMs = 60000;
 constexpr int RunRoadHeaderVersionOffset = 40;
+
+// What the status bar says at the moment each message box is shown, before the box's own event
+// loop lets work that follows (a relay pulse, a message-header read) change it.
+class RunRoadStatusAtBoxes : public QObject
+{
+public:
+    explicit RunRoadStatusAtBoxes(QStatusBar *bar)
+        : m_bar(bar)
+    {
+        qApp->installEventFilter(this);
+    }
+    // The run may have taken the application with it already.
+    ~RunRoadStatusAtBoxes() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_bar && qobject_cast<QMessageBox *>(watched))
+            texts << m_bar->currentMessage();
+        return false;
+    }
+
+private:
+    QPointer<QStatusBar> m_bar;
+};
 
 } // namespace
 
@@ -94,12 +128,10 @@ void runRoad(const QString &imageName, const QString &modelCode, const QString &
                                                          ProductSim::Paced);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     MainWindow *w = run.window();
+    RunRoadStatusAtBoxes statusAtBoxes(w->statusBar());
     // As a user answers: the edit is not kept in a file before the write, every report is read.
-    // What the status bar showed when each box came.
-    QStringList statusAtBoxes;
     CorvaneTest::ModalAnswerer boxes(
-        [w, &statusAtBoxes](QWidget *modal) {
-            statusAtBoxes << w->statusBar()->currentMessage();
+        [](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY(box);
             QAbstractButton *button = box->button(QMessageBox::Discard);
@@ -119,10 +151,12 @@ void runRoad(const QString &imageName, const QString &modelCode, const QString &
     QCOMPARE(QString::fromLatin1(product->metaObject()->className()), className);
     QCOMPARE(w->gotoComboBox->currentText(), modelCode);
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts(), QStringList{readDone}, RunRoadTimeoutMs);
-    QCOMPARE(statusAtBoxes.value(0), readDone);
-    // A product may go on with work of its own after the read (a message generator reads its
-    // message headers); the menus come back when it is done.
+    QCOMPARE(statusAtBoxes.texts.value(0), readDone);
+    // A product may go on with work of its own after the read, while its report is up (a relay
+    // pulse, a message-header read); the menus come back when it is done, with no error shown.
     QTRY_VERIFY_WITH_TIMEOUT(w->menuBar()->isEnabled(), RunRoadTimeoutMs);
+    const QString afterRead = w->statusBar()->currentMessage();
+    QVERIFY2(!afterRead.startsWith(QLatin1String("***")), qPrintable(afterRead));
     QVERIFY(!product->isModified());
 
     // An edit, written with the menu's key and verified by the read-back that follows it.

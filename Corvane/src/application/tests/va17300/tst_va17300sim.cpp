@@ -2,6 +2,7 @@
 // written with verify and read back, the analog settings rebuilt from the boards' pins, ports and
 // wipers; the three latching relays pulsed directly on the link after a read, after a verified
 // write and after a sensor type edit; a message written to its flash with the link taken back.
+#include "boardsimlink.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "cvnwav.h"
@@ -25,7 +26,6 @@ constexpr int va17300SimPort = 13;
 // Short, and still longer than the expander's store after the energizing write: tests look at
 // the order of the bytes, never at the time between them.
 constexpr int va17300SimPulseMs = 60;
-constexpr int va17300DefaultPulseMs = 600;
 const QString va17300ReadDone = QStringLiteral("Finished reading data from the VA17-300.");
 const QString va17300WriteDone = QStringLiteral("Finished writing data to the VA17-300!");
 // The relay expander U56 and its I/O control register.
@@ -106,13 +106,13 @@ void tst_Va17300Sim::initTestCase()
                                                QStringLiteral("products/va17300/va17300.dat"),
                                                QStringLiteral("corvanedat/legendsconvert.dat"),
                                                QStringLiteral("corvanedat/products.dat")}));
-    QCOMPARE(Va17300::relayPulseMs(), va17300DefaultPulseMs);
+    QCOMPARE(Va17300::relayPulseMs(), Va17300::DefaultRelayPulseMs);
     Va17300::setRelayPulseMs(va17300SimPulseMs);
 }
 
 void tst_Va17300Sim::cleanupTestCase()
 {
-    Va17300::setRelayPulseMs(va17300DefaultPulseMs);
+    Va17300::setRelayPulseMs(Va17300::DefaultRelayPulseMs);
     SimulatedUnit::tearDownProgram();
 }
 
@@ -229,6 +229,9 @@ void tst_Va17300Sim::identify_readEditWriteReadBack()
     QCOMPARE(m_unit->status(), va17300ReadDone);
     QTRY_VERIFY_WITH_TIMEOUT(!freshAvailable.isEmpty() && freshAvailable.last().at(0).toBool(), SimulatedUnit::WaitMs);
     disconnect(handOver);
+    // Every device read on its own bus: the presets written on bus 0 differ from the chips at
+    // the same addresses on bus 1.
+    QCOMPARE(BoardSimLink::readMismatch(sim, fresh->productInterface->devices()), QString());
     QVERIFY(receivedAtHandOver >= 0);
     QVERIFY(sim.received().left(receivedAtHandOver).contains(va17300SimPulse(coils)));
     QCOMPARE(va17300SimValue(fresh, Va17300Model::FirstSensorTypeRow), int(Va17300Model::TachometerSensor));

@@ -27,7 +27,7 @@ constexpr quint8 va17300AnalogCoils[] = {0x02, 0x10, 0x80};
 // Below this a period-mode preset gives no frequency the board can trigger on.
 constexpr int va17300TachometerOffsetHz = 2;
 
-int va17300RelayPulseMs = 600;
+int va17300RelayPulseMs = Va17300::DefaultRelayPulseMs;
 
 QByteArray va17300RelayWrite(quint8 coils)
 {

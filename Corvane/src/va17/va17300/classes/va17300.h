@@ -39,6 +39,7 @@ public:
     void setLatchingRelays();
     // True while a relay pulse waits for the link.
     bool latchingRelaysPending() const;
+    static constexpr int DefaultRelayPulseMs = 600;
     static void setRelayPulseMs(const int &ms);
     static int relayPulseMs();
 

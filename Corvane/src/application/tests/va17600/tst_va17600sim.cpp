@@ -1,0 +1,130 @@
+// The two simulated VA17-600 units as the program meets them: each identified through the
+// catalogue as its class, read, written with verify, its relays pulsed, a message written to its
+// flash and its header read back, the link taken back in protocol mode without a new
+// identification.
+#include "cvnproduct.h"
+#include "cvnwav.h"
+#include "simulatedunit.h"
+#include "testmain.h"
+#include "va17300model.h"
+#include "va17600j1.h"
+#include "va17messageheader.h"
+#include "va17testwav.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int va17600SimPort = 14;
+// Still longer than the relay expander's store after the energizing write.
+constexpr int va17600SimPulseMs = 60;
+// The release of the relay coils on bus 0, which no command list sends.
+const QByteArray va17600SimRelease = QByteArray::fromHex("53A802F20050");
+
+} // namespace
+
+class tst_Va17600Sim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void unit_readWriteRelaysMessage_data();
+    void unit_readWriteRelaysMessage();
+};
+
+void tst_Va17600Sim::initTestCase()
+{
+    QVERIFY(SimulatedUnit::setUpProgram(this, {QStringLiteral("products/va17001/va17001.dat"),
+                                               QStringLiteral("products/va17300/va17300.dat"),
+                                               QStringLiteral("products/Va17600/Va17600j1.dat"),
+                                               QStringLiteral("products/Va17600/Va17600j3.dat"),
+                                               QStringLiteral("corvanedat/legendsconvert.dat"),
+                                               QStringLiteral("corvanedat/products.dat")}));
+    Va17300::setRelayPulseMs(va17600SimPulseMs);
+}
+
+void tst_Va17600Sim::cleanupTestCase()
+{
+    Va17300::setRelayPulseMs(Va17300::DefaultRelayPulseMs);
+    SimulatedUnit::tearDownProgram();
+}
+
+void tst_Va17600Sim::unit_readWriteRelaysMessage_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("delivery");
+    QTest::newRow("J1 paced") << "va17-600-j1.json" << "VA17-600 J1" << "Va17600J1" << int(ProductSim::Paced);
+    QTest::newRow("J3") << "va17-600-j3.json" << "VA17-600 J3" << "Va17600J3" << int(ProductSim::Fast);
+}
+
+void tst_Va17600Sim::unit_readWriteRelaysMessage()
+{
+    QFETCH(QString, image);
+    QFETCH(QString, code);
+    QFETCH(QString, className);
+    QFETCH(int, delivery);
+    SimulatedUnit unit;
+    const QString path = QFINDTESTDATA(QStringLiteral("../../../../../tools/productsim/images/") + image);
+    QVERIFY(!path.isEmpty());
+    // The products list spells the units otherwise: the catalogue's hardware 1 holds.
+    QCOMPARE(unit.identify(path, va17600SimPort, 300), QStringLiteral("%1 1 %2").arg(code, className));
+    unit.sim().setFlashBusyTimes(300, 3000);
+    SimulatedUnit::ProductPtr made = unit.connectedProduct(className);
+    auto *product = qobject_cast<Va17600J1 *>(made.get());
+    QVERIFY(product);
+    QCOMPARE(QString::fromLatin1(product->metaObject()->className()), className);
+    QVERIFY(unit.programDefaults(product));
+    QTRY_VERIFY(!product->latchingRelaysPending());
+    ProductSim &sim = unit.sim();
+    sim.setDelivery(ProductSim::Delivery(delivery));
+    int opened = 0;
+    QObject counter;
+    connect(&unit.com(), &CvnCom::connectionOpened, &counter, [&opened] { ++opened; });
+
+    // A read: the pulse comes before the message headers are read.
+    sim.clearReceived();
+    QSignalSpy available(product, &CvnProduct::availableStatusChanged);
+    product->readProduct();
+    QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the %1.").arg(code));
+    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), SimulatedUnit::WaitMs);
+    QCOMPARE(sim.received().count(va17600SimRelease), 1);
+    QVERIFY(!product->isModified());
+
+    // An edit of the second message's sensor, written with verify, then pulsed once.
+    QAbstractItemModel *values = product->model;
+    const QModelIndex sensor = values->index(Va17300Model::FirstSensorTypeRow + 1, CvnModel::CurrentValueColumn);
+    QVERIFY(values->setData(sensor, int(Va17300Model::SecondSensor), Qt::EditRole));
+    sim.clearReceived();
+    sim.clearI2cWrites();
+    product->writeProduct();
+    QCOMPARE(unit.status(), QStringLiteral("Finished writing data to the %1!").arg(code));
+    QVERIFY(!product->isModified());
+    QTRY_VERIFY(!product->latchingRelaysPending());
+    QTRY_VERIFY(sim.received().endsWith(QByteArray::fromHex("4F0F50") + QByteArray::fromHex("53A802F2")
+                                        + char(product->latchingRelayByte()) + 'P' + va17600SimRelease));
+    QCOMPARE(product->latchingRelayByte(), quint8(0x01 | 0x10 | 0x40));
+
+    // A message into the flash, its header read back; the link stays the product's.
+    auto *messages = qobject_cast<Va17001Model *>(product->model);
+    QVERIFY(messages);
+    messages->flashReceiveTimeout = 1000;
+    QByteArray audio;
+    for (int i = 0; i < 600; ++i)
+        audio.append(char(i * 5));
+    messages->messageWaves.at(0)->setRawData(va17WavImage(audio));
+    values->setData(values->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
+                    QStringLiteral("overtemp.wav"), Qt::EditRole);
+    QVERIFY(product->writeMessages({0}, true));
+    QCOMPARE(product->messageHeader(0)->readFileName(), QStringLiteral("overtemp.wav"));
+    QCOMPARE(unit.com().comMode(), CvnCom::ProtocolMode);
+    QCOMPARE(unit.com().comState(), CvnCom::ProductConnected);
+    QCOMPARE(opened, 0);
+    product->setConnected(false);
+}
+
+CORVANE_TEST_MAIN(tst_Va17600Sim)
+#include "tst_va17600sim.moc"
