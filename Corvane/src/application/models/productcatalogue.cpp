@@ -8,6 +8,8 @@
 #include "va14001v2.h"
 #include "va15001.h"
 #include "va15805.h"
+#include "va16100.h"
+#include "va16100v2.h"
 #include "va17001.h"
 #include "va17300.h"
 #include "va18002.h"

@@ -23,16 +23,6 @@ class Va15BT1 : public StandInProduct
     Q_OBJECT
 };
 
-// va16100
-class Va16100 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va16100v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // va17600j1
 class Va17600J1 : public StandInProduct
 {
