@@ -1,6 +1,7 @@
 #include "va16100settingspanel.h"
 
 #include "cvnmodel.h"
+#include "cvnslider.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
 #include "va16100model.h"
@@ -8,6 +9,8 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QLayout>
+#include <QtMath>
 #include <QTextStream>
 
 namespace {
@@ -56,6 +59,10 @@ const QList<int> Va16100AdjustmentRows{Va16100Model::DetectorOffDelayRow, Va1610
                                        Va16100Model::Output1LevelRow,     Va16100Model::Group1PriorityRow,
                                        Va16100Model::Group1MuteDepthRow,  Va16100Model::Output2LevelRow,
                                        Va16100Model::Group2PriorityRow,   Va16100Model::Group2MuteDepthRow};
+// The picture packs its controls closer than they are: the columns of controls, and the top line.
+const int Va16100Columns[] = {350, 780, 980};
+constexpr int Va16100Gap = 2;
+
 constexpr int Va16100Sources = 6;
 constexpr int Va16100Thresholds = 5;
 
@@ -92,6 +99,61 @@ void Va16100SettingsPanel::init()
     }
     if (QGraphicsProxyWidget *proxy = proxies.value(Va16100Model::AircraftAudioSystemRow))
         proxy->setZValue(Va16100AircraftZ);
+}
+
+void Va16100SettingsPanel::showEvent(QShowEvent *event)
+{
+    GraphicSectionPanel::showEvent(event);
+    arrangeControls();
+}
+
+// The places are the picture's; where the controls are wider or taller than the room there, they
+// give way so that none lies over another, moving as little as they can. On the top line each
+// slider's groove ends before the next control; the output level, which the off-delay slider still
+// reaches, stands just past it, and the aircraft system's box below it. In a column, a control
+// that starts on the one above it moves just below it.
+void Va16100SettingsPanel::arrangeControls()
+{
+    QGraphicsProxyWidget *input = proxies.value(Va16100Model::Input1LevelRow);
+    QGraphicsProxyWidget *delay = proxies.value(Va16100Model::DetectorOffDelayRow);
+    QGraphicsProxyWidget *output = proxies.value(Va16100Model::Output1LevelRow);
+    QGraphicsProxyWidget *aircraft = proxies.value(Va16100Model::AircraftAudioSystemRow);
+    if (!input || !delay || !output || !aircraft)
+        return;
+    endBefore(input, delay->x());
+    endBefore(delay, output->x());
+    const qreal past = delay->x() + delay->size().width() + Va16100Gap;
+    if (output->x() < past)
+        output->setX(past);
+    if (output->sceneBoundingRect().intersects(aircraft->sceneBoundingRect()))
+        aircraft->setY(output->y() + output->size().height() + Va16100Gap);
+    for (const int x : Va16100Columns) {
+        QList<QGraphicsProxyWidget *> column;
+        for (QGraphicsProxyWidget *proxy : qAsConst(proxies)) {
+            if (proxy && qRound(proxy->x()) == x)
+                column << proxy;
+        }
+        std::sort(column.begin(), column.end(),
+                  [](const QGraphicsProxyWidget *a, const QGraphicsProxyWidget *b) { return a->y() < b->y(); });
+        for (int i = 1; i < column.size(); ++i) {
+            const qreal below = column.at(i - 1)->y() + column.at(i - 1)->size().height() + Va16100Gap;
+            if (column.at(i)->y() < below)
+                column[i]->setY(below);
+        }
+    }
+}
+
+// Shortens the slider's groove so that it ends before right, as far as its other parts let it.
+void Va16100SettingsPanel::endBefore(QGraphicsProxyWidget *proxy, qreal right)
+{
+    auto *level = qobject_cast<CvnSlider *>(proxy->widget());
+    const int over = qCeil(proxy->x() + proxy->size().width() + Va16100Gap - right);
+    if (!level || over <= 0)
+        return;
+    level->slider->setFixedWidth(qMax(0, level->slider->width() - over));
+    // The row's least width follows the groove now, not at the next layout pass.
+    level->layout()->activate();
+    proxy->resize(qMax(proxy->size().width() - over, qreal(level->minimumSizeHint().width())), proxy->size().height());
 }
 
 void Va16100SettingsPanel::output(QTextStream &stream, const SectionPanel *other) const

@@ -6,6 +6,7 @@
 #include <QList>
 
 class QGraphicsPixmapItem;
+class QGraphicsProxyWidget;
 
 // The amplifier's block diagram with the row controls on it and the six switch pictures that
 // the product shows or hides as the group settings change.
@@ -26,4 +27,11 @@ public:
 
     // The group-mode switch, then the two switches of group 1, the middle one, the two of group 2.
     QList<QGraphicsPixmapItem *> switchPictures;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void arrangeControls();
+    static void endBefore(QGraphicsProxyWidget *proxy, qreal right);
 };
