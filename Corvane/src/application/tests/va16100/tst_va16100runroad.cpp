@@ -40,6 +40,7 @@ void tst_Va16100RunRoad::connectIdentifyReadWriteVerify_data()
     QTest::addColumn<QString>("image");
     QTest::addColumn<QString>("className");
     QTest::newRow("first hardware") << "va16-100.json" << "Va16100";
+    QTest::newRow("second hardware") << "va16-100-v2.json" << "Va16100v2";
 }
 
 void tst_Va16100RunRoad::connectIdentifyReadWriteVerify()

@@ -4,6 +4,8 @@
 #include "application.h"
 #include "connectormappanel.h"
 #include "cvnproduct.h"
+#include "device.h"
+#include "identityproxyfield.h"
 #include "productdataheader.h"
 #include "simulatedunit.h"
 #include "testmain.h"
@@ -21,7 +23,6 @@ constexpr int Va16100SimShortHeader = 36;
 constexpr int Va16100SimCrcBytes = 4;
 constexpr int Va16100SimCopies = 0x24;
 constexpr int Va16100SimInputPots = 0x50;
-constexpr int Va16100SimWipers = 4;
 
 QString va16100SimImage(int version)
 {
@@ -47,6 +48,7 @@ private slots:
     void cleanup();
     void identify_readEditWriteReadBack_data();
     void identify_readEditWriteReadBack();
+    void secondHardware_showsTheLevelCopies();
 
 private:
     std::unique_ptr<SimulatedUnit> m_unit;
@@ -82,6 +84,8 @@ void tst_Va16100Sim::identify_readEditWriteReadBack_data()
     QTest::addColumn<int>("delivery");
     QTest::newRow("v1 paced") << 1 << "Va16100" << int(ProductSim::Paced);
     QTest::newRow("v1 byte pieces") << 1 << "Va16100" << int(ProductSim::Pieces);
+    QTest::newRow("v2 paced") << 2 << "Va16100v2" << int(ProductSim::Paced);
+    QTest::newRow("v2 byte pieces") << 2 << "Va16100v2" << int(ProductSim::Pieces);
 }
 
 void tst_Va16100Sim::identify_readEditWriteReadBack()
@@ -111,6 +115,18 @@ void tst_Va16100Sim::identify_readEditWriteReadBack()
     QAbstractItemModel *values = product->model;
     QVERIFY(values->setData(values->index(Va16100Model::Group1PriorityRow, 0), priority, Qt::EditRole));
     QVERIFY(values->setData(values->index(Va16100Model::GroupModeRow, 0), mode, Qt::EditRole));
+    // A level too: on the second hardware its wiper and its copy change together.
+    const int levelRow = Va16100Model::Input1LevelRow;
+    const QByteArray levelBefore = product->model->toEmbedded(levelRow);
+    const QModelIndex level = values->index(levelRow, 0);
+    const QVariant standard = values->data(values->index(levelRow, CvnModel::DefaultValueColumn), Qt::EditRole);
+    QVERIFY(values->setData(level,
+                            level.data(Qt::EditRole) == standard
+                                ? product->model->fromEmbedded(levelRow, QByteArray(1, '\x06'))
+                                : standard,
+                            Qt::EditRole));
+    const QByteArray levelCode = product->model->toEmbedded(Va16100Model::Input1LevelRow);
+    QVERIFY(levelCode != levelBefore);
     product->writeProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA16-100!"));
     QVERIFY(!product->isModified());
@@ -119,8 +135,18 @@ void tst_Va16100Sim::identify_readEditWriteReadBack()
         const QByteArray header = m_unit->sim().readMemory(0, Va16100SimHeaderAddress, 0, Va16100SimShortHeader);
         QCOMPARE(header.left(Va16100SimShortHeader - Va16100SimCrcBytes),
                  headerBefore.left(Va16100SimShortHeader - Va16100SimCrcBytes));
-        QCOMPARE(m_unit->sim().readMemory(0, Va16100SimHeaderAddress, Va16100SimCopies, Va16100SimWipers),
-                 m_unit->sim().readMemory(0, Va16100SimInputPots, 0, Va16100SimWipers));
+        int copies = 0;
+        for (const Field *field : qAsConst(product->fields)) {
+            const auto *proxy = qobject_cast<const IdentityProxyField *>(field);
+            if (!proxy)
+                continue;
+            const Field *wiper = proxy->source();
+            QCOMPARE(proxy->memoryAddress(), Va16100SimCopies + copies++);
+            QCOMPARE(m_unit->sim().readMemory(0, Va16100SimHeaderAddress, proxy->memoryAddress(), 1),
+                     m_unit->sim().readMemory(0, quint8(wiper->device()->busAddress()), wiper->memoryAddress(), 1));
+        }
+        QCOMPARE(copies, 18);
+        QCOMPARE(m_unit->sim().readMemory(0, Va16100SimInputPots, 0, 1), levelCode);
     }
 
     SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(className);
@@ -129,9 +155,32 @@ void tst_Va16100Sim::identify_readEditWriteReadBack()
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA16-100."));
     QCOMPARE(va16100SimRow(fresh.get(), Va16100Model::Group1PriorityRow), priority);
     QCOMPARE(va16100SimRow(fresh.get(), Va16100Model::GroupModeRow), mode);
+    QCOMPARE(fresh->model->toEmbedded(Va16100Model::Input1LevelRow), levelCode);
     QCOMPARE(fresh->productDataHeader(ProductDataHeader::ReadHeader)->size(),
              version == 2 ? Va16100SimShortHeader : 56);
     fresh->setConnected(false);
+    product->setConnected(false);
+}
+
+// The X9408 wipers of the second hardware are not what a read shows: the copies kept behind the
+// header are. Input 1's wiper at 10h, its copy at 20h: the level of code 20h is shown.
+void tst_Va16100Sim::secondHardware_showsTheLevelCopies()
+{
+    QCOMPARE(m_unit->identify(va16100SimImage(2), Va16100SimPort, 2), QStringLiteral("VA16-100 2 Va16100v2"));
+    m_unit->sim().setDelivery(ProductSim::Fast);
+    QVERIFY(m_unit->sim().writeMemory(0, Va16100SimInputPots, 0, QByteArray(1, '\x10')));
+    QVERIFY(m_unit->sim().writeMemory(0, Va16100SimHeaderAddress, Va16100SimCopies, QByteArray(1, '\x20')));
+    SimulatedUnit::ProductPtr product = m_unit->connectedProduct(QStringLiteral("Va16100v2"));
+    QVERIFY(product);
+    product->readProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA16-100."));
+    auto *model = qobject_cast<Va16100Model *>(product->model);
+    QVERIFY(model);
+    const int row = Va16100Model::Input1LevelRow;
+    QCOMPARE(model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole),
+             model->fromEmbedded(row, QByteArray(1, '\x20')));
+    QVERIFY(model->fromEmbedded(row, QByteArray(1, '\x20')) != model->fromEmbedded(row, QByteArray(1, '\x10')));
+    QCOMPARE(model->toEmbedded(row), QByteArray(1, '\x20'));
     product->setConnected(false);
 }
 
