@@ -22,6 +22,7 @@
 //   CORVANE_STAGE_DIR=build/stage build/tests/wirelessadapterimage tools/productsim/images/va19-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/wirelessadapterimage tools/productsim/images/va20-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va16100image tools/productsim/images/va16-100.json
+//   CORVANE_STAGE_DIR=build/stage build/tests/va16100image tools/productsim/images/va16-100-v2.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/unitimage tools/productsim/images/<image>.json
 //
 // The last serves every other product of the catalogue: the product is the one the file name
@@ -69,8 +70,10 @@ constexpr int Port = 1;
 constexpr int WaitMs = 60000;
 // The time every image's unit was made and programmed at.
 constexpr uint MadeTime = 0x6955B900;
-// Where the header keeps the time of the last write.
+// Where the header keeps the time of the last write; a shorter header (the second-hardware
+// VA16-100's 36 bytes) keeps none, and its bytes there are the product's own data.
 constexpr int ProgrammedTimeOffset = 48;
+constexpr int ProgrammedTimeBytes = 4;
 
 // The header of a unit of the model that was never written.
 inline QByteArray erasedHeader(const QString &model, const QString &buildConfiguration)
@@ -123,7 +126,7 @@ private:
 
 struct Unit
 {
-    // The unit's product data header (erasedHeader).
+    // The unit's product data header (erasedHeader, or the product's own shorter header).
     QByteArray header;
     // True once what follows a write (latching relays) has ended; none to wait for when empty.
     std::function<bool()> settled;
@@ -231,7 +234,8 @@ inline QString make(CvnProduct &product, const Unit &unit, const QString &fileNa
     if (!failed.isEmpty())
         return failed;
     const Device *first = product.productInterface->devices().first();
-    sim.writeMemory(first->busNumber(), first->busAddress(), ProgrammedTimeOffset, VHex::UintToBuffer(MadeTime));
+    if (unit.header.size() >= ProgrammedTimeOffset + ProgrammedTimeBytes)
+        sim.writeMemory(first->busNumber(), first->busAddress(), ProgrammedTimeOffset, VHex::UintToBuffer(MadeTime));
     sim.clearGpioWrites();
     sim.clearI2cWrites();
     return sim.saveImage(fileName) ? QString() : sim.errorString();

@@ -9,6 +9,8 @@
 #include "va15001.h"
 #include "va15805.h"
 #include "va15bt1.h"
+#include "va16100.h"
+#include "va16100v2.h"
 #include "va17001.h"
 #include "va17300.h"
 #include "va17600j1.h"

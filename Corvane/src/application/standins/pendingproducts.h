@@ -17,16 +17,6 @@ class Va12070 : public StandInProduct
     Q_OBJECT
 };
 
-// va16100
-class Va16100 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Va16100v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vch3001
 class Vch3001 : public StandInProduct
 {

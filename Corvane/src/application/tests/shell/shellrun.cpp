@@ -5,6 +5,7 @@
 #include "logger.h"
 #include "mainwindow.h"
 #include "modalanswerer.h"
+#include "productdataheader.h"
 #include "productstreeproxymodel.h"
 #include "programfolder.h"
 #include "testmain.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int RunRoadPort = 1;
 constexpr int RunRoadTimeoutMs = 60000;
 constexpr int RunRoadHeaderVersionOffset = 40;
+constexpr int RunRoadHeaderVersionBytes = 8;
 
 // What the status bar says at the moment each message box is shown, before the box's own event
 // loop lets work that follows (a relay pulse, a message-header read) change it.
@@ -176,9 +178,12 @@ void runRoad(const QString &imageName, const QString &modelCode, const QString &
     const QModelIndex row = run.app()->productsModel->productIndex(product);
     const QString shown = row.sibling(row.row(), 0).data().toString();
     QVERIFY2(shown.startsWith(modelCode + QLatin1String(" (")), qPrintable(shown));
-    // The unit's header names the program that wrote it.
-    QCOMPARE(sim.readMemory(0, 0xA0, RunRoadHeaderVersionOffset, 8),
-             QByteArray(Application::Version).leftJustified(8, '\0'));
+    // The unit's header names the program that wrote it, where it has room for a program version:
+    // a shorter one (36 bytes) holds product data there.
+    if (product->productDataHeader(ProductDataHeader::ReadHeader)->size()
+        >= RunRoadHeaderVersionOffset + RunRoadHeaderVersionBytes)
+        QCOMPARE(sim.readMemory(0, 0xA0, RunRoadHeaderVersionOffset, RunRoadHeaderVersionBytes),
+                 QByteArray(Application::Version).leftJustified(RunRoadHeaderVersionBytes, '\0'));
 
     // The unit holds the edit: put the old value back on screen and read it again.
     QVERIFY(model->setData(pin, before, Qt::EditRole));
