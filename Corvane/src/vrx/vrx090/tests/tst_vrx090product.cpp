@@ -8,6 +8,7 @@
 #include "cvngraphicspixmapwidget.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
+#include "cvnslider.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
 #include "pdfformfields.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 
 #include <memory>
@@ -65,6 +67,7 @@ private slots:
     void create_panelsOfTheVrx090();
     void icsPage_slidersWithResearchMode_data();
     void icsPage_slidersWithResearchMode();
+    void icsPage_userTurnsSliderAndTakesDefault();
     void frontPanel_buttons10And11Gone_knobsMoved();
     void sheets_underVrx090_withJ3Options();
     void j3Sheet_filledByTheRealToolsAndShown();
@@ -161,6 +164,40 @@ void tst_Vrx090Product::icsPage_slidersWithResearchMode()
     // A slider's edit marks the configuration modified and shows its level in Vrms.
     QVERIFY(product->model->setData(product->model->index(136, 0), QStringLiteral("0.500"), Qt::EditRole));
     QCOMPARE(product->model->data(product->model->index(136, 0), Qt::DisplayRole).toString(), QStringLiteral("0.50 Vrms"));
+}
+
+void tst_Vrx090Product::icsPage_userTurnsSliderAndTakesDefault()
+{
+    const auto product = makeVrx090();
+    auto *ics = qobject_cast<Vrx090IcsPanel *>(product->panels.at(Vrx090::Vrx090IcsPanelId));
+    auto *input1 = qobject_cast<CvnSlider *>(product->widgets->widget(Vrx090Model::IcsInput1LevelRow));
+    QVERIFY(ics && input1);
+    ics->resize(800, 600);
+    ics->show();
+    ics->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ics));
+    QAbstractItemModel *rows = product->model;
+    const QModelIndex level = rows->index(Vrx090Model::IcsInput1LevelRow, 0);
+    const QString first = rows->data(level, Qt::EditRole).toString();
+    QCOMPARE(first, QStringLiteral("0.400"));
+
+    // A click gives the slider the focus; two steps up with the keys reach the model.
+    QTest::mouseClick(input1->slider, Qt::LeftButton, Qt::NoModifier, QPoint(2, input1->slider->height() / 2));
+    QTRY_VERIFY(input1->slider->hasFocus());
+    const int position = input1->position();
+    QTest::keyClick(input1->slider, Qt::Key_Right);
+    QTest::keyClick(input1->slider, Qt::Key_Right);
+    QCOMPARE(input1->position(), position + 2);
+    QTRY_VERIFY(rows->data(level, Qt::EditRole).toString() != first);
+    QVERIFY(product->isModified());
+    QVERIFY(rows->data(level, Qt::DisplayRole).toString().endsWith(QLatin1String(" Vrms")));
+
+    // The "Default Level" button shows from the start; a click takes the table's default.
+    QVERIFY(input1->defaultButton->isVisible());
+    QTest::mouseClick(input1->defaultButton, Qt::LeftButton);
+    QTRY_COMPARE(rows->data(level, Qt::EditRole).toString(), first);
+    QCOMPARE(rows->data(level, Qt::DisplayRole).toString(), QStringLiteral("0.40 Vrms"));
+    ics->hide();
 }
 
 void tst_Vrx090Product::frontPanel_buttons10And11Gone_knobsMoved()
