@@ -26,13 +26,6 @@ std::unique_ptr<Vrx001Model> vrx001Model(bool secondVersion)
     return model;
 }
 
-QStringList vrx001Dump(const Vrx001Model &model, int row)
-{
-    return {model.headerData(row, Qt::Vertical).toString(), model.memoryDotAddress(row),
-            model.data(model.index(row, Vrx001Model::DefaultValueColumn), Qt::EditRole).toString(),
-            model.nameDisplayRole(row).toString()};
-}
-
 } // namespace
 
 class tst_Vrx001Model : public QObject, private CorvaneTest::ModelCells
@@ -155,9 +148,7 @@ void tst_Vrx001Model::rowTable_fullDump()
     QCOMPARE(int(sizeof(Vrx001ExpectedRows) / sizeof(Vrx001ExpectedRows[0])), model->rowCount());
     for (const Vrx001ExpectedRow &expected : Vrx001ExpectedRows) {
         const int row = expected.row;
-        const QStringList wanted{QString::fromUtf8(expected.key),
-                                 QString::fromLatin1(secondVersion ? expected.secondAddress : expected.firstAddress),
-                                 QString::fromUtf8(expected.defaultValue), QString::fromUtf8(expected.caption)};
+        const QStringList wanted = vrx001Expected(expected, secondVersion);
         const QStringList dumped = vrx001Dump(*model, row);
         QVERIFY2(dumped == wanted, qPrintable(QStringLiteral("row %1: %2").arg(row).arg(dumped.join(" | "))));
         // A new file starts from the defaults.

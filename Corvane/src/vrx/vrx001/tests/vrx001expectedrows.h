@@ -2,6 +2,9 @@
 
 // Header only: the VRX-001's rows as its variants' tests compare theirs against them.
 
+#include <QMap>
+#include <QStringList>
+
 // Every row of both versions with the default legends and radios, lifted from the product's
 // description: key, place of the first and of the second version, default and caption.
 struct Vrx001ExpectedRow
@@ -154,3 +157,36 @@ const Vrx001ExpectedRow Vrx001ExpectedRows[] = {
     {136, "AlertAudioData_1", "", "", "", ""},
     {137, "AlertAudioData_2 (Not Used)", "", "", "", ""},
 };
+
+// The VRX-001's rows with a variant's changes over them; a null field of a change is the VRX-001's.
+template <size_t N>
+QMap<int, Vrx001ExpectedRow> vrx001RowsChanged(const Vrx001ExpectedRow (&changes)[N])
+{
+    QMap<int, Vrx001ExpectedRow> rows;
+    for (const Vrx001ExpectedRow &row : Vrx001ExpectedRows)
+        rows.insert(row.row, row);
+    const auto pick = [](const char *changed, const char *base) { return changed ? changed : base; };
+    for (const Vrx001ExpectedRow &changed : changes) {
+        const Vrx001ExpectedRow base = rows.value(changed.row);
+        rows.insert(changed.row, {changed.row, pick(changed.key, base.key), pick(changed.firstAddress, base.firstAddress),
+                                  pick(changed.secondAddress, base.secondAddress),
+                                  pick(changed.defaultValue, base.defaultValue), pick(changed.caption, base.caption)});
+    }
+    return rows;
+}
+
+// A model's row as the tables give it: key, place, default and caption.
+template <class Model>
+QStringList vrx001Dump(const Model &model, int row)
+{
+    return {model.headerData(row, Qt::Vertical).toString(), model.memoryDotAddress(row),
+            model.data(model.index(row, Model::DefaultValueColumn), Qt::EditRole).toString(),
+            model.nameDisplayRole(row).toString()};
+}
+
+// The same from the table: the place of the version asked for.
+inline QStringList vrx001Expected(const Vrx001ExpectedRow &row, bool secondVersion)
+{
+    return {QString::fromUtf8(row.key), QString::fromLatin1(secondVersion ? row.secondAddress : row.firstAddress),
+            QString::fromUtf8(row.defaultValue), QString::fromUtf8(row.caption)};
+}

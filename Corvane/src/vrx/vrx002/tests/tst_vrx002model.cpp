@@ -119,23 +119,13 @@ void tst_Vrx002Model::shape_fixedAnswers()
 
 void tst_Vrx002Model::rowTable_fullDump()
 {
-    QMap<int, Vrx001ExpectedRow> wanted;
-    for (const Vrx001ExpectedRow &row : Vrx001ExpectedRows)
-        wanted.insert(row.row, row);
-    for (const Vrx001ExpectedRow &changed : Vrx002ChangedRows) {
-        const Vrx001ExpectedRow base = wanted.value(changed.row);
-        wanted.insert(changed.row, {changed.row, changed.key ? changed.key : base.key, base.firstAddress, "",
-                                    changed.defaultValue ? changed.defaultValue : base.defaultValue, base.caption});
-    }
+    const QMap<int, Vrx001ExpectedRow> wanted = vrx001RowsChanged(Vrx002ChangedRows);
     QCOMPARE(wanted.size(), m_model->rowCount());
-    for (const Vrx001ExpectedRow &expected : qAsConst(wanted)) {
+    for (const Vrx001ExpectedRow &expected : wanted) {
         const int row = expected.row;
-        const QStringList dumped{m_model->headerData(row, Qt::Vertical).toString(), m_model->memoryDotAddress(row),
-                                 m_model->data(m_model->index(row, Vrx002Model::DefaultValueColumn), Qt::EditRole).toString(),
-                                 m_model->nameDisplayRole(row).toString()};
-        const QStringList fields{QString::fromUtf8(expected.key), QString::fromLatin1(expected.firstAddress),
-                                 QString::fromUtf8(expected.defaultValue), QString::fromUtf8(expected.caption)};
-        QVERIFY2(dumped == fields, qPrintable(QStringLiteral("row %1: %2").arg(row).arg(dumped.join(" | "))));
+        const QStringList dumped = vrx001Dump(*m_model, row);
+        QVERIFY2(dumped == vrx001Expected(expected, false),
+                 qPrintable(QStringLiteral("row %1: %2").arg(row).arg(dumped.join(" | "))));
     }
 }
 

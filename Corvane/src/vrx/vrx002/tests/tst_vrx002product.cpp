@@ -19,6 +19,7 @@
 #include "setupsectionpanel.h"
 #include "stagedfiles.h"
 #include "testmain.h"
+#include "vrx001expanderwrite.h"
 #include "va39001sectionpanels.h"
 #include "vcore.h"
 #include "vrx001panels.h"
@@ -217,21 +218,9 @@ void tst_Vrx002Product::remoteControl_expanderWrites()
 {
     QFETCH(int, address);
     QFETCH(QString, frame);
-    ProductSim sim;
-    sim.setDelivery(ProductSim::Fast);
-    QVERIFY2(sim.loadImage(QFINDTESTDATA(Vrx002ProductImage)), qPrintable(sim.errorString()));
-    QVERIFY2(sim.startControl(VCore::programFolder(), Vrx002ControlPort), qPrintable(sim.errorString()));
-    g_cvnOptions->setComPort2Number(Vrx002ControlPort);
-    Vrx002Model model;
-    model.afterCreated();
-    model.newFile();
-    Vrx002RemoteControl control(&model);
-    control.setPollInterval(3600 * 1000);
-    QVERIFY(control.open());
-    sim.clearControlReceived();
-    control.writeDS4520(address, 0x3C, 0x01, 0xFF, 0x01);
-    QTRY_VERIFY(sim.controlReceived().toHex().toUpper().contains(frame.toLatin1()));
-    control.close();
+    const QByteArray sent = vrx001ExpanderWrite<Vrx002Model, Vrx002RemoteControl>(
+        QFINDTESTDATA(Vrx002ProductImage), Vrx002ControlPort, address, frame.toLatin1());
+    QVERIFY2(sent.contains(frame.toLatin1()), sent.constData());
 }
 
 CORVANE_TEST_MAIN(tst_Vrx002Product)

@@ -37,11 +37,6 @@ const Vrx001ExpectedRow Vrx090ChangedRows[] = {
     {141, "AlertAudioData_2 (Not Used)", nullptr, "", "", ""},
 };
 
-QString vrx090Field(const char *changed, const char *base)
-{
-    return QString::fromUtf8(changed ? changed : base);
-}
-
 std::unique_ptr<Vrx090Model> vrx090Model()
 {
     auto model = std::make_unique<Vrx090Model>();
@@ -126,25 +121,13 @@ void tst_Vrx090Model::shape_fixedAnswers()
 
 void tst_Vrx090Model::rowTable_fullDump()
 {
-    QMap<int, Vrx001ExpectedRow> wanted;
-    for (const Vrx001ExpectedRow &row : Vrx001ExpectedRows)
-        wanted.insert(row.row, row);
-    for (const Vrx001ExpectedRow &changed : Vrx090ChangedRows) {
-        const Vrx001ExpectedRow base = wanted.value(changed.row);
-        wanted.insert(changed.row, {changed.row, changed.key ? changed.key : base.key, "",
-                                    changed.secondAddress ? changed.secondAddress : base.secondAddress,
-                                    changed.defaultValue ? changed.defaultValue : base.defaultValue,
-                                    changed.caption ? changed.caption : base.caption});
-    }
+    const QMap<int, Vrx001ExpectedRow> wanted = vrx001RowsChanged(Vrx090ChangedRows);
     QCOMPARE(wanted.size(), m_model->rowCount());
-    for (const Vrx001ExpectedRow &expected : qAsConst(wanted)) {
+    for (const Vrx001ExpectedRow &expected : wanted) {
         const int row = expected.row;
-        const QStringList dumped{m_model->headerData(row, Qt::Vertical).toString(), m_model->memoryDotAddress(row),
-                                 m_model->data(m_model->index(row, Vrx090Model::DefaultValueColumn), Qt::EditRole).toString(),
-                                 m_model->nameDisplayRole(row).toString()};
-        const QStringList fields{vrx090Field(expected.key, nullptr), vrx090Field(expected.secondAddress, nullptr),
-                                 vrx090Field(expected.defaultValue, nullptr), vrx090Field(expected.caption, nullptr)};
-        QVERIFY2(dumped == fields, qPrintable(QStringLiteral("row %1: %2").arg(row).arg(dumped.join(" | "))));
+        const QStringList dumped = vrx001Dump(*m_model, row);
+        QVERIFY2(dumped == vrx001Expected(expected, true),
+                 qPrintable(QStringLiteral("row %1: %2").arg(row).arg(dumped.join(" | "))));
         QCOMPARE(m_model->currentValue(row).toString(), QString::fromUtf8(expected.defaultValue));
     }
 }
