@@ -22,7 +22,8 @@ field all the same; an interconnect box given as a list of field names is drawn 
 stacked in it.  The description's "caption" (the product's own, such as "AUDIO CONTROLLER")
 follows the product code in the small title block; a description without one is refused.  A
 variant drawn on its base's sheets gives "sheets_of" (the base's description, a path from the
-repository) in place of "sheets".  Only the standard library is used.
+repository) in place of "sheets"; its own "sheets", if any, follow the base's.  Only the
+standard library is used.
 
     make_forms.py [description] [output folder]
 
@@ -338,7 +339,7 @@ KINDS = {'connector': connector_sheet, 'interconnect': interconnect_sheet, 'text
 def sheets(description):
     if 'sheets_of' in description:
         with open(os.path.join(REPO, description['sheets_of'])) as f:
-            return json.load(f)['sheets']
+            return json.load(f)['sheets'] + description.get('sheets', [])
     return description['sheets']
 
 

@@ -66,6 +66,8 @@
 #include "va41001.h"
 #include "vrx001.h"
 #include "vrx001v2.h"
+#include "vrx002.h"
+#include "vrx090.h"
 
 #include <QHash>
 

@@ -33,18 +33,6 @@ class Vch3N70 : public StandInProduct
     Q_OBJECT
 };
 
-// vrx002
-class Vrx002 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// vrx090
-class Vrx090 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vrx2001
 class Vrx2001 : public StandInProduct
 {
