@@ -323,8 +323,9 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
     QCOMPARE(filterTexts, QStringList({QString(), QString()}));
     // Every product of the tree this version can configure, in text order.
     QCOMPARE(names, (QStringList{testModelCode(), QStringLiteral("V516C-001"), QStringLiteral("VA14-001"),
-                                   QStringLiteral("VA15-001"), QStringLiteral("VA15-805"),
-                                   QStringLiteral("VA17-001"), QStringLiteral("VA17-300"), QStringLiteral("VA18-002"),
+                                   QStringLiteral("VA15-001"), QStringLiteral("VA15-805"), QStringLiteral("VA15-BT1"),
+                                   QStringLiteral("VA16-100"), QStringLiteral("VA17-001"), QStringLiteral("VA17-300"),
+                                   QStringLiteral("VA17-600 J1"), QStringLiteral("VA17-600 J3"), QStringLiteral("VA18-002"),
                                    QStringLiteral("VA19-001"), QStringLiteral("VA20-001"), QStringLiteral("VA27-610"),
                                    QStringLiteral("VA28-610"), QStringLiteral("VA38-001"),
                                    QStringLiteral("VA38-002"), QStringLiteral("VA38-044"), QStringLiteral("VA38-N01"),
@@ -337,7 +338,8 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
                                    QStringLiteral("VA39-N22"), QStringLiteral("VA39-N32"), QStringLiteral("VA39-N42"), QStringLiteral("VA39-N43"),
                                    QStringLiteral("VA39-N60"), QStringLiteral("VA39-N70"), QStringLiteral("VA39-R03"),
                                    QStringLiteral("VA39-R04"), QStringLiteral("VA40-002"),
-                                   QStringLiteral("VA41-001"), QStringLiteral("VRX-001")}));
+                                   QStringLiteral("VA41-001"), QStringLiteral("VRX-001"), QStringLiteral("VRX-002"),
+                                   QStringLiteral("VRX-090")}));
     QVERIFY(!app->connectedProduct());
     QVERIFY(allEnabled(productActions(w), false));
     // Closed while asking: the link stays closed instead of pulsing on a closed port.
