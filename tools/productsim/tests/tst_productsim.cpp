@@ -520,10 +520,14 @@ void tst_ProductSim::eepromWriteCycle_busyChipIsNotAcknowledged()
 void tst_ProductSim::eepromWriteCycle_realPartsByDefault()
 {
     QVERIFY(openPort());
-    // A read right behind a page write finds the EEPROM busy; once the cycle is over (well
-    // within the wait for no reply) it answers.
-    m_port->write(registerWrite(0xA0, 0x40, bytesSim("11")) + registerRead(0xA0, 0x40, 1));
+    // A page write takes the part's own cycle, the CAT24AA02's 5 ms. It is checked by its length:
+    // whether a read right behind it meets the busy part depends on how late the simulator takes
+    // the bytes in (on a loaded machine, past the cycle); what a busy part answers is the test
+    // above, with a cycle no delay can outlast.
+    m_port->write(registerWrite(0xA0, 0x40, bytesSim("11")));
     QVERIFY(!m_port->waitForReadyRead(QuietMs));
+    QCOMPARE(m_sim->counters().storesByMs, (QMap<int, int>{{5, 1}}));
+    // Once the cycle is over (well within the wait for no reply) it answers.
     QCOMPARE(exchange(registerRead(0xA0, 0x40, 1), 1), bytesSim("11"));
     // The word address alone (the read's set-up) starts no cycle.
     QCOMPARE(m_sim->counters().eepromWrites, 1);
