@@ -6,6 +6,7 @@
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
+#include "cvnwidget.h"
 #include "device.h"
 #include "field.h"
 #include "identityproxyfield.h"
@@ -56,6 +57,14 @@ CvnProduct::CvnProduct() = default;
 CvnProduct::~CvnProduct()
 {
     saveSettings();
+    // A field the user is still typing in loses its focus as its panel goes, which finishes the
+    // edit: nothing of it may reach this going product's model.
+    if (widgets) {
+        for (CvnWidget *control : qAsConst(widgets->widgetList)) {
+            if (control)
+                disconnect(control, &CvnWidget::valueChanged, widgets, nullptr);
+        }
+    }
     while (!panels.isEmpty()) {
         SectionPanel *panel = panels.takeFirst();
         if (panel && !panel->isSharedPanel())

@@ -1,4 +1,5 @@
 #include "cvndatatablepanel.h"
+#include "cvnlineedit.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
@@ -25,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -132,6 +134,7 @@ private slots:
     void link_emitsGotoPanelOnlyForTwoParts_data();
     void link_emitsGotoPanelOnlyForTwoParts();
     void setConnected_switchesMainPanel();
+    void destroyed_whileUserEdits_leavesModelAlone();
     void saveFileAs_startPath_data();
     void saveFileAs_startPath();
     void saveFileAs_suffixRules_data();
@@ -385,6 +388,32 @@ void tst_CvnProduct::setConnected_switchesMainPanel()
     QVERIFY(!panel->productinfoGroupBox->isVisible());
     QCOMPARE(spy.count(), 3);
     QCOMPARE(spy.at(0).at(0).value<const CvnProduct *>(), product.get());
+}
+
+// The product goes while the user is still typing in one of its fields: the field loses its focus
+// as its panel goes, which finishes the edit; nothing of it may reach the going product's model.
+void tst_CvnProduct::destroyed_whileUserEdits_leavesModelAlone()
+{
+    TestProductPtr product = newProduct();
+    SectionPanel *panel = product->sectionWidget(QStringLiteral("LevelsPanel"));
+    QVERIFY(panel);
+    auto *box = static_cast<TestProduct *>(product.get())->groupBox(QStringLiteral("LevelsPanel"));
+    QVERIFY(box);
+    const int owner = TestModel::rowOf(QStringLiteral("Owner"));
+    auto *line = qobject_cast<CvnLineEdit *>(
+        product->widgets->createWidget(CvnProductWidgets::LineEditWidget, owner, QStringLiteral("Owner"), box));
+    QVERIFY(line);
+    box->findChild<QWidget *>(QStringLiteral("scrollableWidget"))->layout()->addWidget(line);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowActive(panel));
+    int changes = 0;
+    QObject counter;
+    connect(product->model, &CvnModel::dataChanged, &counter, [&changes] { ++changes; });
+    QTest::mouseClick(line->lineEdit, Qt::LeftButton);
+    QTRY_VERIFY(line->lineEdit->hasFocus());
+    QTest::keyClicks(line->lineEdit, QStringLiteral("Smith"));
+    product.reset();
+    QCOMPARE(changes, 0);
 }
 
 void tst_CvnProduct::saveFileAs_startPath_data()
