@@ -45,6 +45,14 @@ public:
     int lastButtonLegendRow() const override { return 19; }
 };
 
+// A derived face with a twentieth legend: the grid has no cell for it.
+class Vrx2001MoreLegendsPanel : public Vrx2001FrontPanel
+{
+public:
+    using Vrx2001FrontPanel::Vrx2001FrontPanel;
+    int lastButtonLegendRow() const override { return 20; }
+};
+
 QImage vrx2001Scaled(const QString &picture, int width)
 {
     const QPixmap pixmap(QStringLiteral(":/images/") + picture);
@@ -189,6 +197,14 @@ void tst_Vrx2001FrontPanel::derivedFace_gridByIndex()
     auto *legend = qobject_cast<CvnButtonLegend *>(controls.widgets->widget(19));
     QCOMPARE(legend->textItem->pos(), QPointF(228, 118));
     QVERIFY(!panel.proxies.contains(1));
+
+    CorvaneTest::ProductControls<Vrx2001Model, Vrx2001Widgets> more;
+    Vrx2001MoreLegendsPanel twenty(more.widgets.get());
+    twenty.init();
+    QCOMPARE(twenty.legendColumn.value(19), 3);
+    QCOMPARE(twenty.legendLine.value(19), 7);
+    QVERIFY(!twenty.legendColumn.contains(20));
+    QVERIFY(!twenty.legendLine.contains(20));
 }
 
 void tst_Vrx2001FrontPanel::switches_placed_data()
