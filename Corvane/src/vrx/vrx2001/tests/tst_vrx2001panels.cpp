@@ -1,17 +1,25 @@
 // The VRX2-001's settings, radios, pin and messages pages over its controls, without the product.
 #include "cvnaudiofilechooser.h"
+#include "filechooserbuttons.h"
+#include "cvnoptions.h"
 #include "cvnwidget.h"
 #include "productcontrols.h"
 #include "rtsfile.h"
 #include "scrollablegroupbox.h"
+#include "modalanswerer.h"
 #include "stagedfiles.h"
 #include "testmain.h"
+#include "testmessagespanels.h"
+#include "vcore.h"
 #include "vrx2001model.h"
 #include "vrx2001panels.h"
 #include "vrx2001widgets.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -100,6 +108,7 @@ private slots:
     void rtsPanel_rowLists();
     void messagesPanel_groupsRetitledAndNoteLinks();
     void messagesPanel_uploadAndDownloadChangeNothing();
+    void messagesPanel_userChoosesAndPlaysAMessage();
 };
 
 void tst_Vrx2001Panels::initTestCase()
@@ -107,6 +116,11 @@ void tst_Vrx2001Panels::initTestCase()
     QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
     RtsFile::instance()->openFiles();
+    g_cvnOptions = new CvnOptions(QStringList(), this);
+    g_cvnOptions->setShowMessages(false);
+    g_cvnOptions->setSoxLibraryEnabled(false);
+    QDir(VCore::programFolder()).mkpath(QStringLiteral("tmp"));
+    QDir(VCore::programFolder()).mkpath(QStringLiteral("wavs"));
 }
 
 void tst_Vrx2001Panels::settingsPanels_data()
@@ -321,21 +335,45 @@ void tst_Vrx2001Panels::messagesPanel_uploadAndDownloadChangeNothing()
     Vrx2001PanelControls product;
     Vrx2001MessagesPanel panel(product.widgets.get());
     panel.init();
-    QSignalSpy changes(&product.model, &QAbstractItemModel::dataChanged);
-    QSignalSpy finished(product.widgets.get(), &CvnProductWidgets::widgetValueChangeFinished);
-    QList<QVariant> before;
-    for (int row = 0; row < product.model.rowCount(); ++row)
-        before << product.editValue(row);
-    for (int row : {229, 230, 231}) {
-        auto *chooser = qobject_cast<CvnAudioFileChooser *>(product.widgets->widget(row));
-        QVERIFY(chooser);
-        emit chooser->uploadButtonClicked(row);
-        emit chooser->downloadButtonClicked(row);
+    CorvaneTest::pressUploadAndDownloadExpectingNoChange(product.model, *product.widgets, {229, 230, 231});
+}
+
+// The first message chosen in the file dialog and played through a stand-in for the audio device;
+// a second click stops it.
+void tst_Vrx2001Panels::messagesPanel_userChoosesAndPlaysAMessage()
+{
+    PanelTest::installFakeOutput();
+    const auto restore = qScopeGuard([] { AudioPlayer::setOutputFactory({}); });
+    const QString file = VCore::programPath(QStringLiteral("wavs/first.wav"));
+    {
+        QFile wav(file);
+        QVERIFY(wav.open(QIODevice::WriteOnly));
+        wav.write(PanelTest::pcmWav(800));
     }
-    QCOMPARE(changes.count(), 0);
-    QCOMPARE(finished.count(), 0);
-    for (int row = 0; row < product.model.rowCount(); ++row)
-        QCOMPARE(product.editValue(row), before.at(row));
+    Vrx2001PanelControls product;
+    Vrx2001MessagesPanel panel(product.widgets.get());
+    panel.init();
+    panel.resize(1000, 820);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto *chooser = qobject_cast<CvnAudioFileChooser *>(product.widgets->widget(229));
+    QVERIFY(chooser);
+    CorvaneTest::ModalAnswerer answer([&file](QWidget *modal) {
+        CorvaneTest::chooseInFileDialog(qobject_cast<QFileDialog *>(modal), file);
+    });
+    QPushButton *open = PanelTest::buttonWithTip(chooser, QStringLiteral("Click to select a message."));
+    QVERIFY(open);
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(answer.answered());
+    QTRY_COMPARE(chooser->fileName(), file);
+    QCOMPARE(product.model.messageWavs().at(0)->dataSize(), 1600u);
+
+    QTest::mouseClick(chooser->playButton, Qt::LeftButton);
+    QTRY_VERIFY(panel.player->isPlaying());
+    QCOMPARE(panel.currentMessage, 0);
+    QCOMPARE(PanelTest::outputs().last()->loaded.size(), 1);
+    QTest::mouseClick(chooser->playButton, Qt::LeftButton);
+    QTRY_VERIFY(!panel.player->isPlaying());
 }
 
 CORVANE_TEST_MAIN(tst_Vrx2001Panels)
