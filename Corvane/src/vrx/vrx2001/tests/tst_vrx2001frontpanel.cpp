@@ -24,6 +24,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsTextItem>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,8 @@ private slots:
     void cleanupTestCase();
 
     void pictureTitleAndTools();
+    void productPictures_data();
+    void productPictures();
     void legendGrid();
     void legends_placed_data();
     void legends_placed();
@@ -137,6 +140,26 @@ void tst_Vrx2001FrontPanel::pictureTitleAndTools()
     QCOMPARE(texts, (QStringList{"Enable Remote Control", "Program Power Up Settings", "Read Power Up Settings",
                                  "Program Current Settings", "Read Current Settings"}));
     QCOMPARE(panel.lockButtonLegendsRow(), 107);
+}
+
+void tst_Vrx2001FrontPanel::productPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("product") << ":/images/VRX2-001" << QByteArray("png");
+    QTest::newRow("setup") << ":/images/VRX2-001 Setup1" << QByteArray("jpeg");
+    QTest::newRow("product control") << ":/images/VRX2-001 ProductControl" << QByteArray("jpeg");
+    QTest::newRow("faceplate") << ":/images/VRX2-001 Single User Virtual Panel" << QByteArray("png");
+    QTest::newRow("selector") << ":/images/txknob90" << QByteArray("png");
+}
+
+void tst_Vrx2001FrontPanel::productPictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    QImageReader reader(name);
+    QCOMPARE(reader.format(), format);
+    QVERIFY2(!reader.read().isNull(), qPrintable(name));
 }
 
 void tst_Vrx2001FrontPanel::legendGrid()

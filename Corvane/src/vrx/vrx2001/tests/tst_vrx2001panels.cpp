@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QScopeGuard>
@@ -226,6 +227,8 @@ void tst_Vrx2001Panels::settingsPanels()
     QCOMPARE(panel->title, title);
     QCOMPARE(panel->group, group);
     QCOMPARE(panel->iconName, icon);
+    // The icons are the VA39-001 plug-in's, reached through the VRX-001.
+    QVERIFY2(!QImage(icon).isNull(), qPrintable(icon));
     QCOMPARE(vrx2001PageOf(panel.get()), page);
     panel->init();
     QCOMPARE(vrx2001PageOf(panel.get()), page);
@@ -302,6 +305,9 @@ void tst_Vrx2001Panels::messagesPanel_groupsRetitledAndNoteLinks()
     QCOMPARE(panel.title, QStringLiteral("Messages"));
     QCOMPARE(panel.group, QStringLiteral("Messages"));
     QCOMPARE(panel.iconName, QStringLiteral(":icons/music"));
+    QVERIFY(!QImage(panel.iconName).isNull());
+    // The base's icon, drawn for this plug-in: it does not link the VA17-001.
+    QVERIFY(!QImage(QStringLiteral(":icons/messages")).isNull());
     QCOMPARE(panel.audioFileRows(), QList<int>({229, 230, 231}));
     QCOMPARE(panel.phones1MessageLevelRows(), QList<int>({223, 224, 225}));
     QCOMPARE(panel.phones2MessageLevelRows(), QList<int>({226, 227, 228}));
