@@ -178,13 +178,14 @@ CvnKnob *FrontPanel::placeKnob(int row, const QString &picture, const QPointF &p
 }
 
 CvnRotaryKnob *FrontPanel::placeSelector(int row, const QPointF &place, int width, int ledWidth,
-                                         const QList<double> &stops, const QList<QPointF> &leds)
+                                         const QList<double> &stops, const QList<QPointF> &leds,
+                                         const QString &picture)
 {
     auto *selector = qobject_cast<CvnRotaryKnob *>(productWidgets->widget(row));
     if (!selector || !selector->item)
         return nullptr;
     selector->setPos(place);
-    selector->addPixmap(frontPanelScaledPicture(QStringLiteral(":/images/txknob"), width));
+    selector->addPixmap(frontPanelScaledPicture(QStringLiteral(":/images/") + picture, width));
     selector->setLedPixmap(frontPanelScaledPicture(QStringLiteral(":/images/greenled"), ledWidth));
     selector->setAngles(stops);
     selector->setLedPositions(leds);

@@ -49,9 +49,10 @@ protected:
                            const QList<QPointF> &offsets);
     // The named picture (":/images/<picture>") scaled to width; the knob, or null without one.
     CvnKnob *placeKnob(int row, const QString &picture, const QPointF &place, int width);
-    // The transmit selector with one stop and one LED place per position; null without one.
+    // The transmit selector with one stop and one LED place per position, drawn with the named
+    // picture (":/images/<picture>"); null without one.
     CvnRotaryKnob *placeSelector(int row, const QPointF &place, int width, int ledWidth, const QList<double> &stops,
-                                 const QList<QPointF> &leds);
+                                 const QList<QPointF> &leds, const QString &picture = QStringLiteral("txknob"));
     // Legends from the first to lastRow enabled when not locked, the hint shown with them.
     void lockLegends(int lastRow, bool locked);
     // The edit values of rows first to last alike in both panels' models.

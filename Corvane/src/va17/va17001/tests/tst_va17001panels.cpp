@@ -1,4 +1,5 @@
 #include "cvnaudiofilechooser.h"
+#include "filechooserbuttons.h"
 #include "cvncheckbox.h"
 #include "cvnradiobutton.h"
 #include "cvnslider.h"
@@ -177,21 +178,7 @@ void tst_Va17001Panels::messagesPanel_uploadAndDownloadChangeNothing()
     Va17001PanelControls product;
     Va17001MessagesPanel panel(product.widgets.get());
     panel.init();
-    QSignalSpy changes(&product.model, &QAbstractItemModel::dataChanged);
-    QSignalSpy finished(product.widgets.get(), &CvnProductWidgets::widgetValueChangeFinished);
-    QList<QVariant> before;
-    for (int row = 0; row < product.model.rowCount(); ++row)
-        before << product.editValue(row);
-    for (int row : {32, 33, 34}) {
-        auto *chooser = qobject_cast<CvnAudioFileChooser *>(product.widgets->widget(row));
-        QVERIFY(chooser);
-        emit chooser->uploadButtonClicked(row);
-        emit chooser->downloadButtonClicked(row);
-    }
-    QCOMPARE(changes.count(), 0);
-    QCOMPARE(finished.count(), 0);
-    for (int row = 0; row < product.model.rowCount(); ++row)
-        QCOMPARE(product.editValue(row), before.at(row));
+    CorvaneTest::pressUploadAndDownloadExpectingNoChange(product.model, *product.widgets, {32, 33, 34});
 }
 
 void tst_Va17001Panels::rxAudioPanel_fourBoxesInOrder()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cvnproductwidgets.h"
+#include "vrx2001_export.h"
+
+class CvnModel;
+
+// The VRX2-001's row-bound controls: the settings rows and the first user's face (legends,
+// switches, knobs and transmit selector); the second user's face has none. The music input
+// levels are fractions in the model: their sliders show them as percent.
+class VRX2001_EXPORT Vrx2001Widgets : public CvnProductWidgets
+{
+    Q_OBJECT
+
+public:
+    explicit Vrx2001Widgets(CvnModel *model, QObject *parent = nullptr);
+    ~Vrx2001Widgets() override;
+
+public slots:
+    void onModelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight) override;
+    void onWidgetValueChanged(const int &row) override;
+};
