@@ -3,6 +3,7 @@
 #include "productimage.h"
 #include "simchip.h"
 #include "simm25p40.h"
+#include "simspimemory.h"
 
 #include <QDir>
 #include <QThread>
@@ -276,6 +277,14 @@ void ProductSim::setFlashBusyTimes(qint64 pageProgramUs, qint64 chipEraseUs)
     });
 }
 
+void ProductSim::setSpiMemoryWriteTime(qint64 us)
+{
+    call([&] {
+        m_spiMemoryWriteNs = us < 0 ? -1 : us * 1000;
+        applyFlashBusyTimes();
+    });
+}
+
 // On the simulator's thread.
 void ProductSim::applyFlashBusyTimes()
 {
@@ -285,6 +294,8 @@ void ProductSim::applyFlashBusyTimes()
                 if (auto *flash = dynamic_cast<SimM25p40 *>(chip))
                     flash->setBusyTimes(m_flashProgramNs < 0 ? SimM25p40::DefaultPageProgramNs : m_flashProgramNs,
                                         m_flashEraseNs < 0 ? SimM25p40::DefaultChipEraseNs : m_flashEraseNs);
+                if (auto *memory = dynamic_cast<SimSpiMemory *>(chip))
+                    memory->setWriteTime(m_spiMemoryWriteNs < 0 ? SimSpiMemory::DefaultWriteNs : m_spiMemoryWriteNs);
             }
         }
     }

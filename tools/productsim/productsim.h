@@ -69,7 +69,7 @@ public:
     bool saveImage(const QString &fileName);
     QByteArray imageData() const;
     // Adds a new chip ("DS4520", "CAT24AA02", "ISL22343", "X95840", "AD5144A", "X9408",
-    // "SC18IS602", "M25P40").
+    // "SC18IS602", "M25P40", "SPIMEMORY").
     bool addDevice(int bus, const QString &type, quint8 address);
     // Bus 0 while (GPIO pins & mask) == (bus0Level & mask); bus 1 otherwise.
     void setBusSelect(quint8 mask, quint8 bus0Level);
@@ -118,6 +118,9 @@ public:
     // SPI flashes (M25P40) stay busy this long after a page program and a chip erase; below 0
     // the real part's. Kept across image loads.
     void setFlashBusyTimes(qint64 pageProgramUs, qint64 chipEraseUs);
+    // Small SPI memories (SPIMEMORY) stay busy this long after a write; below 0 their default.
+    // Kept across image loads.
+    void setSpiMemoryWriteTime(qint64 us);
     // A fault: the flash selected by that slave-select line keeps its write-in-progress bit
     // set while held. False when there is no such flash.
     bool holdFlashBusy(int bus, quint8 slaveSelect, bool hold);
@@ -203,4 +206,5 @@ private:
     mutable QString m_error;
     qint64 m_flashProgramNs = -1;
     qint64 m_flashEraseNs = -1;
+    qint64 m_spiMemoryWriteNs = -1;
 };

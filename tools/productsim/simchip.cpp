@@ -6,6 +6,7 @@
 #include "simisl22343.h"
 #include "simm25p40.h"
 #include "simsc18is602.h"
+#include "simspimemory.h"
 #include "simx9408.h"
 #include "simx95840.h"
 
@@ -52,6 +53,8 @@ SimChip *SimChip::create(const QString &typeName, quint8 address)
         return new SimSc18is602(address);
     if (type == QLatin1String("M25P40"))
         return new SimM25p40(address);
+    if (type == QLatin1String("SPIMEMORY"))
+        return new SimSpiMemory(address);
     return nullptr;
 }
 
@@ -59,7 +62,7 @@ QStringList SimChip::typeNames()
 {
     return {QStringLiteral("DS4520"), QStringLiteral("CAT24AA02"), QStringLiteral("ISL22343"),
             QStringLiteral("X95840"), QStringLiteral("AD5144A"), QStringLiteral("X9408"),
-            QStringLiteral("SC18IS602"), QStringLiteral("M25P40")};
+            QStringLiteral("SC18IS602"), QStringLiteral("M25P40"), QStringLiteral("SPIMEMORY")};
 }
 
 QJsonValue SimChip::bytesToJson(const QByteArray &bytes)

@@ -34,32 +34,8 @@ bool m25p40PinsFromJson(const QJsonObject &object, const QString &key, quint8 *p
 }
 
 SimM25p40::SimM25p40(quint8 slaveSelect)
-    : SimChip(slaveSelect)
+    : SimSpiChip(slaveSelect)
     , m_memory(MemorySize, M25p40Erased)
-{
-}
-
-bool SimM25p40::acknowledges(quint8) const
-{
-    return false;
-}
-
-// Not on I2C (see acknowledges): the bridge never drives it there.
-void SimM25p40::begin(bool)
-{
-}
-
-bool SimM25p40::write(quint8)
-{
-    return false;
-}
-
-quint8 SimM25p40::read()
-{
-    return M25p40IdleLine;
-}
-
-void SimM25p40::end()
 {
 }
 

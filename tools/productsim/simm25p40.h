@@ -1,10 +1,8 @@
 #pragma once
 
-#include "simchip.h"
+#include "simspichip.h"
 
-// 512 KiB SPI flash behind an I2C-to-SPI bridge (simsc18is602.h). It is on no I2C address: its
-// image "address" is the bridge's slave-select line that selects it (01h SS0, 02h SS1, 04h SS2,
-// 08h SS3). The bridge's GPIO pins may select it too: it is selected while its slave-select
+// 512 KiB SPI flash behind an I2C-to-SPI bridge (simspichip.h). The bridge's GPIO pins may select it too: it is selected while its slave-select
 // line is low or any pin of "gpioSelect" is low, and only while every pin of "gpioEnable" is
 // low (the product's program mode; no pins: always). A command is the bytes between selection
 // and deselection:
@@ -17,7 +15,7 @@
 // Program and erase need the latch and clear it; WIP then stays set for the page-program or
 // chip-erase time, during which every command but 05h is ignored. A held fault keeps WIP set.
 // The image keeps the bytes that are not erased as "runs": [{"at": "7FC00", "bytes": ...}].
-class SimM25p40 : public SimChip
+class SimM25p40 : public SimSpiChip
 {
 public:
     static constexpr int MemorySize = 512 * 1024;
@@ -37,11 +35,6 @@ public:
     explicit SimM25p40(quint8 slaveSelect);
 
     QString typeName() const override { return QStringLiteral("M25P40"); }
-    bool acknowledges(quint8 addressByte) const override;
-    void begin(bool read) override;
-    bool write(quint8 byte) override;
-    quint8 read() override;
-    void end() override;
     void powerCycle() override;
 
     int imageSize() const override { return MemorySize; }
@@ -51,11 +44,9 @@ public:
     bool fromJson(const QJsonObject &object, QString *error) override;
 
     // The SPI side, driven by the bridge.
-    quint8 slaveSelectLine() const { return address(); }
-    void setSlaveSelect(bool low);
-    bool isSelected() const { return m_selected; }
-    // One byte out to the flash, one back (a line it does not drive reads high).
-    quint8 shift(quint8 byte);
+    void setSlaveSelect(bool low) override;
+    bool isSelected() const override { return m_selected; }
+    quint8 shift(quint8 byte) override;
     quint8 status() const;
 
     void setBusyTimes(qint64 pageProgramNs, qint64 chipEraseNs);

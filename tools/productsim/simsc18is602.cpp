@@ -1,7 +1,7 @@
 #include "simsc18is602.h"
 
 #include "simi2cbus.h"
-#include "simm25p40.h"
+#include "simspichip.h"
 
 #include <QJsonObject>
 
@@ -64,13 +64,13 @@ bool SimSc18is602::fromJson(const QJsonObject &, QString *)
     return true;
 }
 
-QList<SimM25p40 *> SimSc18is602::flashes() const
+QList<SimSpiChip *> SimSc18is602::spiChips() const
 {
-    QList<SimM25p40 *> found;
+    QList<SimSpiChip *> found;
     if (!bus())
         return found;
     for (SimChip *chip : bus()->chips()) {
-        if (auto *flash = dynamic_cast<SimM25p40 *>(chip))
+        if (auto *flash = dynamic_cast<SimSpiChip *>(chip))
             found.append(flash);
     }
     return found;
@@ -78,18 +78,18 @@ QList<SimM25p40 *> SimSc18is602::flashes() const
 
 void SimSc18is602::transfer(quint8 slaveSelect, const QByteArray &out)
 {
-    const QList<SimM25p40 *> parts = flashes();
-    for (SimM25p40 *flash : parts)
+    const QList<SimSpiChip *> parts = spiChips();
+    for (SimSpiChip *flash : parts)
         flash->setSlaveSelect(slaveSelect & flash->slaveSelectLine());
     m_buffer.clear();
     for (const char byte : out) {
         quint8 in = Sc18is602IdleLine;
-        for (SimM25p40 *flash : parts) {
+        for (SimSpiChip *flash : parts) {
             if (flash->isSelected())
                 in &= flash->shift(quint8(byte));
         }
         m_buffer.append(char(in));
     }
-    for (SimM25p40 *flash : parts)
+    for (SimSpiChip *flash : parts)
         flash->setSlaveSelect(false);
 }

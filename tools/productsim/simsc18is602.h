@@ -2,14 +2,14 @@
 
 #include "simchip.h"
 
-class SimM25p40;
+class SimSpiChip;
 
 // I2C-to-SPI bridge. The first byte of an I2C write is its function: 00h-0Fh is an SPI
 // transfer whose low four bits pick the slave-select lines SS0-SS3 to pull low; the bytes after
 // it are shifted out at the stop, and the bytes shifted in meanwhile fill the buffer that the
 // following I2C reads return (from its start each time). Other functions (its configuration,
-// its own GPIO) are taken and change nothing here. Its SPI bus holds the flashes on its own I2C
-// bus (see simm25p40.h); a data line that no flash drives reads high.
+// its own GPIO) are taken and change nothing here. Its SPI bus holds the SPI chips on its own I2C
+// bus (see simspichip.h); a data line that no chip drives reads high.
 class SimSc18is602 : public SimChip
 {
 public:
@@ -32,7 +32,7 @@ public:
     bool fromJson(const QJsonObject &object, QString *error) override;
 
 private:
-    QList<SimM25p40 *> flashes() const;
+    QList<SimSpiChip *> spiChips() const;
     void transfer(quint8 slaveSelect, const QByteArray &out);
 
     bool m_reading = false;

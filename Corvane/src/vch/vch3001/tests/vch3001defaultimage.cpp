@@ -1,6 +1,7 @@
 // Not a test: writes the control head's simulated unit as it leaves the factory, on one bus:
 // the header EEPROM with the product data header, the configuration data headers of the
-// default Commands and Pots data and the default legends, all stamped with the one time every
+// default Commands and Pots data and the default legends, the Commands and Pots memories
+// holding that data behind the I2C-to-SPI bridge, all stamped with the one time every
 // image is made at, so that the image made again is the same file.
 //
 //   CORVANE_STAGE_DIR=build/stage build/tests/vch3001defaultimage tools/productsim/images/vch3-001.json
@@ -22,6 +23,9 @@ const int Vch3001EepromBytes = 256;
 // The two configuration data headers follow the product data header.
 const int Vch3001ConfigHeaderOffsets[] = {64, 112};
 const int Vch3001FirstLegendOffset = Vch3001DataHeader::BlockSize;
+const quint8 Vch3001SpiBridge = 0x58;
+// The bridge's slave-select lines of the Commands and Pots memories.
+const quint8 Vch3001DataMemories[] = {0x01, 0x02};
 
 QString vch3001WriteImage(const QString &fileName)
 {
@@ -44,6 +48,14 @@ QString vch3001WriteImage(const QString &fileName)
         return sim.errorString();
     // One bus: no GPIO line switches it.
     sim.setBusSelect(0, 0);
+    if (!sim.addDevice(0, QStringLiteral("SC18IS602"), Vch3001SpiBridge))
+        return sim.errorString();
+    for (int block = 0; block < 2; ++block) {
+        const QByteArray data = model.toEmbedded(Vch3001Model::CommandsDataRow + block);
+        if (!sim.addDevice(0, QStringLiteral("SPIMEMORY"), Vch3001DataMemories[block])
+            || !sim.writeMemory(0, Vch3001DataMemories[block], 0, data))
+            return sim.errorString();
+    }
     QByteArray eeprom = sim.readMemory(0, Vch3001HeaderEeprom, 0, Vch3001EepromBytes);
     for (int block = 0; block < 2; ++block) {
         Vch3001ConfigDataHeader *header = model.configDataHeader(ProductDataHeader::ReadHeader, block);

@@ -1,0 +1,423 @@
+#include "vch3001.h"
+
+#include "cvncom.h"
+#include "cvnoptions.h"
+#include "cvnproductwidgets.h"
+#include "logger.h"
+#include "serialport.h"
+#include "tserial.h"
+#include "vch3001flashprogrammer.h"
+#include "vch3001interface.h"
+#include "vch3001model.h"
+#include "vch3001selectconfigfiledialog.h"
+#include "vch3001widgets.h"
+
+#include <QAction>
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+const char *const vch3FlashLogFile = "vch3flashio.txt";
+constexpr int vch3FlashPageSize = 8;
+constexpr int vch3HeaderFirstPages[] = {8, 14};
+constexpr int vch3FlashTxDelayMs = 20;
+
+struct Vch3FlashCommand
+{
+    const char *status;
+    int row;
+    int device;
+    bool write;
+    bool header;
+};
+
+const Vch3FlashCommand vch3FlashCommands[] = {
+    {QT_TRANSLATE_NOOP("Vch3001", "Reading Commands Config Data"), Vch3001Model::CommandsDataRow, 0, false, false},
+    {QT_TRANSLATE_NOOP("Vch3001", "Reading Pots Config Data"), Vch3001Model::PotsDataRow, 1, false, false},
+    {QT_TRANSLATE_NOOP("Vch3001", "Reading Commands Header"), Vch3001Model::CommandsHeaderRow, 0, false, true},
+    {QT_TRANSLATE_NOOP("Vch3001", "Reading Pots Header"), Vch3001Model::PotsHeaderRow, 1, false, true},
+    {QT_TRANSLATE_NOOP("Vch3001", "Writing Commands Config Data"), Vch3001Model::CommandsDataRow, 0, true, false},
+    {QT_TRANSLATE_NOOP("Vch3001", "Writing Pots Config Data"), Vch3001Model::PotsDataRow, 1, true, false},
+    {QT_TRANSLATE_NOOP("Vch3001", "Writing Commands Header"), Vch3001Model::CommandsHeaderRow, 0, true, true},
+    {QT_TRANSLATE_NOOP("Vch3001", "Writing Pots Header"), Vch3001Model::PotsHeaderRow, 1, true, true},
+};
+
+bool vch3ShowMessages()
+{
+    return g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::ShowMessages);
+}
+
+// Records of two hex digits each; "__" (no command) is allowed in the first records only.
+bool vch3WholeRecords(const QString &text, int records, int recordBytes, int openRecords)
+{
+    if (text.size() != records * recordBytes * 2)
+        return false;
+    static const QRegularExpression hexByte(QStringLiteral("^[0-9A-Fa-f]{2}$"));
+    for (int i = 0; i < text.size(); i += 2) {
+        const QString item = text.mid(i, 2);
+        if (hexByte.match(item).hasMatch())
+            continue;
+        if (item == QLatin1String("__") && i / (recordBytes * 2) < openRecords)
+            continue;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+Vch3001::Vch3001() = default;
+
+Vch3001::~Vch3001()
+{
+    flashShutdown();
+}
+
+CvnProduct *Vch3001::create()
+{
+    auto *product = new Vch3001;
+    product->afterCreated();
+    return product;
+}
+
+void Vch3001::afterCreated()
+{
+    CvnProduct::afterCreated();
+    createConfigurationActions();
+}
+
+void Vch3001::createModel()
+{
+    model = new Vch3001Model(this);
+}
+
+void Vch3001::createWidgets()
+{
+    widgets = new Vch3001Widgets(model, this);
+}
+
+void Vch3001::createProductInterface()
+{
+    productInterface = new Vch3001Interface(this);
+}
+
+void Vch3001::setConnected(const bool &on)
+{
+    CvnProduct::setConnected(on);
+    if (on)
+        flashInit();
+}
+
+bool Vch3001::afterRead()
+{
+    const bool ok = CvnProduct::afterRead();
+    // Once the read has ended: the run takes the link's port.
+    QTimer::singleShot(0, this, &Vch3001::readPotsAndHeaders);
+    return ok;
+}
+
+Vch3001Model *Vch3001::headModel() const
+{
+    return qobject_cast<Vch3001Model *>(model);
+}
+
+void Vch3001::createConfigurationActions()
+{
+    const auto separator = [this] {
+        auto *action = new QAction(this);
+        action->setSeparator(true);
+        return action;
+    };
+    readAction = new QAction(tr("Read VCH3 Configuration Data..."), this);
+    readAction->setStatusTip(
+        tr("Reads the Commands and Pots configuration data previously programmed into the connected VCH3."));
+    writeAction = new QAction(tr("Write VCH3 Config Data..."), this);
+    writeAction->setStatusTip(
+        tr("Writes data from a configuration file to the Commands and Pots memory devices in the connected VCH3."));
+    saveAction = new QAction(tr("Save VCH3 Config Data..."), this);
+    saveAction->setStatusTip(tr("Save configuration data to a file."));
+    connect(readAction, &QAction::triggered, this, &Vch3001::readEepromTriggered);
+    connect(writeAction, &QAction::triggered, this, &Vch3001::writeEepromTriggered);
+    connect(saveAction, &QAction::triggered, this, &Vch3001::saveEepromDataTriggered);
+    actions << separator() << readAction << writeAction << saveAction << separator();
+}
+
+void Vch3001::readEepromTriggered()
+{
+    flashCommands = {ReadCommandsHeader, ReadPotsHeader, ReadCommandsData, ReadPotsData};
+    finishedMessage = tr("Finished reading data from the VCH3-001.");
+    executeFlashCommands();
+}
+
+void Vch3001::readPotsAndHeaders()
+{
+    flashCommands = {ReadCommandsHeader, ReadPotsHeader, ReadPotsData};
+    finishedMessage.clear();
+    executeFlashCommands();
+}
+
+bool Vch3001::hasWholeConfiguration() const
+{
+    const QString commands = model->data(model->index(Vch3001Model::CommandsDataRow, CvnModel::CurrentValueColumn),
+                                         Qt::EditRole).toString();
+    const QString pots = model->data(model->index(Vch3001Model::PotsDataRow, CvnModel::CurrentValueColumn),
+                                     Qt::EditRole).toString();
+    return vch3WholeRecords(commands, Vch3001Model::CommandRecords, Vch3001Model::CommandRecordBytes, 2)
+           && vch3WholeRecords(pots, Vch3001Model::PotRecords, Vch3001Model::PotRecordBytes, 0);
+}
+
+void Vch3001::writeEepromTriggered()
+{
+    Vch3001SelectConfigFileDialog dialog(Vch3001SelectConfigFileDialog::WriteMode);
+    dialog.setWindowTitle(tr("Select Configuration File to write to the VCH3."));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString fileName = dialog.fileName();
+    if (!model->setData(model->index(Vch3001Model::ConfigurationFileRow, CvnModel::CurrentValueColumn), fileName,
+                        Qt::EditRole))
+        return;
+    // A file that lacks records would be written as blank memory and reported as success.
+    if (!hasWholeConfiguration()) {
+        const QString text = tr("%1 does not hold %2 Commands and %3 Pots records of two hex digits each: "
+                                "nothing was written.")
+                                 .arg(fileName)
+                                 .arg(Vch3001Model::CommandRecords)
+                                 .arg(Vch3001Model::PotRecords);
+        LOG_WARNING() << qPrintable(text);
+        if (vch3ShowMessages())
+            QMessageBox::warning(nullptr, tr("Error"), text, QMessageBox::Ok);
+        return;
+    }
+    flashCommands = {WriteCommandsData, WriteCommandsHeader, WritePotsData, WritePotsHeader, ReadCommandsHeader,
+                     ReadPotsHeader};
+    finishedMessage = tr("Finished writing data to the VCH3.");
+    executeFlashCommands();
+}
+
+void Vch3001::saveEepromDataTriggered()
+{
+    Vch3001SelectConfigFileDialog dialog(Vch3001SelectConfigFileDialog::SaveMode);
+    dialog.setWindowTitle(tr("Select file to save Configuration data read from the VCH3."));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (headModel()->saveConfigFile(dialog.fileName()))
+        QMessageBox::information(nullptr, QStringLiteral("Finished"), QStringLiteral("File saved."), QMessageBox::Ok);
+    else
+        QMessageBox::warning(nullptr, QStringLiteral("Error"), QStringLiteral("Unable to save file."), QMessageBox::Ok);
+}
+
+void Vch3001::flashInit()
+{
+    if (flashProgrammer)
+        return;
+    flashProgrammer = new Vch3001FlashProgrammer;
+    flashThread = new QThread(this);
+    flashProgrammer->moveToThread(flashThread);
+    const Vch3001Model *head = headModel();
+    if (head->flashLogData() != 0) {
+        QFile file(QString::fromLatin1(vch3FlashLogFile));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            QTextStream stream(&file);
+            stream << QLocale::c().toString(QDate::currentDate(), QStringLiteral("MMM dd, yyyy")) << "\n\n";
+        }
+    }
+    flashProgrammer->portName = g_cvnCom->serialPort()->portName();
+    flashProgrammer->traceEnabled = head->flashLogData() != 0 ? 1 : 0;
+    flashProgrammer->rxPollInterval = head->flashReceiveCheckTime();
+    flashProgrammer->rxTimeout = head->flashReceiveTimeout();
+    connect(flashProgrammer, &AbstractMemoryProgrammer::messageGenerated, this, &Vch3001::flashLog);
+    connect(flashProgrammer, &AbstractMemoryProgrammer::pageNumberChanged, this, &Vch3001::flashProgress);
+    connect(flashThread, &QThread::started, flashProgrammer, &AbstractMemoryProgrammer::start);
+    connect(flashProgrammer, &AbstractMemoryProgrammer::finished, flashThread, &QThread::quit, Qt::DirectConnection);
+}
+
+void Vch3001::flashShutdown()
+{
+    if (flashThread) {
+        flashThread->quit();
+        flashThread->wait();
+    }
+    delete flashProgrammer;
+    flashProgrammer = nullptr;
+}
+
+bool Vch3001::executeFlashCommands()
+{
+    if (!connected || !flashProgrammer) {
+        LOG_WARNING() << "The VCH3-001 is not connected: no flash run";
+        return false;
+    }
+    if (m_flashRun) {
+        LOG_WARNING() << "A flash run is under way: no other started";
+        return false;
+    }
+    if (flashCommands.isEmpty())
+        return false;
+    m_flashRun = true;
+    emit availableStatusChanged(false);
+    if (widgets)
+        widgets->setEnable(false);
+    // The link may have been reopened on another port since the first connect.
+    if (g_cvnCom->serialPort()->isOpen())
+        flashProgrammer->portName = g_cvnCom->serialPort()->portName();
+    comClose();
+    m_written.clear();
+    m_flashFailure.clear();
+    m_verifying = false;
+    m_verifyCommands.clear();
+    for (const FlashCommands command : qAsConst(flashCommands)) {
+        if (command == WriteCommandsData)
+            m_verifyCommands << ReadCommandsData;
+        else if (command == WritePotsData)
+            m_verifyCommands << ReadPotsData;
+    }
+    commandIndex = 0;
+    connect(this, &Vch3001::commandFinished, this, &Vch3001::onCommandFinished, Qt::UniqueConnection);
+    flashExec(flashCommands.first());
+    return true;
+}
+
+void Vch3001::flashExec(int command)
+{
+    if (command < ReadCommandsData || command > WritePotsHeader) {
+        m_flashFailure = tr("Unknown flash command %1.").arg(command);
+        QTimer::singleShot(0, this, &Vch3001::commandFinished);
+        return;
+    }
+    const Vch3FlashCommand &entry = vch3FlashCommands[command - 1];
+    const QByteArray bytes = model->toEmbedded(entry.row);
+    const int pages = bytes.size() / vch3FlashPageSize + (bytes.size() % vch3FlashPageSize ? 1 : 0);
+    const int first = entry.header ? vch3HeaderFirstPages[entry.device] : 0;
+    flashProgrammer->firstPage = first;
+    flashProgrammer->lastPage = first + pages - 1;
+    flashProgrammer->pageSize = vch3FlashPageSize;
+    if (entry.write) {
+        flashProgrammer->writeTimeout = headModel()->flashWriteTimeout();
+        flashProgrammer->data = bytes;
+        flashProgrammer->operation =
+            entry.header ? AbstractMemoryProgrammer::WriteEepromOperation : AbstractMemoryProgrammer::WriteFlashOperation;
+        m_written.insert(entry.row, bytes);
+    } else {
+        flashProgrammer->operation =
+            entry.header ? AbstractMemoryProgrammer::ReadEepromOperation : AbstractMemoryProgrammer::ReadFlashOperation;
+    }
+    flashProgrammer->setDevice(entry.device);
+    const QString status = tr(entry.status);
+    LOG_DEBUG() << "Starting Thread...";
+    if (statusBar)
+        statusBar->showMessage(status);
+    flashLog(status + QStringLiteral(" {"));
+    disconnect(flashThread, &QThread::finished, nullptr, nullptr);
+    connect(flashThread, &QThread::finished, this, &Vch3001::flashExecFinished);
+    // The thread's finished comes just before it has ended; a start before that is ignored.
+    flashThread->wait();
+    flashThread->start();
+}
+
+void Vch3001::flashExecFinished()
+{
+    disconnect(flashThread, &QThread::finished, nullptr, nullptr);
+    const int command = m_verifying ? m_verifyCommands.value(commandIndex) : flashCommands.value(commandIndex);
+    if (flashProgrammer->error == AbstractMemoryProgrammer::NoError) {
+        flashLog(tr("} Finished. Time=%1ms Rate=%2Bytes/sec.")
+                     .arg(flashProgrammer->elapsedMs)
+                     .arg(flashProgrammer->operationByteRate()));
+        const Vch3FlashCommand &entry = vch3FlashCommands[command - 1];
+        if (!entry.write) {
+            const QByteArray written = m_written.value(entry.row);
+            if (m_written.contains(entry.row) && flashProgrammer->data.left(written.size()) != written) {
+                m_flashFailure = tr("%1: the %2 does not read back as written.")
+                                     .arg(tr(entry.status), entry.header ? tr("header") : tr("data"));
+                flashLog(m_flashFailure);
+            }
+            // The data rows already hold what was written; a read-back that differs must not
+            // replace the file's text.
+            if (!m_verifying && m_flashFailure.isEmpty())
+                model->setData(model->index(entry.row, CvnModel::EmbeddedValueColumn), flashProgrammer->data,
+                               Qt::EditRole);
+        }
+    }
+    emit commandFinished();
+}
+
+void Vch3001::onCommandFinished()
+{
+    const bool failed = !m_flashFailure.isEmpty() || flashProgrammer->error != AbstractMemoryProgrammer::NoError;
+    if (!failed) {
+        ++commandIndex;
+        if (!m_verifying && commandIndex < flashCommands.size()) {
+            flashExec(flashCommands.at(commandIndex));
+            return;
+        }
+        if (!m_verifying && !m_verifyCommands.isEmpty()) {
+            m_verifying = true;
+            commandIndex = 0;
+        }
+        if (m_verifying && commandIndex < m_verifyCommands.size()) {
+            flashExec(m_verifyCommands.at(commandIndex));
+            return;
+        }
+    }
+    disconnect(this, &Vch3001::commandFinished, this, &Vch3001::onCommandFinished);
+    flashClose();
+    if (vch3ShowMessages()) {
+        if (failed) {
+            const QString text =
+                m_flashFailure.isEmpty() ? AbstractMemoryProgrammer::errorMessage(flashProgrammer->error) : m_flashFailure;
+            QMessageBox::warning(nullptr, tr("Error"), text, QMessageBox::Ok);
+        } else if (!finishedMessage.isEmpty()) {
+            QMessageBox::information(nullptr, tr("Finished"), finishedMessage, QMessageBox::Ok);
+        }
+    }
+    if (progressBar)
+        progressBar->hide();
+    if (statusBar)
+        statusBar->showMessage(tr("Ready."));
+    if (widgets)
+        widgets->setEnable(true);
+    m_verifying = false;
+    m_flashRun = false;
+    emit availableStatusChanged(true);
+}
+
+void Vch3001::flashClose()
+{
+    // The programmer is the GUI thread's again once its thread has ended.
+    flashThread->wait();
+    if (flashProgrammer->serial->isConnected())
+        flashProgrammer->close();
+    comOpen();
+    g_cvnCom->setTxDelay(vch3FlashTxDelayMs);
+}
+
+void Vch3001::flashLog(const QString &text)
+{
+    LOG_DEBUG() << qPrintable(text);
+    const Vch3001Model *head = headModel();
+    if (!head || head->flashLogData() == 0)
+        return;
+    QFile file(QString::fromLatin1(vch3FlashLogFile));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream stream(&file);
+    stream << QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz> ")) << text << "\n";
+}
+
+void Vch3001::flashProgress(int page, int totalPages)
+{
+    if (!progressBar)
+        return;
+    if (progressBar->maximum() != totalPages)
+        progressBar->setMaximum(totalPages);
+    progressBar->setValue(page);
+    if (progressBar->isHidden())
+        progressBar->show();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "cvnproduct.h"
+#include "vch3001_export.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class QAction;
+class QThread;
+class Vch3001FlashProgrammer;
+class Vch3001Model;
+
+// The VCH3-001 control head: its model, controls and bus interface, and the flash runs that
+// read and write its Commands and Pots data and their configuration data headers. The
+// VCH3-070 and VCH3-N70 derive from it.
+class VCH3001_EXPORT Vch3001 : public CvnProduct
+{
+    Q_OBJECT
+
+public:
+    enum FlashCommands {
+        ReadCommandsData = 1,
+        ReadPotsData = 2,
+        ReadCommandsHeader = 3,
+        ReadPotsHeader = 4,
+        WriteCommandsData = 5,
+        WritePotsData = 6,
+        WriteCommandsHeader = 7,
+        WritePotsHeader = 8
+    };
+
+    Vch3001();
+    ~Vch3001() override;
+
+    CvnProduct *create() override;
+    void afterCreated() override;
+    void createModel() override;
+    void createWidgets() override;
+    void createProductInterface() override;
+    // Connected, the flash programmer is made ready (once).
+    void setConnected(const bool &on) override;
+
+    // The caller fills the queue and the finished message first; false when no run started.
+    bool executeFlashCommands();
+    void flashInit();
+    void flashClose();
+    // Stops the worker thread and deletes the programmer.
+    void flashShutdown();
+    bool isFlashRunning() const { return m_flashRun; }
+
+    QAction *readAction = nullptr;
+    QAction *writeAction = nullptr;
+    QAction *saveAction = nullptr;
+
+    QList<FlashCommands> flashCommands;
+    int commandIndex = 0;
+    QString finishedMessage;
+    Vch3001FlashProgrammer *flashProgrammer = nullptr;
+    QThread *flashThread = nullptr;
+
+public slots:
+    bool afterRead() override;
+    void readEepromTriggered();
+    void writeEepromTriggered();
+    void saveEepromDataTriggered();
+    void flashExec(int command);
+    void flashLog(const QString &text);
+    void flashProgress(int page, int totalPages);
+    void flashExecFinished();
+    void onCommandFinished();
+    void readPotsAndHeaders();
+
+signals:
+    void commandFinished();
+
+private:
+    Vch3001Model *headModel() const;
+    void createConfigurationActions();
+    // Whether the data rows give every record of the configuration file.
+    bool hasWholeConfiguration() const;
+
+    bool m_flashRun = false;
+    // The reads that check a write run, run after its queue.
+    QList<FlashCommands> m_verifyCommands;
+    bool m_verifying = false;
+    // What the run wrote, by model row; a read of that row compares against it.
+    QHash<int, QByteArray> m_written;
+    QString m_flashFailure;
+};

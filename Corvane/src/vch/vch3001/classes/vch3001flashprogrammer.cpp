@@ -1,0 +1,182 @@
+#include "vch3001flashprogrammer.h"
+
+#include <QThread>
+
+namespace {
+constexpr char Vch3Start = 'S';
+constexpr char Vch3Stop = 'P';
+constexpr char Vch3RegisterWrite = 'W';
+constexpr char Vch3GpioWrite = 'O';
+constexpr quint8 Vch3HeaderEeprom = 0xA0;
+constexpr quint8 Vch3SpiBridge = 0x58;
+constexpr char Vch3WriteEnable = 0x06;
+constexpr char Vch3Write = 0x02;
+constexpr char Vch3Read = 0x03;
+constexpr char Vch3Filler = char(0xFF);
+// The bytes shifted in while the instruction and its two address bytes went out come first.
+constexpr int Vch3SpiReplyDataOffset = 3;
+constexpr int Vch3SpiReplyBytes = 11;
+
+QByteArray vch3I2cWrite(quint8 address, const QByteArray &bytes)
+{
+    return QByteArray(1, Vch3Start) + char(address) + char(bytes.size()) + bytes + Vch3Stop;
+}
+
+void vch3Wait(int ms)
+{
+    QThread::msleep(ulong(ms));
+}
+} // namespace
+
+Vch3001FlashProgrammer::Vch3001FlashProgrammer() : AbstractMemoryProgrammer(HighestDevice)
+{
+}
+
+QByteArray Vch3001FlashProgrammer::headerPageRead(int page) const
+{
+    return QByteArray(1, Vch3Start) + char(Vch3HeaderEeprom) + char(0x01) + char((pageSize * page) % 256)
+           + Vch3Start + char(Vch3HeaderEeprom + 1) + char(pageSize) + Vch3Stop;
+}
+
+QByteArray Vch3001FlashProgrammer::headerPageWrite(int page, const QByteArray &bytes) const
+{
+    return vch3I2cWrite(Vch3HeaderEeprom, char((pageSize * page) % 256) + bytes);
+}
+
+QByteArray Vch3001FlashProgrammer::dataPageRead(int page) const
+{
+    const int address = pageSize * page;
+    const QByteArray transfer = QByteArray(1, char(spiFunction())) + Vch3Read + char((address >> 8) & 0xFF)
+                                + char(address & 0xFF) + QByteArray(pageSize, Vch3Filler);
+    return vch3I2cWrite(Vch3SpiBridge, transfer);
+}
+
+QByteArray Vch3001FlashProgrammer::dataPageWrite(int page, const QByteArray &bytes) const
+{
+    const int address = pageSize * page;
+    const QByteArray enable = vch3I2cWrite(Vch3SpiBridge, QByteArray(1, char(spiFunction())) + Vch3WriteEnable);
+    const QByteArray write = QByteArray(1, char(spiFunction())) + Vch3Write + char((address >> 8) & 0xFF)
+                             + char(address & 0xFF) + bytes;
+    return enable + vch3I2cWrite(Vch3SpiBridge, write);
+}
+
+QByteArray Vch3001FlashProgrammer::dataSetUp()
+{
+    return QByteArray::fromHex("57 02 57 04 FE 50");
+}
+
+QByteArray Vch3001FlashProgrammer::dataEnd()
+{
+    return QByteArray(1, Vch3GpioWrite) + char(0xFF) + Vch3Stop;
+}
+
+quint8 Vch3001FlashProgrammer::spiFunction() const
+{
+    return quint8(device + 1);
+}
+
+AbstractMemoryProgrammer::Errors Vch3001FlashProgrammer::checkPages() const
+{
+    if (firstPage < 0)
+        return FirstPageError;
+    if (lastPage < 0 || firstPage > lastPage)
+        return PageRangeError;
+    return NoError;
+}
+
+void Vch3001FlashProgrammer::reportRead()
+{
+    message(tr("Reading Pages %4 - %5 (%1 bytes) in %2 byte pages at %3 baud...")
+                .arg((lastPage - firstPage + 1) * pageSize)
+                .arg(pageSize)
+                .arg(baudRate)
+                .arg(firstPage)
+                .arg(lastPage));
+}
+
+void Vch3001FlashProgrammer::reportWrite()
+{
+    message(tr("Writing Pages %4 - %5 (%1 bytes) in %2 byte sized pages at %3 baud...")
+                .arg(data.size())
+                .arg(pageSize)
+                .arg(baudRate)
+                .arg(firstPage)
+                .arg(lastPage));
+}
+
+AbstractMemoryProgrammer::Errors Vch3001FlashProgrammer::eraseFlash()
+{
+    return NoError;
+}
+
+AbstractMemoryProgrammer::Errors Vch3001FlashProgrammer::readEeprom()
+{
+    const Errors range = checkPages();
+    if (range != NoError)
+        return range;
+    reportRead();
+    data.clear();
+    for (int page = firstPage; page <= lastPage; ++page) {
+        emit pageNumberChanged(page - firstPage + 1, lastPage - firstPage + 1);
+        comTx(headerPageRead(page));
+        QByteArray reply;
+        if (comRx(&reply, pageSize) != pageSize)
+            return ReadTimeoutError;
+        data.append(reply);
+    }
+    return NoError;
+}
+
+AbstractMemoryProgrammer::Errors Vch3001FlashProgrammer::writeEeprom()
+{
+    const Errors range = checkPages();
+    if (range != NoError)
+        return range;
+    reportWrite();
+    for (int page = firstPage; page <= lastPage; ++page) {
+        emit pageNumberChanged(page - firstPage + 1, lastPage - firstPage + 1);
+        comTx(headerPageWrite(page, data.mid(pageSize * (page - firstPage), pageSize)));
+        vch3Wait(PageWriteWaitMs);
+    }
+    return NoError;
+}
+
+AbstractMemoryProgrammer::Errors Vch3001FlashProgrammer::readFlash()
+{
+    const Errors range = checkPages();
+    if (range != NoError)
+        return range;
+    reportRead();
+    data.clear();
+    comTx(dataSetUp());
+    vch3Wait(BridgeSetUpWaitMs);
+    for (int page = firstPage; page <= lastPage; ++page) {
+        emit pageNumberChanged(page - firstPage + 1, lastPage - firstPage + 1);
+        comTx(dataPageRead(page));
+        comTx(QByteArray(1, Vch3Start) + char(Vch3SpiBridge + 1) + char(Vch3SpiReplyBytes) + Vch3Stop);
+        QByteArray reply;
+        if (comRx(&reply, Vch3SpiReplyBytes) != Vch3SpiReplyBytes)
+            return ReadTimeoutError;
+        // What came in while the instruction and its address went out is not data.
+        data.append(reply.mid(Vch3SpiReplyDataOffset, pageSize));
+    }
+    comTx(dataEnd());
+    return NoError;
+}
+
+AbstractMemoryProgrammer::Errors Vch3001FlashProgrammer::writeFlash()
+{
+    const Errors range = checkPages();
+    if (range != NoError)
+        return range;
+    reportWrite();
+    comTx(dataSetUp());
+    vch3Wait(BridgeSetUpWaitMs);
+    for (int page = firstPage; page <= lastPage; ++page) {
+        emit pageNumberChanged(page - firstPage + 1, lastPage - firstPage + 1);
+        comTx(dataPageWrite(page, data.mid(pageSize * (page - firstPage), pageSize)));
+        vch3Wait(PageWriteWaitMs);
+    }
+    comTx(dataEnd());
+    return NoError;
+}

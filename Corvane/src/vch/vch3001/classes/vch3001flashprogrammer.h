@@ -1,0 +1,47 @@
+#pragma once
+
+#include "abstractmemoryprogrammer.h"
+#include "vch3001_export.h"
+
+#include <QByteArray>
+
+// Reads and writes the control head's Commands and Pots memories (device 0 and 1, SPI memories
+// behind the I2C-to-SPI bridge) and their configuration data headers in the header EEPROM, in
+// 8-byte pages from firstPage to lastPage inclusive. One operation per start(), on a worker
+// thread.
+class VCH3001_EXPORT Vch3001FlashProgrammer : public AbstractMemoryProgrammer
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HighestDevice = 1;
+    static constexpr int DefaultWriteTimeoutMs = 5000;
+    static constexpr int BridgeSetUpWaitMs = 100;
+    static constexpr int PageWriteWaitMs = 45;
+
+    Vch3001FlashProgrammer();
+
+    // Kept for the owner's settings; writes wait their fixed page time, never on this.
+    int writeTimeout = DefaultWriteTimeoutMs;
+
+    // The bridge commands, for the operations and their tests.
+    QByteArray headerPageRead(int page) const;
+    QByteArray headerPageWrite(int page, const QByteArray &bytes) const;
+    QByteArray dataPageRead(int page) const;
+    QByteArray dataPageWrite(int page, const QByteArray &bytes) const;
+    static QByteArray dataSetUp();
+    static QByteArray dataEnd();
+
+protected:
+    Errors eraseFlash() override;
+    Errors readFlash() override;
+    Errors readEeprom() override;
+    Errors writeFlash() override;
+    Errors writeEeprom() override;
+
+private:
+    Errors checkPages() const;
+    void reportRead();
+    void reportWrite();
+    quint8 spiFunction() const;
+};

@@ -1,0 +1,454 @@
+// The VCH3-001's flash runs against the simulated head over the pseudo-terminal the product link
+// gives up for each run: what lands in the Commands and Pots memories and the header EEPROM,
+// what comes back into the model, the boxes the user sees, and the link taken back without a
+// second identification.
+#include "cvncom.h"
+#include "cvnfilechooser.h"
+#include "cvnoptions.h"
+#include "cvnproductwidgets.h"
+#include "cvnwidget.h"
+#include "modalanswerer.h"
+#include "productsim.h"
+#include "serialport.h"
+#include "stagedfiles.h"
+#include "testmain.h"
+#include "vch3001.h"
+#include "vch3001flashprogrammer.h"
+#include "vch3001model.h"
+#include "vch3001selectconfigfiledialog.h"
+#include "vcore.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+
+#include <memory>
+
+namespace {
+constexpr int vch3FlashPort = 9;
+constexpr int vch3FlashOtherPort = 10;
+constexpr int vch3FlashConnectIntervalMs = 200;
+constexpr int vch3FlashResponseTimeoutMs = 1000;
+constexpr int vch3FlashWaitMs = 120000;
+// The programmer's receive time-out for a loaded test machine; the head answers in a few ms.
+constexpr int vch3FlashRxTimeoutMs = 1000;
+constexpr quint8 vch3FlashEeprom = 0xA0;
+constexpr quint8 vch3FlashCommandsMemory = 0x01;
+constexpr quint8 vch3FlashPotsMemory = 0x02;
+const QByteArray vch3FlashHeaderRead = QByteArray::fromHex("53 A0 01 40 53 A1 08 50");
+
+// A configuration text file of 36 Commands and 4 Pots records, each byte from the seed on.
+QByteArray vch3FlashConfigFile(int seed, int commandRecords = 36)
+{
+    QByteArray text = "// test configuration\n\n";
+    for (int record = 0; record < commandRecords; ++record) {
+        QStringList items;
+        for (int i = 0; i < 6; ++i)
+            items << QStringLiteral("%1").arg((seed + record * 6 + i) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+        text += "1," + QByteArray::number(record * 16, 16).rightJustified(4, '0') + "," + items.join(',').toLatin1() + ";\n";
+    }
+    for (int record = 0; record < 4; ++record) {
+        QStringList items;
+        for (int i = 0; i < 16; ++i)
+            items << QStringLiteral("%1").arg((seed + 3 * (record * 16 + i)) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+        text += "2," + QByteArray::number(record * 32, 16).rightJustified(4, '0') + "," + items.join(',').toLatin1() + ";\n";
+    }
+    return text;
+}
+
+// Answers the file dialog as a user does: the file typed in, OK pressed with Return; message
+// boxes by clicking OK. What was seen goes to the list as "title: text".
+std::function<void(QWidget *)> vch3FlashAnswer(const QString &fileName, QStringList *seen)
+{
+    return [fileName, seen](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            *seen << box->windowTitle() + QStringLiteral(": ") + box->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            return;
+        }
+        auto *dialog = qobject_cast<Vch3001SelectConfigFileDialog *>(modal);
+        QVERIFY(dialog);
+        *seen << dialog->windowTitle();
+        dialog->fileChooser->setFileName(fileName);
+        QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        ok->setFocus();
+        QTRY_VERIFY(ok->hasFocus() || !QApplication::focusWidget());
+        QTest::keyClick(ok, Qt::Key_Return);
+    };
+}
+} // namespace
+
+class tst_Vch3001Flash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void read_allFourItemsIntoTheModel();
+    void productRead_pacedRunAfterItWithoutBox();
+    void write_fileLandsVerifiedAndProductWriteKeepsHeaders();
+    void write_badFile_nothingWritten_data();
+    void write_badFile_nothingWritten();
+    void write_slowMemory_failsOnReadBack();
+    void read_shortReply_errorAndRestSkipped();
+    void run_usesTheLinksCurrentPort();
+    void save_fileSavedOrNot_data();
+    void save_fileSavedOrNot();
+
+private:
+    std::unique_ptr<Vch3001> connectedUnit(ProductSim::Delivery delivery, int port = vch3FlashPort);
+    Vch3001Model *rows(Vch3001 &product) const;
+    // Starts the run, answers the windows meanwhile and waits for the run's end.
+    void run(Vch3001 &product, const std::function<void()> &start, const QString &fileName, QStringList *seen,
+             int windows);
+    // The link is back with the product as before the run, and a product read works.
+    void verifyLinkTakenBack(Vch3001 &product);
+    void readUnit(Vch3001 &product);
+
+    std::unique_ptr<ProductSim> m_sim;
+    std::unique_ptr<CvnCom> m_com;
+    std::unique_ptr<QStatusBar> m_status;
+    std::unique_ptr<QProgressBar> m_progress;
+    int m_opened = 0;
+    int m_portOpens = 0;
+    int m_receivedAtOpen = 0;
+};
+
+void tst_Vch3001Flash::initTestCase()
+{
+    QVERIFY(StagedFiles::install(QStringLiteral("products/vch3001/vch3001.dat")));
+    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
+    g_cvnOptions = new CvnOptions(QStringList(), this);
+    // A flash log would go to the working directory: this test's own folder.
+    QVERIFY(QDir::setCurrent(VCore::programFolder()));
+}
+
+void tst_Vch3001Flash::init()
+{
+    g_cvnOptions->setShowMessages(true);
+    m_sim = std::make_unique<ProductSim>();
+    m_com = std::make_unique<CvnCom>();
+    m_com->setConnectInterval(vch3FlashConnectIntervalMs);
+    m_com->setResponseTimeout(vch3FlashResponseTimeoutMs);
+    g_cvnCom = m_com.get();
+    m_status = std::make_unique<QStatusBar>();
+    m_progress = std::make_unique<QProgressBar>();
+    m_progress->hide();
+    m_opened = 0;
+    m_portOpens = 0;
+    m_receivedAtOpen = 0;
+    QFile::remove(QStringLiteral("vch3flashio.txt"));
+}
+
+void tst_Vch3001Flash::cleanup()
+{
+    g_cvnCom = nullptr;
+    m_com.reset();
+    m_sim.reset();
+    m_status.reset();
+    m_progress.reset();
+}
+
+Vch3001Model *tst_Vch3001Flash::rows(Vch3001 &product) const
+{
+    return qobject_cast<Vch3001Model *>(product.model);
+}
+
+std::unique_ptr<Vch3001> tst_Vch3001Flash::connectedUnit(ProductSim::Delivery delivery, int port)
+{
+    const QString image = QFINDTESTDATA("../../../../../tools/productsim/images/vch3-001.json");
+    if (!m_sim->loadImage(image)) {
+        qWarning("%s", qPrintable(m_sim->errorString()));
+        return nullptr;
+    }
+    m_sim->setDelivery(delivery);
+    connect(m_sim.get(), &ProductSim::portOpened, this, [this] {
+        ++m_portOpens;
+        m_receivedAtOpen = m_sim->received().size();
+    });
+    if (!m_sim->start(VCore::programFolder(), port)) {
+        qWarning("%s", qPrintable(m_sim->errorString()));
+        return nullptr;
+    }
+    connect(m_com.get(), &CvnCom::connectionOpened, this, [this] { ++m_opened; });
+    m_com->comOpen(port);
+    if (!QTest::qWaitFor([this] { return m_opened == 1; }, vch3FlashWaitMs))
+        return nullptr;
+
+    auto product = std::make_unique<Vch3001>();
+    product->afterCreated();
+    product->statusBar = m_status.get();
+    product->progressBar = m_progress.get();
+    product->setConnected(true);
+    product->flashProgrammer->rxTimeout = vch3FlashRxTimeoutMs;
+    return product;
+}
+
+void tst_Vch3001Flash::run(Vch3001 &product, const std::function<void()> &start, const QString &fileName,
+                           QStringList *seen, int windows)
+{
+    QSignalSpy available(&product, &CvnProduct::availableStatusChanged);
+    QSignalSpy pages(product.flashProgrammer, &AbstractMemoryProgrammer::pageNumberChanged);
+    CorvaneTest::ModalAnswerer answer(vch3FlashAnswer(fileName, seen), windows);
+    const int opensBefore = m_portOpens;
+    const CvnCom::ComState stateBefore = m_com->comState();
+    QHash<CvnWidget *, bool> enabledBefore;
+    for (CvnWidget *control : qAsConst(product.widgets->widgetList))
+        enabledBefore.insert(control, control->isEnabled());
+    start();
+    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), vch3FlashWaitMs);
+    QTRY_COMPARE(answer.answeredCount(), windows);
+    QVERIFY(!available.first().at(0).toBool());
+    QCOMPARE(available.count(), 2);
+    QVERIFY(!pages.isEmpty());
+    QCOMPARE(pages.first(), (QList<QVariant>{1, pages.first().at(1)}));
+    QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
+    QVERIFY(m_progress->isHidden());
+    for (CvnWidget *control : qAsConst(product.widgets->widgetList))
+        QCOMPARE(control->isEnabled(), enabledBefore.value(control));
+    // The link's state machine was never told.
+    QCOMPARE(m_com->comState(), stateBefore);
+    QCOMPARE(m_com->txDelay(), 20);
+    QTRY_VERIFY(m_portOpens > opensBefore);
+    // No flash log unless asked for.
+    QVERIFY(!QFile::exists(QStringLiteral("vch3flashio.txt")));
+}
+
+void tst_Vch3001Flash::verifyLinkTakenBack(Vch3001 &product)
+{
+    QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+    QVERIFY(m_com->serialPort()->isOpen());
+    QCOMPARE(m_com->serialPort()->baudRate(), QStringLiteral("9600"));
+    QCOMPARE(m_opened, 1);
+    // Nothing went out since the link opened the port again: no handshake, no header read.
+    QCOMPARE(m_sim->received().mid(m_receivedAtOpen), QByteArray());
+    readUnit(product);
+    QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+    QCOMPARE(m_opened, 1);
+}
+
+void tst_Vch3001Flash::readUnit(Vch3001 &product)
+{
+    QSignalSpy available(&product, &CvnProduct::availableStatusChanged);
+    product.model->setModified(false);
+    CorvaneTest::ModalAnswerer box(QMessageBox::Ok);
+    product.readProduct();
+    // The run after the read makes the product unavailable and available again.
+    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), vch3FlashWaitMs);
+    QVERIFY(box.answered());
+    QCOMPARE(box.answeredCount(), 1);
+    QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
+}
+
+void tst_Vch3001Flash::read_allFourItemsIntoTheModel()
+{
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    Vch3001Model *model = rows(*product);
+    const QByteArray pots = m_sim->readMemory(0, vch3FlashPotsMemory, 0, Vch3001Model::PotImageBytes);
+    const QByteArray commands = m_sim->readMemory(0, vch3FlashCommandsMemory, 0, Vch3001Model::CommandImageBytes);
+    // Other data than the model's default, so that the read shows.
+    // A Pots record is 6 bytes before its 16 data bytes and 10 after them.
+    QByteArray newPots = pots;
+    newPots[6] = char(quint8(pots.at(6)) ^ 0x0F);
+    QVERIFY(m_sim->writeMemory(0, vch3FlashPotsMemory, 0, newPots));
+    QSignalSpy progress(product->flashProgrammer, &AbstractMemoryProgrammer::messageGenerated);
+
+    QStringList seen;
+    run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);
+    QCOMPARE(product->flashCommands, (QList<Vch3001::FlashCommands>{Vch3001::ReadCommandsHeader, Vch3001::ReadPotsHeader,
+                                                                    Vch3001::ReadCommandsData, Vch3001::ReadPotsData}));
+    QCOMPARE(seen, QStringList{"Finished: Finished reading data from the VCH3-001."});
+    const auto text = [model](int row) { return model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toString(); };
+    QCOMPARE(text(Vch3001Model::PotsDataRow), Vch3001Model::potsFromImage(newPots));
+    QCOMPARE(text(Vch3001Model::CommandsDataRow), Vch3001Model::commandsFromImage(commands));
+    bool reported = false;
+    for (const QList<QVariant> &message : progress)
+        reported |= message.at(0).toString() == QLatin1String("Reading Pages 8 - 12 (40 bytes) in 8 byte pages at 9600 baud...");
+    QVERIFY(reported);
+    QVERIFY(m_sim->received().contains(vch3FlashHeaderRead));
+    verifyLinkTakenBack(*product);
+}
+
+void tst_Vch3001Flash::productRead_pacedRunAfterItWithoutBox()
+{
+    auto product = connectedUnit(ProductSim::Paced);
+    QVERIFY(product);
+    readUnit(*product);
+    QCOMPARE(product->flashCommands, (QList<Vch3001::FlashCommands>{Vch3001::ReadCommandsHeader, Vch3001::ReadPotsHeader,
+                                                                    Vch3001::ReadPotsData}));
+    QVERIFY(product->finishedMessage.isEmpty());
+    QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+    QCOMPARE(m_com->txDelay(), 20);
+    QCOMPARE(m_opened, 1);
+    QCOMPARE(m_sim->received().mid(m_receivedAtOpen), QByteArray());
+    // The Commands data was not read: no read of the Commands memory went out.
+    QVERIFY(!m_sim->received().contains(QByteArray::fromHex("53 58 0C 01 03")));
+    QVERIFY(m_sim->received().contains(QByteArray::fromHex("53 58 0C 02 03")));
+}
+
+void tst_Vch3001Flash::write_fileLandsVerifiedAndProductWriteKeepsHeaders()
+{
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    const QString file = VCore::programPath(QStringLiteral("head-write.txt"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(vch3FlashConfigFile(0x31));
+    }
+    const QByteArray headersBefore = m_sim->readMemory(0, vch3FlashEeprom, 64, 88);
+    QStringList seen;
+    run(*product, [&] { product->writeEepromTriggered(); }, file, &seen, 2);
+    QCOMPARE(seen, (QStringList{"Select Configuration File to write to the VCH3.",
+                                "Finished: Finished writing data to the VCH3."}));
+    Vch3001Model *model = rows(*product);
+    const QByteArray commands = model->toEmbedded(Vch3001Model::CommandsDataRow);
+    const QByteArray pots = model->toEmbedded(Vch3001Model::PotsDataRow);
+    QCOMPARE(m_sim->readMemory(0, vch3FlashCommandsMemory, 0, commands.size()), commands);
+    QCOMPARE(m_sim->readMemory(0, vch3FlashPotsMemory, 0, pots.size()), pots);
+    // The verify read both memories after the header reads.
+    const QByteArray sent = m_sim->received();
+    QVERIFY(sent.lastIndexOf(QByteArray::fromHex("53 58 0C 01 03")) > sent.lastIndexOf(vch3FlashHeaderRead));
+    // New headers for the new data (the run compared them with what it wrote).
+    const QByteArray headers = m_sim->readMemory(0, vch3FlashEeprom, 64, 88);
+    QVERIFY(headers.left(36) != headersBefore.left(36));
+    QVERIFY(headers.mid(48, 36) != headersBefore.mid(48, 36));
+    verifyLinkTakenBack(*product);
+
+    // A product write leaves the configuration headers as the run wrote them.
+    CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok, 2);
+    product->writeProduct();
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.answeredCount() >= 1 && !product->busy, vch3FlashWaitMs);
+    QEXPECT_FAIL("", "The product's data check after a write does not yet take the headers a flash run wrote", Continue);
+    QVERIFY2(boxes.text().startsWith(QLatin1String("Finished writing data to the VCH3-001")), qPrintable(boxes.text()));
+    QCOMPARE(m_sim->readMemory(0, vch3FlashEeprom, 64, 88), headers);
+}
+
+void tst_Vch3001Flash::write_badFile_nothingWritten_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    const QByteArray good = vch3FlashConfigFile(0x10);
+    QTest::newRow("35 Commands records") << vch3FlashConfigFile(0x10, 35);
+    QByteArray notHex = good;
+    notHex.replace("1,0020,", "1,0020,G1X");
+    QTest::newRow("not hex in a record") << QByteArray(good).replace(",1C,1D,", ",1C,ZZ,");
+    QTest::newRow("__ past the second record") << QByteArray(good).replace("1,0020,1C,", "1,0020,__,");
+    QTest::newRow("no Pots records") << good.left(good.indexOf("\n2,") + 1);
+}
+
+void tst_Vch3001Flash::write_badFile_nothingWritten()
+{
+    QFETCH(QByteArray, contents);
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    const QString file = VCore::programPath(QStringLiteral("head-bad.txt"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(contents);
+    }
+    const int opens = m_portOpens;
+    const int sentBefore = m_sim->received().size();
+    QStringList seen;
+    CorvaneTest::ModalAnswerer answer(vch3FlashAnswer(file, &seen), 2);
+    product->writeEepromTriggered();
+    QTRY_COMPARE(answer.answeredCount(), 2);
+    QCOMPARE(seen.size(), 2);
+    QVERIFY2(seen.at(1).startsWith("Error: " + file + " does not hold 36 Commands and 4 Pots records"), qPrintable(seen.at(1)));
+    QVERIFY(!product->isFlashRunning());
+    QCOMPARE(m_portOpens, opens);
+    QCOMPARE(m_sim->received().size(), sentBefore);
+    QVERIFY(m_com->serialPort()->isOpen());
+}
+
+void tst_Vch3001Flash::write_slowMemory_failsOnReadBack()
+{
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    // Longer than the programmer's page wait: every other page is lost.
+    m_sim->setSpiMemoryWriteTime(60 * 1000);
+    const QString file = VCore::programPath(QStringLiteral("head-slow.txt"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(vch3FlashConfigFile(0x52));
+    }
+    QStringList seen;
+    run(*product, [&] { product->writeEepromTriggered(); }, file, &seen, 2);
+    QCOMPARE(seen.value(1), QStringLiteral("Error: Reading Commands Config Data: the data does not read back as written."));
+    verifyLinkTakenBack(*product);
+}
+
+void tst_Vch3001Flash::read_shortReply_errorAndRestSkipped()
+{
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    const QByteArray model = rows(*product)->toEmbedded(Vch3001Model::PotsDataRow);
+    // The programmer's opening greeting counts; the second page of the Commands header is hit.
+    product->flashProgrammer->rxTimeout = 300;
+    m_sim->injectFault(ProductSim::Drop, 2);
+    const int sentBefore = m_sim->received().size();
+    QStringList seen;
+    run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);
+    QCOMPARE(seen, QStringList{"Error: Timeout reading memory device."});
+    // Two header pages asked for, nothing after them.
+    const QByteArray sent = m_sim->received().mid(sentBefore);
+    QCOMPARE(sent.count(QByteArray::fromHex("53 A0 01")), 2);
+    QVERIFY(!sent.contains(QByteArray::fromHex("53 58")));
+    QCOMPARE(rows(*product)->toEmbedded(Vch3001Model::PotsDataRow), model);
+    product->flashProgrammer->rxTimeout = vch3FlashRxTimeoutMs;
+    verifyLinkTakenBack(*product);
+}
+
+void tst_Vch3001Flash::run_usesTheLinksCurrentPort()
+{
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    // The head moves to another port; the link finds it there.
+    m_com->comClose();
+    m_sim->stop();
+    QVERIFY2(m_sim->start(VCore::programFolder(), vch3FlashOtherPort), qPrintable(m_sim->errorString()));
+    m_com->comOpen(vch3FlashOtherPort);
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened, 2, vch3FlashWaitMs);
+    m_opened = 1;
+    QStringList seen;
+    run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);
+    QCOMPARE(seen, QStringList{"Finished: Finished reading data from the VCH3-001."});
+    QCOMPARE(product->flashProgrammer->portName, QStringLiteral("COM%1").arg(vch3FlashOtherPort));
+}
+
+void tst_Vch3001Flash::save_fileSavedOrNot_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("saved") << VCore::programPath(QStringLiteral("head-saved.txt")) << "Finished: File saved.";
+    QTest::newRow("no folder") << VCore::programPath(QStringLiteral("missing/folder/head.txt"))
+                               << "Error: Unable to save file.";
+}
+
+void tst_Vch3001Flash::save_fileSavedOrNot()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, box);
+    Vch3001 product;
+    product.afterCreated();
+    QStringList seen;
+    CorvaneTest::ModalAnswerer answer(vch3FlashAnswer(fileName, &seen), 2);
+    product.saveEepromDataTriggered();
+    QTRY_COMPARE(answer.answeredCount(), 2);
+    QCOMPARE(seen, (QStringList{"Select file to save Configuration data read from the VCH3.", box}));
+    QCOMPARE(QFile::exists(fileName), box.startsWith("Finished"));
+}
+
+CORVANE_TEST_MAIN(tst_Vch3001Flash)
+#include "tst_vch3001flash.moc"

@@ -1,0 +1,271 @@
+#include "productsim.h"
+#include "programmerrun.h"
+#include "testmain.h"
+#include "vch3001flashprogrammer.h"
+
+#include <memory>
+
+namespace {
+constexpr int Vch3ProgrammerPort = 8;
+const QString Vch3ProgrammerPortName = QStringLiteral("COM8");
+constexpr int Vch3ProgrammerWaitMs = 30000;
+// The owner's setting for a loaded test machine; the product answers in a few ms.
+constexpr int Vch3ProgrammerRxTimeoutMs = 1000;
+constexpr quint8 Vch3HeaderEeprom = 0xA0;
+// The bridge's slave-select lines of the Commands and Pots memories.
+constexpr quint8 Vch3Memories[] = {0x01, 0x02};
+
+using Errors = AbstractMemoryProgrammer::Errors;
+
+QByteArray vch3Pattern(int seed, int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(char(seed + 11 * i));
+    return bytes;
+}
+
+const QByteArray Vch3DataSetUp = QByteArray::fromHex("57 02 57 04 FE 50");
+const QByteArray Vch3DataEnd = QByteArray::fromHex("4F FF 50");
+} // namespace
+
+class tst_Vch3001FlashProgrammer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void construction_defaults();
+    void headerRead_pacedPagesFromTheEeprom();
+    void headerWrite_fivePagesLandBehindTheProductHeader();
+    void dataWrite_landsInTheMemoryAndReadsBack_data();
+    void dataWrite_landsInTheMemoryAndReadsBack();
+    void read_shortOrNoReply_failsWithTimeout_data();
+    void read_shortOrNoReply_failsWithTimeout();
+    void range_refusedBeforeSending_data();
+    void range_refusedBeforeSending();
+
+private:
+    Vch3001FlashProgrammer *newProgrammer(AbstractMemoryProgrammer::Operations operation, int device, int first, int last);
+    void run(ProgrammerRun &run);
+
+    CorvaneTest::ProgramFolder *m_folder = nullptr;
+    ProductSim *m_sim = nullptr;
+};
+
+void tst_Vch3001FlashProgrammer::init()
+{
+    m_folder = new CorvaneTest::ProgramFolder;
+    m_sim = new ProductSim;
+    const QString image = QFINDTESTDATA("../../../../../tools/productsim/images/vch3-001.json");
+    QVERIFY2(m_sim->loadImage(image), qPrintable(m_sim->errorString()));
+    m_sim->setDelivery(ProductSim::Pieces);
+    QVERIFY2(m_sim->start(m_folder->path(), Vch3ProgrammerPort), qPrintable(m_sim->errorString()));
+}
+
+void tst_Vch3001FlashProgrammer::cleanup()
+{
+    delete m_sim;
+    m_sim = nullptr;
+    delete m_folder;
+    m_folder = nullptr;
+}
+
+Vch3001FlashProgrammer *tst_Vch3001FlashProgrammer::newProgrammer(AbstractMemoryProgrammer::Operations operation,
+                                                                  int device, int first, int last)
+{
+    auto *programmer = new Vch3001FlashProgrammer;
+    programmer->portName = Vch3ProgrammerPortName;
+    programmer->rxTimeout = Vch3ProgrammerRxTimeoutMs;
+    programmer->operation = operation;
+    programmer->setDevice(device);
+    programmer->firstPage = first;
+    programmer->lastPage = last;
+    return programmer;
+}
+
+void tst_Vch3001FlashProgrammer::run(ProgrammerRun &run)
+{
+    run.start();
+    QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), Vch3ProgrammerWaitMs);
+}
+
+void tst_Vch3001FlashProgrammer::construction_defaults()
+{
+    Vch3001FlashProgrammer programmer;
+    QCOMPARE(programmer.parent(), nullptr);
+    QCOMPARE(programmer.maxDevice, 1);
+    QCOMPARE(programmer.setDevice(1), AbstractMemoryProgrammer::NoError);
+    QVERIFY(programmer.setDevice(2) != AbstractMemoryProgrammer::NoError);
+    QCOMPARE(programmer.device, 1);
+    QCOMPARE(programmer.writeTimeout, 5000);
+    QCOMPARE(programmer.pageSize, 8);
+    QCOMPARE(programmer.baudRate, 9600);
+}
+
+void tst_Vch3001FlashProgrammer::headerRead_pacedPagesFromTheEeprom()
+{
+    m_sim->setDelivery(ProductSim::Paced);
+    const QByteArray stored = m_sim->readMemory(0, Vch3HeaderEeprom, 64, 40);
+    Vch3001FlashProgrammer *programmer = newProgrammer(AbstractMemoryProgrammer::ReadEepromOperation, 0, 8, 12);
+    {
+        ProgrammerRun programmerRun(programmer);
+        run(programmerRun);
+        QVERIFY(programmerRun.messages.contains("Reading Pages 8 - 12 (40 bytes) in 8 byte pages at 9600 baud..."));
+        QCOMPARE(programmerRun.pages,
+                 (QList<QPair<int, int>>{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
+        QCOMPARE(programmerRun.finishedCount, 1);
+    }
+    QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
+    QCOMPARE(programmer->data, stored);
+    QByteArray requests;
+    for (const char address : {0x40, 0x48, 0x50, 0x58, 0x60})
+        requests += QByteArray::fromHex("53 A0 01") + address + QByteArray::fromHex("53 A1 08 50");
+    QTRY_COMPARE(m_sim->received(), requests);
+    QVERIFY(requests.startsWith(QByteArray::fromHex("53 A0 01 40 53 A1 08 50")));
+    delete programmer;
+}
+
+void tst_Vch3001FlashProgrammer::headerWrite_fivePagesLandBehindTheProductHeader()
+{
+    const QByteArray productHeader = m_sim->readMemory(0, Vch3HeaderEeprom, 0, 112);
+    const QByteArray header = vch3Pattern(0x21, 36);
+    Vch3001FlashProgrammer *programmer = newProgrammer(AbstractMemoryProgrammer::WriteEepromOperation, 1, 14, 18);
+    programmer->data = header;
+    {
+        ProgrammerRun programmerRun(programmer);
+        run(programmerRun);
+        QVERIFY(programmerRun.messages.contains("Writing Pages 14 - 18 (36 bytes) in 8 byte sized pages at 9600 baud..."));
+        QCOMPARE(programmerRun.pages.size(), 5);
+    }
+    QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
+    QTRY_COMPARE(m_sim->readMemory(0, Vch3HeaderEeprom, 112, 36), header);
+    QCOMPARE(m_sim->readMemory(0, Vch3HeaderEeprom, 0, 112), productHeader);
+    const QList<ProductSim::I2cWrite> writes = m_sim->i2cWrites();
+    QCOMPARE(writes.size(), 5);
+    QByteArray sent;
+    for (int page = 0; page < 5; ++page) {
+        const QByteArray bytes = char(112 + 8 * page) + header.mid(8 * page, 8);
+        QCOMPARE(bytes.size(), page < 4 ? 9 : 5);
+        sent += QByteArray::fromHex("53 A0") + char(bytes.size()) + bytes + 'P';
+    }
+    QCOMPARE(m_sim->received(), sent);
+    delete programmer;
+}
+
+void tst_Vch3001FlashProgrammer::dataWrite_landsInTheMemoryAndReadsBack_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("lastPage");
+    QTest::newRow("Commands, pages 0-4") << 0 << 4;
+    QTest::newRow("Pots, all 16 pages") << 1 << 15;
+}
+
+void tst_Vch3001FlashProgrammer::dataWrite_landsInTheMemoryAndReadsBack()
+{
+    QFETCH(int, device);
+    QFETCH(int, lastPage);
+    const int bytes = (lastPage + 1) * 8;
+    const QByteArray data = vch3Pattern(device + 3, bytes);
+    Vch3001FlashProgrammer *programmer = newProgrammer(AbstractMemoryProgrammer::WriteFlashOperation, device, 0, lastPage);
+    programmer->data = data;
+    // One thread for the write and the read after it, as the product keeps one.
+    auto programmerRun = std::make_unique<ProgrammerRun>(programmer);
+    run(*programmerRun);
+    QCOMPARE(programmerRun->pages.size(), lastPage + 1);
+    QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
+    QTRY_VERIFY(m_sim->received().endsWith(Vch3DataEnd));
+    const QByteArray sent = m_sim->received();
+    QVERIFY(sent.startsWith(Vch3DataSetUp));
+    const QByteArray function(1, char(device + 1));
+    // Page 3: write enable and the write of its 8 bytes at 0018h in one transmission.
+    QVERIFY(sent.contains(QByteArray::fromHex("53 58 02") + function + QByteArray::fromHex("06 50 53 58 0C") + function
+                          + QByteArray::fromHex("02 00 18") + data.mid(24, 8) + 'P'));
+    QCOMPARE(m_sim->readMemory(0, Vch3Memories[device], 0, bytes), data);
+    // The other memory is untouched.
+    const QByteArray other = m_sim->readMemory(0, Vch3Memories[1 - device], 0, bytes);
+    QVERIFY(other != data.left(other.size()));
+
+    m_sim->clearReceived();
+    programmer->operation = AbstractMemoryProgrammer::ReadFlashOperation;
+    programmer->data.clear();
+    run(*programmerRun);
+    QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
+    QCOMPARE(programmer->data, data);
+    QTRY_VERIFY(m_sim->received().endsWith(Vch3DataEnd));
+    QVERIFY(m_sim->received().contains(QByteArray::fromHex("53 58 0C") + function
+                                       + QByteArray::fromHex("03 00 08 FF FF FF FF FF FF FF FF 50 53 59 0B 50")));
+    programmerRun.reset();
+    delete programmer;
+}
+
+void tst_Vch3001FlashProgrammer::read_shortOrNoReply_failsWithTimeout_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<int>("fault");
+    QTest::newRow("header, silent") << int(AbstractMemoryProgrammer::ReadEepromOperation) << int(ProductSim::Silence);
+    QTest::newRow("header, short") << int(AbstractMemoryProgrammer::ReadEepromOperation) << int(ProductSim::Drop);
+    QTest::newRow("data, silent") << int(AbstractMemoryProgrammer::ReadFlashOperation) << int(ProductSim::Silence);
+    QTest::newRow("data, short") << int(AbstractMemoryProgrammer::ReadFlashOperation) << int(ProductSim::Drop);
+}
+
+void tst_Vch3001FlashProgrammer::read_shortOrNoReply_failsWithTimeout()
+{
+    QFETCH(int, operation);
+    QFETCH(int, fault);
+    // The greeting counts as a reply; the second page's reply is hit.
+    m_sim->injectFault(ProductSim::Fault(fault), 2);
+    Vch3001FlashProgrammer *programmer =
+        newProgrammer(AbstractMemoryProgrammer::Operations(operation), 0, 8, 12);
+    programmer->rxTimeout = 200;
+    {
+        ProgrammerRun programmerRun(programmer);
+        run(programmerRun);
+        // No page after the failed one is asked for.
+        QCOMPARE(programmerRun.pages.size(), 2);
+    }
+    QCOMPARE(programmer->error, AbstractMemoryProgrammer::ReadTimeoutError);
+    QCOMPARE(AbstractMemoryProgrammer::errorMessage(programmer->error), QStringLiteral("Timeout reading memory device."));
+    delete programmer;
+}
+
+void tst_Vch3001FlashProgrammer::range_refusedBeforeSending_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<int>("lastPage");
+    QTest::addColumn<int>("error");
+    const int readData = AbstractMemoryProgrammer::ReadFlashOperation;
+    const int writeData = AbstractMemoryProgrammer::WriteFlashOperation;
+    const int readHeader = AbstractMemoryProgrammer::ReadEepromOperation;
+    const int writeHeader = AbstractMemoryProgrammer::WriteEepromOperation;
+    QTest::newRow("read data from -1") << readData << -1 << 3 << 3;
+    QTest::newRow("write header from -1") << writeHeader << -1 << 3 << 3;
+    QTest::newRow("write data, empty") << writeData << 0 << -1 << 4;
+    QTest::newRow("read header, last before first") << readHeader << 14 << 13 << 4;
+}
+
+void tst_Vch3001FlashProgrammer::range_refusedBeforeSending()
+{
+    QFETCH(int, operation);
+    QFETCH(int, firstPage);
+    QFETCH(int, lastPage);
+    QFETCH(int, error);
+    Vch3001FlashProgrammer *programmer =
+        newProgrammer(AbstractMemoryProgrammer::Operations(operation), 0, firstPage, lastPage);
+    programmer->data = vch3Pattern(1, 8);
+    {
+        ProgrammerRun programmerRun(programmer);
+        run(programmerRun);
+        QVERIFY(programmerRun.pages.isEmpty());
+    }
+    QCOMPARE(int(programmer->error), error);
+    QCOMPARE(AbstractMemoryProgrammer::errorMessage(programmer->error), QStringLiteral("Error code %1.").arg(error));
+    QCOMPARE(m_sim->received(), QByteArray());
+    delete programmer;
+}
+
+CORVANE_TEST_MAIN(tst_Vch3001FlashProgrammer)
+#include "tst_vch3001flashprogrammer.moc"
