@@ -1,0 +1,277 @@
+#include "vch3070model.h"
+#include "vch3n70model.h"
+
+#include "modelcells.h"
+#include "stagedfiles.h"
+#include "testmain.h"
+#include "vcore.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+struct Vch3070ExpectedRow
+{
+    const char *key;
+    const char *address;
+    const char *defaultValue;
+    const char *caption;
+};
+
+// Every row with its key, place, default and caption as the product's description gives them.
+const Vch3070ExpectedRow vch3070ExpectedRows[] = {
+    /*  0 */ {"Commands Header", "", "No Value", ""},
+    /*  1 */ {"Pots Header", "", "No Value", ""},
+    /*  2 */ {"Commands Config Data", "", "", ""},
+    /*  3 */ {"Pots Config Data", "", "", ""},
+    /*  4 */ {"Comments", "", "", ""},
+    /*  5 */ {"COM1 Label", "E:0.A0.A0.04", "COM1", ""},
+    /*  6 */ {"COM2 Label", "E:0.A0.A4.04", "COM2", ""},
+    /*  7 */ {"COM3 Label", "E:0.A0.A8.04", "COM3", ""},
+    /*  8 */ {"COM4 Label", "E:0.A0.AC.04", "COM4", ""},
+    /*  9 */ {"COM5 Label", "E:0.A0.B0.04", "COM5", ""},
+    /* 10 */ {"COM6 Label", "E:0.A0.B4.04", "COM6", ""},
+    /* 11 */ {"NAV1 Label", "E:0.A0.B8.04", "NAV1", ""},
+    /* 12 */ {"NAV2 Label", "E:0.A0.BC.04", "NAV2", ""},
+    /* 13 */ {"NAV3 Label", "E:0.A0.C0.04", "NAV3", ""},
+    /* 14 */ {"NAV4&5 Label", "E:0.A0.C4.04", "NAV4", ""},
+    /* 15 */ {"EMER Label", "E:0.A0.C8.04", "EMER", ""},
+    /* 16 */ {"NORM Label", "E:0.A0.CC.04", "NORM", ""},
+    /* 17 */ {"XMIT Label", "E:0.A0.D0.04", "XMIT", ""},
+    /* 18 */ {"ICS Label", "E:0.A0.D4.04", "ICS", ""},
+    /* 19 */ {"MUSIC Label", "E:0.A0.D8.04", "\u266B/io", ""},
+    /* 20 */ {"CALL Label", "E:0.A0.DC.04", "CALL", ""},
+    /* 21 */ {"TX Label", "E:0.A0.E0.04", "TX", ""},
+    /* 22 */ {"RX Volume Knob", "", "0", "RX Volume"},
+    /* 23 */ {"ICS Volume Knob", "", "0", "ICS Volume"},
+    /* 24 */ {"VOX Volume Knob", "", "0", "VOX Volume"},
+    /* 25 */ {"TX Rotary Knob", "", "0", "TX Selector"},
+    /* 26 */ {"COM1 Toggle Switch", "", "1", "COM1 Switch"},
+    /* 27 */ {"COM2 Toggle Switch", "", "1", "COM2 Switch"},
+    /* 28 */ {"COM3 Toggle Switch", "", "1", "COM3 Switch"},
+    /* 29 */ {"COM4 Toggle Switch", "", "1", "COM4 Switch"},
+    /* 30 */ {"COM5 Toggle Switch", "", "1", "COM5 Switch"},
+    /* 31 */ {"COM6 Toggle Switch", "", "1", "COM6 Switch"},
+    /* 32 */ {"NAV1-2 Toggle Switch", "", "1", "NAV1-NAV2 Switch"},
+    /* 33 */ {"NAV3-4 Toggle Switch", "", "1", "NAV3-NAV4 Switch"},
+    /* 34 */ {"EMER Toggle Switch", "", "1", "EMER-NORM Switch"},
+    /* 35 */ {"XMIT Toggle Switch", "", "2", "XMIT-ICS Switch"},
+    /* 36 */ {"Lock Button Legends", "", "0", "Lock Button Legends"},
+    /* 37 */ {"Configuration File", "", "", "Configuration File:"},
+    /* 38 */ {"COM1 RX Volume", "", "0", "COM1 RX Volume"},
+    /* 39 */ {"COM2 RX Volume", "", "0", "COM2 RX Volume"},
+    /* 40 */ {"COM3 RX Volume", "", "0", "COM3 RX Volume"},
+    /* 41 */ {"COM4 RX Volume", "", "0", "COM4 RX Volume"},
+    /* 42 */ {"COM5 RX Volume", "", "0", "COM5 RX Volume"},
+    /* 43 */ {"COM6 RX Volume", "", "0", "COM6 RX Volume"},
+    /* 44 */ {"NAV1/2 RX Volume", "", "0", "NAV1/3 RX Volume"},
+    /* 45 */ {"NAV3/4 RX Volume", "", "0", "NAV2/4 RX Volume"},
+};
+
+// Pots data: record 0 (the RX knob's) 40h to 4Fh, record 3 (every other row's) 10h to 1Fh.
+QString vch3070PotsText()
+{
+    QString text;
+    for (int record = 0; record < Vch3001Model::PotRecords; ++record) {
+        for (int k = 0; k < Vch3001Model::PotRecordBytes; ++k) {
+            const int byte = record == 0 ? 0x40 + k : (record == 3 ? 0x10 + k : 0xEE);
+            text += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+class tst_Vch3070Model : public QObject, private CorvaneTest::ModelCells
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void shape_fixedAnswers_data();
+    void shape_fixedAnswers();
+    void rowTable_fullDump_data();
+    void rowTable_fullDump();
+    void knobRows_showHex_data();
+    void knobRows_showHex();
+    void fromEmbedded_looksUpRecordThree_data();
+    void fromEmbedded_looksUpRecordThree();
+    void dataFile_usesTheKeys();
+
+private:
+    QAbstractItemModel *cellModel() const override { return m_model.get(); }
+
+    std::unique_ptr<Vch3070Model> m_model;
+};
+
+void tst_Vch3070Model::initTestCase()
+{
+    QVERIFY(StagedFiles::install(QStringLiteral("products/vch3001/vch3001.dat")));
+    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
+}
+
+void tst_Vch3070Model::init()
+{
+    m_model = std::make_unique<Vch3070Model>();
+    m_model->afterCreated();
+    m_model->newFile();
+}
+
+void tst_Vch3070Model::cleanup()
+{
+    m_model.reset();
+}
+
+void tst_Vch3070Model::shape_fixedAnswers_data()
+{
+    QTest::addColumn<bool>("nvg");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("VCH3-070") << false << "Vch3070Model" << "VCH3-070" << "Control Panel with RX Volume Controls";
+    QTest::newRow("VCH3-N70") << true << "Vch3N70Model" << "VCH3-N70"
+                              << "Control Panel with RX Volume Controls - NVG";
+}
+
+void tst_Vch3070Model::shape_fixedAnswers()
+{
+    QFETCH(bool, nvg);
+    QFETCH(QString, objectName);
+    QFETCH(QString, code);
+    QFETCH(QString, description);
+    std::unique_ptr<Vch3070Model> model(nvg ? new Vch3N70Model : new Vch3070Model);
+    model->afterCreated();
+    QCOMPARE(model->objectName(), objectName);
+    QCOMPARE(model->rowCount(), 46);
+    QCOMPARE(model->columnCount(), 15);
+    QCOMPARE(model->productModel(), code);
+    QCOMPARE(model->renderingPixMapName(), code);
+    QCOMPARE(model->productDescription(), description);
+    QCOMPARE(model->modelVersion(), 1);
+    QCOMPARE(model->productType(), QStringLiteral("Product Type Not Specified"));
+    QCOMPARE(model->productFamily(), QStringLiteral("Product Family Not Specified"));
+    // The VCH3-001's data file serves them.
+    QCOMPARE(model->productDataFile(), VCore::programPath(QStringLiteral("products/vch3001/vch3001.dat")));
+    QVERIFY(model->toJsonObject().isEmpty());
+    for (int row = Vch3070Model::FirstRxVolumeRow; row <= Vch3070Model::LastRxVolumeRow; ++row) {
+        QVERIFY(model->rowHasWidget(row));
+        QVERIFY(!model->rowEffectsConnectors(row));
+        QVERIFY(model->flags(model->index(row, 0)).testFlag(Qt::ItemIsEditable));
+    }
+}
+
+void tst_Vch3070Model::rowTable_fullDump_data()
+{
+    QTest::addColumn<bool>("nvg");
+    QTest::newRow("VCH3-070") << false;
+    QTest::newRow("VCH3-N70") << true;
+}
+
+void tst_Vch3070Model::rowTable_fullDump()
+{
+    QFETCH(bool, nvg);
+    if (nvg) {
+        m_model = std::make_unique<Vch3N70Model>();
+        m_model->afterCreated();
+        m_model->newFile();
+    }
+    QCOMPARE(int(sizeof vch3070ExpectedRows / sizeof *vch3070ExpectedRows), m_model->rowCount());
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const Vch3070ExpectedRow &expected = vch3070ExpectedRows[row];
+        const QStringList dump{m_model->headerData(row, Qt::Vertical).toString(), m_model->memoryDotAddress(row),
+                               m_model->defaultValue(row).toString(), m_model->nameDisplayRole(row).toString()};
+        const QStringList lifted{QString::fromUtf8(expected.key), QLatin1String(expected.address),
+                                 QString::fromUtf8(expected.defaultValue), QString::fromUtf8(expected.caption)};
+        QCOMPARE(dump, lifted);
+    }
+    // A new model holds its defaults.
+    for (int row = 4; row < m_model->rowCount(); ++row)
+        QCOMPARE(edited(row).toString(), QString::fromUtf8(vch3070ExpectedRows[row].defaultValue));
+}
+
+void tst_Vch3070Model::knobRows_showHex_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("COM1 31") << 38 << QVariant(31) << "1F";
+    QTest::newRow("NAV1/2 31") << 44 << QVariant(31) << "1F";
+    QTest::newRow("NAV3/4 255 as text") << 45 << QVariant("255") << "FF";
+    QTest::newRow("COM6 256: low byte") << 43 << QVariant(256) << "00";
+    // The VCH3-001 rows keep their own texts.
+    QTest::newRow("TX selector 1") << 25 << QVariant(1) << "COM2";
+}
+
+void tst_Vch3070Model::knobRows_showHex()
+{
+    QFETCH(int, row);
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    setRow(row, value);
+    QCOMPARE(shown(row), text);
+}
+
+void tst_Vch3070Model::fromEmbedded_looksUpRecordThree_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("value");
+    // Record 3 holds 10h + k at place k; place k is the grey code of position value / 16.
+    QTest::newRow("10h: place 0") << 38 << QByteArray("\x10", 1) << "160";
+    QTest::newRow("11h: place 1") << 44 << QByteArray("\x11", 1) << "176";
+    QTest::newRow("1Fh: place 15") << 45 << QByteArray("\x1F", 1) << "0";
+    QTest::newRow("only the first byte counts") << 41 << QByteArray("\x11\x10", 2) << "176";
+    QTest::newRow("41h: the RX knob's record is not looked at") << 39 << QByteArray("\x41", 1) << "65";
+    QTest::newRow("unmatched 7Eh gives itself") << 42 << QByteArray("\x7E", 1) << "126";
+    QTest::newRow("0 passes") << 40 << QByteArray(1, '\0') << "0";
+    QTest::newRow("255 passes") << 40 << QByteArray("\xFF", 1) << "255";
+    QTest::newRow("empty gives 0") << 43 << QByteArray() << "0";
+    // The VCH3-001 rows keep their conversion: the RX knob looks in record 0.
+    QTest::newRow("RX knob 41h: place 1") << 22 << QByteArray("\x41", 1) << "176";
+}
+
+void tst_Vch3070Model::fromEmbedded_looksUpRecordThree()
+{
+    QFETCH(int, row);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, value);
+    m_model->setCurrentValue(Vch3001Model::PotsDataRow, vch3070PotsText());
+    QCOMPARE(m_model->fromEmbedded(row, bytes).toString(), value);
+    // The row takes it when its embedded value is set, as the monitor sets it.
+    setRow(row, 7);
+    m_model->setData(m_model->index(row, CvnModel::EmbeddedValueColumn), bytes, Qt::EditRole);
+    QCOMPARE(edited(row).toString(), value);
+}
+
+void tst_Vch3070Model::dataFile_usesTheKeys()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("head.cvn"));
+    setRow(Vch3070Model::Nav12RxVolumeRow, 33);
+    setRow(Vch3070Model::Nav34RxVolumeRow, 44);
+    QVERIFY(m_model->writeFile(path, false));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains(QStringLiteral("NAV1/2 RX Volume")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("NAV3/4 RX Volume")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("NAV1/3")));
+
+    Vch3070Model other;
+    other.afterCreated();
+    other.newFile();
+    QVERIFY(other.readFile(path));
+    QCOMPARE(other.data(other.index(Vch3070Model::Nav12RxVolumeRow, 0), Qt::EditRole).toInt(), 33);
+    QCOMPARE(other.data(other.index(Vch3070Model::Nav34RxVolumeRow, 0), Qt::EditRole).toInt(), 44);
+}
+
+CORVANE_TEST_MAIN(tst_Vch3070Model)
+#include "tst_vch3070model.moc"
