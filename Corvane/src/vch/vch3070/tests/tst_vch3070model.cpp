@@ -6,6 +6,7 @@
 #include "testmain.h"
 #include "vcore.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -258,12 +259,15 @@ void tst_Vch3070Model::dataFile_usesTheKeys()
     setRow(Vch3070Model::Nav12RxVolumeRow, 33);
     setRow(Vch3070Model::Nav34RxVolumeRow, 44);
     QVERIFY(m_model->writeFile(path, false));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll());
-    QVERIFY2(text.contains(QStringLiteral("NAV1/2 RX Volume")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("NAV3/4 RX Volume")), qPrintable(text));
-    QVERIFY(!text.contains(QStringLiteral("NAV1/3")));
+    // The keys as the settings file holds them (a slash in a key is a group level there).
+    QSettings settings(path, QSettings::IniFormat);
+    const QStringList keys = settings.allKeys();
+    const QString dump = keys.join(QLatin1Char('\n'));
+    QCOMPARE(keys.filter(QStringLiteral("NAV1/2 RX Volume")).size(), 1);
+    QCOMPARE(keys.filter(QStringLiteral("NAV3/4 RX Volume")).size(), 1);
+    QVERIFY2(keys.filter(QStringLiteral("NAV1/3")).isEmpty() && keys.filter(QStringLiteral("NAV2/4")).isEmpty(),
+             qPrintable(dump));
+    QCOMPARE(settings.value(keys.filter(QStringLiteral("NAV1/2 RX Volume")).constFirst()).toInt(), 33);
 
     Vch3070Model other;
     other.afterCreated();

@@ -62,6 +62,7 @@ private slots:
 
     void frame_setsItsKnobRow_data();
     void frame_setsItsKnobRow();
+    void shortFrame_setsNothing();
     void pacedRoad_headKnobsMoveRows();
 
 private:
@@ -155,6 +156,16 @@ void tst_Vch3070RemoteMonitor::frame_setsItsKnobRow()
     monitor.receive(Vrx001ControlBytes::bytes(frame.remove(QLatin1Char(' '))));
     QCOMPARE(moved(), rows);
     QVERIFY(monitor.receiveBuffer().isEmpty());
+}
+
+void tst_Vch3070RemoteMonitor::shortFrame_setsNothing()
+{
+    // A frame handed on short: nothing is read past its end.
+    Vch3070RmProbe monitor(m_model.get());
+    monitor.processReceivedPacket(Vrx001ControlBytes::bytes(QStringLiteral("53A8020321")));
+    QCOMPARE(moved(), QString());
+    monitor.processReceivedPacket(Vrx001ControlBytes::bytes(QStringLiteral("53A802032150")));
+    QCOMPARE(moved(), QStringLiteral("38=33"));
 }
 
 void tst_Vch3070RemoteMonitor::pacedRoad_headKnobsMoveRows()
