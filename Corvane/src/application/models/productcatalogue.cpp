@@ -64,6 +64,7 @@
 #include "va40002.h"
 #include "va40002v2.h"
 #include "va41001.h"
+#include "vch3001.h"
 #include "vrx001.h"
 #include "vrx001v2.h"
 #include "vrx002.h"

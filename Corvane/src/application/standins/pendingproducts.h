@@ -17,12 +17,6 @@ class Va12070 : public StandInProduct
     Q_OBJECT
 };
 
-// vch3001
-class Vch3001 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vch3070
 class Vch3070 : public StandInProduct
 {

@@ -1,18 +1,28 @@
 #include "vch3001.h"
 
+#include "consolewidget.h"
+#include "cvnbuttonlegend.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
 #include "logger.h"
 #include "serialport.h"
+#include "setupsectionpanel.h"
 #include "tserial.h"
+#include "va39002panels.h"
+#include "vch3001connectormappanel.h"
 #include "vch3001flashprogrammer.h"
+#include "vch3001frontpanel.h"
 #include "vch3001interface.h"
 #include "vch3001model.h"
+#include "vch3001remotecontrol.h"
+#include "vch3001remotemonitor.h"
 #include "vch3001selectconfigfiledialog.h"
 #include "vch3001widgets.h"
+#include "vled.h"
 
 #include <QAction>
+#include <QGraphicsProxyWidget>
 #include <QDate>
 #include <QFile>
 #include <QLocale>
@@ -24,8 +34,15 @@
 #include <QThread>
 #include <QTime>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
+
+// The unit's last shown call and transmit states, one for the whole program: every VCH3 head
+// object shares them, as only one product's control link runs at a time.
+bool vch3CallActive = false;
+bool vch3TxActive = false;
+
 const char *const vch3FlashLogFile = "vch3flashio.txt";
 constexpr int vch3FlashPageSize = 8;
 constexpr int vch3HeaderFirstPages[] = {8, 14};
@@ -79,6 +96,11 @@ Vch3001::Vch3001() = default;
 Vch3001::~Vch3001()
 {
     flashShutdown();
+    // Closed and gone, with their consoles, before the model and the panels.
+    delete remoteControl;
+    remoteControl = nullptr;
+    delete remoteMonitor;
+    remoteMonitor = nullptr;
 }
 
 CvnProduct *Vch3001::create()
@@ -91,6 +113,7 @@ CvnProduct *Vch3001::create()
 void Vch3001::afterCreated()
 {
     CvnProduct::afterCreated();
+    setUpRemoteControl();
     createConfigurationActions();
 }
 
@@ -109,6 +132,192 @@ void Vch3001::createProductInterface()
     productInterface = new Vch3001Interface(this);
 }
 
+void Vch3001::createPanel(const int &index)
+{
+    SectionPanel *panel = nullptr;
+    switch (index) {
+    case Setup1PanelId:
+        panel = new Setup1SectionPanel(widgets);
+        break;
+    case Setup2PanelId:
+        panel = new Setup2SectionPanel(widgets);
+        break;
+    case Setup3PanelId: {
+        auto *setup = new SetupSectionPanel(widgets, QStringLiteral("setup3panel"));
+        setup->setTitle(QStringLiteral("Corvane Setup - Virtual Panel"));
+        setup->setRenderingPixMapName(QStringLiteral(":/images/%1 Setup3").arg(model->productModel()));
+        panel = setup;
+        break;
+    }
+    case Setup4PanelId: {
+        auto *setup = new SetupSectionPanel(widgets, QStringLiteral("setup4panel"));
+        setup->setTitle(QStringLiteral("Corvane Setup - VRX-001"));
+        setup->setRenderingPixMapName(QStringLiteral(":/images/%1 Setup4").arg(model->productModel()));
+        panel = setup;
+        break;
+    }
+    case FrontPanelId:
+        panel = new Vch3001FrontPanel(widgets);
+        break;
+    case ConnectorMapPanelId:
+        panel = new Vch3001ConnectorMapPanel(widgets);
+        break;
+    default:
+        return;
+    }
+    addPanel(panel);
+}
+
+int Vch3001::panelCount()
+{
+    return Vch3001PanelCount;
+}
+
+ConnectorMapPanel *Vch3001::connectorMapPanel() const
+{
+    return qobject_cast<ConnectorMapPanel *>(panels.value(ConnectorMapPanelId));
+}
+
+Vch3001FrontPanel *Vch3001::frontPanel() const
+{
+    return qobject_cast<Vch3001FrontPanel *>(panels.value(FrontPanelId));
+}
+
+void Vch3001::createRemoteControlObject()
+{
+    remoteControl = new Vch3001RemoteControl(model, this);
+    remoteMonitor = new Vch3001RemoteMonitor(model, this);
+}
+
+void Vch3001::setUpRemoteControl()
+{
+    createRemoteControlObject();
+    Vch3001FrontPanel *front = frontPanel();
+    if (!remoteControl || !remoteMonitor || !front)
+        return;
+    const QString noPort = tr("Set Product Control Port in Options menu.");
+    front->remoteControlAction->setText(remoteControl->portNumber() != 0
+                                            ? tr("Enable VRX Control on %1").arg(remoteControl->portName())
+                                            : noPort);
+    remoteControl->consoleWidget()->hide();
+    connect(remoteControl, &Vrx001AbstractRemoteControl::callActive, this, &Vch3001::onCallActive);
+    connect(remoteControl, &Vrx001AbstractRemoteControl::txActive, this, &Vch3001::onTxActive);
+    connect(front->remoteControlAction, &QAction::triggered, this, &Vch3001::enableRemoteControlTriggered);
+
+    front->remoteMonitorAction->setText(remoteMonitor->portNumber() != 0
+                                            ? tr("Enable VCH3 Monitoring on %1").arg(remoteMonitor->portName())
+                                            : noPort);
+    remoteMonitor->consoleWidget()->hide();
+    connect(remoteMonitor, &Vch3001RemoteMonitor::watchDogActive, this, &Vch3001::onWatchDogActive);
+    connect(front->remoteMonitorAction, &QAction::triggered, this, &Vch3001::enableRemoteMonitorTriggered);
+
+    front->mainLayout->addWidget(remoteControl->consoleWidget());
+    front->mainLayout->addWidget(remoteMonitor->consoleWidget());
+}
+
+void Vch3001::enableRemoteControlTriggered()
+{
+    if (remoteControl && remoteControl->isOpen()) {
+        closeRemoteControl();
+        return;
+    }
+    closeRemoteMonitor();
+    openRemoteControl();
+}
+
+void Vch3001::enableRemoteMonitorTriggered()
+{
+    if (remoteMonitor && remoteMonitor->isOpen()) {
+        closeRemoteMonitor();
+        return;
+    }
+    closeRemoteControl();
+    openRemoteMonitor();
+}
+
+// A failed open has said why and leaves the panel as it is.
+void Vch3001::openRemoteControl()
+{
+    Vch3001FrontPanel *front = frontPanel();
+    if (!remoteControl || !front || !remoteControl->open())
+        return;
+    front->remoteControlLed->setChecked(true);
+    if (g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser))
+        remoteControl->consoleWidget()->show();
+    front->remoteControlAction->setText(tr("Close VRX Control on %1").arg(remoteControl->portName()));
+}
+
+void Vch3001::closeRemoteControl()
+{
+    Vch3001FrontPanel *front = frontPanel();
+    if (!remoteControl || !front)
+        return;
+    front->remoteControlLed->setChecked(false);
+    remoteControl->close();
+    front->remoteControlAction->setText(tr("Enable VRX Control on %1").arg(remoteControl->portName()));
+    remoteControl->consoleWidget()->hide();
+}
+
+void Vch3001::openRemoteMonitor()
+{
+    Vch3001FrontPanel *front = frontPanel();
+    if (!remoteMonitor || !front || !remoteMonitor->open())
+        return;
+    front->remoteMonitorLed->setChecked(true);
+    if (g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser))
+        remoteMonitor->consoleWidget()->show();
+    front->watchDogProxy->show();
+    front->remoteMonitorAction->setText(tr("Close VCH3 Monitoring on %1").arg(remoteMonitor->portName()));
+}
+
+void Vch3001::closeRemoteMonitor()
+{
+    Vch3001FrontPanel *front = frontPanel();
+    if (!remoteMonitor || !front)
+        return;
+    front->remoteMonitorLed->setChecked(false);
+    remoteMonitor->close();
+    front->remoteMonitorAction->setText(tr("Enable VCH3 Monitoring on %1").arg(remoteMonitor->portName()));
+    remoteMonitor->consoleWidget()->hide();
+    front->watchDogProxy->hide();
+}
+
+void Vch3001::onCallActive(bool active)
+{
+    if (active == vch3CallActive)
+        return;
+    vch3CallActive = active;
+    showActiveState(CallLegendRow, active);
+}
+
+void Vch3001::onTxActive(bool active)
+{
+    if (active == vch3TxActive)
+        return;
+    vch3TxActive = active;
+    showActiveState(TxLegendRow, active);
+}
+
+void Vch3001::showActiveState(int row, bool active)
+{
+    Va39002FrontPanel::showLegendActive(widgets ? qobject_cast<CvnButtonLegend *>(widgets->widget(row)) : nullptr, active);
+}
+
+void Vch3001::onWatchDogActive(bool active)
+{
+    if (Vch3001FrontPanel *front = frontPanel())
+        front->watchDogLed->setChecked(active);
+}
+
+void Vch3001::onWidgetValueChanged(const int &row)
+{
+    if (row < Vch3001Model::RxVolumeKnobRow || row > Vch3001Model::XmitToggleRow)
+        return;
+    LOG_DEBUG() << "Vch3001::onWidgetValueChanged row=" << row;
+    if (remoteControl)
+        remoteControl->onRowChanged(row);
+}
+
 void Vch3001::setConnected(const bool &on)
 {
     CvnProduct::setConnected(on);
@@ -118,10 +327,19 @@ void Vch3001::setConnected(const bool &on)
 
 bool Vch3001::afterRead()
 {
+    if (remoteControl)
+        remoteControl->readAll(true);
     const bool ok = CvnProduct::afterRead();
     // Once the read has ended: the run takes the link's port.
     QTimer::singleShot(0, this, &Vch3001::readPotsAndHeaders);
     return ok;
+}
+
+bool Vch3001::afterWrite()
+{
+    if (remoteControl)
+        remoteControl->writeAll(true);
+    return true;
 }
 
 Vch3001Model *Vch3001::headModel() const
