@@ -4,9 +4,11 @@
 #include "modelcells.h"
 #include "stagedfiles.h"
 #include "testmain.h"
+#include "vch3001expectedrows.h"
 #include "vcore.h"
 
 #include <QFile>
+#include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -14,54 +16,9 @@
 
 namespace {
 
-struct Vch3070ExpectedRow
-{
-    const char *key;
-    const char *address;
-    const char *defaultValue;
-    const char *caption;
-};
-
-// Every row with its key, place, default and caption as the product's description gives them.
-const Vch3070ExpectedRow vch3070ExpectedRows[] = {
-    /*  0 */ {"Commands Header", "", "No Value", ""},
-    /*  1 */ {"Pots Header", "", "No Value", ""},
-    /*  2 */ {"Commands Config Data", "", "", ""},
-    /*  3 */ {"Pots Config Data", "", "", ""},
-    /*  4 */ {"Comments", "", "", ""},
-    /*  5 */ {"COM1 Label", "E:0.A0.A0.04", "COM1", ""},
-    /*  6 */ {"COM2 Label", "E:0.A0.A4.04", "COM2", ""},
-    /*  7 */ {"COM3 Label", "E:0.A0.A8.04", "COM3", ""},
-    /*  8 */ {"COM4 Label", "E:0.A0.AC.04", "COM4", ""},
-    /*  9 */ {"COM5 Label", "E:0.A0.B0.04", "COM5", ""},
-    /* 10 */ {"COM6 Label", "E:0.A0.B4.04", "COM6", ""},
-    /* 11 */ {"NAV1 Label", "E:0.A0.B8.04", "NAV1", ""},
-    /* 12 */ {"NAV2 Label", "E:0.A0.BC.04", "NAV2", ""},
-    /* 13 */ {"NAV3 Label", "E:0.A0.C0.04", "NAV3", ""},
-    /* 14 */ {"NAV4&5 Label", "E:0.A0.C4.04", "NAV4", ""},
-    /* 15 */ {"EMER Label", "E:0.A0.C8.04", "EMER", ""},
-    /* 16 */ {"NORM Label", "E:0.A0.CC.04", "NORM", ""},
-    /* 17 */ {"XMIT Label", "E:0.A0.D0.04", "XMIT", ""},
-    /* 18 */ {"ICS Label", "E:0.A0.D4.04", "ICS", ""},
-    /* 19 */ {"MUSIC Label", "E:0.A0.D8.04", "\u266B/io", ""},
-    /* 20 */ {"CALL Label", "E:0.A0.DC.04", "CALL", ""},
-    /* 21 */ {"TX Label", "E:0.A0.E0.04", "TX", ""},
-    /* 22 */ {"RX Volume Knob", "", "0", "RX Volume"},
-    /* 23 */ {"ICS Volume Knob", "", "0", "ICS Volume"},
-    /* 24 */ {"VOX Volume Knob", "", "0", "VOX Volume"},
-    /* 25 */ {"TX Rotary Knob", "", "0", "TX Selector"},
-    /* 26 */ {"COM1 Toggle Switch", "", "1", "COM1 Switch"},
-    /* 27 */ {"COM2 Toggle Switch", "", "1", "COM2 Switch"},
-    /* 28 */ {"COM3 Toggle Switch", "", "1", "COM3 Switch"},
-    /* 29 */ {"COM4 Toggle Switch", "", "1", "COM4 Switch"},
-    /* 30 */ {"COM5 Toggle Switch", "", "1", "COM5 Switch"},
-    /* 31 */ {"COM6 Toggle Switch", "", "1", "COM6 Switch"},
-    /* 32 */ {"NAV1-2 Toggle Switch", "", "1", "NAV1-NAV2 Switch"},
-    /* 33 */ {"NAV3-4 Toggle Switch", "", "1", "NAV3-NAV4 Switch"},
-    /* 34 */ {"EMER Toggle Switch", "", "1", "EMER-NORM Switch"},
-    /* 35 */ {"XMIT Toggle Switch", "", "2", "XMIT-ICS Switch"},
-    /* 36 */ {"Lock Button Legends", "", "0", "Lock Button Legends"},
-    /* 37 */ {"Configuration File", "", "", "Configuration File:"},
+// The rows the VCH3-070 adds; and the VCH3-001 rows it changes: the NAV4&5 legend's default,
+// and with it the NAV3-4 switch's caption.
+const Vch3001ExpectedRow vch3070ExpectedRows[] = {
     /* 38 */ {"COM1 RX Volume", "", "0", "COM1 RX Volume"},
     /* 39 */ {"COM2 RX Volume", "", "0", "COM2 RX Volume"},
     /* 40 */ {"COM3 RX Volume", "", "0", "COM3 RX Volume"},
@@ -71,6 +28,21 @@ const Vch3070ExpectedRow vch3070ExpectedRows[] = {
     /* 44 */ {"NAV1/2 RX Volume", "", "0", "NAV1/3 RX Volume"},
     /* 45 */ {"NAV3/4 RX Volume", "", "0", "NAV2/4 RX Volume"},
 };
+const QMap<int, Vch3001ExpectedRow> vch3070ChangedRows = {
+    {14, {"NAV4&5 Label", "E:0.A0.C4.04", "NAV4", ""}},
+    {33, {"NAV3-4 Toggle Switch", "", "1", "NAV3-NAV4 Switch"}},
+};
+
+// All 46 rows: the VCH3-001's with the changes, then the added ones.
+QList<Vch3001ExpectedRow> vch3070AllRows()
+{
+    QList<Vch3001ExpectedRow> rows;
+    for (const Vch3001ExpectedRow &row : vch3001ExpectedRows)
+        rows << vch3070ChangedRows.value(rows.size(), row);
+    for (const Vch3001ExpectedRow &row : vch3070ExpectedRows)
+        rows << row;
+    return rows;
+}
 
 // Pots data: record 0 (the RX knob's) 40h to 4Fh, record 3 (every other row's) 10h to 1Fh.
 QString vch3070PotsText()
@@ -183,18 +155,14 @@ void tst_Vch3070Model::rowTable_fullDump()
         m_model->afterCreated();
         m_model->newFile();
     }
-    QCOMPARE(int(sizeof vch3070ExpectedRows / sizeof *vch3070ExpectedRows), m_model->rowCount());
+    const QList<Vch3001ExpectedRow> expectedRows = vch3070AllRows();
+    QCOMPARE(expectedRows.size(), m_model->rowCount());
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const Vch3070ExpectedRow &expected = vch3070ExpectedRows[row];
-        const QStringList dump{m_model->headerData(row, Qt::Vertical).toString(), m_model->memoryDotAddress(row),
-                               m_model->defaultValue(row).toString(), m_model->nameDisplayRole(row).toString()};
-        const QStringList lifted{QString::fromUtf8(expected.key), QLatin1String(expected.address),
-                                 QString::fromUtf8(expected.defaultValue), QString::fromUtf8(expected.caption)};
-        QCOMPARE(dump, lifted);
+        QCOMPARE(vch3001RowDump(*m_model, row), vch3001RowLifted(expectedRows.at(row)));
     }
     // A new model holds its defaults.
     for (int row = 4; row < m_model->rowCount(); ++row)
-        QCOMPARE(edited(row).toString(), QString::fromUtf8(vch3070ExpectedRows[row].defaultValue));
+        QCOMPARE(edited(row).toString(), QString::fromUtf8(expectedRows.at(row).defaultValue));
 }
 
 void tst_Vch3070Model::knobRows_showHex_data()
