@@ -42,6 +42,9 @@ public:
     void createProductInterface() override;
     // Connected, the flash programmer is made ready (once).
     void setConnected(const bool &on) override;
+    // The configuration headers are the flash runs' to write: a product write sends none of
+    // them, so its read-back is to find there what the product holds.
+    void mapToEmbeddedData() override;
 
     // The caller fills the queue and the finished message first; false when no run started.
     bool executeFlashCommands();

@@ -304,6 +304,8 @@ void tst_Vch3001Flash::write_fileLandsVerifiedAndProductWriteKeepsHeaders()
 {
     auto product = connectedUnit(ProductSim::Fast);
     QVERIFY(product);
+    // As after a connect: the product read saw the headers the run then replaces.
+    readUnit(*product);
     const QString file = VCore::programPath(QStringLiteral("head-write.txt"));
     {
         QFile out(file);
@@ -327,15 +329,19 @@ void tst_Vch3001Flash::write_fileLandsVerifiedAndProductWriteKeepsHeaders()
     const QByteArray headers = m_sim->readMemory(0, vch3FlashEeprom, 64, 88);
     QVERIFY(headers.left(36) != headersBefore.left(36));
     QVERIFY(headers.mid(48, 36) != headersBefore.mid(48, 36));
-    verifyLinkTakenBack(*product);
+    QCOMPARE(m_opened, 1);
+    QCOMPARE(m_sim->received().mid(m_receivedAtOpen), QByteArray());
 
-    // A product write leaves the configuration headers as the run wrote them.
-    CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok, 2);
+    // A product write, with no read between, leaves the configuration headers as the run wrote
+    // them and finds them there on its check.
+    product->model->setModified(false);
+    CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok);
     product->writeProduct();
-    QTRY_VERIFY_WITH_TIMEOUT(boxes.answeredCount() >= 1 && !product->busy, vch3FlashWaitMs);
-    QEXPECT_FAIL("", "The product's data check after a write does not yet take the headers a flash run wrote", Continue);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.answered() && !product->busy, vch3FlashWaitMs);
     QVERIFY2(boxes.text().startsWith(QLatin1String("Finished writing data to the VCH3-001")), qPrintable(boxes.text()));
     QCOMPARE(m_sim->readMemory(0, vch3FlashEeprom, 64, 88), headers);
+    QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+    QCOMPARE(m_opened, 1);
 }
 
 void tst_Vch3001Flash::write_badFile_nothingWritten_data()
@@ -343,8 +349,6 @@ void tst_Vch3001Flash::write_badFile_nothingWritten_data()
     QTest::addColumn<QByteArray>("contents");
     const QByteArray good = vch3FlashConfigFile(0x10);
     QTest::newRow("35 Commands records") << vch3FlashConfigFile(0x10, 35);
-    QByteArray notHex = good;
-    notHex.replace("1,0020,", "1,0020,G1X");
     QTest::newRow("not hex in a record") << QByteArray(good).replace(",1C,1D,", ",1C,ZZ,");
     QTest::newRow("__ past the second record") << QByteArray(good).replace("1,0020,1C,", "1,0020,__,");
     QTest::newRow("no Pots records") << good.left(good.indexOf("\n2,") + 1);
