@@ -171,10 +171,6 @@ std::unique_ptr<Vch3001> tst_Vch3001Flash::connectedUnit(ProductSim::Delivery de
         return nullptr;
     }
     m_sim->setDelivery(delivery);
-    // The memories take a page at once: the simulator dates a page's write time from when it
-    // takes the bytes in, so on a loaded machine a page sent the 45 ms wait after the last one
-    // could still find the memory busy. The slow-memory road sets its own time.
-    m_sim->setSpiMemoryWriteTime(0);
     connect(m_sim.get(), &ProductSim::portOpened, this, [this] {
         ++m_portOpens;
         m_receivedAtOpen = m_sim->received().size();
