@@ -18,13 +18,16 @@
 #include "vch3001selectconfigfiledialog.h"
 #include "vcore.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -100,6 +103,7 @@ private slots:
     void write_badFile_nothingWritten();
     void write_slowMemory_failsOnReadBack();
     void read_shortReply_errorAndRestSkipped();
+    void read_logWhenAsked();
     void run_usesTheLinksCurrentPort();
     void save_fileSavedOrNot_data();
     void save_fileSavedOrNot();
@@ -151,6 +155,8 @@ void tst_Vch3001Flash::init()
 
 void tst_Vch3001Flash::cleanup()
 {
+    // A test may have switched the flash log on.
+    QVERIFY(StagedFiles::install(QStringLiteral("products/vch3001/vch3001.dat")));
     g_cvnCom = nullptr;
     m_com.reset();
     m_sim.reset();
@@ -220,7 +226,7 @@ void tst_Vch3001Flash::run(Vch3001 &product, const std::function<void()> &start,
     QCOMPARE(m_com->txDelay(), 20);
     QTRY_VERIFY(m_portOpens > opensBefore);
     // No flash log unless asked for.
-    QVERIFY(!QFile::exists(QStringLiteral("vch3flashio.txt")));
+    QCOMPARE(QFile::exists(QStringLiteral("vch3flashio.txt")), rows(product)->flashLogData() != 0);
 }
 
 void tst_Vch3001Flash::verifyLinkTakenBack(Vch3001 &product)
@@ -412,6 +418,39 @@ void tst_Vch3001Flash::read_shortReply_errorAndRestSkipped()
     QCOMPARE(rows(*product)->toEmbedded(Vch3001Model::PotsDataRow), model);
     product->flashProgrammer->rxTimeout = vch3FlashRxTimeoutMs;
     verifyLinkTakenBack(*product);
+}
+
+void tst_Vch3001Flash::read_logWhenAsked()
+{
+    {
+        QFile data(VCore::programPath(QStringLiteral("products/vch3001/vch3001.dat")));
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        QByteArray text = data.readAll();
+        data.close();
+        QVERIFY(text.contains("flashlogdata=0"));
+        text.replace("flashlogdata=0", "flashlogdata=1");
+        QVERIFY(data.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(data.write(text), qint64(text.size()));
+    }
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    QCOMPARE(rows(*product)->flashLogData(), 1);
+    QStringList seen;
+    run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);
+    QCOMPARE(seen, QStringList{"Finished: Finished reading data from the VCH3-001."});
+
+    QFile log(QStringLiteral("vch3flashio.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromLatin1(log.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QLocale::c().toString(QDate::currentDate(), QStringLiteral("MMM dd, yyyy")));
+    QCOMPARE(lines.value(1), QString());
+    static const QRegularExpression stamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3}> "));
+    QVERIFY2(stamp.match(lines.value(2)).hasMatch(), qPrintable(lines.value(2)));
+    // The run's steps and, with the flag, every byte on the line.
+    const QString text = lines.join(QLatin1Char('\n'));
+    for (const QString &expected : {QStringLiteral("> Reading Commands Header {"), QStringLiteral("> Tx ["),
+                                    QStringLiteral("> Rx ["), QStringLiteral("> } Finished. Time=")})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
 }
 
 void tst_Vch3001Flash::run_usesTheLinksCurrentPort()
