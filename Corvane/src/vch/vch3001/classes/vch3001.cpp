@@ -5,12 +5,16 @@
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
+#include "device.h"
 #include "logger.h"
+#include "productdataheader.h"
+#include "productinterface.h"
 #include "serialport.h"
 #include "setupsectionpanel.h"
 #include "tserial.h"
 #include "va39002panels.h"
 #include "vch3001connectormappanel.h"
+#include "vch3001dataheader.h"
 #include "vch3001flashprogrammer.h"
 #include "vch3001frontpanel.h"
 #include "vch3001interface.h"
@@ -325,6 +329,18 @@ void Vch3001::setConnected(const bool &on)
         flashInit();
 }
 
+void Vch3001::mapToEmbeddedData()
+{
+    CvnProduct::mapToEmbeddedData();
+    Device *eeprom = productInterface && !productInterface->devices().isEmpty() ? productInterface->devices().first()
+                                                                                 : nullptr;
+    if (!eeprom)
+        return;
+    constexpr int first = ProductDataHeader::HeaderSize;
+    constexpr int count = Vch3001DataHeader::BlockSize - first;
+    eeprom->setTxData(quint8(first), eeprom->rxData(quint8(first), quint8(count)));
+}
+
 bool Vch3001::afterRead()
 {
     if (remoteControl)
@@ -561,6 +577,10 @@ void Vch3001::flashExecFinished()
             if (!m_verifying && m_flashFailure.isEmpty())
                 model->setData(model->index(entry.row, CvnModel::EmbeddedValueColumn), flashProgrammer->data,
                                Qt::EditRole);
+            // What the header EEPROM holds now, matching or not: a product write compares against it.
+            if (entry.header && productInterface && !productInterface->devices().isEmpty())
+                productInterface->devices().first()->setRxData(quint8(flashProgrammer->firstPage * vch3FlashPageSize),
+                                                               flashProgrammer->data);
         }
     }
     emit commandFinished();
