@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QGraphicsPixmapItem>
 #include <QSignalSpy>
+#include <QStatusBar>
 
 namespace {
 
@@ -55,12 +56,18 @@ QString vch3070SimUnusedLegend(const CvnProduct *product, int row)
     return QString();
 }
 
-// A read or a write, then the flash run a read starts: done when the product is available again.
-void vch3070SimAwaitRun(CvnProduct *product, const std::function<void()> &action, int changes)
+// A read and the flash run it starts, done when the product is available again: what the status
+// bar said meanwhile.
+QStringList vch3070SimRead(CvnProduct *product)
 {
     QSignalSpy available(product, &CvnProduct::availableStatusChanged);
-    action();
-    QTRY_VERIFY_WITH_TIMEOUT(available.count() >= changes && available.last().at(0).toBool(), Vch3070SimWaitMs);
+    QSignalSpy said(product->statusBar, &QStatusBar::messageChanged);
+    product->readProduct();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(available.count() >= 2 && available.last().at(0).toBool(), Vch3070SimWaitMs); }();
+    QStringList messages;
+    for (const QList<QVariant> &message : said)
+        messages << message.at(0).toString();
+    return messages;
 }
 
 } // namespace
@@ -133,7 +140,9 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
                      [&productOpened](const ProductDataHeader &) { ++productOpened; });
 
     // A read ends with the flash run of the headers and the Pots data.
-    vch3070SimAwaitRun(head, [head] { head->readProduct(); }, 2);
+    const QString finishedRead = QStringLiteral("Finished reading data from the %1.").arg(model);
+    QStringList said = vch3070SimRead(head);
+    QVERIFY2(said.contains(finishedRead) && said.filter(QStringLiteral("***")).isEmpty(), qPrintable(said.join('\n')));
     QCOMPARE(head->flashCommands, (QList<Vch3001::FlashCommands>{Vch3001::ReadCommandsHeader, Vch3001::ReadPotsHeader,
                                                                  Vch3001::ReadPotsData}));
     QCOMPARE(vch3070SimText(head, 14), QStringLiteral("NAV4"));
@@ -184,7 +193,8 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
     // Read back by a product made anew.
     SimulatedUnit::ProductPtr fresh = unit.connectedProduct(className);
     QVERIFY(fresh);
-    vch3070SimAwaitRun(fresh.get(), [&fresh] { fresh->readProduct(); }, 2);
+    said = vch3070SimRead(fresh.get());
+    QVERIFY2(said.contains(finishedRead) && said.filter(QStringLiteral("***")).isEmpty(), qPrintable(said.join('\n')));
     QCOMPARE(vch3070SimText(fresh.get(), 14), legend);
     QCOMPARE(productOpened, 0);
     fresh->setConnected(false);
