@@ -71,6 +71,11 @@ QString vch3001WriteImage(const QString &fileName)
                        legend.size(), legend);
     }
 
+    // Past the legends the program's writes put zeros, and its data check reads them so.
+    const int legendsEnd = Vch3001FirstLegendOffset
+                           + (Vch3001Model::LastLegendRow - Vch3001Model::FirstLegendRow + 1) * Vch3001Model::LegendBytes;
+    eeprom.replace(legendsEnd, Vch3001EepromBytes - legendsEnd, QByteArray(Vch3001EepromBytes - legendsEnd, '\0'));
+
     Vch3001DataHeader header;
     header.setProductInfo(QStringLiteral("VCH3-001"), QStringLiteral("1234"), 0, QStringLiteral("A"));
     header.setCreatedTime(UnitImage::MadeTime);
