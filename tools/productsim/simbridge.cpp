@@ -299,6 +299,6 @@ void SimBridge::showChipsSurroundings()
     const quint8 pins = gpioPins();
     for (const SimI2cBus &bus : m_buses) {
         for (SimChip *chip : bus.chips())
-            chip->setSurroundings(&bus, pins, m_nowNs);
+            chip->setSurroundings(&bus, pins, m_nowNs, m_earliestNs);
     }
 }

@@ -122,10 +122,11 @@ bool SimChip::hexFromJson(const QJsonValue &value, const QString &key, QByteArra
     return true;
 }
 
-void SimChip::setSurroundings(const SimI2cBus *bus, quint8 gpioPins, qint64 nowNs)
+void SimChip::setSurroundings(const SimI2cBus *bus, quint8 gpioPins, qint64 nowNs, qint64 earliestNs)
 {
     m_bus = bus;
     m_nowNs = nowNs;
+    m_earliestNs = earliestNs;
     const quint8 before = m_gpioPins;
     m_gpioPins = gpioPins;
     if (before != gpioPins)

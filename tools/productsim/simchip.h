@@ -58,10 +58,11 @@ public:
     static QStringList typeNames();
 
     // What the bridge shows its chips as it drives them: the bus the chip sits on, the levels
-    // of the bridge's GPIO pins and its clock (ns, see SimBridge::setNow). Told before every
+    // of the bridge's GPIO pins and its clock (ns, see SimBridge::setNow: the latest and the
+    // earliest moment the byte being handled can have taken effect). Told before every
     // transfer and at every change of the pins; a chip wired to a pin follows it in
     // gpioChanged().
-    void setSurroundings(const SimI2cBus *bus, quint8 gpioPins, qint64 nowNs);
+    void setSurroundings(const SimI2cBus *bus, quint8 gpioPins, qint64 nowNs, qint64 earliestNs);
 
 protected:
     // Hex byte text of the image file: rows of 16 bytes, blanks between bytes.
@@ -77,6 +78,9 @@ protected:
     const SimI2cBus *bus() const { return m_bus; }
     quint8 gpioPins() const { return m_gpioPins; }
     qint64 nowNs() const { return m_nowNs; }
+    // A busy time started now counts from here, so that bytes the simulator got late and
+    // bunched do not find the chip busy longer than it was.
+    qint64 earliestNs() const { return m_earliestNs; }
     // The GPIO pins changed; gpioPins() holds the new levels.
     virtual void gpioChanged(quint8 before) {}
 
@@ -85,4 +89,5 @@ private:
     const SimI2cBus *m_bus = nullptr;
     quint8 m_gpioPins = 0xFF;
     qint64 m_nowNs = 0;
+    qint64 m_earliestNs = 0;
 };

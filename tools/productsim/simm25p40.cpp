@@ -159,7 +159,7 @@ void SimM25p40::updateSelection()
 
 bool SimM25p40::busy() const
 {
-    return m_heldBusy || nowNs() < m_busyUntilNs;
+    return m_heldBusy || busyCycle();
 }
 
 quint8 SimM25p40::status() const
@@ -212,13 +212,13 @@ void SimM25p40::commandEnded()
     } else if (command == ChipErase && count == 1 && m_latch) {
         m_memory.fill(M25p40Erased);
         m_latch = false;
-        m_busyUntilNs = nowNs() + m_chipEraseNs;
+        startBusy(m_chipEraseNs);
     } else if (command == PageProgram && count > AddressBytes + 1 && m_latch) {
         const int pageBase = m_address - m_address % PageSize;
         for (int i = 0; i < PageSize; ++i)
             m_memory[pageBase + i] = char(quint8(m_memory.at(pageBase + i)) & quint8(m_page.at(i)));
         m_latch = false;
-        m_busyUntilNs = nowNs() + m_pageProgramNs;
+        startBusy(m_pageProgramNs);
     }
 }
 

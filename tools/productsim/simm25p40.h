@@ -67,7 +67,6 @@ private:
     bool m_selected = false;
     bool m_latch = false;
     bool m_heldBusy = false;
-    qint64 m_busyUntilNs = 0;
     qint64 m_pageProgramNs = DefaultPageProgramNs;
     qint64 m_chipEraseNs = DefaultChipEraseNs;
     // The command being received: its bytes so far, the address, a page program's bytes.

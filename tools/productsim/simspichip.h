@@ -25,4 +25,13 @@ public:
     virtual quint8 shift(quint8 byte) = 0;
 
     static constexpr quint8 IdleLine = 0xFF;
+
+protected:
+    // A program or write cycle of the given length starts: busy from the earliest moment the
+    // bytes that started it can have been sent, judged at the latest.
+    void startBusy(qint64 ns) { m_busyUntilNs = earliestNs() + ns; }
+    bool busyCycle() const { return nowNs() < m_busyUntilNs; }
+
+private:
+    qint64 m_busyUntilNs = 0;
 };

@@ -73,7 +73,7 @@ void SimSpiMemory::setSlaveSelect(bool low)
 
 bool SimSpiMemory::busy() const
 {
-    return nowNs() < m_busyUntilNs;
+    return busyCycle();
 }
 
 quint8 SimSpiMemory::status() const
@@ -121,7 +121,7 @@ void SimSpiMemory::commandEnded()
         for (int i = 0; i < m_written.size(); ++i)
             m_memory[(m_address + i) % m_memory.size()] = m_written.at(i);
         m_latch = false;
-        m_busyUntilNs = nowNs() + m_writeNs;
+        startBusy(m_writeNs);
     }
     m_written.clear();
 }

@@ -45,7 +45,6 @@ private:
     QByteArray m_memory;
     bool m_selected = false;
     bool m_latch = false;
-    qint64 m_busyUntilNs = 0;
     qint64 m_writeNs = DefaultWriteNs;
     int m_command = -1;
     int m_count = 0;

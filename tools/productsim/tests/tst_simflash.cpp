@@ -84,6 +84,7 @@ private slots:
     void selection_byMaskOrChipSelectLine();
     void programModeOff_nothingAnswers();
     void busy_ignoresAllButStatus();
+    void busy_countsFromEarliestArrival();
     void chipErase_erasesAllAfterEraseTime();
     void read_runsFromAddress();
     void imageRuns_loadAndRoundTrip();
@@ -213,6 +214,21 @@ void tst_SimFlash::busy_ignoresAllButStatus()
     QCOMPARE(bench.status(0x01), quint8(SimM25p40::WriteInProgress | SimM25p40::WriteEnableLatch));
     bench.transfer(0x01, hexFlash("06"));
     bench.flash(0x01)->holdBusy(false);
+    QCOMPARE(bench.status(0x01), quint8(0));
+}
+
+void tst_SimFlash::busy_countsFromEarliestArrival()
+{
+    // A page program the simulator took in late counts from when it can have been sent.
+    FlashBench bench;
+    QVERIFY(bench.loaded);
+    bench.bridge.setNow(1000);
+    bench.transfer(0x01, hexFlash("06"));
+    bench.bridge.setNow(1000 + 2 * FlashProgramNs, 1000);
+    bench.transfer(0x01, hexFlash("02 00 01 00 A5"));
+    bench.bridge.setNow(1000 + FlashProgramNs - 1);
+    QCOMPARE(bench.status(0x01), quint8(SimM25p40::WriteInProgress | SimM25p40::WriteEnableLatch));
+    bench.bridge.setNow(1000 + FlashProgramNs);
     QCOMPARE(bench.status(0x01), quint8(0));
 }
 

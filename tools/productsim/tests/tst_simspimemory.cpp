@@ -60,6 +60,7 @@ private slots:
     void write_needsLatchAndLandsAtTwoByteAddress_data();
     void write_needsLatchAndLandsAtTwoByteAddress();
     void busy_writeTimeLosesWritesThenTakesThem();
+    void busy_countsFromEarliestArrival();
     void read_fromAddressOnAndImageRoundTrip();
     void image_badSizeRefused();
 };
@@ -108,6 +109,22 @@ void tst_SimSpiMemory::busy_writeTimeLosesWritesThenTakesThem()
     bench.transfer(0x01, QByteArray::fromHex("06"));
     bench.transfer(0x01, QByteArray::fromHex("02 01 08 07"));
     QCOMPARE(bench.memory(0x01)->peek(0x108, 1), QByteArray::fromHex("07"));
+}
+
+void tst_SimSpiMemory::busy_countsFromEarliestArrival()
+{
+    // A write the simulator took in late counts its write time from when it can have been sent.
+    SpiMemoryBench bench;
+    QVERIFY(bench.loaded);
+    bench.bridge.setNow(1000);
+    bench.transfer(0x01, QByteArray::fromHex("06"));
+    bench.bridge.setNow(1000 + 2 * SpiMemoryWriteNs, 1000);
+    bench.transfer(0x01, QByteArray::fromHex("02 01 00 01 02"));
+    QCOMPARE(bench.memory(0x01)->peek(0x100, 2), QByteArray::fromHex("0102"));
+    bench.bridge.setNow(1000 + SpiMemoryWriteNs - 1);
+    QCOMPARE(quint8(bench.transfer(0x01, QByteArray::fromHex("0500")).at(1)), quint8(SimSpiMemory::WriteInProgress));
+    bench.bridge.setNow(1000 + SpiMemoryWriteNs);
+    QCOMPARE(quint8(bench.transfer(0x01, QByteArray::fromHex("0500")).at(1)), quint8(0));
 }
 
 void tst_SimSpiMemory::read_fromAddressOnAndImageRoundTrip()

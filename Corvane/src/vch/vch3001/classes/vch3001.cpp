@@ -5,7 +5,9 @@
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
+#include "device.h"
 #include "logger.h"
+#include "productinterface.h"
 #include "serialport.h"
 #include "setupsectionpanel.h"
 #include "tserial.h"
@@ -325,6 +327,20 @@ void Vch3001::setConnected(const bool &on)
         flashInit();
 }
 
+void Vch3001::mapToEmbeddedData()
+{
+    CvnProduct::mapToEmbeddedData();
+    Device *eeprom = productInterface && !productInterface->devices().isEmpty() ? productInterface->devices().first()
+                                                                                 : nullptr;
+    const ProductDataHeader *header = productDataHeader(ProductDataHeader::CurrentHeader);
+    if (!eeprom || !header)
+        return;
+    // Past the product data header, up to the end of its block.
+    const int first = ProductDataHeader::HeaderSize;
+    const int count = header->blockSize() - first;
+    eeprom->setTxData(quint8(first), eeprom->rxData(quint8(first), quint8(count)));
+}
+
 bool Vch3001::afterRead()
 {
     if (remoteControl)
@@ -561,6 +577,10 @@ void Vch3001::flashExecFinished()
             if (!m_verifying && m_flashFailure.isEmpty())
                 model->setData(model->index(entry.row, CvnModel::EmbeddedValueColumn), flashProgrammer->data,
                                Qt::EditRole);
+            // What the header EEPROM holds now, matching or not: a product write compares against it.
+            if (entry.header && productInterface && !productInterface->devices().isEmpty())
+                productInterface->devices().first()->setRxData(quint8(flashProgrammer->firstPage * vch3FlashPageSize),
+                                                               flashProgrammer->data);
         }
     }
     emit commandFinished();

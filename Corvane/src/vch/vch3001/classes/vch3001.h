@@ -64,6 +64,9 @@ public:
     ConnectorMapPanel *connectorMapPanel() const override;
     // Connected, the flash programmer is made ready (once).
     void setConnected(const bool &on) override;
+    // The configuration headers are the flash runs' to write: a product write sends none of
+    // them, so its read-back is to find there what the product holds.
+    void mapToEmbeddedData() override;
 
     virtual Vch3001FrontPanel *frontPanel() const;
     // Makes the remote control and the monitor on the product's model into the members below;

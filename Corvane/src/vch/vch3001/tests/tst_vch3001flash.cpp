@@ -18,13 +18,16 @@
 #include "vch3001selectconfigfiledialog.h"
 #include "vcore.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -100,6 +103,7 @@ private slots:
     void write_badFile_nothingWritten();
     void write_slowMemory_failsOnReadBack();
     void read_shortReply_errorAndRestSkipped();
+    void read_logWhenAsked();
     void run_usesTheLinksCurrentPort();
     void save_fileSavedOrNot_data();
     void save_fileSavedOrNot();
@@ -151,6 +155,8 @@ void tst_Vch3001Flash::init()
 
 void tst_Vch3001Flash::cleanup()
 {
+    // A test may have switched the flash log on.
+    QVERIFY(StagedFiles::install(QStringLiteral("products/vch3001/vch3001.dat")));
     g_cvnCom = nullptr;
     m_com.reset();
     m_sim.reset();
@@ -171,10 +177,6 @@ std::unique_ptr<Vch3001> tst_Vch3001Flash::connectedUnit(ProductSim::Delivery de
         return nullptr;
     }
     m_sim->setDelivery(delivery);
-    // The memories take a page at once: the simulator dates a page's write time from when it
-    // takes the bytes in, so on a loaded machine a page sent the 45 ms wait after the last one
-    // could still find the memory busy. The slow-memory road sets its own time.
-    m_sim->setSpiMemoryWriteTime(0);
     connect(m_sim.get(), &ProductSim::portOpened, this, [this] {
         ++m_portOpens;
         m_receivedAtOpen = m_sim->received().size();
@@ -224,7 +226,7 @@ void tst_Vch3001Flash::run(Vch3001 &product, const std::function<void()> &start,
     QCOMPARE(m_com->txDelay(), 20);
     QTRY_VERIFY(m_portOpens > opensBefore);
     // No flash log unless asked for.
-    QVERIFY(!QFile::exists(QStringLiteral("vch3flashio.txt")));
+    QCOMPARE(QFile::exists(QStringLiteral("vch3flashio.txt")), rows(product)->flashLogData() != 0);
 }
 
 void tst_Vch3001Flash::verifyLinkTakenBack(Vch3001 &product)
@@ -304,6 +306,8 @@ void tst_Vch3001Flash::write_fileLandsVerifiedAndProductWriteKeepsHeaders()
 {
     auto product = connectedUnit(ProductSim::Fast);
     QVERIFY(product);
+    // As after a connect: the product read saw the headers the run then replaces.
+    readUnit(*product);
     const QString file = VCore::programPath(QStringLiteral("head-write.txt"));
     {
         QFile out(file);
@@ -315,6 +319,10 @@ void tst_Vch3001Flash::write_fileLandsVerifiedAndProductWriteKeepsHeaders()
     run(*product, [&] { product->writeEepromTriggered(); }, file, &seen, 2);
     QCOMPARE(seen, (QStringList{"Select Configuration File to write to the VCH3.",
                                 "Finished: Finished writing data to the VCH3."}));
+    QCOMPARE(product->flashCommands,
+             (QList<Vch3001::FlashCommands>{Vch3001::WriteCommandsData, Vch3001::WriteCommandsHeader,
+                                            Vch3001::WritePotsData, Vch3001::WritePotsHeader,
+                                            Vch3001::ReadCommandsHeader, Vch3001::ReadPotsHeader}));
     Vch3001Model *model = rows(*product);
     const QByteArray commands = model->toEmbedded(Vch3001Model::CommandsDataRow);
     const QByteArray pots = model->toEmbedded(Vch3001Model::PotsDataRow);
@@ -327,15 +335,19 @@ void tst_Vch3001Flash::write_fileLandsVerifiedAndProductWriteKeepsHeaders()
     const QByteArray headers = m_sim->readMemory(0, vch3FlashEeprom, 64, 88);
     QVERIFY(headers.left(36) != headersBefore.left(36));
     QVERIFY(headers.mid(48, 36) != headersBefore.mid(48, 36));
-    verifyLinkTakenBack(*product);
+    QCOMPARE(m_opened, 1);
+    QCOMPARE(m_sim->received().mid(m_receivedAtOpen), QByteArray());
 
-    // A product write leaves the configuration headers as the run wrote them.
-    CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok, 2);
+    // A product write, with no read between, leaves the configuration headers as the run wrote
+    // them and finds them there on its check.
+    product->model->setModified(false);
+    CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok);
     product->writeProduct();
-    QTRY_VERIFY_WITH_TIMEOUT(boxes.answeredCount() >= 1 && !product->busy, vch3FlashWaitMs);
-    QEXPECT_FAIL("", "The product's data check after a write does not yet take the headers a flash run wrote", Continue);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.answered() && !product->busy, vch3FlashWaitMs);
     QVERIFY2(boxes.text().startsWith(QLatin1String("Finished writing data to the VCH3-001")), qPrintable(boxes.text()));
     QCOMPARE(m_sim->readMemory(0, vch3FlashEeprom, 64, 88), headers);
+    QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+    QCOMPARE(m_opened, 1);
 }
 
 void tst_Vch3001Flash::write_badFile_nothingWritten_data()
@@ -343,8 +355,6 @@ void tst_Vch3001Flash::write_badFile_nothingWritten_data()
     QTest::addColumn<QByteArray>("contents");
     const QByteArray good = vch3FlashConfigFile(0x10);
     QTest::newRow("35 Commands records") << vch3FlashConfigFile(0x10, 35);
-    QByteArray notHex = good;
-    notHex.replace("1,0020,", "1,0020,G1X");
     QTest::newRow("not hex in a record") << QByteArray(good).replace(",1C,1D,", ",1C,ZZ,");
     QTest::newRow("__ past the second record") << QByteArray(good).replace("1,0020,1C,", "1,0020,__,");
     QTest::newRow("no Pots records") << good.left(good.indexOf("\n2,") + 1);
@@ -412,6 +422,39 @@ void tst_Vch3001Flash::read_shortReply_errorAndRestSkipped()
     QCOMPARE(rows(*product)->toEmbedded(Vch3001Model::PotsDataRow), model);
     product->flashProgrammer->rxTimeout = vch3FlashRxTimeoutMs;
     verifyLinkTakenBack(*product);
+}
+
+void tst_Vch3001Flash::read_logWhenAsked()
+{
+    {
+        // The log switched on in the program folder's copy of the data file (cleanup restores it).
+        QFile data(VCore::programPath(QStringLiteral("products/vch3001/vch3001.dat")));
+        QVERIFY(data.open(QIODevice::ReadWrite));
+        const QByteArray key = "flashlogdata=";
+        const int at = data.readAll().indexOf(key + '0');
+        QVERIFY(at >= 0);
+        QVERIFY(data.seek(at + key.size()));
+        QCOMPARE(data.write("1"), qint64(1));
+    }
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    QCOMPARE(rows(*product)->flashLogData(), 1);
+    QStringList seen;
+    run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);
+    QCOMPARE(seen, QStringList{"Finished: Finished reading data from the VCH3-001."});
+
+    QFile log(QStringLiteral("vch3flashio.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromLatin1(log.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QLocale::c().toString(QDate::currentDate(), QStringLiteral("MMM dd, yyyy")));
+    QCOMPARE(lines.value(1), QString());
+    static const QRegularExpression stamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3}> "));
+    QVERIFY2(stamp.match(lines.value(2)).hasMatch(), qPrintable(lines.value(2)));
+    // The run's steps and, with the flag, every byte on the line.
+    const QString text = lines.join(QLatin1Char('\n'));
+    for (const QString &expected : {QStringLiteral("> Reading Commands Header {"), QStringLiteral("> Tx ["),
+                                    QStringLiteral("> Rx ["), QStringLiteral("> } Finished. Time=")})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
 }
 
 void tst_Vch3001Flash::run_usesTheLinksCurrentPort()
