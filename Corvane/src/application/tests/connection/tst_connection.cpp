@@ -338,7 +338,9 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
                                    QStringLiteral("VA39-N22"), QStringLiteral("VA39-N32"), QStringLiteral("VA39-N42"), QStringLiteral("VA39-N43"),
                                    QStringLiteral("VA39-N60"), QStringLiteral("VA39-N70"), QStringLiteral("VA39-R03"),
                                    QStringLiteral("VA39-R04"), QStringLiteral("VA40-002"),
-                                   QStringLiteral("VA41-001"), QStringLiteral("VRX-001"), QStringLiteral("VRX-002"),
+                                   QStringLiteral("VA41-001"),
+                                   QStringLiteral("VCH3-001"),
+                                   QStringLiteral("VRX-001"), QStringLiteral("VRX-002"),
                                    QStringLiteral("VRX-090")}));
     QVERIFY(!app->connectedProduct());
     QVERIFY(allEnabled(productActions(w), false));
