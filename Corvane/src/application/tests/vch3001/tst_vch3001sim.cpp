@@ -542,7 +542,9 @@ void tst_Vch3001Sim::liveRows_reachTheUnit_othersDoNot()
     ProductSim &sim = m_unit->sim();
     sim.clearControlReceived();
     CorvaneTest::LogCapture log;
-    QVERIFY(product->model->setData(product->model->index(row, 0), value, Qt::EditRole));
+    // The open read the unit into the rows: a value the row holds already is only finished.
+    if (vch3SimRow(product.get(), row) != value)
+        QVERIFY(product->model->setData(product->model->index(row, 0), value, Qt::EditRole));
     emit product->widgets->widgetValueChangeFinished(row);
     const QString logged = QStringLiteral("Vch3001::onWidgetValueChanged row= %1").arg(row);
     if (chip == 0) {
