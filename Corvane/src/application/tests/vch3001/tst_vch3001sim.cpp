@@ -190,11 +190,12 @@ void tst_Vch3001Sim::raiseAndLowerLine(Vch3001 *product, quint8 raised, int row,
 
     sim.setControlGpioInputs(raised);
     QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), vch3SimLegendHtml(green, escaped), vch3SimWaitMs);
-    // Later polls with the line still raised draw nothing again.
+    // Later polls with the line still raised draw nothing again (a redraw would style the text).
     legend->textItem->setPlainText(QStringLiteral("drawn once"));
+    const QString marker = legend->textItem->toHtml();
     const int polls = sim.controlCounters().bytesReceived;
     QTRY_VERIFY_WITH_TIMEOUT(sim.controlCounters().bytesReceived > polls + 8, vch3SimWaitMs);
-    QCOMPARE(legend->textItem->toPlainText(), QStringLiteral("drawn once"));
+    QCOMPARE(legend->textItem->toHtml(), marker);
     // The redraw takes the legend's text from its item.
     legend->textItem->setPlainText(text);
     sim.setControlGpioInputs(vch3SimLinesIdle);
@@ -214,13 +215,15 @@ void tst_Vch3001Sim::callAndTransmit_firstFalseAfterStart_changesNothing()
     QVERIFY(call && tx);
     QVERIFY(openControl(vch3));
     vch3->remoteControl->setPollInterval(vch3SimFastPollMs);
+    // A redraw would style the text.
     call->textItem->setPlainText(QStringLiteral("untouched"));
     tx->textItem->setPlainText(QStringLiteral("untouched"));
+    const QString marker = call->textItem->toHtml();
     // Polls report both lines low: the state the program started with, so nothing is drawn.
     const int polls = sim.controlCounters().bytesReceived;
     QTRY_VERIFY_WITH_TIMEOUT(sim.controlCounters().bytesReceived > polls + 8, vch3SimWaitMs);
-    QCOMPARE(call->textItem->toPlainText(), QStringLiteral("untouched"));
-    QCOMPARE(tx->textItem->toPlainText(), QStringLiteral("untouched"));
+    QCOMPARE(call->textItem->toHtml(), marker);
+    QCOMPARE(tx->textItem->toHtml(), marker);
     vch3->frontPanel()->remoteControlAction->trigger();
     QVERIFY(!vch3->remoteControl->isOpen());
     QCOMPARE(m_productOpened, 0);
