@@ -26,6 +26,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 constexpr int RunRoadPort = 1;
@@ -117,7 +119,11 @@ QString startRunScriptUnit(ProductSim &sim, const QString &imageName, int port,
     return QString();
 }
 
-void runRoad(const QString &imageName, const QString &modelCode, const QString &className, int choiceRow)
+namespace {
+
+// The edit of the road: the row's new value from its value before.
+void runRoadEditing(const QString &imageName, const QString &modelCode, const QString &className, int choiceRow,
+                    const std::function<QVariant(const QVariant &)> &editOf)
 {
     const QString readDone = QStringLiteral("Finished reading data from the %1.").arg(modelCode);
     const QString writeDone = QStringLiteral("Finished writing data to the %1!").arg(modelCode);
@@ -164,8 +170,8 @@ void runRoad(const QString &imageName, const QString &modelCode, const QString &
     // An edit, written with the menu's key and verified by the read-back that follows it.
     QAbstractItemModel *model = product->model;
     const QModelIndex pin = model->index(choiceRow, 0);
-    const int before = pin.data(Qt::EditRole).toInt();
-    const int edited = before == 1 ? 0 : 1;
+    const QVariant before = pin.data(Qt::EditRole);
+    const QVariant edited = editOf(before);
     QVERIFY(model->setData(pin, edited, Qt::EditRole));
     QVERIFY(w->writeAct->isEnabled());
     w->activateWindow();
@@ -190,11 +196,25 @@ void runRoad(const QString &imageName, const QString &modelCode, const QString &
     w->readAct->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts(), (QStringList{readDone, saveQuestion, writeDone, saveQuestion, readDone}),
                               RunRoadTimeoutMs);
-    QCOMPARE(model->data(pin, Qt::EditRole).toInt(), edited);
+    QCOMPARE(model->data(pin, Qt::EditRole).toString(), edited.toString());
     QVERIFY(!product->isModified());
 
     run.finish();
     QTRY_VERIFY(!sim.isPortOpen());
+}
+
+} // namespace
+
+void runRoad(const QString &imageName, const QString &modelCode, const QString &className, int choiceRow)
+{
+    runRoadEditing(imageName, modelCode, className, choiceRow,
+                   [](const QVariant &before) { return QVariant(before.toInt() == 1 ? 0 : 1); });
+}
+
+void runRoad(const QString &imageName, const QString &modelCode, const QString &className, int textRow,
+             const QString &edited)
+{
+    runRoadEditing(imageName, modelCode, className, textRow, [edited](const QVariant &) { return QVariant(edited); });
 }
 
 int runTests(QObject *testObject, int argc, char **argv)

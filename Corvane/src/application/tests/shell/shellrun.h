@@ -47,6 +47,9 @@ QString startRunScriptUnit(ProductSim &sim, const QString &imageName, int port,
 // the two-way choice in choiceRow is written with the menu's key, verified and read back. The
 // outcome is the test's (QTest::currentTestFailed()).
 void runRoad(const QString &imageName, const QString &modelCode, const QString &className, int choiceRow);
+// The same road with a text row (a legend) edited to the value given.
+void runRoad(const QString &imageName, const QString &modelCode, const QString &className, int textRow,
+             const QString &edited);
 
 // Prepares the process for runs: headless platform, pinned locale, the logger, a temporary
 // program folder; then runs the test object.

@@ -152,6 +152,7 @@ int main(int argc, char *argv[])
                 for (QAction *action : panel->findChildren<QAction *>()) {
                     const QString text = action->text();
                     if (controlCable && (text.startsWith(QLatin1String("Enable Product Control on"))
+                                         || text.startsWith(QLatin1String("Enable VCH3 Monitoring on"))
                                          || text == QLatin1String("Set Product Control Port in Options menu.")))
                         action->trigger();
                 }

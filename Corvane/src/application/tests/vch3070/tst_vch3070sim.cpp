@@ -146,7 +146,7 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
     QCOMPARE(head->flashCommands, (QList<Vch3001::FlashCommands>{Vch3001::ReadCommandsHeader, Vch3001::ReadPotsHeader,
                                                                  Vch3001::ReadPotsData}));
     QCOMPARE(vch3070SimText(head, 14), QStringLiteral("NAV4"));
-    QVERIFY(!vch3070SimText(head, Vch3001Model::PotsDataRow).isEmpty());
+    QVERIFY2(!vch3070SimText(head, Vch3001Model::PotsDataRow).isEmpty(), qPrintable(said.join('\n')));
 
     // A legend edited, written with verify.
     const QString legend = vch3070SimUnusedLegend(head, 14);

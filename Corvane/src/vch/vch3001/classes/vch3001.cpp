@@ -7,14 +7,12 @@
 #include "cvnproductwidgets.h"
 #include "device.h"
 #include "logger.h"
-#include "productdataheader.h"
 #include "productinterface.h"
 #include "serialport.h"
 #include "setupsectionpanel.h"
 #include "tserial.h"
 #include "va39002panels.h"
 #include "vch3001connectormappanel.h"
-#include "vch3001dataheader.h"
 #include "vch3001flashprogrammer.h"
 #include "vch3001frontpanel.h"
 #include "vch3001interface.h"
@@ -334,10 +332,12 @@ void Vch3001::mapToEmbeddedData()
     CvnProduct::mapToEmbeddedData();
     Device *eeprom = productInterface && !productInterface->devices().isEmpty() ? productInterface->devices().first()
                                                                                  : nullptr;
-    if (!eeprom)
+    const ProductDataHeader *header = productDataHeader(ProductDataHeader::CurrentHeader);
+    if (!eeprom || !header)
         return;
-    constexpr int first = ProductDataHeader::HeaderSize;
-    constexpr int count = Vch3001DataHeader::BlockSize - first;
+    // Past the product data header, up to the end of its block.
+    const int first = ProductDataHeader::HeaderSize;
+    const int count = header->blockSize() - first;
     eeprom->setTxData(quint8(first), eeprom->rxData(quint8(first), quint8(count)));
 }
 

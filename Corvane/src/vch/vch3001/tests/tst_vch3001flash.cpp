@@ -319,6 +319,10 @@ void tst_Vch3001Flash::write_fileLandsVerifiedAndProductWriteKeepsHeaders()
     run(*product, [&] { product->writeEepromTriggered(); }, file, &seen, 2);
     QCOMPARE(seen, (QStringList{"Select Configuration File to write to the VCH3.",
                                 "Finished: Finished writing data to the VCH3."}));
+    QCOMPARE(product->flashCommands,
+             (QList<Vch3001::FlashCommands>{Vch3001::WriteCommandsData, Vch3001::WriteCommandsHeader,
+                                            Vch3001::WritePotsData, Vch3001::WritePotsHeader,
+                                            Vch3001::ReadCommandsHeader, Vch3001::ReadPotsHeader}));
     Vch3001Model *model = rows(*product);
     const QByteArray commands = model->toEmbedded(Vch3001Model::CommandsDataRow);
     const QByteArray pots = model->toEmbedded(Vch3001Model::PotsDataRow);
@@ -423,14 +427,14 @@ void tst_Vch3001Flash::read_shortReply_errorAndRestSkipped()
 void tst_Vch3001Flash::read_logWhenAsked()
 {
     {
+        // The log switched on in the program folder's copy of the data file (cleanup restores it).
         QFile data(VCore::programPath(QStringLiteral("products/vch3001/vch3001.dat")));
-        QVERIFY(data.open(QIODevice::ReadOnly));
-        QByteArray text = data.readAll();
-        data.close();
-        QVERIFY(text.contains("flashlogdata=0"));
-        text.replace("flashlogdata=0", "flashlogdata=1");
-        QVERIFY(data.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(data.write(text), qint64(text.size()));
+        QVERIFY(data.open(QIODevice::ReadWrite));
+        const QByteArray key = "flashlogdata=";
+        const int at = data.readAll().indexOf(key + '0');
+        QVERIFY(at >= 0);
+        QVERIFY(data.seek(at + key.size()));
+        QCOMPARE(data.write("1"), qint64(1));
     }
     auto product = connectedUnit(ProductSim::Fast);
     QVERIFY(product);

@@ -74,15 +74,15 @@ inline QString vch3001WriteImage(Vch3001Model &model, const QString &fileName)
                        legend.size(), legend);
     }
 
+    // Past the legends the program's writes put zeros, and its data check reads them so.
+    const int legendsEnd = Vch3001FirstLegendOffset
+                           + (Vch3001Model::LastLegendRow - Vch3001Model::FirstLegendRow + 1) * Vch3001Model::LegendBytes;
+    eeprom.replace(legendsEnd, Vch3001EepromBytes - legendsEnd, QByteArray(Vch3001EepromBytes - legendsEnd, '\0'));
+
     Vch3001DataHeader header;
     header.setProductInfo(model.productModel(), QStringLiteral("1234"), 0, QStringLiteral("A"));
     header.setCreatedTime(UnitImage::MadeTime);
-    // The data CRC as the program checks it: over what a product write sends from the block size
-    // on, the legends and zeros after them, not over the erased bytes the unit holds there.
-    QByteArray data = eeprom.mid(header.blockSize());
-    const int legendsEnd = Vch3001FirstLegendOffset - header.blockSize()
-        + (Vch3001Model::LastLegendRow - Vch3001Model::FirstLegendRow + 1) * Vch3001Model::LegendBytes;
-    data.replace(legendsEnd, data.size() - legendsEnd, QByteArray(data.size() - legendsEnd, '\0'));
+    const QByteArray data = eeprom.mid(header.blockSize());
     const uint crc = VCrc::crc32(data, data.size());
     header.setProductDataCrc(crc);
     header.setFileDataCrc(crc);
