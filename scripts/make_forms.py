@@ -22,7 +22,8 @@ field all the same; an interconnect box given as a list of field names is drawn 
 stacked in it.  The description's "caption" (the product's own, such as "AUDIO CONTROLLER")
 follows the product code in the small title block; a description without one is refused.  A
 variant drawn on its base's sheets gives "sheets_of" (the base's description, a path from the
-repository) in place of "sheets"; its own "sheets", if any, follow the base's.  Only the
+repository) in place of "sheets" (the base may itself draw on another's); "renamed" gives a base sheet
+another form name and title; its own "sheets", if any, follow the base's.  Only the
 standard library is used.
 
     make_forms.py [description] [output folder]
@@ -339,7 +340,12 @@ KINDS = {'connector': connector_sheet, 'interconnect': interconnect_sheet, 'text
 def sheets(description):
     if 'sheets_of' in description:
         with open(os.path.join(REPO, description['sheets_of'])) as f:
-            return json.load(f)['sheets'] + description.get('sheets', [])
+            base = sheets(json.load(f))
+        # "renamed" gives a base sheet another form name and title: {name: [new name, new title]}.
+        renamed = description.get('renamed', {})
+        base = [dict(spec, name=renamed[spec['name']][0], title=renamed[spec['name']][1])
+                if spec['name'] in renamed else spec for spec in base]
+        return base + description.get('sheets', [])
     return description['sheets']
 
 

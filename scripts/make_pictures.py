@@ -11,6 +11,7 @@ characters), and its setup and main pictures as {"file", "size"}, a ".jpg" file
 being written as JPEG; "more" lists further pictures of the plate as {"file", "size"}; a VA39-001
 face with more controls above its buttons gives a "top_band": its height, which moves the whole
 face down, and the labels of a row of knobs in it; a plate may have no legends, and its
+"plate_of" (a description, a path from the repository) takes that one's plate;
 "connectors" ([x, y, top row pins, label] each) draws D-shell connectors with their labels under them; "knob_pictures"
 lists knobs of the plug-in's own that its panel turns over the plate, each {"file", "size"}, a
 square with the pointer up on a clear ground; a product that shows another product's
@@ -324,6 +325,10 @@ def main(description_file=DEFAULT_DESCRIPTION, out_dir=None):
     with open(description_file) as f:
         description = json.load(f)
     pictures = description['pictures']
+    if 'plate_of' in pictures:
+        # A variant with its base's face: the plate of that description, a path from the repository.
+        with open(os.path.join(REPO, pictures['plate_of'])) as f:
+            pictures = dict(pictures, plate=json.load(f)['pictures']['plate'])
     if out_dir is None:
         out_dir = os.path.dirname(os.path.abspath(description_file))
     images = os.path.join(out_dir, 'images')

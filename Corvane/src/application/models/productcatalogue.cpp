@@ -65,6 +65,8 @@
 #include "va40002v2.h"
 #include "va41001.h"
 #include "vch3001.h"
+#include "vch3070.h"
+#include "vch3n70.h"
 #include "vrx001.h"
 #include "vrx001v2.h"
 #include "vrx002.h"

@@ -17,16 +17,6 @@ class Va12070 : public StandInProduct
     Q_OBJECT
 };
 
-// vch3070
-class Vch3070 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Vch3N70 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vrx2001
 class Vrx2001 : public StandInProduct
 {

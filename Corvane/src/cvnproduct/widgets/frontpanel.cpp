@@ -218,10 +218,16 @@ bool FrontPanel::sameRows(const SectionPanel *other, int first, int last) const
 
 void FrontPanel::outputSwitchesAndKnobs(QTextStream &stream, const SectionPanel *other, int first, int last) const
 {
+    outputRowSection(stream, other, QStringLiteral("Toggle Switches and Volume Knobs"), first, last);
+}
+
+void FrontPanel::outputRowSection(QTextStream &stream, const SectionPanel *other, const QString &heading, int first,
+                                  int last) const
+{
     const bool printing = !other || other == this;
     if (!printing)
         stream << (cmp(other) ? "<div class='section'>\n" : "<div class='diffsection'>\n");
-    stream << "<h3>Toggle Switches and Volume Knobs</h3>\n";
+    stream << "<h3>" << heading << "</h3>\n";
     stream << "<table>\n";
     for (int row = first; row <= last; ++row) {
         if (printing) {

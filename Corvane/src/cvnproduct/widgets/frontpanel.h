@@ -59,6 +59,9 @@ protected:
     bool sameRows(const SectionPanel *other, int first, int last) const;
     // "Toggle Switches and Volume Knobs": rows first to last, printed or compared row by row.
     void outputSwitchesAndKnobs(QTextStream &stream, const SectionPanel *other, int first, int last) const;
+    // The same under another heading (HTML, put in an h3).
+    void outputRowSection(QTextStream &stream, const SectionPanel *other, const QString &heading, int first,
+                          int last) const;
 
 private:
     bool valuesDiffer(const SectionPanel *other, int row) const;

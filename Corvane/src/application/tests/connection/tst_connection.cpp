@@ -340,6 +340,7 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
                                    QStringLiteral("VA39-R04"), QStringLiteral("VA40-002"),
                                    QStringLiteral("VA41-001"),
                                    QStringLiteral("VCH3-001"),
+                                   QStringLiteral("VCH3-070"), QStringLiteral("VCH3-N70"),
                                    QStringLiteral("VRX-001"), QStringLiteral("VRX-002"),
                                    QStringLiteral("VRX-090")}));
     QVERIFY(!app->connectedProduct());

@@ -24,4 +24,31 @@ inline void settleReset(ProductSim *sim, SerialPort *port, int opensBefore)
     }
 }
 
+// A link of the control port (a remote control or monitor) on a simulated unit: each open is
+// settled after its reset as above.
+template <typename Link> class Settled : public Link
+{
+public:
+    using Link::Link;
+
+    ProductSim *sim = nullptr;
+
+    bool open() override
+    {
+        m_opensBefore = sim ? sim->controlCounters().portOpens : 0;
+        return Link::open();
+    }
+
+protected:
+    void initializeInterface() override
+    {
+        if (sim)
+            settleReset(sim, this->port, m_opensBefore);
+        Link::initializeInterface();
+    }
+
+private:
+    int m_opensBefore = 0;
+};
+
 } // namespace Vch3001ControlLink
