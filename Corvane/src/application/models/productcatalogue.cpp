@@ -68,6 +68,8 @@
 #include "vrx001v2.h"
 #include "vrx002.h"
 #include "vrx090.h"
+#include "vrx2001.h"
+#include "vrx2001v2.h"
 
 #include <QHash>
 

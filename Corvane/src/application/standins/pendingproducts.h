@@ -33,16 +33,6 @@ class Vch3N70 : public StandInProduct
     Q_OBJECT
 };
 
-// vrx2001
-class Vrx2001 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Vrx2001v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
 // vrx2002
 class Vrx2002 : public StandInProduct
 {
