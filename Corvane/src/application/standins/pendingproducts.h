@@ -38,17 +38,3 @@ class Vrx2002 : public StandInProduct
 {
     Q_OBJECT
 };
-
-// vrx2004
-class Vrx2004 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Vrx2004v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Vrx2AV1 : public StandInProduct
-{
-    Q_OBJECT
-};
