@@ -70,6 +70,7 @@
 #include "vrx090.h"
 #include "vrx2001.h"
 #include "vrx2001v2.h"
+#include "vrx2002.h"
 #include "vrx2004.h"
 #include "vrx2004v2.h"
 #include "vrx2av1.h"

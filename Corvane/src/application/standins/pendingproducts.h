@@ -32,9 +32,3 @@ class Vch3N70 : public StandInProduct
 {
     Q_OBJECT
 };
-
-// vrx2002
-class Vrx2002 : public StandInProduct
-{
-    Q_OBJECT
-};
