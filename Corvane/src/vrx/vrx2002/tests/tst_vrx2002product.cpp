@@ -4,6 +4,7 @@
 #include "cvnproductwidgets.h"
 #include "device.h"
 #include "field.h"
+#include "mainsectionpanel.h"
 #include "productinterface.h"
 #include "programfolder.h"
 #include "rtsfile.h"
@@ -93,6 +94,8 @@ void tst_Vrx2002Product::create_fourteenPanels()
     QCOMPARE(product->model->parent(), product);
     QVERIFY(product->isProgrammable());
     QVERIFY(!product->connectorMapPanel());
+    QVERIFY(product->mainPanel);
+    QCOMPARE(product->mainPanel->title, QStringLiteral("Dual Remote Audio Controller - Speaker Amp"));
 
     const QList<const QMetaObject *> classes{
         &SetupSectionPanel::staticMetaObject,        &Vrx2004FrontPanel::staticMetaObject,
