@@ -123,7 +123,6 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
-    void cleanup();
     // Runs first: nothing has touched the transmit state yet.
     void transmitState_firstFalseChangesNothing();
     void identify_readEditWriteReadBack_data();
@@ -146,9 +145,11 @@ private:
     // The product after a read, its pulse done and the unit's journals cleared.
     Vrx2001 *readUnit(int version);
     bool pulseDone(Vrx2001 *product);
+    void dropUnit();
 
     std::unique_ptr<SimulatedUnit> m_unit;
     SimulatedUnit::ProductPtr m_product;
+    QString m_unitFunction;
 };
 
 void tst_Vrx2001Sim::initTestCase()
@@ -163,25 +164,34 @@ void tst_Vrx2001Sim::initTestCase()
 
 void tst_Vrx2001Sim::cleanupTestCase()
 {
+    dropUnit();
     Vrx2001::setRelayPulseMs(Vrx2001::DefaultRelayPulseMs);
     SimulatedUnit::tearDownProgram();
 }
 
 void tst_Vrx2001Sim::init()
 {
+    // The rows of one function share their unit; a new function starts a new one.
+    if (m_unitFunction == QLatin1String(QTest::currentTestFunction()))
+        return;
+    dropUnit();
     m_unit = std::make_unique<SimulatedUnit>();
+    m_unitFunction = QLatin1String(QTest::currentTestFunction());
 }
 
-void tst_Vrx2001Sim::cleanup()
+void tst_Vrx2001Sim::dropUnit()
 {
     if (m_product)
         m_product->setConnected(false);
     m_product.reset();
     m_unit.reset();
+    m_unitFunction.clear();
 }
 
 Vrx2001 *tst_Vrx2001Sim::connectUnit(int version, bool control)
 {
+    if (m_product)
+        return qobject_cast<Vrx2001 *>(m_product.get());
     const QString className = version == 2 ? QStringLiteral("Vrx2001v2") : QStringLiteral("Vrx2001");
     const QString found = m_unit->identify(vrx2001SimImage(version), Vrx2001SimPort, quint32(version));
     if (found != QStringLiteral("VRX2-001 %1 %2").arg(version).arg(className)) {
@@ -203,9 +213,16 @@ bool tst_Vrx2001Sim::pulseDone(Vrx2001 *product)
 
 Vrx2001 *tst_Vrx2001Sim::readUnit(int version)
 {
+    const bool shared = bool(m_product);
     Vrx2001 *product = connectUnit(version);
     if (!product)
         return nullptr;
+    product->setConnected(true);
+    if (shared) {
+        m_unit->sim().clearReceived();
+        m_unit->sim().clearI2cWrites();
+        return product;
+    }
     product->readProduct();
     if (m_unit->status() != QStringLiteral("Finished reading data from the VRX2-001.") || !pulseDone(product))
         return nullptr;
@@ -237,6 +254,9 @@ void tst_Vrx2001Sim::identify_readEditWriteReadBack()
 {
     QFETCH(int, version);
     QFETCH(int, delivery);
+    // Each version on a unit of its own.
+    dropUnit();
+    m_unit = std::make_unique<SimulatedUnit>();
     Vrx2001 *product = connectUnit(version);
     QVERIFY(product);
     QCOMPARE(product->panels.size(), 17);
@@ -506,6 +526,8 @@ void tst_Vrx2001Sim::controlLink_openWriteLiveAndClose_data()
 void tst_Vrx2001Sim::controlLink_openWriteLiveAndClose()
 {
     QFETCH(int, delivery);
+    dropUnit();
+    m_unit = std::make_unique<SimulatedUnit>();
     Vrx2001 *product = connectUnit(1);
     QVERIFY(product);
     ProductSim &sim = m_unit->sim();
