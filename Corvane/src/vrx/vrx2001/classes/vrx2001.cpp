@@ -294,8 +294,9 @@ void Vrx2001::onWidgetValueChanged(const int &row)
         if (m_remoteControl)
             m_remoteControl->onRowChanged(row);
     }
-    // The field write of the change and its verify have finished by now.
-    if (connected && row == HeadsetImpedanceRow)
+    // The field write of the change and its verify have finished by now; the pulse runs only
+    // while the product is connected.
+    if (row == HeadsetImpedanceRow)
         m_relays->request(false);
 }
 

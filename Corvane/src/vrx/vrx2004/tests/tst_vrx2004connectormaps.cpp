@@ -10,6 +10,7 @@
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
+#include "vrx2004testprogram.h"
 #include "vcore.h"
 #include "vpdf.h"
 #include "vrx2004connectormappanel.h"
@@ -117,15 +118,12 @@ private:
 void tst_Vrx2004ConnectorMaps::initTestCase()
 {
     m_folder = std::make_unique<CorvaneTest::ProgramFolder>();
-    QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001.dat")));
-    QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001-v2.dat")));
-    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
+    QVERIFY(vrx2004PrepareProgram(this));
     for (const char *drawing : {"vrx2004", "vrx2av1"}) {
         for (const QString &form : vrx2004MapForms)
             QVERIFY2(StagedFiles::install(QStringLiteral("products/%1/%2.cvnt").arg(QLatin1String(drawing), form)),
                      qPrintable(form));
     }
-    RtsFile::instance()->openFiles();
     QVERIFY(QDir(VCore::programFolder()).mkpath(QStringLiteral("tmp")));
     // The sheet views convert their pictures in the working directory: keep that ours.
     QVERIFY(QDir::setCurrent(VCore::programFolder()));

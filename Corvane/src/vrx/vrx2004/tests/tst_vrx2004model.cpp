@@ -6,6 +6,7 @@
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
+#include "vrx2004testprogram.h"
 #include "vcore.h"
 #include "vrx2001expectedrows.h"
 #include "vrx2001testmodel.h"
@@ -54,10 +55,7 @@ private slots:
 
 void tst_Vrx2004Model::initTestCase()
 {
-    QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001.dat")));
-    QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001-v2.dat")));
-    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
-    RtsFile::instance()->openFiles();
+    QVERIFY(vrx2004PrepareProgram(this));
     QVERIFY(QDir().mkpath(VCore::programPath(QStringLiteral("files"))));
 }
 

@@ -12,6 +12,7 @@
 #include "stagedfiles.h"
 #include "subassembly.h"
 #include "testmain.h"
+#include "vrx2004testprogram.h"
 #include "vcore.h"
 #include "vrx2001connectormappanel.h"
 #include "vrx2001panels.h"
@@ -93,12 +94,7 @@ void tst_Vrx2004Product::initTestCase()
 {
     m_folder = std::make_unique<CorvaneTest::ProgramFolder>();
     QVERIFY(StagedFiles::installLevelTables());
-    QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001.dat")));
-    QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001-v2.dat")));
-    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
-    g_cvnOptions = new CvnOptions(QStringList(), this);
-    g_cvnOptions->setShowMessages(false);
-    RtsFile::instance()->openFiles();
+    QVERIFY(vrx2004PrepareProgram(this));
 }
 
 void tst_Vrx2004Product::cleanupTestCase()

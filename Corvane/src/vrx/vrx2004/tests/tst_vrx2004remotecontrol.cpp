@@ -5,6 +5,7 @@
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
+#include "vrx2004testprogram.h"
 #include "vrx001expanderwrite.h"
 #include "vrx2av1model.h"
 #include "vrx2av1remotecontrol.h"
@@ -28,12 +29,7 @@ private:
 void tst_Vrx2004RemoteControl::initTestCase()
 {
     m_folder = std::make_unique<CorvaneTest::ProgramFolder>();
-    QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001.dat")));
-    QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001-v2.dat")));
-    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
-    g_cvnOptions = new CvnOptions(QStringList(), this);
-    g_cvnOptions->setShowMessages(false);
-    RtsFile::instance()->openFiles();
+    QVERIFY(vrx2004PrepareProgram(this));
 }
 
 void tst_Vrx2004RemoteControl::cleanupTestCase()
