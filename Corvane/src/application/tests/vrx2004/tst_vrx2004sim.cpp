@@ -76,6 +76,7 @@ void tst_Vrx2004Sim::identify_readWriteReadBack_withControlLink_data()
     QTest::newRow("VRX2-004") << "vrx2-004.json" << "VRX2-004 1 Vrx2004" << "Vrx2004" << true;
     QTest::newRow("VRX2-004 v2") << "vrx2-004-v2.json" << "VRX2-004 2 Vrx2004v2" << "Vrx2004v2" << false;
     QTest::newRow("VRX2-AV1") << "vrx2-av1.json" << "VRX2-AV1 2 Vrx2AV1" << "Vrx2AV1" << false;
+    QTest::newRow("VRX2-002") << "vrx2-002.json" << "VRX2-002 2 Vrx2002" << "Vrx2002" << true;
 }
 
 void tst_Vrx2004Sim::identify_readWriteReadBack_withControlLink()
