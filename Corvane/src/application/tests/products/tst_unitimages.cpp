@@ -72,7 +72,14 @@ void tst_UnitImages::image_identifiedAndReadClean()
     const QString code = parts.join(QLatin1Char(' '));
     QCOMPARE(QString(code).replace(QLatin1Char(' '), QLatin1Char('-')),
              QFileInfo(image).completeBaseName().toUpper().remove(QStringLiteral("-V2")));
-    QCOMPARE(hardware, QString::number(QFileInfo(image).completeBaseName().endsWith(QLatin1String("-v2")) ? 2 : 1));
+    // A product made only in the second hardware version has no "-v2" in its image's name.
+    bool firstVersionListed = false;
+    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
+        if (QString::fromUtf8(entry.modelCode) == code && entry.hardwareVersion == 1)
+            firstVersionListed = true;
+    }
+    const bool secondVersion = QFileInfo(image).completeBaseName().endsWith(QLatin1String("-v2")) || !firstVersionListed;
+    QCOMPARE(hardware, QString::number(secondVersion ? 2 : 1));
     auto product = unit.connectedProduct(className);
     QVERIFY(product);
     // A unit of a product whose plug-in has its boards but not yet its product class: identified,
