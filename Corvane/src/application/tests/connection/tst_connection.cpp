@@ -340,7 +340,8 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
                                    QStringLiteral("VA39-R04"), QStringLiteral("VA40-002"),
                                    QStringLiteral("VA41-001"), QStringLiteral("VRX-001"), QStringLiteral("VRX-002"),
                                    QStringLiteral("VRX-090"),
-                                   QStringLiteral("VRX2-001")}));
+                                   QStringLiteral("VRX2-001"),
+                                   QStringLiteral("VRX2-004"), QStringLiteral("VRX2-AV1")}));
     QVERIFY(!app->connectedProduct());
     QVERIFY(allEnabled(productActions(w), false));
     // Closed while asking: the link stays closed instead of pulsing on a closed port.

@@ -17,7 +17,7 @@ QVariant Vrx2004Model::headerData(int section, Qt::Orientation orientation, int 
 
 Qt::ItemFlags Vrx2004Model::flags(const QModelIndex &index) const
 {
-    // The message audio data rows keep their flags: the file code moves them with the files.
+    // The message audio data rows past the files keep their flags.
     if (index.isValid() && index.column() == 0 && index.row() >= FirstMessageRow
         && index.row() <= LastMessageSettingRow)
         return Qt::NoItemFlags;
