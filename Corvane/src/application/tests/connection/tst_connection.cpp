@@ -341,6 +341,7 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
                                    QStringLiteral("VA41-001"), QStringLiteral("VRX-001"), QStringLiteral("VRX-002"),
                                    QStringLiteral("VRX-090"),
                                    QStringLiteral("VRX2-001"),
+                                   QStringLiteral("VRX2-002"),
                                    QStringLiteral("VRX2-004"), QStringLiteral("VRX2-AV1")}));
     QVERIFY(!app->connectedProduct());
     QVERIFY(allEnabled(productActions(w), false));
