@@ -71,6 +71,12 @@
 #include "vrx001v2.h"
 #include "vrx002.h"
 #include "vrx090.h"
+#include "vrx2001.h"
+#include "vrx2001v2.h"
+#include "vrx2002.h"
+#include "vrx2004.h"
+#include "vrx2004v2.h"
+#include "vrx2av1.h"
 
 #include <QHash>
 

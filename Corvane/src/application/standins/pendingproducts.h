@@ -16,33 +16,3 @@ class Va12070 : public StandInProduct
 {
     Q_OBJECT
 };
-
-// vrx2001
-class Vrx2001 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Vrx2001v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// vrx2002
-class Vrx2002 : public StandInProduct
-{
-    Q_OBJECT
-};
-
-// vrx2004
-class Vrx2004 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Vrx2004v2 : public StandInProduct
-{
-    Q_OBJECT
-};
-class Vrx2AV1 : public StandInProduct
-{
-    Q_OBJECT
-};

@@ -342,7 +342,10 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
                                    QStringLiteral("VCH3-001"),
                                    QStringLiteral("VCH3-070"), QStringLiteral("VCH3-N70"),
                                    QStringLiteral("VRX-001"), QStringLiteral("VRX-002"),
-                                   QStringLiteral("VRX-090")}));
+                                   QStringLiteral("VRX-090"),
+                                   QStringLiteral("VRX2-001"),
+                                   QStringLiteral("VRX2-002"),
+                                   QStringLiteral("VRX2-004"), QStringLiteral("VRX2-AV1")}));
     QVERIFY(!app->connectedProduct());
     QVERIFY(allEnabled(productActions(w), false));
     // Closed while asking: the link stays closed instead of pulsing on a closed port.

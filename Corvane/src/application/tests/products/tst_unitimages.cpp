@@ -3,6 +3,7 @@
 // check good without a box to answer (the images hold the program's defaults). A unit whose product
 // the catalogue still stands in for is only identified.
 #include "modalanswerer.h"
+#include "productcatalogue.h"
 #include "simulatedunit.h"
 #include "standinproduct.h"
 #include "testmain.h"
@@ -72,7 +73,17 @@ void tst_UnitImages::image_identifiedAndReadClean()
     const QString code = parts.join(QLatin1Char(' '));
     QCOMPARE(QString(code).replace(QLatin1Char(' '), QLatin1Char('-')),
              QFileInfo(image).completeBaseName().toUpper().remove(QStringLiteral("-V2")));
-    QCOMPARE(hardware, QString::number(QFileInfo(image).completeBaseName().endsWith(QLatin1String("-v2")) ? 2 : 1));
+    // A file name without "-v2" is the first hardware, or the one hardware of a product made in
+    // only one.
+    int version = QFileInfo(image).completeBaseName().endsWith(QLatin1String("-v2")) ? 2 : 1;
+    QList<int> versions;
+    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
+        if (code == QLatin1String(entry.modelCode))
+            versions << entry.hardwareVersion;
+    }
+    if (version == 1 && versions.size() == 1)
+        version = versions.first();
+    QCOMPARE(hardware, QString::number(version));
     auto product = unit.connectedProduct(className);
     QVERIFY(product);
     // A unit of a product whose plug-in has its boards but not yet its product class: identified,

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "cvnproduct.h"
+#include "vrx2001_export.h"
+
+#include <QByteArray>
+
+class AbstractRemoteControl;
+class IdleLinkRequest;
+class Vrx2001FrontPanel;
+
+// The VRX2-001 dual remote audio controller, first hardware version: its model, controls, bus
+// interface and seventeen panels, the live control of the first user's head over the control
+// cable, the transmit state on the first user's annunciator legend, the latching relays that
+// only a direct write through the bridge sets, and the J3 pin 18 function worked back from two
+// received pins. The base of the second hardware version and of the VRX2-004 family.
+class VRX2001_EXPORT Vrx2001 : public CvnProduct
+{
+    Q_OBJECT
+
+public:
+    // Panel ids, equal to the panels' list positions.
+    enum PanelIds {
+        Setup1PanelId = 0,
+        SetupControlPanelId = 1,
+        FrontPanelId = 2,
+        RtsPanelId = 3,
+        RxvrsPanelId = 4,
+        TxvrsPanelId = 5,
+        SideTonesPanelId = 6,
+        UserSettingsPanelId = 7,
+        MessagesPanelId = 8,
+        PinConfigurationPanelId = 9,
+        MessagesPinConfigPanelId = 10,
+        AudioMutePanelId = 11,
+        CvrPanelId = 12,
+        MusicPanelId = 13,
+        IcsPanelId = 14,
+        VoxPanelId = 15,
+        ConnectorMapPanelId = 16,
+        PanelCount = 17
+    };
+
+    // Rows this class reads or writes beyond the panels'.
+    enum ProductRows {
+        User1TxAnnunciatorRow = 19,
+        FirstUser1SwitchRow = 39,
+        LastUser1SwitchRow = 54,
+        FirstUser1KnobRow = 71,
+        LastUser1KnobRow = 88,
+        Com7SidetoneRow = 169,
+        Com8SidetoneRow = 170,
+        Com9SidetoneRow = 171,
+        Com10SidetoneRow = 172,
+        HeadsetImpedanceRow = 174,
+        PaxDirectAudioRow = 175,
+        MuteRxOnTxRow = 176,
+        J3Pin18Row = 198,
+        Dev13Io7Row = 200,
+        Dev13Io8Row = 201,
+        CrewHiImpedRow = 202,
+        PaxHiImpedRow = 203
+    };
+
+    // The two I/O expanders of the relay coils (bus 0 and bus 1) and their I/O control register.
+    static constexpr quint8 RelayExpanderA0 = 0xA0;
+    static constexpr quint8 RelayExpanderAC = 0xAC;
+    static constexpr quint8 RelayControlRegister = 0xF2;
+    // The coil bits, cleared when a pulse ends.
+    static constexpr quint8 A0CoilBits = 0x09;
+    static constexpr quint8 ACCoilBits = 0x03;
+    // How long the coils are driven; tests shorten it.
+    static constexpr int DefaultRelayPulseMs = 600;
+
+    Vrx2001();
+    ~Vrx2001() override;
+
+    CvnProduct *create() override;
+    void afterCreated() override;
+    void createModel() override;
+    void createWidgets() override;
+    void createProductInterface() override;
+    void createPanel(const int &index) override;
+    int panelCount() override;
+    void mapFromEmbeddedData() override;
+
+    virtual void createRemoteControlObject();
+    // The single-user face; a product with another face overrides it.
+    virtual Vrx2001FrontPanel *frontPanel() const;
+
+    AbstractRemoteControl *remoteControl() const;
+
+    // The I/O control bytes while the coils are driven: A0's F2h and F3h, then AC's F2h.
+    QByteArray latchingRelayBytes() const;
+    // Sends the pulse straight to the product in direct mode; the link ends in protocol mode.
+    // The caller makes sure the link is idle and the product connected.
+    void setLatchingRelays();
+    // True while a pulse waits for the link.
+    bool latchingRelaysPending() const;
+
+    static void setRelayPulseMs(const int &ms);
+    static int relayPulseMs();
+
+public slots:
+    void enableRemoteControlTriggered();
+    void onTxActive(bool active);
+    bool afterRead() override;
+    bool afterWrite() override;
+    QVariant runCommand(const QStringList &words) override;
+
+protected slots:
+    void onWidgetValueChanged(const int &row) override;
+
+protected:
+    AbstractRemoteControl *m_remoteControl = nullptr;
+
+private:
+    void setUpRemoteControl();
+
+    IdleLinkRequest *m_relays;
+};

@@ -1,0 +1,278 @@
+#include "vrx2002connectormaps.h"
+
+#include "cvnmodel.h"
+
+namespace {
+
+// Connector sheets carry a title block (NAME, PNO, ... DOCNO); the others the model code and
+// the interconnect document name.
+struct Vrx2002Sheet
+{
+    const char *name;
+    const char *title;
+    const char *connectorName;
+    const char *designation;
+    const char *drawingTitle;
+};
+
+const Vrx2002Sheet vrx2002Sheets[] = {
+    {"connectorsheet1", "P1-Receive Connector", "RECEIVE CONNECTOR", "P1", "P1 - Receive Connector"},
+    {"connectorsheet2", "P2-Transmit Connector", "TRANSMIT CONNECTOR", "P2", "P2 - Transmit Connector"},
+    {"connectorsheet3", "P3-Control Connector", "CONTROL CONNECTOR", "P3", "P3 - Control Connector"},
+    {"connectorsheet4", "P4-Chassis Ground Connector", "CHASSIS GROUND CONNECTOR", "P4",
+     "P4 - Chassis Ground Connector"},
+    {"connectorsheet5", "P5-Audio Configuration Connector", "AUDIO CONFIGURATION CONNECTOR", "P5",
+     "P5 - Audio Configuration Connector"},
+    {"connectorsheet6", "P8-Speaker Connector", "SPEAKER CONNECTOR", "P8", "P8 - Speaker Connector"},
+    {"interconnectsheet1", "Interconnect Notes", nullptr, nullptr, nullptr},
+    {"interconnectsheet2", "P/O J1 Interconnect", nullptr, nullptr, nullptr},
+    {"interconnectsheet3", "P/O J1 & P/O J2 Interconnect", nullptr, nullptr, nullptr},
+    {"interconnectsheet4", "P/O J2 Interconnect", nullptr, nullptr, nullptr},
+    {"interconnectsheet5", "J3 & J5 Interconnect", nullptr, nullptr, nullptr},
+    {"interconnectsheet6", "J8 Interconnect", nullptr, nullptr, nullptr},
+    {"interconnectsheet7", "J3 Interconnect Options", nullptr, nullptr, nullptr},
+    {"interconnectsheet8", "J2, J4 & J8 Interconnect Options", nullptr, nullptr, nullptr},
+};
+constexpr int vrx2002ConnectorSheets = 6;
+constexpr int vrx2002ConfigJackSheet = 4;
+
+const char *const vrx2002ConfigJack[][2] = {
+    {"TIP", "CONFIG DATA TO AUDIO"},
+    {"1ST RING", "CONFIG DATA FROM AUDIO"},
+    {"2ND RING", "AUDIO CONFIG DATA GROUND"},
+    {"3RD RING", "AUDIO CONFIG MODE SELECT"},
+};
+
+// Pins ("%1") or interface boxes ("IF%1") of one connector over inclusive ranges, by sheet.
+struct Vrx2002Span
+{
+    int first;
+    int last;
+};
+
+struct Vrx2002FieldGroup
+{
+    int sheet;
+    int connector;
+    bool boxes;
+    std::initializer_list<Vrx2002Span> spans;
+};
+
+const Vrx2002FieldGroup vrx2002FieldGroups[] = {
+    {0, 0, false, {{1, 62}}},
+    {1, 1, false, {{1, 62}}},
+    {2, 2, false, {{1, 26}}},
+    {5, 7, false, {{1, 15}}},
+    {7, 8, false, {{1, 10}, {12, 12}, {14, 20}, {22, 32}, {34, 34}, {36, 53}, {58, 62}}},
+    {7, 8, true, {{1, 26}}},
+    {8, 8, false, {{11, 11}, {13, 13}, {15, 20}, {33, 33}, {35, 35}, {37, 42}, {54, 57}}},
+    {8, 8, true, {{21, 30}}},
+    {8, 9, false, {{1, 10}, {22, 32}, {43, 53}}},
+    {8, 9, true, {{1, 12}}},
+    {9, 9, false, {{11, 21}, {33, 42}, {54, 62}}},
+    {9, 9, true, {{13, 33}}},
+};
+
+void vrx2002NameSheet(ConnectorMapWidget *sheet, int index)
+{
+    sheet->imageName = QString::fromLatin1(vrx2002Sheets[index].name);
+    sheet->title = QString::fromLatin1(vrx2002Sheets[index].title);
+}
+
+// Fills the sheet's form data and draws it; true when filling failed.
+bool vrx2002RenderSheet(ConnectorMapWidget *sheet, int index)
+{
+    const Vrx2002Sheet &row = vrx2002Sheets[index];
+    const CvnModel *model = sheet->model;
+    const QString productModel = model ? model->productModel() : QString();
+    QStringList &fields = sheet->replacements;
+    fields.clear();
+    if (index < vrx2002ConnectorSheets) {
+        fields << QStringLiteral("NAME") << QString::fromLatin1(row.connectorName)
+               << QStringLiteral("PNO") << QString::fromLatin1(row.designation)
+               << QStringLiteral("PREPARED") << QStringLiteral("Corvane")
+               << QStringLiteral("TITLE1") << QStringLiteral("Dual Remote Audio Controller - Speaker Amp")
+               << QStringLiteral("TITLE2") << QString::fromLatin1(row.drawingTitle)
+               << QStringLiteral("PARTNO") << productModel
+               << QStringLiteral("SHEET") << QStringLiteral("%1/%2").arg(index + 1).arg(vrx2002ConnectorSheets)
+               << QStringLiteral("DOCNO") << sheet->connectorDocName();
+    } else {
+        fields << QStringLiteral("PRODUCT") << productModel
+               << QStringLiteral("DOCNO") << sheet->interconnectDocName();
+    }
+    if (index == vrx2002ConfigJackSheet) {
+        for (const auto &contact : vrx2002ConfigJack)
+            fields << QString::fromLatin1(contact[0]) << QString::fromLatin1(contact[1]);
+    }
+    for (const Vrx2002FieldGroup &group : vrx2002FieldGroups) {
+        if (group.sheet != index)
+            continue;
+        for (const Vrx2002Span &span : group.spans) {
+            for (int number = span.first; number <= span.last; ++number) {
+                if (group.boxes)
+                    fields << QStringLiteral("IF%1").arg(number)
+                           << (model ? model->interfaceText(group.connector, number) : QString());
+                else
+                    fields << QString::number(number)
+                           << (model ? model->connectorText(group.connector, number) : QString());
+            }
+        }
+    }
+    return sheet->ConnectorMapWidget::render();
+}
+
+} // namespace
+
+Vrx2002ConnectorSheet1::Vrx2002ConnectorSheet1(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 0);
+}
+
+bool Vrx2002ConnectorSheet1::render()
+{
+    return vrx2002RenderSheet(this, 0);
+}
+
+Vrx2002ConnectorSheet2::Vrx2002ConnectorSheet2(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 1);
+}
+
+bool Vrx2002ConnectorSheet2::render()
+{
+    return vrx2002RenderSheet(this, 1);
+}
+
+Vrx2002ConnectorSheet3::Vrx2002ConnectorSheet3(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 2);
+}
+
+bool Vrx2002ConnectorSheet3::render()
+{
+    return vrx2002RenderSheet(this, 2);
+}
+
+Vrx2002ConnectorSheet4::Vrx2002ConnectorSheet4(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 3);
+}
+
+bool Vrx2002ConnectorSheet4::render()
+{
+    return vrx2002RenderSheet(this, 3);
+}
+
+Vrx2002ConnectorSheet5::Vrx2002ConnectorSheet5(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 4);
+}
+
+bool Vrx2002ConnectorSheet5::render()
+{
+    return vrx2002RenderSheet(this, 4);
+}
+
+Vrx2002ConnectorSheet6::Vrx2002ConnectorSheet6(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 5);
+}
+
+bool Vrx2002ConnectorSheet6::render()
+{
+    return vrx2002RenderSheet(this, 5);
+}
+
+Vrx2002InterconnectSheet1::Vrx2002InterconnectSheet1(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 6);
+}
+
+bool Vrx2002InterconnectSheet1::render()
+{
+    return vrx2002RenderSheet(this, 6);
+}
+
+Vrx2002InterconnectSheet2::Vrx2002InterconnectSheet2(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 7);
+}
+
+bool Vrx2002InterconnectSheet2::render()
+{
+    return vrx2002RenderSheet(this, 7);
+}
+
+Vrx2002InterconnectSheet3::Vrx2002InterconnectSheet3(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 8);
+}
+
+bool Vrx2002InterconnectSheet3::render()
+{
+    return vrx2002RenderSheet(this, 8);
+}
+
+Vrx2002InterconnectSheet4::Vrx2002InterconnectSheet4(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 9);
+}
+
+bool Vrx2002InterconnectSheet4::render()
+{
+    return vrx2002RenderSheet(this, 9);
+}
+
+Vrx2002InterconnectSheet5::Vrx2002InterconnectSheet5(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 10);
+}
+
+bool Vrx2002InterconnectSheet5::render()
+{
+    return vrx2002RenderSheet(this, 10);
+}
+
+Vrx2002InterconnectSheet6::Vrx2002InterconnectSheet6(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 11);
+}
+
+bool Vrx2002InterconnectSheet6::render()
+{
+    return vrx2002RenderSheet(this, 11);
+}
+
+Vrx2002InterconnectSheet7::Vrx2002InterconnectSheet7(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 12);
+}
+
+bool Vrx2002InterconnectSheet7::render()
+{
+    return vrx2002RenderSheet(this, 12);
+}
+
+Vrx2002InterconnectSheet8::Vrx2002InterconnectSheet8(QWidget *parent)
+    : ConnectorMapWidget(parent)
+{
+    vrx2002NameSheet(this, 13);
+}
+
+bool Vrx2002InterconnectSheet8::render()
+{
+    return vrx2002RenderSheet(this, 13);
+}
