@@ -5,6 +5,7 @@
 
 #include "abstractremotecontrol.h"
 #include "application.h"
+#include "clientsocket.h"
 #include "cvnoptions.h"
 #include "logcapture.h"
 #include "productsim.h"
