@@ -50,11 +50,9 @@ int Va12001RemoteControl::rowValue(const int &row)
 
 void Va12001RemoteControl::updateRowInDevice(const int &row)
 {
-    const int value = rowValue(row);
-    if (value < 0)
-        return;
     getModelData();
-    updateDeviceValue(Values(value));
+    // A row without a value is -1, which writes nothing.
+    updateDeviceValue(Values(rowValue(row)));
 }
 
 void Va12001RemoteControl::getModelData()

@@ -22,7 +22,7 @@ public:
     static int rowValue(const int &row);
 
 protected:
-    // Rows without a value write nothing.
+    // The one value of the row, with every other input from the model; other rows write nothing.
     void updateRowInDevice(const int &row) override;
 
 public:
