@@ -14,6 +14,8 @@
 #include "va12001virtualpanel.h"
 #include "va12001widgets.h"
 #include "vled.h"
+#include "vrx2001model.h"
+#include "vrx2001widgets.h"
 
 #include <QCheckBox>
 #include <QGraphicsPixmapItem>
@@ -50,6 +52,7 @@ private slots:
     void controls_onThePicture_data();
     void controls_onThePicture();
     void legendLock_userChecksBox_legendsLocked();
+    void rowLists_anotherProductsModel_none();
 
 private:
     std::unique_ptr<Va12001VpFront> m_front;
@@ -168,6 +171,19 @@ void tst_Va12001VirtualPanel::legendLock_userChecksBox_legendsLocked()
     QTRY_COMPARE(front.controls.editValue(70).toInt(), 0);
     for (int row = 17; row <= 35; ++row)
         QVERIFY(front.legend(row)->textItem->isEnabled());
+}
+
+// The row lists come from the VA12-001 model only; another product's model gives none.
+void tst_Va12001VirtualPanel::rowLists_anotherProductsModel_none()
+{
+    QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001.dat")));
+    CorvaneTest::ProductControls<Vrx2001Model, Vrx2001Widgets> controls;
+    Va12001VirtualPanel panel(controls.widgets.get());
+    QVERIFY(panel.txEnableSwitchRows().isEmpty());
+    QVERIFY(panel.rxEnableSwitchRows().isEmpty());
+    QVERIFY(panel.txVolumeKnobRows().isEmpty());
+    QVERIFY(panel.rxVolumeKnobRows().isEmpty());
+    QCOMPARE(panel.lockButtonLegendsRow(), 70);
 }
 
 CORVANE_TEST_MAIN(tst_Va12001VirtualPanel)
