@@ -1,5 +1,6 @@
 // The VA12-001 boards and its two-bus interface: the chips and labels of its own two boards, the
 // device order over all four, bus switching in the command lists and the labels by bus.
+#include "busoutline.h"
 #include "devicecommand.h"
 #include "i2cbuscontroller.h"
 #include "testmain.h"
@@ -8,16 +9,9 @@
 #include "va12_9subassembly.h"
 #include "vrx2_53subassembly.h"
 
-#include <QRegularExpression>
-
 #include <memory>
 
 namespace {
-
-QString va12001BoardsHex(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
-}
 
 // "reference type bus.address: label | label ...", every pin of an expander, every wiper of a
 // potentiometer.
@@ -28,50 +22,14 @@ QString va12001BoardsDevice(const Subassembly &board, const Device *device)
     for (int index = 0; index < (expander ? 9 : 4); ++index)
         labels << board.schematicLabel(device->busNumber(), device->busAddress(), index,
                                        expander ? Corvane::FieldIoPin : Corvane::FieldDcpLevel);
-    return QStringLiteral("%1 %2 %3.%4: %5")
-        .arg(device->name(), device->deviceName())
-        .arg(int(device->busNumber()))
-        .arg(va12001BoardsHex(device->busAddress()), labels.join(QLatin1String(" | ")));
-}
-
-// A command list as its bus switches and one "bus.address" per run of commands to one chip; a
-// write names its chip only in its label ("Write Device: bus.address.register (n Bytes)").
-QStringList va12001BoardsOutline(const DeviceCommandList &commands, const ProductInterface &product)
-{
-    static const QRegularExpression written(QStringLiteral("^Write Device: (\\d\\.[0-9A-F]{2})\\."));
-    QStringList outline;
-    QString last;
-    for (const DeviceCommand *command : commands) {
-        const Device *device = command->device();
-        QString chip;
-        if (command->name().startsWith(QLatin1String("Select Bus"))) {
-            outline << command->name();
-            last.clear();
-            continue;
-        }
-        if (device && device != product.busController())
-            chip = QStringLiteral("%1.%2").arg(int(device->busNumber())).arg(va12001BoardsHex(device->busAddress()));
-        else if (!device)
-            chip = written.match(command->name()).captured(1);
-        if (!chip.isEmpty() && chip != last)
-            outline << chip;
-        if (!chip.isEmpty())
-            last = chip;
-    }
-    return outline;
+    return QStringLiteral("%1 %2 %3: %4")
+        .arg(device->name(), device->deviceName(), CorvaneTest::busPlace(device->busNumber(), device->busAddress()),
+             labels.join(QLatin1String(" | ")));
 }
 
 // The product's chips as "bus.address", in the order of its memory image.
 const QStringList Va12001BoardsOrder = {"0.A0", "0.52", "0.54", "0.56", "0.58", "0.5A", "0.5C", "0.5E",
                                         "1.50", "1.52", "1.54", "1.56", "1.58", "1.AA", "1.AC", "1.AE"};
-
-QStringList va12001BoardsSelectEach(const QStringList &devices)
-{
-    QStringList outline;
-    for (const QString &device : devices)
-        outline << QStringLiteral("Select Bus%1").arg(device.left(1)) << device;
-    return outline;
-}
 
 } // namespace
 
@@ -149,7 +107,7 @@ void tst_Va12001Boards::interface_devicesAndBridge()
     QStringList order;
     QStringList types;
     for (const Device *device : product.devices()) {
-        order << QStringLiteral("%1.%2").arg(int(device->busNumber())).arg(va12001BoardsHex(device->busAddress()));
+        order << CorvaneTest::busPlace(device->busNumber(), device->busAddress());
         types << device->deviceName();
     }
     QCOMPARE(order, Va12001BoardsOrder);
@@ -200,11 +158,11 @@ void tst_Va12001Boards::commandLists_selectLeadsEveryDevice()
 {
     Va12001Interface product;
     // The write-only X9408s are not read: no command, no bus switch.
-    QCOMPARE(va12001BoardsOutline(product.readCommands(), product),
-             va12001BoardsSelectEach({"0.A0", "1.AA", "1.AC", "1.AE"}));
+    QCOMPARE(CorvaneTest::busOutline(product.readCommands(), product),
+             CorvaneTest::selectEach({"0.A0", "1.AA", "1.AC", "1.AE"}));
 
     const DeviceCommandList write = product.writeCommands();
-    QCOMPARE(va12001BoardsOutline(write, product), va12001BoardsSelectEach(Va12001BoardsOrder));
+    QCOMPARE(CorvaneTest::busOutline(write, product), CorvaneTest::selectEach(Va12001BoardsOrder));
     // "Write Device: bus.address.register (n Bytes)": the header chip's registers written.
     static const QRegularExpression headerPlace(QStringLiteral("^Write Device: 0\\.A0\\.([0-9A-F]+) "));
     int lowest = -1;
@@ -219,7 +177,7 @@ void tst_Va12001Boards::commandLists_selectLeadsEveryDevice()
 
     const DeviceCommandList header = product.readHeaderCommands();
     // The header list's own select, then the one of the chip's block.
-    QCOMPARE(va12001BoardsOutline(header, product), (QStringList{"Select Bus0", "Select Bus0", "0.A0"}));
+    QCOMPARE(CorvaneTest::busOutline(header, product), (QStringList{"Select Bus0", "Select Bus0", "0.A0"}));
     QCOMPARE(header.first()->bytes(), QByteArray::fromHex("4F0850"));
     qDeleteAll(header);
 }
