@@ -5,18 +5,10 @@
 namespace {
 
 const std::array<Vrx2BoardTables::Chip, 6> Vrx2_52SubassemblyChips = {{
-    Vrx2BoardTables::Chip{Device::TypeX9408, 1, 0x50, "U85:5",
-                          {"VOX OFF DELAY", "ICS TIE INPUT LEVEL", "LIGHTING LEVEL", "ICS TIE OUTPUT LEVEL"},
-                          nullptr},
-    Vrx2BoardTables::Chip{Device::TypeX9408, 1, 0x52, "U86:5",
-                          {"COM1 TX LEVEL", "USER2 ARTIFICIAL SIDETONE LEVEL", "USER1 ARTIFICIAL SIDETONE LEVEL", "COM2 TX LEVEL"},
-                          nullptr},
-    Vrx2BoardTables::Chip{Device::TypeX9408, 1, 0x54, "U87:5",
-                          {"COM3 TX LEVEL", "COM6 TX LEVEL", "COM5 TX LEVEL", "COM4 TX LEVEL"},
-                          nullptr},
-    Vrx2BoardTables::Chip{Device::TypeX9408, 1, 0x56, "U88:5",
-                          {"COM7 TX LEVEL", "COM10 TX LEVEL", "COM9 TX LEVEL", "COM8 TX LEVEL"},
-                          nullptr},
+    Vrx2BoardTables::TransmitLevelsU85,
+    Vrx2BoardTables::TransmitLevelsU86,
+    Vrx2BoardTables::TransmitLevelsU87,
+    Vrx2BoardTables::TransmitLevelsU88,
     Vrx2BoardTables::TransmitExpanderU90,
     Vrx2BoardTables::TransmitExpanderU89
 }};

@@ -22,6 +22,24 @@ struct Chip
     const char *other;
 };
 
+// The second version's transmit levels, which the VA12-001's transmit board shares.
+inline constexpr Chip TransmitLevelsU85{
+    Device::TypeX9408, 1, 0x50, "U85:5",
+    {"VOX OFF DELAY", "ICS TIE INPUT LEVEL", "LIGHTING LEVEL", "ICS TIE OUTPUT LEVEL"},
+    nullptr};
+inline constexpr Chip TransmitLevelsU86{
+    Device::TypeX9408, 1, 0x52, "U86:5",
+    {"COM1 TX LEVEL", "USER2 ARTIFICIAL SIDETONE LEVEL", "USER1 ARTIFICIAL SIDETONE LEVEL", "COM2 TX LEVEL"},
+    nullptr};
+inline constexpr Chip TransmitLevelsU87{
+    Device::TypeX9408, 1, 0x54, "U87:5",
+    {"COM3 TX LEVEL", "COM6 TX LEVEL", "COM5 TX LEVEL", "COM4 TX LEVEL"},
+    nullptr};
+inline constexpr Chip TransmitLevelsU88{
+    Device::TypeX9408, 1, 0x56, "U88:5",
+    {"COM7 TX LEVEL", "COM10 TX LEVEL", "COM9 TX LEVEL", "COM8 TX LEVEL"},
+    nullptr};
+
 // Both hardware versions wire the transmit and control boards' expanders alike.
 inline constexpr Chip TransmitExpanderU90{
     Device::TypeDS4520, 1, 0xAA, "U90",

@@ -1,5 +1,6 @@
 // The VRX2-001 boards of both hardware versions and their bus interfaces: devices, bus
 // switching, command lists and schematic labels.
+#include "busoutline.h"
 #include "devicecommand.h"
 #include "i2cbuscontroller.h"
 #include "testmain.h"
@@ -52,34 +53,6 @@ QString vrx2001DescribeDevice(const Device *device)
         .arg(int(device->busNumber()))
         .arg(QStringLiteral("%1").arg(int(device->busAddress()), 2, 16, QLatin1Char('0')).toUpper(),
              device->deviceName(), device->name());
-}
-
-// A read or write list shortened to its bus switches and the device of each run of commands.
-QStringList vrx2001ListOutline(const DeviceCommandList &commands, const ProductInterface &product)
-{
-    QStringList outline;
-    const Device *last = nullptr;
-    for (const DeviceCommand *command : commands) {
-        Device *device = command->device();
-        if (command->name().startsWith(QLatin1String("Select Bus"))) {
-            outline << command->name();
-            last = nullptr;
-        } else if (device && device != product.busController() && device != last) {
-            outline << QStringLiteral("%1.%2").arg(int(device->busNumber())).arg(
-                QStringLiteral("%1").arg(int(device->busAddress()), 2, 16, QLatin1Char('0')).toUpper());
-            last = device;
-        }
-    }
-    return outline;
-}
-
-// The Select Bus0, device, Select Bus0, device ... outline of the listed devices.
-QStringList vrx2001SelectEach(const QStringList &devices)
-{
-    QStringList outline;
-    for (const QString &device : devices)
-        outline << QStringLiteral("Select Bus%1").arg(device.left(1)) << device;
-    return outline;
 }
 
 } // namespace
@@ -178,10 +151,10 @@ void tst_Vrx2001Boards::readList_selectsTheBusOfEveryDevice_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<QStringList>("outline");
     QTest::newRow("v1") << 1
-                        << vrx2001SelectEach({"0.A0", "0.A2", "0.A4", "0.A6", "0.A8", "0.AA", "0.AC", "0.AE",
-                                              "1.A0", "1.A2", "1.A4", "1.A6", "1.A8", "1.AA", "1.AC", "1.AE"});
+                        << CorvaneTest::selectEach({"0.A0", "0.A2", "0.A4", "0.A6", "0.A8", "0.AA", "0.AC", "0.AE",
+                                                    "1.A0", "1.A2", "1.A4", "1.A6", "1.A8", "1.AA", "1.AC", "1.AE"});
     // The write-only X9408s are not read: no command, no bus switch.
-    QTest::newRow("v2") << 2 << vrx2001SelectEach({"0.A0", "1.AA", "1.AC", "1.AE"});
+    QTest::newRow("v2") << 2 << CorvaneTest::selectEach({"0.A0", "1.AA", "1.AC", "1.AE"});
 }
 
 void tst_Vrx2001Boards::readList_selectsTheBusOfEveryDevice()
@@ -189,7 +162,7 @@ void tst_Vrx2001Boards::readList_selectsTheBusOfEveryDevice()
     QFETCH(int, version);
     QFETCH(QStringList, outline);
     auto product = vrx2001BoardsInterface(version);
-    QCOMPARE(vrx2001ListOutline(product->readCommands(), *product), outline);
+    QCOMPARE(CorvaneTest::busOutline(product->readCommands(), *product), outline);
 }
 
 void tst_Vrx2001Boards::fullWrite_skipsOnlyTheHeader_data()

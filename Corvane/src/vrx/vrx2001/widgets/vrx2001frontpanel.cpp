@@ -78,16 +78,18 @@ Vrx2001FrontPanel::Vrx2001FrontPanel(CvnProductWidgets *productWidgets, QWidget 
 
     topRowLayout->insertWidget(0, productControlLed);
     topRowLayout->insertWidget(1, productControlToolBar);
-    if (auto *lock = qobject_cast<CvnCheckBox *>(widget(lockButtonLegendsRow()))) {
-        topRowLayout->insertWidget(2, lock);
-        connect(lock->checkBox, &QCheckBox::toggled, this, &Vrx2001FrontPanel::onLockLabelsToggled);
-    }
 }
 
 Vrx2001FrontPanel::~Vrx2001FrontPanel() = default;
 
 void Vrx2001FrontPanel::init()
 {
+    // Here rather than in the constructor, where a derived face's lock row is not yet known.
+    if (auto *lock = qobject_cast<CvnCheckBox *>(widget(lockButtonLegendsRow()))) {
+        topRowLayout->insertWidget(2, lock);
+        connect(lock->checkBox, &QCheckBox::toggled, this, &Vrx2001FrontPanel::onLockLabelsToggled,
+                Qt::UniqueConnection);
+    }
     FrontPanel::init();
 
     const int cells = int(sizeof(Vrx2001LegendCells) / sizeof(Vrx2001LegendCells[0]));
