@@ -8,7 +8,8 @@
 #include <QTimer>
 #include <QVariant>
 
-class ClientSocket;
+// Complete here: the inline accessors convert its QPointer.
+#include "clientsocket.h"
 
 // The command server's listener: every accepted connection becomes a ClientSocket whose
 // commands come out of this object's signals. A data reply ("-f", "-c") goes to the
