@@ -12,6 +12,7 @@
 #include "productdataheader.h"
 #include "simulatedunit.h"
 #include "testmain.h"
+#include "vch3001flashprogrammer.h"
 #include "vch3001remotecontrol.h"
 #include "vch3001remotemonitor.h"
 #include "vch3070.h"
@@ -33,6 +34,10 @@ namespace {
 constexpr int Vch3070SimProductPort = 5;
 constexpr int Vch3070SimControlPort = 6;
 constexpr int Vch3070SimWaitMs = SimulatedUnit::WaitMs;
+// The pseudo-terminal is no cable: on a loaded machine the kernel hands its bytes over late, a
+// round trip up to about 100 ms beside the 9600-baud line time, which the product's receive
+// time-out does not allow for. A reply that comes in time returns at once, so this costs nothing.
+constexpr int Vch3070SimFlashRxTimeoutMs = 2000;
 // The NAV1/2 knob drives wipers 3 and 1 of the potentiometer at AAh.
 constexpr quint8 Vch3070SimNavChip = 0xAA;
 const QList<int> Vch3070SimNavWipers{3, 1};
@@ -120,6 +125,8 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
     QVERIFY(product);
     auto *head = qobject_cast<Vch3070 *>(product.get());
     QVERIFY(head);
+    QVERIFY(head->flashProgrammer);
+    head->flashProgrammer->rxTimeout = Vch3070SimFlashRxTimeoutMs;
     QCOMPARE(head->metaObject()->className(), className.toLatin1());
     const bool nvg = className == QLatin1String("Vch3N70");
     QCOMPARE(bool(qobject_cast<Vch3N70 *>(head)), nvg);
@@ -193,6 +200,9 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
     // Read back by a product made anew.
     SimulatedUnit::ProductPtr fresh = unit.connectedProduct(className);
     QVERIFY(fresh);
+    auto *freshHead = qobject_cast<Vch3070 *>(fresh.get());
+    QVERIFY(freshHead && freshHead->flashProgrammer);
+    freshHead->flashProgrammer->rxTimeout = Vch3070SimFlashRxTimeoutMs;
     said = vch3070SimRead(fresh.get());
     QVERIFY2(said.contains(finishedRead) && said.filter(QStringLiteral("***")).isEmpty(), qPrintable(said.join('\n')));
     QCOMPARE(vch3070SimText(fresh.get(), 14), legend);
