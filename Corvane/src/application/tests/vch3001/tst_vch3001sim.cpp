@@ -20,6 +20,7 @@
 #include "simulatedunit.h"
 #include "testmain.h"
 #include "vch3001.h"
+#include "vch3001flashprogrammer.h"
 #include "vch3001frontpanel.h"
 #include "vch3001model.h"
 #include "vch3001remotecontrol.h"
@@ -46,6 +47,17 @@ namespace {
 
 constexpr int vch3SimProductPort = 9;
 constexpr int vch3SimControlPort = 2;
+// The pseudo-terminal is no cable: on a loaded machine the kernel hands its bytes over late, a
+// round trip up to about 100 ms beside the 9600-baud line time, which the product's receive
+// time-out does not allow for. A reply that comes in time returns at once, so this costs nothing.
+constexpr int vch3SimFlashRxTimeoutMs = 2000;
+
+SimulatedUnit::ProductPtr vch3SimPatientFlash(SimulatedUnit::ProductPtr product)
+{
+    if (auto *vch3 = qobject_cast<Vch3001 *>(product.get()))
+        vch3->flashProgrammer->rxTimeout = vch3SimFlashRxTimeoutMs;
+    return product;
+}
 constexpr int vch3SimWaitMs = 10000;
 // A flash run at the line rate.
 constexpr int vch3SimRunWaitMs = 30000;
@@ -169,7 +181,7 @@ SimulatedUnit::ProductPtr tst_Vch3001Sim::connect(bool withControl)
         qWarning() << m_unit->sim().errorString();
         return nullptr;
     }
-    return m_unit->connectedProduct(QStringLiteral("Vch3001"));
+    return vch3SimPatientFlash(m_unit->connectedProduct(QStringLiteral("Vch3001")));
 }
 
 bool tst_Vch3001Sim::openControl(Vch3001 *product)
@@ -318,7 +330,7 @@ void tst_Vch3001Sim::identify_readEditWriteReadBack_withControlLink()
     QVERIFY(!vch3->remoteControl->isOpen());
 
     // Read back by a new product, the control link closed: the legend is the unit's.
-    SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QStringLiteral("Vch3001"));
+    SimulatedUnit::ProductPtr fresh = vch3SimPatientFlash(m_unit->connectedProduct(QStringLiteral("Vch3001")));
     QVERIFY(fresh);
     QSignalSpy freshAvailable(fresh.get(), &CvnProduct::availableStatusChanged);
     fresh->readProduct();
