@@ -1,21 +1,12 @@
 #include "vrx2004connectormaps.h"
 
-#include "cvnmodel.h"
+#include "vrx2004sheets.h"
+
+#include <iterator>
 
 namespace {
 
-// Connector sheets carry a title block (NAME, PNO, ... DOCNO); the others the model code and
-// the interconnect document name.
-struct Vrx2004Sheet
-{
-    const char *name;
-    const char *title;
-    const char *connectorName;
-    const char *designation;
-    const char *drawingTitle;
-};
-
-const Vrx2004Sheet vrx2004Sheets[] = {
+const Vrx2004Sheets::Row vrx2004Sheets[] = {
     {"connectorsheet1", "P1-Receive Connector", "RECEIVE CONNECTOR", "P1", "P1 - Receive Connector"},
     {"connectorsheet2", "P2-Transmit Connector", "TRANSMIT CONNECTOR", "P2", "P2 - Transmit Connector"},
     {"connectorsheet3", "P3-Control Connector", "CONTROL CONNECTOR", "P3", "P3 - Control Connector"},
@@ -31,33 +22,8 @@ const Vrx2004Sheet vrx2004Sheets[] = {
     {"interconnectsheet6", "J3 Interconnect Options", nullptr, nullptr, nullptr},
     {"interconnectsheet7", "J2, J4 & J8 Interconnect Options", nullptr, nullptr, nullptr},
 };
-constexpr int vrx2004ConnectorSheets = 5;
 
-// The audio configuration jack's contacts, the same on every unit.
-const char *const vrx2004ConfigJack[][2] = {
-    {"TIP", "CONFIG DATA TO AUDIO"},
-    {"1ST RING", "CONFIG DATA FROM AUDIO"},
-    {"2ND RING", "AUDIO CONFIG DATA GROUND"},
-    {"3RD RING", "AUDIO CONFIG MODE SELECT"},
-};
-
-// The configured fields of a sheet, group by group: pins ("%1") of one connector over inclusive
-// ranges of numbers, or its interface boxes ("IF%1").
-struct Vrx2004Range
-{
-    int first;
-    int last;
-};
-
-struct Vrx2004SheetGroup
-{
-    int sheet;
-    int connector;
-    bool boxes;
-    std::initializer_list<Vrx2004Range> ranges;
-};
-
-const Vrx2004SheetGroup vrx2004SheetGroups[] = {
+const Vrx2004Sheets::Group vrx2004SheetGroups[] = {
     {0, 0, false, {{1, 62}}},
     {1, 1, false, {{1, 62}}},
     {2, 2, false, {{1, 26}}},
@@ -71,52 +37,24 @@ const Vrx2004SheetGroup vrx2004SheetGroups[] = {
     {8, 9, true, {{13, 33}}},
 };
 
+constexpr int vrx2004ConnectorSheets = 5;
+constexpr int vrx2004ConfigJackSheet = 4;
+
+const Vrx2004Sheets::Set vrx2004SheetSet{vrx2004Sheets,
+                                         vrx2004SheetGroups,
+                                         int(std::size(vrx2004SheetGroups)),
+                                         "Dual Remote Audio Controller",
+                                         vrx2004ConnectorSheets,
+                                         vrx2004ConfigJackSheet};
+
 void vrx2004NameSheet(ConnectorMapWidget *sheet, int index)
 {
-    sheet->imageName = QString::fromLatin1(vrx2004Sheets[index].name);
-    sheet->title = QString::fromLatin1(vrx2004Sheets[index].title);
+    Vrx2004Sheets::name(sheet, vrx2004SheetSet, index);
 }
 
-// Fills the sheet's form data and draws it; true when filling failed.
 bool vrx2004RenderSheet(ConnectorMapWidget *sheet, int index)
 {
-    const Vrx2004Sheet &spec = vrx2004Sheets[index];
-    const CvnModel *model = sheet->model;
-    const QString productModel = model ? model->productModel() : QString();
-    QStringList &fields = sheet->replacements;
-    fields.clear();
-    if (index < vrx2004ConnectorSheets) {
-        fields << QStringLiteral("NAME") << QString::fromLatin1(spec.connectorName)
-               << QStringLiteral("PNO") << QString::fromLatin1(spec.designation)
-               << QStringLiteral("PREPARED") << QStringLiteral("Corvane")
-               << QStringLiteral("TITLE1") << QStringLiteral("Dual Remote Audio Controller")
-               << QStringLiteral("TITLE2") << QString::fromLatin1(spec.drawingTitle)
-               << QStringLiteral("PARTNO") << productModel
-               << QStringLiteral("SHEET") << QStringLiteral("%1/%2").arg(index + 1).arg(vrx2004ConnectorSheets)
-               << QStringLiteral("DOCNO") << sheet->connectorDocName();
-    } else {
-        fields << QStringLiteral("PRODUCT") << productModel
-               << QStringLiteral("DOCNO") << sheet->interconnectDocName();
-    }
-    if (index == 4) {
-        for (const auto &contact : vrx2004ConfigJack)
-            fields << QString::fromLatin1(contact[0]) << QString::fromLatin1(contact[1]);
-    }
-    for (const Vrx2004SheetGroup &group : vrx2004SheetGroups) {
-        if (group.sheet != index)
-            continue;
-        for (const Vrx2004Range &range : group.ranges) {
-            for (int number = range.first; number <= range.last; ++number) {
-                if (group.boxes)
-                    fields << QStringLiteral("IF%1").arg(number)
-                           << (model ? model->interfaceText(group.connector, number) : QString());
-                else
-                    fields << QString::number(number)
-                           << (model ? model->connectorText(group.connector, number) : QString());
-            }
-        }
-    }
-    return sheet->ConnectorMapWidget::render();
+    return Vrx2004Sheets::render(sheet, vrx2004SheetSet, index);
 }
 
 } // namespace
