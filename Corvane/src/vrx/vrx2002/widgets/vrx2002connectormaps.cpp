@@ -44,175 +44,162 @@ const Vrx2004Sheets::Group vrx2002SheetGroups[] = {
 constexpr int vrx2002ConnectorSheets = 6;
 constexpr int vrx2002ConfigJackSheet = 4;
 
-const Vrx2004Sheets::Set vrx2002SheetSet{vrx2002Sheets,
-                                         vrx2002SheetGroups,
-                                         int(std::size(vrx2002SheetGroups)),
-                                         "Dual Remote Audio Controller - Speaker Amp",
-                                         vrx2002ConnectorSheets,
+const Vrx2004Sheets::Set vrx2002SheetSet{vrx2002Sheets, vrx2002SheetGroups, int(std::size(vrx2002SheetGroups)),
+                                         "Dual Remote Audio Controller - Speaker Amp", vrx2002ConnectorSheets,
                                          vrx2002ConfigJackSheet};
-
-void vrx2002NameSheet(ConnectorMapWidget *sheet, int index)
-{
-    Vrx2004Sheets::name(sheet, vrx2002SheetSet, index);
-}
-
-bool vrx2002RenderSheet(ConnectorMapWidget *sheet, int index)
-{
-    return Vrx2004Sheets::render(sheet, vrx2002SheetSet, index);
-}
 
 } // namespace
 
 Vrx2002ConnectorSheet1::Vrx2002ConnectorSheet1(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 0);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 0);
 }
 
 bool Vrx2002ConnectorSheet1::render()
 {
-    return vrx2002RenderSheet(this, 0);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 0);
 }
 
 Vrx2002ConnectorSheet2::Vrx2002ConnectorSheet2(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 1);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 1);
 }
 
 bool Vrx2002ConnectorSheet2::render()
 {
-    return vrx2002RenderSheet(this, 1);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 1);
 }
 
 Vrx2002ConnectorSheet3::Vrx2002ConnectorSheet3(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 2);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 2);
 }
 
 bool Vrx2002ConnectorSheet3::render()
 {
-    return vrx2002RenderSheet(this, 2);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 2);
 }
 
 Vrx2002ConnectorSheet4::Vrx2002ConnectorSheet4(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 3);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 3);
 }
 
 bool Vrx2002ConnectorSheet4::render()
 {
-    return vrx2002RenderSheet(this, 3);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 3);
 }
 
 Vrx2002ConnectorSheet5::Vrx2002ConnectorSheet5(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 4);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 4);
 }
 
 bool Vrx2002ConnectorSheet5::render()
 {
-    return vrx2002RenderSheet(this, 4);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 4);
 }
 
 Vrx2002ConnectorSheet6::Vrx2002ConnectorSheet6(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 5);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 5);
 }
 
 bool Vrx2002ConnectorSheet6::render()
 {
-    return vrx2002RenderSheet(this, 5);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 5);
 }
 
 Vrx2002InterconnectSheet1::Vrx2002InterconnectSheet1(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 6);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 6);
 }
 
 bool Vrx2002InterconnectSheet1::render()
 {
-    return vrx2002RenderSheet(this, 6);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 6);
 }
 
 Vrx2002InterconnectSheet2::Vrx2002InterconnectSheet2(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 7);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 7);
 }
 
 bool Vrx2002InterconnectSheet2::render()
 {
-    return vrx2002RenderSheet(this, 7);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 7);
 }
 
 Vrx2002InterconnectSheet3::Vrx2002InterconnectSheet3(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 8);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 8);
 }
 
 bool Vrx2002InterconnectSheet3::render()
 {
-    return vrx2002RenderSheet(this, 8);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 8);
 }
 
 Vrx2002InterconnectSheet4::Vrx2002InterconnectSheet4(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 9);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 9);
 }
 
 bool Vrx2002InterconnectSheet4::render()
 {
-    return vrx2002RenderSheet(this, 9);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 9);
 }
 
 Vrx2002InterconnectSheet5::Vrx2002InterconnectSheet5(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 10);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 10);
 }
 
 bool Vrx2002InterconnectSheet5::render()
 {
-    return vrx2002RenderSheet(this, 10);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 10);
 }
 
 Vrx2002InterconnectSheet6::Vrx2002InterconnectSheet6(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 11);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 11);
 }
 
 bool Vrx2002InterconnectSheet6::render()
 {
-    return vrx2002RenderSheet(this, 11);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 11);
 }
 
 Vrx2002InterconnectSheet7::Vrx2002InterconnectSheet7(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 12);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 12);
 }
 
 bool Vrx2002InterconnectSheet7::render()
 {
-    return vrx2002RenderSheet(this, 12);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 12);
 }
 
 Vrx2002InterconnectSheet8::Vrx2002InterconnectSheet8(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 13);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 13);
 }
 
 bool Vrx2002InterconnectSheet8::render()
 {
-    return vrx2002RenderSheet(this, 13);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 13);
 }

@@ -40,153 +40,140 @@ const Vrx2004Sheets::Group vrx2004SheetGroups[] = {
 constexpr int vrx2004ConnectorSheets = 5;
 constexpr int vrx2004ConfigJackSheet = 4;
 
-const Vrx2004Sheets::Set vrx2004SheetSet{vrx2004Sheets,
-                                         vrx2004SheetGroups,
-                                         int(std::size(vrx2004SheetGroups)),
-                                         "Dual Remote Audio Controller",
-                                         vrx2004ConnectorSheets,
+const Vrx2004Sheets::Set vrx2004SheetSet{vrx2004Sheets, vrx2004SheetGroups, int(std::size(vrx2004SheetGroups)),
+                                         "Dual Remote Audio Controller", vrx2004ConnectorSheets,
                                          vrx2004ConfigJackSheet};
-
-void vrx2004NameSheet(ConnectorMapWidget *sheet, int index)
-{
-    Vrx2004Sheets::name(sheet, vrx2004SheetSet, index);
-}
-
-bool vrx2004RenderSheet(ConnectorMapWidget *sheet, int index)
-{
-    return Vrx2004Sheets::render(sheet, vrx2004SheetSet, index);
-}
 
 } // namespace
 
 Vrx2004ConnectorSheet1::Vrx2004ConnectorSheet1(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2004NameSheet(this, 0);
+    Vrx2004Sheets::name(this, vrx2004SheetSet, 0);
 }
 
 bool Vrx2004ConnectorSheet1::render()
 {
-    return vrx2004RenderSheet(this, 0);
+    return Vrx2004Sheets::render(this, vrx2004SheetSet, 0);
 }
 
 Vrx2004ConnectorSheet2::Vrx2004ConnectorSheet2(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2004NameSheet(this, 1);
+    Vrx2004Sheets::name(this, vrx2004SheetSet, 1);
 }
 
 bool Vrx2004ConnectorSheet2::render()
 {
-    return vrx2004RenderSheet(this, 1);
+    return Vrx2004Sheets::render(this, vrx2004SheetSet, 1);
 }
 
 Vrx2004ConnectorSheet3::Vrx2004ConnectorSheet3(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2004NameSheet(this, 2);
+    Vrx2004Sheets::name(this, vrx2004SheetSet, 2);
 }
 
 bool Vrx2004ConnectorSheet3::render()
 {
-    return vrx2004RenderSheet(this, 2);
+    return Vrx2004Sheets::render(this, vrx2004SheetSet, 2);
 }
 
 Vrx2004ConnectorSheet4::Vrx2004ConnectorSheet4(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2004NameSheet(this, 3);
+    Vrx2004Sheets::name(this, vrx2004SheetSet, 3);
 }
 
 bool Vrx2004ConnectorSheet4::render()
 {
-    return vrx2004RenderSheet(this, 3);
+    return Vrx2004Sheets::render(this, vrx2004SheetSet, 3);
 }
 
 Vrx2004ConnectorSheet5::Vrx2004ConnectorSheet5(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2004NameSheet(this, 4);
+    Vrx2004Sheets::name(this, vrx2004SheetSet, 4);
 }
 
 bool Vrx2004ConnectorSheet5::render()
 {
-    return vrx2004RenderSheet(this, 4);
+    return Vrx2004Sheets::render(this, vrx2004SheetSet, 4);
 }
 
 Vrx2004InterconnectSheet1::Vrx2004InterconnectSheet1(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2004NameSheet(this, 5);
+    Vrx2004Sheets::name(this, vrx2004SheetSet, 5);
 }
 
 bool Vrx2004InterconnectSheet1::render()
 {
-    return vrx2004RenderSheet(this, 5);
+    return Vrx2004Sheets::render(this, vrx2004SheetSet, 5);
 }
 
 Vrx2004InterconnectSheet2::Vrx2004InterconnectSheet2(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2004NameSheet(this, 6);
+    Vrx2004Sheets::name(this, vrx2004SheetSet, 6);
 }
 
 bool Vrx2004InterconnectSheet2::render()
 {
-    return vrx2004RenderSheet(this, 6);
+    return Vrx2004Sheets::render(this, vrx2004SheetSet, 6);
 }
 
 Vrx2004InterconnectSheet3::Vrx2004InterconnectSheet3(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2004NameSheet(this, 7);
+    Vrx2004Sheets::name(this, vrx2004SheetSet, 7);
 }
 
 bool Vrx2004InterconnectSheet3::render()
 {
-    return vrx2004RenderSheet(this, 7);
+    return Vrx2004Sheets::render(this, vrx2004SheetSet, 7);
 }
 
 Vrx2004InterconnectSheet4::Vrx2004InterconnectSheet4(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2004NameSheet(this, 8);
+    Vrx2004Sheets::name(this, vrx2004SheetSet, 8);
 }
 
 bool Vrx2004InterconnectSheet4::render()
 {
-    return vrx2004RenderSheet(this, 8);
+    return Vrx2004Sheets::render(this, vrx2004SheetSet, 8);
 }
 
 Vrx2004InterconnectSheet5::Vrx2004InterconnectSheet5(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2004NameSheet(this, 9);
+    Vrx2004Sheets::name(this, vrx2004SheetSet, 9);
 }
 
 bool Vrx2004InterconnectSheet5::render()
 {
-    return vrx2004RenderSheet(this, 9);
+    return Vrx2004Sheets::render(this, vrx2004SheetSet, 9);
 }
 
 Vrx2004InterconnectSheet6::Vrx2004InterconnectSheet6(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2004NameSheet(this, 10);
+    Vrx2004Sheets::name(this, vrx2004SheetSet, 10);
 }
 
 bool Vrx2004InterconnectSheet6::render()
 {
-    return vrx2004RenderSheet(this, 10);
+    return Vrx2004Sheets::render(this, vrx2004SheetSet, 10);
 }
 
 Vrx2004InterconnectSheet7::Vrx2004InterconnectSheet7(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2004NameSheet(this, 11);
+    Vrx2004Sheets::name(this, vrx2004SheetSet, 11);
 }
 
 bool Vrx2004InterconnectSheet7::render()
 {
-    return vrx2004RenderSheet(this, 11);
+    return Vrx2004Sheets::render(this, vrx2004SheetSet, 11);
 }
