@@ -32,25 +32,15 @@ const QStringList vrx2004MapForms{"connectorsheet1",    "connectorsheet2",    "c
                                   "interconnectsheet2", "interconnectsheet3", "interconnectsheet4",
                                   "interconnectsheet5", "interconnectsheet6", "interconnectsheet7"};
 
-// The configured fields of every sheet, as the drawings list them.
+// The configured fields of every sheet: none on P4, P5, the notes and the J3 to J8 sheets.
 QList<QList<Vrx2004MapGroup>> vrx2004MapGroups()
 {
-    using R = QList<int>;
-    const auto range = &CvnModel::rowRange;
-    return {
-        {{0, range(1, 62), {}}},
-        {{1, range(1, 62), {}}},
-        {{2, range(1, 26), {}}},
-        {},
-        {},
-        {},
-        {{8, range(1, 10) + R{12} + range(14, 20) + range(22, 32) + R{34} + range(36, 53) + range(58, 62), range(1, 26)}},
-        {{8, R{11, 13} + range(15, 20) + R{33, 35} + range(37, 42) + range(54, 57), range(21, 30)},
-         {9, range(1, 10) + range(22, 32) + range(43, 53), range(1, 12)}},
-        {{9, range(11, 21) + range(33, 42) + range(54, 62), range(13, 33)}},
-        {},
-        {},
-        {}};
+    const QList<Vrx2004MapGroup> none;
+    QList<QList<Vrx2004MapGroup>> groups = vrx2004ConnectorGroups();
+    groups << none << none << none;
+    groups += vrx2004HarnessGroups();
+    groups << none << none << none;
+    return groups;
 }
 
 // The form data names a sheet hands over, in order.

@@ -17,6 +17,26 @@ struct Vrx2004MapGroup
     QList<int> boxes;
 };
 
+// The configured fields of the receive, transmit and control connector sheets (P1 to P3), as
+// the drawings list them.
+inline QList<QList<Vrx2004MapGroup>> vrx2004ConnectorGroups()
+{
+    const auto range = &CvnModel::rowRange;
+    return {{{0, range(1, 62), {}}}, {{1, range(1, 62), {}}}, {{2, range(1, 26), {}}}};
+}
+
+// The configured fields of the three J1 and J2 harness sheets, as the drawings list them.
+inline QList<QList<Vrx2004MapGroup>> vrx2004HarnessGroups()
+{
+    using R = QList<int>;
+    const auto range = &CvnModel::rowRange;
+    return {
+        {{8, range(1, 10) + R{12} + range(14, 20) + range(22, 32) + R{34} + range(36, 53) + range(58, 62), range(1, 26)}},
+        {{8, R{11, 13} + range(15, 20) + R{33, 35} + range(37, 42) + range(54, 57), range(21, 30)},
+         {9, range(1, 10) + range(22, 32) + range(43, 53), range(1, 12)}},
+        {{9, range(11, 21) + range(33, 42) + range(54, 62), range(13, 33)}}};
+}
+
 // The audio configuration jack's contacts: name, text, name, text ...
 inline QStringList vrx2004ConfigJackData()
 {
