@@ -13,6 +13,7 @@
 #include "vrx2002connectormappanel.h"
 #include "vrx2002connectormaps.h"
 #include "vrx2002model.h"
+#include "vrx2004sheetfields.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,57 +29,21 @@ const QStringList vrx2002MapForms{"connectorsheet1",    "connectorsheet2",    "c
                                   "interconnectsheet4", "interconnectsheet5", "interconnectsheet6",
                                   "interconnectsheet7", "interconnectsheet8"};
 
-const QStringList vrx2002TitleFields{"NAME", "PNO", "PREPARED", "TITLE1", "TITLE2", "PARTNO", "SHEET", "DOCNO"};
-
-// A sheet's configured group: the connector, its pins, then its interface boxes.
-struct Vrx2002MapGroup
+// The configured fields of every sheet: the VRX2-004's with the speaker connector P8's pins.
+QList<QList<Vrx2004MapGroup>> vrx2002MapGroups()
 {
-    int connector;
-    QList<int> pins;
-    QList<int> boxes;
-};
-
-// The configured fields of every sheet, as the drawings list them.
-QList<QList<Vrx2002MapGroup>> vrx2002MapGroups()
-{
-    using R = QList<int>;
-    const auto range = &CvnModel::rowRange;
-    return {
-        {{0, range(1, 62), {}}},
-        {{1, range(1, 62), {}}},
-        {{2, range(1, 26), {}}},
-        {},
-        {},
-        {{7, range(1, 15), {}}},
-        {},
-        {{8, range(1, 10) + R{12} + range(14, 20) + range(22, 32) + R{34} + range(36, 53) + range(58, 62), range(1, 26)}},
-        {{8, R{11, 13} + range(15, 20) + R{33, 35} + range(37, 42) + range(54, 57), range(21, 30)},
-         {9, range(1, 10) + range(22, 32) + range(43, 53), range(1, 12)}},
-        {{9, range(11, 21) + range(33, 42) + range(54, 62), range(13, 33)}},
-        {},
-        {},
-        {},
-        {}};
+    const QList<Vrx2004MapGroup> none;
+    QList<QList<Vrx2004MapGroup>> groups = vrx2004ConnectorGroups();
+    groups << none << none << QList<Vrx2004MapGroup>{{7, CvnModel::rowRange(1, 15), {}}} << none;
+    groups += vrx2004HarnessGroups();
+    groups << none << none << none << none;
+    return groups;
 }
 
 // The form data names a sheet hands over, in order.
-QStringList vrx2002ExpectedFields(int sheet)
+QStringList vrx2002SheetFields(int sheet)
 {
-    QStringList names;
-    if (sheet < 6)
-        names << vrx2002TitleFields;
-    else
-        names << QStringLiteral("PRODUCT") << QStringLiteral("DOCNO");
-    if (sheet == 4)
-        names << QStringLiteral("TIP") << QStringLiteral("1ST RING") << QStringLiteral("2ND RING") << QStringLiteral("3RD RING");
-    const QList<QList<Vrx2002MapGroup>> groups = vrx2002MapGroups();
-    for (const Vrx2002MapGroup &group : groups.at(sheet)) {
-        for (int pin : group.pins)
-            names << QString::number(pin);
-        for (int box : group.boxes)
-            names << QStringLiteral("IF%1").arg(box);
-    }
-    return names;
+    return vrx2004ExpectedFields(sheet < 6, sheet == 4, vrx2002MapGroups().at(sheet));
 }
 
 } // namespace
@@ -196,12 +161,12 @@ void tst_Vrx2002ConnectorMaps::renderAll_formDataOfEverySheet()
     const QStringList drawingTitles{"P1 - Receive Connector",        "P2 - Transmit Connector",
                                     "P3 - Control Connector",        "P4 - Chassis Ground Connector",
                                     "P5 - Audio Configuration Connector", "P8 - Speaker Connector"};
-    const QList<QList<Vrx2002MapGroup>> groups = vrx2002MapGroups();
+    const QList<QList<Vrx2004MapGroup>> groups = vrx2002MapGroups();
     const QList<ConnectorMapWidget *> &sheets = m_panel->connectorMaps;
     for (int i = 0; i < sheets.size(); ++i) {
         const ConnectorMapWidget *sheet = sheets.at(i);
         const QStringList &data = sheet->replacements;
-        QCOMPARE(sheetFieldNames(data), vrx2002ExpectedFields(i));
+        QCOMPARE(sheetFieldNames(data), vrx2002SheetFields(i));
         QCOMPARE(QFileInfo(sheet->pdfName()).fileName(), vrx2002MapForms.at(i) + QStringLiteral("(XXXXXX).pdf"));
         QVERIFY(QFileInfo(sheet->pdfName()).absolutePath().endsWith(QStringLiteral("pdfs/vrx2002")));
         int at = 0;
@@ -223,23 +188,11 @@ void tst_Vrx2002ConnectorMaps::renderAll_formDataOfEverySheet()
             at = 4;
         }
         if (i == 4) {
-            QCOMPARE(data.mid(at), QStringList({"TIP", "CONFIG DATA TO AUDIO", "1ST RING", "CONFIG DATA FROM AUDIO",
-                                                "2ND RING", "AUDIO CONFIG DATA GROUND", "3RD RING",
-                                                "AUDIO CONFIG MODE SELECT"}));
+            QCOMPARE(data.mid(at), vrx2004ConfigJackData());
             continue;
         }
         // Values in field order: each the model's text of its group's connector.
-        for (const Vrx2002MapGroup &group : groups.at(i)) {
-            for (int pin : group.pins) {
-                QCOMPARE(data.at(at + 1), model->connectorText(group.connector, pin));
-                at += 2;
-            }
-            for (int box : group.boxes) {
-                QCOMPARE(data.at(at + 1), model->interfaceText(group.connector, box));
-                at += 2;
-            }
-        }
-        QCOMPARE(at, data.size());
+        QCOMPARE(data.mid(at), vrx2004ExpectedGroupData(groups.at(i), model));
     }
     QCOMPARE(sheetFieldValue(sheets.at(0)->replacements, QStringLiteral("1")), QStringLiteral("VHF1 RX HI"));
     QCOMPARE(sheetFieldValue(sheets.at(5)->replacements, QStringLiteral("1")), QStringLiteral("POWER INPUT"));
@@ -284,7 +237,7 @@ void tst_Vrx2002ConnectorMaps::forms_carryTheSheetsFields()
 {
     for (int i = 0; i < vrx2002MapForms.size(); ++i) {
         const QString form = VCore::programPath(QStringLiteral("products/vrx2002/%1.cvnt").arg(vrx2002MapForms.at(i)));
-        const QString differs = formFieldsDiffer(form, vrx2002ExpectedFields(i));
+        const QString differs = formFieldsDiffer(form, vrx2002SheetFields(i));
         QVERIFY2(differs.isEmpty(), qPrintable(vrx2002MapForms.at(i) + QStringLiteral(": ") + differs));
     }
 }

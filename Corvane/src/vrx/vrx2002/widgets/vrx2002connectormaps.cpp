@@ -1,21 +1,12 @@
 #include "vrx2002connectormaps.h"
 
-#include "cvnmodel.h"
+#include "vrx2004sheets.h"
+
+#include <iterator>
 
 namespace {
 
-// Connector sheets carry a title block (NAME, PNO, ... DOCNO); the others the model code and
-// the interconnect document name.
-struct Vrx2002Sheet
-{
-    const char *name;
-    const char *title;
-    const char *connectorName;
-    const char *designation;
-    const char *drawingTitle;
-};
-
-const Vrx2002Sheet vrx2002Sheets[] = {
+const Vrx2004Sheets::Row vrx2002Sheets[] = {
     {"connectorsheet1", "P1-Receive Connector", "RECEIVE CONNECTOR", "P1", "P1 - Receive Connector"},
     {"connectorsheet2", "P2-Transmit Connector", "TRANSMIT CONNECTOR", "P2", "P2 - Transmit Connector"},
     {"connectorsheet3", "P3-Control Connector", "CONTROL CONNECTOR", "P3", "P3 - Control Connector"},
@@ -33,32 +24,9 @@ const Vrx2002Sheet vrx2002Sheets[] = {
     {"interconnectsheet7", "J3 Interconnect Options", nullptr, nullptr, nullptr},
     {"interconnectsheet8", "J2, J4 & J8 Interconnect Options", nullptr, nullptr, nullptr},
 };
-constexpr int vrx2002ConnectorSheets = 6;
-constexpr int vrx2002ConfigJackSheet = 4;
 
-const char *const vrx2002ConfigJack[][2] = {
-    {"TIP", "CONFIG DATA TO AUDIO"},
-    {"1ST RING", "CONFIG DATA FROM AUDIO"},
-    {"2ND RING", "AUDIO CONFIG DATA GROUND"},
-    {"3RD RING", "AUDIO CONFIG MODE SELECT"},
-};
-
-// Pins ("%1") or interface boxes ("IF%1") of one connector over inclusive ranges, by sheet.
-struct Vrx2002Span
-{
-    int first;
-    int last;
-};
-
-struct Vrx2002FieldGroup
-{
-    int sheet;
-    int connector;
-    bool boxes;
-    std::initializer_list<Vrx2002Span> spans;
-};
-
-const Vrx2002FieldGroup vrx2002FieldGroups[] = {
+// The VRX2-004's groups, one sheet further on, and the speaker connector's pins.
+const Vrx2004Sheets::Group vrx2002SheetGroups[] = {
     {0, 0, false, {{1, 62}}},
     {1, 1, false, {{1, 62}}},
     {2, 2, false, {{1, 26}}},
@@ -73,206 +41,165 @@ const Vrx2002FieldGroup vrx2002FieldGroups[] = {
     {9, 9, true, {{13, 33}}},
 };
 
-void vrx2002NameSheet(ConnectorMapWidget *sheet, int index)
-{
-    sheet->imageName = QString::fromLatin1(vrx2002Sheets[index].name);
-    sheet->title = QString::fromLatin1(vrx2002Sheets[index].title);
-}
+constexpr int vrx2002ConnectorSheets = 6;
+constexpr int vrx2002ConfigJackSheet = 4;
 
-// Fills the sheet's form data and draws it; true when filling failed.
-bool vrx2002RenderSheet(ConnectorMapWidget *sheet, int index)
-{
-    const Vrx2002Sheet &row = vrx2002Sheets[index];
-    const CvnModel *model = sheet->model;
-    const QString productModel = model ? model->productModel() : QString();
-    QStringList &fields = sheet->replacements;
-    fields.clear();
-    if (index < vrx2002ConnectorSheets) {
-        fields << QStringLiteral("NAME") << QString::fromLatin1(row.connectorName)
-               << QStringLiteral("PNO") << QString::fromLatin1(row.designation)
-               << QStringLiteral("PREPARED") << QStringLiteral("Corvane")
-               << QStringLiteral("TITLE1") << QStringLiteral("Dual Remote Audio Controller - Speaker Amp")
-               << QStringLiteral("TITLE2") << QString::fromLatin1(row.drawingTitle)
-               << QStringLiteral("PARTNO") << productModel
-               << QStringLiteral("SHEET") << QStringLiteral("%1/%2").arg(index + 1).arg(vrx2002ConnectorSheets)
-               << QStringLiteral("DOCNO") << sheet->connectorDocName();
-    } else {
-        fields << QStringLiteral("PRODUCT") << productModel
-               << QStringLiteral("DOCNO") << sheet->interconnectDocName();
-    }
-    if (index == vrx2002ConfigJackSheet) {
-        for (const auto &contact : vrx2002ConfigJack)
-            fields << QString::fromLatin1(contact[0]) << QString::fromLatin1(contact[1]);
-    }
-    for (const Vrx2002FieldGroup &group : vrx2002FieldGroups) {
-        if (group.sheet != index)
-            continue;
-        for (const Vrx2002Span &span : group.spans) {
-            for (int number = span.first; number <= span.last; ++number) {
-                if (group.boxes)
-                    fields << QStringLiteral("IF%1").arg(number)
-                           << (model ? model->interfaceText(group.connector, number) : QString());
-                else
-                    fields << QString::number(number)
-                           << (model ? model->connectorText(group.connector, number) : QString());
-            }
-        }
-    }
-    return sheet->ConnectorMapWidget::render();
-}
+const Vrx2004Sheets::Set vrx2002SheetSet{vrx2002Sheets, vrx2002SheetGroups, int(std::size(vrx2002SheetGroups)),
+                                         "Dual Remote Audio Controller - Speaker Amp", vrx2002ConnectorSheets,
+                                         vrx2002ConfigJackSheet};
 
 } // namespace
 
 Vrx2002ConnectorSheet1::Vrx2002ConnectorSheet1(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 0);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 0);
 }
 
 bool Vrx2002ConnectorSheet1::render()
 {
-    return vrx2002RenderSheet(this, 0);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 0);
 }
 
 Vrx2002ConnectorSheet2::Vrx2002ConnectorSheet2(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 1);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 1);
 }
 
 bool Vrx2002ConnectorSheet2::render()
 {
-    return vrx2002RenderSheet(this, 1);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 1);
 }
 
 Vrx2002ConnectorSheet3::Vrx2002ConnectorSheet3(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 2);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 2);
 }
 
 bool Vrx2002ConnectorSheet3::render()
 {
-    return vrx2002RenderSheet(this, 2);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 2);
 }
 
 Vrx2002ConnectorSheet4::Vrx2002ConnectorSheet4(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 3);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 3);
 }
 
 bool Vrx2002ConnectorSheet4::render()
 {
-    return vrx2002RenderSheet(this, 3);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 3);
 }
 
 Vrx2002ConnectorSheet5::Vrx2002ConnectorSheet5(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 4);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 4);
 }
 
 bool Vrx2002ConnectorSheet5::render()
 {
-    return vrx2002RenderSheet(this, 4);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 4);
 }
 
 Vrx2002ConnectorSheet6::Vrx2002ConnectorSheet6(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 5);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 5);
 }
 
 bool Vrx2002ConnectorSheet6::render()
 {
-    return vrx2002RenderSheet(this, 5);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 5);
 }
 
 Vrx2002InterconnectSheet1::Vrx2002InterconnectSheet1(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 6);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 6);
 }
 
 bool Vrx2002InterconnectSheet1::render()
 {
-    return vrx2002RenderSheet(this, 6);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 6);
 }
 
 Vrx2002InterconnectSheet2::Vrx2002InterconnectSheet2(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 7);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 7);
 }
 
 bool Vrx2002InterconnectSheet2::render()
 {
-    return vrx2002RenderSheet(this, 7);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 7);
 }
 
 Vrx2002InterconnectSheet3::Vrx2002InterconnectSheet3(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 8);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 8);
 }
 
 bool Vrx2002InterconnectSheet3::render()
 {
-    return vrx2002RenderSheet(this, 8);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 8);
 }
 
 Vrx2002InterconnectSheet4::Vrx2002InterconnectSheet4(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 9);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 9);
 }
 
 bool Vrx2002InterconnectSheet4::render()
 {
-    return vrx2002RenderSheet(this, 9);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 9);
 }
 
 Vrx2002InterconnectSheet5::Vrx2002InterconnectSheet5(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 10);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 10);
 }
 
 bool Vrx2002InterconnectSheet5::render()
 {
-    return vrx2002RenderSheet(this, 10);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 10);
 }
 
 Vrx2002InterconnectSheet6::Vrx2002InterconnectSheet6(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 11);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 11);
 }
 
 bool Vrx2002InterconnectSheet6::render()
 {
-    return vrx2002RenderSheet(this, 11);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 11);
 }
 
 Vrx2002InterconnectSheet7::Vrx2002InterconnectSheet7(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 12);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 12);
 }
 
 bool Vrx2002InterconnectSheet7::render()
 {
-    return vrx2002RenderSheet(this, 12);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 12);
 }
 
 Vrx2002InterconnectSheet8::Vrx2002InterconnectSheet8(QWidget *parent)
     : ConnectorMapWidget(parent)
 {
-    vrx2002NameSheet(this, 13);
+    Vrx2004Sheets::name(this, vrx2002SheetSet, 13);
 }
 
 bool Vrx2002InterconnectSheet8::render()
 {
-    return vrx2002RenderSheet(this, 13);
+    return Vrx2004Sheets::render(this, vrx2002SheetSet, 13);
 }

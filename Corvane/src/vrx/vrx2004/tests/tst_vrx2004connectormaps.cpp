@@ -15,6 +15,7 @@
 #include "vpdf.h"
 #include "vrx2004connectormappanel.h"
 #include "vrx2004connectormaps.h"
+#include "vrx2004sheetfields.h"
 #include "vrx2004testmodel.h"
 
 #include <QDir>
@@ -31,55 +32,21 @@ const QStringList vrx2004MapForms{"connectorsheet1",    "connectorsheet2",    "c
                                   "interconnectsheet2", "interconnectsheet3", "interconnectsheet4",
                                   "interconnectsheet5", "interconnectsheet6", "interconnectsheet7"};
 
-const QStringList vrx2004TitleFields{"NAME", "PNO", "PREPARED", "TITLE1", "TITLE2", "PARTNO", "SHEET", "DOCNO"};
-
-// A sheet's configured group: the connector, its pins, then its interface boxes.
-struct Vrx2004MapGroup
-{
-    int connector;
-    QList<int> pins;
-    QList<int> boxes;
-};
-
-// The configured fields of every sheet, as the drawings list them.
+// The configured fields of every sheet: none on P4, P5, the notes and the J3 to J8 sheets.
 QList<QList<Vrx2004MapGroup>> vrx2004MapGroups()
 {
-    using R = QList<int>;
-    const auto range = &CvnModel::rowRange;
-    return {
-        {{0, range(1, 62), {}}},
-        {{1, range(1, 62), {}}},
-        {{2, range(1, 26), {}}},
-        {},
-        {},
-        {},
-        {{8, range(1, 10) + R{12} + range(14, 20) + range(22, 32) + R{34} + range(36, 53) + range(58, 62), range(1, 26)}},
-        {{8, R{11, 13} + range(15, 20) + R{33, 35} + range(37, 42) + range(54, 57), range(21, 30)},
-         {9, range(1, 10) + range(22, 32) + range(43, 53), range(1, 12)}},
-        {{9, range(11, 21) + range(33, 42) + range(54, 62), range(13, 33)}},
-        {},
-        {},
-        {}};
+    const QList<Vrx2004MapGroup> none;
+    QList<QList<Vrx2004MapGroup>> groups = vrx2004ConnectorGroups();
+    groups << none << none << none;
+    groups += vrx2004HarnessGroups();
+    groups << none << none << none;
+    return groups;
 }
 
 // The form data names a sheet hands over, in order.
-QStringList vrx2004ExpectedFields(int sheet)
+QStringList vrx2004SheetFields(int sheet)
 {
-    QStringList names;
-    if (sheet < 5)
-        names << vrx2004TitleFields;
-    else
-        names << QStringLiteral("PRODUCT") << QStringLiteral("DOCNO");
-    if (sheet == 4)
-        names << QStringLiteral("TIP") << QStringLiteral("1ST RING") << QStringLiteral("2ND RING") << QStringLiteral("3RD RING");
-    const QList<QList<Vrx2004MapGroup>> groups = vrx2004MapGroups();
-    for (const Vrx2004MapGroup &group : groups.at(sheet)) {
-        for (int pin : group.pins)
-            names << QString::number(pin);
-        for (int box : group.boxes)
-            names << QStringLiteral("IF%1").arg(box);
-    }
-    return names;
+    return vrx2004ExpectedFields(sheet < 5, sheet == 4, vrx2004MapGroups().at(sheet));
 }
 
 } // namespace
@@ -227,7 +194,7 @@ void tst_Vrx2004ConnectorMaps::renderAll_formDataOfEverySheet()
     for (int i = 0; i < maps->connectorMaps.size(); ++i) {
         const ConnectorMapWidget *sheet = maps->connectorMaps.at(i);
         const QStringList &data = sheet->replacements;
-        QCOMPARE(sheetFieldNames(data), vrx2004ExpectedFields(i));
+        QCOMPARE(sheetFieldNames(data), vrx2004SheetFields(i));
         QCOMPARE(QFileInfo(sheet->pdfName()).fileName(), vrx2004MapForms.at(i) + QStringLiteral("(XXXXXX).pdf"));
         QVERIFY(QFileInfo(sheet->pdfName()).absolutePath().endsWith(QStringLiteral("pdfs/") + drawing));
         int at = 0;
@@ -245,23 +212,11 @@ void tst_Vrx2004ConnectorMaps::renderAll_formDataOfEverySheet()
             at = 4;
         }
         if (i == 4) {
-            QCOMPARE(data.mid(at), QStringList({"TIP", "CONFIG DATA TO AUDIO", "1ST RING", "CONFIG DATA FROM AUDIO",
-                                                "2ND RING", "AUDIO CONFIG DATA GROUND", "3RD RING",
-                                                "AUDIO CONFIG MODE SELECT"}));
+            QCOMPARE(data.mid(at), vrx2004ConfigJackData());
             continue;
         }
         // Values in field order: each the model's text of its group's connector.
-        for (const Vrx2004MapGroup &group : groups.at(i)) {
-            for (int pin : group.pins) {
-                QCOMPARE(data.at(at + 1), model->connectorText(group.connector, pin));
-                at += 2;
-            }
-            for (int box : group.boxes) {
-                QCOMPARE(data.at(at + 1), model->interfaceText(group.connector, box));
-                at += 2;
-            }
-        }
-        QCOMPARE(at, data.size());
+        QCOMPARE(data.mid(at), vrx2004ExpectedGroupData(groups.at(i), model));
     }
     const QList<ConnectorMapWidget *> &sheets = maps->connectorMaps;
     QCOMPARE(sheetFieldValue(sheets.at(0)->replacements, QStringLiteral("1")), QStringLiteral("VHF1 RX HI"));
@@ -294,7 +249,7 @@ void tst_Vrx2004ConnectorMaps::forms_carryTheSheetsFields()
     QFETCH(QString, drawing);
     for (int i = 0; i < vrx2004MapForms.size(); ++i) {
         const QString form = VCore::programPath(QStringLiteral("products/%1/%2.cvnt").arg(drawing, vrx2004MapForms.at(i)));
-        const QString differs = formFieldsDiffer(form, vrx2004ExpectedFields(i));
+        const QString differs = formFieldsDiffer(form, vrx2004SheetFields(i));
         QVERIFY2(differs.isEmpty(), qPrintable(vrx2004MapForms.at(i) + QStringLiteral(": ") + differs));
     }
 }
