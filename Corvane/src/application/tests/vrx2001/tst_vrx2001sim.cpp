@@ -290,7 +290,9 @@ void tst_Vrx2001Sim::identify_readEditWriteReadBack()
     QTRY_COMPARE(vrx2001SimPulses(sim.received()), 2);
     QTRY_VERIFY(sim.received().endsWith(vrx2001SimStream(product->latchingRelayBytes())));
 
-    // A fresh object knows nothing of the edit: it comes back from the unit.
+    // A fresh object knows nothing of the edit: it comes back from the unit (the paced road
+    // ends with the verify).
+    sim.setDelivery(ProductSim::Fast);
     SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QString::fromLatin1(product->metaObject()->className()));
     QVERIFY(fresh);
     fresh->readProduct();
