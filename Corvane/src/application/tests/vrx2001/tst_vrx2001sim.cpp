@@ -237,9 +237,11 @@ void tst_Vrx2001Sim::transmitState_firstFalseChangesNothing()
     QVERIFY(product);
     auto *legend = qobject_cast<CvnButtonLegend *>(product->widgets->widget(Vrx2001::User1TxAnnunciatorRow));
     QVERIFY(legend);
-    const QString before = legend->textItem->toHtml();
+    // The legend's first look is the idle one: only a redraw that did not happen leaves a mark.
+    legend->textItem->setHtml(QStringLiteral("<i>%1</i>").arg(legend->text()));
+    const QString marked = legend->textItem->toHtml();
     product->onTxActive(false);
-    QCOMPARE(legend->textItem->toHtml(), before);
+    QCOMPARE(legend->textItem->toHtml(), marked);
 }
 
 void tst_Vrx2001Sim::identify_readEditWriteReadBack_data()
@@ -288,7 +290,9 @@ void tst_Vrx2001Sim::identify_readEditWriteReadBack()
     QTRY_COMPARE(vrx2001SimPulses(sim.received()), 2);
     QTRY_VERIFY(sim.received().endsWith(vrx2001SimStream(product->latchingRelayBytes())));
 
-    // A fresh object knows nothing of the edit: it comes back from the unit.
+    // A fresh object knows nothing of the edit: it comes back from the unit (the paced road
+    // ends with the verify).
+    sim.setDelivery(ProductSim::Fast);
     SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QString::fromLatin1(product->metaObject()->className()));
     QVERIFY(fresh);
     fresh->readProduct();
@@ -576,6 +580,7 @@ void tst_Vrx2001Sim::controlLink_openWriteLiveAndClose()
     product->model->setData(product->model->index(Vrx2001SimUser2MasterRow, 0), 0x11, Qt::EditRole);
     emit product->widgets->widgetValueChangeFinished(Vrx2001SimUser2MasterRow);
     QVERIFY(sim.controlReceived().isEmpty());
+    QVERIFY(!log.contains(Logger::Debug, QStringLiteral("Vrx2001::onWidgetValueChanged row= %1").arg(Vrx2001SimUser2MasterRow)));
 
     // "writevcp..." in any case writes every value; a shorter word does nothing.
     product->runCommand({QStringLiteral("writevcp")});
@@ -624,10 +629,14 @@ void tst_Vrx2001Sim::controlLink_transmitLineRestylesTheAnnunciator()
     sim.setControlGpioInputs(Vrx2001SimTransmitting);
     QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), html(QStringLiteral("#79FF79")), Vrx2001SimPollWaitMs);
     // Later polls with the line still high draw nothing again.
-    legend->textItem->setPlainText(QStringLiteral("drawn once"));
+    legend->textItem->setHtml(QStringLiteral("<i>drawn once</i>"));
+    const QString drawnOnce = legend->textItem->toHtml();
     const int polls = sim.controlCounters().bytesReceived;
     QTRY_VERIFY_WITH_TIMEOUT(sim.controlCounters().bytesReceived > polls + 8, Vrx2001SimPollWaitMs);
-    QCOMPARE(legend->textItem->toPlainText(), QStringLiteral("drawn once"));
+    QCOMPARE(legend->textItem->toHtml(), drawnOnce);
+    // The engine reports every poll; the same state again is the product's to ignore.
+    product->onTxActive(true);
+    QCOMPARE(legend->textItem->toHtml(), drawnOnce);
     legend->textItem->setPlainText(QStringLiteral("A&B"));
     sim.setControlGpioInputs(Vrx2001SimIdle);
     QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), html(QStringLiteral("white")), Vrx2001SimPollWaitMs);
