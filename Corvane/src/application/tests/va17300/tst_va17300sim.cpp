@@ -273,7 +273,8 @@ void tst_Va17300Sim::relays_followTheSensorTypes()
     QVERIFY(product->afterWrite());
     QVERIFY(product->latchingRelaysPending());
     QTRY_VERIFY(!product->latchingRelaysPending());
-    QCOMPARE(m_unit->sim().received(), va17300SimPulse(quint8(coils)));
+    // The link has sent the pulse; the simulator may not have read all of it yet.
+    QTRY_COMPARE(m_unit->sim().received(), va17300SimPulse(quint8(coils)));
     QTRY_COMPARE(va17300SimRelayWrites(m_unit->sim()),
                  (QList<QByteArray>{QByteArray(1, char(coils)), QByteArray(1, '\0')}));
     // The link is back in protocol mode, its state machine never told.

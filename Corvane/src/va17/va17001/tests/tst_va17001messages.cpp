@@ -275,11 +275,12 @@ void tst_Va17001Messages::readUnit(Va17001 &product)
     QSignalSpy available(&product, &CvnProduct::availableStatusChanged);
     // The files assigned to the messages are edits; a read would ask to keep them first.
     product.model->setModified(false);
-    CorvaneTest::ModalAnswerer box(QMessageBox::Ok);
+    // A second box (a failed header read) is answered too, so that it fails the test with its
+    // text instead of holding it in the box's event loop.
+    CorvaneTest::ModalAnswerer box(QMessageBox::Ok, 2);
     product.readProduct();
     QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), va17MsgWaitMs);
-    QVERIFY(box.answered());
-    QCOMPARE(box.text(), QStringLiteral("Finished reading data from the VA17-001."));
+    QCOMPARE(box.texts(), QStringList{QStringLiteral("Finished reading data from the VA17-001.")});
     QCOMPARE(available.count(), 2);
 }
 
