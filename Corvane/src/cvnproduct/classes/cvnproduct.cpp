@@ -26,6 +26,9 @@
 #include "vsettings.h"
 
 #include <QDir>
+#include <QTime>
+#include <QTextStream>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -975,4 +978,24 @@ void CvnProduct::clearUndoHistory()
     // into a connected product).
     if (widgets)
         widgets->clearUndoStack();
+}
+
+void CvnProduct::showFlashProgress(int page, int totalPages)
+{
+    if (!progressBar)
+        return;
+    if (progressBar->maximum() != totalPages)
+        progressBar->setMaximum(totalPages);
+    progressBar->setValue(page);
+    if (progressBar->isHidden())
+        progressBar->show();
+}
+
+void CvnProduct::appendFlashLog(const QString &fileName, const QString &text)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream stream(&file);
+    stream << QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz> ")) << text << "\n";
 }

@@ -146,6 +146,10 @@ protected:
     // comOpen is false when the reopen failed: that is shown, then the link is closed.
     void comClose();
     bool comOpen();
+    // A flash run's progress on the status bar's bar, shown while the run goes.
+    void showFlashProgress(int page, int totalPages);
+    // Appends a timed line of a flash run's traffic to the product's log file.
+    static void appendFlashLog(const QString &fileName, const QString &text);
 
 public:
     virtual void processReceivedData();

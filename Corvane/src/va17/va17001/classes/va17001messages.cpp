@@ -183,22 +183,12 @@ void Va17001::flashLog(const QString &text)
     const Va17001Model *messages = messageModel();
     if (!messages || messages->flashLogData == 0)
         return;
-    QFile file(QString::fromLatin1(va17FlashLogFile));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;
-    QTextStream stream(&file);
-    stream << QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz> ")) << text << "\n";
+    appendFlashLog(QString::fromLatin1(va17FlashLogFile), text);
 }
 
 void Va17001::flashProgress(int page, int totalPages)
 {
-    if (!progressBar)
-        return;
-    if (progressBar->maximum() != totalPages)
-        progressBar->setMaximum(totalPages);
-    progressBar->setValue(page);
-    if (progressBar->isHidden())
-        progressBar->show();
+    showFlashProgress(page, totalPages);
 }
 
 void Va17001::showFlashStatus(const QString &text) const

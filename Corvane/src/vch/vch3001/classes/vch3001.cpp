@@ -642,20 +642,10 @@ void Vch3001::flashLog(const QString &text)
     const Vch3001Model *head = headModel();
     if (!head || head->flashLogData() == 0)
         return;
-    QFile file(QString::fromLatin1(vch3FlashLogFile));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;
-    QTextStream stream(&file);
-    stream << QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz> ")) << text << "\n";
+    appendFlashLog(QString::fromLatin1(vch3FlashLogFile), text);
 }
 
 void Vch3001::flashProgress(int page, int totalPages)
 {
-    if (!progressBar)
-        return;
-    if (progressBar->maximum() != totalPages)
-        progressBar->setMaximum(totalPages);
-    progressBar->setValue(page);
-    if (progressBar->isHidden())
-        progressBar->show();
+    showFlashProgress(page, totalPages);
 }
