@@ -28,6 +28,7 @@
 //   CORVANE_STAGE_DIR=build/stage build/tests/vrx2001image tools/productsim/images/vrx2-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/vrx2001image tools/productsim/images/vrx2-001-v2.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/vrx2002image tools/productsim/images/vrx2-002.json
+//   CORVANE_STAGE_DIR=build/stage build/tests/va12001image tools/productsim/images/va12-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/unitimage tools/productsim/images/<image>.json
 //
 // The last serves every other product of the catalogue: the product is the one the file name

@@ -3,6 +3,7 @@
 #include "outsideproducts.h"
 #include "pendingproducts.h"
 #include "v516c001.h"
+#include "va12001.h"
 #include "va13001.h"
 #include "va14001.h"
 #include "va14001v2.h"
