@@ -4,6 +4,7 @@
 #include "pendingproducts.h"
 #include "v516c001.h"
 #include "va12001.h"
+#include "va12070.h"
 #include "va13001.h"
 #include "va14001.h"
 #include "va14001v2.h"
