@@ -4,6 +4,7 @@
 #include "device.h"
 #include "unitimage.h"
 #include "va12001.h"
+#include "va12070.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,6 +30,8 @@ Va12UnitChoice chooseVa12Unit(const QString &fileName)
 {
     if (fileName == QLatin1String("va12-001.json"))
         return {[] { return new Va12001; }, QStringLiteral("VA12-001"), QStringLiteral("A")};
+    if (fileName == QLatin1String("va12-070.json"))
+        return {[] { return new Va12070; }, QStringLiteral("VA12-070"), QStringLiteral("A")};
     return {};
 }
 
@@ -40,7 +43,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QLatin1String(Va12ImageVersion));
     if (argc < 2)
-        return UnitImage::finish(QStringLiteral("usage: va12001image <va12-001.json>"));
+        return UnitImage::finish(QStringLiteral("usage: va12001image <va12-001.json | va12-070.json>"));
     const QString image = QString::fromLocal8Bit(argv[1]);
     const Va12UnitChoice choice = chooseVa12Unit(QFileInfo(image).fileName());
     if (!choice.create)
