@@ -74,7 +74,7 @@ bool loadProduct(ProductSim &sim, HeaderKind kind)
     case UnknownModelHeader:
     case StandInHeader: {
         ProductDataHeader made;
-        made.setProductInfo(kind == StandInHeader ? QStringLiteral("VA12-070") : QStringLiteral("VX99-999"),
+        made.setProductInfo(kind == StandInHeader ? QStringLiteral("VA12-N70") : QStringLiteral("VX99-999"),
                             QStringLiteral("1234"), 0, QStringLiteral("A"));
         header = made.data();
         break;
@@ -322,7 +322,8 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
     QCOMPARE(classes, QStringList({QStringLiteral("SelectProductDialog"), QStringLiteral("SelectProductDialog")}));
     QCOMPARE(filterTexts, QStringList({QString(), QString()}));
     // Every product of the tree this version can configure, in text order.
-    QCOMPARE(names, (QStringList{testModelCode(), QStringLiteral("V516C-001"), QStringLiteral("VA14-001"),
+    QCOMPARE(names, (QStringList{testModelCode(), QStringLiteral("V516C-001"), QStringLiteral("VA12-001"),
+                                   QStringLiteral("VA14-001"),
                                    QStringLiteral("VA15-001"), QStringLiteral("VA15-805"), QStringLiteral("VA15-BT1"),
                                    QStringLiteral("VA16-100"), QStringLiteral("VA17-001"), QStringLiteral("VA17-300"),
                                    QStringLiteral("VA17-600 J1"), QStringLiteral("VA17-600 J3"), QStringLiteral("VA18-002"),
@@ -367,7 +368,7 @@ void tst_Connection::selectionAccepted_connectsChosenProductActionsStayDisabled(
             classes << QString::fromLatin1(modal->metaObject()->className());
             if (auto *dialog = qobject_cast<SelectProductDialog *>(modal)) {
                 // What this version cannot configure is not offered.
-                QVERIFY(dialog->listWidget()->findItems(QStringLiteral("VA12-070"), Qt::MatchExactly).isEmpty());
+                QVERIFY(dialog->listWidget()->findItems(QStringLiteral("VA12-N70"), Qt::MatchExactly).isEmpty());
                 // Nor what has no memory to initialize.
                 QVERIFY(dialog->listWidget()->findItems(QStringLiteral("VA13-001"), Qt::MatchExactly).isEmpty());
                 QCOMPARE(dialog->listWidget()->findItems(QStringLiteral("VA39-001"), Qt::MatchExactly).size(), 1);
@@ -445,9 +446,9 @@ void tst_Connection::standInProduct_identifiedToldOnceNothingOffered()
     app->openComPort();
     QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct(), IdentifyTimeoutMs);
     CvnProduct *product = app->connectedProduct();
-    QCOMPARE(product->model->productModel(), QStringLiteral("VA12-070"));
+    QCOMPARE(product->model->productModel(), QStringLiteral("VA12-N70"));
     QVERIFY(!product->isProgrammable());
-    const QString text = QStringLiteral("This version of Corvane cannot configure the VA12-070 yet.");
+    const QString text = QStringLiteral("This version of Corvane cannot configure the VA12-N70 yet.");
     QTRY_COMPARE_WITH_TIMEOUT(told.answeredCount(), 1, IdentifyTimeoutMs);
     QCOMPARE(told.text(), text);
     QVERIFY(log.contains(Logger::Warning, text));
@@ -456,7 +457,7 @@ void tst_Connection::standInProduct_identifiedToldOnceNothingOffered()
     QVERIFY(!log.contains(Logger::Info, QStringLiteral("Reading data from")));
 
     QVERIFY(allEnabled(productActions(w), false));
-    QVERIFY(w->productLabel->text().contains(QLatin1String("&nbsp;VA12-070&nbsp;")));
+    QVERIFY(w->productLabel->text().contains(QLatin1String("&nbsp;VA12-N70&nbsp;")));
     const QModelIndex row = app->productsModel->productIndex(product);
     QVERIFY(row.isValid());
     QCOMPARE(row.sibling(row.row(), ProductsTreeModel::ConnectedColumn).data().toBool(), true);
