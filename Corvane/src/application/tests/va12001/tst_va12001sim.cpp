@@ -312,8 +312,11 @@ void tst_Va12001Sim::identify_readEditWriteReadBack()
 
 void tst_Va12001Sim::levelCopies_47InTheControlExpander()
 {
+    // No copy, and not the control-head row's stand-in, lands on another field's place.
+    CorvaneTest::LogCapture log;
     Va12001 *product = connectUnit();
     QVERIFY(product);
+    QVERIFY(!log.contains(Logger::Warning, QStringLiteral("Field memory overlap!")));
     QStringList copies;
     int first = -1;
     for (int i = 0; i < product->fields.size(); ++i) {
