@@ -322,7 +322,7 @@ void tst_Connection::unknownHeader_selectionCancelled_asksAgain()
     QCOMPARE(classes, QStringList({QStringLiteral("SelectProductDialog"), QStringLiteral("SelectProductDialog")}));
     QCOMPARE(filterTexts, QStringList({QString(), QString()}));
     // Every product of the tree this version can configure, in text order.
-    QCOMPARE(names, (QStringList{testModelCode(), QStringLiteral("V516C-001"),
+    QCOMPARE(names, (QStringList{testModelCode(), QStringLiteral("V516C-001"), QStringLiteral("VA12-001"),
                                    QStringLiteral("VA12-070"),
                                    QStringLiteral("VA14-001"),
                                    QStringLiteral("VA15-001"), QStringLiteral("VA15-805"), QStringLiteral("VA15-BT1"),

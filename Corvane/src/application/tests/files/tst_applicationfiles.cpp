@@ -32,8 +32,8 @@ using ShellTest::ShellRun;
 namespace {
 
 // Products whose classes are stand-ins: a print renders no connector maps.
-const char *const FirstCode = "VA12-070";
-const char *const SecondCode = "VA12-001";
+const char *const FirstCode = "VA12-N70";
+const char *const SecondCode = "VA12-N01";
 
 // Takes the URLs the program hands to the desktop instead of starting a browser.
 class UrlCatcher : public QObject
@@ -146,7 +146,7 @@ void tst_ApplicationFiles::readFile_otherModelNeverGoesIntoConnectedProduct()
     QVERIFY(first->fileName().isEmpty());
     QVERIFY(product(SecondCode)->fileName().isEmpty());
     QCOMPARE(app->currentProduct(), first);
-    QVERIFY(log.contains(Logger::Warning, QStringLiteral("a configuration of the VA12-001, but the connected product is a VA12-070")));
+    QVERIFY(log.contains(Logger::Warning, QStringLiteral("a configuration of the VA12-N01, but the connected product is a VA12-N70")));
 }
 
 // Asked before the overwrite question: the user learns why nothing happens.
@@ -176,8 +176,8 @@ void tst_ApplicationFiles::open_otherModelWhileConnected_refusedNamingBoth()
 
     QTRY_COMPARE(answer.answeredCount(), 2);
     first->connected = false;
-    QCOMPARE(texts, QStringList{QStringLiteral("The file holds a configuration of the VA12-001, but the connected "
-                                               "product is a VA12-070.\nNothing was changed.")});
+    QCOMPARE(texts, QStringList{QStringLiteral("The file holds a configuration of the VA12-N01, but the connected "
+                                               "product is a VA12-N70.\nNothing was changed.")});
     QVERIFY(first->fileName().isEmpty());
     QVERIFY(product(SecondCode)->fileName().isEmpty());
     QCOMPARE(app->currentProduct(), first);

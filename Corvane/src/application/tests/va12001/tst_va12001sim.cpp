@@ -1,0 +1,709 @@
+// A simulated VA12-001 as the program meets it: identified from its header through the catalogue,
+// read, edited, written with verify and read back; the level copies in the control board's
+// expander; the control-head row kept out of the device images; the latching relays pulsed
+// straight on the link after a read, after a verified write and after a change of the headset
+// impedance; and the product control opened from the virtual panel over the second port.
+#include "abstractremotecontrol.h"
+#include "connectormappanel.h"
+#include "consolewidget.h"
+#include "cvnbuttonlegend.h"
+#include "cvncom.h"
+#include "cvnoptions.h"
+#include "cvnproduct.h"
+#include "cvnproductwidgets.h"
+#include "device.h"
+#include "identityproxyfield.h"
+#include "lightingpanel.h"
+#include "logcapture.h"
+#include "modalanswerer.h"
+#include "nullfield.h"
+#include "productdataheader.h"
+#include "productinterface.h"
+#include "sectionpanel.h"
+#include "simulatedunit.h"
+#include "testmain.h"
+#include "va12001.h"
+#include "va12001model.h"
+#include "va12001virtualpanel.h"
+#include "vcore.h"
+#include "vled.h"
+#include "vrx2001abstractremotecontrol.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGraphicsTextItem>
+#include <QScopeGuard>
+#include <QToolBar>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+constexpr int Va12001SimPort = 14;
+constexpr int Va12001SimControlPort = 6;
+// Longer than the simulated expander's store: a release must not meet the drive's.
+constexpr int Va12001SimPulseMs = 30;
+constexpr int Va12001SimPollWaitMs = 5000;
+constexpr int Va12001SimNoPollMs = 3600 * 1000;
+// The control bridge's GPIO port: bit 7 high is the unit transmitting.
+constexpr quint8 Va12001SimTransmitting = 0xBF;
+constexpr quint8 Va12001SimIdle = 0x3F;
+// The master receive volume knob of the virtual panel: the engine's value 0.
+constexpr int Va12001SimMasterRow = 67;
+const quint8 Va12001SimControlPots[] = {0xA6, 0xA8, 0xAA, 0xAC, 0xAE};
+
+QString va12001SimImage()
+{
+    return QFINDTESTDATA("../../../../../tools/productsim/images/va12-001.json");
+}
+
+int va12001SimValue(const CvnProduct *product, int row)
+{
+    return product->model->data(product->model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
+}
+
+// The direct-mode stream of one pulse for the drive bytes A0 F2h, A0 F3h and AC F2h.
+QByteArray va12001SimStream(const QByteArray &driven)
+{
+    const char a = driven.at(0);
+    const char b = driven.at(1);
+    const char c = driven.at(2);
+    QByteArray stream = QByteArray::fromHex("4F085053A003F2");
+    stream.append(a).append(b).append('\x50');
+    stream.append(QByteArray::fromHex("53A003F2")).append(char(quint8(a) & 0xF6)).append(b).append('\x50');
+    stream.append(QByteArray::fromHex("4F005053AC03F2")).append(c).append('\0').append('\x50');
+    stream.append(QByteArray::fromHex("53AC03F2")).append(char(quint8(c) & 0xFC)).append('\0').append('\x50');
+    return stream;
+}
+
+// How many pulses went over the link: the drive and the release of A0's I/O control right after
+// each other, which no command list sends.
+int va12001SimPulses(const QByteArray &received)
+{
+    const QByteArray start = QByteArray::fromHex("4F085053A003F2");
+    const QByteArray release = QByteArray::fromHex("53A003F2");
+    int pulses = 0;
+    for (int at = received.indexOf(start); at >= 0; at = received.indexOf(start, at + 1)) {
+        if (received.mid(at + start.size() + 3, release.size()) == release)
+            ++pulses;
+    }
+    return pulses;
+}
+
+// The I/O control writes of the two relay expanders in the unit's journal, as "<address>:<hex>".
+QStringList va12001SimRelayWrites(const ProductSim &sim)
+{
+    QStringList writes;
+    for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
+        const bool a0 = write.bus == 0 && write.address == 0xA0;
+        const bool ac = write.bus == 1 && write.address == 0xAC;
+        if ((a0 || ac) && write.reg == 0xF2)
+            writes << QStringLiteral("%1:%2").arg(a0 ? "A0" : "AC", QString::fromLatin1(write.bytes.toHex().toUpper()));
+    }
+    return writes;
+}
+
+// The control unit's potentiometer and wiper of the engine's value.
+QPair<quint8, int> va12001SimWiper(int value)
+{
+    for (const quint8 address : Va12001SimControlPots) {
+        const int reg = Vrx2001AbstractRemoteControl::wiperRegister(address, value);
+        if (reg >= 0)
+            return {address, reg};
+    }
+    return {0, -1};
+}
+
+} // namespace
+
+class tst_Va12001Sim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    // Runs first: nothing has touched the transmit state yet.
+    void transmitState_firstFalseChangesNothing();
+    void identify_readEditWriteReadBack_data();
+    void identify_readEditWriteReadBack();
+    void levelCopies_47InTheControlExpander();
+    void controlHeadRow_keptInTheFileOnly();
+    void latchingRelays_defaultsOnTheLink();
+    void latchingRelays_afterReadWriteAndImpedanceChange_data();
+    void latchingRelays_afterReadWriteAndImpedanceChange();
+    void j3Pin18_fromTheReceivedPins_data();
+    void j3Pin18_fromTheReceivedPins();
+    void controlLink_noPort_toldInANote();
+    void controlLink_openCommandsAndClose_data();
+    void controlLink_openCommandsAndClose();
+    void controlLink_readFollowsTheLiveSettings();
+    void controlLink_transmitLineRestylesTheAnnunciator();
+
+private:
+    // The unit started, identified and a product of the catalogue's class made for it, connected;
+    // with the control bridge on its port when asked.
+    Va12001 *connectUnit(bool control = false);
+    // The product after a read, its pulse done and the unit's journals cleared.
+    Va12001 *readUnit();
+    bool pulseDone(Va12001 *product);
+    void dropUnit();
+
+    std::unique_ptr<SimulatedUnit> m_unit;
+    SimulatedUnit::ProductPtr m_product;
+    QString m_unitFunction;
+};
+
+void tst_Va12001Sim::initTestCase()
+{
+    QVERIFY(SimulatedUnit::setUpProgram(this, {QStringLiteral("products/va12001/va12001.dat"),
+                                               QStringLiteral("corvanedat/legendsconvert.dat"),
+                                               QStringLiteral("corvanedat/products.dat")}));
+    g_cvnOptions->setComPort2Number(Va12001SimControlPort);
+    Va12001::setRelayPulseMs(Va12001SimPulseMs);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.70.0"));
+}
+
+void tst_Va12001Sim::cleanupTestCase()
+{
+    dropUnit();
+    Va12001::setRelayPulseMs(Va12001::DefaultRelayPulseMs);
+    SimulatedUnit::tearDownProgram();
+}
+
+void tst_Va12001Sim::init()
+{
+    // The rows of one function share their unit; a new function starts a new one.
+    if (m_unitFunction == QLatin1String(QTest::currentTestFunction()))
+        return;
+    dropUnit();
+    m_unit = std::make_unique<SimulatedUnit>();
+    m_unitFunction = QLatin1String(QTest::currentTestFunction());
+}
+
+void tst_Va12001Sim::dropUnit()
+{
+    if (m_product)
+        m_product->setConnected(false);
+    m_product.reset();
+    m_unit.reset();
+    m_unitFunction.clear();
+}
+
+Va12001 *tst_Va12001Sim::connectUnit(bool control)
+{
+    if (m_product)
+        return qobject_cast<Va12001 *>(m_product.get());
+    const QString found = m_unit->identify(va12001SimImage(), Va12001SimPort, 1);
+    if (found != QStringLiteral("VA12-001 1 Va12001")) {
+        qWarning() << "identified as" << found;
+        return nullptr;
+    }
+    if (control && !m_unit->sim().startControl(VCore::programFolder(), Va12001SimControlPort)) {
+        qWarning() << m_unit->sim().errorString();
+        return nullptr;
+    }
+    m_product = m_unit->connectedProduct(QStringLiteral("Va12001"));
+    return qobject_cast<Va12001 *>(m_product.get());
+}
+
+bool tst_Va12001Sim::pulseDone(Va12001 *product)
+{
+    return QTest::qWaitFor([product] { return !product->latchingRelaysPending(); });
+}
+
+Va12001 *tst_Va12001Sim::readUnit()
+{
+    const bool shared = bool(m_product);
+    Va12001 *product = connectUnit();
+    if (!product)
+        return nullptr;
+    product->setConnected(true);
+    if (!shared) {
+        product->readProduct();
+        if (m_unit->status() != QStringLiteral("Finished reading data from the VA12-001.") || !pulseDone(product))
+            return nullptr;
+    }
+    m_unit->sim().clearReceived();
+    m_unit->sim().clearI2cWrites();
+    return product;
+}
+
+void tst_Va12001Sim::transmitState_firstFalseChangesNothing()
+{
+    Va12001 *product = connectUnit();
+    QVERIFY(product);
+    auto *legend = qobject_cast<CvnButtonLegend *>(product->widgets->widget(Va12001::TxAnnunciatorRow));
+    QVERIFY(legend);
+    // The legend's first look is the idle one: only a redraw that did not happen leaves a mark.
+    legend->textItem->setHtml(QStringLiteral("<i>%1</i>").arg(legend->text()));
+    const QString marked = legend->textItem->toHtml();
+    product->onTxActive(false);
+    QCOMPARE(legend->textItem->toHtml(), marked);
+}
+
+void tst_Va12001Sim::identify_readEditWriteReadBack_data()
+{
+    QTest::addColumn<int>("delivery");
+    QTest::newRow("paced") << int(ProductSim::Paced);
+    QTest::newRow("byte pieces") << int(ProductSim::Pieces);
+}
+
+void tst_Va12001Sim::identify_readEditWriteReadBack()
+{
+    QFETCH(int, delivery);
+    // Each delivery on a unit of its own.
+    dropUnit();
+    m_unit = std::make_unique<SimulatedUnit>();
+    Va12001 *product = connectUnit();
+    QVERIFY(product);
+    QCOMPARE(product->panels.size(), 17);
+    QCOMPARE(product->panels.at(Va12001::SetupControlPanelId)->objectName(), QStringLiteral("setupcontrolpanel"));
+    QCOMPARE(static_cast<SectionPanel *>(product->virtualPanel()), product->panels.at(3));
+    auto *lighting = qobject_cast<LightingPanel *>(product->panels.at(14));
+    QVERIFY(lighting);
+    QCOMPARE(lighting->row, 157);
+    QCOMPARE(static_cast<QObject *>(product->connectorMapPanel()), static_cast<QObject *>(product->panels.at(16)));
+    product->createPanel(17);
+    product->createPanel(-1);
+    QCOMPARE(product->panels.size(), 17);
+
+    ProductSim &sim = m_unit->sim();
+    sim.setDelivery(ProductSim::Delivery(delivery));
+    sim.clearReceived();
+    product->readProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
+    QVERIFY(!product->isModified());
+    QTRY_COMPARE(va12001SimPulses(sim.received()), 1);
+
+    // A legend, a level and the headset impedance, written with verify; the pulse follows the
+    // verify.
+    QAbstractItemModel *model = product->model;
+    QVERIFY(model->setData(model->index(5, 0), QStringLiteral("ADF1"), Qt::EditRole));
+    const int level = Va12001Model::FirstRxInputLevelRow;
+    const QStringList levels = model->data(model->index(level, 0), CvnModel::LookupValuesRole).toStringList();
+    QVERIFY(levels.size() > 2);
+    const QString levelShown = levels.at(1) == model->data(model->index(level, 0)).toString() ? levels.at(2) : levels.at(1);
+    QVERIFY(model->setData(model->index(level, 0), levelShown, Qt::EditRole));
+    const QString levelText = model->data(model->index(level, 0)).toString();
+    const int impedance = va12001SimValue(product, Va12001::HeadsetImpedanceRow) == 0 ? 1 : 0;
+    QVERIFY(model->setData(model->index(Va12001::HeadsetImpedanceRow, 0), impedance, Qt::EditRole));
+    product->writeProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA12-001!"));
+    QVERIFY(!product->isModified());
+    QVERIFY(pulseDone(product));
+    QTRY_COMPARE(va12001SimPulses(sim.received()), 2);
+    QTRY_VERIFY(sim.received().endsWith(va12001SimStream(product->latchingRelayBytes())));
+
+    // A fresh object knows nothing of the edit: it comes back from the unit.
+    sim.setDelivery(ProductSim::Fast);
+    SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QStringLiteral("Va12001"));
+    QVERIFY(fresh);
+    fresh->readProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
+    QCOMPARE(fresh->model->data(fresh->model->index(5, 0), Qt::EditRole).toString(), QStringLiteral("ADF1"));
+    QCOMPARE(fresh->model->data(fresh->model->index(level, 0)).toString(), levelText);
+    QCOMPARE(va12001SimValue(fresh.get(), Va12001::HeadsetImpedanceRow), impedance);
+    QVERIFY(pulseDone(qobject_cast<Va12001 *>(fresh.get())));
+    fresh->setConnected(false);
+}
+
+void tst_Va12001Sim::levelCopies_47InTheControlExpander()
+{
+    // No copy, and not the control-head row's stand-in, lands on another field's place.
+    CorvaneTest::LogCapture log;
+    Va12001 *product = connectUnit();
+    QVERIFY(product);
+    QVERIFY(!log.contains(Logger::Warning, QStringLiteral("Field memory overlap!")));
+    QStringList copies;
+    int first = -1;
+    for (int i = 0; i < product->fields.size(); ++i) {
+        const auto *proxy = qobject_cast<const IdentityProxyField *>(product->fields.at(i));
+        if (!proxy)
+            continue;
+        if (first < 0)
+            first = i;
+        QCOMPARE(proxy->device()->busNumber(), 1);
+        QCOMPARE(proxy->device()->busAddress(), 0xAE);
+        const Device *pot = proxy->source()->device();
+        copies << QStringLiteral("%1.%2.%3=%4")
+                      .arg(pot->busNumber())
+                      .arg(pot->busAddress(), 2, 16, QLatin1Char('0'))
+                      .arg(proxy->source()->memoryAddress())
+                      .arg(proxy->memoryAddress());
+    }
+    // The copies end the field list, one register each from 16 on, pot 3 of 0.5C without one.
+    QCOMPARE(copies.size(), 47);
+    QCOMPARE(product->fields.size() - first, 47);
+    QStringList expected;
+    int reg = Va12001::FirstProxyRegister;
+    for (const auto &chip : {qMakePair(0, 0x52), qMakePair(0, 0x54), qMakePair(0, 0x56), qMakePair(0, 0x58),
+                             qMakePair(0, 0x5A), qMakePair(0, 0x5C), qMakePair(0, 0x5E), qMakePair(1, 0x50),
+                             qMakePair(1, 0x52), qMakePair(1, 0x54), qMakePair(1, 0x56), qMakePair(1, 0x58)}) {
+        for (int pot = 0; pot < 4; ++pot) {
+            if (chip == qMakePair(0, 0x5C) && pot == 3)
+                continue;
+            expected << QStringLiteral("%1.%2.%3=%4").arg(chip.first).arg(chip.second, 2, 16, QLatin1Char('0')).arg(pot).arg(reg++);
+        }
+    }
+    QCOMPARE(copies, expected);
+    QCOMPARE(reg, 63);
+}
+
+void tst_Va12001Sim::controlHeadRow_keptInTheFileOnly()
+{
+    Va12001 *product = readUnit();
+    QVERIFY(product);
+    const int row = Va12001Model::User2ControlHeadRow;
+    const auto *held = qobject_cast<const NullField *>(product->field(row));
+    QVERIFY(held);
+    QCOMPARE(held->addressText(), QStringLiteral("B:1.AC.58"));
+    QCOMPARE(held->device()->busAddress(), 0xAC);
+    ProductSim &sim = m_unit->sim();
+    const QByteArray before = sim.readMemory(1, 0xAC, 0x58, 1);
+    // A head other than the default writes with verify and leaves the register alone.
+    QVERIFY(product->model->setData(product->model->index(row, 0), 2, Qt::EditRole));
+    product->writeProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA12-001!"));
+    QVERIFY(pulseDone(product));
+    QCOMPARE(sim.readMemory(1, 0xAC, 0x58, 1), before);
+    // The pins that carry the head's effect were written.
+    QCOMPARE(va12001SimValue(product, 174), 1);
+    // A read passes its data check and keeps the row.
+    product->readProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
+    QCOMPARE(va12001SimValue(product, row), 2);
+    QVERIFY(pulseDone(product));
+}
+
+void tst_Va12001Sim::latchingRelays_defaultsOnTheLink()
+{
+    Va12001 *product = readUnit();
+    QVERIFY(product);
+    QCOMPARE(product->latchingRelayBytes(), QByteArray::fromHex("98010E"));
+    ProductSim &sim = m_unit->sim();
+    CvnCom &com = m_unit->com();
+    // Back in protocol mode even when the link was in direct mode before.
+    com.setComMode(CvnCom::DirectMode);
+    QList<int> modes;
+    const QMetaObject::Connection watch =
+        connect(&com, &CvnCom::transmittedData, this, [&] { modes << int(com.comMode()); });
+    CorvaneTest::LogCapture log;
+    product->setLatchingRelays();
+    disconnect(watch);
+    QCOMPARE(com.comMode(), CvnCom::ProtocolMode);
+    QCOMPARE(modes, QVector<int>(6, int(CvnCom::DirectMode)).toList());
+    QStringList traced;
+    for (const CorvaneTest::LogRecord &record : log.records()) {
+        if (record.message.contains(QLatin1String("Latching Relay")))
+            traced << record.message.trimmed();
+    }
+    QCOMPARE(traced, (QStringList{"Energizing VA12-8 DEVICE A0 Latching Relay...",
+                                  "De-Energizing VA12-8 DEVICE A0 Latching Relay...",
+                                  "Energizing VA12-9 DEVICE AC Latching Relays...",
+                                  "De-Energizing VA12-9 DEVICE AC Latching Relays..."}));
+    const QByteArray expected = QByteArray::fromHex("4F0850"
+                                                    "53A003F2980150"
+                                                    "53A003F2900150"
+                                                    "4F0050"
+                                                    "53AC03F20E0050"
+                                                    "53AC03F20C0050");
+    QTRY_COMPARE(sim.received(), expected);
+    QTRY_COMPARE(va12001SimRelayWrites(sim), (QStringList{"A0:9801", "A0:9001", "AC:0E00", "AC:0C00"}));
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), QByteArray::fromHex("9001"));
+    QCOMPARE(sim.readMemory(1, 0xAC, 0xF2, 2), QByteArray::fromHex("0C00"));
+}
+
+void tst_Va12001Sim::latchingRelays_afterReadWriteAndImpedanceChange_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("pulses");
+    QTest::newRow("read") << "read" << 0 << true << 1;
+    QTest::newRow("verified write") << "write" << 0 << true << 1;
+    QTest::newRow("impedance changed") << "click" << 137 << true << 1;
+    QTest::newRow("impedance changed, undone, redone") << "click undo redo" << 137 << true << 3;
+    QTest::newRow("impedance changed, not connected") << "click" << 137 << false << 0;
+    QTest::newRow("passenger direct audio changed") << "click" << 138 << true << 0;
+    QTest::newRow("mute rx changed") << "click" << 139 << true << 0;
+}
+
+void tst_Va12001Sim::latchingRelays_afterReadWriteAndImpedanceChange()
+{
+    QFETCH(QString, step);
+    QFETCH(int, row);
+    QFETCH(bool, connected);
+    QFETCH(int, pulses);
+    Va12001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    product->setConnected(connected);
+    if (step == QLatin1String("read")) {
+        product->readProduct();
+        QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
+    } else if (step == QLatin1String("write")) {
+        product->writeProduct();
+        QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA12-001!"));
+    } else {
+        SectionPanel *page = product->panels.value(row == 139 ? Va12001::AudioMutePanelId : Va12001::UserSettingsPanelId);
+        QVERIFY(page);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        // The user clicks the other choice of the row's buttons.
+        const int before = va12001SimValue(product, row);
+        const QStringList choices =
+            product->model->data(product->model->index(row, 0), CvnModel::LookupValuesRole).toStringList();
+        QAbstractButton *other = nullptr;
+        for (QAbstractButton *button : product->widgets->widget(row)->findChildren<QAbstractButton *>()) {
+            if (button->text() == choices.value(before == 0 ? 1 : 0))
+                other = button;
+        }
+        QVERIFY(other);
+        QTRY_VERIFY(other->isVisible() && other->isEnabled());
+        QTest::mouseClick(other, Qt::LeftButton);
+        QVERIFY(va12001SimValue(product, row) != before);
+        // The pulse is over when the edit returns: it ran after the field write and its verify.
+        QVERIFY(!product->latchingRelaysPending());
+        for (const QString &then : step.split(QLatin1Char(' ')).mid(1)) {
+            if (then == QLatin1String("undo"))
+                product->undoStack()->undo();
+            else
+                product->undoStack()->redo();
+            QVERIFY(!product->latchingRelaysPending());
+        }
+        page->hide();
+    }
+    QVERIFY(pulseDone(product));
+    QTRY_COMPARE(va12001SimPulses(sim.received()), pulses);
+    if (pulses > 0) {
+        // After the list's last command, never inside it.
+        QTRY_VERIFY(sim.received().endsWith(va12001SimStream(product->latchingRelayBytes())));
+    }
+    QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
+}
+
+void tst_Va12001Sim::j3Pin18_fromTheReceivedPins_data()
+{
+    QTest::addColumn<int>("io7");
+    QTest::addColumn<int>("io8");
+    QTest::addColumn<int>("function");
+    QTest::newRow("0,0") << 0 << 0 << 0;
+    QTest::newRow("1,0") << 1 << 0 << 0;
+    QTest::newRow("0,1") << 0 << 1 << 1;
+    QTest::newRow("1,1") << 1 << 1 << 2;
+}
+
+void tst_Va12001Sim::j3Pin18_fromTheReceivedPins()
+{
+    QFETCH(int, io7);
+    QFETCH(int, io8);
+    QFETCH(int, function);
+    Va12001 *product = readUnit();
+    QVERIFY(product);
+    const auto received = [product](int row) {
+        return product->model->data(product->model->index(row, CvnModel::EmbeddedRxValueColumn)).toString();
+    };
+    // The two pins of the expander's I/O control (1.AA, F2h bit 7 and F3h bit 0) set on the unit as
+    // the row wants them, whatever the pins' sense.
+    ProductSim &sim = m_unit->sim();
+    QByteArray control = sim.readMemory(1, 0xAA, 0xF2, 2);
+    if (received(Va12001::Dev13Io7Row).toInt() != io7)
+        control[0] = char(control.at(0) ^ 0x80);
+    if (received(Va12001::Dev13Io8Row).toInt() != io8)
+        control[1] = char(control.at(1) ^ 0x01);
+    QVERIFY(sim.writeMemory(1, 0xAA, 0xF2, control));
+    // The row starts from another function, so the read must set it.
+    product->model->setData(product->model->index(Va12001Model::J3Pin18Row, 0), (function + 1) % 3, Qt::EditRole);
+    product->readProduct();
+    QVERIFY(pulseDone(product));
+    QCOMPARE(received(Va12001::Dev13Io7Row), QStringLiteral("0%1").arg(io7));
+    QCOMPARE(received(Va12001::Dev13Io8Row), QStringLiteral("0%1").arg(io8));
+    QCOMPARE(va12001SimValue(product, Va12001Model::J3Pin18Row), function);
+}
+
+void tst_Va12001Sim::controlLink_noPort_toldInANote()
+{
+    g_cvnOptions->setComPort2Number(0);
+    auto portBack = qScopeGuard([] { g_cvnOptions->setComPort2Number(Va12001SimControlPort); });
+    Va12001 *product = connectUnit();
+    QVERIFY(product);
+    Va12001VirtualPanel *panel = product->virtualPanel();
+    QVERIFY(panel);
+    QCOMPARE(panel->enableRemoteControlAction->text(), QStringLiteral("Set Product Control Port in Options menu."));
+    CorvaneTest::ModalAnswerer note(QMessageBox::Ok);
+    panel->enableRemoteControlAction->trigger();
+    QTRY_VERIFY(note.answered());
+    QCOMPARE(note.title(), QStringLiteral("Note"));
+    QCOMPARE(note.text(),
+             QStringLiteral("The com port to use for control of the VA12-001 has not been set in the Corvane Options."));
+    QVERIFY(!product->remoteControl()->isOpen());
+    QVERIFY(!panel->productControlLed->isChecked());
+    QVERIFY(!panel->programCurrentSettingsAction->isEnabled());
+    QCOMPARE(panel->enableRemoteControlAction->text(), QStringLiteral("Set Product Control Port in Options menu."));
+}
+
+void tst_Va12001Sim::controlLink_openCommandsAndClose_data()
+{
+    QTest::addColumn<int>("delivery");
+    QTest::newRow("paced") << int(ProductSim::Paced);
+    QTest::newRow("byte pieces") << int(ProductSim::Pieces);
+}
+
+void tst_Va12001Sim::controlLink_openCommandsAndClose()
+{
+    QFETCH(int, delivery);
+    dropUnit();
+    m_unit = std::make_unique<SimulatedUnit>();
+    Va12001 *product = connectUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    sim.setDelivery(ProductSim::Delivery(delivery));
+    QVERIFY(sim.startControl(VCore::programFolder(), Va12001SimControlPort));
+    int productOpened = 0;
+    QObject counter;
+    QObject::connect(&m_unit->com(), &CvnCom::connectionOpened, &counter,
+                     [&productOpened](const ProductDataHeader &) { ++productOpened; });
+    Va12001VirtualPanel *panel = product->virtualPanel();
+    AbstractRemoteControl *control = product->remoteControl();
+    QVERIFY(panel && control);
+    const QList<QAction *> settings{panel->programPowerUpSettingsAction, panel->readPowerUpSettingsAction,
+                                    panel->programCurrentSettingsAction, panel->readCurrentSettingsAction};
+    QCOMPARE(panel->enableRemoteControlAction->text(), QStringLiteral("Enable Product Control on COM6"));
+    QVERIFY(!panel->productControlLed->isChecked());
+    for (QAction *action : settings)
+        QVERIFY(!action->isEnabled());
+    QVERIFY(control->consoleWidget()->isHidden());
+
+    // The user clicks the tool button; with "-rd" the console shows.
+    g_cvnOptions->setSuperUser(delivery == int(ProductSim::Pieces));
+    auto superUserOff = qScopeGuard([] { g_cvnOptions->setSuperUser(false); });
+    panel->resize(1200, 900);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    QWidget *enable = panel->productControlToolBar->widgetForAction(panel->enableRemoteControlAction);
+    QVERIFY(enable);
+    const QPair<quint8, int> master = va12001SimWiper(0);
+    QVERIFY(master.second >= 0);
+    product->setData(Va12001SimMasterRow, 0x21);
+    QTest::mouseClick(enable, Qt::LeftButton);
+    QTRY_VERIFY(control->isOpen());
+    QCOMPARE(panel->enableRemoteControlAction->text(), QStringLiteral("Close Remote Control on COM6"));
+    QVERIFY(panel->productControlLed->isChecked());
+    for (QAction *action : settings)
+        QVERIFY(action->isEnabled());
+    QCOMPARE(control->consoleWidget()->isHidden(), delivery != int(ProductSim::Pieces));
+    // Opening wrote every value: the master volume's wiper holds the model's level.
+    QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x21)));
+
+    // A virtual-panel knob goes live.
+    control->setPollInterval(Va12001SimNoPollMs);
+    product->model->setData(product->model->index(Va12001SimMasterRow, 0), 0x2C, Qt::EditRole);
+    emit product->widgets->widgetValueChangeFinished(Va12001SimMasterRow);
+    QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x2C)));
+
+    // The first word in any case and with more words writes every value; a shorter word nothing;
+    // the answer is never a value.
+    product->model->setData(product->model->index(Va12001SimMasterRow, 0), 0x15, Qt::EditRole);
+    sim.clearControlReceived();
+    QVERIFY(!product->runCommand({QStringLiteral("writevcp")}).isValid());
+    QVERIFY(sim.controlReceived().isEmpty());
+    QVERIFY(!product->runCommand({}).isValid());
+    QVERIFY(sim.controlReceived().isEmpty());
+    QVERIFY(!product->runCommand({QStringLiteral("WriteVcpVolatile"), QStringLiteral("x")}).isValid());
+    QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x15)));
+
+    QTest::mouseClick(enable, Qt::LeftButton);
+    QTRY_VERIFY(!control->isOpen());
+    QCOMPARE(panel->enableRemoteControlAction->text(), QStringLiteral("Enable Remote Control on COM6"));
+    QVERIFY(!panel->productControlLed->isChecked());
+    for (QAction *action : settings)
+        QVERIFY(!action->isEnabled());
+    QVERIFY(control->consoleWidget()->isHidden());
+    // Closed, the command reaches nothing.
+    sim.clearControlReceived();
+    QVERIFY(!product->runCommand({QStringLiteral("writevcpnonvolatile")}).isValid());
+    QVERIFY(sim.controlReceived().isEmpty());
+    QCOMPARE(productOpened, 0);
+    panel->hide();
+}
+
+void tst_Va12001Sim::controlLink_readFollowsTheLiveSettings()
+{
+    Va12001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    QVERIFY(sim.startControl(VCore::programFolder(), Va12001SimControlPort));
+    product->virtualPanel()->enableRemoteControlAction->trigger();
+    AbstractRemoteControl *control = product->remoteControl();
+    QVERIFY(control->isOpen());
+    control->setPollInterval(Va12001SimNoPollMs);
+    // The unit's knob moved behind the program's back: a read brings it into the model.
+    const QPair<quint8, int> master = va12001SimWiper(0);
+    const int now = va12001SimValue(product, Va12001SimMasterRow);
+    const char moved = char(now == 0x30 ? 0x31 : 0x30);
+    QVERIFY(sim.writeControlMemory(0, master.first, master.second, QByteArray(1, moved)));
+    product->readProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
+    QCOMPARE(va12001SimValue(product, Va12001SimMasterRow), int(quint8(moved)));
+    QVERIFY(pulseDone(product));
+    product->virtualPanel()->enableRemoteControlAction->trigger();
+    QVERIFY(!control->isOpen());
+}
+
+void tst_Va12001Sim::controlLink_transmitLineRestylesTheAnnunciator()
+{
+    Va12001 *product = connectUnit(true);
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    AbstractRemoteControl *control = product->remoteControl();
+    // A known state: not transmitting.
+    product->onTxActive(true);
+    product->onTxActive(false);
+    auto *legend = qobject_cast<CvnButtonLegend *>(product->widgets->widget(Va12001::TxAnnunciatorRow));
+    QVERIFY(legend);
+    product->setData(Va12001::TxAnnunciatorRow, QStringLiteral("A&B"));
+    QCOMPARE(legend->text(), QStringLiteral("A&B"));
+    product->virtualPanel()->enableRemoteControlAction->trigger();
+    QVERIFY(control->isOpen());
+
+    const auto html = [](const QString &colour) {
+        QGraphicsTextItem item;
+        item.setHtml(QStringLiteral("<a href='btn' style='font: bold 17px; color: %1; text-decoration: none;'>A&amp;B</a>")
+                         .arg(colour));
+        return item.toHtml();
+    };
+    control->setPollInterval(50);
+    sim.setControlGpioInputs(Va12001SimTransmitting);
+    QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), html(QStringLiteral("#79FF79")), Va12001SimPollWaitMs);
+    // Later polls with the line still high draw nothing again.
+    legend->textItem->setHtml(QStringLiteral("<i>drawn once</i>"));
+    const QString drawnOnce = legend->textItem->toHtml();
+    const int polls = sim.controlCounters().bytesReceived;
+    QTRY_VERIFY_WITH_TIMEOUT(sim.controlCounters().bytesReceived > polls + 8, Va12001SimPollWaitMs);
+    QCOMPARE(legend->textItem->toHtml(), drawnOnce);
+    product->onTxActive(true);
+    QCOMPARE(legend->textItem->toHtml(), drawnOnce);
+    legend->textItem->setPlainText(QStringLiteral("A&B"));
+    sim.setControlGpioInputs(Va12001SimIdle);
+    QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), html(QStringLiteral("white")), Va12001SimPollWaitMs);
+    control->setPollInterval(Va12001SimNoPollMs);
+    // The model keeps its text.
+    QCOMPARE(product->model->data(product->model->index(Va12001::TxAnnunciatorRow, 0), Qt::EditRole).toString(),
+             QStringLiteral("A&B"));
+
+    // An unused legend keeps its placeholder look in either state.
+    product->setData(Va12001::TxAnnunciatorRow, QStringLiteral("----"));
+    const QString placeholder = legend->textItem->toHtml();
+    product->onTxActive(true);
+    QCOMPARE(legend->textItem->toHtml(), placeholder);
+    product->onTxActive(false);
+    QCOMPARE(legend->textItem->toHtml(), placeholder);
+    product->virtualPanel()->enableRemoteControlAction->trigger();
+    QVERIFY(!control->isOpen());
+}
+
+CORVANE_TEST_MAIN(tst_Va12001Sim)
+#include "tst_va12001sim.moc"
