@@ -145,7 +145,12 @@ private:
     // The product after a read, its pulse done and the unit's journals cleared.
     Vrx2001 *readUnit(int version);
     bool pulseDone(Vrx2001 *product);
+    // A unit of its own, unpaced.
+    void newUnit();
     void dropUnit();
+    // The unit's delivery. Unpaced, its chips store at once and the link waits for no store and
+    // leaves no gap between commands; the paced road keeps the real waits on both sides.
+    void setDelivery(ProductSim::Delivery delivery);
 
     std::unique_ptr<SimulatedUnit> m_unit;
     SimulatedUnit::ProductPtr m_product;
@@ -165,6 +170,7 @@ void tst_Vrx2001Sim::initTestCase()
 void tst_Vrx2001Sim::cleanupTestCase()
 {
     dropUnit();
+    Device::setStoreWaitMs(Device::ChipStoreWait);
     Vrx2001::setRelayPulseMs(Vrx2001::DefaultRelayPulseMs);
     SimulatedUnit::tearDownProgram();
 }
@@ -174,9 +180,24 @@ void tst_Vrx2001Sim::init()
     // The rows of one function share their unit; a new function starts a new one.
     if (m_unitFunction == QLatin1String(QTest::currentTestFunction()))
         return;
+    newUnit();
+    m_unitFunction = QLatin1String(QTest::currentTestFunction());
+}
+
+void tst_Vrx2001Sim::newUnit()
+{
     dropUnit();
     m_unit = std::make_unique<SimulatedUnit>();
-    m_unitFunction = QLatin1String(QTest::currentTestFunction());
+    setDelivery(ProductSim::Fast);
+}
+
+void tst_Vrx2001Sim::setDelivery(ProductSim::Delivery delivery)
+{
+    const bool paced = delivery == ProductSim::Paced;
+    m_unit->sim().setDelivery(delivery);
+    m_unit->sim().setStoreTime(paced ? -1 : 0);
+    Device::setStoreWaitMs(paced ? Device::ChipStoreWait : 0);
+    m_unit->com().setTxDelay(paced ? CvnCom::DefaultTxDelay : 0);
 }
 
 void tst_Vrx2001Sim::dropUnit()
@@ -257,8 +278,7 @@ void tst_Vrx2001Sim::identify_readEditWriteReadBack()
     QFETCH(int, version);
     QFETCH(int, delivery);
     // Each version on a unit of its own.
-    dropUnit();
-    m_unit = std::make_unique<SimulatedUnit>();
+    newUnit();
     Vrx2001 *product = connectUnit(version);
     QVERIFY(product);
     QCOMPARE(product->panels.size(), 17);
@@ -269,7 +289,7 @@ void tst_Vrx2001Sim::identify_readEditWriteReadBack()
     QCOMPARE(product->panels.size(), 17);
 
     ProductSim &sim = m_unit->sim();
-    sim.setDelivery(ProductSim::Delivery(delivery));
+    setDelivery(ProductSim::Delivery(delivery));
     sim.clearReceived();
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VRX2-001."));
@@ -292,7 +312,7 @@ void tst_Vrx2001Sim::identify_readEditWriteReadBack()
 
     // A fresh object knows nothing of the edit: it comes back from the unit (the paced road
     // ends with the verify).
-    sim.setDelivery(ProductSim::Fast);
+    setDelivery(ProductSim::Fast);
     SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QString::fromLatin1(product->metaObject()->className()));
     QVERIFY(fresh);
     fresh->readProduct();
@@ -530,12 +550,11 @@ void tst_Vrx2001Sim::controlLink_openWriteLiveAndClose_data()
 void tst_Vrx2001Sim::controlLink_openWriteLiveAndClose()
 {
     QFETCH(int, delivery);
-    dropUnit();
-    m_unit = std::make_unique<SimulatedUnit>();
+    newUnit();
     Vrx2001 *product = connectUnit(1);
     QVERIFY(product);
     ProductSim &sim = m_unit->sim();
-    sim.setDelivery(ProductSim::Delivery(delivery));
+    setDelivery(ProductSim::Delivery(delivery));
     QVERIFY(sim.startControl(VCore::programFolder(), Vrx2001SimControlPort));
     int productOpened = 0;
     QObject counter;
