@@ -24,6 +24,8 @@ constexpr int IntersilIvrStoreMs = 20;
 constexpr int Ad5144aEepromProgramMs = 50;
 constexpr int X9408StoreMs = 10;
 
+int storeWaitSettingMs = Device::ChipStoreWait;
+
 QString unknownDeviceName()
 {
     return QStringLiteral("Device name not specified in device!!!");
@@ -70,6 +72,16 @@ int Device::storeTimeMs(DeviceTypes type)
         break;
     }
     return 0;
+}
+
+int Device::storeWaitMs() const
+{
+    return storeWaitSettingMs >= 0 ? storeWaitSettingMs : storeTimeMs();
+}
+
+void Device::setStoreWaitMs(int ms)
+{
+    storeWaitSettingMs = ms >= 0 ? ms : ChipStoreWait;
 }
 
 QByteArray Device::rxData(quint8 start, quint8 count) const

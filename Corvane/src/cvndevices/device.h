@@ -51,6 +51,13 @@ public:
     // longest EEPROM write or wiper store); it answers nothing meanwhile. 0: it stores nothing.
     int storeTimeMs() const { return storeTimeMs(m_type); }
     static int storeTimeMs(DeviceTypes type);
+    // How long a write list waits after the frame that starts the store: the chip's store time,
+    // unless setStoreWaitMs() gave every chip another wait.
+    int storeWaitMs() const;
+    // For tests against a simulated unit whose chips store at once (0: no wait); below 0, each
+    // chip's own store time again, as the program always has it. Process-wide.
+    static void setStoreWaitMs(int ms);
+    static constexpr int ChipStoreWait = -1;
 
     // Exactly count bytes from start on; bytes past the end of the buffer read as zero.
     QByteArray rxData(quint8 start, quint8 count) const;

@@ -227,7 +227,7 @@ DeviceCommandList ProductInterface::writeCommand(Device *device, quint8 address,
         }
     }
     // The last frame starts the store; the chip answers nothing until it is done.
-    commands.last()->setWaitAfterMs(device->storeTimeMs());
+    commands.last()->setWaitAfterMs(device->storeWaitMs());
     return commands;
 }
 

@@ -5,6 +5,7 @@
 #include "testproduct.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QThread>
 
@@ -82,6 +83,8 @@ private slots:
     void writeList_changesExactlyItsBytes();
     void rangeWrite_acrossPage_data();
     void rangeWrite_acrossPage();
+    void storeWait_shorterThanTheStoreLosesWrites_data();
+    void storeWait_shorterThanTheStoreLosesWrites();
 
 private:
     // Exactly count bytes, or fewer when the product stays silent too long.
@@ -303,6 +306,42 @@ void tst_ProductInterfaceSim::rangeWrite_acrossPage()
     if (!page20.isEmpty())
         expected.replace(8, page20.size(), page20);
     QCOMPARE(m_sim->readMemory(1, 0xA8, 0x18, 16), expected);
+}
+
+void tst_ProductInterfaceSim::storeWait_shorterThanTheStoreLosesWrites_data()
+{
+    QTest::addColumn<int>("chipStoreMs");
+    QTest::addColumn<int>("waitMs");
+    QTest::addColumn<bool>("lands");
+    QTest::newRow("real store, the chip's wait") << -1 << int(Device::ChipStoreWait) << true;
+    QTest::newRow("real store, no wait") << -1 << 0 << false;
+    QTest::newRow("no store, no wait") << 0 << 0 << true;
+}
+
+void tst_ProductInterfaceSim::storeWait_shorterThanTheStoreLosesWrites()
+{
+    // Every page of the EEPROM back to back: a page that reaches the chip while it still stores
+    // the one before is lost. Tests that shorten the wait must shorten the unit's store with it.
+    QFETCH(int, chipStoreMs);
+    QFETCH(int, waitMs);
+    QFETCH(bool, lands);
+    readAndAdopt();
+    if (QTest::currentTestFailed())
+        return;
+    m_sim->setStoreTime(chipStoreMs);
+    Device::setStoreWaitMs(waitMs);
+    auto restore = qScopeGuard([] { Device::setStoreWaitMs(Device::ChipStoreWait); });
+    Device *eeprom = m_product->device(1, 0xA8);
+    QCOMPARE(eeprom->storeWaitMs(), waitMs < 0 ? eeprom->storeTimeMs() : waitMs);
+    QByteArray written = eeprom->rxBuffer();
+    for (char &byte : written)
+        byte = char(~byte);
+    eeprom->setTxData(written);
+
+    QVERIFY(runAndFree(m_product->writeDeviceCommands(eeprom, true)));
+    QVERIFY(sync());
+    QCOMPARE(m_sim->readMemory(1, 0xA8, 0, eeprom->memorySize()) == written, lands);
+    QCOMPARE(m_sim->counters().busyRefusals == 0, lands);
 }
 
 CORVANE_TEST_MAIN(tst_ProductInterfaceSim)
