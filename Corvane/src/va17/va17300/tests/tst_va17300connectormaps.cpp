@@ -185,8 +185,8 @@ void tst_Va17300ConnectorMaps::panel_listsTheSevenSheets()
 void tst_Va17300ConnectorMaps::renderAll_fieldLists_data()
 {
     QTest::addColumn<QList<int>>("types");
-    QTest::addColumn<int>("sheet");
-    QTest::addColumn<QStringList>("fields"); // name, value ...
+    QTest::addColumn<QList<int>>("sheets");
+    QTest::addColumn<QList<QStringList>>("fields"); // of each sheet: name, value ...
     const QStringList emptyPins{"10", "", "13", "", "22", "", "25", ""};
     const QStringList emptyOptions{"op1-title1", "", "op1-title2", "", "op1", "",
                                    "op2-title1", "", "op2-title2", "", "op2", ""};
@@ -198,19 +198,22 @@ void tst_Va17300ConnectorMaps::renderAll_fieldLists_data()
     thirdAnalog[11] = QStringLiteral("MESSAGE 3 ANALOG TRIGGER -");
     const QStringList connectorDoc{"DOCNO", va17300ConnectorDoc};
     const QStringList interconnectDoc{"DOCNO", va17300InterconnectDoc};
-    const QList<int> allDiscrete{0, 0, 0};
-    QTest::newRow("P1") << allDiscrete << int(Va17300P1) << (connectorDoc + emptyPins + discrete);
-    QTest::newRow("P1, message 3 analog") << QList<int>{0, 0, 3} << int(Va17300P1)
-                                          << (connectorDoc + emptyPins + thirdAnalog);
-    QTest::newRow("P2") << allDiscrete << int(Va17300P2) << connectorDoc;
-    QTest::newRow("notes") << allDiscrete << int(Va17300Notes) << interconnectDoc;
-    QTest::newRow("J1") << allDiscrete << int(Va17300J1) << (interconnectDoc + emptyPins + emptyOptions + discrete);
-    QTest::newRow("J1, message 3 analog") << QList<int>{0, 0, 3} << int(Va17300J1)
-                                          << (interconnectDoc + emptyPins + emptyOptions + thirdAnalog);
-    QTest::newRow("options") << allDiscrete << int(Va17300Options) << interconnectDoc;
-    QTest::newRow("options 2") << allDiscrete << int(Va17300Options2) << interconnectDoc;
-    QTest::newRow("options 2, all analog") << QList<int>{1, 2, 3} << int(Va17300Options2) << interconnectDoc;
-    QTest::newRow("J2") << allDiscrete << int(Va17300J2) << interconnectDoc;
+    // One render of all sheets a row.
+    QTest::newRow("all discrete")
+        << QList<int>{0, 0, 0}
+        << QList<int>{Va17300P1, Va17300P2, Va17300Notes, Va17300J1, Va17300Options, Va17300Options2, Va17300J2}
+        << QList<QStringList>{connectorDoc + emptyPins + discrete,
+                              connectorDoc,
+                              interconnectDoc,
+                              interconnectDoc + emptyPins + emptyOptions + discrete,
+                              interconnectDoc,
+                              interconnectDoc,
+                              interconnectDoc};
+    QTest::newRow("message 3 analog") << QList<int>{0, 0, 3} << QList<int>{Va17300P1, Va17300J1}
+                                      << QList<QStringList>{connectorDoc + emptyPins + thirdAnalog,
+                                                            interconnectDoc + emptyPins + emptyOptions + thirdAnalog};
+    QTest::newRow("all analog") << QList<int>{1, 2, 3} << QList<int>{Va17300Options2}
+                                << QList<QStringList>{interconnectDoc};
 }
 
 // Names and values in order: each render starts from an empty list, the panel gave each sheet the
@@ -218,12 +221,19 @@ void tst_Va17300ConnectorMaps::renderAll_fieldLists_data()
 void tst_Va17300ConnectorMaps::renderAll_fieldLists()
 {
     QFETCH(QList<int>, types);
-    QFETCH(int, sheet);
-    QFETCH(QStringList, fields);
+    QFETCH(QList<int>, sheets);
+    QFETCH(QList<QStringList>, fields);
+    QCOMPARE(sheets.size(), fields.size());
     setSensorTypes(types.at(0), types.at(1), types.at(2));
     for (ConnectorMapWidget *map : qAsConst(m_panel->connectorMaps))
         map->replacements = QStringList{QStringLiteral("stale"), QStringLiteral("field")};
-    QCOMPARE(renderedFields().at(sheet), fields);
+    const QList<QStringList> rendered = renderedFields();
+    QCOMPARE(rendered.size(), va17300SheetCount);
+    for (int i = 0; i < sheets.size(); ++i) {
+        const QStringList &sheet = rendered.at(sheets.at(i));
+        QVERIFY2(sheet == fields.at(i), qPrintable(QLatin1String(va17300Sheets[sheets.at(i)].title) + QStringLiteral(": ")
+                                                   + sheet.join(QLatin1Char('|'))));
+    }
     setSensorTypes(0, 0, 0);
 }
 

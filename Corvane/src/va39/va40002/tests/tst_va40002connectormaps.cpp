@@ -1,9 +1,12 @@
 // The VA40-002 sheets: the VA39-002 sheets taken from the VA40-002's forms, at its revision and
-// with its model code, rendered once.
+// with its model code; the field lists through stand-in sheet tools, the P1 sheet alone filled by
+// pdftk and drawn.
 #include "connectormapwidget.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
 #include "pdfformfields.h"
+#include "programfolder.h"
+#include "recordingtool.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -13,9 +16,12 @@
 #include "vprocess.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace
 {
@@ -43,11 +49,16 @@ class tst_Va40002ConnectorMaps : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void render_va40002FormsRevisionAndCode();
+
+private:
+    std::unique_ptr<CorvaneTest::ProgramFolder> m_folder;
 };
 
 void tst_Va40002ConnectorMaps::initTestCase()
 {
+    m_folder = std::make_unique<CorvaneTest::ProgramFolder>();
     QVERIFY(StagedFiles::installLevelTables());
     QVERIFY(StagedFiles::install(QStringLiteral("products/va40002/va40002.dat")));
     for (const QString &form : Va40002SheetNames)
@@ -55,6 +66,11 @@ void tst_Va40002ConnectorMaps::initTestCase()
     RtsFile::instance()->openFiles();
     QVERIFY(QDir(VCore::programFolder()).mkpath(QStringLiteral("tmp")));
     QVERIFY(QDir::setCurrent(VCore::programFolder()));
+}
+
+void tst_Va40002ConnectorMaps::cleanupTestCase()
+{
+    m_folder.reset();
 }
 
 void tst_Va40002ConnectorMaps::render_va40002FormsRevisionAndCode()
@@ -80,9 +96,13 @@ void tst_Va40002ConnectorMaps::render_va40002FormsRevisionAndCode()
                      VCore::programPath(
                          QStringLiteral("products/va40002/%1.cvnt").arg(Va40002SheetNames.at(i))));
         }
-        CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
-        panel.renderAll();
-        QVERIFY2(!failure.answered(), qPrintable(failure.text()));
+        {
+            const CorvaneTest::StandInSheetTools tools(*m_folder, QSize(612, 792));
+            QVERIFY(tools.ready());
+            CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
+            panel.renderAll();
+            QVERIFY2(!failure.answered(), qPrintable(failure.text()));
+        }
         for (ConnectorMapWidget *sheet : qAsConst(panel.connectorMaps)) {
             QVERIFY2(sheet->errorString.isEmpty(), qPrintable(sheet->errorString));
             QVERIFY2(QFileInfo::exists(sheet->pdfName()), qPrintable(sheet->pdfName()));
@@ -104,10 +124,19 @@ void tst_Va40002ConnectorMaps::render_va40002FormsRevisionAndCode()
         QCOMPARE(va40002SheetField(panel.connectorMaps.at(5)->replacements, QStringLiteral("13")),
                  QStringLiteral("FM3 PTT"));
 
-        // The filled P1 sheet carries the product's code and revision.
+        // The P1 sheet filled and drawn by the outside tools carries the product's code and
+        // revision.
+        ConnectorMapWidget *sheetP1 = panel.connectorMaps.at(0);
+        QVERIFY(QFile::remove(sheetP1->pdfName()));
+        CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
+        QVERIFY(!sheetP1->render());
+        QVERIFY2(!failure.answered(), qPrintable(failure.text()));
+        QVERIFY2(sheetP1->errorString.isEmpty(), qPrintable(sheetP1->errorString));
+        QVERIFY2(QFileInfo::exists(sheetP1->pdfName()), qPrintable(sheetP1->pdfName()));
+        QVERIFY(!sheetP1->image.isNull());
         VProcess process;
         QVERIFY(process.exec(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                             {QStringLiteral("-layout"), panel.connectorMaps.at(0)->pdfName(),
+                             {QStringLiteral("-layout"), sheetP1->pdfName(),
                               QStringLiteral("-")}));
         const QString p1 = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(p1.contains(QStringLiteral("VA40-002 CONNECTOR MAP REV A.")), qPrintable(p1));
