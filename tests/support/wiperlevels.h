@@ -74,6 +74,7 @@ inline QStringList writeEveryWiperLevel(CvnProduct *product, CvnCom *com, const 
         // The list ends when its last write has left the program's side of the line; the
         // pseudo-terminal can hand those bytes to the simulated unit later on a loaded machine.
         // A chip that never takes the write fails below once the wait is over.
+        constexpr int takenInMs = 5000;
         (void)QTest::qWaitFor(
             [&] {
                 for (const Field *field : qAsConst(wipers)) {
@@ -84,7 +85,7 @@ inline QStringList writeEveryWiperLevel(CvnProduct *product, CvnCom *com, const 
                 }
                 return true;
             },
-            waitMs);
+            takenInMs);
 
         for (const Field *field : qAsConst(wipers)) {
             const Device *device = field->device();
