@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTest>
 
 namespace CorvaneTest {
 
@@ -70,6 +71,21 @@ inline QStringList writeEveryWiperLevel(CvnProduct *product, CvnCom *com, const 
         // What the unit holds now is what the program wrote.
         for (Device *device : product->productInterface->devices())
             device->setRxData(device->txBuffer());
+        // The list ends when its last write has left the program's side of the line; the
+        // pseudo-terminal can hand those bytes to the simulated unit later on a loaded machine.
+        // A chip that never takes the write fails below once the wait is over.
+        constexpr int takenInMs = 5000;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (const Field *field : qAsConst(wipers)) {
+                    const Device *device = field->device();
+                    if (sim.readMemory(device->busNumber(), device->busAddress(), field->memoryAddress(), 1)
+                        != model->toEmbedded(field->row()))
+                        return false;
+                }
+                return true;
+            },
+            takenInMs);
 
         for (const Field *field : qAsConst(wipers)) {
             const Device *device = field->device();

@@ -564,13 +564,16 @@ void tst_Va17001Messages::productRead_readsTheMessageHeaders()
 void tst_Va17001Messages::write_faultedPageProgram_reportedWithMessageNumber_data()
 {
     QTest::addColumn<QString>("during");
+    // The last frame of the step before, a command without reply.
+    QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("audio") << QStringLiteral("Writing Message 2 Audio.")
+    // The erase ends by leaving program mode; the audio by setting the bridge back to 9600 baud.
+    QTest::newRow("audio") << QStringLiteral("Writing Message 2 Audio.") << QByteArray::fromHex("4F0F50")
                            << QStringLiteral("Error: Message 2 does not read back as written: 1 bytes differ.")
                            << QStringList{"Erasing Device 1", "Writing Device 1 Audio", "Writing Device 1 Header",
                                           "Verifying Device 1 Audio"};
-    QTest::newRow("header") << QStringLiteral("Writing Message 2 Header.")
+    QTest::newRow("header") << QStringLiteral("Writing Message 2 Header.") << QByteArray::fromHex("5700F0010250")
                             << QStringLiteral("Error: The header of message 2 does not read back as written.")
                             << QStringList{"Erasing Device 1", "Writing Device 1 Audio", "Writing Device 1 Header",
                                            "Verifying Device 1 Audio", "Reading Device 1 Header"};
@@ -581,6 +584,7 @@ void tst_Va17001Messages::write_faultedPageProgram_reportedWithMessageNumber_dat
 void tst_Va17001Messages::write_faultedPageProgram_reportedWithMessageNumber()
 {
     QFETCH(QString, during);
+    QFETCH(QByteArray, before);
     QFETCH(QString, text);
     QFETCH(QStringList, steps);
     auto product = connectedUnit(ProductSim::Fast);
@@ -589,9 +593,13 @@ void tst_Va17001Messages::write_faultedPageProgram_reportedWithMessageNumber()
     assignMessage(*product, 1, QStringLiteral("gear.wav"), audio);
     // Frames from the start of the write on: the two speed settings, program mode, then the
     // first page's write enable, chip select and first chunk; byte 5 is the second chunk's second.
-    auto arm = connect(m_status.get(), &QStatusBar::messageChanged, this, [this, during](const QString &shown) {
-        if (shown == during)
-            m_sim->injectFault({SimFaults::CommandCorrupt, 6, 5, -1});
+    // The step before has ended, but on a loaded machine the pseudo-terminal can hand its last
+    // frame to the simulator later, which would count it among these: the fault waits for it.
+    auto arm = connect(m_status.get(), &QStatusBar::messageChanged, this, [this, during, before](const QString &shown) {
+        if (shown != during)
+            return;
+        QVERIFY(QTest::qWaitFor([this, before] { return m_sim->received().endsWith(before); }, va17MsgWaitMs));
+        m_sim->injectFault({SimFaults::CommandCorrupt, 6, 5, -1});
     });
     Va17MsgSeen seen;
     run(*product, [&] { product->writeMessagesTriggered(); }, QStringLiteral("010"), &seen);

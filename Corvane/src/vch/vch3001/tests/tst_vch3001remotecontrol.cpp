@@ -23,6 +23,9 @@ namespace {
 const char *const Vch3001RcImage = "../../../../../tools/productsim/images/vch3-001.json";
 constexpr int Vch3001RcControlPort = 2;
 constexpr int Vch3001RcNoPollMs = 3600 * 1000;
+// The pseudo-terminal hands the program's bytes to the simulated unit late on a loaded machine:
+// an answered request gets the time that takes, as a unit on its cable never needs.
+constexpr int Vch3001RcReplyWindowMs = 4000;
 constexpr int Vch3001RcFirstRow = Vch3001Model::RxVolumeKnobRow;
 constexpr int Vch3001RcLastRow = Vch3001Model::XmitToggleRow;
 
@@ -107,6 +110,7 @@ void tst_Vch3001RemoteControl::initTestCase()
     m_model->afterCreated();
     m_control = std::make_unique<Vch3001RcProbe>(m_model.get());
     m_control->sim = m_sim;
+    m_control->setReplyWindow(Vch3001RcReplyWindowMs);
 }
 
 void tst_Vch3001RemoteControl::cleanupTestCase()
