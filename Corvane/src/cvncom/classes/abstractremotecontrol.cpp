@@ -10,6 +10,8 @@
 #include "serialport.h"
 #include "vhex.h"
 
+#include <QAction>
+#include <QBoxLayout>
 #include <QMessageBox>
 #include <QSerialPort>
 #include <QTime>
@@ -80,6 +82,26 @@ int AbstractRemoteControl::portNumber() const
 QString AbstractRemoteControl::portName() const
 {
     return PortResolver::portName(portNumber());
+}
+
+void AbstractRemoteControl::attachTools(QAction *enable, QAction *programPowerUp, QAction *readPowerUp,
+                                        QAction *programCurrent, QAction *readCurrent, QBoxLayout *consoleLayout)
+{
+    if (enable)
+        enable->setText(portNumber() != 0 ? tr("Enable Product Control on %1").arg(portName())
+                                          : tr("Set Product Control Port in Options menu."));
+    const QList<QPair<QAction *, void (AbstractRemoteControl::*)()>> runs{
+        {programPowerUp, &AbstractRemoteControl::writeSettingsToNonVolatileMemory},
+        {readPowerUp, &AbstractRemoteControl::readSettingsFromNonVolatileMemory},
+        {programCurrent, &AbstractRemoteControl::writeSettingsToVolatileMemory},
+        {readCurrent, &AbstractRemoteControl::readSettingsFromVolatileMemory}};
+    for (const auto &run : runs) {
+        if (run.first)
+            connect(run.first, &QAction::triggered, this, run.second);
+    }
+    console->hide();
+    if (consoleLayout)
+        consoleLayout->addWidget(console);
 }
 
 int AbstractRemoteControl::pollInterval() const

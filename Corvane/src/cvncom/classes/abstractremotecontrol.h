@@ -11,6 +11,8 @@
 
 class ConsoleWidget;
 class CvnModel;
+class QAction;
+class QBoxLayout;
 class QTimer;
 class SerialPort;
 
@@ -59,6 +61,11 @@ public:
 
     // The log of the link, for the panel that shows it.
     ConsoleWidget *consoleWidget() const { return console; }
+    // A product's tools for this link: the caption of the action that opens it (its port, or
+    // where to set one), the four settings actions each to its run, and the console, hidden, at
+    // the foot of consoleLayout.
+    void attachTools(QAction *enable, QAction *programPowerUp, QAction *readPowerUp, QAction *programCurrent,
+                     QAction *readCurrent, QBoxLayout *consoleLayout);
 
     int pollInterval() const;
     void setPollInterval(const int &ms);

@@ -12,12 +12,15 @@
 #include "testmain.h"
 #include "vcore.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -206,6 +209,8 @@ private slots:
     void settingsSlots_logAroundReadAndWrite();
     void readPowerOnSettings_reopensAfterOk_data();
     void readPowerOnSettings_reopensAfterOk();
+    void attachTools_captionRunsAndHiddenConsole_data();
+    void attachTools_captionRunsAndHiddenConsole();
     void destroy_closesPort();
     void baseReadAll_reportsFailure();
 
@@ -702,6 +707,44 @@ void tst_AbstractRemoteControl::readPowerOnSettings_reopensAfterOk()
     // The open action is back for the next open.
     QVERIFY(control->open());
     QCOMPARE(control->readAllCalls, (QList<bool>{false, true}));
+}
+
+void tst_AbstractRemoteControl::attachTools_captionRunsAndHiddenConsole_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("port set") << ControlPort << "Enable Product Control on COM5";
+    QTest::newRow("no port") << 0 << "Set Product Control Port in Options menu.";
+}
+
+void tst_AbstractRemoteControl::attachTools_captionRunsAndHiddenConsole()
+{
+    QFETCH(int, port);
+    m_options->setComPort2Number(port);
+    // The control deletes its console, so the page goes after it.
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    auto control = makeControl();
+    QAction enable, programPowerUp, readPowerUp, programCurrent, readCurrent;
+    control->consoleWidget()->show();
+    control->attachTools(&enable, &programPowerUp, &readPowerUp, &programCurrent, &readCurrent, layout);
+    QTEST(enable.text(), "caption");
+    QVERIFY(control->consoleWidget()->isHidden());
+    QVERIFY(layout->indexOf(control->consoleWidget()) >= 0);
+
+    // Each settings action runs its own read or write; opening the link stays the product's.
+    enable.trigger();
+    QVERIFY(!control->isOpen());
+    programPowerUp.trigger();
+    programCurrent.trigger();
+    QCOMPARE(control->writeAllCalls, (QList<bool>{false, true}));
+    readCurrent.trigger();
+    QCOMPARE(control->readAllCalls, QList<bool>{true});
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Cancel);
+    readPowerUp.trigger();
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.title(), QStringLiteral("Read Power On Settings"));
+    QCOMPARE(control->readAllCalls, QList<bool>{true});
 }
 
 void tst_AbstractRemoteControl::destroy_closesPort()

@@ -1,6 +1,6 @@
 // The VA14-001's module command line through the running program's command server and a real
 // socket, with the simulated adapter connected: a client's line reaches the module as one line.
-#include "shellrun.h"
+#include "connectedtcprun.h"
 
 #include "application.h"
 #include "clientsocket.h"
@@ -17,13 +17,10 @@
 
 #include <memory>
 
-using ShellTest::ShellRun;
+using ShellTest::ConnectedTcpRun;
 
 namespace {
 
-// The program's own port: the one it opens on connecting.
-constexpr int Va14001TcpPort = 1;
-constexpr int Va14001TcpWaitMs = 60000;
 const QString Va14001TcpReadDone = QStringLiteral("Finished reading data from the VA14-001.");
 
 } // namespace
@@ -39,44 +36,23 @@ private slots:
     void writeModule_sendsTheLineOnly();
 
 private:
-    QString m_previousDirectory;
-    std::unique_ptr<ShellRun> m_run;
-    std::unique_ptr<ProductSim> m_sim;
-    std::unique_ptr<QTcpSocket> m_client;
+    ConnectedTcpRun m_tcp;
 };
 
 // The program connected to the adapter and done with its read, and a client of its server.
 void tst_Va14001Tcp::initTestCase()
 {
-    m_previousDirectory = ShellTest::enterStagedProgramFolder();
-    for (const char *file : {"products/va14001/va14001.dat", "corvanedat/audiosystems.csv",
-                             "corvanedat/musicsystems.csv", "corvanedat/bluetoothdevices.csv"})
-        QVERIFY2(StagedFiles::install(QString::fromLatin1(file)), file);
-    m_run = std::make_unique<ShellRun>(QStringList{QStringLiteral("-nomessages"), QStringLiteral("-noconnect"),
-                                                   QStringLiteral("-s"), QStringLiteral("-port"), QStringLiteral("0")});
-    m_sim = std::make_unique<ProductSim>();
-    // The module takes lines only at its own speed.
-    m_sim->setLineSpeedChecked(true);
-    const QString failed =
-        ShellTest::startRunScriptUnit(*m_sim, QStringLiteral("va14-001.json"), Va14001TcpPort, ProductSim::Pieces);
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    CorvaneTest::LogCapture log;
-    m_run->app()->openComPort();
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, Va14001TcpReadDone), Va14001TcpWaitMs);
-    QVERIFY(m_run->app()->connectedProduct());
-    QCOMPARE(m_run->app()->currentProduct(), m_run->app()->connectedProduct());
-
-    m_client = std::make_unique<QTcpSocket>();
-    m_client->connectToHost(QHostAddress(QHostAddress::LocalHost), m_run->app()->tcpServer->serverPort());
-    QVERIFY(m_client->waitForConnected(Va14001TcpWaitMs));
+    m_tcp.start({QStringLiteral("products/va14001/va14001.dat"), QStringLiteral("corvanedat/audiosystems.csv"),
+                 QStringLiteral("corvanedat/musicsystems.csv"), QStringLiteral("corvanedat/bluetoothdevices.csv")},
+                QStringLiteral("va14-001.json"), Va14001TcpReadDone);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_tcp.app()->currentProduct(), m_tcp.app()->connectedProduct());
 }
 
 void tst_Va14001Tcp::cleanupTestCase()
 {
-    m_client.reset();
-    m_run.reset();
-    m_sim.reset();
-    QDir::setCurrent(m_previousDirectory);
+    m_tcp.stop();
 }
 
 void tst_Va14001Tcp::writeModule_sendsTheLineOnly_data()
@@ -94,17 +70,19 @@ void tst_Va14001Tcp::writeModule_sendsTheLineOnly()
 {
     QFETCH(QByteArray, line);
     QFETCH(QStringList, sent);
-    const int before = m_sim->bluetoothCommands().size();
+    ProductSim *sim = m_tcp.sim();
+    QTcpSocket *client = m_tcp.client();
+    const int before = sim->bluetoothCommands().size();
     // The version asked behind the command answers once the command has been carried out.
-    m_client->write(line + "-v\n");
+    client->write(line + "-v\n");
     const QByteArray version(Application::Version);
-    QVERIFY(QTest::qWaitFor([&] { return m_client->bytesAvailable() >= version.size(); }, Va14001TcpWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return client->bytesAvailable() >= version.size(); }, ConnectedTcpRun::WaitMs));
     // The command itself answers nothing.
-    QCOMPARE(m_client->readAll(), version);
-    QCOMPARE(m_sim->bluetoothCommands().mid(before), sent);
+    QCOMPARE(client->readAll(), version);
+    QCOMPARE(sim->bluetoothCommands().mid(before), sent);
     // The run is over: the link is back with the bridge and the product still connected.
     QCOMPARE(g_cvnCom->comMode(), CvnCom::ProtocolMode);
-    QVERIFY(m_run->app()->connectedProduct());
+    QVERIFY(m_tcp.app()->connectedProduct());
 }
 
 SHELL_TEST_MAIN(tst_Va14001Tcp)

@@ -1,7 +1,7 @@
 // The VA15-BT1's module command line through the running program's command server and a real
 // socket, with the simulated adapter connected: a client's line reaches the module as one line,
 // and the link is the bridge's again afterwards.
-#include "shellrun.h"
+#include "connectedtcprun.h"
 
 #include "application.h"
 #include "clientsocket.h"
@@ -21,13 +21,10 @@
 
 #include <memory>
 
-using ShellTest::ShellRun;
+using ShellTest::ConnectedTcpRun;
 
 namespace {
 
-// The program's own port: the one it opens on connecting.
-constexpr int Va15BT1TcpPort = 1;
-constexpr int Va15BT1TcpWaitMs = 60000;
 const QString Va15BT1TcpReadDone = QStringLiteral("Finished reading data from the VA15-BT1.");
 
 } // namespace
@@ -43,46 +40,25 @@ private slots:
     void writeModule_sendsTheLineOnly();
 
 private:
-    QString m_previousDirectory;
-    std::unique_ptr<ShellRun> m_run;
-    std::unique_ptr<ProductSim> m_sim;
-    std::unique_ptr<QTcpSocket> m_client;
+    ConnectedTcpRun m_tcp;
 };
 
 // The program connected to the adapter and done with its read, and a client of its server.
 void tst_Va15BT1Tcp::initTestCase()
 {
-    m_previousDirectory = ShellTest::enterStagedProgramFolder();
-    for (const char *file : {"products/va15001/va15001.dat", "products/va15bt1/va15bt1.dat",
-                             "corvanedat/audiosystems.csv", "corvanedat/non-aircraftradios.csv"})
-        QVERIFY2(StagedFiles::install(QString::fromLatin1(file)), file);
-    m_run = std::make_unique<ShellRun>(QStringList{QStringLiteral("-nomessages"), QStringLiteral("-noconnect"),
-                                                   QStringLiteral("-s"), QStringLiteral("-port"), QStringLiteral("0")});
-    m_sim = std::make_unique<ProductSim>();
-    // The module takes lines only at its own speed.
-    m_sim->setLineSpeedChecked(true);
-    const QString failed =
-        ShellTest::startRunScriptUnit(*m_sim, QStringLiteral("va15-bt1.json"), Va15BT1TcpPort, ProductSim::Pieces);
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    CorvaneTest::LogCapture log;
-    m_run->app()->openComPort();
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, Va15BT1TcpReadDone), Va15BT1TcpWaitMs);
-    QVERIFY(m_run->app()->connectedProduct());
+    m_tcp.start({QStringLiteral("products/va15001/va15001.dat"), QStringLiteral("products/va15bt1/va15bt1.dat"),
+                 QStringLiteral("corvanedat/audiosystems.csv"), QStringLiteral("corvanedat/non-aircraftradios.csv")},
+                QStringLiteral("va15-bt1.json"), Va15BT1TcpReadDone);
+    if (QTest::currentTestFailed())
+        return;
     // The read ended with the module's.
-    QCOMPARE(m_sim->bluetoothCommands().mid(m_sim->bluetoothCommands().size() - 3),
-             (QStringList{"volume", "set", "pio get"}));
-
-    m_client = std::make_unique<QTcpSocket>();
-    m_client->connectToHost(QHostAddress(QHostAddress::LocalHost), m_run->app()->tcpServer->serverPort());
-    QVERIFY(m_client->waitForConnected(Va15BT1TcpWaitMs));
+    const QStringList commands = m_tcp.sim()->bluetoothCommands();
+    QCOMPARE(commands.mid(commands.size() - 3), (QStringList{"volume", "set", "pio get"}));
 }
 
 void tst_Va15BT1Tcp::cleanupTestCase()
 {
-    m_client.reset();
-    m_run.reset();
-    m_sim.reset();
-    QDir::setCurrent(m_previousDirectory);
+    m_tcp.stop();
 }
 
 void tst_Va15BT1Tcp::writeModule_sendsTheLineOnly_data()
@@ -103,23 +79,25 @@ void tst_Va15BT1Tcp::writeModule_sendsTheLineOnly()
     QFETCH(QByteArray, line);
     QFETCH(QStringList, sent);
     QFETCH(QString, name);
-    const int before = m_sim->bluetoothCommands().size();
+    ProductSim *sim = m_tcp.sim();
+    QTcpSocket *client = m_tcp.client();
+    const int before = sim->bluetoothCommands().size();
     CorvaneTest::LogCapture log;
     QSignalSpy reopened(g_cvnCom, &CvnCom::connectionOpened);
     // The version asked behind the command answers once the command has been carried out.
-    m_client->write(line + "-v\n");
+    client->write(line + "-v\n");
     const QByteArray version(Application::Version);
-    QVERIFY(QTest::qWaitFor([&] { return m_client->bytesAvailable() >= version.size(); }, Va15BT1TcpWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return client->bytesAvailable() >= version.size(); }, ConnectedTcpRun::WaitMs));
     // The command itself answers nothing.
-    QCOMPARE(m_client->readAll(), version);
-    QCOMPARE(m_sim->bluetoothCommands().mid(before), sent);
-    QCOMPARE(m_sim->bluetoothSettings().value(QStringLiteral("name")).toString(), name);
+    QCOMPARE(client->readAll(), version);
+    QCOMPARE(sim->bluetoothCommands().mid(before), sent);
+    QCOMPARE(sim->bluetoothSettings().value(QStringLiteral("name")).toString(), name);
     QCOMPARE(log.contains(Logger::Warning, QStringLiteral("refused a module line")), sent.isEmpty());
     // The link is back with the bridge at its speed, the product still connected and not
     // identified again.
     QCOMPARE(g_cvnCom->comMode(), CvnCom::ProtocolMode);
     QCOMPARE(g_cvnCom->serialPort()->port()->baudRate(), 9600);
-    QVERIFY(m_run->app()->connectedProduct());
+    QVERIFY(m_tcp.app()->connectedProduct());
     QVERIFY(reopened.isEmpty());
 }
 

@@ -1,10 +1,8 @@
 #include "va14001.h"
 
 #include "consolewidget.h"
-#include "cvncom.h"
 #include "cvnlineedit.h"
 #include "cvnmodel.h"
-#include "cvnoptions.h"
 #include "cvnproductwidgets.h"
 #include "logger.h"
 #include "productdataheader.h"
@@ -16,23 +14,15 @@
 #include "va14001model.h"
 #include "va14001settingspanel.h"
 #include "va14001widgets.h"
+#include "wt32productmodule.h"
 
 #include <QGraphicsPixmapItem>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString Va14001WriteModuleCommand = QStringLiteral("writebtmodule");
 constexpr int Va14001MicBiasPioBit = 0x80;
 constexpr int Va14001SideTonePioBit = 0x100;
-
-bool va14001SuperUser()
-{
-    return g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser);
-}
 
 } // namespace
 
@@ -50,21 +40,10 @@ CvnProduct *Va14001::create()
 void Va14001::afterCreated()
 {
     CvnProduct::afterCreated();
-    Va14001SettingsPanel *panel = settingsPanel();
-    if (btControl && panel && va14001SuperUser()) {
-        panel->mainLayout->addWidget(btControl->console, 1);
-        connect(btControl->console, &ConsoleWidget::command, btControl, &WT32BlueToothControl::write);
-    }
-    if (btControl) {
-        connect(btControl, &WT32BlueToothControl::starting, this, &Va14001::btControlStarted);
-        connect(btControl, &WT32BlueToothControl::sendingCommand, this, &Va14001::btControlSendingCommand);
-        connect(btControl, &WT32BlueToothControl::finished, this, &Va14001::btControlFinished);
-    }
-    if (panel) {
-        if (btControl)
-            connect(panel->clearPairingButton, &QPushButton::clicked, btControl, &Va14001BlueToothControl::clearPairingInfo);
-        connect(panel->setDefaultsButton, &QPushButton::clicked, this, &Va14001::setBtDefaults);
-        connect(panel->editNameButton, &QPushButton::clicked, this, &Va14001::setBtDeviceName);
+    if (Va14001SettingsPanel *panel = settingsPanel()) {
+        if (btModule)
+            btModule->attachSettings(panel->clearPairingButton, panel->setDefaultsButton, panel->editNameButton,
+                                     panel->mainLayout);
     }
 }
 
@@ -85,6 +64,8 @@ void Va14001::createProductInterface()
 {
     productInterface = new Va14001Interface(this);
     btControl = new Va14001BlueToothControl(static_cast<Va14001Model *>(model), this);
+    btModule = new WT32ProductModule(this, btControl, [this]() { return defaultDeviceName(); });
+    connect(btModule, &WT32ProductModule::cacheChanged, this, &Va14001::setModelDataFromBtCache);
 }
 
 void Va14001::createPanel(const int &index)
@@ -155,7 +136,7 @@ void Va14001::setConnected(const bool &on)
 {
     if (Va14001SettingsPanel *panel = settingsPanel()) {
         panel->setConnected(on);
-        if (on && btControl && va14001SuperUser())
+        if (on && btControl && WT32ProductModule::consoleAllowed())
             btControl->console->setVisible(rowValue(Va14001Model::ShowConsoleRow) == 1);
     }
     CvnProduct::setConnected(on);
@@ -164,66 +145,6 @@ void Va14001::setConnected(const bool &on)
 void Va14001::mapFromEmbeddedData()
 {
     CvnProduct::mapFromEmbeddedData();
-    setModelDataFromBtCache();
-}
-
-void Va14001::openBtConnection()
-{
-    if (btControl)
-        btControl->openInDirectMode(g_cvnCom);
-}
-
-void Va14001::closeBtConnection()
-{
-    if (btControl)
-        btControl->closeToProtocolMode();
-}
-
-void Va14001::btControlStarted(const int &count)
-{
-    openBtConnection();
-    WT32BlueToothControl::showRunStarting(progressBar, statusBar, count);
-}
-
-void Va14001::btControlSendingCommand()
-{
-    WT32BlueToothControl::showRunCommand(progressBar);
-}
-
-void Va14001::btControlFinished()
-{
-    closeBtConnection();
-    WT32BlueToothControl::showRunFinished(progressBar, statusBar);
-}
-
-void Va14001::clearPairingInfo()
-{
-    if (btControl)
-        btControl->clearPairingInfo();
-}
-
-void Va14001::setBtDefaults()
-{
-    if (!btControl)
-        return;
-    btControl->setDefaults();
-    setModelDataFromBtCache();
-}
-
-void Va14001::setBtDeviceName()
-{
-    if (!btControl)
-        return;
-    QString proposal = defaultDeviceName();
-    if (btControl->cache.contains(WT32BlueToothControl::DeviceName))
-        proposal = btControl->cache.value(WT32BlueToothControl::DeviceName).toString();
-    bool accepted = false;
-    const QString name = QInputDialog::getText(nullptr, tr("Set Device Name"), tr("Device name:"), QLineEdit::Normal,
-                                               proposal, &accepted);
-    const QString clean = WT32BlueToothControl::withoutControlCharacters(name);
-    if (!accepted || clean.isEmpty())
-        return;
-    btControl->setDeviceName(clean);
     setModelDataFromBtCache();
 }
 
@@ -361,11 +282,8 @@ void Va14001::onModelDataChanged(const QModelIndex &topLeft, const QModelIndex &
 
 bool Va14001::afterInitialize()
 {
-    if (btControl) {
-        btControl->setDeviceName(defaultDeviceName());
-        btControl->setDefaults();
-    }
-    setModelDataFromBtCache();
+    if (btModule)
+        btModule->initialize();
     if (model)
         model->setModified(false);
     return CvnProduct::afterInitialize();
@@ -387,13 +305,5 @@ bool Va14001::afterWrite()
 
 QVariant Va14001::runCommand(const QStringList &words)
 {
-    if (words.isEmpty() || words.first().toLower() != Va14001WriteModuleCommand || !btControl)
-        return QVariant();
-    const QString argument = words.value(1);
-    if (WT32BlueToothControl::hasControlCharacters(argument)) {
-        LOG_WARNING() << "Va14001::runCommand refused a module line with control characters";
-        return QVariant();
-    }
-    btControl->write(argument);
-    return QVariant();
+    return btModule ? btModule->runCommand(words, "Va14001::runCommand") : QVariant();
 }

@@ -5,6 +5,7 @@
 
 class Va14001BlueToothControl;
 class Va14001SettingsPanel;
+class WT32ProductModule;
 
 // The VA14-001 universal radio adapter, first hardware: the board's memory and potentiometer
 // through the bridge, and the Bluetooth module on the same link, which the product switches to
@@ -33,18 +34,12 @@ public:
     void mapFromEmbeddedData() override;
 
     void setModelDataFromBtCache();
-    void openBtConnection();
-    void closeBtConnection();
 
     Va14001BlueToothControl *btControl = nullptr;
+    // The product side of the module's runs, buttons, name and command line.
+    WT32ProductModule *btModule = nullptr;
 
 public slots:
-    void clearPairingInfo();
-    void setBtDefaults();
-    void setBtDeviceName();
-    void btControlFinished();
-    void btControlSendingCommand();
-    void btControlStarted(const int &count);
     bool afterInitialize() override;
     bool afterRead() override;
     bool afterWrite() override;

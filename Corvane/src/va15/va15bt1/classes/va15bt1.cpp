@@ -1,36 +1,25 @@
 #include "va15bt1.h"
 
 #include "consolewidget.h"
-#include "cvncom.h"
 #include "cvnlineedit.h"
-#include "cvnoptions.h"
 #include "cvnradiobutton.h"
-#include "logger.h"
 #include "productdataheader.h"
 #include "va15bt1bluetoothcontrol.h"
 #include "va15bt1connectormaps.h"
 #include "va15bt1model.h"
 #include "va15bt1settingspanel.h"
 #include "va15bt1widgets.h"
+#include "wt32productmodule.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString Va15BT1WriteModuleCommand = QStringLiteral("writebtmodule");
 // The profile indicator's buttons.
 constexpr int Va15BT1HfpButton = 0;
 constexpr int Va15BT1A2dpSinkButton = 1;
-
-bool va15bt1IsSuperUser()
-{
-    return g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser);
-}
 
 } // namespace
 
@@ -49,19 +38,11 @@ void Va15BT1::afterCreated()
 {
     Va15001::afterCreated();
     btControl = new Va15BT1BlueToothControl(static_cast<Va15BT1Model *>(model), this);
-    connect(btControl, &WT32BlueToothControl::starting, this, &Va15BT1::btControlStarted);
-    connect(btControl, &WT32BlueToothControl::sendingCommand, this, &Va15BT1::btControlSendingCommand);
-    connect(btControl, &WT32BlueToothControl::finished, this, &Va15BT1::btControlFinished);
-    Va15BT1SettingsPanel *panel = btSettingsPanel();
-    if (!panel)
-        return;
-    connect(panel->clearPairingButton, &QPushButton::clicked, btControl, &WT32BlueToothControl::clearPairingInfo);
-    connect(panel->setDefaultsButton, &QPushButton::clicked, this, &Va15BT1::setBtDefaults);
-    connect(panel->editNameButton, &QPushButton::clicked, this, &Va15BT1::setBtDeviceName);
-    if (va15bt1IsSuperUser()) {
-        panel->mainLayout->addWidget(btControl->console, 1);
-        connect(btControl->console, &ConsoleWidget::command, btControl, &WT32BlueToothControl::write);
-    }
+    btModule = new WT32ProductModule(this, btControl, [this]() { return defaultDeviceName(); });
+    connect(btModule, &WT32ProductModule::cacheChanged, this, &Va15BT1::setModelDataFromBtCache);
+    if (Va15BT1SettingsPanel *panel = btSettingsPanel())
+        btModule->attachSettings(panel->clearPairingButton, panel->setDefaultsButton, panel->editNameButton,
+                                 panel->mainLayout);
 }
 
 void Va15BT1::createModel()
@@ -104,7 +85,7 @@ void Va15BT1::setConnected(const bool &on)
 {
     if (Va15BT1SettingsPanel *panel = btSettingsPanel())
         panel->setConnected(on);
-    if (on && btControl && model && va15bt1IsSuperUser()) {
+    if (on && btControl && model && WT32ProductModule::consoleAllowed()) {
         const QModelIndex show = model->index(Va15BT1Model::BtShowConsoleRow, CvnModel::CurrentValueColumn);
         btControl->console->setVisible(model->data(show, Qt::EditRole).toInt() == 1);
     }
@@ -114,60 +95,6 @@ void Va15BT1::setConnected(const bool &on)
 void Va15BT1::mapFromEmbeddedData()
 {
     Va15001::mapFromEmbeddedData();
-    setModelDataFromBtCache();
-}
-
-void Va15BT1::openBtConnection()
-{
-    if (btControl)
-        btControl->openInDirectMode(g_cvnCom);
-}
-
-void Va15BT1::closeBtConnection()
-{
-    if (btControl)
-        btControl->closeToProtocolMode();
-}
-
-void Va15BT1::btControlStarted(const int &count)
-{
-    openBtConnection();
-    WT32BlueToothControl::showRunStarting(progressBar, statusBar, count);
-}
-
-void Va15BT1::btControlSendingCommand()
-{
-    WT32BlueToothControl::showRunCommand(progressBar);
-}
-
-void Va15BT1::btControlFinished()
-{
-    closeBtConnection();
-    WT32BlueToothControl::showRunFinished(progressBar, statusBar);
-}
-
-void Va15BT1::setBtDefaults()
-{
-    if (!btControl)
-        return;
-    btControl->setDefaults();
-    setModelDataFromBtCache();
-}
-
-void Va15BT1::setBtDeviceName()
-{
-    if (!btControl)
-        return;
-    const QString proposal = btControl->cache.contains(WT32BlueToothControl::DeviceName)
-                                 ? btControl->cache.value(WT32BlueToothControl::DeviceName).toString()
-                                 : defaultDeviceName();
-    bool accepted = false;
-    const QString name = QInputDialog::getText(nullptr, tr("Set Device Name"), tr("Device name:"), QLineEdit::Normal,
-                                               proposal, &accepted);
-    const QString clean = WT32BlueToothControl::withoutControlCharacters(name);
-    if (!accepted || clean.isEmpty())
-        return;
-    btControl->setDeviceName(clean);
     setModelDataFromBtCache();
 }
 
@@ -246,11 +173,8 @@ void Va15BT1::onModelDataChanged(const QModelIndex &topLeft, const QModelIndex &
 
 bool Va15BT1::afterInitialize()
 {
-    if (btControl) {
-        btControl->setDeviceName(defaultDeviceName());
-        btControl->setDefaults();
-    }
-    setModelDataFromBtCache();
+    if (btModule)
+        btModule->initialize();
     if (model)
         model->setModified(false);
     return Va15001::afterInitialize();
@@ -272,13 +196,5 @@ bool Va15BT1::afterWrite()
 
 QVariant Va15BT1::runCommand(const QStringList &words)
 {
-    if (words.isEmpty() || words.first().toLower() != Va15BT1WriteModuleCommand || !btControl)
-        return QVariant();
-    const QString argument = words.value(1);
-    if (WT32BlueToothControl::hasControlCharacters(argument)) {
-        LOG_WARNING() << "Va15BT1::runCommand refused a module line with control characters";
-        return QVariant();
-    }
-    btControl->write(argument);
-    return QVariant();
+    return btModule ? btModule->runCommand(words, "Va15BT1::runCommand") : QVariant();
 }

@@ -5,6 +5,7 @@
 
 class Va15BT1BlueToothControl;
 class Va15BT1SettingsPanel;
+class WT32ProductModule;
 
 // The VA15-BT1: the VA15-001 adapter with a WT32 Bluetooth module for a phone or a music
 // player beside the radio. Board, interface and switch pictures are the VA15-001's. The module
@@ -28,17 +29,12 @@ public:
 
     // What the module last reported, onto the model and the Bluetooth area.
     void setModelDataFromBtCache();
-    void openBtConnection();
-    void closeBtConnection();
 
     Va15BT1BlueToothControl *btControl = nullptr;
+    // The product side of the module's runs, buttons, name and command line.
+    WT32ProductModule *btModule = nullptr;
 
 public slots:
-    void btControlStarted(const int &count);
-    void btControlSendingCommand();
-    void btControlFinished();
-    void setBtDefaults();
-    void setBtDeviceName();
     bool afterInitialize() override;
     bool afterRead() override;
     bool afterWrite() override;

@@ -1,7 +1,6 @@
 #include "va41001.h"
 
 #include "alertspanel.h"
-#include "consolewidget.h"
 #include "cvnbuttonlegend.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
@@ -129,22 +128,10 @@ void Va41001::afterCreated()
     Va41001FrontPanel *front = virtualFrontPanel();
     if (!front)
         return;
-    front->enableRemoteControlAction->setText(
-        m_remoteControl->portNumber() != 0 ? tr("Enable Product Control on %1").arg(m_remoteControl->portName())
-                                           : tr("Set Product Control Port in Options menu."));
-    ConsoleWidget *console = m_remoteControl->consoleWidget();
-    console->hide();
-    front->mainLayout->addWidget(console);
-
+    m_remoteControl->attachTools(front->enableRemoteControlAction, front->programPowerUpSettingsAction,
+                                 front->readPowerUpSettingsAction, front->programCurrentSettingsAction,
+                                 front->readCurrentSettingsAction, front->mainLayout);
     connect(front->enableRemoteControlAction, &QAction::triggered, this, &Va41001::enableRemoteControlTriggered);
-    connect(front->programPowerUpSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::writeSettingsToNonVolatileMemory);
-    connect(front->readPowerUpSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::readSettingsFromNonVolatileMemory);
-    connect(front->programCurrentSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::writeSettingsToVolatileMemory);
-    connect(front->readCurrentSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::readSettingsFromVolatileMemory);
 }
 
 void Va41001::enableRemoteControlTriggered()

@@ -2,7 +2,6 @@
 
 #include "alertspanel.h"
 #include "connectormappanel.h"
-#include "consolewidget.h"
 #include "cvnbuttonlegend.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
@@ -152,26 +151,15 @@ void Vrx001::afterCreated()
     Vrx001FrontPanel *front = virtualFrontPanel();
     if (!front)
         return;
-    front->enableRemoteControlAction->setText(
-        m_remoteControl->portNumber() != 0 ? tr("Enable Product Control on %1").arg(m_remoteControl->portName())
-                                           : tr("Set Product Control Port in Options menu."));
-    ConsoleWidget *console = m_remoteControl->consoleWidget();
-    console->hide();
+    m_remoteControl->attachTools(front->enableRemoteControlAction, front->programPowerUpSettingsAction,
+                                 front->readPowerUpSettingsAction, front->programCurrentSettingsAction,
+                                 front->readCurrentSettingsAction, front->mainLayout);
     // Both hardware generations' engines report the lines.
     if (auto *engine = qobject_cast<Vrx001AbstractRemoteControl *>(m_remoteControl)) {
         connect(engine, &Vrx001AbstractRemoteControl::callActive, this, &Vrx001::onCallActive);
         connect(engine, &Vrx001AbstractRemoteControl::txActive, this, &Vrx001::onTxActive);
     }
     connect(front->enableRemoteControlAction, &QAction::triggered, this, &Vrx001::enableRemoteControlTriggered);
-    connect(front->programPowerUpSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::writeSettingsToNonVolatileMemory);
-    connect(front->programCurrentSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::writeSettingsToVolatileMemory);
-    connect(front->readPowerUpSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::readSettingsFromNonVolatileMemory);
-    connect(front->readCurrentSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::readSettingsFromVolatileMemory);
-    front->mainLayout->addWidget(console);
 }
 
 void Vrx001::enableRemoteControlTriggered()

@@ -20,6 +20,7 @@
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "vrx001expanderwrite.h"
+#include "vrx001variantsheets.h"
 #include "va39001sectionpanels.h"
 #include "vcore.h"
 #include "vrx001panels.h"
@@ -181,26 +182,10 @@ void tst_Vrx002Product::sheets_underVrx002_withJ3Options()
     QCOMPARE(j3->title, QStringLiteral("J3 Interconnect Options"));
     QCOMPARE(panel->sheetList->item(Vrx002SheetForms.size() - 1)->text(), QStringLiteral("J3 Interconnect Options"));
 
-    CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
-    {
-        const CorvaneTest::StandInSheetTools tools(*m_folder, QSize(612, 792));
-        QVERIFY(tools.ready());
-        panel->renderAll();
-        QVERIFY(tools.filler().ran());
-    }
-    QVERIFY2(!failure.answered(), qPrintable(failure.text()));
-    for (int i = 0; i < panel->connectorMaps.size(); ++i) {
-        ConnectorMapWidget *sheet = panel->connectorMaps.at(i);
-        QCOMPARE(sheet->imageName, Vrx002SheetForms.at(i));
-        QCOMPARE(sheet->drawing, QStringLiteral("vrx002"));
-        QCOMPARE(sheet->formName(), VCore::programPath(QStringLiteral("products/vrx002/%1.cvnt").arg(sheet->imageName)));
-        QVERIFY2(sheet->errorString.isEmpty(), qPrintable(sheet->errorString));
-        QStringList fields = sheetFieldNames(sheet->replacements);
-        if (sheet->imageName == QLatin1String("j2interconnect"))
-            fields.removeAll(QStringLiteral("IF24"));
-        const QString differs = formFieldsDiffer(sheet->formName(), fields);
-        QVERIFY2(differs.isEmpty(), qPrintable(sheet->imageName + QStringLiteral(": ") + differs));
-    }
+    // Every sheet, the VRX-001's included, comes from the VRX-002's own folder.
+    vrx001RenderVariantSheets(panel, *m_folder, Vrx002SheetForms, QStringLiteral("vrx002"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(j3->replacements, (QStringList{"DOCNO", "VRX-002 INTERCONNECT REV A."}));
     const QStringList &p2 = panel->connectorMaps.at(1)->replacements;
     QCOMPARE(sheetFieldValue(p2, QStringLiteral("6")), QStringLiteral("PILOT COM1 SELECT & TX SELECT"));

@@ -20,6 +20,7 @@
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "vrx001expanderwrite.h"
+#include "vrx001variantsheets.h"
 #include "vcore.h"
 #include "vrx001panels.h"
 #include "vrx090.h"
@@ -237,27 +238,10 @@ void tst_Vrx090Product::sheets_underVrx090_withJ3Options()
     QCOMPARE(j3->revision, QStringLiteral("REV A"));
     QCOMPARE(j3->model, m_product->model);
 
-    CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
-    {
-        const CorvaneTest::StandInSheetTools tools(*m_folder, QSize(612, 792));
-        QVERIFY(tools.ready());
-        panel->renderAll();
-        QVERIFY(tools.filler().ran());
-    }
-    QVERIFY2(!failure.answered(), qPrintable(failure.text()));
-    for (int i = 0; i < panel->connectorMaps.size(); ++i) {
-        ConnectorMapWidget *sheet = panel->connectorMaps.at(i);
-        QCOMPARE(sheet->imageName, Vrx090SheetForms.at(i));
-        // Every sheet, the VRX-001's included, comes from the VRX-090's own folder.
-        QCOMPARE(sheet->drawing, QStringLiteral("Vrx090"));
-        QCOMPARE(sheet->formName(), VCore::programPath(QStringLiteral("products/Vrx090/%1.cvnt").arg(sheet->imageName)));
-        QVERIFY2(sheet->errorString.isEmpty(), qPrintable(sheet->errorString));
-        QStringList fields = sheetFieldNames(sheet->replacements);
-        if (sheet->imageName == QLatin1String("j2interconnect"))
-            fields.removeAll(QStringLiteral("IF24"));
-        const QString differs = formFieldsDiffer(sheet->formName(), fields);
-        QVERIFY2(differs.isEmpty(), qPrintable(sheet->imageName + QStringLiteral(": ") + differs));
-    }
+    // Every sheet, the VRX-001's included, comes from the VRX-090's own folder.
+    vrx001RenderVariantSheets(panel, *m_folder, Vrx090SheetForms, QStringLiteral("Vrx090"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(j3->replacements, (QStringList{"DOCNO", "VRX-090 INTERCONNECT REV A."}));
     const QStringList &p1 = panel->connectorMaps.first()->replacements;
     QCOMPARE(sheetFieldValue(p1, QStringLiteral("11")), QStringLiteral("ICS INPUT 1 RX HI"));

@@ -192,23 +192,12 @@ void Vrx2001::setUpRemoteControl()
     Vrx2001FrontPanel *front = frontPanel();
     if (!m_remoteControl || !front)
         return;
-    front->enableRemoteControlAction->setText(
-        m_remoteControl->portNumber() != 0 ? tr("Enable Product Control on %1").arg(m_remoteControl->portName())
-                                           : tr("Set Product Control Port in Options menu."));
-    ConsoleWidget *console = m_remoteControl->consoleWidget();
-    console->hide();
+    m_remoteControl->attachTools(front->enableRemoteControlAction, front->programPowerUpSettingsAction,
+                                 front->readPowerUpSettingsAction, front->programCurrentSettingsAction,
+                                 front->readCurrentSettingsAction, front->mainLayout);
     if (auto *engine = qobject_cast<Vrx001AbstractRemoteControl *>(m_remoteControl))
         connect(engine, &Vrx001AbstractRemoteControl::txActive, this, &Vrx2001::onTxActive);
     connect(front->enableRemoteControlAction, &QAction::triggered, this, &Vrx2001::enableRemoteControlTriggered);
-    connect(front->programPowerUpSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::writeSettingsToNonVolatileMemory);
-    connect(front->readPowerUpSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::readSettingsFromNonVolatileMemory);
-    connect(front->programCurrentSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::writeSettingsToVolatileMemory);
-    connect(front->readCurrentSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::readSettingsFromVolatileMemory);
-    front->mainLayout->addWidget(console);
 }
 
 void Vrx2001::enableRemoteControlTriggered()

@@ -17,6 +17,8 @@
 #include "vrx2002connectormappanel.h"
 #include "vrx2002model.h"
 #include "vrx2004frontpanel.h"
+#include "vrx2004places.h"
+#include "vrx2004testprogram.h"
 #include "vrx2004v2.h"
 
 #include <QPixmap>
@@ -31,22 +33,6 @@ std::unique_ptr<Vrx2001> vrx2002Made()
     auto product = std::make_unique<Product>();
     product->afterCreated();
     return product;
-}
-
-QStringList vrx2002Devices(const Vrx2001 &product)
-{
-    QStringList devices;
-    for (const Device *device : product.productInterface->devices())
-        devices << QStringLiteral("%1/%2/%3").arg(device->busNumber()).arg(device->busAddress(), 2, 16).arg(device->name());
-    return devices;
-}
-
-QStringList vrx2002FieldPlaces(const Vrx2001 &product)
-{
-    QStringList places;
-    for (const Field *field : product.fields)
-        places << QStringLiteral("%1 %2").arg(field->row()).arg(field->memoryAddressToString());
-    return places;
 }
 
 } // namespace
@@ -70,12 +56,7 @@ void tst_Vrx2002Product::initTestCase()
 {
     m_folder = std::make_unique<CorvaneTest::ProgramFolder>();
     QVERIFY(StagedFiles::installLevelTables());
-    QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001.dat")));
-    QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001-v2.dat")));
-    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
-    g_cvnOptions = new CvnOptions(QStringList(), this);
-    g_cvnOptions->setShowMessages(false);
-    RtsFile::instance()->openFiles();
+    QVERIFY(vrx2004PrepareProgram(this));
 }
 
 void tst_Vrx2002Product::cleanupTestCase()
@@ -136,9 +117,10 @@ void tst_Vrx2002Product::inherited_theVrx2004sSecondVersion()
     const auto product = vrx2002Made<Vrx2002>();
     const auto reference = vrx2002Made<Vrx2004v2>();
     QCOMPARE(product->productInterface->metaObject(), reference->productInterface->metaObject());
-    QCOMPARE(vrx2002Devices(*product), vrx2002Devices(*reference));
+    QCOMPARE(vrx2004DevicePlaces(product->productInterface->devices()),
+             vrx2004DevicePlaces(reference->productInterface->devices()));
     QVERIFY(!product->fields.isEmpty());
-    QCOMPARE(vrx2002FieldPlaces(*product), vrx2002FieldPlaces(*reference));
+    QCOMPARE(vrx2004FieldPlaces(*product), vrx2004FieldPlaces(*reference));
     QVERIFY(product->remoteControl());
     QCOMPARE(product->remoteControl()->metaObject(), &Vrx2001RemoteControl::staticMetaObject);
     QVERIFY(!product->widgets->widget(QStringLiteral("directAudioEnabledCheckBox")));

@@ -8,6 +8,7 @@
 #include "programfolder.h"
 #include "vrx2001frontpanel.h"
 #include "vrx2002.h"
+#include "vrx2004testprogram.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ int main(int argc, char *argv[])
     if (files.isEmpty())
         return 2;
     CorvaneTest::ProgramFolder folder;
-    if (!CorvaneTest::prepareShotProgram(&app, {QStringLiteral("products/vrx2001/vrx2001.dat"),
-                                                QStringLiteral("products/vrx2001/vrx2001-v2.dat"),
-                                                QStringLiteral("corvanedat/legendsconvert.dat")}))
+    if (!CorvaneTest::prepareShotProgram(&app, vrx2004ProgramFiles()))
         return 1;
     Vrx2002 product;
     product.afterCreated();

@@ -23,6 +23,7 @@
 #include "vrx2004frontpanel.h"
 #include "vrx2004model.h"
 #include "vrx2004modelv2.h"
+#include "vrx2004places.h"
 #include "vrx2004v2.h"
 #include "vrx2av1.h"
 #include "vrx2av1model.h"
@@ -51,23 +52,6 @@ std::unique_ptr<Vrx2001> vrx2004Product(const QString &className)
         product = std::make_unique<Vrx2001>();
     product->afterCreated();
     return product;
-}
-
-// Bus, address and name of every device of a board.
-QStringList vrx2004BoardDevices(const Subassembly *board)
-{
-    QStringList devices;
-    for (const Device *device : board->devices())
-        devices << QStringLiteral("%1/%2/%3").arg(device->busNumber()).arg(device->busAddress(), 2, 16).arg(device->name());
-    return devices;
-}
-
-QStringList vrx2004FieldPlaces(const Vrx2001 &product)
-{
-    QStringList places;
-    for (const Field *field : product.fields)
-        places << QStringLiteral("%1 %2").arg(field->row()).arg(field->memoryAddressToString());
-    return places;
 }
 
 } // namespace
@@ -208,8 +192,9 @@ void tst_Vrx2004Product::av1Boards_renamedInPlace()
                             "VRX2-56 Control Subassembly Rev A", "VRX2-54 Volume Subassembly Rev A"};
     for (int position = 0; position < boards.size(); ++position) {
         QCOMPARE(boards.at(position)->name(), names.at(position));
-        QCOMPARE(vrx2004BoardDevices(boards.at(position)), vrx2004BoardDevices(referenceBoards.at(position)));
-        QVERIFY(!vrx2004BoardDevices(boards.at(position)).isEmpty());
+        QCOMPARE(vrx2004DevicePlaces(boards.at(position)->devices()),
+                 vrx2004DevicePlaces(referenceBoards.at(position)->devices()));
+        QVERIFY(!vrx2004DevicePlaces(boards.at(position)->devices()).isEmpty());
         QCOMPARE(boards.at(position)->parent(), product->productInterface);
         // A device's board is the one in the list.
         for (Device *device : boards.at(position)->devices())

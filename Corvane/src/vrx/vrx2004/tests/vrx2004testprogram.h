@@ -7,14 +7,21 @@
 #include <QDebug>
 #include <QStringList>
 
-// The test's program folder (already made) as the VRX2-004 family's products need it: the
-// VRX2-001 level tables of both versions, the legends, options that show no boxes and the radios
-// read. False, after saying so, when the build has not staged a file.
+// The files of the program folder that the VRX2-004 family's products read: the VRX2-001 level
+// tables of both versions and the legends.
+inline QStringList vrx2004ProgramFiles()
+{
+    return {QStringLiteral("products/vrx2001/vrx2001.dat"), QStringLiteral("products/vrx2001/vrx2001-v2.dat"),
+            QStringLiteral("corvanedat/legendsconvert.dat")};
+}
+
+// The test's program folder (already made) as the VRX2-004 family's products need it: its files,
+// options that show no boxes and the radios read. False, after saying so, when the build has not
+// staged a file.
 inline bool vrx2004PrepareProgram(QObject *owner)
 {
-    for (const char *file : {"products/vrx2001/vrx2001.dat", "products/vrx2001/vrx2001-v2.dat",
-                             "corvanedat/legendsconvert.dat"}) {
-        if (!StagedFiles::install(QLatin1String(file))) {
+    for (const QString &file : vrx2004ProgramFiles()) {
+        if (!StagedFiles::install(file)) {
             qWarning() << "Not installed:" << file;
             return false;
         }
