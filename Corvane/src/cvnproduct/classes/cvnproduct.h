@@ -150,6 +150,9 @@ protected:
     void showFlashProgress(int page, int totalPages);
     // Appends a timed line of a flash run's traffic to the product's log file.
     static void appendFlashLog(const QString &fileName, const QString &text);
+    // The end of a flash run: its failure (empty when none) logged and, with boxes on, shown; else
+    // the finished message shown, unless the link's port did not come back (linkBack false).
+    void reportFlashRunEnd(const QString &failure, const QString &finishedMessage, bool linkBack) const;
 
 public:
     virtual void processReceivedData();

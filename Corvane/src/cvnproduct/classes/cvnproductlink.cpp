@@ -733,3 +733,17 @@ bool CvnProduct::comOpen()
     }
     return reopened;
 }
+
+void CvnProduct::reportFlashRunEnd(const QString &failure, const QString &finishedMessage, bool linkBack) const
+{
+    if (!failure.isEmpty()) {
+        // Logged whether or not a box shows it: without boxes the log is all the user has.
+        LOG_ERROR() << qPrintable(failure);
+        if (showMessages())
+            QMessageBox::warning(nullptr, tr("Error"), failure, QMessageBox::Ok);
+        return;
+    }
+    // A link that did not come back has shown its own error; a success box would follow it.
+    if (linkBack && !finishedMessage.isEmpty() && showMessages())
+        QMessageBox::information(nullptr, tr("Finished"), finishedMessage, QMessageBox::Ok);
+}

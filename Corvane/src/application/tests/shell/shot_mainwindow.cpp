@@ -1,8 +1,9 @@
 // Not a test: starts the program as the run script does (a simulated product on its product
 // port, the VA39-001 unless an image is named) in a temporary program folder, waits until the
 // product is identified and read, and saves a picture of the main window, at the size of a first
-// run, with one of the product's panels (its front panel unless another is named by the start of
-// its title), or with each of them ("--panel all": FILE-<panel>.png beside FILE). A product with
+// run, with one of the product's panels (its first page, which every product has, unless another
+// is named by the start of its title), or with each of them ("--panel all": FILE-<panel>.png
+// beside FILE). A product with
 // a control cable has its control bridge started on the image's port and its live link opened
 // from its front panel's action. It lists the captions of each page shown that the user cannot
 // read whole.
@@ -14,6 +15,7 @@
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "mainwindow.h"
+#include "productdataheader.h"
 #include "productsim.h"
 #include "productstreemodel.h"
 #include "productstreeview.h"
@@ -27,8 +29,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QTest>
 #include <QDir>
 #include <QFileInfo>
@@ -55,7 +57,8 @@ int main(int argc, char *argv[])
     const QString target = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     int firstSwitch = 2;
     QString image = QStringLiteral(CORVANE_SOURCE "/tools/productsim/images/va39-001.json");
-    QString panelTitle = QStringLiteral("Front Panel");
+    // Empty: the product's first page.
+    QString panelTitle;
     while (firstSwitch + 1 < argc) {
         if (qstrcmp(argv[firstSwitch], "--image") == 0)
             image = QFileInfo(QString::fromLocal8Bit(argv[firstSwitch + 1])).absoluteFilePath();
@@ -117,6 +120,9 @@ int main(int argc, char *argv[])
     QList<QPersistentModelIndex> pages;
     QString shownFile;
     ProductsTreeView *tree = window->productsTreeView;
+    // A run that follows the read (a flash run) makes the product unavailable until it ends.
+    QPointer<CvnProduct> watched;
+    bool available = true;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             std::fprintf(stderr, "box: %s\n", qPrintable(box->text()));
@@ -125,8 +131,18 @@ int main(int argc, char *argv[])
             return;
         }
         CvnProduct *product = app.connectedProduct();
-        const bool read = product && !product->busy
-                          && window->statusBar()->currentMessage().startsWith(QLatin1String("Finished reading"));
+        if (product && product != watched) {
+            watched = product;
+            QObject::connect(product, &CvnProduct::availableStatusChanged, &poll,
+                             [&available](bool on) { available = on; });
+        }
+        // Read as the program judged it: the header and the data read passed their checks. The
+        // status line may say something else by then (a run after the read ends with "Ready.").
+        const ProductDataHeader *header =
+            product ? product->productDataHeader(ProductDataHeader::CurrentHeader) : nullptr;
+        const bool read = product && !product->busy && available && header && header->isValid()
+                          && header->calculatedHeaderCrc() == header->headerCrc()
+                          && header->fileDataCrc() == header->productDataCrc();
         if (!listed) {
             // A unit whose read fails (erased memory) still shows its pages, with the defaults.
             const bool shown = read || (product && !product->busy && clock.elapsed() > ReadWaitMs);
@@ -142,7 +158,7 @@ int main(int argc, char *argv[])
             const QModelIndex productRow = tree->currentIndex().sibling(tree->currentIndex().row(), 0);
             for (int row = 0; row < tree->model()->rowCount(productRow); ++row) {
                 const QModelIndex section = tree->model()->index(row, 0, productRow);
-                if (allPanels || section.data().toString().startsWith(panelTitle))
+                if (allPanels || (panelTitle.isEmpty() ? row == 0 : section.data().toString().startsWith(panelTitle)))
                     pages << section;
             }
             tree->expand(productRow);

@@ -86,7 +86,8 @@ public:
     void flashInit();
     // Stops the worker thread and deletes the programmer.
     void flashShutdown();
-    void flashClose();
+    // False when the link's port did not come back (shown, the link closed).
+    bool flashClose();
     // Runs erase, write and header read for the messages (0 to messageCount() - 1); with wait it
     // returns when the run has ended. False when nothing was started.
     bool writeMessages(const QList<int> &messages, bool wait);

@@ -476,16 +476,11 @@ void Va17001::onCommandFinished()
     }
 
     disconnect(this, &Va17001::commandFinished, nullptr, nullptr);
-    flashClose();
-    if (va17ShowMessages()) {
-        if (failed) {
-            const QString text = m_flashFailure.isEmpty() ? Va17001FlashProgrammer::errorMessage(flashProgrammer->error)
-                                                          : m_flashFailure;
-            QMessageBox::warning(nullptr, tr("Error"), text, QMessageBox::Ok);
-        } else if (!finishedMessage.isEmpty()) {
-            QMessageBox::information(nullptr, tr("Finished"), finishedMessage, QMessageBox::Ok);
-        }
-    }
+    const bool linkBack = flashClose();
+    QString failure;
+    if (failed)
+        failure = m_flashFailure.isEmpty() ? Va17001FlashProgrammer::errorMessage(flashProgrammer->error) : m_flashFailure;
+    reportFlashRunEnd(failure, finishedMessage, linkBack);
     if (progressBar)
         progressBar->hide();
     showFlashStatus(tr("Ready."));
@@ -496,13 +491,13 @@ void Va17001::onCommandFinished()
     emit availableStatusChanged(true);
 }
 
-void Va17001::flashClose()
+bool Va17001::flashClose()
 {
     // The programmer is the GUI thread's again once its thread has ended.
     flashThread->wait();
     if (flashProgrammer->serial->isConnected())
         flashProgrammer->close();
-    comOpen();
+    return comOpen();
 }
 
 void Va17001::readMessageHeadersTriggered()

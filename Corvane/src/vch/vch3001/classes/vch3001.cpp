@@ -605,16 +605,11 @@ void Vch3001::onCommandFinished()
         }
     }
     disconnect(this, &Vch3001::commandFinished, this, &Vch3001::onCommandFinished);
-    flashClose();
-    if (vch3ShowMessages()) {
-        if (failed) {
-            const QString text =
-                m_flashFailure.isEmpty() ? AbstractMemoryProgrammer::errorMessage(flashProgrammer->error) : m_flashFailure;
-            QMessageBox::warning(nullptr, tr("Error"), text, QMessageBox::Ok);
-        } else if (!finishedMessage.isEmpty()) {
-            QMessageBox::information(nullptr, tr("Finished"), finishedMessage, QMessageBox::Ok);
-        }
-    }
+    const bool linkBack = flashClose();
+    QString failure;
+    if (failed)
+        failure = m_flashFailure.isEmpty() ? AbstractMemoryProgrammer::errorMessage(flashProgrammer->error) : m_flashFailure;
+    reportFlashRunEnd(failure, finishedMessage, linkBack);
     if (progressBar)
         progressBar->hide();
     if (statusBar)
@@ -626,14 +621,15 @@ void Vch3001::onCommandFinished()
     emit availableStatusChanged(true);
 }
 
-void Vch3001::flashClose()
+bool Vch3001::flashClose()
 {
     // The programmer is the GUI thread's again once its thread has ended.
     flashThread->wait();
     if (flashProgrammer->serial->isConnected())
         flashProgrammer->close();
-    comOpen();
+    const bool reopened = comOpen();
     g_cvnCom->setTxDelay(vch3FlashTxDelayMs);
+    return reopened;
 }
 
 void Vch3001::flashLog(const QString &text)

@@ -76,7 +76,8 @@ public:
     // The caller fills the queue and the finished message first; false when no run started.
     bool executeFlashCommands();
     void flashInit();
-    void flashClose();
+    // False when the link's port did not come back (shown, the link closed).
+    bool flashClose();
     // Stops the worker thread and deletes the programmer.
     void flashShutdown();
     bool isFlashRunning() const { return m_flashRun; }

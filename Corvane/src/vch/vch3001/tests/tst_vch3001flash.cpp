@@ -7,7 +7,9 @@
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
+#include "logcapture.h"
 #include "modalanswerer.h"
+#include "portresolver.h"
 #include "productsim.h"
 #include "serialport.h"
 #include "stagedfiles.h"
@@ -22,12 +24,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -104,6 +108,8 @@ private slots:
     void write_slowMemory_failsOnReadBack();
     void read_shortReply_errorAndRestSkipped();
     void read_logWhenAsked();
+    void productRead_runFailsWithoutBoxes_failureLogged();
+    void read_linkNotBack_errorShownNoFinishedBox();
     void run_usesTheLinksCurrentPort();
     void save_fileSavedOrNot_data();
     void save_fileSavedOrNot();
@@ -455,6 +461,58 @@ void tst_Vch3001Flash::read_logWhenAsked()
     for (const QString &expected : {QStringLiteral("> Reading Commands Header {"), QStringLiteral("> Tx ["),
                                     QStringLiteral("> Rx ["), QStringLiteral("> } Finished. Time=")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
+}
+
+// With boxes off the log is all the user has of a run that failed: the run after a product read
+// is one the user did not start.
+void tst_Vch3001Flash::productRead_runFailsWithoutBoxes_failureLogged()
+{
+    g_cvnOptions->setShowMessages(false);
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    product->flashProgrammer->rxTimeout = 300;
+    // The run's greeting counts: the run's first header read goes unanswered.
+    connect(product.get(), &CvnProduct::availableStatusChanged, this, [this](bool available) {
+        if (!available)
+            m_sim->injectFault(ProductSim::Drop, 2);
+    });
+    QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
+    CorvaneTest::LogCapture log;
+    product->readProduct();
+    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), vch3FlashWaitMs);
+    QVERIFY2(log.contains(Logger::Error, QStringLiteral("Timeout reading memory device.")),
+             qPrintable(log.messages(Logger::Error).join(QLatin1Char('\n'))));
+    QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
+    product->flashProgrammer->rxTimeout = vch3FlashRxTimeoutMs;
+}
+
+// The run itself went well, but the link's port did not come back: the user is told that, and
+// no success box follows it.
+void tst_Vch3001Flash::read_linkNotBack_errorShownNoFinishedBox()
+{
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    // Once the programmer holds the port, the port's entry names a device that is gone.
+    const QString link = PortResolver::linkPath(vch3FlashPort);
+    // The tests after this one start their simulator on the same port.
+    const auto dropLink = qScopeGuard([link] {
+        if (!QFileInfo(link).exists())
+            QFile::remove(link);
+    });
+    connect(product->flashProgrammer, &AbstractMemoryProgrammer::pageNumberChanged, this, [link] {
+        if (QFileInfo(link).exists()) {
+            QVERIFY(QFile::remove(link));
+            QVERIFY(QFile::link(VCore::programPath(QStringLiteral("gone")), link));
+        }
+    });
+    QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
+    QStringList seen;
+    CorvaneTest::ModalAnswerer answer(vch3FlashAnswer(QString(), &seen), 2);
+    product->readEepromTriggered();
+    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), vch3FlashWaitMs);
+    QCOMPARE(seen, QStringList{QStringLiteral("Error: Unable to reopen COM%1 for the VCH3-001.").arg(vch3FlashPort)});
+    QCOMPARE(m_com->comState(), CvnCom::Closed);
+    QVERIFY(!m_com->serialPort()->isOpen());
 }
 
 void tst_Vch3001Flash::run_usesTheLinksCurrentPort()

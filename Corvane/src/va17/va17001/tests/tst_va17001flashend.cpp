@@ -1,0 +1,171 @@
+// How a VA17-001 message run ends when something went wrong: a failure the user cannot see in a
+// box is in the log, and a link that did not come back is not followed by a success box.
+#include "cvncom.h"
+#include "cvnoptions.h"
+#include "cvnwav.h"
+#include "logcapture.h"
+#include "modalanswerer.h"
+#include "portresolver.h"
+#include "productsim.h"
+#include "stagedfiles.h"
+#include "testmain.h"
+#include "va17001.h"
+#include "va17001flashprogrammer.h"
+#include "va17001model.h"
+#include "va17testwav.h"
+#include "vcore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStatusBar>
+
+#include <memory>
+
+namespace {
+constexpr int va17EndPort = 8;
+constexpr int va17EndConnectIntervalMs = 200;
+constexpr int va17EndResponseTimeoutMs = 1000;
+constexpr int va17EndWaitMs = 120000;
+// Short enough for a dropped reply to end the run soon.
+constexpr int va17EndRxTimeoutMs = 300;
+constexpr qint64 va17EndPageProgramUs = 300;
+constexpr qint64 va17EndChipEraseUs = 3000;
+} // namespace
+
+class tst_Va17001FlashEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void productRead_runFailsWithoutBoxes_failureLogged();
+    void write_linkNotBack_errorShownNoFinishedBox();
+
+private:
+    std::unique_ptr<Va17001> connectedUnit();
+
+    std::unique_ptr<ProductSim> m_sim;
+    std::unique_ptr<CvnCom> m_com;
+    std::unique_ptr<QStatusBar> m_status;
+    std::unique_ptr<QProgressBar> m_progress;
+    int m_opened = 0;
+};
+
+void tst_Va17001FlashEnd::initTestCase()
+{
+    QVERIFY(StagedFiles::installLevelTables());
+    QVERIFY(StagedFiles::install(QStringLiteral("products/va17001/va17001.dat")));
+    g_cvnOptions = new CvnOptions(QStringList(), this);
+    // The flash log goes to the working directory: this test's own folder.
+    QVERIFY(QDir::setCurrent(VCore::programFolder()));
+}
+
+void tst_Va17001FlashEnd::init()
+{
+    g_cvnOptions->setShowMessages(true);
+    m_sim = std::make_unique<ProductSim>();
+    m_com = std::make_unique<CvnCom>();
+    m_com->setConnectInterval(va17EndConnectIntervalMs);
+    m_com->setResponseTimeout(va17EndResponseTimeoutMs);
+    g_cvnCom = m_com.get();
+    m_status = std::make_unique<QStatusBar>();
+    m_progress = std::make_unique<QProgressBar>();
+    m_opened = 0;
+}
+
+void tst_Va17001FlashEnd::cleanup()
+{
+    g_cvnCom = nullptr;
+    m_com.reset();
+    m_sim.reset();
+    m_status.reset();
+    m_progress.reset();
+}
+
+std::unique_ptr<Va17001> tst_Va17001FlashEnd::connectedUnit()
+{
+    if (!m_sim->loadImage(QStringLiteral(VA17001_IMAGE_DIR "/va17-001.json"))) {
+        qWarning("%s", qPrintable(m_sim->errorString()));
+        return nullptr;
+    }
+    m_sim->setFlashBusyTimes(va17EndPageProgramUs, va17EndChipEraseUs);
+    m_sim->setDelivery(ProductSim::Fast);
+    if (!m_sim->start(VCore::programFolder(), va17EndPort)) {
+        qWarning("%s", qPrintable(m_sim->errorString()));
+        return nullptr;
+    }
+    connect(m_com.get(), &CvnCom::connectionOpened, this, [this] { ++m_opened; });
+    m_com->comOpen(va17EndPort);
+    if (!QTest::qWaitFor([this] { return m_opened == 1; }, va17EndWaitMs))
+        return nullptr;
+
+    auto product = std::make_unique<Va17001>();
+    product->afterCreated();
+    product->statusBar = m_status.get();
+    product->progressBar = m_progress.get();
+    qobject_cast<Va17001Model *>(product->model)->flashReceiveTimeout = va17EndRxTimeoutMs;
+    product->setConnected(true);
+    return product;
+}
+
+// The message headers are read after every product read, a run the user did not start.
+void tst_Va17001FlashEnd::productRead_runFailsWithoutBoxes_failureLogged()
+{
+    g_cvnOptions->setShowMessages(false);
+    auto product = connectedUnit();
+    QVERIFY(product);
+    // The run's greeting counts: the run's first read goes short.
+    connect(product.get(), &CvnProduct::availableStatusChanged, this, [this](bool available) {
+        if (!available)
+            m_sim->injectFault(ProductSim::Drop, 2);
+    });
+    QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
+    CorvaneTest::LogCapture log;
+    product->readProduct();
+    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), va17EndWaitMs);
+    QVERIFY2(log.contains(Logger::Error, QStringLiteral("Timeout reading from VA17.")),
+             qPrintable(log.messages(Logger::Error).join(QLatin1Char('\n'))));
+    QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
+}
+
+void tst_Va17001FlashEnd::write_linkNotBack_errorShownNoFinishedBox()
+{
+    auto product = connectedUnit();
+    QVERIFY(product);
+    auto *model = qobject_cast<Va17001Model *>(product->model);
+    QByteArray audio;
+    for (int i = 0; i < 600; ++i)
+        audio.append(char(i * 7));
+    model->messageWaves.at(0)->setRawData(va17WavImage(audio));
+    QVERIFY(model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
+                           QStringLiteral("first.wav"), Qt::EditRole));
+    // Once the programmer holds the port, the port's entry names a device that is gone.
+    const QString link = PortResolver::linkPath(va17EndPort);
+    const auto dropLink = qScopeGuard([link] {
+        if (!QFileInfo(link).exists())
+            QFile::remove(link);
+    });
+    connect(product->flashProgrammer, &AbstractMemoryProgrammer::pageNumberChanged, this, [link] {
+        if (QFileInfo(link).exists()) {
+            QVERIFY(QFile::remove(link));
+            QVERIFY(QFile::link(VCore::programPath(QStringLiteral("gone")), link));
+        }
+    });
+    QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 2);
+    QVERIFY(product->writeMessages({0}, false));
+    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), va17EndWaitMs);
+    QCOMPARE(answer.texts(), QStringList{QStringLiteral("Unable to reopen COM%1 for the VA17-001.").arg(va17EndPort)});
+    QCOMPARE(m_com->comState(), CvnCom::Closed);
+}
+
+CORVANE_TEST_MAIN(tst_Va17001FlashEnd)
+#include "tst_va17001flashend.moc"
