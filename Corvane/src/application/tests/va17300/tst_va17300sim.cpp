@@ -7,6 +7,7 @@
 #include "cvnproductwidgets.h"
 #include "cvnwav.h"
 #include "cvnwidget.h"
+#include "device.h"
 #include "sectionpanel.h"
 #include "simulatedunit.h"
 #include "testmain.h"
@@ -14,6 +15,7 @@
 #include "va17300connectormappanel.h"
 #include "va17300connectorpanel.h"
 #include "va17300model.h"
+#include "va17001flashprogrammer.h"
 #include "va17messageheader.h"
 #include "va17testwav.h"
 
@@ -28,6 +30,11 @@ constexpr int va17300SimPort = 13;
 constexpr int va17300SimPulseMs = 60;
 const QString va17300ReadDone = QStringLiteral("Finished reading data from the VA17-300.");
 const QString va17300WriteDone = QStringLiteral("Finished writing data to the VA17-300!");
+// The pseudo-terminal is no cable: on a loaded machine the kernel hands its bytes over late, beyond
+// the product's receive time-out. A reply that comes in time returns at once, so this costs nothing.
+constexpr int va17300SimFlashRxTimeoutMs = 2000;
+// The unit answers at once off the paced road: the bridge needs no settling after a mode change.
+constexpr int va17300SimFlashSettleMs = 5;
 // The relay expander U56 and its I/O control register.
 constexpr quint8 va17300SimRelayChip = 0xA8;
 constexpr quint8 va17300SimRelayRegister = 0xF2;
@@ -92,8 +99,11 @@ private slots:
     void messageWrite_linkTakenBackWithoutNewIdentification();
 
 private:
-    // The unit identified through the catalogue and the product made for it, connected.
+    // The unit identified through the catalogue and the product made for it, connected; its chips
+    // store at once and the program waits for no store, its flash runs settle briefly.
     SimulatedUnit::ProductPtr identifiedProduct();
+    // The parts' own store and settle times, for the paced road.
+    void realTimes(Va17300 *product);
     // The unit given the defaults, read, its pulses done and its journals cleared.
     bool readUnit(Va17300 *product);
 
@@ -124,6 +134,7 @@ void tst_Va17300Sim::init()
 void tst_Va17300Sim::cleanup()
 {
     m_unit.reset();
+    Device::setStoreWaitMs(Device::ChipStoreWait);
 }
 
 SimulatedUnit::ProductPtr tst_Va17300Sim::identifiedProduct()
@@ -134,7 +145,22 @@ SimulatedUnit::ProductPtr tst_Va17300Sim::identifiedProduct()
         return SimulatedUnit::ProductPtr();
     }
     m_unit->sim().setFlashBusyTimes(300, 3000);
-    return m_unit->connectedProduct(QStringLiteral("Va17300"));
+    m_unit->sim().setStoreTime(0);
+    Device::setStoreWaitMs(0);
+    SimulatedUnit::ProductPtr product = m_unit->connectedProduct(QStringLiteral("Va17300"));
+    // The programmer took its times from the model when the product was connected.
+    if (auto *va17300 = qobject_cast<Va17300 *>(product.get())) {
+        va17300->flashProgrammer->rxTimeout = va17300SimFlashRxTimeoutMs;
+        va17300->flashProgrammer->lineSettleMs = va17300SimFlashSettleMs;
+    }
+    return product;
+}
+
+void tst_Va17300Sim::realTimes(Va17300 *product)
+{
+    m_unit->sim().setStoreTime(-1);
+    Device::setStoreWaitMs(Device::ChipStoreWait);
+    product->flashProgrammer->lineSettleMs = Va17001FlashProgrammer::DefaultLineSettleMs;
 }
 
 bool tst_Va17300Sim::readUnit(Va17300 *product)
@@ -177,6 +203,8 @@ void tst_Va17300Sim::identify_readEditWriteReadBack()
     QVERIFY(m_unit->programDefaults(product));
     QTRY_VERIFY(!product->latchingRelaysPending());
     sim.setDelivery(ProductSim::Delivery(delivery));
+    if (delivery == ProductSim::Paced)
+        realTimes(product);
 
     QSignalSpy available(product, &CvnProduct::availableStatusChanged);
     product->readProduct();
@@ -217,6 +245,9 @@ void tst_Va17300Sim::identify_readEditWriteReadBack()
     SimulatedUnit::ProductPtr freshMade = m_unit->connectedProduct(QStringLiteral("Va17300"));
     auto *fresh = qobject_cast<Va17300 *>(freshMade.get());
     QVERIFY(fresh);
+    fresh->flashProgrammer->rxTimeout = va17300SimFlashRxTimeoutMs;
+    if (delivery != ProductSim::Paced)
+        fresh->flashProgrammer->lineSettleMs = va17300SimFlashSettleMs;
     sim.clearReceived();
     // The flash programmer opens the port for the header read: what came before is the link's.
     int receivedAtHandOver = -1;
@@ -341,7 +372,6 @@ void tst_Va17300Sim::messageWrite_linkTakenBackWithoutNewIdentification()
     QVERIFY(product);
     auto *model = qobject_cast<Va17300Model *>(product->model);
     QVERIFY(model);
-    model->flashReceiveTimeout = 1000;
     QVERIFY(readUnit(product));
     QCOMPARE(m_unit->com().comState(), CvnCom::ProductConnected);
     QByteArray audio;

@@ -4,8 +4,10 @@
 // identification.
 #include "cvnproduct.h"
 #include "cvnwav.h"
+#include "device.h"
 #include "simulatedunit.h"
 #include "testmain.h"
+#include "va17001flashprogrammer.h"
 #include "va17300model.h"
 #include "va17600j1.h"
 #include "va17messageheader.h"
@@ -18,6 +20,11 @@ namespace {
 constexpr int va17600SimPort = 14;
 // Still longer than the relay expander's store after the energizing write.
 constexpr int va17600SimPulseMs = 60;
+// The pseudo-terminal is no cable: on a loaded machine the kernel hands its bytes over late, beyond
+// the product's receive time-out. A reply that comes in time returns at once, so this costs nothing.
+constexpr int va17600SimFlashRxTimeoutMs = 2000;
+// The unit answers at once off the paced road: the bridge needs no settling after a mode change.
+constexpr int va17600SimFlashSettleMs = 5;
 // The release of the relay coils on bus 0, which no command list sends.
 const QByteArray va17600SimRelease = QByteArray::fromHex("53A802F20050");
 
@@ -30,6 +37,7 @@ class tst_Va17600Sim : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void unit_readWriteRelaysMessage_data();
     void unit_readWriteRelaysMessage();
 };
@@ -49,6 +57,11 @@ void tst_Va17600Sim::cleanupTestCase()
 {
     Va17300::setRelayPulseMs(Va17300::DefaultRelayPulseMs);
     SimulatedUnit::tearDownProgram();
+}
+
+void tst_Va17600Sim::cleanup()
+{
+    Device::setStoreWaitMs(Device::ChipStoreWait);
 }
 
 void tst_Va17600Sim::unit_readWriteRelaysMessage_data()
@@ -77,6 +90,14 @@ void tst_Va17600Sim::unit_readWriteRelaysMessage()
     auto *product = qobject_cast<Va17600J1 *>(made.get());
     QVERIFY(product);
     QCOMPARE(QString::fromLatin1(product->metaObject()->className()), className);
+    // The programmer took its times from the model when the product was connected. Off the paced
+    // road the chips store at once and the program waits for no store.
+    product->flashProgrammer->rxTimeout = va17600SimFlashRxTimeoutMs;
+    if (delivery != ProductSim::Paced) {
+        unit.sim().setStoreTime(0);
+        Device::setStoreWaitMs(0);
+        product->flashProgrammer->lineSettleMs = va17600SimFlashSettleMs;
+    }
     QVERIFY(unit.programDefaults(product));
     QTRY_VERIFY(!product->latchingRelaysPending());
     ProductSim &sim = unit.sim();
@@ -111,7 +132,6 @@ void tst_Va17600Sim::unit_readWriteRelaysMessage()
     // A message into the flash, its header read back; the link stays the product's.
     auto *messages = qobject_cast<Va17001Model *>(product->model);
     QVERIFY(messages);
-    messages->flashReceiveTimeout = 1000;
     QByteArray audio;
     for (int i = 0; i < 600; ++i)
         audio.append(char(i * 5));

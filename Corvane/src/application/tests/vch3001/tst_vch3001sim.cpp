@@ -12,6 +12,7 @@
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
+#include "device.h"
 #include "graphicsview.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
@@ -128,7 +129,7 @@ private slots:
 
 private:
     // The unit identified and the product made as the catalogue names it; the control bridge
-    // started on its port when asked.
+    // started on its port when asked. Its chips store at once and the program waits for no store.
     SimulatedUnit::ProductPtr connect(bool withControl = true);
     // Opens the remote control from the panel's action and waits for it.
     bool openControl(Vch3001 *product);
@@ -165,6 +166,7 @@ void tst_Vch3001Sim::cleanup()
 {
     m_counter.reset();
     m_unit.reset();
+    Device::setStoreWaitMs(Device::ChipStoreWait);
 }
 
 SimulatedUnit::ProductPtr tst_Vch3001Sim::connect(bool withControl)
@@ -174,6 +176,8 @@ SimulatedUnit::ProductPtr tst_Vch3001Sim::connect(bool withControl)
         qWarning() << "identified as" << found;
         return nullptr;
     }
+    m_unit->sim().setStoreTime(0);
+    Device::setStoreWaitMs(0);
     // Counted from here: a link that opens again after the identification is a fault.
     QObject::connect(&m_unit->com(), &CvnCom::connectionOpened, m_counter.get(),
                      [this](const ProductDataHeader &) { ++m_productOpened; });
@@ -291,6 +295,11 @@ void tst_Vch3001Sim::identify_readEditWriteReadBack_withControlLink()
     QVERIFY(vch3);
     ProductSim &sim = m_unit->sim();
     sim.setDelivery(ProductSim::Delivery(delivery));
+    // The paced road keeps the parts' own store times.
+    if (delivery == ProductSim::Paced) {
+        sim.setStoreTime(-1);
+        Device::setStoreWaitMs(Device::ChipStoreWait);
+    }
 
     // The six panels in their order.
     QCOMPARE(product->panels.size(), 6);
