@@ -224,23 +224,12 @@ void Va12001::setUpRemoteControl()
     Va12001VirtualPanel *panel = virtualPanel();
     if (!m_remoteControl || !panel)
         return;
-    panel->enableRemoteControlAction->setText(
-        m_remoteControl->portNumber() != 0 ? tr("Enable Product Control on %1").arg(m_remoteControl->portName())
-                                           : tr("Set Product Control Port in Options menu."));
-    ConsoleWidget *console = m_remoteControl->consoleWidget();
-    console->hide();
+    m_remoteControl->attachTools(panel->enableRemoteControlAction, panel->programPowerUpSettingsAction,
+                                 panel->readPowerUpSettingsAction, panel->programCurrentSettingsAction,
+                                 panel->readCurrentSettingsAction, panel->mainLayout);
     if (auto *engine = qobject_cast<Vrx001AbstractRemoteControl *>(m_remoteControl))
         connect(engine, &Vrx001AbstractRemoteControl::txActive, this, &Va12001::onTxActive);
     connect(panel->enableRemoteControlAction, &QAction::triggered, this, &Va12001::enableRemoteControlTriggered);
-    connect(panel->programPowerUpSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::writeSettingsToNonVolatileMemory);
-    connect(panel->readPowerUpSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::readSettingsFromNonVolatileMemory);
-    connect(panel->programCurrentSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::writeSettingsToVolatileMemory);
-    connect(panel->readCurrentSettingsAction, &QAction::triggered, m_remoteControl,
-            &AbstractRemoteControl::readSettingsFromVolatileMemory);
-    panel->mainLayout->addWidget(console);
 }
 
 void Va12001::enableRemoteControlTriggered()
