@@ -24,6 +24,7 @@
 #include "va12001virtualpanel.h"
 #include "va12001widgets.h"
 #include "vled.h"
+#include "vrx2001productcontrol.h"
 #include "vrx001abstractremotecontrol.h"
 
 #include <QAction>
@@ -38,28 +39,10 @@ int va12001RelayPulseMs = Va12001::DefaultRelayPulseMs;
 // runs at a time.
 bool va12001LastTxActive = false;
 
-const QString Va12001NoLegend = QStringLiteral("----");
-
-int va12001EditValue(const CvnModel *model, int row)
-{
-    return model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
-}
-
-// A received pin as the product sent it; anything but a decimal number counts as 0.
-int va12001ReceivedNumber(const CvnModel *model, int row)
-{
-    bool ok = false;
-    const int value =
-        model->data(model->index(row, CvnModel::EmbeddedRxValueColumn), Qt::DisplayRole).toString().toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
-QByteArray va12001RelayWrite(quint8 address, quint8 pins0, quint8 pins1)
-{
-    QByteArray data;
-    data.append(char(Va12001::RelayControlRegister)).append(char(pins0)).append(char(pins1));
-    return SC18IM700::writeExternalDeviceCommands(address, data);
-}
+const Vrx2001ProductControl::RelayPulse va12001RelayPulse{
+    Va12001::RelayExpanderA0, Va12001::RelayExpanderAC, Va12001::RelayControlRegister,
+    Va12001::A0CoilBits, Va12001::ACCoilBits,
+    Va12001Interface::Bus0GpioValue, Va12001Interface::Bus1GpioValue, "VA12-8 DEVICE A0", "VA12-9 DEVICE AC"};
 
 } // namespace
 
@@ -234,47 +217,17 @@ void Va12001::setUpRemoteControl()
 
 void Va12001::enableRemoteControlTriggered()
 {
-    Va12001VirtualPanel *panel = virtualPanel();
-    if (!m_remoteControl || !panel)
-        return;
-    const QList<QAction *> settings{panel->programPowerUpSettingsAction, panel->readPowerUpSettingsAction,
-                                    panel->programCurrentSettingsAction, panel->readCurrentSettingsAction};
-    if (m_remoteControl->isOpen()) {
-        panel->productControlLed->setChecked(false);
-        for (QAction *action : settings)
-            action->setEnabled(false);
-        m_remoteControl->close();
-        panel->enableRemoteControlAction->setText(tr("Enable Remote Control on %1").arg(m_remoteControl->portName()));
-        m_remoteControl->consoleWidget()->hide();
-        return;
-    }
-    // A failed open has told the user why and changes nothing here.
-    if (!m_remoteControl->open())
-        return;
-    panel->productControlLed->setChecked(true);
-    for (QAction *action : settings)
-        action->setEnabled(true);
-    m_remoteControl->consoleWidget()->setVisible(g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser));
-    panel->enableRemoteControlAction->setText(tr("Close Remote Control on %1").arg(m_remoteControl->portName()));
+    if (Va12001VirtualPanel *panel = virtualPanel())
+        Vrx2001ProductControl::toggle(m_remoteControl,
+                                      {panel->enableRemoteControlAction,
+                                       {panel->programPowerUpSettingsAction, panel->readPowerUpSettingsAction,
+                                        panel->programCurrentSettingsAction, panel->readCurrentSettingsAction},
+                                       panel->productControlLed});
 }
 
 void Va12001::onTxActive(bool active)
 {
-    if (active == va12001LastTxActive)
-        return;
-    va12001LastTxActive = active;
-    auto *legend = widgets ? qobject_cast<CvnButtonLegend *>(widgets->widget(TxAnnunciatorRow)) : nullptr;
-    if (!legend || !legend->textItem)
-        return;
-    const QString text = legend->text();
-    // An unused legend keeps the look the legend control gives it: none at all.
-    if (text == Va12001NoLegend) {
-        legend->setText(text);
-        return;
-    }
-    const QString style = QStringLiteral("font: bold 17px; color: %1; text-decoration: none;")
-                              .arg(active ? QLatin1String("#79FF79") : QLatin1String("white"));
-    legend->textItem->setHtml(QStringLiteral("<a href='btn' style='%2'>%1</a>").arg(text.toHtmlEscaped(), style));
+    Vrx2001ProductControl::showTxActive(widgets, TxAnnunciatorRow, active, va12001LastTxActive);
 }
 
 bool Va12001::afterRead()
@@ -296,14 +249,7 @@ bool Va12001::afterWrite()
 
 QVariant Va12001::runCommand(const QStringList &words)
 {
-    if (words.isEmpty() || !m_remoteControl)
-        return QVariant();
-    const QString command = words.first().toLower();
-    if (command == QLatin1String("writevcpvolatile"))
-        m_remoteControl->writeAll(true);
-    else if (command == QLatin1String("writevcpnonvolatile"))
-        m_remoteControl->writeAll(false);
-    return QVariant();
+    return Vrx2001ProductControl::runCommand(m_remoteControl, words);
 }
 
 void Va12001::onWidgetValueChanged(const int &row)
@@ -321,75 +267,21 @@ void Va12001::mapFromEmbeddedData()
     CvnProduct::mapFromEmbeddedData();
     if (!model)
         return;
-    const int io7 = va12001ReceivedNumber(model, Dev13Io7Row);
-    const int io8 = va12001ReceivedNumber(model, Dev13Io8Row);
-    const int function = io8 == 0 ? 0 : (io7 == 0 ? 1 : 2);
+    const int function = Vrx2001ProductControl::j3Pin18Function(model, Dev13Io7Row, Dev13Io8Row);
     model->setData(model->index(Va12001Model::J3Pin18Row, CvnModel::CurrentValueColumn), function, Qt::EditRole);
 }
 
 QByteArray Va12001::latchingRelayBytes() const
 {
-    if (!model)
-        return QByteArray(3, '\0');
-    const auto value = [this](int row) { return va12001EditValue(model, row); };
-    const int impedance = value(HeadsetImpedanceRow);
-    quint8 a = 0;
-    if (impedance == 0)
-        a |= 0x03;
-    if (value(MuteRxOnTxRow) == 1)
-        a |= 0x04;
-    if (impedance == 1)
-        a |= 0x08;
-    if (value(PaxDirectAudioRow) == 1)
-        a |= 0x10;
-    if (value(Com7SidetoneRow) == 1)
-        a |= 0x20;
-    if (value(Com8SidetoneRow) == 1)
-        a |= 0x40;
-    if (value(Com9SidetoneRow) == 0)
-        a |= 0x80;
-    const quint8 b = value(Com10SidetoneRow) == 0 ? 0x01 : 0x00;
-    quint8 c = 0;
-    if (impedance == 0)
-        c |= 0x01;
-    if (impedance == 1)
-        c |= 0x02;
-    if (value(CrewHiImpedRow) == 1)
-        c |= 0x04;
-    if (value(PaxHiImpedRow) == 1)
-        c |= 0x08;
-    QByteArray bytes;
-    bytes.append(char(a)).append(char(b)).append(char(c));
-    return bytes;
+    return Vrx2001ProductControl::latchingRelayBytes(
+        model, {HeadsetImpedanceRow, MuteRxOnTxRow, PaxDirectAudioRow, Com7SidetoneRow, Com8SidetoneRow,
+                Com9SidetoneRow, Com10SidetoneRow, CrewHiImpedRow, PaxHiImpedRow});
 }
 
 void Va12001::setLatchingRelays()
 {
-    if (!g_cvnCom)
-        return;
-    const QByteArray bytes = latchingRelayBytes();
-    const quint8 a = quint8(bytes.at(0));
-    const quint8 b = quint8(bytes.at(1));
-    // Nothing is awaited or checked: a unit that does not switch keeps its relays.
-    g_cvnCom->setComMode(CvnCom::DirectMode);
-    g_cvnCom->directWriteBuffer(SC18IM700::writeGpioCommands(Va12001Interface::Bus0GpioValue), 0);
-    LOG_TRACE() << "Energizing VA12-8 DEVICE A0 Latching Relay...";
-    g_cvnCom->directWriteBuffer(va12001RelayWrite(RelayExpanderA0, a, b), 0);
-    CvnCom::sleep(va12001RelayPulseMs);
-    LOG_TRACE() << "De-Energizing VA12-8 DEVICE A0 Latching Relay...";
-    g_cvnCom->directWriteBuffer(va12001RelayWrite(RelayExpanderA0, a & quint8(~A0CoilBits), b), 0);
-    const quint8 c = quint8(bytes.at(2));
-    g_cvnCom->directWriteBuffer(SC18IM700::writeGpioCommands(Va12001Interface::Bus1GpioValue), 0);
-    LOG_TRACE() << "Energizing VA12-9 DEVICE AC Latching Relays...";
-    g_cvnCom->directWriteBuffer(va12001RelayWrite(RelayExpanderAC, c, 0x00), 0);
-    CvnCom::sleep(va12001RelayPulseMs);
-    LOG_TRACE() << "De-Energizing VA12-9 DEVICE AC Latching Relays...";
-    g_cvnCom->directWriteBuffer(va12001RelayWrite(RelayExpanderAC, c & quint8(~ACCoilBits), 0x00), 0);
-    // A release starts its expander's store: nothing reaches it until that is done. A0's began
-    // first and takes as long.
-    if (const Device *expander = productInterface ? productInterface->device(1, RelayExpanderAC) : nullptr)
-        CvnCom::sleep(expander->storeTimeMs());
-    g_cvnCom->setComMode(CvnCom::ProtocolMode);
+    Vrx2001ProductControl::pulseLatchingRelays(latchingRelayBytes(), va12001RelayPulse, va12001RelayPulseMs,
+                                               productInterface);
 }
 
 bool Va12001::latchingRelaysPending() const

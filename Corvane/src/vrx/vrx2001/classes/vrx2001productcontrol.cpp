@@ -1,0 +1,194 @@
+#include "vrx2001productcontrol.h"
+
+#include "abstractremotecontrol.h"
+#include "consolewidget.h"
+#include "cvnbuttonlegend.h"
+#include "cvncom.h"
+#include "cvnmodel.h"
+#include "cvnoptions.h"
+#include "cvnproductwidgets.h"
+#include "device.h"
+#include "logger.h"
+#include "productinterface.h"
+#include "sc18im700.h"
+#include "vled.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGraphicsTextItem>
+
+namespace
+{
+
+const QString Vrx2001ControlNoLegend = QStringLiteral("----");
+
+int vrx2001ControlEditValue(const CvnModel *model, int row)
+{
+    return model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
+}
+
+// A received pin as the product sent it; anything but a decimal number counts as 0.
+int vrx2001ControlReceivedNumber(const CvnModel *model, int row)
+{
+    bool ok = false;
+    const int value =
+        model->data(model->index(row, CvnModel::EmbeddedRxValueColumn), Qt::DisplayRole)
+            .toString()
+            .toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+QByteArray vrx2001ControlRelayWrite(quint8 address, quint8 reg, quint8 pins0, quint8 pins1)
+{
+    QByteArray data;
+    data.append(char(reg)).append(char(pins0)).append(char(pins1));
+    return SC18IM700::writeExternalDeviceCommands(address, data);
+}
+
+QString vrx2001ControlTr(const char *text)
+{
+    return QCoreApplication::translate("Vrx2001ProductControl", text);
+}
+
+} // namespace
+
+void Vrx2001ProductControl::toggle(AbstractRemoteControl *control, const Tools &tools)
+{
+    if (!control || !tools.enable)
+        return;
+    if (control->isOpen()) {
+        if (tools.led)
+            tools.led->setChecked(false);
+        for (QAction *action : tools.settings)
+            action->setEnabled(false);
+        control->close();
+        tools.enable->setText(
+            vrx2001ControlTr("Enable Remote Control on %1").arg(control->portName()));
+        control->consoleWidget()->hide();
+        return;
+    }
+    // A failed open has told the user why and changes nothing here.
+    if (!control->open())
+        return;
+    if (tools.led)
+        tools.led->setChecked(true);
+    for (QAction *action : tools.settings)
+        action->setEnabled(true);
+    control->consoleWidget()->setVisible(g_cvnOptions &&
+                                         (g_cvnOptions->flags() & CvnOptions::SuperUser));
+    tools.enable->setText(vrx2001ControlTr("Close Remote Control on %1").arg(control->portName()));
+}
+
+void Vrx2001ProductControl::showTxActive(CvnProductWidgets *widgets, int row, bool active,
+                                         bool &lastActive)
+{
+    if (active == lastActive)
+        return;
+    lastActive = active;
+    auto *legend = widgets ? qobject_cast<CvnButtonLegend *>(widgets->widget(row)) : nullptr;
+    if (!legend || !legend->textItem)
+        return;
+    const QString text = legend->text();
+    // An unused legend keeps the look the legend control gives it: none at all.
+    if (text == Vrx2001ControlNoLegend) {
+        legend->setText(text);
+        return;
+    }
+    const QString style = QStringLiteral("font: bold 17px; color: %1; text-decoration: none;")
+                              .arg(active ? QLatin1String("#79FF79") : QLatin1String("white"));
+    legend->textItem->setHtml(
+        QStringLiteral("<a href='btn' style='%2'>%1</a>").arg(text.toHtmlEscaped(), style));
+}
+
+QVariant Vrx2001ProductControl::runCommand(AbstractRemoteControl *control, const QStringList &words)
+{
+    if (words.isEmpty() || !control)
+        return QVariant();
+    const QString command = words.first().toLower();
+    if (command == QLatin1String("writevcpvolatile"))
+        control->writeAll(true);
+    else if (command == QLatin1String("writevcpnonvolatile"))
+        control->writeAll(false);
+    return QVariant();
+}
+
+QByteArray Vrx2001ProductControl::latchingRelayBytes(const CvnModel *model, const RelayRows &rows)
+{
+    if (!model)
+        return QByteArray(3, '\0');
+    const auto value = [model](int row) { return vrx2001ControlEditValue(model, row); };
+    const int impedance = value(rows.headsetImpedance);
+    quint8 a = 0;
+    if (impedance == 0)
+        a |= 0x03;
+    if (value(rows.muteRxOnTx) == 1)
+        a |= 0x04;
+    if (impedance == 1)
+        a |= 0x08;
+    if (value(rows.paxDirectAudio) == 1)
+        a |= 0x10;
+    if (value(rows.com7Sidetone) == 1)
+        a |= 0x20;
+    if (value(rows.com8Sidetone) == 1)
+        a |= 0x40;
+    if (value(rows.com9Sidetone) == 0)
+        a |= 0x80;
+    const quint8 b = value(rows.com10Sidetone) == 0 ? 0x01 : 0x00;
+    quint8 c = 0;
+    if (impedance == 0)
+        c |= 0x01;
+    if (impedance == 1)
+        c |= 0x02;
+    if (value(rows.crewHiImped) == 1)
+        c |= 0x04;
+    if (value(rows.paxHiImped) == 1)
+        c |= 0x08;
+    QByteArray bytes;
+    bytes.append(char(a)).append(char(b)).append(char(c));
+    return bytes;
+}
+
+void Vrx2001ProductControl::pulseLatchingRelays(const QByteArray &bytes, const RelayPulse &pulse,
+                                                int pulseMs,
+                                                const ProductInterface *productInterface)
+{
+    if (!g_cvnCom || bytes.size() < 3)
+        return;
+    const quint8 a = quint8(bytes.at(0));
+    const quint8 b = quint8(bytes.at(1));
+    const quint8 c = quint8(bytes.at(2));
+    const quint8 reg = pulse.controlRegister;
+    // Nothing is awaited or checked: a unit that does not switch keeps its relays.
+    g_cvnCom->setComMode(CvnCom::DirectMode);
+    g_cvnCom->directWriteBuffer(SC18IM700::writeGpioCommands(pulse.bus0Gpio), 0);
+    LOG_TRACE() << qPrintable(
+        QStringLiteral("Energizing %1 Latching Relay...").arg(QLatin1String(pulse.a0Name)));
+    g_cvnCom->directWriteBuffer(vrx2001ControlRelayWrite(pulse.expanderA0, reg, a, b), 0);
+    CvnCom::sleep(pulseMs);
+    LOG_TRACE() << qPrintable(
+        QStringLiteral("De-Energizing %1 Latching Relay...").arg(QLatin1String(pulse.a0Name)));
+    g_cvnCom->directWriteBuffer(
+        vrx2001ControlRelayWrite(pulse.expanderA0, reg, a & quint8(~pulse.a0CoilBits), b), 0);
+    g_cvnCom->directWriteBuffer(SC18IM700::writeGpioCommands(pulse.bus1Gpio), 0);
+    LOG_TRACE() << qPrintable(
+        QStringLiteral("Energizing %1 Latching Relays...").arg(QLatin1String(pulse.acName)));
+    g_cvnCom->directWriteBuffer(vrx2001ControlRelayWrite(pulse.expanderAC, reg, c, 0x00), 0);
+    CvnCom::sleep(pulseMs);
+    LOG_TRACE() << qPrintable(
+        QStringLiteral("De-Energizing %1 Latching Relays...").arg(QLatin1String(pulse.acName)));
+    g_cvnCom->directWriteBuffer(
+        vrx2001ControlRelayWrite(pulse.expanderAC, reg, c & quint8(~pulse.acCoilBits), 0x00), 0);
+    // A release starts its expander's store: nothing reaches it until that is done. A0's began
+    // first and takes as long.
+    if (const Device *expander =
+            productInterface ? productInterface->device(1, pulse.expanderAC) : nullptr)
+        CvnCom::sleep(expander->storeTimeMs());
+    g_cvnCom->setComMode(CvnCom::ProtocolMode);
+}
+
+int Vrx2001ProductControl::j3Pin18Function(const CvnModel *model, int io7Row, int io8Row)
+{
+    const int io7 = vrx2001ControlReceivedNumber(model, io7Row);
+    const int io8 = vrx2001ControlReceivedNumber(model, io8Row);
+    return io8 == 0 ? 0 : (io7 == 0 ? 1 : 2);
+}
