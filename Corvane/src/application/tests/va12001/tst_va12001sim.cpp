@@ -149,7 +149,12 @@ private:
     // The product after a read, its pulse done and the unit's journals cleared.
     Va12001 *readUnit();
     bool pulseDone(Va12001 *product);
+    // A unit of its own, unpaced.
+    void newUnit();
     void dropUnit();
+    // The unit's delivery. Unpaced, its chips store at once and the link waits for no store and
+    // leaves no gap between commands; the paced road keeps the real waits on both sides.
+    void setDelivery(ProductSim::Delivery delivery);
 
     std::unique_ptr<SimulatedUnit> m_unit;
     SimulatedUnit::ProductPtr m_product;
@@ -169,6 +174,7 @@ void tst_Va12001Sim::initTestCase()
 void tst_Va12001Sim::cleanupTestCase()
 {
     dropUnit();
+    Device::setStoreWaitMs(Device::ChipStoreWait);
     Va12001::setRelayPulseMs(Va12001::DefaultRelayPulseMs);
     SimulatedUnit::tearDownProgram();
 }
@@ -178,9 +184,24 @@ void tst_Va12001Sim::init()
     // The rows of one function share their unit; a new function starts a new one.
     if (m_unitFunction == QLatin1String(QTest::currentTestFunction()))
         return;
+    newUnit();
+    m_unitFunction = QLatin1String(QTest::currentTestFunction());
+}
+
+void tst_Va12001Sim::newUnit()
+{
     dropUnit();
     m_unit = std::make_unique<SimulatedUnit>();
-    m_unitFunction = QLatin1String(QTest::currentTestFunction());
+    setDelivery(ProductSim::Fast);
+}
+
+void tst_Va12001Sim::setDelivery(ProductSim::Delivery delivery)
+{
+    const bool paced = delivery == ProductSim::Paced;
+    m_unit->sim().setDelivery(delivery);
+    m_unit->sim().setStoreTime(paced ? -1 : 0);
+    Device::setStoreWaitMs(paced ? Device::ChipStoreWait : 0);
+    m_unit->com().setTxDelay(paced ? CvnCom::DefaultTxDelay : 0);
 }
 
 void tst_Va12001Sim::dropUnit()
@@ -255,8 +276,7 @@ void tst_Va12001Sim::identify_readEditWriteReadBack()
 {
     QFETCH(int, delivery);
     // Each delivery on a unit of its own.
-    dropUnit();
-    m_unit = std::make_unique<SimulatedUnit>();
+    newUnit();
     Va12001 *product = connectUnit();
     QVERIFY(product);
     QCOMPARE(product->panels.size(), 17);
@@ -271,7 +291,7 @@ void tst_Va12001Sim::identify_readEditWriteReadBack()
     QCOMPARE(product->panels.size(), 17);
 
     ProductSim &sim = m_unit->sim();
-    sim.setDelivery(ProductSim::Delivery(delivery));
+    setDelivery(ProductSim::Delivery(delivery));
     sim.clearReceived();
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
@@ -298,7 +318,7 @@ void tst_Va12001Sim::identify_readEditWriteReadBack()
     QTRY_VERIFY(sim.received().endsWith(va12001SimStream(product->latchingRelayBytes())));
 
     // A fresh object knows nothing of the edit: it comes back from the unit.
-    sim.setDelivery(ProductSim::Fast);
+    setDelivery(ProductSim::Fast);
     SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QStringLiteral("Va12001"));
     QVERIFY(fresh);
     fresh->readProduct();
@@ -555,12 +575,11 @@ void tst_Va12001Sim::controlLink_openCommandsAndClose_data()
 void tst_Va12001Sim::controlLink_openCommandsAndClose()
 {
     QFETCH(int, delivery);
-    dropUnit();
-    m_unit = std::make_unique<SimulatedUnit>();
+    newUnit();
     Va12001 *product = connectUnit();
     QVERIFY(product);
     ProductSim &sim = m_unit->sim();
-    sim.setDelivery(ProductSim::Delivery(delivery));
+    setDelivery(ProductSim::Delivery(delivery));
     QVERIFY(sim.startControl(VCore::programFolder(), Va12001SimControlPort));
     int productOpened = 0;
     QObject counter;
