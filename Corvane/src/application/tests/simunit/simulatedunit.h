@@ -10,6 +10,7 @@
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
+#include "device.h"
 #include "productcatalogue.h"
 #include "productdataheader.h"
 #include "productinterface.h"
@@ -188,6 +189,18 @@ public:
 
     ProductSim &sim() { return *m_sim; }
     CvnCom &com() { return *m_com; }
+
+    // The unit's delivery. Unpaced, its chips store at once and the link waits for no store and
+    // leaves no gap between commands; the paced road keeps the real waits on both sides. The
+    // program's store wait is process-wide: the test class puts it back when it ends.
+    void setDelivery(ProductSim::Delivery delivery)
+    {
+        const bool paced = delivery == ProductSim::Paced;
+        m_sim->setDelivery(delivery);
+        m_sim->setStoreTime(paced ? -1 : 0);
+        Device::setStoreWaitMs(paced ? Device::ChipStoreWait : 0);
+        m_com->setTxDelay(paced ? CvnCom::DefaultTxDelay : 0);
+    }
     QString status() const { return m_status->currentMessage(); }
 
     // Starts the unit from the image on the port of the program folder, delivering fast with the

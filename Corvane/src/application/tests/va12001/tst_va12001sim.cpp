@@ -152,9 +152,6 @@ private:
     // A unit of its own, unpaced.
     void newUnit();
     void dropUnit();
-    // The unit's delivery. Unpaced, its chips store at once and the link waits for no store and
-    // leaves no gap between commands; the paced road keeps the real waits on both sides.
-    void setDelivery(ProductSim::Delivery delivery);
 
     std::unique_ptr<SimulatedUnit> m_unit;
     SimulatedUnit::ProductPtr m_product;
@@ -192,16 +189,7 @@ void tst_Va12001Sim::newUnit()
 {
     dropUnit();
     m_unit = std::make_unique<SimulatedUnit>();
-    setDelivery(ProductSim::Fast);
-}
-
-void tst_Va12001Sim::setDelivery(ProductSim::Delivery delivery)
-{
-    const bool paced = delivery == ProductSim::Paced;
-    m_unit->sim().setDelivery(delivery);
-    m_unit->sim().setStoreTime(paced ? -1 : 0);
-    Device::setStoreWaitMs(paced ? Device::ChipStoreWait : 0);
-    m_unit->com().setTxDelay(paced ? CvnCom::DefaultTxDelay : 0);
+    m_unit->setDelivery(ProductSim::Fast);
 }
 
 void tst_Va12001Sim::dropUnit()
@@ -291,7 +279,7 @@ void tst_Va12001Sim::identify_readEditWriteReadBack()
     QCOMPARE(product->panels.size(), 17);
 
     ProductSim &sim = m_unit->sim();
-    setDelivery(ProductSim::Delivery(delivery));
+    m_unit->setDelivery(ProductSim::Delivery(delivery));
     sim.clearReceived();
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
@@ -318,7 +306,7 @@ void tst_Va12001Sim::identify_readEditWriteReadBack()
     QTRY_VERIFY(sim.received().endsWith(va12001SimStream(product->latchingRelayBytes())));
 
     // A fresh object knows nothing of the edit: it comes back from the unit.
-    setDelivery(ProductSim::Fast);
+    m_unit->setDelivery(ProductSim::Fast);
     SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QStringLiteral("Va12001"));
     QVERIFY(fresh);
     fresh->readProduct();
@@ -579,7 +567,7 @@ void tst_Va12001Sim::controlLink_openCommandsAndClose()
     Va12001 *product = connectUnit();
     QVERIFY(product);
     ProductSim &sim = m_unit->sim();
-    setDelivery(ProductSim::Delivery(delivery));
+    m_unit->setDelivery(ProductSim::Delivery(delivery));
     QVERIFY(sim.startControl(VCore::programFolder(), Va12001SimControlPort));
     int productOpened = 0;
     QObject counter;

@@ -148,9 +148,6 @@ private:
     // A unit of its own, unpaced.
     void newUnit();
     void dropUnit();
-    // The unit's delivery. Unpaced, its chips store at once and the link waits for no store and
-    // leaves no gap between commands; the paced road keeps the real waits on both sides.
-    void setDelivery(ProductSim::Delivery delivery);
 
     std::unique_ptr<SimulatedUnit> m_unit;
     SimulatedUnit::ProductPtr m_product;
@@ -188,16 +185,7 @@ void tst_Vrx2001Sim::newUnit()
 {
     dropUnit();
     m_unit = std::make_unique<SimulatedUnit>();
-    setDelivery(ProductSim::Fast);
-}
-
-void tst_Vrx2001Sim::setDelivery(ProductSim::Delivery delivery)
-{
-    const bool paced = delivery == ProductSim::Paced;
-    m_unit->sim().setDelivery(delivery);
-    m_unit->sim().setStoreTime(paced ? -1 : 0);
-    Device::setStoreWaitMs(paced ? Device::ChipStoreWait : 0);
-    m_unit->com().setTxDelay(paced ? CvnCom::DefaultTxDelay : 0);
+    m_unit->setDelivery(ProductSim::Fast);
 }
 
 void tst_Vrx2001Sim::dropUnit()
@@ -289,7 +277,7 @@ void tst_Vrx2001Sim::identify_readEditWriteReadBack()
     QCOMPARE(product->panels.size(), 17);
 
     ProductSim &sim = m_unit->sim();
-    setDelivery(ProductSim::Delivery(delivery));
+    m_unit->setDelivery(ProductSim::Delivery(delivery));
     sim.clearReceived();
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VRX2-001."));
@@ -312,7 +300,7 @@ void tst_Vrx2001Sim::identify_readEditWriteReadBack()
 
     // A fresh object knows nothing of the edit: it comes back from the unit (the paced road
     // ends with the verify).
-    setDelivery(ProductSim::Fast);
+    m_unit->setDelivery(ProductSim::Fast);
     SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QString::fromLatin1(product->metaObject()->className()));
     QVERIFY(fresh);
     fresh->readProduct();
@@ -554,7 +542,7 @@ void tst_Vrx2001Sim::controlLink_openWriteLiveAndClose()
     Vrx2001 *product = connectUnit(1);
     QVERIFY(product);
     ProductSim &sim = m_unit->sim();
-    setDelivery(ProductSim::Delivery(delivery));
+    m_unit->setDelivery(ProductSim::Delivery(delivery));
     QVERIFY(sim.startControl(VCore::programFolder(), Vrx2001SimControlPort));
     int productOpened = 0;
     QObject counter;
