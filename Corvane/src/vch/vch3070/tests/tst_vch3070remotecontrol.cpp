@@ -17,6 +17,9 @@ namespace {
 const char *const Vch3070RcImage = "../../../../../tools/productsim/images/vch3-070.json";
 constexpr int Vch3070RcControlPort = 2;
 constexpr int Vch3070RcNoPollMs = 3600 * 1000;
+// The pseudo-terminal hands the program's bytes to the simulated unit late on a loaded machine:
+// an answered request gets the time that takes, as a unit on its cable never needs.
+constexpr int Vch3070RcReplyWindowMs = 4000;
 
 // The remote control with the parts a test looks at, settled on the simulated unit.
 class Vch3070RcProbe : public Vch3001ControlLink::Settled<Vch3070RemoteControl>
@@ -69,6 +72,7 @@ void tst_Vch3070RemoteControl::initTestCase()
     m_model->afterCreated();
     m_control = std::make_unique<Vch3070RcProbe>(m_model.get());
     m_control->sim = m_sim;
+    m_control->setReplyWindow(Vch3070RcReplyWindowMs);
 }
 
 void tst_Vch3070RemoteControl::cleanupTestCase()

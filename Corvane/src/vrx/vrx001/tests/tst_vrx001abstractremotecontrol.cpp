@@ -343,6 +343,8 @@ void tst_Vrx001AbstractRemoteControl::readAll_shortExpanderReply_takesNothing()
     Vrx001ProbeAccess *access = probe(1);
     access->values() = Vrx001ControlBytes::values(QStringLiteral("0=99"));
     const int modelWrites = access->modelWrites;
+    // A reply that never comes whole is what this test is about: the program's own window.
+    access->engine()->setReplyWindow(AbstractRemoteControl::ReadTotalMs);
     // After the four potentiometers' verifies, the first expander's reply loses a byte.
     m_sim->injectControlFault(SimFaults::Spec{SimFaults::Drop, 4, -1, -1});
     CorvaneTest::LogCapture log;

@@ -64,6 +64,10 @@ protected:
 class Vrx001EngineBench
 {
 public:
+    // The pseudo-terminal hands the engine's bytes to the simulated unit late on a loaded
+    // machine: an answered request gets the time that takes, as a unit on its cable never needs.
+    static constexpr int ReplyWindowMs = 4000;
+
     ~Vrx001EngineBench() { stop(); }
 
     // False when the first image does not load or its control link does not start.
@@ -91,13 +95,15 @@ public:
         m_options.reset();
     }
 
-    // Before each test: unpaced, no faults, no poll, the watchdog off, the maps empty.
+    // Before each test: unpaced, no faults, no poll, the loaded machine's reply window, the
+    // watchdog off, the maps empty.
     void reset(int noPollMs)
     {
         m_sim->setDelivery(ProductSim::Fast);
         m_sim->clearFaults();
         for (const auto &access : m_probes) {
             access->engine()->setPollInterval(noPollMs);
+            access->engine()->setReplyWindow(ReplyWindowMs);
             access->watchDog = false;
             access->values().clear();
         }

@@ -492,6 +492,8 @@ void tst_Vrx2001AbstractRemoteControl::readAll_shortReply_leavesModel()
     QFETCH(int, version);
     QFETCH(bool, missingPotentiometer);
     QFETCH(QString, valuesAfter);
+    // A reply that never comes whole is what this test is about: the program's own window.
+    probe(version)->engine()->setReplyWindow(AbstractRemoteControl::ReadTotalMs);
     if (missingPotentiometer) {
         QFile file(QFINDTESTDATA(Vrx2001EngineImages[version - 1]));
         QVERIFY(file.open(QIODevice::ReadOnly));

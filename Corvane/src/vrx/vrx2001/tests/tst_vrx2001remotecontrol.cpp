@@ -25,6 +25,9 @@ const char *const Vrx2001RcImages[] = {"../../../../../tools/productsim/images/v
                                        "../../../../../tools/productsim/images/vrx2-001-v2.json"};
 constexpr int Vrx2001RcControlPort = 2;
 constexpr int Vrx2001RcNoPollMs = 3600 * 1000;
+// The pseudo-terminal hands the program's bytes to the simulated unit late on a loaded machine:
+// an answered request gets the time that takes, as a unit on its cable never needs.
+constexpr int Vrx2001RcReplyWindowMs = 4000;
 constexpr int Vrx2001RcPolls = 3;
 constexpr int Vrx2001RcPollWaitMs = 5000;
 constexpr int Vrx2001RcXmitIcsRow = 54;
@@ -116,6 +119,8 @@ void tst_Vrx2001RemoteControl::initTestCase()
     m_models[1] = vrx2001NewModel(2);
     m_control = std::make_unique<Vrx2001RcProbe<Vrx2001RemoteControl>>(model(1));
     m_controlV2 = std::make_unique<Vrx2001RcProbe<Vrx2001RemoteControlv2>>(model(2));
+    m_control->setReplyWindow(Vrx2001RcReplyWindowMs);
+    m_controlV2->setReplyWindow(Vrx2001RcReplyWindowMs);
 }
 
 void tst_Vrx2001RemoteControl::cleanupTestCase()
