@@ -13,6 +13,7 @@
 #include "cvnproductwidgets.h"
 #include "device.h"
 #include "identityproxyfield.h"
+#include "latchingrelaylink.h"
 #include "lightingpanel.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
@@ -61,47 +62,6 @@ QString va12001SimImage()
 int va12001SimValue(const CvnProduct *product, int row)
 {
     return product->model->data(product->model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
-}
-
-// The direct-mode stream of one pulse for the drive bytes A0 F2h, A0 F3h and AC F2h.
-QByteArray va12001SimStream(const QByteArray &driven)
-{
-    const char a = driven.at(0);
-    const char b = driven.at(1);
-    const char c = driven.at(2);
-    QByteArray stream = QByteArray::fromHex("4F085053A003F2");
-    stream.append(a).append(b).append('\x50');
-    stream.append(QByteArray::fromHex("53A003F2")).append(char(quint8(a) & 0xF6)).append(b).append('\x50');
-    stream.append(QByteArray::fromHex("4F005053AC03F2")).append(c).append('\0').append('\x50');
-    stream.append(QByteArray::fromHex("53AC03F2")).append(char(quint8(c) & 0xFC)).append('\0').append('\x50');
-    return stream;
-}
-
-// How many pulses went over the link: the drive and the release of A0's I/O control right after
-// each other, which no command list sends.
-int va12001SimPulses(const QByteArray &received)
-{
-    const QByteArray start = QByteArray::fromHex("4F085053A003F2");
-    const QByteArray release = QByteArray::fromHex("53A003F2");
-    int pulses = 0;
-    for (int at = received.indexOf(start); at >= 0; at = received.indexOf(start, at + 1)) {
-        if (received.mid(at + start.size() + 3, release.size()) == release)
-            ++pulses;
-    }
-    return pulses;
-}
-
-// The I/O control writes of the two relay expanders in the unit's journal, as "<address>:<hex>".
-QStringList va12001SimRelayWrites(const ProductSim &sim)
-{
-    QStringList writes;
-    for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
-        const bool a0 = write.bus == 0 && write.address == 0xA0;
-        const bool ac = write.bus == 1 && write.address == 0xAC;
-        if ((a0 || ac) && write.reg == 0xF2)
-            writes << QStringLiteral("%1:%2").arg(a0 ? "A0" : "AC", QString::fromLatin1(write.bytes.toHex().toUpper()));
-    }
-    return writes;
 }
 
 // The control unit's potentiometer and wiper of the engine's value.
@@ -284,7 +244,7 @@ void tst_Va12001Sim::identify_readEditWriteReadBack()
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
     QVERIFY(!product->isModified());
-    QTRY_COMPARE(va12001SimPulses(sim.received()), 1);
+    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), 1);
 
     // A legend, a level and the headset impedance, written with verify; the pulse follows the
     // verify.
@@ -302,8 +262,8 @@ void tst_Va12001Sim::identify_readEditWriteReadBack()
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA12-001!"));
     QVERIFY(!product->isModified());
     QVERIFY(pulseDone(product));
-    QTRY_COMPARE(va12001SimPulses(sim.received()), 2);
-    QTRY_VERIFY(sim.received().endsWith(va12001SimStream(product->latchingRelayBytes())));
+    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), 2);
+    QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
 
     // A fresh object knows nothing of the edit: it comes back from the unit.
     m_unit->setDelivery(ProductSim::Fast);
@@ -419,7 +379,7 @@ void tst_Va12001Sim::latchingRelays_defaultsOnTheLink()
                                                     "53AC03F20E0050"
                                                     "53AC03F20C0050");
     QTRY_COMPARE(sim.received(), expected);
-    QTRY_COMPARE(va12001SimRelayWrites(sim), (QStringList{"A0:9801", "A0:9001", "AC:0E00", "AC:0C00"}));
+    QTRY_COMPARE(CorvaneTest::latchingRelayWrites(sim), (QStringList{"A0:9801", "A0:9001", "AC:0E00", "AC:0C00"}));
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), QByteArray::fromHex("9001"));
     QCOMPARE(sim.readMemory(1, 0xAC, 0xF2, 2), QByteArray::fromHex("0C00"));
 }
@@ -485,10 +445,10 @@ void tst_Va12001Sim::latchingRelays_afterReadWriteAndImpedanceChange()
         page->hide();
     }
     QVERIFY(pulseDone(product));
-    QTRY_COMPARE(va12001SimPulses(sim.received()), pulses);
+    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), pulses);
     if (pulses > 0) {
         // After the list's last command, never inside it.
-        QTRY_VERIFY(sim.received().endsWith(va12001SimStream(product->latchingRelayBytes())));
+        QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
     }
     QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
 }

@@ -13,6 +13,7 @@
 #include "cvnwidget.h"
 #include "device.h"
 #include "identityproxyfield.h"
+#include "latchingrelaylink.h"
 #include "logcapture.h"
 #include "productdataheader.h"
 #include "sectionpanel.h"
@@ -60,47 +61,6 @@ QString vrx2001SimImage(int version)
 int vrx2001SimValue(const CvnProduct *product, int row)
 {
     return product->model->data(product->model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
-}
-
-// The direct-mode stream of one pulse for the drive bytes A0 F2h, A0 F3h and AC F2h.
-QByteArray vrx2001SimStream(const QByteArray &driven)
-{
-    const char a = driven.at(0);
-    const char b = driven.at(1);
-    const char c = driven.at(2);
-    QByteArray stream = QByteArray::fromHex("4F085053A003F2");
-    stream.append(a).append(b).append('\x50');
-    stream.append(QByteArray::fromHex("53A003F2")).append(char(quint8(a) & 0xF6)).append(b).append('\x50');
-    stream.append(QByteArray::fromHex("4F005053AC03F2")).append(c).append('\0').append('\x50');
-    stream.append(QByteArray::fromHex("53AC03F2")).append(char(quint8(c) & 0xFC)).append('\0').append('\x50');
-    return stream;
-}
-
-// How many pulses went over the link: the drive and the release of A0's I/O control right after
-// each other, which no command list sends.
-int vrx2001SimPulses(const QByteArray &received)
-{
-    const QByteArray start = QByteArray::fromHex("4F085053A003F2");
-    const QByteArray release = QByteArray::fromHex("53A003F2");
-    int pulses = 0;
-    for (int at = received.indexOf(start); at >= 0; at = received.indexOf(start, at + 1)) {
-        if (received.mid(at + start.size() + 3, release.size()) == release)
-            ++pulses;
-    }
-    return pulses;
-}
-
-// The I/O control writes of the two relay expanders in the unit's journal, as "<address>:<hex>".
-QStringList vrx2001SimRelayWrites(const ProductSim &sim)
-{
-    QStringList writes;
-    for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
-        const bool a0 = write.bus == 0 && write.address == 0xA0;
-        const bool ac = write.bus == 1 && write.address == 0xAC;
-        if ((a0 || ac) && write.reg == 0xF2)
-            writes << QStringLiteral("%1:%2").arg(a0 ? "A0" : "AC", QString::fromLatin1(write.bytes.toHex().toUpper()));
-    }
-    return writes;
 }
 
 const IdentityProxyField *vrx2001SimProxy(const CvnProduct *product, int row)
@@ -284,7 +244,7 @@ void tst_Vrx2001Sim::identify_readEditWriteReadBack()
     QVERIFY(!product->isModified());
     // The image holds the program's defaults.
     QVERIFY(product->cmp(product));
-    QTRY_COMPARE(vrx2001SimPulses(sim.received()), 1);
+    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), 1);
 
     // A legend and the headset impedance, written with verify; the pulse follows the verify.
     QAbstractItemModel *model = product->model;
@@ -295,8 +255,8 @@ void tst_Vrx2001Sim::identify_readEditWriteReadBack()
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VRX2-001!"));
     QVERIFY(!product->isModified());
     QVERIFY(pulseDone(product));
-    QTRY_COMPARE(vrx2001SimPulses(sim.received()), 2);
-    QTRY_VERIFY(sim.received().endsWith(vrx2001SimStream(product->latchingRelayBytes())));
+    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), 2);
+    QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
 
     // A fresh object knows nothing of the edit: it comes back from the unit (the paced road
     // ends with the verify).
@@ -348,7 +308,7 @@ void tst_Vrx2001Sim::latchingRelays_workedExampleOnTheLink()
                                                     "53AC03F2010050"
                                                     "53AC03F2000050");
     QTRY_COMPARE(sim.received(), expected);
-    QTRY_COMPARE(vrx2001SimRelayWrites(sim), (QStringList{"A0:0300", "A0:0200", "AC:0100", "AC:0000"}));
+    QTRY_COMPARE(CorvaneTest::latchingRelayWrites(sim), (QStringList{"A0:0300", "A0:0200", "AC:0100", "AC:0000"}));
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), QByteArray::fromHex("0200"));
     QCOMPARE(sim.readMemory(1, 0xAC, 0xF2, 2), QByteArray::fromHex("0000"));
 }
@@ -421,10 +381,10 @@ void tst_Vrx2001Sim::latchingRelays_afterReadWriteAndImpedanceChange()
         settings->hide();
     }
     QVERIFY(pulseDone(product));
-    QTRY_COMPARE(vrx2001SimPulses(sim.received()), pulses);
+    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), pulses);
     if (pulses > 0) {
         // After the list's last command, never inside it.
-        QTRY_VERIFY(sim.received().endsWith(vrx2001SimStream(product->latchingRelayBytes())));
+        QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
     }
     QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
 }
@@ -435,7 +395,7 @@ void tst_Vrx2001Sim::latchingRelays_leaveBus1_listsAndReconnectSelectTheirBus()
     QVERIFY(product);
     ProductSim &sim = m_unit->sim();
     product->setLatchingRelays();
-    QTRY_VERIFY(sim.received().endsWith(vrx2001SimStream(product->latchingRelayBytes())));
+    QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
     // Bus 1 holds a potentiometer at A0h: a read that did not select bus 0 first would fail.
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VRX2-001."));
@@ -443,7 +403,7 @@ void tst_Vrx2001Sim::latchingRelays_leaveBus1_listsAndReconnectSelectTheirBus()
 
     // Left on bus 1, the link closed and opened again finds the header on bus 0.
     product->setLatchingRelays();
-    QTRY_VERIFY(sim.received().endsWith(vrx2001SimStream(product->latchingRelayBytes())));
+    QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
     product->setConnected(false);
     m_product.reset();
     m_unit->com().comClose();
