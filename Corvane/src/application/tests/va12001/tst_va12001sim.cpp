@@ -18,6 +18,7 @@
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "nullfield.h"
+#include "productcontrolcases.h"
 #include "productdataheader.h"
 #include "productinterface.h"
 #include "sectionpanel.h"
@@ -45,11 +46,7 @@ constexpr int Va12001SimPort = 14;
 constexpr int Va12001SimControlPort = 6;
 // Longer than the simulated expander's store: a release must not meet the drive's.
 constexpr int Va12001SimPulseMs = 30;
-constexpr int Va12001SimPollWaitMs = 5000;
 constexpr int Va12001SimNoPollMs = 3600 * 1000;
-// The control bridge's GPIO port: bit 7 high is the unit transmitting.
-constexpr quint8 Va12001SimTransmitting = 0xBF;
-constexpr quint8 Va12001SimIdle = 0x3F;
 // The master receive volume knob of the virtual panel: the engine's value 0.
 constexpr int Va12001SimMasterRow = 67;
 const quint8 Va12001SimControlPots[] = {0xA6, 0xA8, 0xAA, 0xAC, 0xAE};
@@ -204,13 +201,7 @@ void tst_Va12001Sim::transmitState_firstFalseChangesNothing()
 {
     Va12001 *product = connectUnit();
     QVERIFY(product);
-    auto *legend = qobject_cast<CvnButtonLegend *>(product->widgets->widget(Va12001::TxAnnunciatorRow));
-    QVERIFY(legend);
-    // The legend's first look is the idle one: only a redraw that did not happen leaves a mark.
-    legend->textItem->setHtml(QStringLiteral("<i>%1</i>").arg(legend->text()));
-    const QString marked = legend->textItem->toHtml();
-    product->onTxActive(false);
-    QCOMPARE(legend->textItem->toHtml(), marked);
+    CorvaneTest::ProductControlCases::firstFalseChangesNothing(product, Va12001::TxAnnunciatorRow);
 }
 
 void tst_Va12001Sim::identify_readEditWriteReadBack_data()
@@ -624,52 +615,7 @@ void tst_Va12001Sim::controlLink_transmitLineRestylesTheAnnunciator()
 {
     Va12001 *product = connectUnit(true);
     QVERIFY(product);
-    ProductSim &sim = m_unit->sim();
-    AbstractRemoteControl *control = product->remoteControl();
-    // A known state: not transmitting.
-    product->onTxActive(true);
-    product->onTxActive(false);
-    auto *legend = qobject_cast<CvnButtonLegend *>(product->widgets->widget(Va12001::TxAnnunciatorRow));
-    QVERIFY(legend);
-    product->setData(Va12001::TxAnnunciatorRow, QStringLiteral("A&B"));
-    QCOMPARE(legend->text(), QStringLiteral("A&B"));
-    product->virtualPanel()->enableRemoteControlAction->trigger();
-    QVERIFY(control->isOpen());
-
-    const auto html = [](const QString &colour) {
-        QGraphicsTextItem item;
-        item.setHtml(QStringLiteral("<a href='btn' style='font: bold 17px; color: %1; text-decoration: none;'>A&amp;B</a>")
-                         .arg(colour));
-        return item.toHtml();
-    };
-    control->setPollInterval(50);
-    sim.setControlGpioInputs(Va12001SimTransmitting);
-    QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), html(QStringLiteral("#79FF79")), Va12001SimPollWaitMs);
-    // Later polls with the line still high draw nothing again.
-    legend->textItem->setHtml(QStringLiteral("<i>drawn once</i>"));
-    const QString drawnOnce = legend->textItem->toHtml();
-    const int polls = sim.controlCounters().bytesReceived;
-    QTRY_VERIFY_WITH_TIMEOUT(sim.controlCounters().bytesReceived > polls + 8, Va12001SimPollWaitMs);
-    QCOMPARE(legend->textItem->toHtml(), drawnOnce);
-    product->onTxActive(true);
-    QCOMPARE(legend->textItem->toHtml(), drawnOnce);
-    legend->textItem->setPlainText(QStringLiteral("A&B"));
-    sim.setControlGpioInputs(Va12001SimIdle);
-    QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), html(QStringLiteral("white")), Va12001SimPollWaitMs);
-    control->setPollInterval(Va12001SimNoPollMs);
-    // The model keeps its text.
-    QCOMPARE(product->model->data(product->model->index(Va12001::TxAnnunciatorRow, 0), Qt::EditRole).toString(),
-             QStringLiteral("A&B"));
-
-    // An unused legend keeps its placeholder look in either state.
-    product->setData(Va12001::TxAnnunciatorRow, QStringLiteral("----"));
-    const QString placeholder = legend->textItem->toHtml();
-    product->onTxActive(true);
-    QCOMPARE(legend->textItem->toHtml(), placeholder);
-    product->onTxActive(false);
-    QCOMPARE(legend->textItem->toHtml(), placeholder);
-    product->virtualPanel()->enableRemoteControlAction->trigger();
-    QVERIFY(!control->isOpen());
+    CorvaneTest::ProductControlCases::transmitLineRestylesTheAnnunciator(product, m_unit->sim(), Va12001::TxAnnunciatorRow, product->virtualPanel()->enableRemoteControlAction);
 }
 
 CORVANE_TEST_MAIN(tst_Va12001Sim)

@@ -15,6 +15,7 @@
 #include "identityproxyfield.h"
 #include "latchingrelaylink.h"
 #include "logcapture.h"
+#include "productcontrolcases.h"
 #include "productdataheader.h"
 #include "sectionpanel.h"
 #include "simulatedunit.h"
@@ -39,11 +40,7 @@ constexpr int Vrx2001SimPort = 13;
 constexpr int Vrx2001SimControlPort = 5;
 // Longer than the simulated expander's store: a release must not meet the drive's.
 constexpr int Vrx2001SimPulseMs = 30;
-constexpr int Vrx2001SimPollWaitMs = 5000;
 constexpr int Vrx2001SimNoPollMs = 3600 * 1000;
-// The control bridge's GPIO port: bit 7 high is the unit transmitting.
-constexpr quint8 Vrx2001SimTransmitting = 0xBF;
-constexpr quint8 Vrx2001SimIdle = 0x3F;
 // The first user's master volume knob and its potentiometer register on the control link (first
 // version); the second user's.
 constexpr int Vrx2001SimUser1MasterRow = 86;
@@ -204,13 +201,7 @@ void tst_Vrx2001Sim::transmitState_firstFalseChangesNothing()
 {
     Vrx2001 *product = connectUnit(1);
     QVERIFY(product);
-    auto *legend = qobject_cast<CvnButtonLegend *>(product->widgets->widget(Vrx2001::User1TxAnnunciatorRow));
-    QVERIFY(legend);
-    // The legend's first look is the idle one: only a redraw that did not happen leaves a mark.
-    legend->textItem->setHtml(QStringLiteral("<i>%1</i>").arg(legend->text()));
-    const QString marked = legend->textItem->toHtml();
-    product->onTxActive(false);
-    QCOMPARE(legend->textItem->toHtml(), marked);
+    CorvaneTest::ProductControlCases::firstFalseChangesNothing(product, Vrx2001::User1TxAnnunciatorRow);
 }
 
 void tst_Vrx2001Sim::identify_readEditWriteReadBack_data()
@@ -574,53 +565,7 @@ void tst_Vrx2001Sim::controlLink_transmitLineRestylesTheAnnunciator()
 {
     Vrx2001 *product = connectUnit(1, true);
     QVERIFY(product);
-    ProductSim &sim = m_unit->sim();
-    AbstractRemoteControl *control = product->remoteControl();
-    // A known state: not transmitting.
-    product->onTxActive(true);
-    product->onTxActive(false);
-    auto *legend = qobject_cast<CvnButtonLegend *>(product->widgets->widget(Vrx2001::User1TxAnnunciatorRow));
-    QVERIFY(legend);
-    product->setData(Vrx2001::User1TxAnnunciatorRow, QStringLiteral("A&B"));
-    QCOMPARE(legend->text(), QStringLiteral("A&B"));
-    product->frontPanel()->enableRemoteControlAction->trigger();
-    QVERIFY(control->isOpen());
-
-    const auto html = [](const QString &colour) {
-        QGraphicsTextItem item;
-        item.setHtml(QStringLiteral("<a href='btn' style='font: bold 17px; color: %1; text-decoration: none;'>A&amp;B</a>")
-                         .arg(colour));
-        return item.toHtml();
-    };
-    control->setPollInterval(50);
-    sim.setControlGpioInputs(Vrx2001SimTransmitting);
-    QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), html(QStringLiteral("#79FF79")), Vrx2001SimPollWaitMs);
-    // Later polls with the line still high draw nothing again.
-    legend->textItem->setHtml(QStringLiteral("<i>drawn once</i>"));
-    const QString drawnOnce = legend->textItem->toHtml();
-    const int polls = sim.controlCounters().bytesReceived;
-    QTRY_VERIFY_WITH_TIMEOUT(sim.controlCounters().bytesReceived > polls + 8, Vrx2001SimPollWaitMs);
-    QCOMPARE(legend->textItem->toHtml(), drawnOnce);
-    // The engine reports every poll; the same state again is the product's to ignore.
-    product->onTxActive(true);
-    QCOMPARE(legend->textItem->toHtml(), drawnOnce);
-    legend->textItem->setPlainText(QStringLiteral("A&B"));
-    sim.setControlGpioInputs(Vrx2001SimIdle);
-    QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), html(QStringLiteral("white")), Vrx2001SimPollWaitMs);
-    control->setPollInterval(Vrx2001SimNoPollMs);
-    // The model keeps its text.
-    QCOMPARE(product->model->data(product->model->index(Vrx2001::User1TxAnnunciatorRow, 0), Qt::EditRole).toString(),
-             QStringLiteral("A&B"));
-
-    // An unused legend keeps its placeholder look in either state.
-    product->setData(Vrx2001::User1TxAnnunciatorRow, QStringLiteral("----"));
-    const QString placeholder = legend->textItem->toHtml();
-    product->onTxActive(true);
-    QCOMPARE(legend->textItem->toHtml(), placeholder);
-    product->onTxActive(false);
-    QCOMPARE(legend->textItem->toHtml(), placeholder);
-    product->frontPanel()->enableRemoteControlAction->trigger();
-    QVERIFY(!control->isOpen());
+    CorvaneTest::ProductControlCases::transmitLineRestylesTheAnnunciator(product, m_unit->sim(), Vrx2001::User1TxAnnunciatorRow, product->frontPanel()->enableRemoteControlAction);
 }
 
 CORVANE_TEST_MAIN(tst_Vrx2001Sim)
