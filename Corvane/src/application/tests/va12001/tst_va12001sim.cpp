@@ -343,36 +343,19 @@ void tst_Va12001Sim::latchingRelays_defaultsOnTheLink()
     QVERIFY(product);
     QCOMPARE(product->latchingRelayBytes(), QByteArray::fromHex("98010E"));
     ProductSim &sim = m_unit->sim();
-    CvnCom &com = m_unit->com();
-    // Back in protocol mode even when the link was in direct mode before.
-    com.setComMode(CvnCom::DirectMode);
-    QList<int> modes;
-    const QMetaObject::Connection watch =
-        connect(&com, &CvnCom::transmittedData, this, [&] { modes << int(com.comMode()); });
-    CorvaneTest::LogCapture log;
-    product->setLatchingRelays();
-    disconnect(watch);
-    QCOMPARE(com.comMode(), CvnCom::ProtocolMode);
-    QCOMPARE(modes, QVector<int>(6, int(CvnCom::DirectMode)).toList());
-    QStringList traced;
-    for (const CorvaneTest::LogRecord &record : log.records()) {
-        if (record.message.contains(QLatin1String("Latching Relay")))
-            traced << record.message.trimmed();
-    }
-    QCOMPARE(traced, (QStringList{"Energizing VA12-8 DEVICE A0 Latching Relay...",
-                                  "De-Energizing VA12-8 DEVICE A0 Latching Relay...",
-                                  "Energizing VA12-9 DEVICE AC Latching Relays...",
-                                  "De-Energizing VA12-9 DEVICE AC Latching Relays..."}));
-    const QByteArray expected = QByteArray::fromHex("4F0850"
-                                                    "53A003F2980150"
-                                                    "53A003F2900150"
-                                                    "4F0050"
-                                                    "53AC03F20E0050"
-                                                    "53AC03F20C0050");
-    QTRY_COMPARE(sim.received(), expected);
-    QTRY_COMPARE(CorvaneTest::latchingRelayWrites(sim), (QStringList{"A0:9801", "A0:9001", "AC:0E00", "AC:0C00"}));
-    QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), QByteArray::fromHex("9001"));
-    QCOMPARE(sim.readMemory(1, 0xAC, 0xF2, 2), QByteArray::fromHex("0C00"));
+    CorvaneTest::ProductControlCases::latchingRelaysOnTheLink(
+        product, m_unit->com(), sim,
+        QStringList{"Energizing VA12-8 DEVICE A0 Latching Relay...",
+                    "De-Energizing VA12-8 DEVICE A0 Latching Relay...",
+                    "Energizing VA12-9 DEVICE AC Latching Relays...",
+                    "De-Energizing VA12-9 DEVICE AC Latching Relays..."},
+        QByteArray::fromHex("4F0850"
+                            "53A003F2980150"
+                            "53A003F2900150"
+                            "4F0050"
+                            "53AC03F20E0050"
+                            "53AC03F20C0050"),
+        {"A0:9801", "A0:9001", "AC:0E00", "AC:0C00"}, QByteArray::fromHex("9001"), QByteArray::fromHex("0C00"));
 }
 
 void tst_Va12001Sim::latchingRelays_afterReadWriteAndImpedanceChange_data()

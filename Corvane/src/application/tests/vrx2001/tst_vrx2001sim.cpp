@@ -274,34 +274,17 @@ void tst_Vrx2001Sim::latchingRelays_workedExampleOnTheLink()
     ProductSim &sim = m_unit->sim();
     sim.clearReceived();
     sim.clearI2cWrites();
-    CvnCom &com = m_unit->com();
-    // Back in protocol mode even when the link was in direct mode before.
-    com.setComMode(CvnCom::DirectMode);
-    QList<int> modes;
-    const QMetaObject::Connection watch =
-        connect(&com, &CvnCom::transmittedData, this, [&] { modes << int(com.comMode()); });
-    CorvaneTest::LogCapture log;
-    product->setLatchingRelays();
-    disconnect(watch);
-    QCOMPARE(com.comMode(), CvnCom::ProtocolMode);
-    QCOMPARE(modes, QVector<int>(6, int(CvnCom::DirectMode)).toList());
-    QStringList traced;
-    for (const CorvaneTest::LogRecord &record : log.records()) {
-        if (record.message.contains(QLatin1String("Latching Relay")))
-            traced << record.message.trimmed();
-    }
-    QCOMPARE(traced, (QStringList{"Energizing DEVICE A0 Latching Relay...", "De-Energizing DEVICE A0 Latching Relay...",
-                                  "Energizing DEVICE AC Latching Relays...", "De-Energizing DEVICE AC Latching Relays..."}));
-    const QByteArray expected = QByteArray::fromHex("4F0850"
-                                                    "53A003F2030050"
-                                                    "53A003F2020050"
-                                                    "4F0050"
-                                                    "53AC03F2010050"
-                                                    "53AC03F2000050");
-    QTRY_COMPARE(sim.received(), expected);
-    QTRY_COMPARE(CorvaneTest::latchingRelayWrites(sim), (QStringList{"A0:0300", "A0:0200", "AC:0100", "AC:0000"}));
-    QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), QByteArray::fromHex("0200"));
-    QCOMPARE(sim.readMemory(1, 0xAC, 0xF2, 2), QByteArray::fromHex("0000"));
+    CorvaneTest::ProductControlCases::latchingRelaysOnTheLink(
+        product, m_unit->com(), sim,
+        QStringList{"Energizing DEVICE A0 Latching Relay...", "De-Energizing DEVICE A0 Latching Relay...",
+                    "Energizing DEVICE AC Latching Relays...", "De-Energizing DEVICE AC Latching Relays..."},
+        QByteArray::fromHex("4F0850"
+                            "53A003F2030050"
+                            "53A003F2020050"
+                            "4F0050"
+                            "53AC03F2010050"
+                            "53AC03F2000050"),
+        {"A0:0300", "A0:0200", "AC:0100", "AC:0000"}, QByteArray::fromHex("0200"), QByteArray::fromHex("0000"));
 }
 
 void tst_Vrx2001Sim::latchingRelays_afterReadWriteAndImpedanceChange_data()
