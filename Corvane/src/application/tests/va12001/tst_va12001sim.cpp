@@ -13,10 +13,12 @@
 #include "cvnproductwidgets.h"
 #include "device.h"
 #include "identityproxyfield.h"
+#include "latchingrelaylink.h"
 #include "lightingpanel.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "nullfield.h"
+#include "productcontrolcases.h"
 #include "productdataheader.h"
 #include "productinterface.h"
 #include "sectionpanel.h"
@@ -44,11 +46,7 @@ constexpr int Va12001SimPort = 14;
 constexpr int Va12001SimControlPort = 6;
 // Longer than the simulated expander's store: a release must not meet the drive's.
 constexpr int Va12001SimPulseMs = 30;
-constexpr int Va12001SimPollWaitMs = 5000;
 constexpr int Va12001SimNoPollMs = 3600 * 1000;
-// The control bridge's GPIO port: bit 7 high is the unit transmitting.
-constexpr quint8 Va12001SimTransmitting = 0xBF;
-constexpr quint8 Va12001SimIdle = 0x3F;
 // The master receive volume knob of the virtual panel: the engine's value 0.
 constexpr int Va12001SimMasterRow = 67;
 const quint8 Va12001SimControlPots[] = {0xA6, 0xA8, 0xAA, 0xAC, 0xAE};
@@ -61,47 +59,6 @@ QString va12001SimImage()
 int va12001SimValue(const CvnProduct *product, int row)
 {
     return product->model->data(product->model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
-}
-
-// The direct-mode stream of one pulse for the drive bytes A0 F2h, A0 F3h and AC F2h.
-QByteArray va12001SimStream(const QByteArray &driven)
-{
-    const char a = driven.at(0);
-    const char b = driven.at(1);
-    const char c = driven.at(2);
-    QByteArray stream = QByteArray::fromHex("4F085053A003F2");
-    stream.append(a).append(b).append('\x50');
-    stream.append(QByteArray::fromHex("53A003F2")).append(char(quint8(a) & 0xF6)).append(b).append('\x50');
-    stream.append(QByteArray::fromHex("4F005053AC03F2")).append(c).append('\0').append('\x50');
-    stream.append(QByteArray::fromHex("53AC03F2")).append(char(quint8(c) & 0xFC)).append('\0').append('\x50');
-    return stream;
-}
-
-// How many pulses went over the link: the drive and the release of A0's I/O control right after
-// each other, which no command list sends.
-int va12001SimPulses(const QByteArray &received)
-{
-    const QByteArray start = QByteArray::fromHex("4F085053A003F2");
-    const QByteArray release = QByteArray::fromHex("53A003F2");
-    int pulses = 0;
-    for (int at = received.indexOf(start); at >= 0; at = received.indexOf(start, at + 1)) {
-        if (received.mid(at + start.size() + 3, release.size()) == release)
-            ++pulses;
-    }
-    return pulses;
-}
-
-// The I/O control writes of the two relay expanders in the unit's journal, as "<address>:<hex>".
-QStringList va12001SimRelayWrites(const ProductSim &sim)
-{
-    QStringList writes;
-    for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
-        const bool a0 = write.bus == 0 && write.address == 0xA0;
-        const bool ac = write.bus == 1 && write.address == 0xAC;
-        if ((a0 || ac) && write.reg == 0xF2)
-            writes << QStringLiteral("%1:%2").arg(a0 ? "A0" : "AC", QString::fromLatin1(write.bytes.toHex().toUpper()));
-    }
-    return writes;
 }
 
 // The control unit's potentiometer and wiper of the engine's value.
@@ -244,13 +201,7 @@ void tst_Va12001Sim::transmitState_firstFalseChangesNothing()
 {
     Va12001 *product = connectUnit();
     QVERIFY(product);
-    auto *legend = qobject_cast<CvnButtonLegend *>(product->widgets->widget(Va12001::TxAnnunciatorRow));
-    QVERIFY(legend);
-    // The legend's first look is the idle one: only a redraw that did not happen leaves a mark.
-    legend->textItem->setHtml(QStringLiteral("<i>%1</i>").arg(legend->text()));
-    const QString marked = legend->textItem->toHtml();
-    product->onTxActive(false);
-    QCOMPARE(legend->textItem->toHtml(), marked);
+    CorvaneTest::ProductControlCases::firstFalseChangesNothing(product, Va12001::TxAnnunciatorRow);
 }
 
 void tst_Va12001Sim::identify_readEditWriteReadBack_data()
@@ -284,7 +235,7 @@ void tst_Va12001Sim::identify_readEditWriteReadBack()
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
     QVERIFY(!product->isModified());
-    QTRY_COMPARE(va12001SimPulses(sim.received()), 1);
+    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), 1);
 
     // A legend, a level and the headset impedance, written with verify; the pulse follows the
     // verify.
@@ -302,8 +253,8 @@ void tst_Va12001Sim::identify_readEditWriteReadBack()
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA12-001!"));
     QVERIFY(!product->isModified());
     QVERIFY(pulseDone(product));
-    QTRY_COMPARE(va12001SimPulses(sim.received()), 2);
-    QTRY_VERIFY(sim.received().endsWith(va12001SimStream(product->latchingRelayBytes())));
+    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), 2);
+    QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
 
     // A fresh object knows nothing of the edit: it comes back from the unit.
     m_unit->setDelivery(ProductSim::Fast);
@@ -392,36 +343,19 @@ void tst_Va12001Sim::latchingRelays_defaultsOnTheLink()
     QVERIFY(product);
     QCOMPARE(product->latchingRelayBytes(), QByteArray::fromHex("98010E"));
     ProductSim &sim = m_unit->sim();
-    CvnCom &com = m_unit->com();
-    // Back in protocol mode even when the link was in direct mode before.
-    com.setComMode(CvnCom::DirectMode);
-    QList<int> modes;
-    const QMetaObject::Connection watch =
-        connect(&com, &CvnCom::transmittedData, this, [&] { modes << int(com.comMode()); });
-    CorvaneTest::LogCapture log;
-    product->setLatchingRelays();
-    disconnect(watch);
-    QCOMPARE(com.comMode(), CvnCom::ProtocolMode);
-    QCOMPARE(modes, QVector<int>(6, int(CvnCom::DirectMode)).toList());
-    QStringList traced;
-    for (const CorvaneTest::LogRecord &record : log.records()) {
-        if (record.message.contains(QLatin1String("Latching Relay")))
-            traced << record.message.trimmed();
-    }
-    QCOMPARE(traced, (QStringList{"Energizing VA12-8 DEVICE A0 Latching Relay...",
-                                  "De-Energizing VA12-8 DEVICE A0 Latching Relay...",
-                                  "Energizing VA12-9 DEVICE AC Latching Relays...",
-                                  "De-Energizing VA12-9 DEVICE AC Latching Relays..."}));
-    const QByteArray expected = QByteArray::fromHex("4F0850"
-                                                    "53A003F2980150"
-                                                    "53A003F2900150"
-                                                    "4F0050"
-                                                    "53AC03F20E0050"
-                                                    "53AC03F20C0050");
-    QTRY_COMPARE(sim.received(), expected);
-    QTRY_COMPARE(va12001SimRelayWrites(sim), (QStringList{"A0:9801", "A0:9001", "AC:0E00", "AC:0C00"}));
-    QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), QByteArray::fromHex("9001"));
-    QCOMPARE(sim.readMemory(1, 0xAC, 0xF2, 2), QByteArray::fromHex("0C00"));
+    CorvaneTest::ProductControlCases::latchingRelaysOnTheLink(
+        product, m_unit->com(), sim,
+        QStringList{"Energizing VA12-8 DEVICE A0 Latching Relay...",
+                    "De-Energizing VA12-8 DEVICE A0 Latching Relay...",
+                    "Energizing VA12-9 DEVICE AC Latching Relays...",
+                    "De-Energizing VA12-9 DEVICE AC Latching Relays..."},
+        QByteArray::fromHex("4F0850"
+                            "53A003F2980150"
+                            "53A003F2900150"
+                            "4F0050"
+                            "53AC03F20E0050"
+                            "53AC03F20C0050"),
+        {"A0:9801", "A0:9001", "AC:0E00", "AC:0C00"}, QByteArray::fromHex("9001"), QByteArray::fromHex("0C00"));
 }
 
 void tst_Va12001Sim::latchingRelays_afterReadWriteAndImpedanceChange_data()
@@ -485,10 +419,10 @@ void tst_Va12001Sim::latchingRelays_afterReadWriteAndImpedanceChange()
         page->hide();
     }
     QVERIFY(pulseDone(product));
-    QTRY_COMPARE(va12001SimPulses(sim.received()), pulses);
+    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), pulses);
     if (pulses > 0) {
         // After the list's last command, never inside it.
-        QTRY_VERIFY(sim.received().endsWith(va12001SimStream(product->latchingRelayBytes())));
+        QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
     }
     QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
 }
@@ -664,52 +598,7 @@ void tst_Va12001Sim::controlLink_transmitLineRestylesTheAnnunciator()
 {
     Va12001 *product = connectUnit(true);
     QVERIFY(product);
-    ProductSim &sim = m_unit->sim();
-    AbstractRemoteControl *control = product->remoteControl();
-    // A known state: not transmitting.
-    product->onTxActive(true);
-    product->onTxActive(false);
-    auto *legend = qobject_cast<CvnButtonLegend *>(product->widgets->widget(Va12001::TxAnnunciatorRow));
-    QVERIFY(legend);
-    product->setData(Va12001::TxAnnunciatorRow, QStringLiteral("A&B"));
-    QCOMPARE(legend->text(), QStringLiteral("A&B"));
-    product->virtualPanel()->enableRemoteControlAction->trigger();
-    QVERIFY(control->isOpen());
-
-    const auto html = [](const QString &colour) {
-        QGraphicsTextItem item;
-        item.setHtml(QStringLiteral("<a href='btn' style='font: bold 17px; color: %1; text-decoration: none;'>A&amp;B</a>")
-                         .arg(colour));
-        return item.toHtml();
-    };
-    control->setPollInterval(50);
-    sim.setControlGpioInputs(Va12001SimTransmitting);
-    QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), html(QStringLiteral("#79FF79")), Va12001SimPollWaitMs);
-    // Later polls with the line still high draw nothing again.
-    legend->textItem->setHtml(QStringLiteral("<i>drawn once</i>"));
-    const QString drawnOnce = legend->textItem->toHtml();
-    const int polls = sim.controlCounters().bytesReceived;
-    QTRY_VERIFY_WITH_TIMEOUT(sim.controlCounters().bytesReceived > polls + 8, Va12001SimPollWaitMs);
-    QCOMPARE(legend->textItem->toHtml(), drawnOnce);
-    product->onTxActive(true);
-    QCOMPARE(legend->textItem->toHtml(), drawnOnce);
-    legend->textItem->setPlainText(QStringLiteral("A&B"));
-    sim.setControlGpioInputs(Va12001SimIdle);
-    QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), html(QStringLiteral("white")), Va12001SimPollWaitMs);
-    control->setPollInterval(Va12001SimNoPollMs);
-    // The model keeps its text.
-    QCOMPARE(product->model->data(product->model->index(Va12001::TxAnnunciatorRow, 0), Qt::EditRole).toString(),
-             QStringLiteral("A&B"));
-
-    // An unused legend keeps its placeholder look in either state.
-    product->setData(Va12001::TxAnnunciatorRow, QStringLiteral("----"));
-    const QString placeholder = legend->textItem->toHtml();
-    product->onTxActive(true);
-    QCOMPARE(legend->textItem->toHtml(), placeholder);
-    product->onTxActive(false);
-    QCOMPARE(legend->textItem->toHtml(), placeholder);
-    product->virtualPanel()->enableRemoteControlAction->trigger();
-    QVERIFY(!control->isOpen());
+    CorvaneTest::ProductControlCases::transmitLineRestylesTheAnnunciator(product, m_unit->sim(), Va12001::TxAnnunciatorRow, product->virtualPanel()->enableRemoteControlAction);
 }
 
 CORVANE_TEST_MAIN(tst_Va12001Sim)

@@ -13,7 +13,9 @@
 #include "cvnwidget.h"
 #include "device.h"
 #include "identityproxyfield.h"
+#include "latchingrelaylink.h"
 #include "logcapture.h"
+#include "productcontrolcases.h"
 #include "productdataheader.h"
 #include "sectionpanel.h"
 #include "simulatedunit.h"
@@ -38,11 +40,7 @@ constexpr int Vrx2001SimPort = 13;
 constexpr int Vrx2001SimControlPort = 5;
 // Longer than the simulated expander's store: a release must not meet the drive's.
 constexpr int Vrx2001SimPulseMs = 30;
-constexpr int Vrx2001SimPollWaitMs = 5000;
 constexpr int Vrx2001SimNoPollMs = 3600 * 1000;
-// The control bridge's GPIO port: bit 7 high is the unit transmitting.
-constexpr quint8 Vrx2001SimTransmitting = 0xBF;
-constexpr quint8 Vrx2001SimIdle = 0x3F;
 // The first user's master volume knob and its potentiometer register on the control link (first
 // version); the second user's.
 constexpr int Vrx2001SimUser1MasterRow = 86;
@@ -60,47 +58,6 @@ QString vrx2001SimImage(int version)
 int vrx2001SimValue(const CvnProduct *product, int row)
 {
     return product->model->data(product->model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
-}
-
-// The direct-mode stream of one pulse for the drive bytes A0 F2h, A0 F3h and AC F2h.
-QByteArray vrx2001SimStream(const QByteArray &driven)
-{
-    const char a = driven.at(0);
-    const char b = driven.at(1);
-    const char c = driven.at(2);
-    QByteArray stream = QByteArray::fromHex("4F085053A003F2");
-    stream.append(a).append(b).append('\x50');
-    stream.append(QByteArray::fromHex("53A003F2")).append(char(quint8(a) & 0xF6)).append(b).append('\x50');
-    stream.append(QByteArray::fromHex("4F005053AC03F2")).append(c).append('\0').append('\x50');
-    stream.append(QByteArray::fromHex("53AC03F2")).append(char(quint8(c) & 0xFC)).append('\0').append('\x50');
-    return stream;
-}
-
-// How many pulses went over the link: the drive and the release of A0's I/O control right after
-// each other, which no command list sends.
-int vrx2001SimPulses(const QByteArray &received)
-{
-    const QByteArray start = QByteArray::fromHex("4F085053A003F2");
-    const QByteArray release = QByteArray::fromHex("53A003F2");
-    int pulses = 0;
-    for (int at = received.indexOf(start); at >= 0; at = received.indexOf(start, at + 1)) {
-        if (received.mid(at + start.size() + 3, release.size()) == release)
-            ++pulses;
-    }
-    return pulses;
-}
-
-// The I/O control writes of the two relay expanders in the unit's journal, as "<address>:<hex>".
-QStringList vrx2001SimRelayWrites(const ProductSim &sim)
-{
-    QStringList writes;
-    for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
-        const bool a0 = write.bus == 0 && write.address == 0xA0;
-        const bool ac = write.bus == 1 && write.address == 0xAC;
-        if ((a0 || ac) && write.reg == 0xF2)
-            writes << QStringLiteral("%1:%2").arg(a0 ? "A0" : "AC", QString::fromLatin1(write.bytes.toHex().toUpper()));
-    }
-    return writes;
 }
 
 const IdentityProxyField *vrx2001SimProxy(const CvnProduct *product, int row)
@@ -244,13 +201,7 @@ void tst_Vrx2001Sim::transmitState_firstFalseChangesNothing()
 {
     Vrx2001 *product = connectUnit(1);
     QVERIFY(product);
-    auto *legend = qobject_cast<CvnButtonLegend *>(product->widgets->widget(Vrx2001::User1TxAnnunciatorRow));
-    QVERIFY(legend);
-    // The legend's first look is the idle one: only a redraw that did not happen leaves a mark.
-    legend->textItem->setHtml(QStringLiteral("<i>%1</i>").arg(legend->text()));
-    const QString marked = legend->textItem->toHtml();
-    product->onTxActive(false);
-    QCOMPARE(legend->textItem->toHtml(), marked);
+    CorvaneTest::ProductControlCases::firstFalseChangesNothing(product, Vrx2001::User1TxAnnunciatorRow);
 }
 
 void tst_Vrx2001Sim::identify_readEditWriteReadBack_data()
@@ -284,7 +235,7 @@ void tst_Vrx2001Sim::identify_readEditWriteReadBack()
     QVERIFY(!product->isModified());
     // The image holds the program's defaults.
     QVERIFY(product->cmp(product));
-    QTRY_COMPARE(vrx2001SimPulses(sim.received()), 1);
+    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), 1);
 
     // A legend and the headset impedance, written with verify; the pulse follows the verify.
     QAbstractItemModel *model = product->model;
@@ -295,8 +246,8 @@ void tst_Vrx2001Sim::identify_readEditWriteReadBack()
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VRX2-001!"));
     QVERIFY(!product->isModified());
     QVERIFY(pulseDone(product));
-    QTRY_COMPARE(vrx2001SimPulses(sim.received()), 2);
-    QTRY_VERIFY(sim.received().endsWith(vrx2001SimStream(product->latchingRelayBytes())));
+    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), 2);
+    QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
 
     // A fresh object knows nothing of the edit: it comes back from the unit (the paced road
     // ends with the verify).
@@ -323,34 +274,17 @@ void tst_Vrx2001Sim::latchingRelays_workedExampleOnTheLink()
     ProductSim &sim = m_unit->sim();
     sim.clearReceived();
     sim.clearI2cWrites();
-    CvnCom &com = m_unit->com();
-    // Back in protocol mode even when the link was in direct mode before.
-    com.setComMode(CvnCom::DirectMode);
-    QList<int> modes;
-    const QMetaObject::Connection watch =
-        connect(&com, &CvnCom::transmittedData, this, [&] { modes << int(com.comMode()); });
-    CorvaneTest::LogCapture log;
-    product->setLatchingRelays();
-    disconnect(watch);
-    QCOMPARE(com.comMode(), CvnCom::ProtocolMode);
-    QCOMPARE(modes, QVector<int>(6, int(CvnCom::DirectMode)).toList());
-    QStringList traced;
-    for (const CorvaneTest::LogRecord &record : log.records()) {
-        if (record.message.contains(QLatin1String("Latching Relay")))
-            traced << record.message.trimmed();
-    }
-    QCOMPARE(traced, (QStringList{"Energizing DEVICE A0 Latching Relay...", "De-Energizing DEVICE A0 Latching Relay...",
-                                  "Energizing DEVICE AC Latching Relays...", "De-Energizing DEVICE AC Latching Relays..."}));
-    const QByteArray expected = QByteArray::fromHex("4F0850"
-                                                    "53A003F2030050"
-                                                    "53A003F2020050"
-                                                    "4F0050"
-                                                    "53AC03F2010050"
-                                                    "53AC03F2000050");
-    QTRY_COMPARE(sim.received(), expected);
-    QTRY_COMPARE(vrx2001SimRelayWrites(sim), (QStringList{"A0:0300", "A0:0200", "AC:0100", "AC:0000"}));
-    QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), QByteArray::fromHex("0200"));
-    QCOMPARE(sim.readMemory(1, 0xAC, 0xF2, 2), QByteArray::fromHex("0000"));
+    CorvaneTest::ProductControlCases::latchingRelaysOnTheLink(
+        product, m_unit->com(), sim,
+        QStringList{"Energizing DEVICE A0 Latching Relay...", "De-Energizing DEVICE A0 Latching Relay...",
+                    "Energizing DEVICE AC Latching Relays...", "De-Energizing DEVICE AC Latching Relays..."},
+        QByteArray::fromHex("4F0850"
+                            "53A003F2030050"
+                            "53A003F2020050"
+                            "4F0050"
+                            "53AC03F2010050"
+                            "53AC03F2000050"),
+        {"A0:0300", "A0:0200", "AC:0100", "AC:0000"}, QByteArray::fromHex("0200"), QByteArray::fromHex("0000"));
 }
 
 void tst_Vrx2001Sim::latchingRelays_afterReadWriteAndImpedanceChange_data()
@@ -421,10 +355,10 @@ void tst_Vrx2001Sim::latchingRelays_afterReadWriteAndImpedanceChange()
         settings->hide();
     }
     QVERIFY(pulseDone(product));
-    QTRY_COMPARE(vrx2001SimPulses(sim.received()), pulses);
+    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), pulses);
     if (pulses > 0) {
         // After the list's last command, never inside it.
-        QTRY_VERIFY(sim.received().endsWith(vrx2001SimStream(product->latchingRelayBytes())));
+        QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
     }
     QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
 }
@@ -435,7 +369,7 @@ void tst_Vrx2001Sim::latchingRelays_leaveBus1_listsAndReconnectSelectTheirBus()
     QVERIFY(product);
     ProductSim &sim = m_unit->sim();
     product->setLatchingRelays();
-    QTRY_VERIFY(sim.received().endsWith(vrx2001SimStream(product->latchingRelayBytes())));
+    QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
     // Bus 1 holds a potentiometer at A0h: a read that did not select bus 0 first would fail.
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VRX2-001."));
@@ -443,7 +377,7 @@ void tst_Vrx2001Sim::latchingRelays_leaveBus1_listsAndReconnectSelectTheirBus()
 
     // Left on bus 1, the link closed and opened again finds the header on bus 0.
     product->setLatchingRelays();
-    QTRY_VERIFY(sim.received().endsWith(vrx2001SimStream(product->latchingRelayBytes())));
+    QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
     product->setConnected(false);
     m_product.reset();
     m_unit->com().comClose();
@@ -614,53 +548,7 @@ void tst_Vrx2001Sim::controlLink_transmitLineRestylesTheAnnunciator()
 {
     Vrx2001 *product = connectUnit(1, true);
     QVERIFY(product);
-    ProductSim &sim = m_unit->sim();
-    AbstractRemoteControl *control = product->remoteControl();
-    // A known state: not transmitting.
-    product->onTxActive(true);
-    product->onTxActive(false);
-    auto *legend = qobject_cast<CvnButtonLegend *>(product->widgets->widget(Vrx2001::User1TxAnnunciatorRow));
-    QVERIFY(legend);
-    product->setData(Vrx2001::User1TxAnnunciatorRow, QStringLiteral("A&B"));
-    QCOMPARE(legend->text(), QStringLiteral("A&B"));
-    product->frontPanel()->enableRemoteControlAction->trigger();
-    QVERIFY(control->isOpen());
-
-    const auto html = [](const QString &colour) {
-        QGraphicsTextItem item;
-        item.setHtml(QStringLiteral("<a href='btn' style='font: bold 17px; color: %1; text-decoration: none;'>A&amp;B</a>")
-                         .arg(colour));
-        return item.toHtml();
-    };
-    control->setPollInterval(50);
-    sim.setControlGpioInputs(Vrx2001SimTransmitting);
-    QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), html(QStringLiteral("#79FF79")), Vrx2001SimPollWaitMs);
-    // Later polls with the line still high draw nothing again.
-    legend->textItem->setHtml(QStringLiteral("<i>drawn once</i>"));
-    const QString drawnOnce = legend->textItem->toHtml();
-    const int polls = sim.controlCounters().bytesReceived;
-    QTRY_VERIFY_WITH_TIMEOUT(sim.controlCounters().bytesReceived > polls + 8, Vrx2001SimPollWaitMs);
-    QCOMPARE(legend->textItem->toHtml(), drawnOnce);
-    // The engine reports every poll; the same state again is the product's to ignore.
-    product->onTxActive(true);
-    QCOMPARE(legend->textItem->toHtml(), drawnOnce);
-    legend->textItem->setPlainText(QStringLiteral("A&B"));
-    sim.setControlGpioInputs(Vrx2001SimIdle);
-    QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), html(QStringLiteral("white")), Vrx2001SimPollWaitMs);
-    control->setPollInterval(Vrx2001SimNoPollMs);
-    // The model keeps its text.
-    QCOMPARE(product->model->data(product->model->index(Vrx2001::User1TxAnnunciatorRow, 0), Qt::EditRole).toString(),
-             QStringLiteral("A&B"));
-
-    // An unused legend keeps its placeholder look in either state.
-    product->setData(Vrx2001::User1TxAnnunciatorRow, QStringLiteral("----"));
-    const QString placeholder = legend->textItem->toHtml();
-    product->onTxActive(true);
-    QCOMPARE(legend->textItem->toHtml(), placeholder);
-    product->onTxActive(false);
-    QCOMPARE(legend->textItem->toHtml(), placeholder);
-    product->frontPanel()->enableRemoteControlAction->trigger();
-    QVERIFY(!control->isOpen());
+    CorvaneTest::ProductControlCases::transmitLineRestylesTheAnnunciator(product, m_unit->sim(), Vrx2001::User1TxAnnunciatorRow, product->frontPanel()->enableRemoteControlAction);
 }
 
 CORVANE_TEST_MAIN(tst_Vrx2001Sim)

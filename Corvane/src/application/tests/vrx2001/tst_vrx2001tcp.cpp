@@ -1,38 +1,12 @@
 // The VRX2-001's product commands through the running program's command server and a real
 // socket, with the simulated unit connected and its control link open: the two words write every
 // live value over the control link, in any letter case; another word sends nothing.
-#include "shellrun.h"
+#include "controllinktcpcases.h"
 
-#include "abstractremotecontrol.h"
-#include "application.h"
-#include "clientsocket.h"
-#include "cvnoptions.h"
-#include "logcapture.h"
-#include "productsim.h"
-#include "stagedfiles.h"
-#include "tcpserver.h"
-#include "vcore.h"
 #include "vrx2001.h"
 #include "vrx2001frontpanel.h"
 
-#include <QAction>
-#include <QDir>
-#include <QTcpSocket>
-#include <QTest>
-
-#include <memory>
-
-using ShellTest::ShellRun;
-
-namespace {
-
-constexpr int Vrx2001TcpPort = 1;
-constexpr int Vrx2001TcpControlPort = 2;
-constexpr int Vrx2001TcpWaitMs = 60000;
-// Long enough that no poll comes while a command is watched.
-constexpr int Vrx2001TcpNoPollMs = 3600 * 1000;
-
-} // namespace
+using Vrx2001TcpRun = ShellTest::ControlLinkTcpRun<Vrx2001>;
 
 class tst_Vrx2001Tcp : public QObject
 {
@@ -41,78 +15,26 @@ class tst_Vrx2001Tcp : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void command_writesOverTheControlLink_data();
-    void command_writesOverTheControlLink();
+    void command_writesOverTheControlLink_data() { Vrx2001TcpRun::commandRows(); }
+    void command_writesOverTheControlLink() { m_tcp.checkCommand(); }
 
 private:
-    QString m_previousDirectory;
-    std::unique_ptr<ShellRun> m_run;
-    std::unique_ptr<ProductSim> m_sim;
-    std::unique_ptr<QTcpSocket> m_client;
+    Vrx2001TcpRun m_tcp;
 };
 
 // The program connected to the unit and done with its read, the control link open, and a client
 // of its server.
 void tst_Vrx2001Tcp::initTestCase()
 {
-    m_previousDirectory = ShellTest::enterStagedProgramFolder();
-    for (const char *file : {"products/vrx2001/vrx2001.dat", "products/vrx2001/vrx2001-v2.dat",
-                             "corvanedat/legendsconvert.dat"})
-        QVERIFY2(StagedFiles::install(QString::fromLatin1(file)), file);
-    Vrx2001::setRelayPulseMs(30);
-    m_run = std::make_unique<ShellRun>(QStringList{QStringLiteral("-nomessages"), QStringLiteral("-noconnect"),
-                                                   QStringLiteral("-s"), QStringLiteral("-port"), QStringLiteral("0")});
-    m_sim = std::make_unique<ProductSim>();
-    const QString failed =
-        ShellTest::startRunScriptUnit(*m_sim, QStringLiteral("vrx2-001.json"), Vrx2001TcpPort, ProductSim::Fast);
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    QVERIFY(m_sim->startControl(VCore::programFolder(), Vrx2001TcpControlPort));
-    g_cvnOptions->setComPort2Number(Vrx2001TcpControlPort);
-    CorvaneTest::LogCapture log;
-    m_run->app()->openComPort();
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Finished reading data from the VRX2-001.")),
-                             Vrx2001TcpWaitMs);
-    auto *product = qobject_cast<Vrx2001 *>(m_run->app()->connectedProduct());
-    QVERIFY(product);
-    QCOMPARE(m_run->app()->currentProduct(), m_run->app()->connectedProduct());
-    QTRY_VERIFY(!product->latchingRelaysPending());
-    product->frontPanel()->enableRemoteControlAction->trigger();
-    QVERIFY(product->remoteControl()->isOpen());
-    product->remoteControl()->setPollInterval(Vrx2001TcpNoPollMs);
-    m_client = std::make_unique<QTcpSocket>();
-    m_client->connectToHost(QHostAddress(QHostAddress::LocalHost), m_run->app()->tcpServer->serverPort());
-    QVERIFY(m_client->waitForConnected(Vrx2001TcpWaitMs));
+    m_tcp.start({QStringLiteral("products/vrx2001/vrx2001.dat"), QStringLiteral("products/vrx2001/vrx2001-v2.dat"),
+                 QStringLiteral("corvanedat/legendsconvert.dat")},
+                QStringLiteral("vrx2-001.json"), QStringLiteral("Finished reading data from the VRX2-001."),
+                [](Vrx2001 *product) { return product->frontPanel()->enableRemoteControlAction; });
 }
 
 void tst_Vrx2001Tcp::cleanupTestCase()
 {
-    m_client.reset();
-    m_run.reset();
-    m_sim.reset();
-    Vrx2001::setRelayPulseMs(Vrx2001::DefaultRelayPulseMs);
-    QDir::setCurrent(m_previousDirectory);
-}
-
-void tst_Vrx2001Tcp::command_writesOverTheControlLink_data()
-{
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<bool>("writes");
-    QTest::newRow("WriteVcpVolatile") << QByteArray("-cWriteVcpVolatile\n") << true;
-    QTest::newRow("writevcpnonvolatile") << QByteArray("-cwritevcpnonvolatile\n") << true;
-    QTest::newRow("writevcp") << QByteArray("-cwritevcp\n") << false;
-}
-
-void tst_Vrx2001Tcp::command_writesOverTheControlLink()
-{
-    QFETCH(QByteArray, line);
-    QFETCH(bool, writes);
-    m_sim->clearControlReceived();
-    // The version asked behind the command answers once the command has been carried out.
-    m_client->write(line + "-v\n");
-    const QByteArray version(Application::Version);
-    QVERIFY(QTest::qWaitFor([&] { return m_client->bytesAvailable() >= version.size(); }, Vrx2001TcpWaitMs));
-    QCOMPARE(m_client->readAll(), version);
-    QCOMPARE(!m_sim->controlReceived().isEmpty(), writes);
+    m_tcp.stop();
 }
 
 SHELL_TEST_MAIN(tst_Vrx2001Tcp)
