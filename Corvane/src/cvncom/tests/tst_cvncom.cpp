@@ -35,6 +35,10 @@ constexpr int SignalWaitMs = 5000;
 constexpr int RestartedReadWaitMs = 30000;
 // How long a test waits to be sure that nothing more comes.
 constexpr int QuietMs = 300;
+// Late replies: how long after the time-out they come, and the quiet line the next list waits for
+// meanwhile (long enough that they come within it, short enough that it ends within the time-out).
+constexpr int LateMarginMs = 400;
+constexpr int LateQuietMs = 450;
 // A transmit delay that never ends within a test.
 constexpr int EndlessMs = 3600 * 1000;
 
@@ -729,15 +733,18 @@ void tst_CvnCom::lateReply_neverTakenIntoNextList_data()
     QTest::addColumn<int>("afterReplies");
     QTest::addColumn<int>("lateMs");
     QTest::addColumn<bool>("firstByteAlone");
-    // A reply comes after the time-out (which may fire up to 5 % late), while the next list,
-    // started at once from the failure, waits for a quiet line, sends its ping, or runs; its
-    // first byte may come alone, a moment before the rest. Replies of the list: the ping's,
-    // then one per page.
-    QTest::newRow("page 2, as the next list starts") << 3 << ResponseTimeoutMs + 70 << false;
-    QTest::newRow("page 2, first byte alone") << 3 << ResponseTimeoutMs + 70 << true;
-    QTest::newRow("page 2, first byte alone, later") << 3 << ResponseTimeoutMs + 150 << true;
-    QTest::newRow("page 2, while the next list runs") << 3 << ResponseTimeoutMs + 400 << false;
-    QTest::newRow("ping reply") << 0 << ResponseTimeoutMs + 70 << false;
+    // A reply comes after the time-out, while the next list, started at once from the failure,
+    // waits for a quiet line, sends its ping, or runs; its first byte may come alone, a moment
+    // before the rest. Replies of the list: the ping's, then one per page. Each reply comes a good
+    // while after the time-out: a coarse timer fires up to 5 % late and a loaded machine wakes the
+    // thread later still, and a thread that wakes to the time-out with the reply already waiting
+    // rightly takes it (a case of its own below).
+    QTest::newRow("page 2, while the next list waits") << 3 << ResponseTimeoutMs + LateMarginMs << false;
+    QTest::newRow("page 2, first byte alone") << 3 << ResponseTimeoutMs + LateMarginMs << true;
+    QTest::newRow("page 2, first byte alone, as the next list starts")
+        << 3 << ResponseTimeoutMs + LateQuietMs + 20 << true;
+    QTest::newRow("page 2, while the next list runs") << 3 << ResponseTimeoutMs + LateQuietMs + 350 << false;
+    QTest::newRow("ping reply") << 0 << ResponseTimeoutMs + LateMarginMs << false;
 }
 
 void tst_CvnCom::lateReply_neverTakenIntoNextList()
@@ -748,6 +755,7 @@ void tst_CvnCom::lateReply_neverTakenIntoNextList()
     constexpr int SplitMs = 20;
     m_sim->setFast(false);
     QVERIFY(connectProduct());
+    m_com->setQuietPeriod(LateQuietMs);
     m_sim->injectFault(ProductSim::Late, afterReplies, -1, lateMs);
     if (firstByteAlone)
         m_sim->injectFault(ProductSim::Split, afterReplies, 1, SplitMs);
@@ -762,8 +770,10 @@ void tst_CvnCom::lateReply_neverTakenIntoNextList()
     });
     QSignalSpy finished(m_com, &CvnCom::commandsFinished);
     m_com->executeDeviceCommands(first, true);
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, SignalWaitMs);
+    // A first list that took the late reply starts no second one: no wait for it.
+    QTRY_VERIFY_WITH_TIMEOUT(results.size() == 2 || results.value(0), 3 * SignalWaitMs);
     QCOMPARE(results.at(0), false);
+    QCOMPARE(results.size(), 2);
     QCOMPARE(m_sim->counters().injected[ProductSim::Late], 1);
     // The retry may fail on the late bytes; it never succeeds with them.
     if (results.at(1))
