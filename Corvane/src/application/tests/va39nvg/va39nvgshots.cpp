@@ -2,8 +2,8 @@
 // to look at: the VA39-N01, VA39-N11, VA39-N70 and VA39-070, then as many of the VA39-N02,
 // VA39-N22, VA39-N42, VA39-N43 and VA39-N60 as pictures are named.
 //
-//   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va39nvgshots n01.png n11.png n70.png 070.png \
-//       n02.png n22.png n42.png n43.png n60.png
+//   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va39nvgshots
+//       n01.png n11.png n70.png 070.png n02.png n22.png n42.png n43.png n60.png   (one line)
 #include "cvnmodel.h"
 #include "cvnproduct.h"
 #include "panelshots.h"

@@ -31,7 +31,9 @@ QByteArray vrx001ExpanderWrite(const QString &image, int port, int address, cons
         return QByteArray();
     sim.clearControlReceived();
     control.writeDS4520(address, 0x3C, 0x01, 0xFF, 0x01);
-    QTest::qWaitFor([&sim, &frame] { return sim.controlReceived().toHex().toUpper().contains(frame); }, 5000);
+    // The caller judges what came; a frame that never came is only worth a line here.
+    if (!QTest::qWaitFor([&sim, &frame] { return sim.controlReceived().toHex().toUpper().contains(frame); }, 5000))
+        qWarning() << "the control link never carried" << frame;
     const QByteArray received = sim.controlReceived().toHex().toUpper();
     control.close();
     return received;
