@@ -3,6 +3,7 @@
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnwav.h"
+#include "flashlinkunit.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "portresolver.h"
@@ -28,8 +29,6 @@
 
 namespace {
 constexpr int va17EndPort = 8;
-constexpr int va17EndConnectIntervalMs = 200;
-constexpr int va17EndResponseTimeoutMs = 1000;
 constexpr int va17EndWaitMs = 120000;
 // Short enough for a dropped reply to end the run soon.
 constexpr int va17EndRxTimeoutMs = 300;
@@ -37,7 +36,7 @@ constexpr qint64 va17EndPageProgramUs = 300;
 constexpr qint64 va17EndChipEraseUs = 3000;
 } // namespace
 
-class tst_Va17001FlashEnd : public QObject
+class tst_Va17001FlashEnd : public QObject, private FlashLinkUnit
 {
     Q_OBJECT
 
@@ -51,12 +50,6 @@ private slots:
 
 private:
     std::unique_ptr<Va17001> connectedUnit();
-
-    std::unique_ptr<ProductSim> m_sim;
-    std::unique_ptr<CvnCom> m_com;
-    std::unique_ptr<QStatusBar> m_status;
-    std::unique_ptr<QProgressBar> m_progress;
-    int m_opened = 0;
 };
 
 void tst_Va17001FlashEnd::initTestCase()
@@ -70,47 +63,22 @@ void tst_Va17001FlashEnd::initTestCase()
 
 void tst_Va17001FlashEnd::init()
 {
-    g_cvnOptions->setShowMessages(true);
-    m_sim = std::make_unique<ProductSim>();
-    m_com = std::make_unique<CvnCom>();
-    m_com->setConnectInterval(va17EndConnectIntervalMs);
-    m_com->setResponseTimeout(va17EndResponseTimeoutMs);
-    g_cvnCom = m_com.get();
-    m_status = std::make_unique<QStatusBar>();
-    m_progress = std::make_unique<QProgressBar>();
-    m_opened = 0;
+    setUpLink();
 }
 
 void tst_Va17001FlashEnd::cleanup()
 {
-    g_cvnCom = nullptr;
-    m_com.reset();
-    m_sim.reset();
-    m_status.reset();
-    m_progress.reset();
+    tearDownLink();
 }
 
 std::unique_ptr<Va17001> tst_Va17001FlashEnd::connectedUnit()
 {
-    if (!m_sim->loadImage(QStringLiteral(VA17001_IMAGE_DIR "/va17-001.json"))) {
-        qWarning("%s", qPrintable(m_sim->errorString()));
+    if (!loadUnit(QStringLiteral(VA17001_IMAGE_DIR "/va17-001.json")))
         return nullptr;
-    }
     m_sim->setFlashBusyTimes(va17EndPageProgramUs, va17EndChipEraseUs);
-    m_sim->setDelivery(ProductSim::Fast);
-    if (!m_sim->start(VCore::programFolder(), va17EndPort)) {
-        qWarning("%s", qPrintable(m_sim->errorString()));
+    if (!startUnit(ProductSim::Fast, va17EndPort))
         return nullptr;
-    }
-    connect(m_com.get(), &CvnCom::connectionOpened, this, [this] { ++m_opened; });
-    m_com->comOpen(va17EndPort);
-    if (!QTest::qWaitFor([this] { return m_opened == 1; }, va17EndWaitMs))
-        return nullptr;
-
-    auto product = std::make_unique<Va17001>();
-    product->afterCreated();
-    product->statusBar = m_status.get();
-    product->progressBar = m_progress.get();
+    auto product = newProduct<Va17001>();
     qobject_cast<Va17001Model *>(product->model)->flashReceiveTimeout = va17EndRxTimeoutMs;
     product->setConnected(true);
     return product;

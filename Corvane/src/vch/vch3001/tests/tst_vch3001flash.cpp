@@ -7,6 +7,7 @@
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
+#include "flashlinkunit.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "portresolver.h"
@@ -40,8 +41,6 @@
 namespace {
 constexpr int vch3FlashPort = 9;
 constexpr int vch3FlashOtherPort = 10;
-constexpr int vch3FlashConnectIntervalMs = 200;
-constexpr int vch3FlashResponseTimeoutMs = 1000;
 constexpr int vch3FlashWaitMs = 120000;
 // The programmer's receive time-out for a loaded test machine; the head answers in a few ms.
 constexpr int vch3FlashRxTimeoutMs = 1000;
@@ -91,7 +90,7 @@ std::function<void(QWidget *)> vch3FlashAnswer(const QString &fileName, QStringL
 }
 } // namespace
 
-class tst_Vch3001Flash : public QObject
+class tst_Vch3001Flash : public QObject, private FlashLinkUnit
 {
     Q_OBJECT
 
@@ -123,14 +122,6 @@ private:
     // The link is back with the product as before the run, and a product read works.
     void verifyLinkTakenBack(Vch3001 &product);
     void readUnit(Vch3001 &product);
-
-    std::unique_ptr<ProductSim> m_sim;
-    std::unique_ptr<CvnCom> m_com;
-    std::unique_ptr<QStatusBar> m_status;
-    std::unique_ptr<QProgressBar> m_progress;
-    int m_opened = 0;
-    int m_portOpens = 0;
-    int m_receivedAtOpen = 0;
 };
 
 void tst_Vch3001Flash::initTestCase()
@@ -144,18 +135,8 @@ void tst_Vch3001Flash::initTestCase()
 
 void tst_Vch3001Flash::init()
 {
-    g_cvnOptions->setShowMessages(true);
-    m_sim = std::make_unique<ProductSim>();
-    m_com = std::make_unique<CvnCom>();
-    m_com->setConnectInterval(vch3FlashConnectIntervalMs);
-    m_com->setResponseTimeout(vch3FlashResponseTimeoutMs);
-    g_cvnCom = m_com.get();
-    m_status = std::make_unique<QStatusBar>();
-    m_progress = std::make_unique<QProgressBar>();
+    setUpLink();
     m_progress->hide();
-    m_opened = 0;
-    m_portOpens = 0;
-    m_receivedAtOpen = 0;
     QFile::remove(QStringLiteral("vch3flashio.txt"));
 }
 
@@ -163,11 +144,7 @@ void tst_Vch3001Flash::cleanup()
 {
     // A test may have switched the flash log on.
     QVERIFY(StagedFiles::install(QStringLiteral("products/vch3001/vch3001.dat")));
-    g_cvnCom = nullptr;
-    m_com.reset();
-    m_sim.reset();
-    m_status.reset();
-    m_progress.reset();
+    tearDownLink();
 }
 
 Vch3001Model *tst_Vch3001Flash::rows(Vch3001 &product) const
@@ -178,28 +155,9 @@ Vch3001Model *tst_Vch3001Flash::rows(Vch3001 &product) const
 std::unique_ptr<Vch3001> tst_Vch3001Flash::connectedUnit(ProductSim::Delivery delivery, int port)
 {
     const QString image = QFINDTESTDATA("../../../../../tools/productsim/images/vch3-001.json");
-    if (!m_sim->loadImage(image)) {
-        qWarning("%s", qPrintable(m_sim->errorString()));
+    if (!loadUnit(image) || !startUnit(delivery, port))
         return nullptr;
-    }
-    m_sim->setDelivery(delivery);
-    connect(m_sim.get(), &ProductSim::portOpened, this, [this] {
-        ++m_portOpens;
-        m_receivedAtOpen = m_sim->received().size();
-    });
-    if (!m_sim->start(VCore::programFolder(), port)) {
-        qWarning("%s", qPrintable(m_sim->errorString()));
-        return nullptr;
-    }
-    connect(m_com.get(), &CvnCom::connectionOpened, this, [this] { ++m_opened; });
-    m_com->comOpen(port);
-    if (!QTest::qWaitFor([this] { return m_opened == 1; }, vch3FlashWaitMs))
-        return nullptr;
-
-    auto product = std::make_unique<Vch3001>();
-    product->afterCreated();
-    product->statusBar = m_status.get();
-    product->progressBar = m_progress.get();
+    auto product = newProduct<Vch3001>();
     product->setConnected(true);
     product->flashProgrammer->rxTimeout = vch3FlashRxTimeoutMs;
     return product;
