@@ -4,9 +4,7 @@
 #include "cvnoptions.h"
 #include "cvnwav.h"
 #include "flashlinkunit.h"
-#include "logcapture.h"
 #include "modalanswerer.h"
-#include "portresolver.h"
 #include "productsim.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -17,11 +15,8 @@
 #include "vcore.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -29,7 +24,6 @@
 
 namespace {
 constexpr int va17EndPort = 8;
-constexpr int va17EndWaitMs = 120000;
 // Short enough for a dropped reply to end the run soon.
 constexpr int va17EndRxTimeoutMs = 300;
 constexpr qint64 va17EndPageProgramUs = 300;
@@ -90,18 +84,8 @@ void tst_Va17001FlashEnd::productRead_runFailsWithoutBoxes_failureLogged()
     g_cvnOptions->setShowMessages(false);
     auto product = connectedUnit();
     QVERIFY(product);
-    // The run's greeting counts: the run's first read goes short.
-    connect(product.get(), &CvnProduct::availableStatusChanged, this, [this](bool available) {
-        if (!available)
-            m_sim->injectFault(ProductSim::Drop, 2);
-    });
-    QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
-    CorvaneTest::LogCapture log;
-    product->readProduct();
-    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), va17EndWaitMs);
-    QVERIFY2(log.contains(Logger::Error, QStringLiteral("Timeout reading from VA17.")),
-             qPrintable(log.messages(Logger::Error).join(QLatin1Char('\n'))));
-    QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
+    // The run's first read goes short.
+    productReadRunFails(product.get(), QStringLiteral("Timeout reading from VA17."));
 }
 
 void tst_Va17001FlashEnd::write_linkNotBack_errorShownNoFinishedBox()
@@ -115,22 +99,11 @@ void tst_Va17001FlashEnd::write_linkNotBack_errorShownNoFinishedBox()
     model->messageWaves.at(0)->setRawData(va17WavImage(audio));
     QVERIFY(model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
                            QStringLiteral("first.wav"), Qt::EditRole));
-    // Once the programmer holds the port, the port's entry names a device that is gone.
-    const QString link = PortResolver::linkPath(va17EndPort);
-    const auto dropLink = qScopeGuard([link] {
-        if (!QFileInfo(link).exists())
-            QFile::remove(link);
-    });
-    connect(product->flashProgrammer, &AbstractMemoryProgrammer::pageNumberChanged, this, [link] {
-        if (QFileInfo(link).exists()) {
-            QVERIFY(QFile::remove(link));
-            QVERIFY(QFile::link(VCore::programPath(QStringLiteral("gone")), link));
-        }
-    });
+    const auto dropLink = linkGoneOnFirstPage(product->flashProgrammer, va17EndPort);
     QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 2);
     QVERIFY(product->writeMessages({0}, false));
-    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), va17EndWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), WaitMs);
     QCOMPARE(answer.texts(), QStringList{QStringLiteral("Unable to reopen COM%1 for the VA17-001.").arg(va17EndPort)});
     QCOMPARE(m_com->comState(), CvnCom::Closed);
 }

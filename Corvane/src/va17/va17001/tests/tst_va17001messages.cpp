@@ -35,9 +35,6 @@
 
 namespace {
 constexpr int va17MsgPort = 7;
-constexpr int va17MsgWaitMs = 120000;
-// The programmer's receive time-out for a loaded test machine; the product answers in a few ms.
-constexpr int va17MsgRxTimeoutMs = 1000;
 constexpr qint64 va17MsgPageProgramUs = 300;
 constexpr qint64 va17MsgChipEraseUs = 3000;
 constexpr int va17MsgHeaderAddress = 0x7FC00;
@@ -175,7 +172,7 @@ std::unique_ptr<Va17001> tst_Va17001Messages::connectedUnit(ProductSim::Delivery
         return nullptr;
     auto product = newProduct<Va17001>();
     Va17001Model *model = rows(*product);
-    model->flashReceiveTimeout = va17MsgRxTimeoutMs;
+    model->flashReceiveTimeout = RxTimeoutMs;
     model->flashLogData = 1;
     product->setConnected(true);
     return product;
@@ -198,7 +195,7 @@ void tst_Va17001Messages::run(Va17001 &product, const std::function<void()> &sta
     const int opensBefore = m_portOpens;
     const CvnCom::ComState stateBefore = m_com->comState();
     start();
-    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), va17MsgWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), WaitMs);
     QVERIFY(!available.first().at(0).toBool());
     QCOMPARE(available.count(), 2);
     QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
@@ -238,7 +235,7 @@ void tst_Va17001Messages::readUnit(Va17001 &product)
     // text instead of holding it in the box's event loop.
     CorvaneTest::ModalAnswerer box(QMessageBox::Ok, 2);
     product.readProduct();
-    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), va17MsgWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), WaitMs);
     QCOMPARE(box.texts(), QStringList{QStringLiteral("Finished reading data from the VA17-001.")});
     QCOMPARE(available.count(), 2);
 }
@@ -557,7 +554,7 @@ void tst_Va17001Messages::write_faultedPageProgram_reportedWithMessageNumber()
     auto arm = connect(m_status.get(), &QStatusBar::messageChanged, this, [this, during, before](const QString &shown) {
         if (shown != during)
             return;
-        QVERIFY(QTest::qWaitFor([this, before] { return m_sim->received().endsWith(before); }, va17MsgWaitMs));
+        QVERIFY(QTest::qWaitFor([this, before] { return m_sim->received().endsWith(before); }, WaitMs));
         m_sim->injectFault({SimFaults::CommandCorrupt, 6, 5, -1});
     });
     Va17MsgSeen seen;

@@ -4,12 +4,20 @@
 // VA17-001 built on its flash code), made anew for each test function. A test class derives from
 // QObject and from this class, calls setUpLink() in init() and tearDownLink() in cleanup().
 
+#include "abstractmemoryprogrammer.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
+#include "cvnproduct.h"
+#include "logcapture.h"
+#include "portresolver.h"
 #include "productsim.h"
 #include "vcore.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 
@@ -20,7 +28,10 @@ class FlashLinkUnit
 protected:
     static constexpr int ConnectIntervalMs = 200;
     static constexpr int ResponseTimeoutMs = 1000;
-    static constexpr int OpenWaitMs = 120000;
+    // How long a link's open or a run may take.
+    static constexpr int WaitMs = 120000;
+    // The programmer's receive time-out for a loaded test machine; the unit answers in a few ms.
+    static constexpr int RxTimeoutMs = 1000;
 
     // Boxes shown; the link set up as the program sets it and the products' bars.
     void setUpLink()
@@ -70,7 +81,7 @@ protected:
         }
         QObject::connect(m_com.get(), &CvnCom::connectionOpened, m_com.get(), [this] { ++m_opened; });
         m_com->comOpen(port);
-        return QTest::qWaitFor([this] { return m_opened == 1; }, OpenWaitMs);
+        return QTest::qWaitFor([this] { return m_opened == 1; }, WaitMs);
     }
 
     // A product made as the program makes it, reporting to the bars.
@@ -82,6 +93,40 @@ protected:
         product->statusBar = m_status.get();
         product->progressBar = m_progress.get();
         return product;
+    }
+
+    // Once the programmer holds the port (its first page), the port's entry names a device that is
+    // gone. The returned guard removes a dangling entry: the tests after this one start their
+    // simulator on the same port.
+    static auto linkGoneOnFirstPage(AbstractMemoryProgrammer *programmer, int port)
+    {
+        const QString link = PortResolver::linkPath(port);
+        QObject::connect(programmer, &AbstractMemoryProgrammer::pageNumberChanged, programmer, [link] {
+            if (QFileInfo(link).exists()) {
+                QVERIFY(QFile::remove(link));
+                QVERIFY(QFile::link(VCore::programPath(QStringLiteral("gone")), link));
+            }
+        });
+        return qScopeGuard([link] {
+            if (!QFileInfo(link).exists())
+                QFile::remove(link);
+        });
+    }
+
+    // A product read whose run after it gets no answer to its first read (the run's greeting
+    // counts): the run ends all the same, with the error in the log and the product ready.
+    void productReadRunFails(CvnProduct *product, const QString &error)
+    {
+        QObject::connect(product, &CvnProduct::availableStatusChanged, m_sim.get(), [this](bool available) {
+            if (!available)
+                m_sim->injectFault(ProductSim::Drop, 2);
+        });
+        QSignalSpy available(product, &CvnProduct::availableStatusChanged);
+        CorvaneTest::LogCapture log;
+        product->readProduct();
+        QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), WaitMs);
+        QVERIFY2(log.contains(Logger::Error, error), qPrintable(log.messages(Logger::Error).join(QLatin1Char('\n'))));
+        QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
     }
 
     std::unique_ptr<ProductSim> m_sim;

@@ -8,9 +8,7 @@
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
 #include "flashlinkunit.h"
-#include "logcapture.h"
 #include "modalanswerer.h"
-#include "portresolver.h"
 #include "productsim.h"
 #include "serialport.h"
 #include "stagedfiles.h"
@@ -25,14 +23,12 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -41,9 +37,6 @@
 namespace {
 constexpr int vch3FlashPort = 9;
 constexpr int vch3FlashOtherPort = 10;
-constexpr int vch3FlashWaitMs = 120000;
-// The programmer's receive time-out for a loaded test machine; the head answers in a few ms.
-constexpr int vch3FlashRxTimeoutMs = 1000;
 constexpr quint8 vch3FlashEeprom = 0xA0;
 constexpr quint8 vch3FlashCommandsMemory = 0x01;
 constexpr quint8 vch3FlashPotsMemory = 0x02;
@@ -159,7 +152,7 @@ std::unique_ptr<Vch3001> tst_Vch3001Flash::connectedUnit(ProductSim::Delivery de
         return nullptr;
     auto product = newProduct<Vch3001>();
     product->setConnected(true);
-    product->flashProgrammer->rxTimeout = vch3FlashRxTimeoutMs;
+    product->flashProgrammer->rxTimeout = RxTimeoutMs;
     return product;
 }
 
@@ -175,7 +168,7 @@ void tst_Vch3001Flash::run(Vch3001 &product, const std::function<void()> &start,
     for (CvnWidget *control : qAsConst(product.widgets->widgetList))
         enabledBefore.insert(control, control->isEnabled());
     start();
-    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), vch3FlashWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), WaitMs);
     QTRY_COMPARE(answer.answeredCount(), windows);
     QVERIFY(!available.first().at(0).toBool());
     QCOMPARE(available.count(), 2);
@@ -213,7 +206,7 @@ void tst_Vch3001Flash::readUnit(Vch3001 &product)
     CorvaneTest::ModalAnswerer box(QMessageBox::Ok);
     product.readProduct();
     // The run after the read makes the product unavailable and available again.
-    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), vch3FlashWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), WaitMs);
     QVERIFY(box.answered());
     QCOMPARE(box.answeredCount(), 1);
     QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
@@ -307,7 +300,7 @@ void tst_Vch3001Flash::write_fileLandsVerifiedAndProductWriteKeepsHeaders()
     product->model->setModified(false);
     CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok);
     product->writeProduct();
-    QTRY_VERIFY_WITH_TIMEOUT(boxes.answered() && !product->busy, vch3FlashWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.answered() && !product->busy, WaitMs);
     QVERIFY2(boxes.text().startsWith(QLatin1String("Finished writing data to the VCH3-001")), qPrintable(boxes.text()));
     QCOMPARE(m_sim->readMemory(0, vch3FlashEeprom, 64, 88), headers);
     QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
@@ -384,7 +377,7 @@ void tst_Vch3001Flash::read_shortReply_errorAndRestSkipped()
     QCOMPARE(sent.count(QByteArray::fromHex("53 A0 01")), 2);
     QVERIFY(!sent.contains(QByteArray::fromHex("53 58")));
     QCOMPARE(rows(*product)->toEmbedded(Vch3001Model::PotsDataRow), model);
-    product->flashProgrammer->rxTimeout = vch3FlashRxTimeoutMs;
+    product->flashProgrammer->rxTimeout = RxTimeoutMs;
     verifyLinkTakenBack(*product);
 }
 
@@ -429,19 +422,9 @@ void tst_Vch3001Flash::productRead_runFailsWithoutBoxes_failureLogged()
     auto product = connectedUnit(ProductSim::Fast);
     QVERIFY(product);
     product->flashProgrammer->rxTimeout = 300;
-    // The run's greeting counts: the run's first header read goes unanswered.
-    connect(product.get(), &CvnProduct::availableStatusChanged, this, [this](bool available) {
-        if (!available)
-            m_sim->injectFault(ProductSim::Drop, 2);
-    });
-    QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
-    CorvaneTest::LogCapture log;
-    product->readProduct();
-    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), vch3FlashWaitMs);
-    QVERIFY2(log.contains(Logger::Error, QStringLiteral("Timeout reading memory device.")),
-             qPrintable(log.messages(Logger::Error).join(QLatin1Char('\n'))));
-    QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
-    product->flashProgrammer->rxTimeout = vch3FlashRxTimeoutMs;
+    // The run's first header read goes unanswered.
+    productReadRunFails(product.get(), QStringLiteral("Timeout reading memory device."));
+    product->flashProgrammer->rxTimeout = RxTimeoutMs;
 }
 
 // The run itself went well, but the link's port did not come back: the user is told that, and
@@ -450,24 +433,12 @@ void tst_Vch3001Flash::read_linkNotBack_errorShownNoFinishedBox()
 {
     auto product = connectedUnit(ProductSim::Fast);
     QVERIFY(product);
-    // Once the programmer holds the port, the port's entry names a device that is gone.
-    const QString link = PortResolver::linkPath(vch3FlashPort);
-    // The tests after this one start their simulator on the same port.
-    const auto dropLink = qScopeGuard([link] {
-        if (!QFileInfo(link).exists())
-            QFile::remove(link);
-    });
-    connect(product->flashProgrammer, &AbstractMemoryProgrammer::pageNumberChanged, this, [link] {
-        if (QFileInfo(link).exists()) {
-            QVERIFY(QFile::remove(link));
-            QVERIFY(QFile::link(VCore::programPath(QStringLiteral("gone")), link));
-        }
-    });
+    const auto dropLink = linkGoneOnFirstPage(product->flashProgrammer, vch3FlashPort);
     QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
     QStringList seen;
     CorvaneTest::ModalAnswerer answer(vch3FlashAnswer(QString(), &seen), 2);
     product->readEepromTriggered();
-    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), vch3FlashWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), WaitMs);
     QCOMPARE(seen, QStringList{QStringLiteral("Error: Unable to reopen COM%1 for the VCH3-001.").arg(vch3FlashPort)});
     QCOMPARE(m_com->comState(), CvnCom::Closed);
     QVERIFY(!m_com->serialPort()->isOpen());
@@ -482,7 +453,7 @@ void tst_Vch3001Flash::run_usesTheLinksCurrentPort()
     m_sim->stop();
     QVERIFY2(m_sim->start(VCore::programFolder(), vch3FlashOtherPort), qPrintable(m_sim->errorString()));
     m_com->comOpen(vch3FlashOtherPort);
-    QTRY_COMPARE_WITH_TIMEOUT(m_opened, 2, vch3FlashWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened, 2, WaitMs);
     m_opened = 1;
     QStringList seen;
     run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);
