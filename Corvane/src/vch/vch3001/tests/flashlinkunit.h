@@ -2,7 +2,8 @@
 
 // Header only: the product link and the simulated unit of the flash tests (VCH3-001 and the
 // VA17-001 built on its flash code), made anew for each test function. A test class derives from
-// QObject and from this class, calls setUpLink() in init() and tearDownLink() in cleanup().
+// QObject and from this class, calls setUpLink() in init() and tearDownLink() in cleanup(). With
+// it the runs' ends both products share: the port gone during a run, a failing run after a read.
 
 #include "abstractmemoryprogrammer.h"
 #include "cvncom.h"
