@@ -3,15 +3,11 @@
 // expander; the control-head row kept out of the device images; the latching relays pulsed
 // straight on the link after a read, after a verified write and after a change of the headset
 // impedance; and the product control opened from the virtual panel over the second port.
-#include "abstractremotecontrol.h"
 #include "connectormappanel.h"
-#include "consolewidget.h"
 #include "cvnbuttonlegend.h"
 #include "cvncom.h"
-#include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
-#include "device.h"
 #include "identityproxyfield.h"
 #include "latchingrelaylink.h"
 #include "lightingpanel.h"
@@ -19,26 +15,18 @@
 #include "modalanswerer.h"
 #include "nullfield.h"
 #include "productcontrolcases.h"
-#include "productdataheader.h"
 #include "productinterface.h"
+#include "relayunitfixture.h"
 #include "sectionpanel.h"
-#include "simulatedunit.h"
 #include "testmain.h"
 #include "va12001.h"
 #include "va12001model.h"
 #include "va12001virtualpanel.h"
-#include "vcore.h"
-#include "vled.h"
 #include "vrx2001abstractremotecontrol.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QGraphicsTextItem>
 #include <QScopeGuard>
-#include <QToolBar>
-#include <QUndoStack>
-
-#include <memory>
 
 namespace {
 
@@ -46,20 +34,9 @@ constexpr int Va12001SimPort = 14;
 constexpr int Va12001SimControlPort = 6;
 // Longer than the simulated expander's store: a release must not meet the drive's.
 constexpr int Va12001SimPulseMs = 30;
-constexpr int Va12001SimNoPollMs = 3600 * 1000;
 // The master receive volume knob of the virtual panel: the engine's value 0.
 constexpr int Va12001SimMasterRow = 67;
 const quint8 Va12001SimControlPots[] = {0xA6, 0xA8, 0xAA, 0xAC, 0xAE};
-
-QString va12001SimImage()
-{
-    return QFINDTESTDATA("../../../../../tools/productsim/images/va12-001.json");
-}
-
-int va12001SimValue(const CvnProduct *product, int row)
-{
-    return product->model->data(product->model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
-}
 
 // The control unit's potentiometer and wiper of the engine's value.
 QPair<quint8, int> va12001SimWiper(int value)
@@ -74,9 +51,15 @@ QPair<quint8, int> va12001SimWiper(int value)
 
 } // namespace
 
-class tst_Va12001Sim : public QObject
+class tst_Va12001Sim : public QObject, private CorvaneTest::RelayUnitFixture<Va12001>
 {
     Q_OBJECT
+
+public:
+    tst_Va12001Sim()
+        : RelayUnitFixture(QStringLiteral("VA12-001"), Va12001SimPort, Va12001SimControlPort, Va12001SimPulseMs)
+    {
+    }
 
 private slots:
     void initTestCase();
@@ -100,101 +83,27 @@ private slots:
     void controlLink_transmitLineRestylesTheAnnunciator();
 
 private:
-    // The unit started, identified and a product of the catalogue's class made for it, connected;
-    // with the control bridge on its port when asked.
-    Va12001 *connectUnit(bool control = false);
-    // The product after a read, its pulse done and the unit's journals cleared.
-    Va12001 *readUnit();
-    bool pulseDone(Va12001 *product);
-    // A unit of its own, unpaced.
-    void newUnit();
-    void dropUnit();
-
-    std::unique_ptr<SimulatedUnit> m_unit;
-    SimulatedUnit::ProductPtr m_product;
-    QString m_unitFunction;
+    UnitImage unitImage(int) const override
+    {
+        return {QFINDTESTDATA("../../../../../tools/productsim/images/va12-001.json"), QStringLiteral("Va12001")};
+    }
 };
 
 void tst_Va12001Sim::initTestCase()
 {
-    QVERIFY(SimulatedUnit::setUpProgram(this, {QStringLiteral("products/va12001/va12001.dat"),
-                                               QStringLiteral("corvanedat/legendsconvert.dat"),
-                                               QStringLiteral("corvanedat/products.dat")}));
-    g_cvnOptions->setComPort2Number(Va12001SimControlPort);
-    Va12001::setRelayPulseMs(Va12001SimPulseMs);
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.70.0"));
+    QVERIFY(setUpUnits(this, {QStringLiteral("products/va12001/va12001.dat"),
+                              QStringLiteral("corvanedat/legendsconvert.dat"),
+                              QStringLiteral("corvanedat/products.dat")}));
 }
 
 void tst_Va12001Sim::cleanupTestCase()
 {
-    dropUnit();
-    Device::setStoreWaitMs(Device::ChipStoreWait);
-    Va12001::setRelayPulseMs(Va12001::DefaultRelayPulseMs);
-    SimulatedUnit::tearDownProgram();
+    tearDownUnits();
 }
 
 void tst_Va12001Sim::init()
 {
-    // The rows of one function share their unit; a new function starts a new one.
-    if (m_unitFunction == QLatin1String(QTest::currentTestFunction()))
-        return;
-    newUnit();
-    m_unitFunction = QLatin1String(QTest::currentTestFunction());
-}
-
-void tst_Va12001Sim::newUnit()
-{
-    dropUnit();
-    m_unit = std::make_unique<SimulatedUnit>();
-    m_unit->setDelivery(ProductSim::Fast);
-}
-
-void tst_Va12001Sim::dropUnit()
-{
-    if (m_product)
-        m_product->setConnected(false);
-    m_product.reset();
-    m_unit.reset();
-    m_unitFunction.clear();
-}
-
-Va12001 *tst_Va12001Sim::connectUnit(bool control)
-{
-    if (m_product)
-        return qobject_cast<Va12001 *>(m_product.get());
-    const QString found = m_unit->identify(va12001SimImage(), Va12001SimPort, 1);
-    if (found != QStringLiteral("VA12-001 1 Va12001")) {
-        qWarning() << "identified as" << found;
-        return nullptr;
-    }
-    if (control && !m_unit->sim().startControl(VCore::programFolder(), Va12001SimControlPort)) {
-        qWarning() << m_unit->sim().errorString();
-        return nullptr;
-    }
-    m_product = m_unit->connectedProduct(QStringLiteral("Va12001"));
-    return qobject_cast<Va12001 *>(m_product.get());
-}
-
-bool tst_Va12001Sim::pulseDone(Va12001 *product)
-{
-    return QTest::qWaitFor([product] { return !product->latchingRelaysPending(); });
-}
-
-Va12001 *tst_Va12001Sim::readUnit()
-{
-    const bool shared = bool(m_product);
-    Va12001 *product = connectUnit();
-    if (!product)
-        return nullptr;
-    product->setConnected(true);
-    if (!shared) {
-        product->readProduct();
-        if (m_unit->status() != QStringLiteral("Finished reading data from the VA12-001.") || !pulseDone(product))
-            return nullptr;
-    }
-    m_unit->sim().clearReceived();
-    m_unit->sim().clearI2cWrites();
-    return product;
+    unitPerFunction();
 }
 
 void tst_Va12001Sim::transmitState_firstFalseChangesNothing()
@@ -206,9 +115,7 @@ void tst_Va12001Sim::transmitState_firstFalseChangesNothing()
 
 void tst_Va12001Sim::identify_readEditWriteReadBack_data()
 {
-    QTest::addColumn<int>("delivery");
-    QTest::newRow("paced") << int(ProductSim::Paced);
-    QTest::newRow("byte pieces") << int(ProductSim::Pieces);
+    deliveryRows();
 }
 
 void tst_Va12001Sim::identify_readEditWriteReadBack()
@@ -219,54 +126,27 @@ void tst_Va12001Sim::identify_readEditWriteReadBack()
     Va12001 *product = connectUnit();
     QVERIFY(product);
     QCOMPARE(product->panels.size(), 17);
-    QCOMPARE(product->panels.at(Va12001::SetupControlPanelId)->objectName(), QStringLiteral("setupcontrolpanel"));
     QCOMPARE(static_cast<SectionPanel *>(product->virtualPanel()), product->panels.at(3));
     auto *lighting = qobject_cast<LightingPanel *>(product->panels.at(14));
     QVERIFY(lighting);
     QCOMPARE(lighting->row, 157);
     QCOMPARE(static_cast<QObject *>(product->connectorMapPanel()), static_cast<QObject *>(product->panels.at(16)));
-    product->createPanel(17);
-    product->createPanel(-1);
-    QCOMPARE(product->panels.size(), 17);
 
-    ProductSim &sim = m_unit->sim();
-    m_unit->setDelivery(ProductSim::Delivery(delivery));
-    sim.clearReceived();
-    product->readProduct();
-    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
-    QVERIFY(!product->isModified());
-    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), 1);
-
-    // A legend, a level and the headset impedance, written with verify; the pulse follows the
-    // verify.
-    QAbstractItemModel *model = product->model;
-    QVERIFY(model->setData(model->index(5, 0), QStringLiteral("ADF1"), Qt::EditRole));
+    // A level is written with the legend and the headset impedance.
     const int level = Va12001Model::FirstRxInputLevelRow;
-    const QStringList levels = model->data(model->index(level, 0), CvnModel::LookupValuesRole).toStringList();
-    QVERIFY(levels.size() > 2);
-    const QString levelShown = levels.at(1) == model->data(model->index(level, 0)).toString() ? levels.at(2) : levels.at(1);
-    QVERIFY(model->setData(model->index(level, 0), levelShown, Qt::EditRole));
-    const QString levelText = model->data(model->index(level, 0)).toString();
-    const int impedance = va12001SimValue(product, Va12001::HeadsetImpedanceRow) == 0 ? 1 : 0;
-    QVERIFY(model->setData(model->index(Va12001::HeadsetImpedanceRow, 0), impedance, Qt::EditRole));
-    product->writeProduct();
-    QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA12-001!"));
-    QVERIFY(!product->isModified());
-    QVERIFY(pulseDone(product));
-    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), 2);
-    QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
-
-    // A fresh object knows nothing of the edit: it comes back from the unit.
-    m_unit->setDelivery(ProductSim::Fast);
-    SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QStringLiteral("Va12001"));
-    QVERIFY(fresh);
-    fresh->readProduct();
-    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
-    QCOMPARE(fresh->model->data(fresh->model->index(5, 0), Qt::EditRole).toString(), QStringLiteral("ADF1"));
-    QCOMPARE(fresh->model->data(fresh->model->index(level, 0)).toString(), levelText);
-    QCOMPARE(va12001SimValue(fresh.get(), Va12001::HeadsetImpedanceRow), impedance);
-    QVERIFY(pulseDone(qobject_cast<Va12001 *>(fresh.get())));
-    fresh->setConnected(false);
+    QString levelText;
+    const auto editLevel = [product, level, &levelText] {
+        QAbstractItemModel *model = product->model;
+        const QStringList levels = model->data(model->index(level, 0), CvnModel::LookupValuesRole).toStringList();
+        QVERIFY(levels.size() > 2);
+        const QString now = model->data(model->index(level, 0)).toString();
+        const QString levelShown = levels.at(1) == now ? levels.at(2) : levels.at(1);
+        QVERIFY(model->setData(model->index(level, 0), levelShown, Qt::EditRole));
+        levelText = model->data(model->index(level, 0)).toString();
+    };
+    readEditWriteReadBack(product, ProductSim::Delivery(delivery), editLevel, [level, &levelText](CvnProduct *fresh) {
+        QCOMPARE(fresh->model->data(fresh->model->index(level, 0)).toString(), levelText);
+    });
 }
 
 void tst_Va12001Sim::levelCopies_47InTheControlExpander()
@@ -329,11 +209,11 @@ void tst_Va12001Sim::controlHeadRow_keptInTheFileOnly()
     QVERIFY(pulseDone(product));
     QCOMPARE(sim.readMemory(1, 0xAC, 0x58, 1), before);
     // The pins that carry the head's effect were written.
-    QCOMPARE(va12001SimValue(product, 174), 1);
+    QCOMPARE(value(product, 174), 1);
     // A read passes its data check and keeps the row.
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
-    QCOMPARE(va12001SimValue(product, row), 2);
+    QCOMPARE(value(product, row), 2);
     QVERIFY(pulseDone(product));
 }
 
@@ -381,50 +261,8 @@ void tst_Va12001Sim::latchingRelays_afterReadWriteAndImpedanceChange()
     QFETCH(int, pulses);
     Va12001 *product = readUnit();
     QVERIFY(product);
-    ProductSim &sim = m_unit->sim();
-    product->setConnected(connected);
-    if (step == QLatin1String("read")) {
-        product->readProduct();
-        QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
-    } else if (step == QLatin1String("write")) {
-        product->writeProduct();
-        QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA12-001!"));
-    } else {
-        SectionPanel *page = product->panels.value(row == 139 ? Va12001::AudioMutePanelId : Va12001::UserSettingsPanelId);
-        QVERIFY(page);
-        page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(page));
-        // The user clicks the other choice of the row's buttons.
-        const int before = va12001SimValue(product, row);
-        const QStringList choices =
-            product->model->data(product->model->index(row, 0), CvnModel::LookupValuesRole).toStringList();
-        QAbstractButton *other = nullptr;
-        for (QAbstractButton *button : product->widgets->widget(row)->findChildren<QAbstractButton *>()) {
-            if (button->text() == choices.value(before == 0 ? 1 : 0))
-                other = button;
-        }
-        QVERIFY(other);
-        QTRY_VERIFY(other->isVisible() && other->isEnabled());
-        QTest::mouseClick(other, Qt::LeftButton);
-        QVERIFY(va12001SimValue(product, row) != before);
-        // The pulse is over when the edit returns: it ran after the field write and its verify.
-        QVERIFY(!product->latchingRelaysPending());
-        for (const QString &then : step.split(QLatin1Char(' ')).mid(1)) {
-            if (then == QLatin1String("undo"))
-                product->undoStack()->undo();
-            else
-                product->undoStack()->redo();
-            QVERIFY(!product->latchingRelaysPending());
-        }
-        page->hide();
-    }
-    QVERIFY(pulseDone(product));
-    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), pulses);
-    if (pulses > 0) {
-        // After the list's last command, never inside it.
-        QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
-    }
-    QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
+    SectionPanel *page = product->panels.value(row == 139 ? Va12001::AudioMutePanelId : Va12001::UserSettingsPanelId);
+    latchingRelaysAfter(product, step, connected, page, row, pulses);
 }
 
 void tst_Va12001Sim::j3Pin18_fromTheReceivedPins_data()
@@ -463,7 +301,7 @@ void tst_Va12001Sim::j3Pin18_fromTheReceivedPins()
     QVERIFY(pulseDone(product));
     QCOMPARE(received(Va12001::Dev13Io7Row), QStringLiteral("0%1").arg(io7));
     QCOMPARE(received(Va12001::Dev13Io8Row), QStringLiteral("0%1").arg(io8));
-    QCOMPARE(va12001SimValue(product, Va12001Model::J3Pin18Row), function);
+    QCOMPARE(value(product, Va12001Model::J3Pin18Row), function);
 }
 
 void tst_Va12001Sim::controlLink_noPort_toldInANote()
@@ -489,9 +327,7 @@ void tst_Va12001Sim::controlLink_noPort_toldInANote()
 
 void tst_Va12001Sim::controlLink_openCommandsAndClose_data()
 {
-    QTest::addColumn<int>("delivery");
-    QTest::newRow("paced") << int(ProductSim::Paced);
-    QTest::newRow("byte pieces") << int(ProductSim::Pieces);
+    deliveryRows();
 }
 
 void tst_Va12001Sim::controlLink_openCommandsAndClose()
@@ -500,75 +336,28 @@ void tst_Va12001Sim::controlLink_openCommandsAndClose()
     newUnit();
     Va12001 *product = connectUnit();
     QVERIFY(product);
-    ProductSim &sim = m_unit->sim();
-    m_unit->setDelivery(ProductSim::Delivery(delivery));
-    QVERIFY(sim.startControl(VCore::programFolder(), Va12001SimControlPort));
-    int productOpened = 0;
-    QObject counter;
-    QObject::connect(&m_unit->com(), &CvnCom::connectionOpened, &counter,
-                     [&productOpened](const ProductDataHeader &) { ++productOpened; });
-    Va12001VirtualPanel *panel = product->virtualPanel();
-    AbstractRemoteControl *control = product->remoteControl();
-    QVERIFY(panel && control);
-    const QList<QAction *> settings{panel->programPowerUpSettingsAction, panel->readPowerUpSettingsAction,
-                                    panel->programCurrentSettingsAction, panel->readCurrentSettingsAction};
-    QCOMPARE(panel->enableRemoteControlAction->text(), QStringLiteral("Enable Product Control on COM6"));
-    QVERIFY(!panel->productControlLed->isChecked());
-    for (QAction *action : settings)
-        QVERIFY(!action->isEnabled());
-    QVERIFY(control->consoleWidget()->isHidden());
-
-    // The user clicks the tool button; with "-rd" the console shows.
-    g_cvnOptions->setSuperUser(delivery == int(ProductSim::Pieces));
-    auto superUserOff = qScopeGuard([] { g_cvnOptions->setSuperUser(false); });
-    panel->resize(1200, 900);
-    panel->show();
-    QVERIFY(QTest::qWaitForWindowExposed(panel));
-    QWidget *enable = panel->productControlToolBar->widgetForAction(panel->enableRemoteControlAction);
-    QVERIFY(enable);
     const QPair<quint8, int> master = va12001SimWiper(0);
     QVERIFY(master.second >= 0);
-    product->setData(Va12001SimMasterRow, 0x21);
-    QTest::mouseClick(enable, Qt::LeftButton);
-    QTRY_VERIFY(control->isOpen());
-    QCOMPARE(panel->enableRemoteControlAction->text(), QStringLiteral("Close Remote Control on COM6"));
-    QVERIFY(panel->productControlLed->isChecked());
-    for (QAction *action : settings)
-        QVERIFY(action->isEnabled());
-    QCOMPARE(control->consoleWidget()->isHidden(), delivery != int(ProductSim::Pieces));
-    // Opening wrote every value: the master volume's wiper holds the model's level.
-    QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x21)));
+    const auto commands = [&] {
+        ProductSim &sim = m_unit->sim();
+        // A virtual-panel knob goes live.
+        product->model->setData(product->model->index(Va12001SimMasterRow, 0), 0x2C, Qt::EditRole);
+        emit product->widgets->widgetValueChangeFinished(Va12001SimMasterRow);
+        QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x2C)));
 
-    // A virtual-panel knob goes live.
-    control->setPollInterval(Va12001SimNoPollMs);
-    product->model->setData(product->model->index(Va12001SimMasterRow, 0), 0x2C, Qt::EditRole);
-    emit product->widgets->widgetValueChangeFinished(Va12001SimMasterRow);
-    QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x2C)));
-
-    // The first word in any case and with more words writes every value; a shorter word nothing;
-    // the answer is never a value.
-    product->model->setData(product->model->index(Va12001SimMasterRow, 0), 0x15, Qt::EditRole);
-    sim.clearControlReceived();
-    QVERIFY(!product->runCommand({QStringLiteral("writevcp")}).isValid());
-    QVERIFY(sim.controlReceived().isEmpty());
-    QVERIFY(!product->runCommand({}).isValid());
-    QVERIFY(sim.controlReceived().isEmpty());
-    QVERIFY(!product->runCommand({QStringLiteral("WriteVcpVolatile"), QStringLiteral("x")}).isValid());
-    QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x15)));
-
-    QTest::mouseClick(enable, Qt::LeftButton);
-    QTRY_VERIFY(!control->isOpen());
-    QCOMPARE(panel->enableRemoteControlAction->text(), QStringLiteral("Enable Remote Control on COM6"));
-    QVERIFY(!panel->productControlLed->isChecked());
-    for (QAction *action : settings)
-        QVERIFY(!action->isEnabled());
-    QVERIFY(control->consoleWidget()->isHidden());
-    // Closed, the command reaches nothing.
-    sim.clearControlReceived();
-    QVERIFY(!product->runCommand({QStringLiteral("writevcpnonvolatile")}).isValid());
-    QVERIFY(sim.controlReceived().isEmpty());
-    QCOMPARE(productOpened, 0);
-    panel->hide();
+        // The first word in any case and with more words writes every value; a shorter word nothing;
+        // the answer is never a value.
+        product->model->setData(product->model->index(Va12001SimMasterRow, 0), 0x15, Qt::EditRole);
+        sim.clearControlReceived();
+        QVERIFY(!product->runCommand({QStringLiteral("writevcp")}).isValid());
+        QVERIFY(sim.controlReceived().isEmpty());
+        QVERIFY(!product->runCommand({}).isValid());
+        QVERIFY(sim.controlReceived().isEmpty());
+        QVERIFY(!product->runCommand({QStringLiteral("WriteVcpVolatile"), QStringLiteral("x")}).isValid());
+        QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x15)));
+    };
+    controlLinkOpenAndClose(product, product->virtualPanel(), ProductSim::Delivery(delivery), Va12001SimMasterRow,
+                            master, commands);
 }
 
 void tst_Va12001Sim::controlLink_readFollowsTheLiveSettings()
@@ -580,15 +369,15 @@ void tst_Va12001Sim::controlLink_readFollowsTheLiveSettings()
     product->virtualPanel()->enableRemoteControlAction->trigger();
     AbstractRemoteControl *control = product->remoteControl();
     QVERIFY(control->isOpen());
-    control->setPollInterval(Va12001SimNoPollMs);
+    control->setPollInterval(NoPollMs);
     // The unit's knob moved behind the program's back: a read brings it into the model.
     const QPair<quint8, int> master = va12001SimWiper(0);
-    const int now = va12001SimValue(product, Va12001SimMasterRow);
+    const int now = value(product, Va12001SimMasterRow);
     const char moved = char(now == 0x30 ? 0x31 : 0x30);
     QVERIFY(sim.writeControlMemory(0, master.first, master.second, QByteArray(1, moved)));
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
-    QCOMPARE(va12001SimValue(product, Va12001SimMasterRow), int(quint8(moved)));
+    QCOMPARE(value(product, Va12001SimMasterRow), int(quint8(moved)));
     QVERIFY(pulseDone(product));
     product->virtualPanel()->enableRemoteControlAction->trigger();
     QVERIFY(!control->isOpen());
@@ -596,7 +385,7 @@ void tst_Va12001Sim::controlLink_readFollowsTheLiveSettings()
 
 void tst_Va12001Sim::controlLink_transmitLineRestylesTheAnnunciator()
 {
-    Va12001 *product = connectUnit(true);
+    Va12001 *product = connectUnit(1, true);
     QVERIFY(product);
     CorvaneTest::ProductControlCases::transmitLineRestylesTheAnnunciator(product, m_unit->sim(), Va12001::TxAnnunciatorRow, product->virtualPanel()->enableRemoteControlAction);
 }

@@ -3,36 +3,22 @@
 // relays pulsed straight on the link after a read, after a verified write and after a change of
 // the headset impedance; the wiper copies of the second version; and the control link opened from
 // the virtual front panel, with the first user's controls live on it.
-#include "abstractremotecontrol.h"
-#include "consolewidget.h"
 #include "cvnbuttonlegend.h"
 #include "cvncom.h"
-#include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
-#include "device.h"
 #include "identityproxyfield.h"
 #include "latchingrelaylink.h"
 #include "logcapture.h"
 #include "productcontrolcases.h"
-#include "productdataheader.h"
+#include "relayunitfixture.h"
 #include "sectionpanel.h"
-#include "simulatedunit.h"
 #include "testmain.h"
-#include "vcore.h"
-#include "vled.h"
 #include "vrx2001.h"
-#include "vrx2001frontpanel.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QGraphicsTextItem>
-#include <QScopeGuard>
-#include <QToolBar>
-#include <QUndoStack>
-
-#include <memory>
 
 namespace {
 
@@ -40,7 +26,6 @@ constexpr int Vrx2001SimPort = 13;
 constexpr int Vrx2001SimControlPort = 5;
 // Longer than the simulated expander's store: a release must not meet the drive's.
 constexpr int Vrx2001SimPulseMs = 30;
-constexpr int Vrx2001SimNoPollMs = 3600 * 1000;
 // The first user's master volume knob and its potentiometer register on the control link (first
 // version); the second user's.
 constexpr int Vrx2001SimUser1MasterRow = 86;
@@ -48,17 +33,6 @@ constexpr quint8 Vrx2001SimMasterChip = 0xA6;
 constexpr int Vrx2001SimUser2MasterRow = 104;
 // A choice of the user settings page that drives no relay.
 constexpr int Vrx2001PassengerAssignmentRow = 173;
-
-QString vrx2001SimImage(int version)
-{
-    return QFINDTESTDATA(version == 2 ? "../../../../../tools/productsim/images/vrx2-001-v2.json"
-                                      : "../../../../../tools/productsim/images/vrx2-001.json");
-}
-
-int vrx2001SimValue(const CvnProduct *product, int row)
-{
-    return product->model->data(product->model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
-}
 
 const IdentityProxyField *vrx2001SimProxy(const CvnProduct *product, int row)
 {
@@ -72,9 +46,15 @@ const IdentityProxyField *vrx2001SimProxy(const CvnProduct *product, int row)
 
 } // namespace
 
-class tst_Vrx2001Sim : public QObject
+class tst_Vrx2001Sim : public QObject, private CorvaneTest::RelayUnitFixture<Vrx2001>
 {
     Q_OBJECT
+
+public:
+    tst_Vrx2001Sim()
+        : RelayUnitFixture(QStringLiteral("VRX2-001"), Vrx2001SimPort, Vrx2001SimControlPort, Vrx2001SimPulseMs)
+    {
+    }
 
 private slots:
     void initTestCase();
@@ -96,105 +76,31 @@ private slots:
     void controlLink_transmitLineRestylesTheAnnunciator();
 
 private:
-    // The unit of the version started, identified and a product of the catalogue's class made
-    // for it, connected; with the control bridge on its port when asked.
-    Vrx2001 *connectUnit(int version, bool control = false);
-    // The product after a read, its pulse done and the unit's journals cleared.
-    Vrx2001 *readUnit(int version);
-    bool pulseDone(Vrx2001 *product);
-    // A unit of its own, unpaced.
-    void newUnit();
-    void dropUnit();
-
-    std::unique_ptr<SimulatedUnit> m_unit;
-    SimulatedUnit::ProductPtr m_product;
-    QString m_unitFunction;
+    UnitImage unitImage(int version) const override
+    {
+        if (version == 2)
+            return {QFINDTESTDATA("../../../../../tools/productsim/images/vrx2-001-v2.json"),
+                    QStringLiteral("Vrx2001v2")};
+        return {QFINDTESTDATA("../../../../../tools/productsim/images/vrx2-001.json"), QStringLiteral("Vrx2001")};
+    }
 };
 
 void tst_Vrx2001Sim::initTestCase()
 {
-    QVERIFY(SimulatedUnit::setUpProgram(
-        this, {QStringLiteral("products/vrx2001/vrx2001.dat"), QStringLiteral("products/vrx2001/vrx2001-v2.dat"),
-               QStringLiteral("corvanedat/legendsconvert.dat"), QStringLiteral("corvanedat/products.dat")}));
-    g_cvnOptions->setComPort2Number(Vrx2001SimControlPort);
-    Vrx2001::setRelayPulseMs(Vrx2001SimPulseMs);
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.70.0"));
+    QVERIFY(setUpUnits(this, {QStringLiteral("products/vrx2001/vrx2001.dat"),
+                              QStringLiteral("products/vrx2001/vrx2001-v2.dat"),
+                              QStringLiteral("corvanedat/legendsconvert.dat"),
+                              QStringLiteral("corvanedat/products.dat")}));
 }
 
 void tst_Vrx2001Sim::cleanupTestCase()
 {
-    dropUnit();
-    Device::setStoreWaitMs(Device::ChipStoreWait);
-    Vrx2001::setRelayPulseMs(Vrx2001::DefaultRelayPulseMs);
-    SimulatedUnit::tearDownProgram();
+    tearDownUnits();
 }
 
 void tst_Vrx2001Sim::init()
 {
-    // The rows of one function share their unit; a new function starts a new one.
-    if (m_unitFunction == QLatin1String(QTest::currentTestFunction()))
-        return;
-    newUnit();
-    m_unitFunction = QLatin1String(QTest::currentTestFunction());
-}
-
-void tst_Vrx2001Sim::newUnit()
-{
-    dropUnit();
-    m_unit = std::make_unique<SimulatedUnit>();
-    m_unit->setDelivery(ProductSim::Fast);
-}
-
-void tst_Vrx2001Sim::dropUnit()
-{
-    if (m_product)
-        m_product->setConnected(false);
-    m_product.reset();
-    m_unit.reset();
-    m_unitFunction.clear();
-}
-
-Vrx2001 *tst_Vrx2001Sim::connectUnit(int version, bool control)
-{
-    if (m_product)
-        return qobject_cast<Vrx2001 *>(m_product.get());
-    const QString className = version == 2 ? QStringLiteral("Vrx2001v2") : QStringLiteral("Vrx2001");
-    const QString found = m_unit->identify(vrx2001SimImage(version), Vrx2001SimPort, quint32(version));
-    if (found != QStringLiteral("VRX2-001 %1 %2").arg(version).arg(className)) {
-        qWarning() << "identified as" << found;
-        return nullptr;
-    }
-    if (control && !m_unit->sim().startControl(VCore::programFolder(), Vrx2001SimControlPort)) {
-        qWarning() << m_unit->sim().errorString();
-        return nullptr;
-    }
-    m_product = m_unit->connectedProduct(className);
-    return qobject_cast<Vrx2001 *>(m_product.get());
-}
-
-bool tst_Vrx2001Sim::pulseDone(Vrx2001 *product)
-{
-    return QTest::qWaitFor([product] { return !product->latchingRelaysPending(); });
-}
-
-Vrx2001 *tst_Vrx2001Sim::readUnit(int version)
-{
-    const bool shared = bool(m_product);
-    Vrx2001 *product = connectUnit(version);
-    if (!product)
-        return nullptr;
-    product->setConnected(true);
-    if (shared) {
-        m_unit->sim().clearReceived();
-        m_unit->sim().clearI2cWrites();
-        return product;
-    }
-    product->readProduct();
-    if (m_unit->status() != QStringLiteral("Finished reading data from the VRX2-001.") || !pulseDone(product))
-        return nullptr;
-    m_unit->sim().clearReceived();
-    m_unit->sim().clearI2cWrites();
-    return product;
+    unitPerFunction();
 }
 
 void tst_Vrx2001Sim::transmitState_firstFalseChangesNothing()
@@ -221,45 +127,10 @@ void tst_Vrx2001Sim::identify_readEditWriteReadBack()
     Vrx2001 *product = connectUnit(version);
     QVERIFY(product);
     QCOMPARE(product->panels.size(), 17);
-    QCOMPARE(product->panels.at(Vrx2001::SetupControlPanelId)->objectName(), QStringLiteral("setupcontrolpanel"));
     QCOMPARE(static_cast<SectionPanel *>(product->frontPanel()), product->panels.at(Vrx2001::FrontPanelId));
-    product->createPanel(17);
-    product->createPanel(-1);
-    QCOMPARE(product->panels.size(), 17);
-
-    ProductSim &sim = m_unit->sim();
-    m_unit->setDelivery(ProductSim::Delivery(delivery));
-    sim.clearReceived();
-    product->readProduct();
-    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VRX2-001."));
-    QVERIFY(!product->isModified());
     // The image holds the program's defaults.
-    QVERIFY(product->cmp(product));
-    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), 1);
-
-    // A legend and the headset impedance, written with verify; the pulse follows the verify.
-    QAbstractItemModel *model = product->model;
-    QVERIFY(model->setData(model->index(5, 0), QStringLiteral("ADF1"), Qt::EditRole));
-    const int impedance = vrx2001SimValue(product, Vrx2001::HeadsetImpedanceRow) == 0 ? 1 : 0;
-    QVERIFY(model->setData(model->index(Vrx2001::HeadsetImpedanceRow, 0), impedance, Qt::EditRole));
-    product->writeProduct();
-    QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VRX2-001!"));
-    QVERIFY(!product->isModified());
-    QVERIFY(pulseDone(product));
-    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), 2);
-    QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
-
-    // A fresh object knows nothing of the edit: it comes back from the unit (the paced road
-    // ends with the verify).
-    m_unit->setDelivery(ProductSim::Fast);
-    SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(QString::fromLatin1(product->metaObject()->className()));
-    QVERIFY(fresh);
-    fresh->readProduct();
-    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VRX2-001."));
-    QCOMPARE(fresh->model->data(fresh->model->index(5, 0), Qt::EditRole).toString(), QStringLiteral("ADF1"));
-    QCOMPARE(vrx2001SimValue(fresh.get(), Vrx2001::HeadsetImpedanceRow), impedance);
-    QVERIFY(pulseDone(qobject_cast<Vrx2001 *>(fresh.get())));
-    fresh->setConnected(false);
+    readEditWriteReadBack(product, ProductSim::Delivery(delivery), [product] { QVERIFY(product->cmp(product)); },
+                          [](CvnProduct *) {});
 }
 
 void tst_Vrx2001Sim::latchingRelays_workedExampleOnTheLink()
@@ -308,59 +179,14 @@ void tst_Vrx2001Sim::latchingRelays_afterReadWriteAndImpedanceChange()
     QFETCH(int, pulses);
     Vrx2001 *product = readUnit(1);
     QVERIFY(product);
-    ProductSim &sim = m_unit->sim();
-    product->setConnected(connected);
-    if (step.startsWith(QLatin1String("read"))) {
-        if (step == QLatin1String("read altered")) {
-            // A byte of the configuration changed behind the header's data CRC.
-            const QByteArray held = sim.readMemory(1, 0xAA, 0x00, 1);
-            QVERIFY(sim.writeMemory(1, 0xAA, 0x00, QByteArray(1, char(quint8(held.at(0)) ^ 0x01))));
-        }
-        product->readProduct();
-        QCOMPARE(m_unit->status(), step == QLatin1String("read")
-                                       ? QStringLiteral("Finished reading data from the VRX2-001.")
-                                       : QStringLiteral("*** Data check error after reading data from the VRX2-001."));
-    } else if (step == QLatin1String("write")) {
-        product->writeProduct();
-        QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VRX2-001!"));
-    } else {
-        const int row = step == QLatin1String("other") ? Vrx2001PassengerAssignmentRow : Vrx2001::HeadsetImpedanceRow;
-        SectionPanel *settings = product->panels.value(Vrx2001::UserSettingsPanelId);
-        QVERIFY(settings);
-        settings->show();
-        QVERIFY(QTest::qWaitForWindowExposed(settings));
-        // The user clicks the other choice of the row's buttons.
-        const int before = vrx2001SimValue(product, row);
-        const QStringList choices =
-            product->model->data(product->model->index(row, 0), CvnModel::LookupValuesRole).toStringList();
-        QAbstractButton *other = nullptr;
-        for (QAbstractButton *button : product->widgets->widget(row)->findChildren<QAbstractButton *>()) {
-            if (button->text() == choices.value(before == 0 ? 1 : 0))
-                other = button;
-        }
-        QVERIFY(other);
-        QTRY_VERIFY(other->isVisible() && other->isEnabled());
-        QTest::mouseClick(other, Qt::LeftButton);
-        QVERIFY(vrx2001SimValue(product, row) != before);
-        // The pulse is over when the edit returns: it ran after the field write and its verify.
-        QVERIFY(!product->latchingRelaysPending());
-        QVERIFY(pulseDone(product));
-        for (const QString &then : step.split(QLatin1Char(' ')).mid(1)) {
-            if (then == QLatin1String("undo"))
-                product->undoStack()->undo();
-            else
-                product->undoStack()->redo();
-            QVERIFY(!product->latchingRelaysPending());
-        }
-        settings->hide();
+    if (step == QLatin1String("read altered")) {
+        // A byte of the configuration changed behind the header's data CRC.
+        ProductSim &sim = m_unit->sim();
+        const QByteArray held = sim.readMemory(1, 0xAA, 0x00, 1);
+        QVERIFY(sim.writeMemory(1, 0xAA, 0x00, QByteArray(1, char(quint8(held.at(0)) ^ 0x01))));
     }
-    QVERIFY(pulseDone(product));
-    QTRY_COMPARE(CorvaneTest::latchingRelayPulses(sim.received()), pulses);
-    if (pulses > 0) {
-        // After the list's last command, never inside it.
-        QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
-    }
-    QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
+    const int row = step == QLatin1String("other") ? Vrx2001PassengerAssignmentRow : Vrx2001::HeadsetImpedanceRow;
+    latchingRelaysAfter(product, step, connected, product->panels.value(Vrx2001::UserSettingsPanelId), row, pulses);
 }
 
 void tst_Vrx2001Sim::latchingRelays_leaveBus1_listsAndReconnectSelectTheirBus()
@@ -411,7 +237,7 @@ void tst_Vrx2001Sim::j3Pin18_roundTrip()
     fresh->model->setData(fresh->model->index(Vrx2001::J3Pin18Row, 0), (function + 1) % 3, Qt::EditRole);
     fresh->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VRX2-001."));
-    QCOMPARE(vrx2001SimValue(fresh.get(), Vrx2001::J3Pin18Row), function);
+    QCOMPARE(value(fresh.get(), Vrx2001::J3Pin18Row), function);
     QVERIFY(pulseDone(qobject_cast<Vrx2001 *>(fresh.get())));
     fresh->setConnected(false);
 }
@@ -464,9 +290,7 @@ void tst_Vrx2001Sim::wiperCopies_writtenAndRestored()
 
 void tst_Vrx2001Sim::controlLink_openWriteLiveAndClose_data()
 {
-    QTest::addColumn<int>("delivery");
-    QTest::newRow("paced") << int(ProductSim::Paced);
-    QTest::newRow("byte pieces") << int(ProductSim::Pieces);
+    deliveryRows();
 }
 
 void tst_Vrx2001Sim::controlLink_openWriteLiveAndClose()
@@ -475,73 +299,29 @@ void tst_Vrx2001Sim::controlLink_openWriteLiveAndClose()
     newUnit();
     Vrx2001 *product = connectUnit(1);
     QVERIFY(product);
-    ProductSim &sim = m_unit->sim();
-    m_unit->setDelivery(ProductSim::Delivery(delivery));
-    QVERIFY(sim.startControl(VCore::programFolder(), Vrx2001SimControlPort));
-    int productOpened = 0;
-    QObject counter;
-    QObject::connect(&m_unit->com(), &CvnCom::connectionOpened, &counter,
-                     [&productOpened](const ProductDataHeader &) { ++productOpened; });
-    Vrx2001FrontPanel *front = product->frontPanel();
-    AbstractRemoteControl *control = product->remoteControl();
-    QVERIFY(front && control);
-    const QList<QAction *> settings{front->programPowerUpSettingsAction, front->readPowerUpSettingsAction,
-                                    front->programCurrentSettingsAction, front->readCurrentSettingsAction};
-    QCOMPARE(front->enableRemoteControlAction->text(), QStringLiteral("Enable Product Control on COM5"));
-    QVERIFY(!front->productControlLed->isChecked());
-    QVERIFY(control->consoleWidget()->isHidden());
+    const auto liveAndCommands = [&] {
+        ProductSim &sim = m_unit->sim();
+        // A first user's knob goes live; the second user's waits for a write.
+        CorvaneTest::LogCapture log;
+        product->model->setData(product->model->index(Vrx2001SimUser1MasterRow, 0), 0x2C, Qt::EditRole);
+        emit product->widgets->widgetValueChangeFinished(Vrx2001SimUser1MasterRow);
+        QCOMPARE(sim.readControlMemory(0, Vrx2001SimMasterChip, 0, 1), QByteArray(1, char(0x2C)));
+        QVERIFY(log.contains(Logger::Debug, QStringLiteral("Vrx2001::onWidgetValueChanged row= 86")));
+        sim.clearControlReceived();
+        product->model->setData(product->model->index(Vrx2001SimUser2MasterRow, 0), 0x11, Qt::EditRole);
+        emit product->widgets->widgetValueChangeFinished(Vrx2001SimUser2MasterRow);
+        QVERIFY(sim.controlReceived().isEmpty());
+        QVERIFY(!log.contains(Logger::Debug,
+                              QStringLiteral("Vrx2001::onWidgetValueChanged row= %1").arg(Vrx2001SimUser2MasterRow)));
 
-    // The user clicks the tool button; with "-rd" the console shows.
-    g_cvnOptions->setSuperUser(delivery == int(ProductSim::Pieces));
-    auto superUserOff = qScopeGuard([] { g_cvnOptions->setSuperUser(false); });
-    front->resize(1200, 900);
-    front->show();
-    QVERIFY(QTest::qWaitForWindowExposed(front));
-    QWidget *enable = front->productControlToolBar->widgetForAction(front->enableRemoteControlAction);
-    QVERIFY(enable);
-    product->setData(Vrx2001SimUser1MasterRow, 0x21);
-    QTest::mouseClick(enable, Qt::LeftButton);
-    QTRY_VERIFY(control->isOpen());
-    QCOMPARE(front->enableRemoteControlAction->text(), QStringLiteral("Close Remote Control on COM5"));
-    QVERIFY(front->productControlLed->isChecked());
-    for (QAction *action : settings)
-        QVERIFY(action->isEnabled());
-    QCOMPARE(control->consoleWidget()->isHidden(), delivery != int(ProductSim::Pieces));
-    // Opening wrote every value: the master volume's wiper holds the model's level.
-    QCOMPARE(sim.readControlMemory(0, Vrx2001SimMasterChip, 0, 1), QByteArray(1, char(0x21)));
-
-    // A first user's knob goes live; the second user's waits for a write.
-    control->setPollInterval(Vrx2001SimNoPollMs);
-    CorvaneTest::LogCapture log;
-    product->model->setData(product->model->index(Vrx2001SimUser1MasterRow, 0), 0x2C, Qt::EditRole);
-    emit product->widgets->widgetValueChangeFinished(Vrx2001SimUser1MasterRow);
-    QCOMPARE(sim.readControlMemory(0, Vrx2001SimMasterChip, 0, 1), QByteArray(1, char(0x2C)));
-    QVERIFY(log.contains(Logger::Debug, QStringLiteral("Vrx2001::onWidgetValueChanged row= 86")));
-    sim.clearControlReceived();
-    product->model->setData(product->model->index(Vrx2001SimUser2MasterRow, 0), 0x11, Qt::EditRole);
-    emit product->widgets->widgetValueChangeFinished(Vrx2001SimUser2MasterRow);
-    QVERIFY(sim.controlReceived().isEmpty());
-    QVERIFY(!log.contains(Logger::Debug, QStringLiteral("Vrx2001::onWidgetValueChanged row= %1").arg(Vrx2001SimUser2MasterRow)));
-
-    // "writevcp..." in any case writes every value; a shorter word does nothing.
-    product->runCommand({QStringLiteral("writevcp")});
-    QVERIFY(sim.controlReceived().isEmpty());
-    product->runCommand({QStringLiteral("WriteVcpVolatile")});
-    QVERIFY(!sim.controlReceived().isEmpty());
-
-    QTest::mouseClick(enable, Qt::LeftButton);
-    QTRY_VERIFY(!control->isOpen());
-    QCOMPARE(front->enableRemoteControlAction->text(), QStringLiteral("Enable Remote Control on COM5"));
-    QVERIFY(!front->productControlLed->isChecked());
-    for (QAction *action : settings)
-        QVERIFY(!action->isEnabled());
-    QVERIFY(control->consoleWidget()->isHidden());
-    // Closed, the command reaches nothing.
-    sim.clearControlReceived();
-    product->runCommand({QStringLiteral("writevcpnonvolatile")});
-    QVERIFY(sim.controlReceived().isEmpty());
-    QCOMPARE(productOpened, 0);
-    front->hide();
+        // "writevcp..." in any case writes every value; a shorter word does nothing.
+        product->runCommand({QStringLiteral("writevcp")});
+        QVERIFY(sim.controlReceived().isEmpty());
+        product->runCommand({QStringLiteral("WriteVcpVolatile")});
+        QVERIFY(!sim.controlReceived().isEmpty());
+    };
+    controlLinkOpenAndClose(product, product->frontPanel(), ProductSim::Delivery(delivery), Vrx2001SimUser1MasterRow,
+                            {Vrx2001SimMasterChip, 0}, liveAndCommands);
 }
 
 void tst_Vrx2001Sim::controlLink_transmitLineRestylesTheAnnunciator()

@@ -5,6 +5,7 @@
 #include "cvnwidget.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
+#include "legendclicks.h"
 #include "modalanswerer.h"
 #include "rtsfile.h"
 #include "scrollablegroupbox.h"
@@ -404,11 +405,7 @@ void tst_Va12001Panels::pinConfiguration_userPicksCom1Legend_hintFollows()
     QVERIFY(legend);
     QGraphicsProxyWidget *proxy = front.proxies.value(row);
     QVERIFY(proxy);
-    GraphicsView *view = front.view;
-    view->centerOn(legend->textItem);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      view->mapFromScene(legend->textItem->sceneBoundingRect().center()));
-    QTRY_VERIFY(proxy->isVisible());
+    QVERIFY(CorvaneTest::openLegendList(front.view, legend, proxy));
 
     // Another legend than the current one, as the user picks it; one on another button is warned about.
     const QString current = product.legend(row);
@@ -425,15 +422,8 @@ void tst_Va12001Panels::pinConfiguration_userPicksCom1Legend_hintFollows()
     bool taken = false;
     for (int other = Va12001Model::FirstButtonLegendRow; other <= Va12001Model::LastButtonLegendRow; ++other)
         taken = taken || product.legend(other) == pick;
-    QListWidgetItem *entry = legend->listWidget->findItems(pick, Qt::MatchExactly).value(0);
-    QVERIFY(entry);
-    legend->listWidget->setCurrentItem(entry);
-    const QRect itemRect = legend->listWidget->visualItemRect(entry);
-    const QPointF inScene =
-        proxy->mapToScene(QPointF(legend->listWidget->viewport()->mapTo(legend->listWidget, itemRect.center())));
-    view->ensureVisible(QRectF(inScene, QSizeF(1, 1)));
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(inScene));
+    QVERIFY(CorvaneTest::clickLegendEntry(front.view, legend, proxy, pick));
     QTRY_COMPARE(product.legend(row), pick);
     QCOMPARE(answer.answered(), taken);
     QCOMPARE(pins.hintLabel->text(), va12001Hint.arg(pick.toHtmlEscaped()));

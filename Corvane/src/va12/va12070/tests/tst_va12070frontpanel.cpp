@@ -4,6 +4,7 @@
 #include "frontpanelcontrols.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
+#include "legendclicks.h"
 #include "modalanswerer.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
@@ -94,11 +95,7 @@ void tst_Va12070FrontPanel::movedLegend_pickedByClicks()
     QGraphicsProxyWidget *proxy = panel.proxies.value(row);
     QVERIFY(proxy);
     QVERIFY(!proxy->isVisible());
-    GraphicsView *view = panel.view;
-    view->centerOn(legend->textItem);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      view->mapFromScene(legend->textItem->sceneBoundingRect().center()));
-    QTRY_VERIFY(proxy->isVisible());
+    QVERIFY(CorvaneTest::openLegendList(panel.view, legend, proxy));
 
     const QString current = face.controls.editValue(row).toString();
     QString pick;
@@ -111,15 +108,8 @@ void tst_Va12070FrontPanel::movedLegend_pickedByClicks()
             pick = choice;
     }
     QVERIFY(!pick.isEmpty());
-    QListWidgetItem *entry = legend->listWidget->findItems(pick, Qt::MatchExactly).value(0);
-    QVERIFY(entry);
-    legend->listWidget->setCurrentItem(entry);
-    const QRect itemRect = legend->listWidget->visualItemRect(entry);
-    const QPointF inScene =
-        proxy->mapToScene(QPointF(legend->listWidget->viewport()->mapTo(legend->listWidget, itemRect.center())));
-    view->ensureVisible(QRectF(inScene, QSizeF(1, 1)));
     CorvaneTest::ModalAnswerer none(QMessageBox::Ok);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(inScene));
+    QVERIFY(CorvaneTest::clickLegendEntry(panel.view, legend, proxy, pick));
     QTRY_COMPARE(face.controls.editValue(row).toString(), pick);
     QVERIFY2(!none.answered(), qPrintable(none.text()));
     QCOMPARE(legend->textItem->toPlainText().trimmed(), pick.trimmed());

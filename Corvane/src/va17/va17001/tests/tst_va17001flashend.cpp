@@ -3,9 +3,8 @@
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnwav.h"
-#include "logcapture.h"
+#include "flashlinkunit.h"
 #include "modalanswerer.h"
-#include "portresolver.h"
 #include "productsim.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -16,11 +15,8 @@
 #include "vcore.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -28,16 +24,13 @@
 
 namespace {
 constexpr int va17EndPort = 8;
-constexpr int va17EndConnectIntervalMs = 200;
-constexpr int va17EndResponseTimeoutMs = 1000;
-constexpr int va17EndWaitMs = 120000;
 // Short enough for a dropped reply to end the run soon.
 constexpr int va17EndRxTimeoutMs = 300;
 constexpr qint64 va17EndPageProgramUs = 300;
 constexpr qint64 va17EndChipEraseUs = 3000;
 } // namespace
 
-class tst_Va17001FlashEnd : public QObject
+class tst_Va17001FlashEnd : public QObject, private FlashLinkUnit
 {
     Q_OBJECT
 
@@ -51,12 +44,6 @@ private slots:
 
 private:
     std::unique_ptr<Va17001> connectedUnit();
-
-    std::unique_ptr<ProductSim> m_sim;
-    std::unique_ptr<CvnCom> m_com;
-    std::unique_ptr<QStatusBar> m_status;
-    std::unique_ptr<QProgressBar> m_progress;
-    int m_opened = 0;
 };
 
 void tst_Va17001FlashEnd::initTestCase()
@@ -70,47 +57,22 @@ void tst_Va17001FlashEnd::initTestCase()
 
 void tst_Va17001FlashEnd::init()
 {
-    g_cvnOptions->setShowMessages(true);
-    m_sim = std::make_unique<ProductSim>();
-    m_com = std::make_unique<CvnCom>();
-    m_com->setConnectInterval(va17EndConnectIntervalMs);
-    m_com->setResponseTimeout(va17EndResponseTimeoutMs);
-    g_cvnCom = m_com.get();
-    m_status = std::make_unique<QStatusBar>();
-    m_progress = std::make_unique<QProgressBar>();
-    m_opened = 0;
+    setUpLink();
 }
 
 void tst_Va17001FlashEnd::cleanup()
 {
-    g_cvnCom = nullptr;
-    m_com.reset();
-    m_sim.reset();
-    m_status.reset();
-    m_progress.reset();
+    tearDownLink();
 }
 
 std::unique_ptr<Va17001> tst_Va17001FlashEnd::connectedUnit()
 {
-    if (!m_sim->loadImage(QStringLiteral(VA17001_IMAGE_DIR "/va17-001.json"))) {
-        qWarning("%s", qPrintable(m_sim->errorString()));
+    if (!loadUnit(QStringLiteral(VA17001_IMAGE_DIR "/va17-001.json")))
         return nullptr;
-    }
     m_sim->setFlashBusyTimes(va17EndPageProgramUs, va17EndChipEraseUs);
-    m_sim->setDelivery(ProductSim::Fast);
-    if (!m_sim->start(VCore::programFolder(), va17EndPort)) {
-        qWarning("%s", qPrintable(m_sim->errorString()));
+    if (!startUnit(ProductSim::Fast, va17EndPort))
         return nullptr;
-    }
-    connect(m_com.get(), &CvnCom::connectionOpened, this, [this] { ++m_opened; });
-    m_com->comOpen(va17EndPort);
-    if (!QTest::qWaitFor([this] { return m_opened == 1; }, va17EndWaitMs))
-        return nullptr;
-
-    auto product = std::make_unique<Va17001>();
-    product->afterCreated();
-    product->statusBar = m_status.get();
-    product->progressBar = m_progress.get();
+    auto product = newProduct<Va17001>();
     qobject_cast<Va17001Model *>(product->model)->flashReceiveTimeout = va17EndRxTimeoutMs;
     product->setConnected(true);
     return product;
@@ -122,18 +84,8 @@ void tst_Va17001FlashEnd::productRead_runFailsWithoutBoxes_failureLogged()
     g_cvnOptions->setShowMessages(false);
     auto product = connectedUnit();
     QVERIFY(product);
-    // The run's greeting counts: the run's first read goes short.
-    connect(product.get(), &CvnProduct::availableStatusChanged, this, [this](bool available) {
-        if (!available)
-            m_sim->injectFault(ProductSim::Drop, 2);
-    });
-    QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
-    CorvaneTest::LogCapture log;
-    product->readProduct();
-    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), va17EndWaitMs);
-    QVERIFY2(log.contains(Logger::Error, QStringLiteral("Timeout reading from VA17.")),
-             qPrintable(log.messages(Logger::Error).join(QLatin1Char('\n'))));
-    QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
+    // The run's first read goes short.
+    productReadRunFails(product.get(), QStringLiteral("Timeout reading from VA17."));
 }
 
 void tst_Va17001FlashEnd::write_linkNotBack_errorShownNoFinishedBox()
@@ -147,22 +99,11 @@ void tst_Va17001FlashEnd::write_linkNotBack_errorShownNoFinishedBox()
     model->messageWaves.at(0)->setRawData(va17WavImage(audio));
     QVERIFY(model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
                            QStringLiteral("first.wav"), Qt::EditRole));
-    // Once the programmer holds the port, the port's entry names a device that is gone.
-    const QString link = PortResolver::linkPath(va17EndPort);
-    const auto dropLink = qScopeGuard([link] {
-        if (!QFileInfo(link).exists())
-            QFile::remove(link);
-    });
-    connect(product->flashProgrammer, &AbstractMemoryProgrammer::pageNumberChanged, this, [link] {
-        if (QFileInfo(link).exists()) {
-            QVERIFY(QFile::remove(link));
-            QVERIFY(QFile::link(VCore::programPath(QStringLiteral("gone")), link));
-        }
-    });
+    const auto dropLink = linkGoneOnFirstPage(product->flashProgrammer, va17EndPort);
     QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 2);
     QVERIFY(product->writeMessages({0}, false));
-    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), va17EndWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), WaitMs);
     QCOMPARE(answer.texts(), QStringList{QStringLiteral("Unable to reopen COM%1 for the VA17-001.").arg(va17EndPort)});
     QCOMPARE(m_com->comState(), CvnCom::Closed);
 }

@@ -4,6 +4,7 @@
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnwav.h"
+#include "flashlinkunit.h"
 #include "modalanswerer.h"
 #include "productsim.h"
 #include "serialport.h"
@@ -34,11 +35,6 @@
 
 namespace {
 constexpr int va17MsgPort = 7;
-constexpr int va17MsgConnectIntervalMs = 200;
-constexpr int va17MsgResponseTimeoutMs = 1000;
-constexpr int va17MsgWaitMs = 120000;
-// The programmer's receive time-out for a loaded test machine; the product answers in a few ms.
-constexpr int va17MsgRxTimeoutMs = 1000;
 constexpr qint64 va17MsgPageProgramUs = 300;
 constexpr qint64 va17MsgChipEraseUs = 3000;
 constexpr int va17MsgHeaderAddress = 0x7FC00;
@@ -103,7 +99,7 @@ std::function<void(QWidget *)> va17MsgAnswer(const QString &pick, Va17MsgSeen *s
 }
 } // namespace
 
-class tst_Va17001Messages : public QObject
+class tst_Va17001Messages : public QObject, private FlashLinkUnit
 {
     Q_OBJECT
 
@@ -140,15 +136,6 @@ private:
     QStringList flashLogSteps() const;
     // A product read, its box answered, and the header read after it.
     void readUnit(Va17001 &product);
-
-    std::unique_ptr<ProductSim> m_sim;
-    std::unique_ptr<CvnCom> m_com;
-    std::unique_ptr<QStatusBar> m_status;
-    std::unique_ptr<QProgressBar> m_progress;
-    int m_opened = 0;
-    int m_portOpens = 0;
-    // What the program had sent when the port was last opened.
-    int m_receivedAtOpen = 0;
 };
 
 void tst_Va17001Messages::initTestCase()
@@ -162,27 +149,13 @@ void tst_Va17001Messages::initTestCase()
 
 void tst_Va17001Messages::init()
 {
-    g_cvnOptions->setShowMessages(true);
-    m_sim = std::make_unique<ProductSim>();
-    m_com = std::make_unique<CvnCom>();
-    m_com->setConnectInterval(va17MsgConnectIntervalMs);
-    m_com->setResponseTimeout(va17MsgResponseTimeoutMs);
-    g_cvnCom = m_com.get();
-    m_status = std::make_unique<QStatusBar>();
-    m_progress = std::make_unique<QProgressBar>();
-    m_opened = 0;
-    m_portOpens = 0;
-    m_receivedAtOpen = 0;
+    setUpLink();
     QFile::remove(QStringLiteral("va17flashio.txt"));
 }
 
 void tst_Va17001Messages::cleanup()
 {
-    g_cvnCom = nullptr;
-    m_com.reset();
-    m_sim.reset();
-    m_status.reset();
-    m_progress.reset();
+    tearDownLink();
 }
 
 Va17001Model *tst_Va17001Messages::rows(Va17001 &product) const
@@ -192,31 +165,14 @@ Va17001Model *tst_Va17001Messages::rows(Va17001 &product) const
 
 std::unique_ptr<Va17001> tst_Va17001Messages::connectedUnit(ProductSim::Delivery delivery)
 {
-    if (!m_sim->loadImage(QStringLiteral(VA17001_IMAGE_DIR "/va17-001.json"))) {
-        qWarning("%s", qPrintable(m_sim->errorString()));
+    if (!loadUnit(QStringLiteral(VA17001_IMAGE_DIR "/va17-001.json")))
         return nullptr;
-    }
     m_sim->setFlashBusyTimes(va17MsgPageProgramUs, va17MsgChipEraseUs);
-    m_sim->setDelivery(delivery);
-    connect(m_sim.get(), &ProductSim::portOpened, this, [this] {
-        ++m_portOpens;
-        m_receivedAtOpen = m_sim->received().size();
-    });
-    if (!m_sim->start(VCore::programFolder(), va17MsgPort)) {
-        qWarning("%s", qPrintable(m_sim->errorString()));
+    if (!startUnit(delivery, va17MsgPort))
         return nullptr;
-    }
-    connect(m_com.get(), &CvnCom::connectionOpened, this, [this] { ++m_opened; });
-    m_com->comOpen(va17MsgPort);
-    if (!QTest::qWaitFor([this] { return m_opened == 1; }, va17MsgWaitMs))
-        return nullptr;
-
-    auto product = std::make_unique<Va17001>();
-    product->afterCreated();
-    product->statusBar = m_status.get();
-    product->progressBar = m_progress.get();
+    auto product = newProduct<Va17001>();
     Va17001Model *model = rows(*product);
-    model->flashReceiveTimeout = va17MsgRxTimeoutMs;
+    model->flashReceiveTimeout = RxTimeoutMs;
     model->flashLogData = 1;
     product->setConnected(true);
     return product;
@@ -239,7 +195,7 @@ void tst_Va17001Messages::run(Va17001 &product, const std::function<void()> &sta
     const int opensBefore = m_portOpens;
     const CvnCom::ComState stateBefore = m_com->comState();
     start();
-    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), va17MsgWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), WaitMs);
     QVERIFY(!available.first().at(0).toBool());
     QCOMPARE(available.count(), 2);
     QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
@@ -279,7 +235,7 @@ void tst_Va17001Messages::readUnit(Va17001 &product)
     // text instead of holding it in the box's event loop.
     CorvaneTest::ModalAnswerer box(QMessageBox::Ok, 2);
     product.readProduct();
-    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), va17MsgWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), WaitMs);
     QCOMPARE(box.texts(), QStringList{QStringLiteral("Finished reading data from the VA17-001.")});
     QCOMPARE(available.count(), 2);
 }
@@ -598,7 +554,7 @@ void tst_Va17001Messages::write_faultedPageProgram_reportedWithMessageNumber()
     auto arm = connect(m_status.get(), &QStatusBar::messageChanged, this, [this, during, before](const QString &shown) {
         if (shown != during)
             return;
-        QVERIFY(QTest::qWaitFor([this, before] { return m_sim->received().endsWith(before); }, va17MsgWaitMs));
+        QVERIFY(QTest::qWaitFor([this, before] { return m_sim->received().endsWith(before); }, WaitMs));
         m_sim->injectFault({SimFaults::CommandCorrupt, 6, 5, -1});
     });
     Va17MsgSeen seen;

@@ -7,9 +7,8 @@
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
-#include "logcapture.h"
+#include "flashlinkunit.h"
 #include "modalanswerer.h"
-#include "portresolver.h"
 #include "productsim.h"
 #include "serialport.h"
 #include "stagedfiles.h"
@@ -24,14 +23,12 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -40,11 +37,6 @@
 namespace {
 constexpr int vch3FlashPort = 9;
 constexpr int vch3FlashOtherPort = 10;
-constexpr int vch3FlashConnectIntervalMs = 200;
-constexpr int vch3FlashResponseTimeoutMs = 1000;
-constexpr int vch3FlashWaitMs = 120000;
-// The programmer's receive time-out for a loaded test machine; the head answers in a few ms.
-constexpr int vch3FlashRxTimeoutMs = 1000;
 constexpr quint8 vch3FlashEeprom = 0xA0;
 constexpr quint8 vch3FlashCommandsMemory = 0x01;
 constexpr quint8 vch3FlashPotsMemory = 0x02;
@@ -91,7 +83,7 @@ std::function<void(QWidget *)> vch3FlashAnswer(const QString &fileName, QStringL
 }
 } // namespace
 
-class tst_Vch3001Flash : public QObject
+class tst_Vch3001Flash : public QObject, private FlashLinkUnit
 {
     Q_OBJECT
 
@@ -123,14 +115,6 @@ private:
     // The link is back with the product as before the run, and a product read works.
     void verifyLinkTakenBack(Vch3001 &product);
     void readUnit(Vch3001 &product);
-
-    std::unique_ptr<ProductSim> m_sim;
-    std::unique_ptr<CvnCom> m_com;
-    std::unique_ptr<QStatusBar> m_status;
-    std::unique_ptr<QProgressBar> m_progress;
-    int m_opened = 0;
-    int m_portOpens = 0;
-    int m_receivedAtOpen = 0;
 };
 
 void tst_Vch3001Flash::initTestCase()
@@ -144,18 +128,8 @@ void tst_Vch3001Flash::initTestCase()
 
 void tst_Vch3001Flash::init()
 {
-    g_cvnOptions->setShowMessages(true);
-    m_sim = std::make_unique<ProductSim>();
-    m_com = std::make_unique<CvnCom>();
-    m_com->setConnectInterval(vch3FlashConnectIntervalMs);
-    m_com->setResponseTimeout(vch3FlashResponseTimeoutMs);
-    g_cvnCom = m_com.get();
-    m_status = std::make_unique<QStatusBar>();
-    m_progress = std::make_unique<QProgressBar>();
+    setUpLink();
     m_progress->hide();
-    m_opened = 0;
-    m_portOpens = 0;
-    m_receivedAtOpen = 0;
     QFile::remove(QStringLiteral("vch3flashio.txt"));
 }
 
@@ -163,11 +137,7 @@ void tst_Vch3001Flash::cleanup()
 {
     // A test may have switched the flash log on.
     QVERIFY(StagedFiles::install(QStringLiteral("products/vch3001/vch3001.dat")));
-    g_cvnCom = nullptr;
-    m_com.reset();
-    m_sim.reset();
-    m_status.reset();
-    m_progress.reset();
+    tearDownLink();
 }
 
 Vch3001Model *tst_Vch3001Flash::rows(Vch3001 &product) const
@@ -178,30 +148,11 @@ Vch3001Model *tst_Vch3001Flash::rows(Vch3001 &product) const
 std::unique_ptr<Vch3001> tst_Vch3001Flash::connectedUnit(ProductSim::Delivery delivery, int port)
 {
     const QString image = QFINDTESTDATA("../../../../../tools/productsim/images/vch3-001.json");
-    if (!m_sim->loadImage(image)) {
-        qWarning("%s", qPrintable(m_sim->errorString()));
+    if (!loadUnit(image) || !startUnit(delivery, port))
         return nullptr;
-    }
-    m_sim->setDelivery(delivery);
-    connect(m_sim.get(), &ProductSim::portOpened, this, [this] {
-        ++m_portOpens;
-        m_receivedAtOpen = m_sim->received().size();
-    });
-    if (!m_sim->start(VCore::programFolder(), port)) {
-        qWarning("%s", qPrintable(m_sim->errorString()));
-        return nullptr;
-    }
-    connect(m_com.get(), &CvnCom::connectionOpened, this, [this] { ++m_opened; });
-    m_com->comOpen(port);
-    if (!QTest::qWaitFor([this] { return m_opened == 1; }, vch3FlashWaitMs))
-        return nullptr;
-
-    auto product = std::make_unique<Vch3001>();
-    product->afterCreated();
-    product->statusBar = m_status.get();
-    product->progressBar = m_progress.get();
+    auto product = newProduct<Vch3001>();
     product->setConnected(true);
-    product->flashProgrammer->rxTimeout = vch3FlashRxTimeoutMs;
+    product->flashProgrammer->rxTimeout = RxTimeoutMs;
     return product;
 }
 
@@ -217,7 +168,7 @@ void tst_Vch3001Flash::run(Vch3001 &product, const std::function<void()> &start,
     for (CvnWidget *control : qAsConst(product.widgets->widgetList))
         enabledBefore.insert(control, control->isEnabled());
     start();
-    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), vch3FlashWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), WaitMs);
     QTRY_COMPARE(answer.answeredCount(), windows);
     QVERIFY(!available.first().at(0).toBool());
     QCOMPARE(available.count(), 2);
@@ -255,7 +206,7 @@ void tst_Vch3001Flash::readUnit(Vch3001 &product)
     CorvaneTest::ModalAnswerer box(QMessageBox::Ok);
     product.readProduct();
     // The run after the read makes the product unavailable and available again.
-    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), vch3FlashWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), WaitMs);
     QVERIFY(box.answered());
     QCOMPARE(box.answeredCount(), 1);
     QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
@@ -349,7 +300,7 @@ void tst_Vch3001Flash::write_fileLandsVerifiedAndProductWriteKeepsHeaders()
     product->model->setModified(false);
     CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok);
     product->writeProduct();
-    QTRY_VERIFY_WITH_TIMEOUT(boxes.answered() && !product->busy, vch3FlashWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.answered() && !product->busy, WaitMs);
     QVERIFY2(boxes.text().startsWith(QLatin1String("Finished writing data to the VCH3-001")), qPrintable(boxes.text()));
     QCOMPARE(m_sim->readMemory(0, vch3FlashEeprom, 64, 88), headers);
     QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
@@ -426,7 +377,7 @@ void tst_Vch3001Flash::read_shortReply_errorAndRestSkipped()
     QCOMPARE(sent.count(QByteArray::fromHex("53 A0 01")), 2);
     QVERIFY(!sent.contains(QByteArray::fromHex("53 58")));
     QCOMPARE(rows(*product)->toEmbedded(Vch3001Model::PotsDataRow), model);
-    product->flashProgrammer->rxTimeout = vch3FlashRxTimeoutMs;
+    product->flashProgrammer->rxTimeout = RxTimeoutMs;
     verifyLinkTakenBack(*product);
 }
 
@@ -471,19 +422,9 @@ void tst_Vch3001Flash::productRead_runFailsWithoutBoxes_failureLogged()
     auto product = connectedUnit(ProductSim::Fast);
     QVERIFY(product);
     product->flashProgrammer->rxTimeout = 300;
-    // The run's greeting counts: the run's first header read goes unanswered.
-    connect(product.get(), &CvnProduct::availableStatusChanged, this, [this](bool available) {
-        if (!available)
-            m_sim->injectFault(ProductSim::Drop, 2);
-    });
-    QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
-    CorvaneTest::LogCapture log;
-    product->readProduct();
-    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), vch3FlashWaitMs);
-    QVERIFY2(log.contains(Logger::Error, QStringLiteral("Timeout reading memory device.")),
-             qPrintable(log.messages(Logger::Error).join(QLatin1Char('\n'))));
-    QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
-    product->flashProgrammer->rxTimeout = vch3FlashRxTimeoutMs;
+    // The run's first header read goes unanswered.
+    productReadRunFails(product.get(), QStringLiteral("Timeout reading memory device."));
+    product->flashProgrammer->rxTimeout = RxTimeoutMs;
 }
 
 // The run itself went well, but the link's port did not come back: the user is told that, and
@@ -492,24 +433,12 @@ void tst_Vch3001Flash::read_linkNotBack_errorShownNoFinishedBox()
 {
     auto product = connectedUnit(ProductSim::Fast);
     QVERIFY(product);
-    // Once the programmer holds the port, the port's entry names a device that is gone.
-    const QString link = PortResolver::linkPath(vch3FlashPort);
-    // The tests after this one start their simulator on the same port.
-    const auto dropLink = qScopeGuard([link] {
-        if (!QFileInfo(link).exists())
-            QFile::remove(link);
-    });
-    connect(product->flashProgrammer, &AbstractMemoryProgrammer::pageNumberChanged, this, [link] {
-        if (QFileInfo(link).exists()) {
-            QVERIFY(QFile::remove(link));
-            QVERIFY(QFile::link(VCore::programPath(QStringLiteral("gone")), link));
-        }
-    });
+    const auto dropLink = linkGoneOnFirstPage(product->flashProgrammer, vch3FlashPort);
     QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
     QStringList seen;
     CorvaneTest::ModalAnswerer answer(vch3FlashAnswer(QString(), &seen), 2);
     product->readEepromTriggered();
-    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), vch3FlashWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), WaitMs);
     QCOMPARE(seen, QStringList{QStringLiteral("Error: Unable to reopen COM%1 for the VCH3-001.").arg(vch3FlashPort)});
     QCOMPARE(m_com->comState(), CvnCom::Closed);
     QVERIFY(!m_com->serialPort()->isOpen());
@@ -524,7 +453,7 @@ void tst_Vch3001Flash::run_usesTheLinksCurrentPort()
     m_sim->stop();
     QVERIFY2(m_sim->start(VCore::programFolder(), vch3FlashOtherPort), qPrintable(m_sim->errorString()));
     m_com->comOpen(vch3FlashOtherPort);
-    QTRY_COMPARE_WITH_TIMEOUT(m_opened, 2, vch3FlashWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened, 2, WaitMs);
     m_opened = 1;
     QStringList seen;
     run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);

@@ -1,0 +1,44 @@
+#pragma once
+
+// A button legend on a front panel's view worked as a user does: its list opened by a click on the
+// legend's text, an entry of the list picked by a click on it in the view. Header only: its users
+// link cvnwidgets.
+
+#include "cvnbuttonlegend.h"
+#include "cvnbuttonlistwidget.h"
+#include "graphicsview.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsTextItem>
+#include <QListWidget>
+#include <QTest>
+
+namespace CorvaneTest {
+
+// The proxy holds the legend's list on the view. False when the list did not show.
+inline bool openLegendList(GraphicsView *view, CvnButtonLegend *legend, QGraphicsProxyWidget *proxy)
+{
+    view->centerOn(legend->textItem);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapFromScene(legend->textItem->sceneBoundingRect().center()));
+    return QTest::qWaitFor([proxy] { return proxy->isVisible(); });
+}
+
+// The entry of the open list made current, brought into sight and clicked. False when the list
+// has no such entry.
+inline bool clickLegendEntry(GraphicsView *view, CvnButtonLegend *legend, QGraphicsProxyWidget *proxy,
+                             const QString &pick)
+{
+    QListWidgetItem *entry = legend->listWidget->findItems(pick, Qt::MatchExactly).value(0);
+    if (!entry)
+        return false;
+    legend->listWidget->setCurrentItem(entry);
+    const QRect itemRect = legend->listWidget->visualItemRect(entry);
+    const QPointF inScene =
+        proxy->mapToScene(QPointF(legend->listWidget->viewport()->mapTo(legend->listWidget, itemRect.center())));
+    view->ensureVisible(QRectF(inScene, QSizeF(1, 1)));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(inScene));
+    return true;
+}
+
+} // namespace CorvaneTest
