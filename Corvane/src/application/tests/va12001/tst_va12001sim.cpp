@@ -11,7 +11,6 @@
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
-#include "device.h"
 #include "identityproxyfield.h"
 #include "latchingrelaylink.h"
 #include "lightingpanel.h"
@@ -128,7 +127,7 @@ void tst_Va12001Sim::initTestCase()
 void tst_Va12001Sim::cleanupTestCase()
 {
     dropUnit();
-    Device::setStoreWaitMs(Device::ChipStoreWait);
+    SimulatedUnit::realWaits();
     Va12001::setRelayPulseMs(Va12001::DefaultRelayPulseMs);
     SimulatedUnit::tearDownProgram();
 }

@@ -11,7 +11,6 @@
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
-#include "device.h"
 #include "identityproxyfield.h"
 #include "latchingrelaylink.h"
 #include "logcapture.h"
@@ -124,7 +123,7 @@ void tst_Vrx2001Sim::initTestCase()
 void tst_Vrx2001Sim::cleanupTestCase()
 {
     dropUnit();
-    Device::setStoreWaitMs(Device::ChipStoreWait);
+    SimulatedUnit::realWaits();
     Vrx2001::setRelayPulseMs(Vrx2001::DefaultRelayPulseMs);
     SimulatedUnit::tearDownProgram();
 }
