@@ -211,6 +211,7 @@ public:
         }
         m_com->setTxDelay(paced ? CvnCom::DefaultTxDelay : 0);
     }
+    // The program's own waits: the chips' stores, the control link's and the Options' delay.
     static void realWaits()
     {
         Device::setStoreWaitMs(Device::ChipStoreWait);
