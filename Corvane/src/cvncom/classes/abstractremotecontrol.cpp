@@ -34,6 +34,8 @@ constexpr unsigned char X95840AccessControl = 0x08;
 constexpr unsigned char WiperRegister0 = 0x00;
 constexpr unsigned char WiperCount = 4;
 
+int waitSettingMs = AbstractRemoteControl::RealWaits;
+
 QString deviceText(const int &address)
 {
     return Memory::IntToHexString(address);
@@ -150,10 +152,10 @@ bool AbstractRemoteControl::open()
     logTrace(QStringLiteral("Resetting Product..."));
     logTrace(QStringLiteral("DTR Set"));
     port->setDtr(true);
-    SerialPort::sleep(ResetPulseMs);
+    pause(ResetPulse);
     logTrace(QStringLiteral("DTR Clr"));
     port->setDtr(false);
-    SerialPort::sleep(ResetPulseMs);
+    pause(ResetPulse);
     port->flush();
 
     initializeInterface();
@@ -172,6 +174,33 @@ bool AbstractRemoteControl::open()
     pollTimer->start();
     logInfo(QStringLiteral("Remote Control Ready."));
     return true;
+}
+
+int AbstractRemoteControl::waitMs(Wait wait)
+{
+    if (waitSettingMs >= 0)
+        return waitSettingMs;
+    switch (wait) {
+    case ResetPulse:
+        return ResetPulseMs;
+    case RegisterWriteSettle:
+        return RegisterWriteSettleMs;
+    case TransferGap:
+        return TransferGapMs;
+    case PowerCycle:
+        return PowerCycleWaitMs;
+    }
+    return 0;
+}
+
+void AbstractRemoteControl::setWaitMs(int ms)
+{
+    waitSettingMs = ms >= 0 ? ms : RealWaits;
+}
+
+void AbstractRemoteControl::pause(Wait wait)
+{
+    SerialPort::sleep(waitMs(wait));
 }
 
 bool AbstractRemoteControl::readAll(const bool &)
@@ -319,7 +348,7 @@ void AbstractRemoteControl::readSettingsFromNonVolatileMemory()
         return;
 
     logInfo(QStringLiteral("*** Reading %1 Power On Settings...").arg(productModel()));
-    SerialPort::sleep(PowerCycleWaitMs);
+    pause(PowerCycle);
     // Reopened only to reset the bridge after the power cycle: the values are read below.
     const openActions action = openAction;
     openAction = NoOpenAction;
@@ -390,7 +419,7 @@ void AbstractRemoteControl::writeVerified(const int &address, const QByteArray &
 {
     logTrace(text);
     writeBuffer(SC18IM700::writeExternalDeviceCommands(quint8(address), data));
-    SerialPort::sleep(RegisterWriteSettleMs);
+    pause(RegisterWriteSettle);
     logTrace(QStringLiteral("Verifying write..."));
     readBack();
 

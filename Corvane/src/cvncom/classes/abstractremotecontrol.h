@@ -34,8 +34,13 @@ public:
 
     static constexpr int DefaultPollInterval = 500;
     static constexpr int BaudRate = 9600;
+    // The engines' fixed waits: each half of the bridge's reset pulse, a verified write's settle
+    // before its read-back (the chip may be storing), the pause between two chip operations,
+    // and the product's start after the user cycled its power.
+    enum Wait { ResetPulse, RegisterWriteSettle, TransferGap, PowerCycle };
     static constexpr int ResetPulseMs = 100;
     static constexpr int RegisterWriteSettleMs = 40;
+    static constexpr int TransferGapMs = 20;
     static constexpr int PowerCycleWaitMs = 2000;
     static constexpr int ReadStepMs = 10;
     static constexpr int ReadTotalMs = 500;
@@ -66,6 +71,13 @@ public:
     // the foot of consoleLayout.
     void attachTools(QAction *enable, QAction *programPowerUp, QAction *readPowerUp, QAction *programCurrent,
                      QAction *readCurrent, QBoxLayout *consoleLayout);
+
+    // How long the engines wait: the wait's real time, unless setWaitMs() gave every wait another.
+    static int waitMs(Wait wait);
+    // For tests against a simulated unit whose chips store and start at once (0: no wait);
+    // below 0, the real times again, as the program always has them. Process-wide.
+    static void setWaitMs(int ms);
+    static constexpr int RealWaits = -1;
 
     int pollInterval() const;
     void setPollInterval(const int &ms);
@@ -131,6 +143,7 @@ public slots:
     void readSettingsFromVolatileMemory();
 
 protected:
+    static void pause(Wait wait);
     // The model's designation of the product ("VA39-001").
     QString productModel() const;
 

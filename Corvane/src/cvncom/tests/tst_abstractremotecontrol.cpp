@@ -178,6 +178,7 @@ void runWrite(AbstractRemoteControl &control, Write write, int address, const QB
 } // namespace
 
 Q_DECLARE_METATYPE(Write)
+Q_DECLARE_METATYPE(AbstractRemoteControl::Wait)
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 class tst_AbstractRemoteControl : public QObject
@@ -199,6 +200,10 @@ private slots:
     void verifiedWrite_sendsFramesAndPasses();
     void verifyMismatch_logsFailureLine_data();
     void verifyMismatch_logsFailureLine();
+    void waits_realUnlessSet_data();
+    void waits_realUnlessSet();
+    void settleWait_shorterThanTheStoreLosesTheReadBack_data();
+    void settleWait_shorterThanTheStoreLosesTheReadBack();
     void pacedLine_repliesInPiecesStillVerify();
     void missingReply_logsRxTimedOutWithoutVerdict();
     void longerReadBack_isLoggedUnverified();
@@ -518,6 +523,67 @@ void tst_AbstractRemoteControl::verifyMismatch_logsFailureLine()
     const QStringList lines = messages(control->consoleLines());
     QVERIFY(lines.contains(record));
     QVERIFY(!lines.contains(QStringLiteral("Verify OK.")));
+}
+
+void tst_AbstractRemoteControl::waits_realUnlessSet_data()
+{
+    QTest::addColumn<AbstractRemoteControl::Wait>("wait");
+    QTest::addColumn<int>("realMs");
+    QTest::newRow("reset pulse") << AbstractRemoteControl::ResetPulse << 100;
+    QTest::newRow("write settle") << AbstractRemoteControl::RegisterWriteSettle << 40;
+    QTest::newRow("transfer gap") << AbstractRemoteControl::TransferGap << 20;
+    QTest::newRow("power cycle") << AbstractRemoteControl::PowerCycle << 2000;
+}
+
+void tst_AbstractRemoteControl::waits_realUnlessSet()
+{
+    QFETCH(AbstractRemoteControl::Wait, wait);
+    QFETCH(int, realMs);
+    auto restore = qScopeGuard([] { AbstractRemoteControl::setWaitMs(AbstractRemoteControl::RealWaits); });
+    QCOMPARE(AbstractRemoteControl::waitMs(wait), realMs);
+    AbstractRemoteControl::setWaitMs(0);
+    QCOMPARE(AbstractRemoteControl::waitMs(wait), 0);
+    AbstractRemoteControl::setWaitMs(7);
+    QCOMPARE(AbstractRemoteControl::waitMs(wait), 7);
+    // Any value below 0 is the real times again.
+    AbstractRemoteControl::setWaitMs(-5);
+    QCOMPARE(AbstractRemoteControl::waitMs(wait), realMs);
+}
+
+void tst_AbstractRemoteControl::settleWait_shorterThanTheStoreLosesTheReadBack_data()
+{
+    QTest::addColumn<int>("waitMs");  // the engines' waits; RealWaits: their own
+    QTest::addColumn<int>("storeMs"); // the simulated chips' store; -1: the part's own
+    QTest::addColumn<bool>("verified");
+    // The expander's configuration register is kept in its EEPROM: a write of it starts a store,
+    // and the chip answers nothing until the store is over. The stores that outlast no wait are
+    // far longer than a busy machine's stall between the write and its read-back.
+    QTest::newRow("real waits, real store") << int(AbstractRemoteControl::RealWaits) << -1 << true;
+    QTest::newRow("no wait, store pending") << 0 << 400 << false;
+    QTest::newRow("wait past the store") << 700 << 400 << true;
+    QTest::newRow("no wait, instant store") << 0 << 0 << true;
+}
+
+void tst_AbstractRemoteControl::settleWait_shorterThanTheStoreLosesTheReadBack()
+{
+    QFETCH(int, waitMs);
+    QFETCH(int, storeMs);
+    QFETCH(bool, verified);
+    m_sim->setStoreTime(storeMs);
+    // Where no reply comes, the program's own window.
+    auto control = makeControl(AbstractRemoteControl::NoOpenAction, NoPollMs,
+                               verified ? LoadedReplyWindowMs : AbstractRemoteControl::ReadTotalMs);
+    QVERIFY(control->open());
+    AbstractRemoteControl::setWaitMs(waitMs);
+    auto restore = qScopeGuard([] { AbstractRemoteControl::setWaitMs(AbstractRemoteControl::RealWaits); });
+
+    CorvaneTest::LogCapture log;
+    control->writeDS4520Configuration(0xA0, 0x03);
+    const QStringList lines = messages(control->consoleLines());
+    QCOMPARE(lines.contains(QStringLiteral("Verify OK.")), verified);
+    QCOMPARE(log.messages(Logger::Error), verified ? QStringList() : QStringList{QStringLiteral("Rx Timed Out.")});
+    // The write itself took: the store ends with the register holding it.
+    QTRY_COMPARE(m_sim->readControlMemory(0, 0xA0, 0xF4, 1), bytesRemote("03"));
 }
 
 void tst_AbstractRemoteControl::pacedLine_repliesInPiecesStillVerify()

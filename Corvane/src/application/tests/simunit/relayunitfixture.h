@@ -12,7 +12,6 @@
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
-#include "device.h"
 #include "latchingrelaylink.h"
 #include "productdataheader.h"
 #include "sectionpanel.h"
@@ -68,7 +67,7 @@ protected:
     void tearDownUnits()
     {
         dropUnit();
-        Device::setStoreWaitMs(Device::ChipStoreWait);
+        SimulatedUnit::realWaits();
         Product::setRelayPulseMs(Product::DefaultRelayPulseMs);
         SimulatedUnit::tearDownProgram();
     }

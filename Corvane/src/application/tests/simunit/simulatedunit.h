@@ -6,6 +6,7 @@
 // image of erased user memory. Header only: its users link the program's classes, the simulator
 // and the product link.
 
+#include "abstractremotecontrol.h"
 #include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QMap>
 #include <QProgressBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -190,16 +192,31 @@ public:
     ProductSim &sim() { return *m_sim; }
     CvnCom &com() { return *m_com; }
 
-    // The unit's delivery. Unpaced, its chips store at once and the link waits for no store and
-    // leaves no gap between commands; the paced road keeps the real waits on both sides. The
-    // program's store wait is process-wide: the test class puts it back when it ends.
+    // The unit's delivery. Unpaced, its chips store at once: the link waits for no store and
+    // leaves no gap between commands, also after a flash run, which takes the Options' delay
+    // again, and the control link's engines skip their fixed waits. The paced road keeps the
+    // real waits on both sides. The program's waits are process-wide: the test class puts them
+    // back with realWaits() when it ends.
     void setDelivery(ProductSim::Delivery delivery)
     {
         const bool paced = delivery == ProductSim::Paced;
         m_sim->setDelivery(delivery);
         m_sim->setStoreTime(paced ? -1 : 0);
-        Device::setStoreWaitMs(paced ? Device::ChipStoreWait : 0);
+        if (paced) {
+            realWaits();
+        } else {
+            Device::setStoreWaitMs(0);
+            AbstractRemoteControl::setWaitMs(0);
+            setOptionsTxDelay(0);
+        }
         m_com->setTxDelay(paced ? CvnCom::DefaultTxDelay : 0);
+    }
+    // The program's own waits: the chips' stores, the control link's and the Options' delay.
+    static void realWaits()
+    {
+        Device::setStoreWaitMs(Device::ChipStoreWait);
+        AbstractRemoteControl::setWaitMs(AbstractRemoteControl::RealWaits);
+        setOptionsTxDelay(UserTxDelay);
     }
     QString status() const { return m_status->currentMessage(); }
 
@@ -240,6 +257,25 @@ public:
     }
 
 private:
+    static constexpr int UserTxDelay = -1;
+
+    // The Options' transmit delay as the user's options file holds it; UserTxDelay: none
+    // written there, the Options' default.
+    static void setOptionsTxDelay(int ms)
+    {
+        if (!g_cvnOptions)
+            return;
+        g_cvnOptions->saveSettings();
+        {
+            QSettings options(CvnOptions::optionsFileName(), QSettings::IniFormat);
+            if (ms == UserTxDelay)
+                options.remove(QStringLiteral("options/txdelay2"));
+            else
+                options.setValue(QStringLiteral("options/txdelay2"), ms);
+        }
+        g_cvnOptions->readSettings();
+    }
+
     std::unique_ptr<ProductSim> m_sim;
     std::unique_ptr<CvnCom> m_com;
     std::unique_ptr<QStatusBar> m_status;

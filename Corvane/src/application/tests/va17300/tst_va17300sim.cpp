@@ -7,7 +7,6 @@
 #include "cvnproductwidgets.h"
 #include "cvnwav.h"
 #include "cvnwidget.h"
-#include "device.h"
 #include "sectionpanel.h"
 #include "simulatedunit.h"
 #include "testmain.h"
@@ -99,10 +98,10 @@ private slots:
     void messageWrite_linkTakenBackWithoutNewIdentification();
 
 private:
-    // The unit identified through the catalogue and the product made for it, connected; its chips
-    // store at once and the program waits for no store, its flash runs settle briefly.
+    // The unit identified through the catalogue and the product made for it, connected, delivering
+    // fast: its chips store at once and the program skips its waits, its flash runs settle briefly.
     SimulatedUnit::ProductPtr identifiedProduct();
-    // The parts' own store and settle times, for the paced road.
+    // The paced road: the parts' own store times, the program's own waits and settle times.
     void realTimes(Va17300 *product);
     // The unit given the defaults, read, its pulses done and its journals cleared.
     bool readUnit(Va17300 *product);
@@ -134,7 +133,7 @@ void tst_Va17300Sim::init()
 void tst_Va17300Sim::cleanup()
 {
     m_unit.reset();
-    Device::setStoreWaitMs(Device::ChipStoreWait);
+    SimulatedUnit::realWaits();
 }
 
 SimulatedUnit::ProductPtr tst_Va17300Sim::identifiedProduct()
@@ -145,8 +144,7 @@ SimulatedUnit::ProductPtr tst_Va17300Sim::identifiedProduct()
         return SimulatedUnit::ProductPtr();
     }
     m_unit->sim().setFlashBusyTimes(300, 3000);
-    m_unit->sim().setStoreTime(0);
-    Device::setStoreWaitMs(0);
+    m_unit->setDelivery(ProductSim::Fast);
     SimulatedUnit::ProductPtr product = m_unit->connectedProduct(QStringLiteral("Va17300"));
     // The programmer took its times from the model when the product was connected.
     if (auto *va17300 = qobject_cast<Va17300 *>(product.get())) {
@@ -158,8 +156,7 @@ SimulatedUnit::ProductPtr tst_Va17300Sim::identifiedProduct()
 
 void tst_Va17300Sim::realTimes(Va17300 *product)
 {
-    m_unit->sim().setStoreTime(-1);
-    Device::setStoreWaitMs(Device::ChipStoreWait);
+    m_unit->setDelivery(ProductSim::Paced);
     product->flashProgrammer->lineSettleMs = Va17001FlashProgrammer::DefaultLineSettleMs;
 }
 
@@ -202,9 +199,10 @@ void tst_Va17300Sim::identify_readEditWriteReadBack()
     ProductSim &sim = m_unit->sim();
     QVERIFY(m_unit->programDefaults(product));
     QTRY_VERIFY(!product->latchingRelaysPending());
-    sim.setDelivery(ProductSim::Delivery(delivery));
     if (delivery == ProductSim::Paced)
         realTimes(product);
+    else
+        m_unit->setDelivery(ProductSim::Delivery(delivery));
 
     QSignalSpy available(product, &CvnProduct::availableStatusChanged);
     product->readProduct();
@@ -333,7 +331,7 @@ void tst_Va17300Sim::sensorEdit_pulsesOnlyForSensorRowsWhenConnected()
     SimulatedUnit::ProductPtr made = identifiedProduct();
     auto *product = qobject_cast<Va17300 *>(made.get());
     QVERIFY(product);
-    m_unit->sim().setDelivery(ProductSim::Pieces);
+    m_unit->setDelivery(ProductSim::Pieces);
     QVERIFY(readUnit(product));
     // The sense row is in use while its message has an analog sensor.
     va17300SimSet(product, Va17300Model::FirstSensorTypeRow, Va17300Model::TachometerSensor);

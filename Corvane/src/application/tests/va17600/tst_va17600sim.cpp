@@ -4,7 +4,6 @@
 // identification.
 #include "cvnproduct.h"
 #include "cvnwav.h"
-#include "device.h"
 #include "simulatedunit.h"
 #include "testmain.h"
 #include "va17001flashprogrammer.h"
@@ -61,7 +60,7 @@ void tst_Va17600Sim::cleanupTestCase()
 
 void tst_Va17600Sim::cleanup()
 {
-    Device::setStoreWaitMs(Device::ChipStoreWait);
+    SimulatedUnit::realWaits();
 }
 
 void tst_Va17600Sim::unit_readWriteRelaysMessage_data()
@@ -91,17 +90,16 @@ void tst_Va17600Sim::unit_readWriteRelaysMessage()
     QVERIFY(product);
     QCOMPARE(QString::fromLatin1(product->metaObject()->className()), className);
     // The programmer took its times from the model when the product was connected. Off the paced
-    // road the chips store at once and the program waits for no store.
+    // road the chips store at once and the program waits for no store and leaves no gaps.
     product->flashProgrammer->rxTimeout = va17600SimFlashRxTimeoutMs;
     if (delivery != ProductSim::Paced) {
-        unit.sim().setStoreTime(0);
-        Device::setStoreWaitMs(0);
+        unit.setDelivery(ProductSim::Fast);
         product->flashProgrammer->lineSettleMs = va17600SimFlashSettleMs;
     }
     QVERIFY(unit.programDefaults(product));
     QTRY_VERIFY(!product->latchingRelaysPending());
     ProductSim &sim = unit.sim();
-    sim.setDelivery(ProductSim::Delivery(delivery));
+    unit.setDelivery(ProductSim::Delivery(delivery));
     int opened = 0;
     QObject counter;
     connect(&unit.com(), &CvnCom::connectionOpened, &counter, [&opened] { ++opened; });

@@ -12,7 +12,6 @@
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
-#include "device.h"
 #include "graphicsview.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
@@ -166,7 +165,7 @@ void tst_Vch3001Sim::cleanup()
 {
     m_counter.reset();
     m_unit.reset();
-    Device::setStoreWaitMs(Device::ChipStoreWait);
+    SimulatedUnit::realWaits();
 }
 
 SimulatedUnit::ProductPtr tst_Vch3001Sim::connect(bool withControl)
@@ -176,8 +175,7 @@ SimulatedUnit::ProductPtr tst_Vch3001Sim::connect(bool withControl)
         qWarning() << "identified as" << found;
         return nullptr;
     }
-    m_unit->sim().setStoreTime(0);
-    Device::setStoreWaitMs(0);
+    m_unit->setDelivery(ProductSim::Fast);
     // Counted from here: a link that opens again after the identification is a fault.
     QObject::connect(&m_unit->com(), &CvnCom::connectionOpened, m_counter.get(),
                      [this](const ProductDataHeader &) { ++m_productOpened; });
@@ -294,12 +292,8 @@ void tst_Vch3001Sim::identify_readEditWriteReadBack_withControlLink()
     auto *vch3 = qobject_cast<Vch3001 *>(product.get());
     QVERIFY(vch3);
     ProductSim &sim = m_unit->sim();
-    sim.setDelivery(ProductSim::Delivery(delivery));
-    // The paced road keeps the parts' own store times.
-    if (delivery == ProductSim::Paced) {
-        sim.setStoreTime(-1);
-        Device::setStoreWaitMs(Device::ChipStoreWait);
-    }
+    // The paced road keeps the parts' own store times and the program's waits.
+    m_unit->setDelivery(ProductSim::Delivery(delivery));
 
     // The six panels in their order.
     QCOMPARE(product->panels.size(), 6);

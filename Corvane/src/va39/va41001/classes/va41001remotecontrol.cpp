@@ -3,7 +3,6 @@
 #include "cvnmodel.h"
 #include "memory.h"
 #include "sc18im700.h"
-#include "serialport.h"
 #include "va41001model.h"
 
 #include <QTimer>
@@ -77,7 +76,7 @@ void Va41001RemoteControl::initializeIoExpanders(const bool &nonVolatile)
     logTrace(QStringLiteral("Initializing I/O Expander Devices EEPROM Writes %1 ...").arg(va41001EnabledText(nonVolatile)));
     for (const int address : {IoExpander0, IoExpander1, IoExpander2}) {
         initializeIoExpander(address, nonVolatile);
-        SerialPort::sleep(TransferGapMs);
+        pause(TransferGap);
     }
 }
 
@@ -94,7 +93,7 @@ void Va41001RemoteControl::initializeDigitalPotentiometers(const bool &nonVolati
     logTrace(QStringLiteral("Initializing Digital Potentiometer Devices EEPROM Read/Writes %1 ...")
                  .arg(va41001EnabledText(nonVolatile)));
     initializeDigitalPotentiometer(Potentiometer, nonVolatile);
-    SerialPort::sleep(TransferGapMs);
+    pause(TransferGap);
 }
 
 void Va41001RemoteControl::initializeDigitalPotentiometer(const int &address, const bool &nonVolatile)
@@ -167,7 +166,7 @@ void Va41001RemoteControl::writeDevice3(const int &row)
     QByteArray data;
     data.append(char(wiper)).append(char(value));
     writeBuffer(SC18IM700::writeExternalDeviceCommands(quint8(Potentiometer), data));
-    SerialPort::sleep(TransferGapMs);
+    pause(TransferGap);
     logTrace(QStringLiteral("Verifying write..."));
     readISL22343(Potentiometer, wiper);
     QByteArray reply;
@@ -227,14 +226,14 @@ void Va41001RemoteControl::writeAll(const bool &volatileMemory)
     initializeDigitalPotentiometers(!volatileMemory);
 
     writeDevice0(Va41001Model::TxRotaryKnobRow);
-    SerialPort::sleep(TransferGapMs);
+    pause(TransferGap);
     writeDevice1(Va41001FirstSwitchRow);
-    SerialPort::sleep(TransferGapMs);
+    pause(TransferGap);
     writeDevice2(Va41001NavSwitchRow);
-    SerialPort::sleep(TransferGapMs);
+    pause(TransferGap);
     for (int row = Va41001Model::RxVolumeKnobRow; row <= Va41001Model::IcsVolumeKnobRow; ++row) {
         writeDevice3(row);
-        SerialPort::sleep(TransferGapMs);
+        pause(TransferGap);
     }
 
     // Later single-row changes touch the current state only.
@@ -258,7 +257,7 @@ bool Va41001RemoteControl::readAll(const bool &volatileMemory)
     // Current state: the pin levels; power-on settings: the I/O control registers.
     for (const int address : {IoExpander0, IoExpander1, IoExpander2}) {
         readDS4520(address, volatileMemory);
-        SerialPort::sleep(TransferGapMs);
+        pause(TransferGap);
     }
     readISL22343(Potentiometer);
 

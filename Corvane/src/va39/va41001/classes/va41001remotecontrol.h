@@ -17,8 +17,6 @@ public:
     // The chips' bus addresses (write form).
     enum Devices { IoExpander0 = 0xA0, IoExpander1 = 0xA2, IoExpander2 = 0xA4, Potentiometer = 0xA6 };
 
-    // The pause between two transfers.
-    static constexpr int TransferGapMs = 20;
     // Bytes of a read of all values: two of each expander, four wipers.
     static constexpr int ReadAllBytes = 10;
 

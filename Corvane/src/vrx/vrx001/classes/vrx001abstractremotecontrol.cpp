@@ -1,7 +1,6 @@
 #include "vrx001abstractremotecontrol.h"
 
 #include "memory.h"
-#include "serialport.h"
 
 #include <QTimer>
 
@@ -119,7 +118,7 @@ void Vrx001AbstractRemoteControl::serveWatchDog()
     watchDogState = watchDogState ? 0 : 1;
     logTrace(QStringLiteral("Serving watchdog timer..."));
     writeDevice2();
-    SerialPort::sleep(TransferGapMs);
+    pause(TransferGap);
     consoleTrace = true;
 }
 
@@ -128,7 +127,7 @@ void Vrx001AbstractRemoteControl::initializeIoExpanders(const bool &eepromWrites
     logTrace(QStringLiteral("Initializing I/O Expander Devices EEPROM Writes %1 ...").arg(vrx001RcEnabled(eepromWrites)));
     for (const int address : Vrx001RcExpanders) {
         initializeIoExpander(address, eepromWrites);
-        SerialPort::sleep(TransferGapMs);
+        pause(TransferGap);
     }
 }
 
@@ -145,7 +144,7 @@ void Vrx001AbstractRemoteControl::initializeDigitalPotentiometers(const bool &ee
                  .arg(vrx001RcEnabled(eepromWrites)));
     for (const int address : Vrx001RcPotentiometers) {
         initializeDigitalPotentiometer(address, eepromWrites);
-        SerialPort::sleep(TransferGapMs);
+        pause(TransferGap);
     }
 }
 
@@ -272,20 +271,20 @@ void Vrx001AbstractRemoteControl::writeAllValues(const bool &volatileMemory,
     initializeDigitalPotentiometers(!volatileMemory);
 
     writeDevice0();
-    SerialPort::sleep(TransferGapMs);
+    pause(TransferGap);
     writeDevice1();
-    SerialPort::sleep(TransferGapMs);
+    pause(TransferGap);
     writeDevice2();
-    SerialPort::sleep(TransferGapMs);
+    pause(TransferGap);
     serveWatchDog();
     for (int code = RxVolume; code <= IcsVolume; ++code) {
         writeValue(code);
-        SerialPort::sleep(TransferGapMs);
+        pause(TransferGap);
     }
     serveWatchDog();
     for (int code = firstKnob; code <= lastKnob; ++code) {
         writeValue(code);
-        SerialPort::sleep(TransferGapMs);
+        pause(TransferGap);
     }
     serveWatchDog();
 
@@ -335,7 +334,7 @@ bool Vrx001AbstractRemoteControl::readAllValues(const bool &volatileMemory, cons
     for (const int address : Vrx001RcExpanders) {
         logTrace(QStringLiteral("Reading DEVICE %1...").arg(Memory::IntToHexString(address)));
         readDS4520(address, volatileMemory);
-        SerialPort::sleep(TransferGapMs);
+        pause(TransferGap);
     }
     QByteArray reply;
     bool result = readAllReply(&reply, ExpanderReplyBytes);
@@ -347,7 +346,7 @@ bool Vrx001AbstractRemoteControl::readAllValues(const bool &volatileMemory, cons
         for (const int address : chips.potentiometers) {
             logTrace(QStringLiteral("Reading DEVICE %1...").arg(Memory::IntToHexString(address)));
             chips.readWipers(address);
-            SerialPort::sleep(TransferGapMs);
+            pause(TransferGap);
         }
         result = readAllReply(&reply, WiperRegisters * chips.potentiometers.size());
         if (result) {

@@ -51,8 +51,6 @@ public:
     };
 
     static constexpr int PollInterval = 400;
-    // The pause between two chip operations.
-    static constexpr int TransferGapMs = 20;
     // Replies of a read of all values: two bytes of each expander, four wipers of each
     // potentiometer.
     static constexpr int ExpanderReplyBytes = 6;

@@ -1,6 +1,5 @@
 #include "vrx2001abstractremotecontrol.h"
 
-#include "serialport.h"
 
 namespace {
 
@@ -83,7 +82,7 @@ void Vrx2001AbstractRemoteControl::initializeDigitalPotentiometers(const bool &e
     // The first four as the remote audio controllers have them, then the fifth.
     Vrx001AbstractRemoteControl::initializeDigitalPotentiometers(eepromWrites);
     initializeDigitalPotentiometer(Potentiometer7, eepromWrites);
-    SerialPort::sleep(TransferGapMs);
+    pause(TransferGap);
 }
 
 void Vrx2001AbstractRemoteControl::updateDeviceValue(const Values &value)
