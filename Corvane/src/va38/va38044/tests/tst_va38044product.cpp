@@ -3,12 +3,12 @@
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
 #include "cvnbuttonlegend.h"
-#include "cvnbuttonlistwidget.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
 #include "frontpanel.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
+#include "legendclicks.h"
 #include "modalanswerer.h"
 #include "pdfformfields.h"
 #include "rtsfile.h"
@@ -26,8 +26,6 @@
 #include "vcore.h"
 
 #include <QGraphicsProxyWidget>
-#include <QGraphicsTextItem>
-#include <QListWidget>
 #include <QPixmap>
 
 #include <memory>
@@ -237,19 +235,8 @@ void tst_Va38044Product::frontPanel_userPicksLegend()
     QVERIFY(button);
     QGraphicsProxyWidget *proxy = front->proxies.value(5);
     QVERIFY(proxy);
-    GraphicsView *view = front->view;
-    view->centerOn(button->textItem);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      view->mapFromScene(button->textItem->sceneBoundingRect().center()));
-    QTRY_VERIFY(proxy->isVisible());
-    QListWidgetItem *entry = button->listWidget->findItems(QStringLiteral("SAT"), Qt::MatchExactly).value(0);
-    QVERIFY(entry);
-    button->listWidget->scrollToItem(entry);
-    const QRect itemRect = button->listWidget->visualItemRect(entry);
-    const QPointF inScene =
-        proxy->mapToScene(QPointF(button->listWidget->viewport()->mapTo(button->listWidget, itemRect.center())));
-    view->ensureVisible(QRectF(inScene, QSizeF(1, 1)));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(inScene));
+    QVERIFY(CorvaneTest::openLegendList(front->view, button, proxy));
+    QVERIFY(CorvaneTest::clickLegendEntry(front->view, button, proxy, QStringLiteral("SAT")));
     QAbstractItemModel *values = product->model;
     QTRY_COMPARE(values->data(values->index(5, 0), Qt::EditRole).toString(), QStringLiteral("SAT"));
     QCOMPARE(values->headerData(28, Qt::Vertical).toString(), QStringLiteral("SAT"));
