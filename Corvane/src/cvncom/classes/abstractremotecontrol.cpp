@@ -178,7 +178,7 @@ bool AbstractRemoteControl::open()
 
 int AbstractRemoteControl::waitMs(Wait wait)
 {
-    if (waitSettingMs >= 0)
+    if (waitSettingMs >= 0 && wait != ResetPulse)
         return waitSettingMs;
     switch (wait) {
     case ResetPulse:

@@ -73,6 +73,8 @@ public:
                      QAction *readCurrent, QBoxLayout *consoleLayout);
 
     // How long the engines wait: the wait's real time, unless setWaitMs() gave every wait another.
+    // The reset pulse always keeps its own: the bridge greets within it, and the open clears the
+    // greeting after it, before anything is read.
     static int waitMs(Wait wait);
     // For tests against a simulated unit whose chips store and start at once (0: no wait);
     // below 0, the real times again, as the program always has them. Process-wide.

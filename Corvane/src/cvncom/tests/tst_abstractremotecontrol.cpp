@@ -529,22 +529,26 @@ void tst_AbstractRemoteControl::waits_realUnlessSet_data()
 {
     QTest::addColumn<AbstractRemoteControl::Wait>("wait");
     QTest::addColumn<int>("realMs");
-    QTest::newRow("reset pulse") << AbstractRemoteControl::ResetPulse << 100;
-    QTest::newRow("write settle") << AbstractRemoteControl::RegisterWriteSettle << 40;
-    QTest::newRow("transfer gap") << AbstractRemoteControl::TransferGap << 20;
-    QTest::newRow("power cycle") << AbstractRemoteControl::PowerCycle << 2000;
+    QTest::addColumn<bool>("settable");
+    // The reset pulse is the bridge's time to greet before the open clears the line: a shorter one
+    // leaves the greeting in front of the first frame a monitor reads.
+    QTest::newRow("reset pulse") << AbstractRemoteControl::ResetPulse << 100 << false;
+    QTest::newRow("write settle") << AbstractRemoteControl::RegisterWriteSettle << 40 << true;
+    QTest::newRow("transfer gap") << AbstractRemoteControl::TransferGap << 20 << true;
+    QTest::newRow("power cycle") << AbstractRemoteControl::PowerCycle << 2000 << true;
 }
 
 void tst_AbstractRemoteControl::waits_realUnlessSet()
 {
     QFETCH(AbstractRemoteControl::Wait, wait);
     QFETCH(int, realMs);
+    QFETCH(bool, settable);
     auto restore = qScopeGuard([] { AbstractRemoteControl::setWaitMs(AbstractRemoteControl::RealWaits); });
     QCOMPARE(AbstractRemoteControl::waitMs(wait), realMs);
     AbstractRemoteControl::setWaitMs(0);
-    QCOMPARE(AbstractRemoteControl::waitMs(wait), 0);
+    QCOMPARE(AbstractRemoteControl::waitMs(wait), settable ? 0 : realMs);
     AbstractRemoteControl::setWaitMs(7);
-    QCOMPARE(AbstractRemoteControl::waitMs(wait), 7);
+    QCOMPARE(AbstractRemoteControl::waitMs(wait), settable ? 7 : realMs);
     // Any value below 0 is the real times again.
     AbstractRemoteControl::setWaitMs(-5);
     QCOMPARE(AbstractRemoteControl::waitMs(wait), realMs);
