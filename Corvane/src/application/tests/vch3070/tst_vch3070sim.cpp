@@ -84,6 +84,7 @@ class tst_Vch3070Sim : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void identify_readEditWriteReadBack_knobLive_data();
     void identify_readEditWriteReadBack_knobLive();
 };
@@ -99,6 +100,11 @@ void tst_Vch3070Sim::initTestCase()
 void tst_Vch3070Sim::cleanupTestCase()
 {
     SimulatedUnit::tearDownProgram();
+}
+
+void tst_Vch3070Sim::cleanup()
+{
+    SimulatedUnit::realWaits();
 }
 
 void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive_data()
@@ -139,7 +145,9 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
     QVERIFY(sheets);
     QCOMPARE(bool(qobject_cast<Vch3N70ConnectorMapPanel *>(sheets)), nvg);
     const QString model = identified.left(8);
-    sim.setDelivery(ProductSim::Paced);
+    // Both paced: the monitor needs the engine's real reset pulse, which takes in the bridge's
+    // greeting before the port is cleared; without it the greeting spoils the head's first frame.
+    unit.setDelivery(ProductSim::Paced);
 
     int productOpened = 0;
     QObject counter;
