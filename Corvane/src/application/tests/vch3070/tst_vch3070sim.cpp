@@ -1,8 +1,9 @@
 // The VCH3-070 and the VCH3-N70 as the program meets them, each on its simulated unit, one at
 // 9600-baud pacing and one in byte pieces: identified from its header through the catalogue,
 // read with the flash run after the read, a legend edited, written with verify and read back
-// over the product link; on the control link a receive volume knob turned by the user reaches the unit's wipers, and a
-// monitored head's knob moves its row; the product link is never opened again.
+// over the product link; on the control link a receive volume knob turned by the user reaches
+// the unit's wipers, and a monitored head's knob moves its row; the product link is never opened
+// again.
 #include "abstractremotecontrol.h"
 #include "cvncom.h"
 #include "cvnknob.h"
