@@ -1,7 +1,7 @@
 // The VRX2-004 of both hardware versions and the VRX2-AV1 as the program meets them, each on its
-// simulated unit at 9600-baud pacing: identified from its header through the catalogue, read
-// (the latching relays pulsed after it), edited, written with verify and read back over the
-// product link, with the control link open on the image's control bridge.
+// simulated unit, some at 9600-baud pacing and the others unpaced: identified from its header
+// through the catalogue, read (the latching relays pulsed after it), edited, written with verify
+// and read back over the product link, with the control link open on the image's control bridge.
 #include "abstractremotecontrol.h"
 #include "cvncom.h"
 #include "cvnoptions.h"

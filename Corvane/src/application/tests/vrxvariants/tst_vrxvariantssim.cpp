@@ -1,7 +1,8 @@
-// The VRX-090 and the VRX-002 as the program meets them, each on its simulated unit at 9600-baud
-// pacing: identified from its header through the catalogue, read, edited, written with verify
-// and read back over the product link, with the control link open on its own port, writing and
-// reading the unit's live state and turning a knob, and the product link never opened again.
+// The VRX-090 and the VRX-002 as the program meets them, each on its simulated unit, one at
+// 9600-baud pacing and one in byte pieces: identified from its header through the catalogue,
+// read, edited, written with verify and read back over the product link, with the control link
+// open on its own port, writing and reading the unit's live state and turning a knob, and the
+// product link never opened again.
 #include "abstractremotecontrol.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
