@@ -1,8 +1,10 @@
-// The VCH3-070 and the VCH3-N70 as the program meets them, each on its simulated unit at
-// 9600-baud pacing: identified from its header through the catalogue, read with the flash run
-// after the read, a legend edited, written with verify and read back over the product link; on
-// the control link a receive volume knob turned by the user reaches the unit's wipers, and a
-// monitored head's knob moves its row; the product link is never opened again.
+// The VCH3-070 and the VCH3-N70 as the program meets them, each on its simulated unit, one at
+// 9600-baud pacing and one in byte pieces: identified from its header through the catalogue,
+// read with the flash run after the read, a legend edited, written with verify and read back
+// over the product link; on the control link a receive volume knob turned by the user reaches
+// the unit's wipers, and a monitored head's knob moves its row; the product link is never opened
+// again.
+#include "abstractremotecontrol.h"
 #include "cvncom.h"
 #include "cvnknob.h"
 #include "cvnoptions.h"
@@ -84,6 +86,7 @@ class tst_Vch3070Sim : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void identify_readEditWriteReadBack_knobLive_data();
     void identify_readEditWriteReadBack_knobLive();
 };
@@ -101,13 +104,20 @@ void tst_Vch3070Sim::cleanupTestCase()
     SimulatedUnit::tearDownProgram();
 }
 
+void tst_Vch3070Sim::cleanup()
+{
+    SimulatedUnit::realWaits();
+}
+
 void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive_data()
 {
     QTest::addColumn<QString>("image");
     QTest::addColumn<QString>("identified");
     QTest::addColumn<QString>("className");
-    QTest::newRow("VCH3-070") << "vch3-070.json" << "VCH3-070 1 Vch3070" << "Vch3070";
-    QTest::newRow("VCH3-N70") << "vch3-n70.json" << "VCH3-N70 1 Vch3N70" << "Vch3N70";
+    QTest::addColumn<int>("delivery");
+    // One road at the unit's own pace; the other in byte pieces, without the waits.
+    QTest::newRow("VCH3-070") << "vch3-070.json" << "VCH3-070 1 Vch3070" << "Vch3070" << int(ProductSim::Paced);
+    QTest::newRow("VCH3-N70") << "vch3-n70.json" << "VCH3-N70 1 Vch3N70" << "Vch3N70" << int(ProductSim::Pieces);
 }
 
 void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
@@ -115,6 +125,7 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
     QFETCH(QString, image);
     QFETCH(QString, identified);
     QFETCH(QString, className);
+    QFETCH(int, delivery);
     SimulatedUnit unit;
     QCOMPARE(unit.identify(QFINDTESTDATA(QStringLiteral("../../../../../tools/productsim/images/") + image),
                            Vch3070SimProductPort, 1),
@@ -139,7 +150,7 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
     QVERIFY(sheets);
     QCOMPARE(bool(qobject_cast<Vch3N70ConnectorMapPanel *>(sheets)), nvg);
     const QString model = identified.left(8);
-    sim.setDelivery(ProductSim::Paced);
+    unit.setDelivery(ProductSim::Delivery(delivery));
 
     int productOpened = 0;
     QObject counter;
@@ -186,7 +197,10 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
         QTRY_COMPARE(sim.readControlMemory(0, Vch3070SimNavChip, wiper, 1), QByteArray(1, char(turned)));
     QVERIFY(log.contains(Logger::Debug, QStringLiteral("Vch3070::onWidgetValueChanged row= 44")));
 
-    // Monitoring a head instead: its NAV3/4 knob moves the row.
+    // Monitoring a head instead: its NAV3/4 knob moves the row. The monitor opens with the real
+    // reset pulse: the bridge's greeting comes in during it and is cleared, and would otherwise
+    // spoil the head's first frame.
+    AbstractRemoteControl::setWaitMs(AbstractRemoteControl::RealWaits);
     front->remoteMonitorAction->trigger();
     QVERIFY(!head->remoteControl->isOpen());
     QVERIFY(head->remoteMonitor->isOpen());

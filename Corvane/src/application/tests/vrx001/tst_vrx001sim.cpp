@@ -89,7 +89,7 @@ private slots:
     void virtualPanel_userDrivesControls_liveOnTheControlLink();
 
 private:
-    // The unit on both links, the product made as the catalogue names it.
+    // The unit on both links, delivering fast, the product made as the catalogue names it.
     SimulatedUnit::ProductPtr connect(int version, const QString &className);
 
     std::unique_ptr<SimulatedUnit> m_unit;
@@ -117,6 +117,7 @@ void tst_Vrx001Sim::init()
 void tst_Vrx001Sim::cleanup()
 {
     m_unit.reset();
+    SimulatedUnit::realWaits();
 }
 
 SimulatedUnit::ProductPtr tst_Vrx001Sim::connect(int version, const QString &className)
@@ -130,6 +131,7 @@ SimulatedUnit::ProductPtr tst_Vrx001Sim::connect(int version, const QString &cla
         qWarning() << m_unit->sim().errorString();
         return nullptr;
     }
+    m_unit->setDelivery(ProductSim::Fast);
     return m_unit->connectedProduct(className);
 }
 
@@ -154,7 +156,7 @@ void tst_Vrx001Sim::identify_readEditWriteReadBack_withControlLink()
     QCOMPARE(product->panels.size(), 16);
     QVERIFY(m_unit->programDefaults(product.get()));
     ProductSim &sim = m_unit->sim();
-    sim.setDelivery(ProductSim::Delivery(delivery));
+    m_unit->setDelivery(ProductSim::Delivery(delivery));
 
     // The control link opens on its own port; the product link is not opened again.
     int productOpened = 0;

@@ -1,7 +1,7 @@
 // The VRX2-004 of both hardware versions and the VRX2-AV1 as the program meets them, each on its
-// simulated unit at 9600-baud pacing: identified from its header through the catalogue, read
-// (the latching relays pulsed after it), edited, written with verify and read back over the
-// product link, with the control link open on the image's control bridge.
+// simulated unit, some at 9600-baud pacing and the others unpaced: identified from its header
+// through the catalogue, read (the latching relays pulsed after it), edited, written with verify
+// and read back over the product link, with the control link open on the image's control bridge.
 #include "abstractremotecontrol.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
@@ -44,6 +44,7 @@ class tst_Vrx2004Sim : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void identify_readWriteReadBack_withControlLink_data();
     void identify_readWriteReadBack_withControlLink();
 };
@@ -64,6 +65,11 @@ void tst_Vrx2004Sim::cleanupTestCase()
 {
     Vrx2001::setRelayPulseMs(Vrx2001::DefaultRelayPulseMs);
     SimulatedUnit::tearDownProgram();
+}
+
+void tst_Vrx2004Sim::cleanup()
+{
+    SimulatedUnit::realWaits();
 }
 
 void tst_Vrx2004Sim::identify_readWriteReadBack_withControlLink_data()
@@ -96,8 +102,8 @@ void tst_Vrx2004Sim::identify_readWriteReadBack_withControlLink()
     auto *vrx = qobject_cast<Vrx2001 *>(product.get());
     QVERIFY(vrx);
     QCOMPARE(vrx->metaObject()->className(), className.toLatin1());
-    if (paced)
-        sim.setDelivery(ProductSim::Paced);
+    // Unpaced, the chips store at once and the program and its control link skip their waits.
+    unit.setDelivery(paced ? ProductSim::Paced : ProductSim::Fast);
     const QString model = identified.left(8);
 
     int productOpened = 0;

@@ -1,7 +1,8 @@
-// The VRX-090 and the VRX-002 as the program meets them, each on its simulated unit at 9600-baud
-// pacing: identified from its header through the catalogue, read, edited, written with verify
-// and read back over the product link, with the control link open on its own port, writing and
-// reading the unit's live state and turning a knob, and the product link never opened again.
+// The VRX-090 and the VRX-002 as the program meets them, each on its simulated unit, one at
+// 9600-baud pacing and one in byte pieces: identified from its header through the catalogue,
+// read, edited, written with verify and read back over the product link, with the control link
+// open on its own port, writing and reading the unit's live state and turning a knob, and the
+// product link never opened again.
 #include "abstractremotecontrol.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
@@ -53,6 +54,7 @@ class tst_VrxVariantsSim : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void identify_readEditWriteReadBack_withControlLink_data();
     void identify_readEditWriteReadBack_withControlLink();
 };
@@ -72,6 +74,11 @@ void tst_VrxVariantsSim::cleanupTestCase()
     SimulatedUnit::tearDownProgram();
 }
 
+void tst_VrxVariantsSim::cleanup()
+{
+    SimulatedUnit::realWaits();
+}
+
 void tst_VrxVariantsSim::identify_readEditWriteReadBack_withControlLink_data()
 {
     QTest::addColumn<QString>("image");
@@ -79,8 +86,12 @@ void tst_VrxVariantsSim::identify_readEditWriteReadBack_withControlLink_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<int>("editRow");
     QTest::addColumn<QString>("edited");
-    QTest::newRow("VRX-090") << "vrx-090.json" << "VRX-090 1 Vrx090" << "Vrx090" << 136 << "0.500";
-    QTest::newRow("VRX-002") << "vrx-002.json" << "VRX-002 1 Vrx002" << "Vrx002" << 10 << "ADF1";
+    QTest::addColumn<int>("delivery");
+    // One road at the unit's own pace; the other in byte pieces, without the waits.
+    QTest::newRow("VRX-090") << "vrx-090.json" << "VRX-090 1 Vrx090" << "Vrx090" << 136 << "0.500"
+                             << int(ProductSim::Paced);
+    QTest::newRow("VRX-002") << "vrx-002.json" << "VRX-002 1 Vrx002" << "Vrx002" << 10 << "ADF1"
+                             << int(ProductSim::Pieces);
 }
 
 void tst_VrxVariantsSim::identify_readEditWriteReadBack_withControlLink()
@@ -90,6 +101,7 @@ void tst_VrxVariantsSim::identify_readEditWriteReadBack_withControlLink()
     QFETCH(QString, className);
     QFETCH(int, editRow);
     QFETCH(QString, edited);
+    QFETCH(int, delivery);
     SimulatedUnit unit;
     QCOMPARE(unit.identify(QFINDTESTDATA(QStringLiteral("../../../../../tools/productsim/images/") + image),
                            VrxVariantProductPort, 1),
@@ -101,7 +113,7 @@ void tst_VrxVariantsSim::identify_readEditWriteReadBack_withControlLink()
     auto *vrx = qobject_cast<Vrx001 *>(product.get());
     QVERIFY(vrx);
     QCOMPARE(vrx->metaObject()->className(), className.toLatin1());
-    sim.setDelivery(ProductSim::Paced);
+    unit.setDelivery(ProductSim::Delivery(delivery));
     const QString model = identified.left(7);
 
     int productOpened = 0;
