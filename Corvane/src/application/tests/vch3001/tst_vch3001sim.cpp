@@ -442,10 +442,7 @@ void tst_Vch3001Sim::frontPanel_linksOneAtATime_ledsTextsConsolesWatchDog()
     QTRY_COMPARE_WITH_TIMEOUT(vch3SimWiper(sim, vch3SimRxChip, 0), turned, vch3SimWaitMs);
     QVERIFY(log.contains(Logger::Debug, QStringLiteral("Vch3001::onWidgetValueChanged row= 22")));
 
-    // Monitoring closes the remote control first. Its open takes the real reset pulse: the
-    // bridge's greeting comes in during it and is cleared, and would otherwise spoil the head's
-    // first frame.
-    AbstractRemoteControl::setWaitMs(AbstractRemoteControl::RealWaits);
+    // Monitoring closes the remote control first.
     QTest::mouseClick(monitorButton, Qt::LeftButton);
     QTRY_VERIFY(monitor->isOpen());
     QVERIFY(!control->isOpen());

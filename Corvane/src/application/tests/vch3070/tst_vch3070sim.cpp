@@ -4,7 +4,6 @@
 // over the product link; on the control link a receive volume knob turned by the user reaches
 // the unit's wipers, and a monitored head's knob moves its row; the product link is never opened
 // again.
-#include "abstractremotecontrol.h"
 #include "cvncom.h"
 #include "cvnknob.h"
 #include "cvnoptions.h"
@@ -197,10 +196,7 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
         QTRY_COMPARE(sim.readControlMemory(0, Vch3070SimNavChip, wiper, 1), QByteArray(1, char(turned)));
     QVERIFY(log.contains(Logger::Debug, QStringLiteral("Vch3070::onWidgetValueChanged row= 44")));
 
-    // Monitoring a head instead: its NAV3/4 knob moves the row. The monitor opens with the real
-    // reset pulse: the bridge's greeting comes in during it and is cleared, and would otherwise
-    // spoil the head's first frame.
-    AbstractRemoteControl::setWaitMs(AbstractRemoteControl::RealWaits);
+    // Monitoring a head instead: its NAV3/4 knob moves the row.
     front->remoteMonitorAction->trigger();
     QVERIFY(!head->remoteControl->isOpen());
     QVERIFY(head->remoteMonitor->isOpen());
