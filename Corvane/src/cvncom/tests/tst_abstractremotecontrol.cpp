@@ -563,8 +563,8 @@ void tst_AbstractRemoteControl::settleWait_shorterThanTheStoreLosesTheReadBack_d
     // and the chip answers nothing until the store is over. The stores that outlast no wait are
     // far longer than a busy machine's stall between the write and its read-back.
     QTest::newRow("real waits, real store") << int(AbstractRemoteControl::RealWaits) << -1 << true;
-    QTest::newRow("no wait, store pending") << 0 << 400 << false;
-    QTest::newRow("wait past the store") << 700 << 400 << true;
+    QTest::newRow("no wait, store pending") << 0 << 1200 << false;
+    QTest::newRow("wait past the store") << 1500 << 1200 << true;
     QTest::newRow("no wait, instant store") << 0 << 0 << true;
 }
 
