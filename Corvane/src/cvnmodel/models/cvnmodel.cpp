@@ -596,6 +596,11 @@ bool CvnModel::rowHasWidget(const int &) const
     return true;
 }
 
+bool CvnModel::showsRowWithoutFlags(const int &) const
+{
+    return false;
+}
+
 void CvnModel::setDefaultData()
 {
     const int rows = qMin(rowCount(), m_currentValues.size());

@@ -145,6 +145,9 @@ public:
     virtual void onDataChanged(const int &row, const QVariant &value);
     // Only edits of rows with a control mark the model modified.
     virtual bool rowHasWidget(const int &row) const;
+    // A row whose value column has no item flags hides its control and is left out of reports;
+    // true keeps it shown, disabled and with its value (a row locked rather than absent).
+    virtual bool showsRowWithoutFlags(const int &row) const;
     // Every row's current value becomes its default (column 3, edit role); no signal.
     virtual void setDefaultData();
     virtual QVariant undoNameDisplayRole(const int &row) const = 0;

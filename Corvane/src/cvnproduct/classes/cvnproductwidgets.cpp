@@ -370,7 +370,10 @@ void CvnProductWidgets::onModelDataChanged(const QModelIndex &topLeft, const QMo
         if (!control)
             continue;
         const QModelIndex index = model->index(row, CvnModel::CurrentValueColumn);
-        const Qt::ItemFlags flags = model->flags(index);
+        Qt::ItemFlags flags = model->flags(index);
+        // A locked row without flags is shown as one the user sees and cannot change.
+        if (flags == Qt::NoItemFlags && model->showsRowWithoutFlags(row))
+            flags = Qt::ItemIsSelectable;
         const QVariant value = model->data(index, Qt::EditRole);
         const QString display = model->data(index, Qt::DisplayRole).toString();
 

@@ -18,6 +18,7 @@
 #include "logcapture.h"
 #include "nonaircraftradios.h"
 #include "rtsfile.h"
+#include "sectionpanel.h"
 #include "serialdatadevices.h"
 #include "testmain.h"
 #include "testmodel.h"
@@ -32,6 +33,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QUndoStack>
@@ -61,6 +63,9 @@ public:
     QHash<int, Qt::ItemFlags> rowFlags;
     QHash<int, QStringList> rowTexts;
     QHash<int, QVariant> rowButtons;
+    QSet<int> rowsShownWithoutFlags;
+
+    bool showsRowWithoutFlags(const int &row) const override { return rowsShownWithoutFlags.contains(row); }
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
@@ -178,6 +183,8 @@ private slots:
     void sliderLookup();
     void flagRules_data();
     void flagRules();
+    void lockedRowWithoutFlags_shownDisabledWithItsValueAndPrinted_data();
+    void lockedRowWithoutFlags_shownDisabledWithItsValueAndPrinted();
     void sliderSelectable_showsInnerControlAgain();
     void radioButtons_followEnabledButtons();
     void setEnable_disablesAllAndReappliesFlags();
@@ -757,6 +764,49 @@ void tst_CvnProductWidgets::flagRules()
     QCOMPARE(control->isEnabled(), enabled);
     if (auto *slider = qobject_cast<CvnSlider *>(control); slider && shown)
         QCOMPARE(slider->slider->isHidden(), !(flags & Qt::ItemIsSelectable));
+}
+
+void tst_CvnProductWidgets::lockedRowWithoutFlags_shownDisabledWithItsValueAndPrinted_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("enabled");
+    using W = CvnProductWidgets;
+    QTest::newRow("slider") << int(W::SliderWidget) << "Volume_0" << false;
+    QTest::newRow("radio") << int(W::RadioButtonWidget) << "Delay_0" << false;
+    QTest::newRow("combo") << int(W::ComboBoxWidget) << "Count" << false;
+    // A label is never disabled.
+    QTest::newRow("label") << int(W::LabelWidget) << "Count" << true;
+}
+
+// A row without flags that its model keeps shown (locked rather than absent): its control shows
+// disabled with its value, a slider's inner control too, and the report prints it. Without the
+// model's word the same row is hidden and left out of the report.
+void tst_CvnProductWidgets::lockedRowWithoutFlags_shownDisabledWithItsValueAndPrinted()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, key);
+    QFETCH(bool, enabled);
+    const int locked = TestModel::rowOf(key);
+    m_model->rowFlags.insert(locked, Qt::NoItemFlags);
+    CvnWidget *control = make(CvnProductWidgets::Widgets(kind), key.toLatin1().constData());
+    const SectionPanel panel(m_widgets.get(), QStringLiteral("lockedpanel"));
+    showRows();
+    QVERIFY(control->isHidden());
+    QCOMPARE(panel.toHtml(control), QString());
+
+    m_model->rowsShownWithoutFlags.insert(locked);
+    showRows();
+    QVERIFY(!control->isHidden());
+    QCOMPARE(control->isEnabled(), enabled);
+    if (auto *slider = qobject_cast<CvnSlider *>(control))
+        QVERIFY(!slider->slider->isHidden());
+    const QString display = m_model->data(m_model->index(locked, 0), Qt::DisplayRole).toString();
+    QVERIFY(!display.isEmpty());
+    QVERIFY2(panel.toHtml(control).contains(QStringLiteral("<td class='widgetvalue%1'>%2</td>")
+                                                .arg(QLatin1String(enabled ? "enabled" : "disabled"),
+                                                     display.toHtmlEscaped())),
+             qPrintable(panel.toHtml(control)));
 }
 
 void tst_CvnProductWidgets::sliderSelectable_showsInnerControlAgain()

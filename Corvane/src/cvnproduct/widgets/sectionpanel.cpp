@@ -192,7 +192,7 @@ QString SectionPanel::toHtml(const CvnWidget *control) const
     if (!m || !w)
         return QString();
     const QModelIndex index = m->index(control->section(), CvnModel::CurrentValueColumn);
-    if (m->flags(index) == Qt::NoItemFlags)
+    if (m->flags(index) == Qt::NoItemFlags && !m->showsRowWithoutFlags(index.row()))
         return QString();
     const bool disabled = !w->isEnabled();
     QString name = control->nameLabelText();

@@ -32,6 +32,11 @@ Qt::ItemFlags Va17600J1Model::flags(const QModelIndex &index) const
     return Va17300Model::flags(index);
 }
 
+bool Va17600J1Model::showsRowWithoutFlags(const int &row) const
+{
+    return rowInRange(row, va17600FirstRxRow, va17600LastRxRow) || Va17300Model::showsRowWithoutFlags(row);
+}
+
 QVariant Va17600J1Model::defaultValue(const int &row) const
 {
     if (row == J1Pin10Row || row == J1Pin13Row)

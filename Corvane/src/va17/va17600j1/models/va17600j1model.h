@@ -16,6 +16,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     // The RX gain and level rows take no part unless the user is a super user.
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Locked, those rows still show, disabled, with their values, and are printed.
+    bool showsRowWithoutFlags(const int &row) const override;
     // The J1 pin pairs default to the RX inputs, their isolated outputs not offered.
     QVariant defaultValue(const int &row) const override;
     QVariant buttonsEnableRole(const int &row) const override;

@@ -3,6 +3,7 @@
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
 #include "cvnoptions.h"
+#include "cvnslider.h"
 #include "lookuptable.h"
 #include "scrollablegroupbox.h"
 #include "stagedfiles.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QTextStream>
 
 #include <memory>
 
@@ -81,6 +83,8 @@ private slots:
     void connectorTexts();
     void panels_data();
     void panels();
+    void rxPage_lockedRowsShownDisabledWithValuesAndPrinted_data();
+    void rxPage_lockedRowsShownDisabledWithValuesAndPrinted();
 
 private:
     void setSuperUser(bool on) { g_cvnOptions->setSuperUser(on); }
@@ -351,6 +355,55 @@ void tst_Va17600Units::panels()
         QCOMPARE(sheet->revision, QStringLiteral("REV A"));
     }
     QCOMPARE(found, sheets);
+}
+
+void tst_Va17600Units::rxPage_lockedRowsShownDisabledWithValuesAndPrinted_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("superUser");
+    QTest::newRow("J1") << "J1" << false;
+    QTest::newRow("J1 -rd") << "J1" << true;
+    QTest::newRow("J3") << "J3" << false;
+    QTest::newRow("J3 -rd") << "J3" << true;
+}
+
+// The RX page holds the gain and level rows 1-12: locked for normal users, their sliders show
+// disabled with their values and the report prints them; a super user edits them.
+void tst_Va17600Units::rxPage_lockedRowsShownDisabledWithValuesAndPrinted()
+{
+    QFETCH(QString, unit);
+    QFETCH(bool, superUser);
+    setSuperUser(superUser);
+    std::unique_ptr<CvnProduct> product;
+    if (unit == QLatin1String("J1"))
+        product.reset(Va17600J1().create());
+    else
+        product.reset(Va17600J3().create());
+    QVERIFY(product->model->newFile());
+    const SectionPanel *rx = product->panels.at(Va17001::RxAudioPanelId);
+    QString report;
+    QTextStream stream(&report);
+    rx->output(stream);
+    stream.flush();
+    QList<int> rows;
+    for (const CvnWidget *control : rx->widgets()) {
+        const int row = control->section();
+        rows << row;
+        const QString where = QStringLiteral("row %1").arg(row);
+        QVERIFY2(!control->isHidden(), qPrintable(where));
+        // A super user edits what the VA17-300 lets edit (not the output levels, which follow).
+        const Qt::ItemFlags flags = product->model->flags(product->model->index(row, 0));
+        QVERIFY2(control->isEnabled() == (superUser && flags.testFlag(Qt::ItemIsEditable)), qPrintable(where));
+        const QString cell = control->isEnabled() ? QStringLiteral("widgetvalueenabled") : QStringLiteral("widgetvaluedisabled");
+        const auto *slider = qobject_cast<const CvnSlider *>(control);
+        QVERIFY2(slider && !slider->slider->isHidden(), qPrintable(where));
+        const QString display = product->model->data(product->model->index(row, 0), Qt::DisplayRole).toString();
+        QVERIFY2(!display.isEmpty(), qPrintable(where));
+        QVERIFY2(report.contains(QStringLiteral("<td class='%1'>%2</td>").arg(cell, display.toHtmlEscaped())),
+                 qPrintable(where));
+    }
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows, CvnModel::rowRange(1, 12));
 }
 
 CORVANE_TEST_MAIN(tst_Va17600Units)
