@@ -178,6 +178,12 @@ void CvnSlider::setMaximum(const int &maximum)
                               [&] { slider->setMaximum(qMax(0, maximum)); });
 }
 
+void CvnSlider::setMinimum(const int &minimum)
+{
+    CvnWidgets::applySilently(slider, &QSlider::valueChanged, this, &CvnSlider::onSliderChanged,
+                              [&] { slider->setMinimum(qMax(0, minimum)); });
+}
+
 void CvnSlider::setMinimumValueLabelText(const QString &text)
 {
     minimumLabel->setText(text);

@@ -54,6 +54,8 @@ public:
     int position() const;
     // A negative maximum gives 0; reports nothing.
     void setMaximum(const int &maximum);
+    // A negative minimum gives 0; reports nothing (a position below it moves up to it).
+    void setMinimum(const int &minimum);
     void setMinimumValueLabelText(const QString &text);
     void setMaximumValueLabelText(const QString &text);
     void setEnableWidget(CvnCheckBox *widget);

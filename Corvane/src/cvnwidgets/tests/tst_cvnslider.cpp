@@ -70,7 +70,7 @@ private slots:
     void cleanup();
 
     void programSetters_areSilent();
-    void setMaximum_negative_givesZero();
+    void setMaximumOrMinimum_negative_givesZero();
     void percentPosition_data();
     void percentPosition();
     void drag_bracketsPositionsWithOneStartAndFinish();
@@ -157,18 +157,27 @@ void tst_CvnSlider::programSetters_areSilent()
 {
     m_slider->setPosition(8);
     QCOMPARE(m_slider->position(), 8);
-    // A smaller maximum pulls the position down, silently too.
+    // A smaller maximum pulls the position down, a larger minimum up, silently too.
     m_slider->setMaximum(3);
     QCOMPARE(m_slider->position(), 3);
     m_slider->setPosition(3);
+    m_slider->setMinimum(2);
+    m_slider->setPosition(0);
+    QCOMPARE(m_slider->position(), 2);
+    m_slider->setMaximum(10);
+    m_slider->setMinimum(6);
+    QCOMPARE(m_slider->position(), 6);
     QCOMPARE(m_events, QStringList());
 }
 
-void tst_CvnSlider::setMaximum_negative_givesZero()
+void tst_CvnSlider::setMaximumOrMinimum_negative_givesZero()
 {
     m_slider->setMaximum(-4);
     QCOMPARE(m_slider->slider->maximum(), 0);
     QCOMPARE(m_slider->position(), 0);
+    m_slider->setMaximum(10);
+    m_slider->setMinimum(-4);
+    QCOMPARE(m_slider->slider->minimum(), 0);
     QCOMPARE(m_events, QStringList());
 }
 
