@@ -1,7 +1,8 @@
 // A simulated VA39-R03 of each board revision as the program meets it: identified from its
 // header through the catalogue, then read, edited, written with verify and read back. In the GMA
 // headset expansion the unit keeps the ICS-to-microphone level only as the type 2 loads wiper:
-// a read takes it back from there, so that the next write does not put another level in.
+// a read takes it back from there, so that the next write does not put another level in. The
+// Andrea tie line sets the type 2 loads at the top tap of their wiper on either board.
 #include "application.h"
 #include "cvnproduct.h"
 #include "simulatedunit.h"
@@ -48,6 +49,8 @@ private slots:
     void cleanup();
     void identify_readEditWriteReadBack_keepsGmaMicLevel_data();
     void identify_readEditWriteReadBack_keepsGmaMicLevel();
+    void andreaTieLine_writtenVerifiedAtTheWipersTopTap_data();
+    void andreaTieLine_writtenVerifiedAtTheWipersTopTap();
 
 private:
     std::unique_ptr<SimulatedUnit> m_unit;
@@ -151,6 +154,66 @@ void tst_Va39r03Sim::identify_readEditWriteReadBack_keepsGmaMicLevel()
         QCOMPARE(m_unit->sim().readMemory(Va39r03LegendBus, Va39r03LegendChip, Va39r03Legend13, 4), QByteArray(pass.newLegend));
         fresh->setConnected(false);
     }
+}
+
+void tst_Va39r03Sim::andreaTieLine_writtenVerifiedAtTheWipersTopTap_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QString>("className");
+    // The ICS loads' wipers (type 1, type 2) and the type 2 loads' top tap.
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<int>("type1Wiper");
+    QTest::addColumn<int>("type2Wiper");
+    QTest::addColumn<int>("topTap");
+    QTest::newRow("rev1 ISL22343") << 1 << "Va39R03" << 0xA0 << 3 << 1 << 0x7F;
+    QTest::newRow("rev2 X9408") << 2 << "Va39R03v2" << 0x50 << 1 << 3 << 0x3F;
+}
+
+// The Andrea tie line puts the type 2 loads at full scale: the wiper's top tap, which the chip
+// holds, so the write goes out and verifies; a read brings the mode back and the next write
+// verifies again.
+void tst_Va39r03Sim::andreaTieLine_writtenVerifiedAtTheWipersTopTap()
+{
+    QFETCH(int, revision);
+    QFETCH(QString, className);
+    QFETCH(int, chip);
+    QFETCH(int, type1Wiper);
+    QFETCH(int, type2Wiper);
+    QFETCH(int, topTap);
+    constexpr int loadsBus = 1;
+    const QByteArray andreaType1Loads(1, '\x10');
+    QCOMPARE(m_unit->identify(va39r03Image(revision), Va39r03Port, quint32(revision)),
+             QStringLiteral("VA39-R03 %1 %2").arg(revision).arg(className));
+    m_unit->setDelivery(ProductSim::Pieces);
+    SimulatedUnit::ProductPtr product = m_unit->connectedProduct(className);
+    QVERIFY(product);
+    product->readProduct();
+    QCOMPARE(m_unit->status(), Va39r03ReadStatus);
+    QVERIFY(m_unit->sim().readMemory(loadsBus, quint8(chip), type2Wiper, 1) != QByteArray(1, char(topTap)));
+
+    QAbstractItemModel *model = product->model;
+    QVERIFY(model->setData(model->index(Va39R03Model::IcsTieLineModeRow, 0), int(Va39R03Model::AndreaTieLine),
+                           Qt::EditRole));
+    product->writeProduct();
+    QCOMPARE(m_unit->status(), Va39r03WriteStatus);
+    QVERIFY(!product->isModified());
+    QCOMPARE(m_unit->sim().readMemory(loadsBus, quint8(chip), type2Wiper, 1).toHex(), QByteArray(1, char(topTap)).toHex());
+    QCOMPARE(m_unit->sim().readMemory(loadsBus, quint8(chip), type1Wiper, 1).toHex(), andreaType1Loads.toHex());
+    product->setConnected(false);
+    product.reset();
+
+    SimulatedUnit::ProductPtr fresh = m_unit->connectedProduct(className);
+    QVERIFY(fresh);
+    fresh->readProduct();
+    QCOMPARE(m_unit->status(), Va39r03ReadStatus);
+    QVERIFY(!fresh->isModified());
+    QCOMPARE(va39r03Value(*fresh, Va39R03Model::IcsTieLineModeRow).toInt(), int(Va39R03Model::AndreaTieLine));
+    QVERIFY(fresh->model->setData(fresh->model->index(13, 0), QStringLiteral("MUTE"), Qt::EditRole));
+    fresh->writeProduct();
+    QCOMPARE(m_unit->status(), Va39r03WriteStatus);
+    QCOMPARE(m_unit->sim().readMemory(loadsBus, quint8(chip), type2Wiper, 1).toHex(), QByteArray(1, char(topTap)).toHex());
+    QCOMPARE(m_unit->sim().readMemory(Va39r03LegendBus, Va39r03LegendChip, Va39r03Legend13, 4), QByteArray("MUTE"));
+    fresh->setConnected(false);
 }
 
 CORVANE_TEST_MAIN(tst_Va39r03Sim)

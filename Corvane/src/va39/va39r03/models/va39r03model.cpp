@@ -102,9 +102,10 @@ const int Va39R03LastZeroPinRow = 61;
 const int Va39R03FixedPinValue = 2;
 
 // Wiper positions of the ICS loads that the Andrea tie line needs, and the GMA headset
-// expansion's type 1 loads.
+// expansion's type 1 loads. The Andrea tie line's type 2 loads are at full scale: the top tap of
+// the wiper, by board revision (the first revision's ISL22343 has 128 taps, the second's X9408 64).
 const char Va39R03AndreaType1Loads = char(0x10);
-const char Va39R03AndreaType2Loads = char(0xFF);
+const char Va39R03AndreaType2Loads[] = {char(0x7F), char(0x3F)};
 const char Va39R03GmaType1Loads = char(0x00);
 
 const int Va39R03TransceiverRow = 20;
@@ -241,7 +242,8 @@ QByteArray Va39R03Model::toEmbedded(const int &row) const
         const bool type1 = row == IcsType1LoadsRow;
         switch (editValue(IcsTieLineModeRow, CurrentValueColumn).toInt()) {
         case AndreaTieLine:
-            return QByteArray(1, type1 ? Va39R03AndreaType1Loads : Va39R03AndreaType2Loads);
+            return QByteArray(1, type1 ? Va39R03AndreaType1Loads
+                                       : Va39R03AndreaType2Loads[modelVersion() > 1 ? 1 : 0]);
         case GmaHeadsetExpansion:
             return type1 ? QByteArray(1, Va39R03GmaType1Loads) : toEmbedded(IcsOutToMicRow);
         default:

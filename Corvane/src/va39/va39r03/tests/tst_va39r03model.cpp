@@ -7,6 +7,7 @@
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va39001model.h"
+#include "va39001modelv2.h"
 #include "vcore.h"
 
 #include <QPoint>
@@ -433,48 +434,65 @@ void tst_Va39R03Model::choices_listsAndButtons()
 
 void tst_Va39R03Model::loadsBytes_followTieMode_data()
 {
+    QTest::addColumn<bool>("secondRevision");
     QTest::addColumn<int>("tieMode");
     QTest::addColumn<int>("icsType");
-    QTest::newRow("bidirectional, type 1") << 0 << 0;
-    QTest::newRow("bidirectional, type 2") << 0 << 1;
-    QTest::newRow("Andrea, type 1") << 1 << 0;
-    QTest::newRow("Andrea, type 2") << 1 << 1;
-    QTest::newRow("GMA, type 1") << 2 << 0;
-    QTest::newRow("GMA, type 2") << 2 << 1;
+    // The Andrea tie line's type 2 loads at the top tap of the wiper: 128 taps on the first
+    // revision, 64 on the second. The ICS-to-microphone level 0.500 on each revision's taps.
+    QTest::addColumn<QByteArray>("andreaType2");
+    QTest::addColumn<QByteArray>("micLevel");
+    const QByteArray top1("\x7F");
+    const QByteArray top2("\x3F");
+    const QByteArray mic1("\x40");
+    const QByteArray mic2("\x20");
+    QTest::newRow("bidirectional, type 1") << false << 0 << 0 << top1 << mic1;
+    QTest::newRow("bidirectional, type 2") << false << 0 << 1 << top1 << mic1;
+    QTest::newRow("Andrea, type 1") << false << 1 << 0 << top1 << mic1;
+    QTest::newRow("Andrea, type 2") << false << 1 << 1 << top1 << mic1;
+    QTest::newRow("GMA, type 1") << false << 2 << 0 << top1 << mic1;
+    QTest::newRow("GMA, type 2") << false << 2 << 1 << top1 << mic1;
+    QTest::newRow("rev2 bidirectional") << true << 0 << 1 << top2 << mic2;
+    QTest::newRow("rev2 Andrea, type 1") << true << 1 << 0 << top2 << mic2;
+    QTest::newRow("rev2 Andrea, type 2") << true << 1 << 1 << top2 << mic2;
+    QTest::newRow("rev2 GMA") << true << 2 << 1 << top2 << mic2;
 }
 
 void tst_Va39R03Model::loadsBytes_followTieMode()
 {
+    QFETCH(bool, secondRevision);
     QFETCH(int, tieMode);
     QFETCH(int, icsType);
-    Va39001Model va39001;
-    va39001.afterCreated();
-    va39001.newFile();
+    QFETCH(QByteArray, andreaType2);
+    QFETCH(QByteArray, micLevel);
+    m_model = va39r03Model(secondRevision);
+    std::unique_ptr<Va39001Model> va39001(secondRevision ? new Va39001Modelv2 : new Va39001Model);
+    va39001->afterCreated();
+    va39001->newFile();
     for (const QPair<int, QVariant> &value :
          {qMakePair(78, QVariant(icsType)), qMakePair(79, QVariant("3")), qMakePair(80, QVariant("6"))}) {
         setRow(value.first, value.second);
-        va39001.setData(va39001.index(value.first, 0), value.second, Qt::EditRole);
+        va39001->setData(va39001->index(value.first, 0), value.second, Qt::EditRole);
     }
     setRow(100, QStringLiteral("0.500"));
     setRow(99, tieMode);
 
     const QByteArray levelBytes = m_model->toEmbedded(100);
-    QCOMPARE(levelBytes, QByteArray(1, '\x40'));
-    QByteArray type1 = va39001.toEmbedded(79);
-    QByteArray type2 = va39001.toEmbedded(80);
+    QCOMPARE(levelBytes.toHex(), micLevel.toHex());
+    QByteArray type1 = va39001->toEmbedded(79);
+    QByteArray type2 = va39001->toEmbedded(80);
     if (tieMode == 1) {
         type1 = QByteArray(1, '\x10');
-        type2 = QByteArray(1, '\xFF');
+        type2 = andreaType2;
     } else if (tieMode == 2) {
         type1 = QByteArray(1, '\x00');
         type2 = levelBytes;
     }
-    QCOMPARE(m_model->toEmbedded(79), type1);
-    QCOMPARE(m_model->toEmbedded(80), type2);
+    QCOMPARE(m_model->toEmbedded(79).toHex(), type1.toHex());
+    QCOMPARE(m_model->toEmbedded(80).toHex(), type2.toHex());
     // The bytes the product is sent are these.
     QCOMPARE(m_model->data(m_model->index(80, Va39R03Model::EmbeddedValueColumn), Qt::EditRole).toByteArray(), type2);
     // The values are the VA39-001's: what comes back from the product is its conversion.
-    QCOMPARE(m_model->fromEmbedded(80, QByteArray(1, '\x24')), va39001.fromEmbedded(80, QByteArray(1, '\x24')));
+    QCOMPARE(m_model->fromEmbedded(80, QByteArray(1, '\x24')), va39001->fromEmbedded(80, QByteArray(1, '\x24')));
 }
 
 void tst_Va39R03Model::pinConfiguration_fixed()
