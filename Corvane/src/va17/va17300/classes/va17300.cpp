@@ -135,7 +135,10 @@ void Va17300::rebuildSettingsFromDevices()
         // A preset the program never writes (0, or too slow): the setting stays as it was.
         if (frequency < va17300TachometerOffsetHz)
             continue;
-        va17300Set(model, Va17300Model::FirstAnalogTriggerValueRow + message, frequency - va17300TachometerOffsetHz);
+        // A slower period than the least level's (another program's) shows as that level, which
+        // the next write gives the unit.
+        va17300Set(model, Va17300Model::FirstAnalogTriggerValueRow + message,
+                   qMax(frequency - va17300TachometerOffsetHz, analog->tachometerLeastValue()));
     }
 
     // Analog levels from the potentiometers' wipers.

@@ -111,6 +111,8 @@ constexpr int Va17300AnalogTypes = 3;
 constexpr int Va17300TachometerRows = 3;
 // A tachometer trigger value is the frequency less this many hertz.
 constexpr int Va17300TachometerOffset = 2;
+// The board's tachometer preset: two bytes.
+constexpr int Va17300LargestPreset = 0xFFFF;
 // The bytes of an unused potentiometer wiper and of an unused preset with its pin.
 constexpr unsigned char Va17300UnusedWiper = 0xFF;
 constexpr unsigned char Va17300UnusedPreset[Va17300TachometerRows] = {0xFF, 0xFF, 1};
@@ -177,6 +179,9 @@ QVariant Va17300Model::data(const QModelIndex &index, int role) const
         if (rowInRange(row, FirstAnalogTriggerRow, LastAnalogTriggerRow))
             return QStringList{QString::fromLatin1(va17300GreaterThan), QString::fromLatin1(va17300LessThan)};
     }
+    if (role == MinimumValueRole && rowInRange(row, FirstAnalogTriggerValueRow, LastAnalogTriggerValueRow)
+        && triggerType(row) == TachometerSensor)
+        return tachometerLeastValue();
     if (role == MaximumValueRole && rowInRange(row, FirstAnalogTriggerValueRow, LastAnalogTriggerValueRow)) {
         // A thermocouple's range is its table's.
         switch (va17300InputOf(messageNumberFromRow(row), triggerType(row))) {
@@ -284,6 +289,18 @@ QVariant Va17300Model::defaultValue(const int &row) const
     QVariant value = Va17001Model::defaultValue(row);
     if (rowInRange(row, FirstSensorTypeRow, LastAnalogTriggerValueRow))
         value = 0;
+    // A level's default is one its sensor takes: the least tachometer level, the thermocouple
+    // table's default.
+    if (rowInRange(row, FirstAnalogTriggerValueRow, LastAnalogTriggerValueRow)) {
+        const Va17300Input input = va17300InputOf(messageNumberFromRow(row), triggerType(row));
+        if (input == Va17300Input::Tachometer) {
+            value = tachometerLeastValue();
+        } else if (input == Va17300Input::Thermocouple) {
+            const LookUpTable *table = lookupTable(row);
+            if (table && !table->displayValues().isEmpty())
+                value = thermocoupleLevel(table->defaultValue());
+        }
+    }
     else if (rowInRange(row, FirstDiscreteValueRow, LastDiscreteValueRow))
         value = rowInteger(discreteTriggerRowFromValueRow(row)) != 0 ? Va17300ActiveHighThreshold
                                                                      : Va17300ActiveLowThreshold;
@@ -343,7 +360,7 @@ int Va17300Model::discreteTriggerRowFromValueRow(const int &row) const
 
 QByteArray Va17300Model::tachometerEncoding(const int &value) const
 {
-    const int frequency = qBound(0, value, Va17300TachometerMaximum) + Va17300TachometerOffset;
+    const int frequency = qBound(tachometerLeastValue(), value, Va17300TachometerMaximum) + Va17300TachometerOffset;
     // Below the threshold the board measures the period, above it counts pulses.
     const bool count = frequency >= tachometerCountPeriodThreshold;
     const int preset = count ? frequency : tachometerCountPeriodDividend / frequency;
@@ -352,6 +369,25 @@ QByteArray Va17300Model::tachometerEncoding(const int &value) const
     bytes.append(char((preset >> 8) & 0xFF));
     bytes.append(char(count ? 1 : 0));
     return bytes;
+}
+
+int Va17300Model::tachometerLeastValue() const
+{
+    // Counted pulses always fit; a period count fits from the frequency whose quotient does.
+    int least = tachometerCountPeriodDividend / (Va17300LargestPreset + 1) + 1;
+    least = qMin(least, tachometerCountPeriodThreshold);
+    return qBound(0, least - Va17300TachometerOffset, Va17300TachometerMaximum);
+}
+
+QString Va17300Model::thermocoupleLevel(const QString &text) const
+{
+    const LookUpTable *table = CvnModel::lookupTable(ThermocoupleLevelsKey);
+    if (!table || table->displayValues().isEmpty())
+        return QString();
+    const QStringList levels = table->displayValues();
+    if (levels.contains(text))
+        return text;
+    return levels.at(table->displayValueIndex(text.toDouble()));
 }
 
 QVariant Va17300Model::valueEditRole(const int &row, const QVariant &value) const
@@ -432,7 +468,11 @@ QByteArray Va17300Model::toEmbedded(const int &row) const
         const LookUpTable *table = CvnModel::lookupTable(ThermocoupleLevelsKey);
         if (!table)
             return Va17001Model::toEmbedded(row);
-        const int position = table->displayValues().indexOf(text);
+        // The wiper of a message with another sensor is unused; a level the table lacks (from a
+        // data file) goes out as its nearest entry, as it shows.
+        const int message = row == Message1ThermocoupleWiperRow ? 0 : 1;
+        const bool used = rowInteger(FirstSensorTypeRow + message) == ThirdSensor;
+        const int position = used ? table->displayValues().indexOf(thermocoupleLevel(text)) : -1;
         if (position < 0)
             return QByteArray(1, char(Va17300UnusedWiper));
         return QByteArray(1, position < table->values().size() ? table->values().at(position) : '\0');
@@ -455,8 +495,21 @@ QVariant Va17300Model::fromEmbedded(const int &row, const QByteArray &bytes) con
         // An empty table has no entry to give.
         if (!table || table->displayValues().isEmpty())
             return Va17001Model::fromEmbedded(row, bytes);
-        const int position = qMax(0, table->values().indexOf(char(byte)));
-        return table->displayValues().value(position, table->displayValues().first());
+        const QByteArray codes = table->values();
+        int position = codes.indexOf(char(byte));
+        if (position < 0) {
+            // A code the table lacks reads as the entry of the nearest code: the level the unit
+            // is nearest to.
+            int distance = Va17300InputMaximum + 1;
+            for (int i = 0; i < codes.size(); ++i) {
+                const int apart = qAbs(int(quint8(codes.at(i))) - int(byte));
+                if (apart < distance) {
+                    distance = apart;
+                    position = i;
+                }
+            }
+        }
+        return table->displayValues().value(qMax(0, position), table->displayValues().first());
     }
     if (row == Message1FiveVoltWiperRow || row == Message3FiveVoltWiperRow)
         return QString::number(byte ^ 0xFF);
@@ -475,14 +528,19 @@ QVariant Va17300Model::valueDisplayRole(const int &row, const QVariant &value) c
         const double level = value.toDouble();
         switch (va17300InputOf(messageNumberFromRow(row), triggerType(row))) {
         case Va17300Input::Tachometer:
-            return QStringLiteral("%1 Hz").arg(value.toInt() + Va17300TachometerOffset);
+            // As it goes out: held to the levels the board takes.
+            return QStringLiteral("%1 Hz").arg(qBound(tachometerLeastValue(), value.toInt(), Va17300TachometerMaximum)
+                                               + Va17300TachometerOffset);
         case Va17300Input::FiveVolt:
             return QString::asprintf("%4.2f VDC", level / Va17300FiveVoltMaximum * Va17300FiveVoltSpan
                                                       + Va17300FiveVoltLeast);
         case Va17300Input::Millivolt:
             return QString::asprintf("%4.1f mVDC", level * Va17300MillivoltSpan / Va17300InputMaximum);
-        case Va17300Input::Thermocouple:
-            return QString::asprintf("%5.1f Deg C", level);
+        case Va17300Input::Thermocouple: {
+            // As it goes out: a level the table lacks as its nearest entry.
+            const QString entry = thermocoupleLevel(value.toString());
+            return QString::asprintf("%5.1f Deg C", entry.isEmpty() ? level : entry.toDouble());
+        }
         case Va17300Input::None:
             break;
         }
@@ -543,8 +601,9 @@ void Va17300Model::onDataChanged(const int &row, const QVariant &value)
         refreshRows(FirstAnalogTriggerRow + message, FirstAnalogTriggerRow + message);
         refreshRows(FirstAnalogTriggerValueRow + message, FirstAnalogTriggerValueRow + message);
         refreshRows(threshold, threshold + 1);
-        // A level of one sensor means nothing to another.
-        setData(index(FirstAnalogTriggerValueRow + message, CurrentValueColumn), 0, Qt::EditRole);
+        // A level of one sensor means nothing to another: the new sensor's default.
+        const int valueRow = FirstAnalogTriggerValueRow + message;
+        setData(index(valueRow, CurrentValueColumn), defaultValue(valueRow), Qt::EditRole);
     } else if (rowInRange(row, FirstAnalogTriggerRow, LastAnalogTriggerRow)) {
         // Trigger B's row carries the sense, so that the two never disagree.
         const int message = row - FirstAnalogTriggerRow;

@@ -97,8 +97,15 @@ public:
     int discreteTriggerRowFromValueRow(const int &row) const;
     // The bytes of a tachometer trigger value for the board: the low and high byte of its preset
     // and the count (1) or period (0) pin. A value outside the slider's range (from a data file)
-    // is held to it, so that the divisor stays positive.
+    // is held to it, so that the divisor stays positive and the preset fits its 16 bits.
     QByteArray tachometerEncoding(const int &value) const;
+    // The least tachometer trigger value: that of the lowest frequency whose period preset fits
+    // the board's 16 bits (6 Hz with the default settings). A lower value goes out, and shows,
+    // as this one.
+    int tachometerLeastValue() const;
+    // The thermocouple table's entry that a level text goes out as: the text itself when the
+    // table has it, else its nearest entry; empty when the table has no entries.
+    QString thermocoupleLevel(const QString &text) const;
 
     // From the level-table file's "Options": the frequency in Hz from which a tachometer
     // trigger is given as a pulse count rather than a period count, and the number divided by

@@ -151,25 +151,29 @@ void tst_Va17300Panels::levelSlider_followsSensorType_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("sensorType");
+    QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<QString>("least");
     QTest::addColumn<QString>("most");
     // Over the table's entries, not up to the last entry's number.
-    QTest::newRow("1 thermocouple") << 44 << 3 << 11 << "100.0 Deg C" << "1200.0 Deg C";
-    QTest::newRow("2 thermocouple") << 45 << 3 << 11 << "100.0 Deg C" << "1200.0 Deg C";
-    QTest::newRow("1 tachometer") << 44 << 1 << 31998 << "2 Hz" << "32000 Hz";
-    QTest::newRow("1 0-5 V") << 44 << 2 << 244 << "0.02 VDC" << "4.80 VDC";
-    QTest::newRow("2 0-100 mV") << 45 << 2 << 255 << " 0.0 mVDC" << "100.0 mVDC";
+    QTest::newRow("1 thermocouple") << 44 << 3 << 0 << 11 << "100.0 Deg C" << "1200.0 Deg C";
+    QTest::newRow("2 thermocouple") << 45 << 3 << 0 << 11 << "100.0 Deg C" << "1200.0 Deg C";
+    // From 6 Hz, the lowest frequency whose period preset fits 16 bits.
+    QTest::newRow("1 tachometer") << 44 << 1 << 4 << 31998 << "6 Hz" << "32000 Hz";
+    QTest::newRow("1 0-5 V") << 44 << 2 << 0 << 244 << "0.02 VDC" << "4.80 VDC";
+    QTest::newRow("2 0-100 mV") << 45 << 2 << 0 << 255 << " 0.0 mVDC" << "100.0 mVDC";
     // Message 3's type 3 is a 0-100 mV input: no table.
-    QTest::newRow("3 0-100 mV") << 46 << 3 << 255 << " 0.0 mVDC" << "100.0 mVDC";
-    QTest::newRow("3 tachometer") << 46 << 1 << 31998 << "2 Hz" << "32000 Hz";
+    QTest::newRow("3 0-100 mV") << 46 << 3 << 0 << 255 << " 0.0 mVDC" << "100.0 mVDC";
+    QTest::newRow("3 tachometer") << 46 << 1 << 4 << 31998 << "6 Hz" << "32000 Hz";
 }
 
-// The range and end labels of a message's level slider once its sensor type is set.
+// The range and end labels of a message's level slider once its sensor type is set; the level
+// that the choice sets shows, and the slider's least end gives the least level.
 void tst_Va17300Panels::levelSlider_followsSensorType()
 {
     QFETCH(int, row);
     QFETCH(int, sensorType);
+    QFETCH(int, minimum);
     QFETCH(int, maximum);
     QFETCH(QString, least);
     QFETCH(QString, most);
@@ -178,12 +182,19 @@ void tst_Va17300Panels::levelSlider_followsSensorType()
     QVERIFY(slider);
     product.widgets->setModelData(row - 6, sensorType);
     QCOMPARE(product.editValue(row - 6).toInt(), sensorType);
-    QCOMPARE(slider->slider->minimum(), 0);
+    QCOMPARE(slider->slider->minimum(), minimum);
     QCOMPARE(slider->slider->maximum(), maximum);
     QCOMPARE(va17300PanelLabel(slider, "minlabel"), least);
     QCOMPARE(va17300PanelLabel(slider, "maxlabel"), most);
+    // Choosing the sensor set its least level (a thermocouple's table default, its first here).
+    QCOMPARE(slider->position(), minimum);
+    QCOMPARE(slider->valueLabelText(), QStringLiteral("<b>[%1]</b>").arg(least));
+    QTest::keyClick(slider->slider, Qt::Key_End);
+    QTest::keyClick(slider->slider, Qt::Key_Home);
+    QCOMPARE(product.model.data(product.value(row), Qt::DisplayRole).toString(), least);
     // Back to discrete: the input's own range.
     product.widgets->setModelData(row - 6, 0);
+    QCOMPARE(slider->slider->minimum(), 0);
     QCOMPARE(slider->slider->maximum(), 255);
 }
 
@@ -195,7 +206,7 @@ void tst_Va17300Panels::levelSliders_oneChangeOfEveryRow()
     for (const auto &setting : QList<QPair<int, QVariant>>{{38, 1}, {39, 3}, {40, 2}, {44, 998}, {45, "500"}, {46, 100}})
         product.model.setCurrentValue(setting.first, setting.second);
     emit product.model.dataChanged(product.value(0), product.value(Va17300Model::RowCount - 1));
-    const QList<QStringList> expected{{"31998", "998", "2 Hz", "32000 Hz", "<b>[1000 Hz]</b>"},
+    const QList<QStringList> expected{{"31998", "998", "6 Hz", "32000 Hz", "<b>[1000 Hz]</b>"},
                                       {"11", "4", "100.0 Deg C", "1200.0 Deg C", "<b>[500.0 Deg C]</b>"},
                                       {"244", "100", "0.02 VDC", "4.80 VDC", "<b>[1.98 VDC]</b>"}};
     for (int message = 0; message < 3; ++message) {
@@ -237,6 +248,8 @@ void tst_Va17300Panels::frequencyDialog_userSetsTachometerLevel_data()
     QTest::newRow("cancelled") << "500" << int(Qt::Key_Escape) << 998 << 998;
     // A data file's level beyond the slider's end: the dialog offers the end, a cancel keeps the level.
     QTest::newRow("cancelled, level beyond the range") << "500" << int(Qt::Key_Escape) << 40000 << 40000;
+    // An older file's 2 Hz, which goes out as 6 Hz: the dialog offers 6 Hz.
+    QTest::newRow("cancelled, level below the range") << "500" << int(Qt::Key_Escape) << 0 << 0;
 }
 
 // The user makes message 1 a tachometer with the keyboard, right-clicks its level slider and
@@ -295,9 +308,9 @@ void tst_Va17300Panels::frequencyDialog_userSetsTachometerLevel()
     QCOMPARE(label, QStringLiteral("Hz:"));
     QCOMPARE(least, 6);
     QCOMPARE(most, 32000);
-    QCOMPARE(shown, qMin(before, 31998) + 2);
+    QCOMPARE(shown, qBound(4, before, 31998) + 2);
     QCOMPARE(product.editValue(44).toInt(), level);
-    QCOMPARE(slider->position(), qMin(level, 31998));
+    QCOMPARE(slider->position(), qBound(4, level, 31998));
 }
 
 void tst_Va17300Panels::frequencyDialog_onlyForTachometers_data()

@@ -1,5 +1,6 @@
 // The VA17-300 product object: the analog settings rebuilt from the bytes a read received, for
-// every kind of sensor, and the relay coils its sensor types ask for.
+// every kind of sensor, every level a sensor offers written and read back as it shows, and the
+// relay coils its sensor types ask for.
 #include "cvnoptions.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -7,6 +8,7 @@
 #include "va17300model.h"
 
 #include <QMap>
+#include <QSignalBlocker>
 
 #include <memory>
 
@@ -36,6 +38,8 @@ private slots:
     void initTestCase();
     void readBack_rebuildsTheSettings_data();
     void readBack_rebuildsTheSettings();
+    void everySelectableLevel_writtenAndReadBackAsShown_data();
+    void everySelectableLevel_writtenAndReadBackAsShown();
     void relayByte_bySensorTypes_data();
     void relayByte_bySensorTypes();
 };
@@ -107,6 +111,65 @@ void tst_Va17300Product::readBack_rebuildsTheSettings()
         QCOMPARE(va17300ProductValue(product.get(), Va17300Model::FirstSensorTypeRow + message), types.at(message));
     for (auto it = after.cbegin(); it != after.cend(); ++it)
         QCOMPARE(va17300ProductValue(product.get(), it.key()), it.value());
+}
+
+void tst_Va17300Product::everySelectableLevel_writtenAndReadBackAsShown_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("sensorType");
+    QTest::addColumn<QList<int>>("deviceRows"); // where the unit keeps the message's level
+    QTest::addColumn<QString>("resetShows");    // the level choosing the sensor gives
+    QTest::newRow("1 tachometer") << 0 << 1 << QList<int>{70, 71, 72} << "6 Hz";
+    QTest::newRow("1 0-5 V") << 0 << 2 << QList<int>{82} << "0.02 VDC";
+    QTest::newRow("1 thermocouple") << 0 << 3 << QList<int>{80} << "100.0 Deg C";
+    QTest::newRow("2 tachometer") << 1 << 1 << QList<int>{73, 74, 75} << "6 Hz";
+    QTest::newRow("2 0-100 mV") << 1 << 2 << QList<int>{81} << " 0.0 mVDC";
+    QTest::newRow("2 thermocouple") << 1 << 3 << QList<int>{79} << "100.0 Deg C";
+    QTest::newRow("3 tachometer") << 2 << 1 << QList<int>{76, 77, 78} << "6 Hz";
+    QTest::newRow("3 0-5 V") << 2 << 2 << QList<int>{84} << "0.02 VDC";
+    QTest::newRow("3 0-100 mV") << 2 << 3 << QList<int>{83} << " 0.0 mVDC";
+}
+
+// The sensor chosen as a user chooses it, then each level its slider offers: the bytes the unit
+// is given for it, read back, give the same level and the same text on the screen. The level
+// the choice itself sets is one the slider offers.
+void tst_Va17300Product::everySelectableLevel_writtenAndReadBackAsShown()
+{
+    QFETCH(int, message);
+    QFETCH(int, sensorType);
+    QFETCH(QList<int>, deviceRows);
+    QFETCH(QString, resetShows);
+    auto product = va17300ProductMade();
+    CvnModel *model = product->model;
+    const QModelIndex level = model->index(Va17300Model::FirstAnalogTriggerValueRow + message, 0);
+    QVERIFY(model->setData(model->index(Va17300Model::FirstSensorTypeRow + message, 0), sensorType, Qt::EditRole));
+    QCOMPARE(model->data(level, Qt::DisplayRole).toString(), resetShows);
+
+    // A thermocouple's slider runs over its table, any other from the row's least to its most.
+    QStringList levels = model->data(level, CvnModel::LookupValuesRole).toStringList();
+    if (levels.isEmpty()) {
+        for (int value = model->data(level, CvnModel::MinimumValueRole).toInt();
+             value <= model->data(level, CvnModel::MaximumValueRole).toInt(); ++value)
+            levels << QString::number(value);
+    }
+    QVERIFY(levels.size() > 1);
+    QVERIFY(levels.contains(model->data(level, Qt::EditRole).toString()));
+    // Only the message's own rows take part; the views need not follow every step.
+    const QSignalBlocker quiet(model);
+    QStringList faults;
+    for (const QString &value : qAsConst(levels)) {
+        model->setData(level, value, Qt::EditRole);
+        const QString shown = model->data(level, Qt::DisplayRole).toString();
+        for (const int row : qAsConst(deviceRows))
+            model->setData(model->index(row, CvnModel::EmbeddedValueColumn), model->toEmbedded(row), Qt::EditRole);
+        model->setData(level, QStringLiteral("-"), Qt::EditRole);
+        product->rebuildSettingsFromDevices();
+        const QString read = model->data(level, Qt::EditRole).toString();
+        if (read != value || model->data(level, Qt::DisplayRole).toString() != shown)
+            faults << QStringLiteral("%1 (%2) reads back as %3 (%4)")
+                          .arg(value, shown, read, model->data(level, Qt::DisplayRole).toString());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void tst_Va17300Product::relayByte_bySensorTypes_data()

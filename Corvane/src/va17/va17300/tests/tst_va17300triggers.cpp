@@ -49,6 +49,8 @@ private slots:
     void senseBytes_invertedForFiveVolts();
     void levelBytes_bothWays_data();
     void levelBytes_bothWays();
+    void thermocoupleCode_notInTable_readsAsNearestLevel_data();
+    void thermocoupleCode_notInTable_readsAsNearestLevel();
     void thermocoupleBytes_withoutLevelTable();
     void display_data();
     void display();
@@ -102,7 +104,7 @@ void tst_Va17300Triggers::deviceRows_fromSettings_data()
     QTest::newRow("1 0-5 V greater") << "38=2 41=0 44=244" << "57=01 62=01 82=0B";
     QTest::newRow("1 0-5 V less") << "38=2 41=1 44=100" << "62=01 82=9B";
     QTest::newRow("1 thermocouple less") << "38=3 41=1 44=500" << "57=01 63=01 80=66";
-    QTest::newRow("1 thermocouple unknown") << "38=3 44=550" << "63=01";
+    QTest::newRow("1 thermocouple unknown") << "38=3 44=550" << "63=01 80=66";
     QTest::newRow("2 discrete, A and B high") << "17=1 18=1" << "58=01 59=01";
     QTest::newRow("2 tachometer 2000 Hz less") << "39=1 42=1 45=1998" << "59=01 64=01 73=D0 74=07";
     QTest::newRow("2 0-100 mV greater") << "39=2 42=0 45=128" << "65=01 81=80";
@@ -139,9 +141,14 @@ void tst_Va17300Triggers::deviceRows_valueOutOfRange_heldForTheEncoding_data()
 {
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("preset");
-    // 2 Hz and 32000 Hz: the ends of the range.
-    QTest::newRow("no frequency") << "-2" << "8B B9 00";
-    QTest::newRow("negative") << "-1000" << "8B B9 00";
+    // 6 Hz and 32000 Hz: the ends of the range. Below 6 Hz a period preset would not fit its
+    // 16 bits (2 Hz would be 178571, cut to B98Bh and 7 Hz on the board).
+    QTest::newRow("no frequency") << "-2" << "83 E8 00";
+    QTest::newRow("negative") << "-1000" << "83 E8 00";
+    QTest::newRow("2 Hz") << "0" << "83 E8 00";
+    QTest::newRow("5 Hz") << "3" << "83 E8 00";
+    QTest::newRow("6 Hz, the least") << "4" << "83 E8 00";
+    QTest::newRow("7 Hz") << "5" << "4C C7 00";
     QTest::newRow("above the range") << "40000" << "00 7D 01";
 }
 
@@ -206,9 +213,10 @@ void tst_Va17300Triggers::levelBytes_bothWays_data()
     QTest::addColumn<QString>("readBack");
     QTest::newRow("1 thermocouple 500") << "38=3 44=500" << 80 << QByteArray("\x66") << "500";
     QTest::newRow("2 thermocouple 1200") << "39=3 45=1200" << 79 << QByteArray("\xF5") << "1200";
-    // A text not in the table is written as FFh; a code not in the table reads as its first entry.
-    QTest::newRow("thermocouple unknown text") << "38=3 44=550" << 80 << QByteArray("\xFF") << "100";
-    QTest::newRow("thermocouple level 0") << "39=3 45=0" << 79 << QByteArray("\xFF") << "100";
+    // A level the table lacks (a data file's) goes out as its nearest entry, which it shows as.
+    QTest::newRow("thermocouple unknown text") << "38=3 44=550" << 80 << QByteArray("\x66") << "500";
+    QTest::newRow("thermocouple level 0") << "39=3 45=0" << 79 << QByteArray("\x14") << "100";
+    QTest::newRow("thermocouple above the table") << "39=3 45=1500" << 79 << QByteArray("\xF5") << "1200";
     QTest::newRow("1 0-5 V 244") << "38=2 44=244" << 82 << QByteArray("\x0B") << "244";
     QTest::newRow("1 0-5 V 0") << "38=2 44=0" << 82 << QByteArray("\xFF") << "0";
     QTest::newRow("1 not 0-5 V") << "38=1 44=244" << 82 << QByteArray("\xFF") << "0";
@@ -226,6 +234,28 @@ void tst_Va17300Triggers::levelBytes_bothWays()
     apply(settings);
     QCOMPARE(m_model->toEmbedded(row).toHex(), bytes.toHex());
     QCOMPARE(m_model->fromEmbedded(row, bytes).toString(), readBack);
+}
+
+void tst_Va17300Triggers::thermocoupleCode_notInTable_readsAsNearestLevel_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QString>("level");
+    // An older program wrote FFh for a level the table lacked: above the table's top, F5h.
+    QTest::newRow("FFh") << QByteArray("\xFF") << "1200";
+    QTest::newRow("00h") << QByteArray("\x00") << "100";
+    QTest::newRow("1Fh, nearer 29h than 14h") << QByteArray("\x1F") << "200";
+    QTest::newRow("in the table") << QByteArray("\x7A") << "600";
+}
+
+// A wiper code the thermocouple table lacks reads as the level of the nearest code, which the
+// next write then gives the unit.
+void tst_Va17300Triggers::thermocoupleCode_notInTable_readsAsNearestLevel()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, level);
+    apply(QStringLiteral("38=3 39=3"));
+    QCOMPARE(m_model->fromEmbedded(80, code).toString(), level);
+    QCOMPARE(m_model->fromEmbedded(79, code).toString(), level);
 }
 
 // Without the level-table file the thermocouple table has no entries: a level is written as FFh
@@ -251,7 +281,10 @@ void tst_Va17300Triggers::display_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
     QTest::newRow("tachometer") << "38=1 44=998" << 44 << "1000 Hz";
-    QTest::newRow("tachometer, least") << "40=1 46=0" << 46 << "2 Hz";
+    QTest::newRow("tachometer, least") << "40=1 46=4" << 46 << "6 Hz";
+    // A level below the least (an older data file's) shows as the least, which goes out.
+    QTest::newRow("tachometer, 2 Hz stored") << "40=1 46=0" << 46 << "6 Hz";
+    QTest::newRow("tachometer, 5 Hz stored") << "38=1 44=3" << 44 << "6 Hz";
     QTest::newRow("0-5 V") << "38=2 44=122" << 44 << "2.41 VDC";
     QTest::newRow("0-5 V, message 3") << "40=2 46=244" << 46 << "4.80 VDC";
     QTest::newRow("0-100 mV, message 2") << "39=2 45=51" << 45 << "20.0 mVDC";
@@ -289,8 +322,8 @@ void tst_Va17300Triggers::rangeTexts_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("least");
     QTest::addColumn<QString>("most");
-    QTest::newRow("tachometer") << "38=1" << 44 << "2 Hz" << "32000 Hz";
-    QTest::newRow("tachometer, message 3") << "40=1" << 46 << "2 Hz" << "32000 Hz";
+    QTest::newRow("tachometer") << "38=1" << 44 << "6 Hz" << "32000 Hz";
+    QTest::newRow("tachometer, message 3") << "40=1" << 46 << "6 Hz" << "32000 Hz";
     QTest::newRow("0-5 V") << "38=2" << 44 << "0.02 VDC" << "4.80 VDC";
     QTest::newRow("0-100 mV") << "39=2" << 45 << " 0.0 mVDC" << "100.0 mVDC";
     QTest::newRow("thermocouple") << "39=3" << 45 << "100.0 Deg C" << "1200.0 Deg C";
@@ -369,11 +402,15 @@ void tst_Va17300Triggers::rules_data()
     QTest::newRow("sensor 1 from tachometer to 0-5 V clears the level")
         << "38=1 44=998" << 38 << "2" << QStringList{"38:0", "15-16:0", "41:0", "44:0", "50-51:0", "44:0"}
         << "44=0";
+    // A new sensor's level is its default: the thermocouple table's, the least tachometer level.
     QTest::newRow("sensor 2 from discrete to thermocouple")
-        << "" << 39 << "3" << QStringList{"39:0", "17-18:0", "42:0", "45:0", "52-53:0"} << "45=0";
-    QTest::newRow("sensor 3 to tachometer clears the level")
+        << "" << 39 << "3" << QStringList{"39:0", "17-18:0", "42:0", "45:0", "52-53:0", "45:0"} << "45=100";
+    QTest::newRow("sensor 1 from tachometer to thermocouple")
+        << "38=1 44=998" << 38 << "3" << QStringList{"38:0", "15-16:0", "41:0", "44:0", "50-51:0", "44:0"}
+        << "44=100";
+    QTest::newRow("sensor 3 to tachometer takes the least level")
         << "40=2 46=100" << 40 << "1"
-        << QStringList{"40:0", "19-20:0", "43:0", "46:0", "54-55:0", "46:0", "76-78:0"} << "46=0";
+        << QStringList{"40:0", "19-20:0", "43:0", "46:0", "54-55:0", "46:0", "76-78:0"} << "46=4 76=131 77=232 78=0";
     QTest::newRow("sense 1 sets trigger B")
         << "38=1" << 41 << "1" << QStringList{"41:0", "16:0", "16:5", "51:0", "51:0", "56-57:0"} << "16=1 51=8";
     QTest::newRow("sense 2 sets trigger B")

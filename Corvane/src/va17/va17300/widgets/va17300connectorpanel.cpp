@@ -28,9 +28,9 @@ constexpr int va17300TriggerStretch = 3;
 constexpr int va17300PlaybackStretch = 1;
 constexpr int va17300PageStretch = 2;
 
-// A tachometer level is the frequency less 2 Hz; the dialog keeps the preset within 16 bits.
+// A tachometer level is the frequency less 2 Hz; the dialog keeps the preset within 16 bits,
+// from the model's least level on.
 constexpr int va17300PanelFrequencyOffset = 2;
-constexpr int va17300LeastFrequency = 6;
 constexpr int va17300MostFrequency = 32000;
 
 } // namespace
@@ -82,7 +82,8 @@ void Va17300ConnectorPanel::enterSensorTachValue(const int &message)
     bool accepted = false;
     const int frequency =
         QInputDialog::getInt(this, tr("Enter Frequency"), tr("Hz:"), slider->position() + va17300PanelFrequencyOffset,
-                             va17300LeastFrequency, va17300MostFrequency, 1, &accepted);
+                             va17Model->tachometerLeastValue() + va17300PanelFrequencyOffset, va17300MostFrequency,
+                             1, &accepted);
     if (accepted && productWidgets)
         productWidgets->setModelData(row, frequency - va17300PanelFrequencyOffset);
 }

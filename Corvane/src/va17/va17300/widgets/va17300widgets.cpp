@@ -66,11 +66,15 @@ void Va17300Widgets::onModelDataChanged(const QModelIndex &topLeft, const QModel
         if (!slider)
             continue;
         const QModelIndex value = model->index(valueRow, CvnModel::CurrentValueColumn);
-        // A thermocouple's slider runs over its table's entries.
+        // A thermocouple's slider runs over its table's entries, a tachometer's from its least
+        // level.
         if (va17Model->triggerType(row) == Va17300Model::ThirdSensor && row != Va17300Model::LastSensorTypeRow)
             slider->setMaximum(model->data(value, CvnModel::LookupValuesRole).toStringList().size() - 1);
         else
             slider->setMaximum(model->data(value, CvnModel::MaximumValueRole).toInt());
+        slider->setMinimum(va17Model->triggerType(row) == Va17300Model::TachometerSensor
+                               ? model->data(value, CvnModel::MinimumValueRole).toInt()
+                               : 0);
         slider->setMinimumValueLabelText(model->data(value, CvnModel::MinimumValueDisplayRole).toString());
         slider->setMaximumValueLabelText(model->data(value, CvnModel::MaximumValueDisplayRole).toString());
         // The slider took the level before its range was the sensor's, which may have cut it.
