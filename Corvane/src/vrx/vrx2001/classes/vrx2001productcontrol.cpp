@@ -106,9 +106,9 @@ QVariant Vrx2001ProductControl::runCommand(AbstractRemoteControl *control, const
         return QVariant();
     const QString command = words.first().toLower();
     if (command == QLatin1String("writevcpvolatile"))
-        control->writeAll(true);
+        control->writeAllOnLink(true);
     else if (command == QLatin1String("writevcpnonvolatile"))
-        control->writeAll(false);
+        control->writeAllOnLink(false);
     return QVariant();
 }
 
