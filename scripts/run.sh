@@ -8,8 +8,9 @@
 # of another image of tools/productsim/images instead (CODE is its file name without ".json",
 # such as VA38-001 or VA38-001-v2). The unit's memory is kept in build/stage/<image file>, so
 # changes persist between runs. A unit with a remote-control cable has its control bridge
-# started too, on the options' control port ("comport2"), else on the port its image names (the
-# next one when that is the product port).
+# started too, on the options' control port ("comport2"); when the options hold none (or 0), on
+# the first free port from the one its image names, which is then written to the options so that
+# the Options menu names it.
 # --real-ports runs the program alone against the computer's serial ports.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,6 +18,10 @@ build=$here/build
 images=$here/tools/productsim/images
 simulate=1
 product=VA39-001
+# The products a user may ask for: not the test unit nor the erased images kept for tests.
+products() {
+  (cd "$images" && ls *.json) | sed -e '/^test-/d' -e '/-erased\.json$/d' -e 's/\.json$//' | tr a-z A-Z | tr '\n' ' '
+}
 case "${1:-}" in
   --real-ports)
     simulate=0
@@ -24,7 +29,7 @@ case "${1:-}" in
     ;;
   --product)
     if [ $# -lt 2 ]; then
-      echo "--product needs a product code, one of:" $(cd "$images" && ls *.json | sed 's/\.json$//' | tr a-z A-Z) >&2
+      echo "--product needs a product code, one of: $(products)" >&2
       exit 2
     fi
     product=$2
@@ -33,7 +38,7 @@ case "${1:-}" in
 esac
 image_file=$(echo "$product" | tr A-Z a-z).json
 if [ "$simulate" -eq 1 ] && [ ! -f "$images/$image_file" ]; then
-  echo "No simulated $product; the products are:" $(cd "$images" && ls *.json | sed 's/\.json$//' | tr a-z A-Z) >&2
+  echo "No simulated $product; the products are: $(products)" >&2
   exit 2
 fi
 
@@ -56,8 +61,24 @@ control=$(sed -n 's/^ *"port": *\([0-9][0-9]*\).*/\1/p' "$image" | head -n 1)
 control_switch=()
 if [ -n "$control" ]; then
   set_control=$(sed -n '/^comport2=[0-9][0-9]*$/{s/^comport2=//p;q}' "$options" 2>/dev/null || true)
-  control=${set_control:-$control}
-  [ "$control" -ne "$port" ] || control=$((port + 1))
+  if [ -n "$set_control" ] && [ "$set_control" -ne 0 ]; then
+    control=$set_control
+    [ "$control" -ne "$port" ] || control=$((port + 1))
+  else
+    # No control port in the options (the program keeps 0 for none): the first from the image's
+    # that is not the product port and not taken by a live link, kept in the options.
+    while [ "$control" -eq "$port" ] || [ -e "$stage/ports/COM$control" ]; do
+      control=$((control + 1))
+    done
+    mkdir -p "$(dirname "$options")"
+    if grep -q '^comport2=' "$options" 2>/dev/null; then
+      sed -i "s/^comport2=.*/comport2=$control/" "$options"
+    elif grep -q '^\[options\]' "$options" 2>/dev/null; then
+      sed -i "/^\[options\]/a comport2=$control" "$options"
+    else
+      printf '[options]\ncomport2=%s\n' "$control" >>"$options"
+    fi
+  fi
   control_switch=(--control-port "$control")
   control_link=$stage/ports/COM$control
   if [ -L "$control_link" ] && [ ! -e "$control_link" ]; then

@@ -134,8 +134,12 @@ struct Unit
 {
     // The unit's product data header (erasedHeader, or the product's own shorter header).
     QByteArray header;
-    // True once what follows a write (latching relays) has ended; none to wait for when empty.
+    // True once what follows a read or a write (a flash run, latching relays) has ended; none
+    // to wait for when empty.
     std::function<bool()> settled;
+    // What the product writes besides its defaults, through its own actions, once they are
+    // written (a head's flash configuration); what failed, else empty. None when empty.
+    std::function<QString(ProductSim &)> programmed;
 };
 
 namespace Detail {
@@ -189,10 +193,44 @@ inline QString buildErased(ProductSim &sim, const CvnProduct &product, const QBy
 
 } // namespace Detail
 
+// A product without memory (no interface): the unit is its header EEPROM alone, which the
+// program identifies it by.
+inline QString makeHeaderOnly(const Unit &unit, const QString &fileName)
+{
+    ProductSim sim;
+    if (!sim.loadImageData(QJsonDocument(QJsonObject{{QStringLiteral("format"), QStringLiteral("corvane-productsim-image")},
+                                                     {QStringLiteral("version"), 1}})
+                               .toJson())
+        || !sim.addDevice(0, QStringLiteral("CAT24AA02"), CvnCom::HeaderDeviceAddress))
+        return sim.errorString();
+    sim.setBusSelect(0, 0);
+    sim.writeMemory(0, CvnCom::HeaderDeviceAddress, 0, unit.header);
+    sim.setDelivery(ProductSim::Fast);
+    if (!sim.start(VCore::programFolder(), Port))
+        return sim.errorString();
+    ProductDataHeader given;
+    given.setData(unit.header);
+    CvnCom com;
+    QString read;
+    QObject::connect(&com, &CvnCom::connectionOpened, &com, [&read](const ProductDataHeader &header) {
+        read = header.model() + QLatin1Char(' ') + header.serialNumber() + QLatin1Char(' ') + QString::number(header.headerCrc());
+    });
+    com.comOpen(Port);
+    if (!QTest::qWaitFor([&read] { return !read.isEmpty(); }, WaitMs))
+        return QStringLiteral("The simulated product did not answer.");
+    com.comClose();
+    if (read != given.model() + QLatin1Char(' ') + given.serialNumber() + QLatin1Char(' ') + QString::number(given.headerCrc()))
+        return QStringLiteral("The program read another header: %1").arg(read);
+    sim.clearI2cWrites();
+    return sim.saveImage(fileName) ? QString() : sim.errorString();
+}
+
 // Makes fileName the image of the unit with the product's defaults; what failed, else empty.
 // The product is made (afterCreated has run) and not connected; a Workshop is set up.
 inline QString make(CvnProduct &product, const Unit &unit, const QString &fileName)
 {
+    if (product.model && !product.productInterface)
+        return makeHeaderOnly(unit, fileName);
     if (!product.productInterface || !product.model)
         return QStringLiteral("The product has no interface or model.");
     ProductSim sim;
@@ -225,6 +263,10 @@ inline QString make(CvnProduct &product, const Unit &unit, const QString &fileNa
     product.readProduct();
     if (status.currentMessage() != QStringLiteral("*** Data check error after reading data from the %1.").arg(code))
         failed = QStringLiteral("Read: ") + status.currentMessage();
+    // What a read starts after it (posted to the event loop) ends before the write.
+    QCoreApplication::processEvents();
+    if (failed.isEmpty() && unit.settled && !QTest::qWaitFor(unit.settled, WaitMs))
+        failed = QStringLiteral("What follows the read did not end.");
     if (failed.isEmpty()) {
         product.model->newFile();
         product.writeProduct();
@@ -232,6 +274,8 @@ inline QString make(CvnProduct &product, const Unit &unit, const QString &fileNa
             failed = QStringLiteral("Write: ") + status.currentMessage();
         else if (unit.settled && !QTest::qWaitFor(unit.settled, WaitMs))
             failed = QStringLiteral("What follows the write did not end.");
+        else if (unit.programmed)
+            failed = unit.programmed(sim);
     }
     product.setConnected(false);
     product.statusBar = nullptr;

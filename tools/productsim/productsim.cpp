@@ -475,6 +475,11 @@ QByteArray ProductSim::controlReceived() const
     return call([&] { return m_control->received(); });
 }
 
+bool ProductSim::sendBluetoothBytes(const QList<QByteArray> &pieces)
+{
+    return call([&] { return m_session->sendUnprompted(pieces, SimWt32::BaudRate); });
+}
+
 bool ProductSim::sendControlBytes(const QByteArray &bytes)
 {
     return sendControlBytes(QList<QByteArray>{bytes});

@@ -150,6 +150,9 @@ public:
     bool hasBluetooth() const;
     QStringList bluetoothCommands() const;
     QJsonObject bluetoothSettings() const;
+    // The module sends bytes of its own accord, at its own line rate, each piece as a write of
+    // its own. False while the port is not open.
+    bool sendBluetoothBytes(const QList<QByteArray> &pieces);
 
     // The control link: the second bridge, with the chips of the image's "control" object, on
     // a port of its own, <programFolder>/ports/COM<port>; port 0 takes the image's "port".

@@ -337,7 +337,7 @@ void SimSession::queueReply(const QByteArray &bytes, qint64 notBeforeNs, bool va
     sendDue();
 }
 
-bool SimSession::sendUnprompted(const QList<QByteArray> &pieces)
+bool SimSession::sendUnprompted(const QList<QByteArray> &pieces, int baudRate)
 {
     if (!m_pty->isSlaveOpen())
         return false;
@@ -348,7 +348,7 @@ bool SimSession::sendUnprompted(const QList<QByteArray> &pieces)
         Pending pending;
         pending.bytes = piece;
         pending.notBeforeNs = notBefore;
-        pending.baudRate = m_bridge.baudRate();
+        pending.baudRate = baudRate > 0 ? baudRate : m_bridge.baudRate();
         pending.given = true;
         m_queue.enqueue(pending);
         // A moment between pieces, so that a reader can see them apart.

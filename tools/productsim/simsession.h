@@ -74,8 +74,9 @@ public:
     void setLineSpeedChecked(bool checked) { m_checkSpeed = checked; }
     // Bytes the far end sends of its own accord (a control head's writes on the bus it shares
     // with the bridge): each piece leaves as a write of its own, untouched by faults, at the
-    // line rate when paced. False while the program does not hold the port.
-    bool sendUnprompted(const QList<QByteArray> &pieces);
+    // line rate when paced (baudRate, the bridge's when 0). False while the program does not
+    // hold the port.
+    bool sendUnprompted(const QList<QByteArray> &pieces, int baudRate = 0);
 
 signals:
     void portOpened();

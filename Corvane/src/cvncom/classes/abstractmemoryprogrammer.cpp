@@ -1,5 +1,6 @@
 #include "abstractmemoryprogrammer.h"
 
+#include "logger.h"
 #include "sc18im700.h"
 #include "tserial.h"
 #include "vhex.h"
@@ -80,8 +81,7 @@ AbstractMemoryProgrammer::Errors AbstractMemoryProgrammer::open()
         return OpenPortError;
     }
     QThread::msleep(LineSettleMs);
-    awaitGreeting();
-    serial->flush_rx();
+    drainLine(awaitGreeting());
     emit messageGenerated(tr("%1 Opened.").arg(portName));
     configureBridge();
     return NoError;
@@ -90,7 +90,7 @@ AbstractMemoryProgrammer::Errors AbstractMemoryProgrammer::open()
 // The bridge greets when it leaves reset. A greeting that landed after the flush would be read
 // as the start of the first page, so the flush waits for it (a product that does not greet
 // gives a quiet line for the receive time-out) and then for the line to fall quiet.
-void AbstractMemoryProgrammer::awaitGreeting()
+QByteArray AbstractMemoryProgrammer::awaitGreeting()
 {
     const int step = std::max(rxPollInterval, 1);
     const int quiet = quietMs();
@@ -108,11 +108,55 @@ void AbstractMemoryProgrammer::awaitGreeting()
         const qint64 now = clock.elapsed();
         const bool quietNow = now - lastByteMs >= quiet;
         if (quietNow && (seen.contains(Greeting) || now >= rxTimeout))
-            return;
+            return seen;
         if (now >= qint64(GreetingWaitLimit) * std::max(rxTimeout, step))
-            return;
+            return seen;
         QThread::msleep(ulong(n > 0 ? 0 : std::min(step, quiet)));
     }
+}
+
+// A run starts on a clean line: replies that an earlier run gave up on may still be coming, and
+// the first of this run's replies would take them in. The line is read until it has been quiet
+// for the drain time; what came besides the greeting is logged.
+void AbstractMemoryProgrammer::drainLine(QByteArray seen)
+{
+    const int step = std::max(rxPollInterval, 1);
+    const int quiet = std::max(drainQuietMs, quietMs());
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastByteMs = 0;
+    qint64 count = seen.size();
+    char buffer[RxBufferSize];
+    for (;;) {
+        const int n = serial->getArray(buffer, RxBufferSize);
+        if (n > 0) {
+            count += n;
+            // The log shows the first bytes only: a babbling line costs no memory.
+            if (seen.size() < RxBufferSize)
+                seen.append(buffer, n);
+            lastByteMs = clock.elapsed();
+        } else if (clock.elapsed() - lastByteMs >= quiet) {
+            break;
+        }
+        // A line that never falls quiet is left to fail the run's first reply.
+        if (clock.elapsed() >= qint64(GreetingWaitLimit) * std::max(quiet, rxTimeout))
+            break;
+        if (n == 0)
+            QThread::msleep(ulong(std::min(step, quiet)));
+    }
+    const int greeting = seen.indexOf(Greeting);
+    if (greeting >= 0) {
+        seen.remove(greeting, Greeting.size());
+        count -= Greeting.size();
+    }
+    if (count == 0)
+        return;
+    const QString text = tr("%1: %2 bytes left on the line before the run, drained: %3")
+                             .arg(portName)
+                             .arg(count)
+                             .arg(VHex::BufferToHexString(seen.left(RxBufferSize)));
+    LOG_WARNING() << qPrintable(text);
+    emit messageGenerated(text);
 }
 
 int AbstractMemoryProgrammer::quietMs() const

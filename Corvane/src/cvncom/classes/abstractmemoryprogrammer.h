@@ -45,6 +45,7 @@ public:
     static constexpr int DefaultPageSize = 8;
     static constexpr int DefaultRxTimeoutMs = 100;
     static constexpr int DefaultRxPollIntervalMs = 10;
+    static constexpr int DefaultDrainQuietMs = 100;
     // Receive buffer of comRx: longer reads are made in pieces of this size.
     static constexpr int RxBufferSize = 30;
 
@@ -52,7 +53,9 @@ public:
     ~AbstractMemoryProgrammer() override;
 
     Errors setDevice(const int &number);
-    // Opens the port, pulses the bridge's reset, waits for its greeting and flushes the input.
+    // Opens the port, pulses the bridge's reset, waits for its greeting and drains the input:
+    // whatever else is on the line (replies an earlier, failed run did not wait for) is read
+    // until the line has been quiet for drainQuietMs, and logged.
     Errors open();
 
     static QString errorMessage(const Errors &code);
@@ -77,6 +80,8 @@ public:
     int pageSize = DefaultPageSize;
     int rxTimeout = DefaultRxTimeoutMs;
     int rxPollInterval = DefaultRxPollIntervalMs;
+    // How long the line must be quiet before a run's first command.
+    int drainQuietMs = DefaultDrainQuietMs;
     int firstPage = 0;
     int device = 0;
     int maxDevice;
@@ -110,6 +115,8 @@ public:
     virtual void setSpeed(const int &speed);
 
 private:
-    void awaitGreeting();
+    // The bytes read while waiting.
+    QByteArray awaitGreeting();
+    void drainLine(QByteArray seen);
     int quietMs() const;
 };

@@ -269,6 +269,7 @@ void WT32BlueToothControl::writeNextCommand()
 
     command += QString::fromLatin1(LineEnd);
     rxBuffer.clear();
+    m_skippingLine = false;
     timer->start(m_replyTimeout);
     com->directWrite(command, 0);
 }
@@ -276,8 +277,29 @@ void WT32BlueToothControl::writeNextCommand()
 void WT32BlueToothControl::onReceivedData(const QByteArray &bytes)
 {
     rxBuffer.append(bytes);
+    if (m_skippingLine) {
+        const int end = rxBuffer.indexOf(LineEnd);
+        if (end < 0) {
+            // A CR kept: its LF may be the first byte of the next receipt.
+            rxBuffer = rxBuffer.endsWith('\r') ? QByteArray(1, '\r') : QByteArray();
+            return;
+        }
+        rxBuffer.remove(0, end + LineEnd.size());
+        m_skippingLine = false;
+    }
     for (;;) {
         const int end = rxBuffer.indexOf(LineEnd);
+        if ((end < 0 ? rxBuffer.size() : end) > MaxLineBytes) {
+            LOG_ERROR() << "BT:" << (end < 0 ? rxBuffer.size() : end)
+                        << "bytes from the module without a line end; dropped up to the next line end.";
+            if (end >= 0) {
+                rxBuffer.remove(0, end + LineEnd.size());
+                continue;
+            }
+            rxBuffer = rxBuffer.endsWith('\r') ? QByteArray(1, '\r') : QByteArray();
+            m_skippingLine = true;
+            return;
+        }
         if (end < 0)
             return;
         QByteArray raw = rxBuffer.left(end);

@@ -48,6 +48,8 @@ public:
     static constexpr int DefaultCloseWait = 1000;
     static constexpr int ModuleBaudRate = 115200;
     static constexpr int LinkBaudRate = 9600;
+    // The module's longest line is far shorter: more bytes without a line end are no reply.
+    static constexpr int MaxLineBytes = 1024;
 
     explicit WT32BlueToothControl(CvnModel *model, QObject *parent = nullptr);
     ~WT32BlueToothControl() override;
@@ -125,6 +127,8 @@ private:
     void run(const QStringList &queue);
     QString awaitedKeyword(const QStringList &words);
 
+    // After an overlong line: bytes are dropped up to the next line end.
+    bool m_skippingLine = false;
     int m_replyTimeout = DefaultReplyTimeout;
     int m_openWait = DefaultOpenWait;
     int m_closeWait = DefaultCloseWait;

@@ -348,7 +348,9 @@ void tst_AbstractMemoryProgrammer::start_openPortOnce_configuresLineAndFlushes()
         QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), WaitMs);
         QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
         QCOMPARE(programmer->data, QByteArray("page"));
-        QCOMPARE(run.messages, QStringList{PortName + " Opened."});
+        // What was not the greeting is logged with the drain.
+        QCOMPARE(run.messages, (QStringList{PortName + ": 5 bytes left on the line before the run, drained: 7374616C65",
+                                            PortName + " Opened."}));
 
         // Second run: the port is still open, so no opening, no bridge set-up, no message.
         run.messages.clear();

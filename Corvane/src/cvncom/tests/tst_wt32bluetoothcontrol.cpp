@@ -55,6 +55,7 @@ public:
     using WT32BlueToothControl::onReceivedData;
     using WT32BlueToothControl::readAllCommands;
     using WT32BlueToothControl::response;
+    using WT32BlueToothControl::rxBuffer;
     using WT32BlueToothControl::setCacheValueFromReceivedCommand;
     using WT32BlueToothControl::setDeviceNameCommand;
     using WT32BlueToothControl::setInputGainCommand;
@@ -159,6 +160,8 @@ private slots:
     void replyLines_assembleAcrossReceipts();
     void timeout_logsShowsBoxAndKeepsQueue();
     void lateReply_afterTimeout_sendsNothing();
+    void flood_withoutLineEnds_boundedThenResynchronised_data();
+    void flood_withoutLineEnds_boundedThenResynchronised();
     void emptyList_emitsNothing();
     void runOnClosedLink_endsAtOnce_data();
     void runOnClosedLink_endsAtOnce();
@@ -550,6 +553,50 @@ void tst_WT32BlueToothControl::lateReply_afterTimeout_sendsNothing()
     QTRY_VERIFY_WITH_TIMEOUT(consoleLines(*control).contains(QStringLiteral("READY.")), BluetoothWaitMs);
     QCOMPARE(m_sim->bluetoothCommands(), (QStringList{"volume", "info"}));
     QCOMPARE(control->commands, QStringList{"pio get"});
+    control->close();
+}
+
+void tst_WT32BlueToothControl::flood_withoutLineEnds_boundedThenResynchronised_data()
+{
+    QTest::addColumn<bool>("paced");
+    QTest::addColumn<QList<QByteArray>>("end");
+    QTest::newRow("paced") << true << QList<QByteArray>{"tail\r\nVOLUME 5\r\n"};
+    QTest::newRow("line end split") << false << QList<QByteArray>{"tail\r", "\nVOLUME 5\r\n"};
+}
+
+// A module that babbles without line ends costs an error and the rest of that line, never
+// memory: the buffer stays within a line's bound and the next whole line is read.
+void tst_WT32BlueToothControl::flood_withoutLineEnds_boundedThenResynchronised()
+{
+    QFETCH(bool, paced);
+    QFETCH(QList<QByteArray>, end);
+    constexpr int Pieces = 30;
+    constexpr int PieceBytes = 100;
+    static_assert(Pieces * PieceBytes > 2 * WT32BlueToothControl::MaxLineBytes, "the flood passes the bound twice");
+    m_sim->setDelivery(paced ? ProductSim::Paced : ProductSim::Pieces);
+    QVERIFY(connectLink());
+    auto control = makeControl(false);
+    m_com->setComMode(CvnCom::DirectMode);
+    QVERIFY(control->open(m_com));
+    CorvaneTest::LogCapture log;
+    int largest = 0;
+    // After the control's own slot: what it keeps between receipts.
+    connect(m_com, &CvnCom::receivedData, this, [&] { largest = qMax(largest, int(control->rxBuffer.size())); });
+
+    QList<QByteArray> flood;
+    for (int i = 0; i < Pieces; ++i)
+        flood << QByteArray(PieceBytes, 'z');
+    QVERIFY(m_sim->sendBluetoothBytes(flood + end));
+    QTRY_COMPARE_WITH_TIMEOUT(control->cache.value(WT32BlueToothControl::Volume), QVariant(QStringLiteral("5")),
+                              BluetoothWaitMs);
+    QVERIFY2(largest <= WT32BlueToothControl::MaxLineBytes, qPrintable(QString::number(largest)));
+    QVERIFY(control->rxBuffer.isEmpty());
+    const QStringList errors = log.messages(Logger::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QLatin1String("without a line end")), qPrintable(errors.first()));
+    // The overlong line's tail is dropped with it, not shown as a line of its own.
+    QVERIFY(!consoleLines(*control).contains(QStringLiteral("tail")));
+    QVERIFY(consoleLines(*control).contains(QStringLiteral("VOLUME 5")));
     control->close();
 }
 

@@ -505,6 +505,7 @@ bool Vch3001::executeFlashCommands()
     comClose();
     m_written.clear();
     m_flashFailure.clear();
+    m_erasedRows.clear();
     m_verifying = false;
     m_verifyCommands.clear();
     for (const FlashCommands command : qAsConst(flashCommands)) {
@@ -572,11 +573,18 @@ void Vch3001::flashExecFinished()
                                      .arg(tr(entry.status), entry.header ? tr("header") : tr("data"));
                 flashLog(m_flashFailure);
             }
+            // Erased memory holds no records: the data row is left empty rather than shown as
+            // records of FFh, and the run's end says so.
+            const QByteArray &read = flashProgrammer->data;
+            const bool erased = !entry.header && !read.isEmpty() && read.count(char(0xFF)) == read.size();
+            if (erased && !m_verifying && m_flashFailure.isEmpty()) {
+                m_erasedRows << entry.row;
+                model->setData(model->index(entry.row, CvnModel::EmbeddedValueColumn), QByteArray(), Qt::EditRole);
+            }
             // The data rows already hold what was written; a read-back that differs must not
             // replace the file's text.
-            if (!m_verifying && m_flashFailure.isEmpty())
-                model->setData(model->index(entry.row, CvnModel::EmbeddedValueColumn), flashProgrammer->data,
-                               Qt::EditRole);
+            else if (!m_verifying && m_flashFailure.isEmpty())
+                model->setData(model->index(entry.row, CvnModel::EmbeddedValueColumn), read, Qt::EditRole);
             // What the header EEPROM holds now, matching or not: a product write compares against it.
             if (entry.header && productInterface && !productInterface->devices().isEmpty())
                 productInterface->devices().first()->setRxData(quint8(flashProgrammer->firstPage * vch3FlashPageSize),
@@ -609,7 +617,21 @@ void Vch3001::onCommandFinished()
     QString failure;
     if (failed)
         failure = m_flashFailure.isEmpty() ? AbstractMemoryProgrammer::errorMessage(flashProgrammer->error) : m_flashFailure;
-    reportFlashRunEnd(failure, finishedMessage, linkBack);
+    QString finished = finishedMessage;
+    if (!failed && !m_erasedRows.isEmpty()) {
+        const bool commands = m_erasedRows.contains(Vch3001Model::CommandsDataRow);
+        const bool pots = m_erasedRows.contains(Vch3001Model::PotsDataRow);
+        const QString note =
+            commands && pots
+                ? tr("The %1 flash holds no configuration: its Commands and Pots memories are erased.")
+                      .arg(model->productModel())
+                : tr("The %1 flash holds no %2 configuration: its %2 memory is erased.")
+                      .arg(model->productModel(), commands ? tr("Commands") : tr("Pots"));
+        LOG_WARNING() << qPrintable(note);
+        if (!finished.isEmpty())
+            finished += QStringLiteral("\n\n") + note;
+    }
+    reportFlashRunEnd(failure, finished, linkBack);
     if (progressBar)
         progressBar->hide();
     if (statusBar)

@@ -140,4 +140,6 @@ private:
     // What the run wrote, by model row; a read of that row compares against it.
     QHash<int, QByteArray> m_written;
     QString m_flashFailure;
+    // The data rows this run read as erased memory (all FFh).
+    QList<int> m_erasedRows;
 };

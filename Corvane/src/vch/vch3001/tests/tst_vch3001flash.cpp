@@ -8,6 +8,7 @@
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
 #include "flashlinkunit.h"
+#include "logcapture.h"
 #include "modalanswerer.h"
 #include "productsim.h"
 #include "serialport.h"
@@ -93,12 +94,16 @@ private slots:
     void cleanup();
 
     void read_allFourItemsIntoTheModel();
+    void demoUnit_holdsTheInstalledExampleConfiguration();
+    void read_erasedFlash_saysItHoldsNoConfiguration_data();
+    void read_erasedFlash_saysItHoldsNoConfiguration();
     void productRead_pacedRunAfterItWithoutBox();
     void write_fileLandsVerifiedAndProductWriteKeepsHeaders();
     void write_badFile_nothingWritten_data();
     void write_badFile_nothingWritten();
     void write_slowMemory_failsOnReadBack();
     void read_shortReply_errorAndRestSkipped();
+    void runAfterFailedRun_drainsTheLineAndSucceeds();
     void read_logWhenAsked();
     void productRead_runFailsWithoutBoxes_failureLogged();
     void read_linkNotBack_errorShownNoFinishedBox();
@@ -224,6 +229,11 @@ void tst_Vch3001Flash::read_allFourItemsIntoTheModel()
     QByteArray newPots = pots;
     newPots[6] = char(quint8(pots.at(6)) ^ 0x0F);
     QVERIFY(m_sim->writeMemory(0, vch3FlashPotsMemory, 0, newPots));
+    // A Commands block (from the third on) is FEh and the record's line signal.
+    QByteArray newCommands = commands;
+    newCommands[32] = char(0xFE);
+    newCommands[33] = char(quint8(commands.at(33)) ^ 0x0F);
+    QVERIFY(m_sim->writeMemory(0, vch3FlashCommandsMemory, 0, newCommands));
     QSignalSpy progress(product->flashProgrammer, &AbstractMemoryProgrammer::messageGenerated);
 
     QStringList seen;
@@ -233,13 +243,87 @@ void tst_Vch3001Flash::read_allFourItemsIntoTheModel()
     QCOMPARE(seen, QStringList{"Finished: Finished reading data from the VCH3-001."});
     const auto text = [model](int row) { return model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toString(); };
     QCOMPARE(text(Vch3001Model::PotsDataRow), Vch3001Model::potsFromImage(newPots));
-    QCOMPARE(text(Vch3001Model::CommandsDataRow), Vch3001Model::commandsFromImage(commands));
+    QCOMPARE(text(Vch3001Model::CommandsDataRow), Vch3001Model::commandsFromImage(newCommands));
     bool reported = false;
     for (const QList<QVariant> &message : progress)
         reported |= message.at(0).toString() == QLatin1String("Reading Pages 8 - 12 (40 bytes) in 8 byte pages at 9600 baud...");
     QVERIFY(reported);
     QVERIFY(m_sim->received().contains(vch3FlashHeaderRead));
     verifyLinkTakenBack(*product);
+}
+
+// The demo unit holds the example configuration that the build installs: its memories as the
+// program makes them of the file, and a read of them gives the file's records back.
+void tst_Vch3001Flash::demoUnit_holdsTheInstalledExampleConfiguration()
+{
+    const QString example = QStringLiteral("data/vch3-example-configuration.txt");
+    QVERIFY(StagedFiles::install(example));
+    Vch3001Model file;
+    file.afterCreated();
+    QVERIFY(file.setData(file.index(Vch3001Model::ConfigurationFileRow, CvnModel::CurrentValueColumn),
+                         VCore::programPath(example), Qt::EditRole));
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    QCOMPARE(m_sim->readMemory(0, vch3FlashCommandsMemory, 0, Vch3001Model::CommandImageBytes),
+             file.toEmbedded(Vch3001Model::CommandsDataRow));
+    QCOMPARE(m_sim->readMemory(0, vch3FlashPotsMemory, 0, Vch3001Model::PotImageBytes),
+             file.toEmbedded(Vch3001Model::PotsDataRow));
+
+    QStringList seen;
+    run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);
+    QCOMPARE(seen, QStringList{"Finished: Finished reading data from the VCH3-001."});
+    Vch3001Model *model = rows(*product);
+    const auto text = [](CvnModel *rows, int row) {
+        return rows->data(rows->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toString();
+    };
+    QCOMPARE(text(model, Vch3001Model::PotsDataRow), text(&file, Vch3001Model::PotsDataRow));
+    // Records 0 and 1 are not kept in flash.
+    QCOMPARE(text(model, Vch3001Model::CommandsDataRow).mid(24), text(&file, Vch3001Model::CommandsDataRow).mid(24));
+    // Each memory's configuration header, as read from the head, is valid.
+    for (int block = 0; block < 2; ++block)
+        QVERIFY(model->configDataHeader(ProductDataHeader::CurrentHeader, block)->isValid());
+}
+
+void tst_Vch3001Flash::read_erasedFlash_saysItHoldsNoConfiguration_data()
+{
+    QTest::addColumn<bool>("commandsErased");
+    QTest::addColumn<bool>("potsErased");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("both") << true << true
+                          << "The VCH3-001 flash holds no configuration: its Commands and Pots memories are erased.";
+    QTest::newRow("pots") << false << true << "The VCH3-001 flash holds no Pots configuration: its Pots memory is erased.";
+    QTest::newRow("none") << false << false << QString();
+}
+
+// Erased memory is no configuration: the box and the log say so, and the data rows stay empty
+// instead of showing records of FFh.
+void tst_Vch3001Flash::read_erasedFlash_saysItHoldsNoConfiguration()
+{
+    QFETCH(bool, commandsErased);
+    QFETCH(bool, potsErased);
+    QFETCH(QString, note);
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    Vch3001Model *model = rows(*product);
+    // A programmed memory holds a block that is not FFh throughout.
+    const auto fill = [this](quint8 memory, int bytes, bool erased) {
+        QByteArray image(bytes, char(0xFF));
+        if (!erased)
+            image[40] = char(0x5A);
+        return m_sim->writeMemory(0, memory, 0, image);
+    };
+    QVERIFY(fill(vch3FlashCommandsMemory, Vch3001Model::CommandImageBytes, commandsErased));
+    QVERIFY(fill(vch3FlashPotsMemory, Vch3001Model::PotImageBytes, potsErased));
+    CorvaneTest::LogCapture log;
+
+    QStringList seen;
+    run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);
+    const QString finished = QStringLiteral("Finished: Finished reading data from the VCH3-001.");
+    QCOMPARE(seen, QStringList{note.isEmpty() ? finished : finished + QStringLiteral("\n\n") + note});
+    QCOMPARE(log.contains(Logger::Warning, QStringLiteral("holds no")), !note.isEmpty());
+    const auto text = [model](int row) { return model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toString(); };
+    QCOMPARE(text(Vch3001Model::CommandsDataRow).isEmpty(), commandsErased);
+    QCOMPARE(text(Vch3001Model::PotsDataRow).isEmpty(), potsErased);
 }
 
 void tst_Vch3001Flash::productRead_pacedRunAfterItWithoutBox()
@@ -379,6 +463,42 @@ void tst_Vch3001Flash::read_shortReply_errorAndRestSkipped()
     QCOMPARE(rows(*product)->toEmbedded(Vch3001Model::PotsDataRow), model);
     product->flashProgrammer->rxTimeout = RxTimeoutMs;
     verifyLinkTakenBack(*product);
+}
+
+// A run that failed on its receive time-out is followed by one that starts on a clean line:
+// bytes still arriving after its greeting (the earlier run's late replies on a loaded line) are
+// drained and logged before its first command, and the run succeeds.
+void tst_Vch3001Flash::runAfterFailedRun_drainsTheLineAndSucceeds()
+{
+    constexpr int ShortRxTimeoutMs = 300;
+    constexpr int LateReplyMs = 2 * ShortRxTimeoutMs;
+    // After the opening's settling, where the greeting alone used to be flushed.
+    constexpr int LeftBytesMs = 300;
+    auto product = connectedUnit(ProductSim::Pieces);
+    QVERIFY(product);
+    product->flashProgrammer->rxTimeout = ShortRxTimeoutMs;
+    // Far beyond the left bytes' time, for a loaded machine.
+    product->flashProgrammer->drainQuietMs = RxTimeoutMs;
+    // The greeting is a reply: the first header page's reply comes after the receive time-out.
+    m_sim->injectFault({SimFaults::Delay, 1, -1, LateReplyMs});
+    QStringList failed;
+    run(*product, [&] { product->readEepromTriggered(); }, QString(), &failed, 1);
+    QCOMPARE(failed, QStringList{"Error: Timeout reading memory device."});
+
+    m_sim->clearFaults();
+    product->flashProgrammer->rxTimeout = RxTimeoutMs;
+    const int faultsBefore = m_sim->faultLog().size();
+    // The next run's greeting, with a byte behind it.
+    m_sim->injectFault({SimFaults::Stray, 0, -1, LeftBytesMs});
+    CorvaneTest::LogCapture log;
+    QStringList seen;
+    run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);
+    QCOMPARE(seen.size(), 1);
+    QVERIFY2(seen.first().startsWith(QLatin1String("Finished: Finished reading data from the VCH3-001.")),
+             qPrintable(seen.first()));
+    QCOMPARE(m_sim->faultLog().size(), faultsBefore + 1);
+    QVERIFY2(log.contains(Logger::Warning, QStringLiteral("1 bytes left on the line before the run, drained: 7E")),
+             qPrintable(log.messages(Logger::Warning).join(QLatin1Char('\n'))));
 }
 
 void tst_Vch3001Flash::read_logWhenAsked()

@@ -2,7 +2,7 @@
 //
 //   CORVANE_STAGE_DIR=build/stage build/tests/vch3001defaultimage tools/productsim/images/vch3-001.json
 
-#include "vch3001model.h"
+#include "vch3001.h"
 #include "vch3001unitimage.h"
 
 #include <QApplication>
@@ -13,6 +13,5 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("1.70.0"));
-    Vch3001Model model;
-    return Vch3001UnitImage::vch3001ImageMain(argc, argv, model, "vch3001defaultimage");
+    return Vch3001UnitImage::vch3001ImageMain(argc, argv, [] { return new Vch3001; }, "vch3001defaultimage");
 }

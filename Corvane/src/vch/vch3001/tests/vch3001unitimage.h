@@ -1,100 +1,90 @@
 #pragma once
 
-// The control head's simulated unit as it leaves the factory, on one bus: the header EEPROM
-// with the product data header of the model's product, the configuration data headers of the
-// default Commands and Pots data and the model's default legends, the Commands and Pots
-// memories holding that data behind the I2C-to-SPI bridge, all stamped with the one time every
-// image is made at, so that the image made again is the same file. Header only: the VCH3-001's
-// tool and its variants' tools use it.
+// The control head's simulated unit as it leaves the factory, made by the program itself
+// (unitimage.h): the erased unit read, the defaults written with verify, and then the example
+// configuration file that the build installs in the program folder's data written to the
+// Commands and Pots memories through the product's own action, as a user writes a
+// configuration file. Header only: the VCH3-001's tool and its variants' tools use it.
 
+#include "cvnfilechooser.h"
+#include "modalanswerer.h"
 #include "productsim.h"
+#include "stagedfiles.h"
 #include "unitimage.h"
+#include "vch3001.h"
 #include "vch3001configdataheader.h"
-#include "vch3001dataheader.h"
 #include "vch3001model.h"
-#include "vcrc.h"
-#include "vhex.h"
+#include "vch3001selectconfigfiledialog.h"
+#include "vcore.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QPushButton>
 
 #include <cstdio>
+#include <memory>
 
 namespace Vch3001UnitImage {
 
-inline const quint8 Vch3001HeaderEeprom = 0xA0;
-inline const int Vch3001EepromBytes = 256;
-// The two configuration data headers follow the product data header.
-inline const int Vch3001ConfigHeaderOffsets[] = {64, 112};
-inline const int Vch3001FirstLegendOffset = Vch3001DataHeader::BlockSize;
-inline const quint8 Vch3001SpiBridge = 0x58;
-// The bridge's slave-select lines of the Commands and Pots memories.
+// In the program folder, where the build installs it.
+inline const char *const ExampleConfigurationFile = "data/vch3-example-configuration.txt";
 inline const quint8 Vch3001DataMemories[] = {0x01, 0x02};
 
-inline QString vch3001WriteImage(Vch3001Model &model, const QString &fileName)
+// The example file written by the head's "Write VCH3 Config Data..." action, its dialog answered
+// as a user does; the memories then hold what the model makes of the file.
+inline QString vch3001WriteExample(Vch3001 &head, ProductSim &sim)
 {
-    model.afterCreated();
-    model.newFile();
-
-    ProductSim sim;
-    // A unit made again keeps what else the image it replaces holds (the control bridge).
-    if (QFile::exists(fileName)) {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("%1: %2").arg(fileName, file.errorString());
-        QJsonObject image = QJsonDocument::fromJson(file.readAll()).object();
-        image.insert(QStringLiteral("devices"), QJsonArray());
-        if (!sim.loadImageData(QJsonDocument(image).toJson()))
-            return sim.errorString();
-    }
-    if (!sim.addDevice(0, QStringLiteral("CAT24AA02"), Vch3001HeaderEeprom))
-        return sim.errorString();
-    // One bus: no GPIO line switches it.
-    sim.setBusSelect(0, 0);
-    if (!sim.addDevice(0, QStringLiteral("SC18IS602"), Vch3001SpiBridge))
-        return sim.errorString();
-    for (int block = 0; block < 2; ++block) {
-        const QByteArray data = model.toEmbedded(Vch3001Model::CommandsDataRow + block);
-        if (!sim.addDevice(0, QStringLiteral("SPIMEMORY"), Vch3001DataMemories[block])
-            || !sim.writeMemory(0, Vch3001DataMemories[block], 0, data))
-            return sim.errorString();
-    }
-    QByteArray eeprom = sim.readMemory(0, Vch3001HeaderEeprom, 0, Vch3001EepromBytes);
-    for (int block = 0; block < 2; ++block) {
-        Vch3001ConfigDataHeader *header = model.configDataHeader(ProductDataHeader::ReadHeader, block);
+    // The file as the build installs it, in the workshop's program folder.
+    if (!StagedFiles::install(QLatin1String(ExampleConfigurationFile)))
+        return QStringLiteral("The build installed no %1.").arg(QLatin1String(ExampleConfigurationFile));
+    const QString file = VCore::programPath(QLatin1String(ExampleConfigurationFile));
+    // The configuration headers carry the time they were written: every image's one time.
+    auto *rows = qobject_cast<Vch3001Model *>(head.model);
+    for (int block = 0; rows && block < 2; ++block) {
+        Vch3001ConfigDataHeader *header = rows->configDataHeader(ProductDataHeader::ReadHeader, block);
         if (!header)
             return QStringLiteral("The model has no configuration data header %1.").arg(block);
         header->setTimeSource([] { return qint64(UnitImage::MadeTime); });
-        const QByteArray image = model.toEmbedded(Vch3001Model::CommandsHeaderRow + block);
-        eeprom.replace(Vch3001ConfigHeaderOffsets[block], image.size(), image);
     }
-    for (int row = Vch3001Model::FirstLegendRow; row <= Vch3001Model::LastLegendRow; ++row) {
-        const QByteArray legend = model.toEmbedded(row);
-        eeprom.replace(Vch3001FirstLegendOffset + (row - Vch3001Model::FirstLegendRow) * Vch3001Model::LegendBytes,
-                       legend.size(), legend);
+    CorvaneTest::ModalAnswerer answer([file](QWidget *modal) {
+        auto *dialog = qobject_cast<Vch3001SelectConfigFileDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        dialog->fileChooser->setFileName(file);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    head.writeEepromTriggered();
+    if (!answer.answered())
+        return QStringLiteral("The configuration file dialog did not show.");
+    if (!QTest::qWaitFor([&head] { return !head.isFlashRunning(); }, UnitImage::WaitMs))
+        return QStringLiteral("The flash run did not end.");
+    // The proof is in the memories themselves.
+    for (int block = 0; block < 2; ++block) {
+        const QByteArray expected = head.model->toEmbedded(Vch3001Model::CommandsDataRow + block);
+        if (expected.count(char(0xFF)) == expected.size())
+            return QStringLiteral("The example file gives no data for memory %1.").arg(block);
+        if (sim.readMemory(0, Vch3001DataMemories[block], 0, expected.size()) != expected)
+            return QStringLiteral("Memory %1 does not hold the example data.").arg(block);
     }
-
-    // Past the legends the program's writes put zeros, and its data check reads them so.
-    const int legendsEnd = Vch3001FirstLegendOffset
-                           + (Vch3001Model::LastLegendRow - Vch3001Model::FirstLegendRow + 1) * Vch3001Model::LegendBytes;
-    eeprom.replace(legendsEnd, Vch3001EepromBytes - legendsEnd, QByteArray(Vch3001EepromBytes - legendsEnd, '\0'));
-
-    Vch3001DataHeader header;
-    header.setProductInfo(model.productModel(), QStringLiteral("1234"), 0, QStringLiteral("A"));
-    header.setCreatedTime(UnitImage::MadeTime);
-    const QByteArray data = eeprom.mid(header.blockSize());
-    const uint crc = VCrc::crc32(data, data.size());
-    header.setProductDataCrc(crc);
-    header.setFileDataCrc(crc);
-    eeprom.replace(0, ProductDataHeader::HeaderSize, header.data());
-    eeprom.replace(UnitImage::ProgrammedTimeOffset, 4, VHex::UintToBuffer(UnitImage::MadeTime));
-    if (eeprom.size() != Vch3001EepromBytes || !sim.writeMemory(0, Vch3001HeaderEeprom, 0, eeprom))
-        return sim.errorString();
-    return sim.saveImage(fileName) ? QString() : sim.errorString();
+    return QString();
 }
 
-// The tool's command line: one argument, the image file; the unit is made as the model describes it.
-inline int vch3001ImageMain(int argc, char *argv[], Vch3001Model &model, const char *usage)
+// Makes fileName the image of a unit of the head.
+inline QString vch3001WriteImage(Vch3001 &head, const QString &fileName)
+{
+    const QString model = head.model->productModel();
+    UnitImage::Unit unit;
+    unit.header = UnitImage::erasedHeader(model, QStringLiteral("A"));
+    unit.settled = [&head] { return !head.isFlashRunning(); };
+    unit.programmed = [&head](ProductSim &sim) { return vch3001WriteExample(head, sim); };
+    return UnitImage::make(head, unit, fileName);
+}
+
+// The tool's command line: one argument, the image file; the head is made as the program makes it.
+inline int vch3001ImageMain(int argc, char *argv[], const std::function<Vch3001 *()> &makeHead, const char *usage)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s image.json\n", usage);
@@ -104,7 +94,11 @@ inline int vch3001ImageMain(int argc, char *argv[], Vch3001Model &model, const c
     UnitImage::Workshop workshop(QCoreApplication::instance());
     if (!workshop.error().isEmpty())
         return UnitImage::finish(workshop.error());
-    return UnitImage::finish(vch3001WriteImage(model, fileName));
+    std::unique_ptr<Vch3001> head(makeHead());
+    head->afterCreated();
+    const QString failed = vch3001WriteImage(*head, fileName);
+    head.reset();
+    return UnitImage::finish(failed);
 }
 
 } // namespace Vch3001UnitImage

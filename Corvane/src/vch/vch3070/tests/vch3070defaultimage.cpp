@@ -6,12 +6,10 @@
 //   CORVANE_STAGE_DIR=build/stage build/tests/vch3070defaultimage tools/productsim/images/vch3-n70.json
 
 #include "vch3001unitimage.h"
-#include "vch3070model.h"
-#include "vch3n70model.h"
+#include "vch3070.h"
+#include "vch3n70.h"
 
 #include <QApplication>
-
-#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -20,6 +18,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("1.70.0"));
     const bool nvg = argc == 2 && QFileInfo(QString::fromLocal8Bit(argv[1])).fileName().contains(QLatin1String("n70"));
-    std::unique_ptr<Vch3070Model> model(nvg ? new Vch3N70Model : new Vch3070Model);
-    return Vch3001UnitImage::vch3001ImageMain(argc, argv, *model, "vch3070defaultimage");
+    return Vch3001UnitImage::vch3001ImageMain(
+        argc, argv, [nvg]() -> Vch3001 * { return nvg ? new Vch3N70 : new Vch3070; }, "vch3070defaultimage");
 }
