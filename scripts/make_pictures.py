@@ -294,6 +294,22 @@ def fitted(plate, plate_w, plate_h, width, height):
     return plate.replace('0 H translate 1 -1 scale', page)
 
 
+def on_bench(plate, plate_w, plate_h, width, height):
+    """The product picture: the plate as large as it fits, on a dark ground lit from the middle
+    with the unit's shadow under it, so that the picture shows no blank bands around the plate."""
+    scale = min(width / plate_w, height / plate_h)
+    x = (width - plate_w * scale) / 2
+    y = (height - plate_h * scale) / 2
+    radius = max(width, height) * 0.75
+    ground = ('<< /ShadingType 3 /ColorSpace /DeviceRGB /Coords [%g %g 0 %g %g %g] /Extend [true true] '
+              '/Function << /FunctionType 2 /Domain [0 1] /C0 [0.36 0.37 0.40] /C1 [0.10 0.10 0.11] /N 1 >> >> shfill '
+              % (width / 2, height / 2, width / 2, height / 2, radius))
+    shadow = ''.join('%g setgray %g %g %g %g rectfill ' % (0.12 - 0.02 * i, x + 2 + 2 * i, y - 2 - 2 * i,
+                                                            plate_w * scale, plate_h * scale) for i in range(4))
+    page = ground + shadow + '%g %g translate %g %g scale' % (x, height - y, scale, -scale)
+    return plate.replace('0 H translate 1 -1 scale', page)
+
+
 def ps_text(text):
     return '(' + text.replace('\\', '\\\\').replace('(', '\\(').replace(')', '\\)') + ')'
 
@@ -349,7 +365,9 @@ def main(description_file=DEFAULT_DESCRIPTION, out_dir=None):
             continue
         if isinstance(entry, dict):
             width, height = entry['size']
-            render(fitted(plate, plate_w, plate_h, width, height), width, height,
+            # The main picture shows the unit itself; a setup page has it on a sheet of paper.
+            draw = on_bench if entry is pictures.get('picture') else fitted
+            render(draw(plate, plate_w, plate_h, width, height), width, height,
                    os.path.join(images, entry['file']), False)
             continue
         small = plate.replace('0 H translate 1 -1 scale', '0 H %s mul translate %s dup neg scale' % (scale, scale))

@@ -82,6 +82,10 @@ bool ModalAnswerer::answer(QWidget *modal)
         m_text = box->text();
         m_informativeText = box->informativeText();
         m_icon = box->icon();
+        // Every box the program shows says in its title what it is about.
+        if (m_title.isEmpty())
+            QTest::qFail(qPrintable(QStringLiteral("A message box without a title: \"%1\"").arg(m_text)), __FILE__,
+                         __LINE__);
     } else {
         m_text.clear();
         m_informativeText.clear();

@@ -19,7 +19,8 @@ namespace CorvaneTest {
 void chooseInFileDialog(QFileDialog *dialog, const QString &path);
 
 // Answers the next modal message box or dialog the code under test shows, the way a user
-// would: by pressing a button. The box stays in the code exactly as the program shows it.
+// would: by pressing a button. The box stays in the code exactly as the program shows it. A
+// message box without a window title fails the running test.
 //
 //   CorvaneTest::ModalAnswerer answer(QMessageBox::Yes);
 //   product.erase();

@@ -155,6 +155,7 @@ void Application::about()
 void Application::helpManual()
 {
     QMessageBox box;
+    box.setWindowTitle(tr("Help"));
     box.setText(tr("This feature has not yet been implemented."));
     box.exec();
 }

@@ -30,7 +30,10 @@ void CvnToggleSwitchPixmapItem::setValue(const int &value)
     m_value = value;
     if (value < pixmaps.size() && value < offsets.size()) {
         setPixmap(pixmaps.at(value));
-        setOffset(offsets.at(value));
+        // Pictures drawn in one frame hold the switch's body at one place: only the lever moves.
+        // A picture of another size is placed by its own offset.
+        const bool sameFrame = pixmaps.at(value).size() == pixmaps.first().size();
+        setOffset(sameFrame ? offsets.first() : offsets.at(value));
     }
 }
 

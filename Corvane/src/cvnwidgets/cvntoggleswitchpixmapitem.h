@@ -16,7 +16,8 @@ public:
     void setPositionsCount(const int &count);
 
     // Values outside the positions are ignored; the picture changes when the value has both
-    // a picture and an offset.
+    // a picture and an offset. Pictures of the first picture's size are drawn at its offset, so
+    // that the body stays put and only the lever moves; others at their own.
     void setValue(const int &value) override;
 
 protected:

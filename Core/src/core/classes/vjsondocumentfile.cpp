@@ -271,7 +271,7 @@ bool VJsonDocumentFile::lock(const QString &fileName, bool allowReadOnly)
 
 int VJsonDocumentFile::lockRetry(const QString &fileName, const QString &message, bool allowReadOnly)
 {
-    QMessageBox box(QMessageBox::Question, QString(),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("File Locked"),
                     QStringLiteral("Unable to lock file '%1'\n\n%2").arg(fileName, message));
     box.setInformativeText(QStringLiteral("Do you want to Retry getting a lock on the file?"));
     QPushButton *retry = box.addButton(QMessageBox::Retry);

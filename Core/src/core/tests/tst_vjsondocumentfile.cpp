@@ -545,7 +545,7 @@ void tst_VJsonDocumentFile::lockHeldByAnotherProcess()
                                 .arg(holder.pid())
                                 .arg(QSysInfo::machineHostName());
     QCOMPARE(answer.answeredCount(), 1);
-    QVERIFY(answer.title().isEmpty());
+    QCOMPARE(answer.title(), QStringLiteral("File Locked"));
     QCOMPARE(answer.icon(), QMessageBox::Question);
     QCOMPARE(answer.text(), QStringLiteral("Unable to lock file '%1'\n\n%2").arg(path, message));
     QCOMPARE(answer.informativeText(), QStringLiteral("Do you want to Retry getting a lock on the file?"));

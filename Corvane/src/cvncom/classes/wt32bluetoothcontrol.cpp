@@ -329,7 +329,7 @@ void WT32BlueToothControl::waitForTimeout()
 {
     LOG_ERROR() << "BT: Read Time Out waiting for " << response;
     timer->stop();
-    QMessageBox box(QMessageBox::Warning, QString(),
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Bluetooth Module"),
                     QStringLiteral("Error: Timed out reading from the Bluetooth Module."), QMessageBox::Ok);
     box.exec();
     g_busy = false;

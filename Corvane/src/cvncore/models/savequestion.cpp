@@ -10,7 +10,7 @@ bool ask(const QString &text, bool cancelable, const std::function<bool()> &save
     QMessageBox::StandardButtons buttons = QMessageBox::Save | QMessageBox::Discard;
     if (cancelable)
         buttons |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, QString(), text, buttons);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("SaveQuestion", "File Changed"), text, buttons);
     box.setInformativeText(
         QCoreApplication::translate("SaveQuestion", "Do you want to save your changes?"));
     box.setDefaultButton(QMessageBox::Save);

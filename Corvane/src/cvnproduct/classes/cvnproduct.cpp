@@ -823,7 +823,7 @@ bool CvnProduct::askToSave(const bool &allowCancel)
         discardChanges();
         return true;
     }
-    QMessageBox box(QMessageBox::Question, QString(),
+    QMessageBox box(QMessageBox::Question, tr("%1 File Changed").arg(model->productModel()),
                     tr("The current %1 file has been modified.").arg(model->productModel()),
                     QMessageBox::Save | QMessageBox::Discard);
     if (allowCancel)
@@ -851,7 +851,8 @@ bool CvnProduct::warnOverwrite() const
 {
     if (!optionSet(CvnOptions::ShowMessages))
         return true;
-    QMessageBox box(QMessageBox::Question, QString(), tr("This operation will overwrite data in the connected product."),
+    QMessageBox box(QMessageBox::Question, tr("Write Product"),
+                    tr("This operation will overwrite data in the connected product."),
                     QMessageBox::Ok | QMessageBox::Cancel);
     box.setInformativeText(tr("Do you wish to continue?"));
     box.setDefaultButton(QMessageBox::Cancel);

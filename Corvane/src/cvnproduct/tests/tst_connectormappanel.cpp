@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QMouseEvent>
 #include <QScopeGuard>
+#include <QSplitter>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextStream>
@@ -141,12 +143,14 @@ private slots:
     void cleanup();
 
     void construction_titlesToolBarAndEmptyList();
+    void sheetList_noWiderThanItsNames();
     void names_followSerialAndRevision_data();
     void names_followSerialAndRevision();
     void show_rendersTheSheetLookedAt();
     void formMissing_failureBoxAndStaysOutOfDate();
     void background_windowAnswersAndLastChoiceShown();
-    void background_zoomMeanwhile_drawsOnTheSpotOnce();
+    void background_actionMeanwhile_waitsForTheDrawing_data();
+    void background_actionMeanwhile_waitsForTheDrawing();
     void zoomActions_renderFirstThenActOnCurrentSheet();
     void modelChanges_outsideConnectorRows_keepPanelUpToDate();
     void report_holdsSheetPicturesOnlyWhenUpToDate();
@@ -228,6 +232,36 @@ void tst_ConnectorMapPanel::construction_titlesToolBarAndEmptyList()
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     panel.toolBar->actions().at(1)->trigger();
     QCOMPARE(panel.currentConnectorMapIndex(), -1);
+}
+
+// The list side is as wide as the longest sheet name (or its tool bar) needs; the sheet takes
+// the rest, and the splitter still moves.
+void tst_ConnectorMapPanel::sheetList_noWiderThanItsNames()
+{
+    const CorvaneTest::StandInSheetTools standIns(*m_folder, QSize(1530, 1980));
+    QVERIFY(standIns.ready());
+    MapsPanel panel(m_product->widgets);
+    panel.init();
+    panel.resize(1100, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QWidget *listSide = panel.splitter->widget(0);
+    const int need = qMax(panel.toolBar->sizeHint().width(), panel.sheetList->minimumWidth());
+    QCOMPARE(listSide->width(), need);
+    QVERIFY(panel.sheetStack->width() > 3 * listSide->width());
+    // A wider window gives the sheet the room.
+    panel.resize(1400, 700);
+    QTRY_COMPARE(listSide->width(), need);
+
+    // The handle dragged to the right: the list stays at its need.
+    QSplitterHandle *handle = panel.splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
+    QMouseEvent drag(QEvent::MouseMove, grip + QPoint(300, 0), handle->mapToGlobal(grip + QPoint(300, 0)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &drag);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grip + QPoint(300, 0));
+    QCOMPARE(listSide->width(), need);
 }
 
 void tst_ConnectorMapPanel::names_followSerialAndRevision_data()
@@ -445,8 +479,24 @@ void tst_ConnectorMapPanel::background_windowAnswersAndLastChoiceShown()
     QVERIFY(page.panel.dirty);
 }
 
-void tst_ConnectorMapPanel::background_zoomMeanwhile_drawsOnTheSpotOnce()
+void tst_ConnectorMapPanel::background_actionMeanwhile_waitsForTheDrawing_data()
 {
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("renders");
+    QTest::addColumn<bool>("zoomed");
+    // Tool bar actions: refresh, zoom in, zoom out, zoom fit, print.
+    QTest::newRow("zoom in") << 1 << 1 << true;
+    QTest::newRow("zoom fit") << 3 << 1 << false;
+    // The drawing under way is dropped and the sheet drawn once more.
+    QTest::newRow("refresh") << 0 << 2 << false;
+}
+
+// The window never waits for a drawing: what the user chooses meanwhile acts once it ends.
+void tst_ConnectorMapPanel::background_actionMeanwhile_waitsForTheDrawing()
+{
+    QFETCH(int, action);
+    QFETCH(int, renders);
+    QFETCH(bool, zoomed);
     installForms(true);
     GatedPage page(*m_folder, m_product->widgets);
     QVERIFY(page.tools.ready());
@@ -454,16 +504,21 @@ void tst_ConnectorMapPanel::background_zoomMeanwhile_drawsOnTheSpotOnce()
     QVERIFY(QTest::qWaitForWindowExposed(&page.panel));
     QVERIFY(page.panel.busyIndicator->isVisible());
 
-    // Zoom needs the picture now: the background render ends first and its result is not used.
-    page.tools.setGateOpen(true);
-    page.panel.toolBar->actions().at(1)->trigger();
-    QCOMPARE(page.panel.first->renders, 2);
-    QCOMPARE(page.panel.first->image.size(), QSize(1530, 1980));
-    QVERIFY(!page.panel.first->fitMode);
-    QTRY_VERIFY(page.panel.busyIndicator->isHidden());
+    // Chosen while the drawer waits at its gate: nothing is drawn on the spot.
+    page.panel.toolBar->actions().at(action)->trigger();
+    QCOMPARE(page.panel.first->renders, 1);
+    QVERIFY(page.panel.busyIndicator->isVisible());
     QVERIFY(page.rendered.isEmpty());
-    QCOMPARE(page.panel.first->renders, 2);
-    QVERIFY(!page.panel.first->fitMode);
+    QVERIFY(page.panel.first->fitMode);
+
+    page.tools.setGateOpen(true);
+    QVERIFY(page.rendered.wait(PanelRenderWaitMs));
+    QCOMPARE(page.rendered.takeFirst(), (QVariantList{0, false}));
+    QCOMPARE(page.panel.first->renders, renders);
+    QCOMPARE(page.panel.first->image.size(), QSize(1530, 1980));
+    QCOMPARE(page.panel.first->fitMode, !zoomed);
+    QVERIFY(page.panel.busyIndicator->isHidden());
+    QVERIFY(page.rendered.isEmpty());
 }
 
 void tst_ConnectorMapPanel::zoomActions_renderFirstThenActOnCurrentSheet()

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int ListWidth = 180;
+// Of the sheet side at first: the splitter gives it whatever the list leaves.
 constexpr int SheetWidth = 720;
 const QString SplitterKey = QStringLiteral("connectormappanel/splitter");
 const QString SplitterStyle = QStringLiteral(
@@ -48,7 +48,7 @@ ConnectorMapPanel::ConnectorMapPanel(CvnProductWidgets *productWidgets, QWidget 
         const char *tip;
         void (ConnectorMapPanel::*slot)();
     } actions[] = {
-        {":/icons/refresh", QT_TR_NOOP("Refresh"), &ConnectorMapPanel::renderAll},
+        {":/icons/refresh", QT_TR_NOOP("Refresh"), &ConnectorMapPanel::refresh},
         {":/icons/zoomin", QT_TR_NOOP("Zoom In"), &ConnectorMapPanel::zoomIn},
         {":/icons/zoomout", QT_TR_NOOP("Zoom Out"), &ConnectorMapPanel::zoomOut},
         {":/icons/zoomfit", QT_TR_NOOP("Zoom Fit"), &ConnectorMapPanel::zoomFit},
@@ -79,7 +79,6 @@ ConnectorMapPanel::ConnectorMapPanel(CvnProductWidgets *productWidgets, QWidget 
     // The sheet picture takes the room; the list keeps its width when the panel grows.
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ListWidth, SheetWidth});
     mainLayout->addWidget(splitter, 1);
 
     if (CvnModel *m = model())
@@ -107,6 +106,10 @@ void ConnectorMapPanel::init()
 {
     for (ConnectorMapWidget *sheet : qAsConst(connectorMaps))
         addConnectorMap(sheet);
+    // Every product shares the stored state, not its sheet names: the list starts at what the
+    // names of this product's sheets need.
+    if (!connectorMaps.isEmpty())
+        splitter->setSizes({splitter->widget(0)->maximumWidth(), SheetWidth});
     SectionPanel::init();
 }
 
@@ -123,9 +126,12 @@ void ConnectorMapPanel::addConnectorMap(ConnectorMapWidget *connectorMap)
     connectorMap->model = model();
     sheetStack->addWidget(connectorMap);
     sheetList->addItem(connectorMap->title);
-    // As wide as its longest name, room for a scroll bar kept: sheets differ at their ends.
+    // As wide as its longest name, room for a scroll bar kept: sheets differ at their ends. The
+    // list side grows no wider than that and its tool bar need; the splitter narrows it.
     const int scrollBar = sheetList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sheetList);
-    sheetList->setMinimumWidth(sheetList->sizeHintForColumn(0) + 2 * sheetList->frameWidth() + scrollBar);
+    const int names = sheetList->sizeHintForColumn(0) + 2 * sheetList->frameWidth() + scrollBar;
+    sheetList->setMinimumWidth(names);
+    splitter->widget(0)->setMaximumWidth(qMax(names, toolBar->sizeHint().width()));
 }
 
 int ConnectorMapPanel::currentConnectorMapIndex() const
@@ -239,10 +245,12 @@ void ConnectorMapPanel::renderEnded(int index, quint64 generation, const Connect
     m_render = nullptr;
     // Another sheet chosen meanwhile, or the configuration changed: that one is rendered now.
     if (generation != m_generation || index != m_wanted) {
-        if (m_wanted >= 0 && isVisible())
+        if (m_wanted >= 0 && (isVisible() || !m_queued.isEmpty())) {
             startRender(m_wanted);
-        else
+        } else {
             busyIndicator->hide();
+            m_queued.clear();
+        }
         return;
     }
     m_wanted = -1;
@@ -256,6 +264,13 @@ void ConnectorMapPanel::renderEnded(int index, quint64 generation, const Connect
             dirty = false;
     }
     emit sheetRendered(index, failed);
+    // What the user chose while the sheet was drawn acts on it now; on nothing when it failed.
+    const QList<SheetAction> queued = m_queued;
+    m_queued.clear();
+    if (!failed && index == currentConnectorMapIndex()) {
+        for (const SheetAction action : queued)
+            (sheet->*action)();
+    }
 }
 
 void ConnectorMapPanel::dropBackgroundRender()
@@ -302,28 +317,53 @@ ConnectorMapWidget *ConnectorMapPanel::currentSheetForAction()
     return connectorMaps.at(row);
 }
 
+// A sheet being drawn in the background is not waited for: the action waits for the drawing.
+void ConnectorMapPanel::actOnCurrentSheet(SheetAction action)
+{
+    if (m_render && !connectorMaps.isEmpty()) {
+        showFirstSheetIfNone();
+        const int row = currentConnectorMapIndex();
+        if (row >= 0 && row < connectorMaps.size() && !m_current.contains(connectorMaps.at(row))) {
+            m_wanted = row;
+            m_queued << action;
+            return;
+        }
+    }
+    if (ConnectorMapWidget *sheet = currentSheetForAction())
+        (sheet->*action)();
+}
+
 void ConnectorMapPanel::zoomIn()
 {
-    if (ConnectorMapWidget *sheet = currentSheetForAction())
-        sheet->zoomIn();
+    actOnCurrentSheet(&ConnectorMapWidget::zoomIn);
 }
 
 void ConnectorMapPanel::zoomOut()
 {
-    if (ConnectorMapWidget *sheet = currentSheetForAction())
-        sheet->zoomOut();
+    actOnCurrentSheet(&ConnectorMapWidget::zoomOut);
 }
 
 void ConnectorMapPanel::zoomFit()
 {
-    if (ConnectorMapWidget *sheet = currentSheetForAction())
-        sheet->fitToWindow();
+    actOnCurrentSheet(&ConnectorMapWidget::fitToWindow);
 }
 
 void ConnectorMapPanel::print()
 {
-    if (ConnectorMapWidget *sheet = currentSheetForAction())
-        sheet->print();
+    actOnCurrentSheet(&ConnectorMapWidget::print);
+}
+
+void ConnectorMapPanel::refresh()
+{
+    if (!m_render) {
+        renderAll();
+        return;
+    }
+    // The drawing under way may be of the old configuration: its picture is dropped and the
+    // sheet looked at is drawn again once it ends; the others when they are looked at.
+    reset();
+    showFirstSheetIfNone();
+    m_wanted = currentConnectorMapIndex();
 }
 
 void ConnectorMapPanel::currentViewChanged(const int &index)

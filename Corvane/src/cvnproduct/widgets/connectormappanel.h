@@ -50,6 +50,9 @@ public slots:
     void reset();
     void print();
     void renderAll();
+    // The Refresh action: everything drawn again; while a sheet is drawn in the background, that
+    // drawing is dropped and the sheet looked at drawn anew after it, without waiting.
+    void refresh();
     void setDirty(const bool &on);
     void zoomFit();
     void zoomIn();
@@ -68,9 +71,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    using SheetAction = void (ConnectorMapWidget::*)();
+
     // Renders the current sheet first when out of date; the current sheet, or null when it
     // failed to render or there is none.
     ConnectorMapWidget *currentSheetForAction();
+    // The action on the current sheet, once it is drawn; queued while a drawing is under way.
+    void actOnCurrentSheet(SheetAction action);
     // Renders the sheet at index when its picture is out of date; false when that failed.
     bool renderSheet(int index);
     // The same in the background: the sheet is shown when its render ends.
@@ -89,6 +96,8 @@ private:
     QSet<const ConnectorMapWidget *> m_current;
     QThread *m_render = nullptr;
     int m_wanted = -1;
+    // Actions chosen while the current sheet was being drawn, in order.
+    QList<SheetAction> m_queued;
     // Counts changes that make a render under way out of date.
     quint64 m_generation = 0;
 };

@@ -42,6 +42,8 @@ private slots:
     void toggleSwitch_twoPositions_leftClicksToggle();
     void toggleSwitch_threePositions_data();
     void toggleSwitch_threePositions();
+    void toggleSwitch_leverPictures_bodyStaysPut_data();
+    void toggleSwitch_leverPictures_bodyStaysPut();
     void toggleSwitch_setValue_checksRangeAndPictures();
     void momentarySwitch_threePositions_springsBack_data();
     void momentarySwitch_threePositions_springsBack();
@@ -171,8 +173,9 @@ void tst_GraphicControls::showHide_takesOnlyZeroAndOne()
 void tst_GraphicControls::toggleSwitch_twoPositions_leftClicksToggle()
 {
     CvnToggleSwitch toggle(QStringLiteral("switch"), 12);
+    // The down picture reaches lower: it is drawn at its own offset.
     toggle.addPixmap(pictureControls(30, 60, Qt::darkGray));
-    toggle.addPixmap(pictureControls(30, 60, Qt::lightGray));
+    toggle.addPixmap(pictureControls(30, 64, Qt::lightGray));
     toggle.addOffset(QPointF(0, 0));
     toggle.addOffset(QPointF(0, 4));
     m_scene->addItem(toggle.item);
@@ -226,6 +229,53 @@ void tst_GraphicControls::toggleSwitch_threePositions()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(toggle.item->pixmap().toImage().pixelColor(1, 1),
              QList<QColor>({Qt::red, Qt::green, Qt::blue}).at(to));
+}
+
+void tst_GraphicControls::toggleSwitch_leverPictures_bodyStaysPut_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<int>("positions");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<QPointF>>("offsets");
+    // As the front panels place them.
+    QTest::newRow("white, two positions")
+        << QStringLiteral("white") << 2 << 41 << QList<QPointF>{QPointF(0, -10), QPointF(0, 0)};
+    QTest::newRow("green, three positions")
+        << QStringLiteral("green") << 3 << 44 << QList<QPointF>{QPointF(0, -14), QPointF(0, 0), QPointF(0, -5)};
+    QTest::newRow("blue, three positions, shifted")
+        << QStringLiteral("blue") << 3 << 48 << QList<QPointF>{QPointF(10, -10), QPointF(10, 0), QPointF(10, -5)};
+}
+
+// The lever pictures are drawn in one frame: flipping the switch moves the lever, not the switch.
+void tst_GraphicControls::toggleSwitch_leverPictures_bodyStaysPut()
+{
+    QFETCH(QString, colour);
+    QFETCH(int, positions);
+    QFETCH(int, width);
+    QFETCH(QList<QPointF>, offsets);
+    CvnToggleSwitch toggle(QStringLiteral("switch"), 5);
+    toggle.setPositionsCount(positions);
+    const QStringList pictures{QStringLiteral("up"), QStringLiteral("down"), QStringLiteral("center")};
+    for (int position = 0; position < positions; ++position) {
+        const QPixmap picture(QStringLiteral(":/images/%1%2").arg(colour, pictures.at(position)));
+        QVERIFY(!picture.isNull());
+        toggle.addPixmap(picture.scaledToWidth(width, Qt::SmoothTransformation));
+        toggle.addOffset(offsets.at(position));
+    }
+    m_scene->addItem(toggle.item);
+    toggle.setPos(QPointF(100, 100));
+    toggle.setValue(0);
+    const QRectF body = toggle.item->sceneBoundingRect();
+    const QImage up = toggle.item->pixmap().toImage();
+    // Flipped by the user: the down picture, in the same place.
+    click(toggle.item, QPointF(width / 2, 4));
+    QCOMPARE(toggle.value(), positions == 2 ? 1 : 2);
+    QVERIFY(toggle.item->pixmap().toImage() != up);
+    QCOMPARE(toggle.item->sceneBoundingRect(), body);
+    for (int position = 0; position < positions; ++position) {
+        toggle.setValue(position);
+        QCOMPARE(toggle.item->sceneBoundingRect(), body);
+    }
 }
 
 void tst_GraphicControls::toggleSwitch_setValue_checksRangeAndPictures()

@@ -88,6 +88,11 @@ struct Va15BT1PanelsFixture {
 };
 
 // The scene item that embeds a widget; null when none does.
+QString va15bt1RectText(const QRectF &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
 QGraphicsProxyWidget *va15bt1ProxyOf(const Va15BT1SettingsPanel *panel, const QWidget *widget)
 {
     for (QGraphicsItem *item : panel->view->graphicsScene->items()) {
@@ -202,9 +207,6 @@ void tst_Va15BT1Panels::panel_namePictureAndPlaces()
     const QList<std::tuple<QWidget *, QPointF>> places{
         {fixture.widgets->widget(Va15BT1Model::BtVolumeRow), QPointF(482, 332)},
         {fixture.widgets->widget(Va15BT1Model::RadioBluetoothProfileRow), QPointF(1012, 396)},
-        {panel->clearPairingButton, QPointF(760, 396)},
-        {panel->setDefaultsButton, QPointF(840, 396)},
-        {panel->editNameButton, QPointF(760, 372)},
         {panel->deviceNameLineEdit, QPointF(760, 332)},
         {panel->profileIndicator, QPointF(482, 396)}};
     for (const auto &[widget, place] : places) {
@@ -212,6 +214,17 @@ void tst_Va15BT1Panels::panel_namePictureAndPlaces()
         QGraphicsProxyWidget *proxy = va15bt1ProxyOf(panel, widget);
         QVERIFY2(proxy, qPrintable(widget->objectName()));
         QCOMPARE(proxy->pos(), place);
+    }
+    // The buttons stand under the name line, one under the other, none higher than its place.
+    const QList<std::tuple<QPushButton *, qreal>> column{
+        {panel->editNameButton, 372}, {panel->clearPairingButton, 396}, {panel->setDefaultsButton, 396}};
+    qreal below = 332;
+    for (const auto &[button, top] : column) {
+        QGraphicsProxyWidget *proxy = va15bt1ProxyOf(panel, button);
+        QVERIFY2(proxy, qPrintable(button->objectName()));
+        QCOMPARE(proxy->x(), 760.0);
+        QVERIFY2(proxy->y() >= top && proxy->y() > below, qPrintable(button->objectName()));
+        below = proxy->y();
     }
     const QList<std::tuple<QPushButton *, const char *, const char *>> buttons{
         {panel->clearPairingButton, "Clear Pairing", "va15bt1clearParingInfoButton"},
@@ -228,7 +241,7 @@ void tst_Va15BT1Panels::panel_namePictureAndPlaces()
     QVERIFY(console->isHidden());
 }
 
-// Shown, no control of the Bluetooth area covers another one.
+// Shown, the controls of the Bluetooth area keep inside the module's box and none covers another.
 void tst_Va15BT1Panels::panel_bluetoothControlsKeepApart()
 {
     Va15BT1PanelsFixture fixture;
@@ -239,9 +252,15 @@ void tst_Va15BT1Panels::panel_bluetoothControlsKeepApart()
     const QList<QWidget *> area{fixture.widgets->widget(Va15BT1Model::BtVolumeRow), panel->deviceNameLineEdit,
                                 panel->editNameButton, panel->clearPairingButton, panel->setDefaultsButton,
                                 panel->profileIndicator};
+    // The module's box on the picture; the radio's mic bias choice beside it.
+    const QRectF module(470, 300, 450, 180);
+    QGraphicsProxyWidget *bias = fixture.widgets->widget(Va15BT1Model::MicBiasRow)->graphicsProxyWidget();
+    QVERIFY(bias);
+    QVERIFY2(bias->sceneBoundingRect().right() < module.left(), qPrintable(va15bt1RectText(bias->sceneBoundingRect())));
     for (int i = 0; i < area.size(); ++i) {
         const QRectF mine = va15bt1ProxyOf(panel, area.at(i))->sceneBoundingRect();
         QVERIFY(!mine.isEmpty());
+        QVERIFY2(module.contains(mine), qPrintable(area.at(i)->objectName() + QLatin1Char(' ') + va15bt1RectText(mine)));
         for (int j = i + 1; j < area.size(); ++j) {
             const QRectF theirs = va15bt1ProxyOf(panel, area.at(j))->sceneBoundingRect();
             QVERIFY2(!mine.intersects(theirs), qPrintable(area.at(i)->objectName() + QLatin1String(" covers ")

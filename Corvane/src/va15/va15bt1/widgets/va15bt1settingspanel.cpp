@@ -4,6 +4,7 @@
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnradiobutton.h"
+#include "cvnslider.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
 #include "va15bt1model.h"
@@ -22,16 +23,19 @@ const QString Va15BT1BlockDiagramPicture = QStringLiteral(":/images/VA15-BT1 Blo
 const QPoint Va15BT1VolumePlace(482, 332);
 const QPoint Va15BT1RadioProfilePlace(1012, 396);
 const QPoint Va15BT1ClearPairingPlace(760, 396);
-const QPoint Va15BT1SetDefaultsPlace(840, 396);
 const QPoint Va15BT1EditNamePlace(760, 372);
 const QPoint Va15BT1DeviceNamePlace(760, 332);
 const QPoint Va15BT1ProfileIndicatorPlace(482, 396);
-// Room between two controls side by side.
-const int Va15BT1Gap = 2;
-// The two buttons of a row share its room; the name line above spans both.
-const int Va15BT1ButtonWidth = Va15BT1SetDefaultsPlace.x() - Va15BT1ClearPairingPlace.x() - Va15BT1Gap;
-// The button rows are closer than a button is tall in most styles.
-const int Va15BT1ButtonHeight = Va15BT1ClearPairingPlace.y() - Va15BT1EditNamePlace.y() - Va15BT1Gap;
+// The module's box on the picture: left and right edges.
+const int Va15BT1ModuleLeft = 470;
+const int Va15BT1ModuleRight = 920;
+// Room between a control and the next one, and between a control and the box's edge.
+const int Va15BT1Gap = 4;
+const int Va15BT1Margin = 8;
+// The name line and the buttons, one under the other, keep to the right of the module's box; the
+// volume and the profiles to its left.
+const int Va15BT1ColumnWidth = Va15BT1ModuleRight - Va15BT1Margin - Va15BT1DeviceNamePlace.x();
+const int Va15BT1LeftWidth = Va15BT1DeviceNamePlace.x() - Va15BT1Margin - Va15BT1VolumePlace.x();
 
 QPushButton *va15bt1Button(const QString &text, const QString &name)
 {
@@ -94,33 +98,41 @@ void Va15BT1SettingsPanel::init()
         group->setExclusive(false);
     va15bt1DisplayOnly(profileIndicator);
 
-    // The places are the picture's: the volume ends before the name line, the name line and the
-    // buttons keep to the module's box.
-    if (CvnWidget *volume = widget(Va15BT1Model::BtVolumeRow))
-        volume->setFixedWidth(Va15BT1DeviceNamePlace.x() - Va15BT1VolumePlace.x() - Va15BT1Gap);
-    for (QPushButton *button : {clearPairingButton, setDefaultsButton})
-        button->setFixedWidth(Va15BT1ButtonWidth);
-    for (QPushButton *button : {clearPairingButton, setDefaultsButton, editNameButton})
-        button->setFixedHeight(Va15BT1ButtonHeight);
+    // The places are the picture's. The volume's slider gives way to its labels, so that the
+    // volume ends before the name line; the name line and the buttons stand one under the other,
+    // each at its own height, in the module's box.
+    if (auto *volume = qobject_cast<CvnSlider *>(widget(Va15BT1Model::BtVolumeRow))) {
+        const int others = volume->minimumSizeHint().width() - volume->slider->minimumWidth();
+        volume->slider->setFixedWidth(Va15BT1LeftWidth - others);
+        volume->setFixedWidth(Va15BT1LeftWidth);
+    }
     deviceNameLineEdit->lineEdit->setMinimumWidth(0);
     deviceNameLineEdit->lineEdit->setMaximumWidth(QWIDGETSIZE_MAX);
-    deviceNameLineEdit->setFixedWidth(2 * (Va15BT1ButtonWidth + Va15BT1Gap) - Va15BT1Gap);
-    // The radio's mic bias choice ends where the module's volume begins.
+    deviceNameLineEdit->setFixedWidth(Va15BT1ColumnWidth);
+    for (QPushButton *button : {clearPairingButton, setDefaultsButton, editNameButton})
+        button->setFixedWidth(Va15BT1ColumnWidth);
+    // The radio's mic bias choice ends before the module's box.
     if (CvnWidget *bias = widget(Va15BT1Model::MicBiasRow)) {
         if (QGraphicsProxyWidget *proxy = bias->graphicsProxyWidget())
-            bias->setFixedWidth(Va15BT1VolumePlace.x() - int(proxy->pos().x()) - Va15BT1Gap);
+            bias->setFixedWidth(Va15BT1ModuleLeft - Va15BT1Gap - int(proxy->pos().x()));
     }
-    // The two captions side by side are wider than the room before the pairing button.
+    // The two captions side by side are wider than the room before the name line.
     profileIndicator->setButtonsDirection(QBoxLayout::TopToBottom);
-    profileIndicator->setFixedWidth(Va15BT1ClearPairingPlace.x() - Va15BT1ProfileIndicatorPlace.x() - Va15BT1Gap);
+    profileIndicator->setFixedWidth(Va15BT1LeftWidth);
     addWidget(Va15BT1Model::BtVolumeRow, Va15BT1VolumePlace.x(), Va15BT1VolumePlace.y());
     addWidget(Va15BT1Model::RadioBluetoothProfileRow, Va15BT1RadioProfilePlace.x(), Va15BT1RadioProfilePlace.y());
     GraphicsScene *scene = view->graphicsScene;
-    va15bt1AddToScene(scene, clearPairingButton, Va15BT1ClearPairingPlace);
-    va15bt1AddToScene(scene, setDefaultsButton, Va15BT1SetDefaultsPlace);
-    va15bt1AddToScene(scene, editNameButton, Va15BT1EditNamePlace);
     va15bt1AddToScene(scene, deviceNameLineEdit, Va15BT1DeviceNamePlace);
     va15bt1AddToScene(scene, profileIndicator, Va15BT1ProfileIndicatorPlace);
+    int below = Va15BT1DeviceNamePlace.y() + deviceNameLineEdit->sizeHint().height() + Va15BT1Gap;
+    const QList<QPair<QPushButton *, int>> column{{editNameButton, Va15BT1EditNamePlace.y()},
+                                                  {clearPairingButton, Va15BT1ClearPairingPlace.y()},
+                                                  {setDefaultsButton, Va15BT1ClearPairingPlace.y()}};
+    for (const auto &entry : column) {
+        const int y = qMax(entry.second, below);
+        va15bt1AddToScene(scene, entry.first, QPoint(Va15BT1DeviceNamePlace.x(), y));
+        below = y + entry.first->sizeHint().height() + Va15BT1Gap;
+    }
     if (CvnWidget *console = widget(Va15BT1Model::BtShowConsoleRow)) {
         console->hide();
         topRowLayout->insertWidget(0, console);
