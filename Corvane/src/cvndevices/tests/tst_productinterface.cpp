@@ -3,7 +3,7 @@
 #include "logcapture.h"
 #include "standinmodel.h"
 #include "testmain.h"
-#include "testproduct.h"
+#include "twobusinterface.h"
 #include "x9408device.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 #include "productsim.h"
 #include "programfolder.h"
 #include "testmain.h"
-#include "testproduct.h"
+#include "twobusinterface.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
