@@ -21,15 +21,25 @@ TREE = {
     'indirect': (['open'], []),
     # Includes base's header only in comments.
     'quiet': ([], []),
+    # Links hidden publicly; its source includes hidden's private header.
+    'peek': (['hidden'], []),
+}
+
+# The sources of each library, where it lists any.
+SOURCES = {
+    'open': ['open.cpp', 'open_p.h'],
+    'peek': ['peek.cpp'],
 }
 
 CASES = [
-    ('faults', ['base', 'open', 'hidden', 'indirect', 'quiet'], 1,
+    ('faults', ['base', 'open', 'hidden', 'indirect', 'quiet', 'peek'], 1,
      'hidden: hidden.h includes base.h of base, which hidden links privately\n'
      'indirect: indirect_p.h includes base.h of base, which indirect does not link itself\n'
-     '2 includes of headers of libraries not linked publicly\n'),
+     'peek: peek.cpp includes hidden_p.h, private to hidden\n'
+     '2 includes of headers of libraries not linked publicly\n'
+     '1 includes of private headers of other libraries\n'),
     ('faultless', ['base', 'open', 'quiet'], 0,
-     '3 libraries, 3 headers: links follow includes\n'),
+     '3 libraries, 3 headers, 2 sources: links follow includes\n'),
 ]
 
 
@@ -43,6 +53,8 @@ def main():
                 for library in libraries:
                     public, private = TREE[library]
                     f.write('library %s\ndir %s\n' % (library, os.path.join(root, library)))
+                    f.writelines('source %s\n' % os.path.join(root, library, source)
+                                 for source in SOURCES.get(library, []))
                     f.writelines('public %s\n' % link for link in public)
                     f.writelines('private %s\n' % link for link in private)
             run = subprocess.run([sys.executable, checker, path], capture_output=True, text=True)

@@ -9,9 +9,13 @@ compiler would for a user: beside the including header, in the library's own fol
 the folders of the libraries it links publicly; one found only in another library's folders is a
 fault.
 
+A private header is its own library's alone: no source or header of another library includes
+one, whether it finds it through a link or beside itself.
+
 Usage: linksfollowincludes.py <link list>
 The list (written by the build checks' configuration) has one entry a line: "library <name>",
-then its "dir <include folder>", "public <library>" and "private <library>" lines.
+then its "dir <include folder>", "source <file>", "public <library>" and "private <library>"
+lines.
 """
 import os
 import re
@@ -28,9 +32,9 @@ def read_list(path):
         for line in f:
             kind, _, value = line.rstrip('\n').partition(' ')
             if kind == 'library':
-                current = libraries.setdefault(value, {'dirs': [], 'public': [], 'private': []})
-            elif kind in ('dir', 'public', 'private') and current is not None:
-                values = current[kind + 's' if kind == 'dir' else kind]
+                current = libraries.setdefault(value, {'dirs': [], 'sources': [], 'public': [], 'private': []})
+            elif kind in ('dir', 'source', 'public', 'private') and current is not None:
+                values = current[kind + 's' if kind in ('dir', 'source') else kind]
                 if value not in values:
                     values.append(value)
             elif line.strip():
@@ -64,13 +68,41 @@ def find(name, folders):
     return None
 
 
-def check(libraries):
-    """The faults, one line each, and the number of headers read."""
+def owners(libraries):
     owner = {}
     for name, library in libraries.items():
+        for source in library['sources']:
+            owner.setdefault(os.path.normpath(source), name)
         for folder in library['dirs']:
             for header in headers_in(folder):
                 owner.setdefault(os.path.normpath(header), name)
+    return owner
+
+
+def private_faults(libraries, owner):
+    """The includes of another library's private headers, one line each, and the sources read."""
+    faults, read = [], 0
+    for name in libraries:
+        library = libraries[name]
+        for source in library['sources']:
+            read += 1
+            for included in includes_of(source):
+                if not included.endswith('_p.h'):
+                    continue
+                found = find(included, [os.path.dirname(source)] + library['dirs'])
+                if found is None:
+                    found = next((find(included, libraries[other]['dirs']) for other in libraries
+                                  if other != name and find(included, libraries[other]['dirs'])), None)
+                other = owner.get(found) if found else None
+                if other is not None and other != name:
+                    faults.append('%s: %s includes %s, private to %s'
+                                  % (name, os.path.basename(source), included, other))
+    return faults, read
+
+
+def check(libraries):
+    """The faults, one line each, and the number of headers read."""
+    owner = owners(libraries)
     faults, read = [], 0
     for name in libraries:
         library = libraries[name]
@@ -106,12 +138,16 @@ def main():
     if not libraries:
         raise SystemExit('%s names no library' % sys.argv[1])
     faults, read = check(libraries)
-    for fault in faults:
+    private, sources = private_faults(libraries, owners(libraries))
+    for fault in faults + private:
         print(fault)
     if faults:
         print('%d includes of headers of libraries not linked publicly' % len(faults))
+    if private:
+        print('%d includes of private headers of other libraries' % len(private))
+    if faults or private:
         return 1
-    print('%d libraries, %d headers: links follow includes' % (len(libraries), read))
+    print('%d libraries, %d headers, %d sources: links follow includes' % (len(libraries), read, sources))
     return 0
 
 

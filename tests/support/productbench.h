@@ -8,6 +8,7 @@
 #include "productsim.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QEventLoop>
 #include <QStatusBar>
 #include <QStringList>
@@ -59,20 +60,48 @@ inline bool openLink(ProductSim &sim, CvnCom &com, const QString &image, const Q
     return true;
 }
 
-// The pauses after the commands without reply that the simulated product took between two of its
-// counters: the transmit delay, or the chip's store time after a frame that starts a store where
-// that is longer (a busy chip drops what comes next). Also tells how many stores there were.
-inline double pausesMs(const ProductSim::Counters &before, const ProductSim::Counters &after, int withoutReply,
-                       int txDelay, int *stores)
+// The pauses the line cannot do without, over the commands the simulated product took: the
+// transmit delay after each command without reply, and of a chip's store only what is left of it
+// when the next command to that chip comes (a busy chip refuses its own address only; commands to
+// other chips go meanwhile), on a line that carries every byte at its speed, one after the other.
+// Also tells how many stores there were and how long they took in all.
+inline double pausesMs(const QList<ProductSim::Frame> &frames, int txDelay, int *stores, double *storeMs)
 {
-    double ms = 0;
+    double clockMs = 0;
+    double pauses = 0;
     *stores = 0;
-    for (auto it = after.storesByMs.cbegin(); it != after.storesByMs.cend(); ++it) {
-        const int count = it.value() - before.storesByMs.value(it.key());
-        *stores += count;
-        ms += double(count) * qMax(txDelay, it.key());
+    *storeMs = 0;
+    QHash<int, double> readyMs;
+    for (const ProductSim::Frame &frame : frames) {
+        const double ready = frame.chip >= 0 ? readyMs.value(frame.chip, 0) : 0;
+        if (ready > clockMs) {
+            pauses += ready - clockMs;
+            clockMs = ready;
+        }
+        clockMs += frame.bytesIn * MsPerByte;
+        if (frame.storeMs > 0) {
+            readyMs.insert(frame.chip, clockMs + frame.storeMs);
+            ++*stores;
+            *storeMs += frame.storeMs;
+        }
+        clockMs += frame.bytesOut * MsPerByte;
+        if (frame.bytesOut == 0) {
+            clockMs += txDelay;
+            pauses += txDelay;
+        }
     }
-    return ms + double(withoutReply - *stores) * txDelay;
+    return pauses;
+}
+
+// The pauses of a link that waits out every store in full after its frame, for comparison.
+inline double fullStorePausesMs(const QList<ProductSim::Frame> &frames, int txDelay)
+{
+    double pauses = 0;
+    for (const ProductSim::Frame &frame : frames) {
+        if (frame.bytesOut == 0)
+            pauses += qMax(txDelay, frame.storeMs);
+    }
+    return pauses;
 }
 
 // Store times of the stores between two counters, as "5 ms x 3, 20 ms x 12".
@@ -88,12 +117,13 @@ inline QString storesText(const ProductSim::Counters &before, const ProductSim::
 }
 
 // Runs one operation and prints its time beside the floor: every byte both ways at the line's
-// speed, one after the other, and the pause after each command that has no reply (pausesMs).
+// speed, one after the other, and the pauses that block a command (pausesMs).
 // True when the status bar then shows success.
 inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const QString &success,
                     int txDelay, const std::function<void()> &operation)
 {
     const ProductSim::Counters before = sim.counters();
+    sim.clearFrames();
     QElapsedTimer clock;
     clock.start();
     operation();
@@ -105,8 +135,11 @@ inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const
     const int frames = after.framesReceived - before.framesReceived;
     const int withoutReply = frames - (after.repliesSent - before.repliesSent);
     int stores = 0;
-    const double pauses = pausesMs(before, after, withoutReply, txDelay, &stores);
+    double storeMs = 0;
+    const QList<ProductSim::Frame> journal = sim.frames();
+    const double pauses = pausesMs(journal, txDelay, &stores, &storeMs);
     const double floorMs = wireBytes * MsPerByte + pauses;
+    const double fullStoresFloorMs = wireBytes * MsPerByte + fullStorePausesMs(journal, txDelay);
     // A run at another transmit delay than its floor counts would be no figure.
     const int linkDelay = g_cvnCom ? g_cvnCom->txDelay() : txDelay;
     if (linkDelay != txDelay)
@@ -119,14 +152,17 @@ inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const
                 frames, withoutReply, stores, txDelay, qPrintable(storesText(before, after)));
     std::printf("  busy chips   %d transfers refused by a chip still storing\n", after.busyRefusals - before.busyRefusals);
     std::printf("  measured     %.1f ms\n", measuredMs);
-    std::printf("  floor        %.1f ms: %lld bytes both ways at %.4f ms, and %.0f ms of pauses after the\n"
-                "               commands without reply (the transmit delay, or the chip's store time after a\n"
-                "               frame that starts a store where longer); not the bridge's or the host's\n"
-                "               reaction times\n",
-                floorMs, wireBytes, MsPerByte, pauses);
+    std::printf("  floor        %.1f ms: %lld bytes both ways at %.4f ms, and %.0f ms of pauses: the transmit\n"
+                "               delay after each command without reply, and what is left of a chip's store\n"
+                "               when the next command to that chip comes (of %.0f ms of store times); not\n"
+                "               the bridge's or the host's reaction times\n",
+                floorMs, wireBytes, MsPerByte, pauses, storeMs);
     // A failed run has no time worth comparing.
-    if (ok)
+    if (ok) {
         std::printf("  ratio        %.3f (measured / floor)\n", measuredMs / floorMs);
+        std::printf("  full stores  %.1f ms, ratio %.3f: the floor were every store waited out in full\n",
+                    fullStoresFloorMs, measuredMs / fullStoresFloorMs);
+    }
     return ok;
 }
 

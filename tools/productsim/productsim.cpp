@@ -200,6 +200,16 @@ void ProductSim::clearI2cWrites()
     call([&] { m_session->bridge().clearI2cWrites(); });
 }
 
+QList<ProductSim::Frame> ProductSim::frames() const
+{
+    return call([&] { return m_session->bridge().frames(); });
+}
+
+void ProductSim::clearFrames()
+{
+    call([&] { m_session->bridge().clearFrames(); });
+}
+
 int ProductSim::bridgeBaudRate() const
 {
     return call([&] { return m_session->bridge().baudRate(); });

@@ -89,6 +89,12 @@ public:
     using I2cWrite = SimBridge::I2cWrite;
     QList<I2cWrite> i2cWrites() const;
     void clearI2cWrites();
+    // The last commands the bridge took, in order: the chip each addressed, its bytes both ways
+    // and the store it started (see SimBridge::Frame), for floors and waits measured on the
+    // simulator's own clock.
+    using Frame = SimBridge::Frame;
+    QList<Frame> frames() const;
+    void clearFrames();
     int bridgeBaudRate() const;
 
     // The link. start() creates the pseudo-terminal and links it as

@@ -28,13 +28,14 @@ void SimBridge::reset()
     std::copy(std::begin(ResetRegisters), std::end(ResetRegisters), m_registers);
     m_gpioLatch = 0xFF;
     abortFrame();
-    m_busyUntil.clear();
+    // A chip's store goes on whatever the bridge does.
     showChipsSurroundings();
 }
 
 void SimBridge::powerCycle()
 {
     reset();
+    m_busyUntil.clear();
     for (const SimI2cBus &bus : m_buses) {
         for (SimChip *chip : bus.chips())
             chip->powerCycle();
@@ -97,6 +98,7 @@ void SimBridge::setBusSelect(quint8 mask, quint8 bus0Level)
 
 QByteArray SimBridge::receive(quint8 byte)
 {
+    ++m_frame.bytesIn;
     switch (m_state) {
     case State::Idle:
         return startCommand(byte);
@@ -182,6 +184,9 @@ QByteArray SimBridge::startCommand(quint8 byte)
     m_reply.clear();
     m_aborted = false;
     m_chip = nullptr;
+    m_frame = Frame();
+    m_frame.bytesIn = 1;
+    m_frame.addressedNs = m_nowNs;
     switch (byte) {
     case Start:
         m_state = State::Address;
@@ -217,6 +222,11 @@ void SimBridge::runSegment()
     const bool busy = chip && m_busyUntil.value(chipKey(), 0) > m_segmentNs;
     if (busy)
         ++m_busyRefusals;
+    if (m_frame.chip < 0) {
+        m_frame.chip = chipKey();
+        m_frame.addressedNs = m_segmentNs;
+        m_frame.refused = busy;
+    }
     if (!chip || busy) {
         m_registers[I2cStatus] = NackOnAddress;
         m_aborted = true;
@@ -275,9 +285,16 @@ QByteArray SimBridge::finishFrame()
         ++m_writeCyclesStarted;
         ++m_storesByMs[int(m_cycleNs / (1000 * 1000))];
     }
-    if (m_cycleChip >= 0 && m_cycleNs > 0)
+    if (m_cycleChip >= 0 && m_cycleNs > 0) {
         m_busyUntil.insert(m_cycleChip, m_earliestNs + m_cycleNs);
+        m_frame.storeMs = int(m_cycleNs / (1000 * 1000));
+        m_frame.storeEndsNs = m_earliestNs + m_cycleNs;
+    }
     const QByteArray reply = m_reply;
+    m_frame.bytesOut = reply.size();
+    if (m_frames.size() == FramesKept)
+        m_frames.removeFirst();
+    m_frames.append(m_frame);
     abortFrame();
     return reply;
 }

@@ -72,11 +72,29 @@ public:
         }
     };
 
+    // One command the bridge took to its stop (broken frames are not kept): the chip its first
+    // transfer addressed (bus << 8 | 8-bit write address; -1 for the bridge's own commands) and
+    // when, whether that chip refused it as busy, its bytes both ways, and the store it started
+    // (its time and when it ends; 0 for none).
+    struct Frame
+    {
+        int chip = -1;
+        qint64 addressedNs = 0;
+        bool refused = false;
+        int bytesIn = 0;
+        int bytesOut = 0;
+        int storeMs = 0;
+        qint64 storeEndsNs = 0;
+    };
+    static constexpr int FramesKept = 64 * 1024;
+
     SimBridge();
 
-    // Power-up or reset: registers to their reset values, GPIO latch high, parser idle.
+    // Power-up or reset: registers to their reset values, GPIO latch high, parser idle; a chip
+    // still storing stays busy.
     void reset();
-    // Power off and on: a reset, and every chip on both buses reloads its volatile state.
+    // Power off and on: a reset, and every chip on both buses reloads its volatile state and
+    // ends its store.
     void powerCycle();
     // One byte from the host; returns what the bridge sends back (on the frame's 'P').
     QByteArray receive(quint8 byte);
@@ -120,6 +138,10 @@ public:
     // Every I2C write a chip took, in order of arrival; resets keep it.
     QList<I2cWrite> i2cWrites() const { return m_i2cWrites; }
     void clearI2cWrites() { m_i2cWrites.clear(); }
+
+    // The last FramesKept commands, in order of arrival; resets keep them.
+    QList<Frame> frames() const { return m_frames; }
+    void clearFrames() { m_frames.clear(); }
 
     // Writes acknowledged and then lost (see simwritefaults.h).
     SimWriteFaults &writeFaults() { return m_writeFaults; }
@@ -166,6 +188,9 @@ private:
     QByteArray m_pairs;
     SimChip *m_chip = nullptr;
     bool m_aborted = false;
+    // The frame being received, for the journal.
+    Frame m_frame;
+    QList<Frame> m_frames;
 
     qint64 m_nowNs = 0;
     // When the chip of the segment being received was addressed.

@@ -40,6 +40,15 @@ DeviceCommand::DeviceCommand(const QString &name, Device *device, int page, cons
                              QObject *parent)
     : QObject(parent), m_bytes(bytes), m_device(device), m_page(static_cast<quint8>(page)), m_name(name)
 {
+    // The bridge's own registers and port are no chip on a bus.
+    if (device && device->type() != Device::TypeSC18IM700)
+        setChip(device->busNumber(), device->busAddress());
+}
+
+void DeviceCommand::setChip(int busNumber, quint8 busAddress)
+{
+    m_chipBus = busNumber;
+    m_chipAddress = busAddress;
 }
 
 int DeviceCommand::responseBytes() const

@@ -43,11 +43,20 @@ public:
     int waitAfterMs() const { return m_waitAfterMs; }
     void setWaitAfterMs(int ms) { m_waitAfterMs = ms; }
 
+    // The chip the command's transfers address: its bus number and 8-bit write address. A busy
+    // chip refuses only its own address, so the link holds back only the commands to it. A read
+    // of a chip names it; a command from raw bytes names none (-1).
+    int chipBus() const { return m_chipBus; }
+    quint8 chipAddress() const { return m_chipAddress; }
+    void setChip(int busNumber, quint8 busAddress);
+
 private:
     QByteArray m_bytes;
     Device *m_device = nullptr;
     quint8 m_page = 0;
     int m_waitAfterMs = 0;
+    int m_chipBus = -1;
+    quint8 m_chipAddress = 0;
     QString m_name;
 };
 

@@ -226,6 +226,8 @@ DeviceCommandList ProductInterface::writeCommand(Device *device, quint8 address,
             commands = {new DeviceCommand(name, controller->writeExternalDevice(device->busAddress(), address, data))};
         }
     }
+    for (DeviceCommand *command : commands)
+        command->setChip(device->busNumber(), device->busAddress());
     // The last frame starts the store; the chip answers nothing until it is done.
     commands.last()->setWaitAfterMs(device->storeWaitMs());
     return commands;

@@ -22,6 +22,14 @@ const QByteArray LinkGreeting("OK");
 constexpr qint64 NsPerMs = 1000 * 1000;
 // How much sooner than the end of a pause the transmit timer wakes the link.
 constexpr qint64 TxTimerLeadNs = NsPerMs;
+// The busy-chip entry of a store whose command names no chip: it holds back whatever may
+// address a chip.
+constexpr int AnyChip = -1;
+
+int chipOf(const DeviceCommand *command)
+{
+    return command->chipBus() >= 0 ? command->chipBus() << 8 | command->chipAddress() : AnyChip;
+}
 
 QString hexTextLink(const QByteArray &bytes)
 {
@@ -69,6 +77,9 @@ CvnCom::CvnCom(QObject *parent)
     m_quietTimer = new QTimer(this);
     m_quietTimer->setSingleShot(true);
     m_quietTimer->setTimerType(Qt::PreciseTimer);
+    m_chipHoldTimer = new QTimer(this);
+    m_chipHoldTimer->setSingleShot(true);
+    m_chipHoldTimer->setTimerType(Qt::PreciseTimer);
     m_lineClock.start();
     setComMode(ProtocolMode);
     m_comState = Closed;
@@ -85,6 +96,7 @@ CvnCom::CvnCom(QObject *parent)
     connect(m_txTimer, &QTimer::timeout, this, &CvnCom::txTimerTimeout);
     connect(m_stateTimer, &QTimer::timeout, this, &CvnCom::timeout);
     connect(m_quietTimer, &QTimer::timeout, this, &CvnCom::quietTimeout);
+    connect(m_chipHoldTimer, &QTimer::timeout, this, &CvnCom::chipHoldTimeout);
 }
 
 CvnCom::~CvnCom() = default;
@@ -369,6 +381,12 @@ void CvnCom::receiveInState()
         break;
     case ProductConnected:
         m_rxBuffer.clear();
+        if (m_chipHoldTimer->isActive()) {
+            // A command is held back for a busy chip: no reply is due.
+            LOG_DEBUG() << "Bytes while no reply was due; the list failed.";
+            failList();
+            break;
+        }
         setComState(Idle);
         break;
     case Writing:
@@ -444,6 +462,8 @@ void CvnCom::executeCurrentCommand()
 {
     if (!m_currentCommand)
         return;
+    if (holdForChip())
+        return;
     emit executingCommand(m_position + 1);
     setComState(m_currentCommand->responseBytes() != 0 ? WriteResponse : Writing);
 }
@@ -477,6 +497,8 @@ void CvnCom::failList()
 
 void CvnCom::finishList(bool success)
 {
+    m_chipHoldTimer->stop();
+    m_chipHoldStartNs = -1;
     m_listRunning = false;
     m_busSetUp = success && (m_busSetUp || m_listSetsUpBus);
     m_afterFailure = !success;
@@ -507,7 +529,20 @@ void CvnCom::startSettle(Settle settle)
         if (QSerialPort *port = m_serialPort->port())
             port->clear(QSerialPort::Input);
     }
-    m_quietTimer->start(settle == AfterList ? tailGuardLeft() : m_quietPeriod);
+    m_quietTimer->start(settle == AfterList ? tailGuardLeft() : quietBefore(settle));
+}
+
+// The quiet line before a list or a header read; the header read goes to whichever chip answers
+// device 0's address on the selected bus, so it also waits out every store.
+int CvnCom::quietBefore(Settle settle)
+{
+    if (settle != BeforeHeader)
+        return m_quietPeriod;
+    const qint64 busyNs = anyChipReadyNs() - m_lineClock.nsecsElapsed();
+    if (busyNs <= qint64(m_quietPeriod) * NsPerMs)
+        return m_quietPeriod;
+    recordChipWait(AnyChip, busyNs);
+    return int((busyNs + NsPerMs - 1) / NsPerMs);
 }
 
 // The tail guard counts from the list's last reply: while commands without reply went out after
@@ -531,7 +566,7 @@ void CvnCom::settleReceived()
     case BeforeList:
     case BeforeHeader:
         // Still answering something earlier: the quiet period starts again.
-        m_quietTimer->start(m_quietPeriod);
+        m_quietTimer->start(quietBefore(m_settle));
         break;
     case AfterList:
         // More bytes after the list's last reply: its replies were not the ones asked for.
@@ -610,12 +645,87 @@ void CvnCom::dataTransmitted(const qint64 &)
         emit transmittedData();
         return;
     }
+    if (m_comState == Writing || m_comState == WriteResponse)
+        noteStore(m_currentCommand);
     // The delay counts from when the bytes have left the line, not from when the port took them.
     if (m_comState != Writing)
         return;
-    const int pauseMs = m_currentCommand ? qMax(m_txDelay, m_currentCommand->waitAfterMs()) : m_txDelay;
-    m_nextCommandNs = m_lineClock.nsecsElapsed() + m_serialPort->nsUntilSent() + pauseMs * NsPerMs;
+    m_nextCommandNs = m_lineClock.nsecsElapsed() + m_serialPort->nsUntilSent() + m_txDelay * NsPerMs;
     startTxTimer();
+}
+
+// A store starts when the frame's last byte has left the line.
+void CvnCom::noteStore(const DeviceCommand *command)
+{
+    if (!command || command->waitAfterMs() <= 0)
+        return;
+    const int chip = chipOf(command);
+    const qint64 untilNs =
+        m_lineClock.nsecsElapsed() + m_serialPort->nsUntilSent() + command->waitAfterMs() * NsPerMs;
+    m_chipBusyUntilNs.insert(chip, std::max(untilNs, m_chipBusyUntilNs.value(chip, 0)));
+}
+
+// When the command may go: once its chip's store is done, and any store whose chip is not
+// known. Raw bytes with an I2C start in them may address any chip; bridge commands address none.
+qint64 CvnCom::chipReadyNs(const DeviceCommand *command) const
+{
+    if (!command)
+        return 0;
+    if (command->chipBus() < 0)
+        return command->bytes().contains(SC18IM700::StartCommand) ? anyChipReadyNs() : 0;
+    return std::max(m_chipBusyUntilNs.value(chipOf(command), 0), m_chipBusyUntilNs.value(AnyChip, 0));
+}
+
+qint64 CvnCom::anyChipReadyNs() const
+{
+    qint64 readyNs = 0;
+    for (const qint64 untilNs : m_chipBusyUntilNs)
+        readyNs = std::max(readyNs, untilNs);
+    return readyNs;
+}
+
+// Holds the current command back while its chip is still storing; true when it does.
+bool CvnCom::holdForChip()
+{
+    const qint64 nowNs = m_lineClock.nsecsElapsed();
+    const qint64 leftNs = chipReadyNs(m_currentCommand) - nowNs;
+    if (leftNs <= 0) {
+        if (m_chipHoldStartNs >= 0)
+            recordChipWait(chipOf(m_currentCommand), nowNs - m_chipHoldStartNs);
+        m_chipHoldStartNs = -1;
+        return false;
+    }
+    if (m_chipHoldStartNs < 0)
+        m_chipHoldStartNs = nowNs;
+    // Nothing is out and no reply is due meanwhile.
+    if (m_comState != ProductConnected)
+        setComState(ProductConnected);
+    m_chipHoldTimer->start(int((leftNs + NsPerMs - 1) / NsPerMs));
+    return true;
+}
+
+void CvnCom::chipHoldTimeout()
+{
+    if (!m_listRunning || !m_currentCommand)
+        return;
+    executeCurrentCommand();
+}
+
+void CvnCom::recordChipWait(int chip, qint64 waitedNs)
+{
+    if (m_chipWaits.size() == ChipWaitsKept)
+        m_chipWaits.removeFirst();
+    m_chipWaits.append({chip, int(waitedNs / 1000)});
+}
+
+// Raw bytes may address any chip, and a direct write returns only once its bytes are out.
+void CvnCom::waitForAnyChip()
+{
+    const qint64 leftNs = anyChipReadyNs() - m_lineClock.nsecsElapsed();
+    if (leftNs <= 0)
+        return;
+    QThread::usleep(ulong((leftNs + 999) / 1000));
+    recordChipWait(AnyChip, leftNs);
 }
 
 // Whole milliseconds of the pause by the timer, the last of them and the rest at the following
@@ -652,6 +762,7 @@ int CvnCom::directWrite(const QString &text, const int &replyTimeout)
         traced.truncate(zero);
     LOG_TRACE() << hexTextLink(traced) << "(" << traced.size() << "Bytes).";
     m_busSetUp = false;
+    waitForAnyChip();
     const int written = m_serialPort->writeString(text, replyTimeout);
     dataTransmitted(written);
     return written;
@@ -661,6 +772,7 @@ int CvnCom::directWriteBuffer(const QByteArray &bytes, const int &replyTimeout)
 {
     LOG_TRACE() << hexTextLink(bytes) << "(" << bytes.size() << "Bytes ).";
     m_busSetUp = false;
+    waitForAnyChip();
     const int written = m_serialPort->writeBuffer(bytes, replyTimeout);
     dataTransmitted(written);
     return written;

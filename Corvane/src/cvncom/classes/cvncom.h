@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -33,9 +35,11 @@ class SerialPort;
 // towards the tail guard.
 //
 // A command without reply is followed by the transmit delay, counted from when its bytes have
-// left the line; after a command that starts a chip's non-volatile store by at least the wait the
-// command carries (the chip's store time), whatever the transmit delay, since a busy chip drops
-// what comes next.
+// left the line. A command that starts a chip's non-volatile store leaves that chip busy for the
+// wait the command carries (the chip's store time): a busy chip refuses its own address only, so
+// the link holds back the next command to that chip (a write or a read-back, in this list or a
+// later one, raw bytes in direct mode and the header read too) until the store is done, and lets
+// commands to other chips go meanwhile.
 class CVNCOM_EXPORT CvnCom : public QObject
 {
     Q_OBJECT
@@ -121,6 +125,16 @@ public:
     void setBaudRate(const int &baud);
     static void sleep(const int &ms);
 
+    // The last holds of a command for a chip still storing (up to ChipWaitsKept): the command's
+    // chip (bus number << 8 | address, -1 for raw bytes that may address any) and how long.
+    struct ChipWait
+    {
+        int chip = -1;
+        int waitedUs = 0;
+    };
+    QList<ChipWait> chipWaits() const { return m_chipWaits; }
+    static constexpr int ChipWaitsKept = 256;
+
 signals:
     void comClosed(const QString &portName);
     void comOpened(const QString &portName);
@@ -142,6 +156,7 @@ private slots:
     void dataTransmitted(const qint64 &count);
     void txTimerTimeout();
     void quietTimeout();
+    void chipHoldTimeout();
 
 private:
     void readHeaderChunck(const quint8 &offset, const quint8 &count);
@@ -151,6 +166,13 @@ private:
     void pingProduct();
     void writeBuffer(const QByteArray &bytes, const bool &clearRx);
     void startTxTimer();
+    // Store waits.
+    void noteStore(const DeviceCommand *command);
+    qint64 chipReadyNs(const DeviceCommand *command) const;
+    qint64 anyChipReadyNs() const;
+    bool holdForChip();
+    void recordChipWait(int chip, qint64 waitedNs);
+    void waitForAnyChip();
 
     // What the link waits for a quiet line for.
     enum Settle { NoSettle, BeforeList, BeforeHeader, AfterList, AfterHeader };
@@ -165,6 +187,7 @@ private:
     void restartHeaderRead();
     void startSettle(Settle settle);
     int tailGuardLeft() const;
+    int quietBefore(Settle settle);
     void cancelSettle();
     void settleReceived();
 
@@ -203,6 +226,14 @@ private:
     QTimer *m_stateTimer;
     QTimer *m_txTimer;
     QTimer *m_quietTimer;
+    // Chip (bus number << 8 | address, or AnyChip for a store whose command names no chip) ->
+    // when its store ends (m_lineClock's time); kept across lists, reopens and modes, as a chip
+    // goes on storing whatever the bridge does.
+    QHash<int, qint64> m_chipBusyUntilNs;
+    QTimer *m_chipHoldTimer;
+    // When the current command's hold began; -1 while none is held.
+    qint64 m_chipHoldStartNs = -1;
+    QList<ChipWait> m_chipWaits;
 };
 
 // The program's one product link, created by the application at start-up.

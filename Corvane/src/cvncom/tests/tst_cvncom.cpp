@@ -43,6 +43,9 @@ constexpr int LateQuietMs = 450;
 constexpr int EndlessMs = 3600 * 1000;
 
 enum ListBreak { ComClose, PortClose, Reconnect };
+// What follows a store: a command of the same list, a list started as the first one ends, raw
+// bytes in direct mode, the header read after a reconnect.
+enum AfterStore { InList, NextList, DirectBytes, HeaderRead };
 
 QByteArray bytesLink(const char *hex)
 {
@@ -166,6 +169,9 @@ private slots:
     void pageWrites_delayCountsFromLineEnd();
     void pageWrites_shortTxDelay_waitWriteCycle_data();
     void pageWrites_shortTxDelay_waitWriteCycle();
+    void storeWait_holdsOnlyWhatGoesToTheStoringChip_data();
+    void storeWait_holdsOnlyWhatGoesToTheStoringChip();
+    void strayByteWhileHeldForChip_failsListOnly();
     void reconnect_reopensPortWithoutModemLines();
     void directMode_passesBytesBothWays();
     void directMode_openAndCloseBypassStateMachine();
@@ -1032,6 +1038,159 @@ void tst_CvnCom::pageWrites_shortTxDelay_waitWriteCycle()
     QCOMPARE(m_sim->readMemory(0, LinkHeaderEeprom, 0x80, 24), pages);
     QCOMPARE(m_eeprom->rxBuffer().mid(0x80, 24), pages);
     QCOMPARE(m_sim->counters().busyRefusals, 0);
+}
+
+void tst_CvnCom::storeWait_holdsOnlyWhatGoesToTheStoringChip_data()
+{
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("sameChip");
+    // The wait the store command carries, as a share of the chip's store time in percent.
+    QTest::addColumn<int>("waitShare");
+    QTest::addColumn<int>("delivery");
+    QTest::newRow("same chip in the list, paced") << int(InList) << true << 100 << int(ProductSim::Paced);
+    QTest::newRow("read-back in the next list") << int(NextList) << true << 100 << int(ProductSim::Fast);
+    QTest::newRow("raw bytes in direct mode") << int(DirectBytes) << true << 100 << int(ProductSim::Fast);
+    QTest::newRow("header read after a reconnect") << int(HeaderRead) << true << 100 << int(ProductSim::Fast);
+    // The chip really refuses what comes before its store is done.
+    QTest::newRow("wait shorter than the store") << int(InList) << true << 10 << int(ProductSim::Fast);
+    QTest::newRow("other chip in the list, paced") << int(InList) << false << 100 << int(ProductSim::Paced);
+    QTest::newRow("other chip in the next list") << int(NextList) << false << 100 << int(ProductSim::Pieces);
+}
+
+void tst_CvnCom::storeWait_holdsOnlyWhatGoesToTheStoringChip()
+{
+    // A store far longer than a loaded machine stalls between two commands: a command to another
+    // chip that went at once lands inside it, and one that waited cannot.
+    constexpr int StoreMs = 2000;
+    QFETCH(int, after);
+    QFETCH(bool, sameChip);
+    QFETCH(int, waitShare);
+    QFETCH(int, delivery);
+    m_sim->setDelivery(ProductSim::Delivery(delivery));
+    m_sim->setStoreTime(StoreMs);
+    QVERIFY(connectProduct());
+    m_com->setTxDelay(0);
+    // The refused read-back's time-out comes long after the store is done.
+    m_com->setResponseTimeout(waitShare < 100 ? StoreMs * 2 : SignalWaitMs);
+
+    const QByteArray page = bytesLink("C1C2C3C4C5C6C7C8");
+    auto *store = new DeviceCommand(QStringLiteral("page 16"),
+                                    SC18IM700::writeExternalDeviceCommands(LinkHeaderEeprom, "\x80" + page));
+    store->setChip(0, LinkHeaderEeprom);
+    store->setWaitAfterMs(StoreMs * waitShare / 100);
+    m_owned.append(store);
+    Device *next = sameChip ? static_cast<Device *>(m_eeprom.get()) : m_pot.get();
+    const DeviceCommandList nextReads = sameChip ? readCommands(m_eeprom.get()).mid(16, 1) : readCommands(m_pot.get());
+    const QByteArray nextBytes = sameChip ? page : m_sim->readMemory(0, LinkPotentiometer, 0, 5);
+
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy received(m_com, &CvnCom::receivedData);
+    HeaderSpy opened(m_com);
+    QObject listener;
+    bool started = false;
+    if (after != InList) {
+        // Started the moment the store's list ends, as a product operation's next step is.
+        connect(m_com, &CvnCom::commandsFinished, &listener, [&](bool success) {
+            if (!success || started)
+                return;
+            started = true;
+            if (after == NextList) {
+                m_com->executeDeviceCommands(nextReads, false);
+            } else if (after == DirectBytes) {
+                m_com->setComMode(CvnCom::DirectMode);
+                m_com->directWriteBuffer(nextReads.at(0)->bytes(), 0);
+            } else {
+                m_com->reconnect();
+            }
+        });
+        m_com->executeDeviceCommands({store}, false);
+    } else {
+        m_com->executeDeviceCommands(DeviceCommandList{store} + nextReads, false);
+    }
+
+    const bool expectSuccess = waitShare >= 100;
+    if (after == DirectBytes) {
+        QByteArray reply;
+        while (reply.size() < page.size() && received.wait(SignalWaitMs)) {
+            reply.clear();
+            for (const QList<QVariant> &args : qAsConst(received))
+                reply += args.at(0).toByteArray();
+        }
+        QCOMPARE(reply, page);
+    } else if (after == HeaderRead) {
+        QVERIFY(opened.wait(RestartedReadWaitMs));
+        QCOMPARE(opened.images.constLast(), testHeader());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), after == NextList ? 2 : 1, SignalWaitMs * 2);
+        QCOMPARE(finished.constLast().at(0).toBool(), expectSuccess);
+    }
+    if (!expectSuccess) {
+        QVERIFY(m_sim->counters().busyRefusals > 0);
+        return;
+    }
+    QCOMPARE(m_sim->counters().busyRefusals, 0);
+    QCOMPARE(m_sim->readMemory(0, LinkHeaderEeprom, 0x80, page.size()), page);
+    if (after == InList || after == NextList)
+        QCOMPARE(next->rxBuffer().mid(sameChip ? 0x80 : 0, nextBytes.size()), nextBytes);
+
+    // On the simulator's clock: where the next command to a chip came against the store's end.
+    const QList<ProductSim::Frame> frames = m_sim->frames();
+    int storeAt = -1;
+    for (int i = 0; i < frames.size(); ++i) {
+        if (frames.at(i).storeMs > 0)
+            storeAt = i;
+    }
+    QVERIFY(storeAt >= 0);
+    QVERIFY(storeAt + 1 < frames.size());
+    const ProductSim::Frame &stored = frames.at(storeAt);
+    const ProductSim::Frame &following = frames.at(storeAt + 1);
+    QCOMPARE(following.chip, sameChip ? stored.chip : int(LinkPotentiometer));
+    QVERIFY(!following.refused);
+    if (sameChip) {
+        QVERIFY(following.addressedNs >= stored.storeEndsNs);
+        // The link's own record: it held the command back for that chip.
+        const QList<CvnCom::ChipWait> waits = m_com->chipWaits();
+        QVERIFY(!waits.isEmpty());
+        // Raw bytes and the header read may go to any chip.
+        QCOMPARE(waits.constLast().chip, after == InList || after == NextList ? int(LinkHeaderEeprom) : -1);
+    } else {
+        QVERIFY2(following.addressedNs < stored.storeEndsNs,
+                 "the command to another chip waited for the store");
+        QVERIFY(m_com->chipWaits().isEmpty());
+    }
+}
+
+void tst_CvnCom::strayByteWhileHeldForChip_failsListOnly()
+{
+    // While the read-back waits for the chip's store nothing is due: a byte then fails the list,
+    // as one in a pause after a command without reply does, and leaves the product connected.
+    constexpr int StoreMs = 3000;
+    m_sim->setStoreTime(StoreMs);
+    QVERIFY(connectProduct());
+    m_com->setTxDelay(0);
+    auto *store = new DeviceCommand(QStringLiteral("page 16"),
+                                    SC18IM700::writeExternalDeviceCommands(LinkHeaderEeprom, bytesLink("8011121314151617")));
+    store->setChip(0, LinkHeaderEeprom);
+    store->setWaitAfterMs(StoreMs);
+    m_owned.append(store);
+    const DeviceCommandList list = DeviceCommandList{store} + readCommands(m_eeprom.get()).mid(16, 1);
+    QSignalSpy executing(m_com, &CvnCom::executingCommand);
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy connected(m_com, &CvnCom::connected);
+    m_com->executeDeviceCommands(list, false);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->counters().eepromWrites, 1, SignalWaitMs);
+    // Past the store's pause, the read-back held.
+    QTRY_COMPARE_WITH_TIMEOUT(m_com->comState(), CvnCom::ProductConnected, SignalWaitMs);
+    QCOMPARE(executing.count(), 1);
+    QVERIFY(finished.isEmpty());
+    handIn({{0x55}});
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
+    QVERIFY(connected.isEmpty());
+    // The held read-back never goes.
+    QVERIFY(!executing.wait(QuietMs));
+    QCOMPARE(executing.count(), 1);
 }
 
 void tst_CvnCom::reconnect_reopensPortWithoutModemLines()

@@ -3,7 +3,7 @@
 #include "logcapture.h"
 #include "standinmodel.h"
 #include "testmain.h"
-#include "testproduct.h"
+#include "twobusinterface.h"
 #include "x9408device.h"
 
 #include <QPointer>
@@ -456,14 +456,28 @@ void tst_ProductInterface::writeCommands_waitOutEveryStore()
     for (const DeviceCommandList &commands : {product.writeDeviceCommands(device, false), product.eraseDeviceCommands(device)}) {
         QVERIFY(!commands.isEmpty());
         QCOMPARE(commands.size() % framesPerStore, 0);
-        for (int i = 0; i < commands.size(); ++i)
+        for (int i = 0; i < commands.size(); ++i) {
             QCOMPARE(commands.at(i)->waitAfterMs(), i % framesPerStore == framesPerStore - 1 ? storeMs : 0);
+            // The link holds back only what goes to the storing chip: each frame names its chip.
+            QCOMPARE(commands.at(i)->chipBus(), bus);
+            QCOMPARE(int(commands.at(i)->chipAddress()), address);
+        }
         qDeleteAll(commands);
     }
     const DeviceCommandList reads = product.readDeviceCommands(device, false);
-    for (const DeviceCommand *read : reads)
+    for (const DeviceCommand *read : reads) {
         QCOMPARE(read->waitAfterMs(), 0);
+        QCOMPARE(read->chipBus(), bus);
+        QCOMPARE(int(read->chipAddress()), address);
+    }
     qDeleteAll(reads);
+    // The bridge's own commands go to no chip.
+    for (const DeviceCommandList &commands : {product.readGpioCommands(), product.readBusMasterInternalRegistersCommands()}) {
+        QVERIFY(!commands.isEmpty());
+        for (const DeviceCommand *command : commands)
+            QCOMPARE(command->chipBus(), -1);
+        qDeleteAll(commands);
+    }
 }
 
 void tst_ProductInterface::readCommands_keptAndReused()

@@ -2,7 +2,7 @@
 #include "productsim.h"
 #include "programfolder.h"
 #include "testmain.h"
-#include "testproduct.h"
+#include "twobusinterface.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -139,8 +139,8 @@ bool tst_ProductInterfaceSim::run(const DeviceCommandList &commands)
     for (DeviceCommand *command : commands) {
         m_port->write(command->bytes());
         m_port->waitForBytesWritten(ReplyWaitMs);
-        // The pause the list asks for after a store, as the link keeps it: a chip still busy
-        // would lose what comes next.
+        // The wait the list asks for after a store, kept here after every store (the link keeps
+        // it before the next command to that chip): a chip still busy would lose what comes next.
         if (command->waitAfterMs() > 0)
             QThread::msleep(ulong(command->waitAfterMs()));
         const int expected = command->responseBytes();

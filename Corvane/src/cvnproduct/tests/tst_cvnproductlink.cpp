@@ -618,15 +618,17 @@ void tst_CvnProductLink::faults_neverFalseSuccessNorHang()
     QFETCH(int, after);
     QFETCH(int, cut);
     QVERIFY(startProduct(true, true));
-    m_com->setResponseTimeout(FaultTimeoutMs);
-    m_sim->setFaultDelay(FaultTimeoutMs * 3);
     ModalAnswerer noRetry(QMessageBox::No, 10);
 
+    // The clean read keeps the link's usual reply wait: a loaded machine may answer later than
+    // the short wait that keeps the fault runs quick.
     if (phase != ReadPhase) {
         QVERIFY(runGuarded([&] { m_product->readProduct(); }));
         QCOMPARE(status(), QStringLiteral("Finished reading data from the TEST-001."));
         setVolumes({QStringLiteral("-3"), QStringLiteral("-12"), QStringLiteral("-60")});
     }
+    m_com->setResponseTimeout(FaultTimeoutMs);
+    m_sim->setFaultDelay(FaultTimeoutMs * 3);
     const QByteArray before = simImage();
     // What the write means to leave in the product, as it starts.
     QByteArray intended;

@@ -1,10 +1,10 @@
 #include "v516c_1subassembly.h"
 
-#include "v516cschematiclabels_p.h"
+#include "schematiclabels.h"
 
 namespace {
 
-using V516cSchematicLabels::Chip;
+using SchematicLabels::Chip;
 
 const int v516cReceiveBus = 1;
 
@@ -33,5 +33,5 @@ QString V516c_1Subassembly::name() const
 
 QString V516c_1Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return V516cSchematicLabels::label(v516cReceiveLabels, v516cReceiveBus, busNumber, busAddress, index);
+    return SchematicLabels::labelOnBus(v516cReceiveLabels, v516cReceiveBus, busNumber, busAddress, index);
 }

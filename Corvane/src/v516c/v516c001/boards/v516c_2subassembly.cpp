@@ -1,10 +1,10 @@
 #include "v516c_2subassembly.h"
 
-#include "v516cschematiclabels_p.h"
+#include "schematiclabels.h"
 
 namespace {
 
-using V516cSchematicLabels::Chip;
+using SchematicLabels::Chip;
 
 const int v516cTransmitBus = 1;
 
@@ -30,5 +30,5 @@ QString V516c_2Subassembly::name() const
 
 QString V516c_2Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return V516cSchematicLabels::label(v516cTransmitLabels, v516cTransmitBus, busNumber, busAddress, index);
+    return SchematicLabels::labelOnBus(v516cTransmitLabels, v516cTransmitBus, busNumber, busAddress, index);
 }

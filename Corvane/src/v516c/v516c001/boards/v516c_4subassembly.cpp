@@ -1,11 +1,11 @@
 #include "v516c_4subassembly.h"
 
 #include "sc18im700.h"
-#include "v516cschematiclabels_p.h"
+#include "schematiclabels.h"
 
 namespace {
 
-using V516cSchematicLabels::Chip;
+using SchematicLabels::Chip;
 
 const int v516cControlBus = 0;
 
@@ -36,5 +36,5 @@ QString V516c_4Subassembly::name() const
 
 QString V516c_4Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return V516cSchematicLabels::label(v516cControlLabels, v516cControlBus, busNumber, busAddress, index);
+    return SchematicLabels::labelOnBus(v516cControlLabels, v516cControlBus, busNumber, busAddress, index);
 }

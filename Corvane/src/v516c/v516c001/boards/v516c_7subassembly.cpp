@@ -1,10 +1,10 @@
 #include "v516c_7subassembly.h"
 
-#include "v516cschematiclabels_p.h"
+#include "schematiclabels.h"
 
 namespace {
 
-using V516cSchematicLabels::Chip;
+using SchematicLabels::Chip;
 
 const int v516cMicBus = 1;
 
@@ -29,5 +29,5 @@ QString V516c_7Subassembly::name() const
 
 QString V516c_7Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return V516cSchematicLabels::label(v516cMicLabels, v516cMicBus, busNumber, busAddress, index);
+    return SchematicLabels::labelOnBus(v516cMicLabels, v516cMicBus, busNumber, busAddress, index);
 }

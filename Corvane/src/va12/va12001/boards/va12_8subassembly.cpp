@@ -1,6 +1,6 @@
 #include "va12_8subassembly.h"
 
-#include "vrx2boardtables_p.h"
+#include "vrx2boardtables.h"
 
 namespace {
 
@@ -33,5 +33,5 @@ QString Va12_8Subassembly::name() const
 
 QString Va12_8Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Vrx2BoardTables::label(Va12_8SubassemblyChips, busNumber, busAddress, index);
+    return SchematicLabels::label(Va12_8SubassemblyChips, busNumber, busAddress, index);
 }

@@ -1,6 +1,6 @@
 #include "va12_9subassembly.h"
 
-#include "vrx2boardtables_p.h"
+#include "vrx2boardtables.h"
 
 namespace {
 
@@ -33,5 +33,5 @@ QString Va12_9Subassembly::name() const
 
 QString Va12_9Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Vrx2BoardTables::label(Va12_9SubassemblyChips, busNumber, busAddress, index);
+    return SchematicLabels::label(Va12_9SubassemblyChips, busNumber, busAddress, index);
 }

@@ -6,12 +6,16 @@
 namespace {
 
 // The output potentiometer's registers 1 and 3 trade places against revision A.
-const Va16ChipLabels va16RevBLabels[] = {
-    {0x50, {}, "INPUT %1 LEVEL", ""},
-    {0x52, {}, "DETECTOR THRESHOLD %1", ""},
-    {0x54, {"OUTPUT 1 LEVEL", "OUTPUT 2 GROUP 1 LEVEL", "OUTPUT 2 LEVEL", "OUTPUT 1 GROUP 2 LEVEL"}, nullptr, ""},
-    {0x56, {"DETECTOR THRESHOLD 5", "DETECTOR OFF DELAY", "NOT USED", "NOT USED"}, nullptr, ""},
-    {0x58, {"INPUT 5 LEVEL", "INPUT 6 LEVEL", "GROUP 1 MUTE DEPTH", "GROUP 2 MUTE DEPTH"}, nullptr, ""},
+const SchematicLabels::Chip va16RevBLabels[] = {
+    {0x50,
+     {"INPUT 1 LEVEL", "INPUT 2 LEVEL", "INPUT 3 LEVEL", "INPUT 4 LEVEL", "INPUT 5 LEVEL",
+      "INPUT 6 LEVEL", "INPUT 7 LEVEL", "INPUT 8 LEVEL", "INPUT 9 LEVEL"}},
+    {0x52,
+     {"DETECTOR THRESHOLD 1", "DETECTOR THRESHOLD 2", "DETECTOR THRESHOLD 3", "DETECTOR THRESHOLD 4", "DETECTOR THRESHOLD 5",
+      "DETECTOR THRESHOLD 6", "DETECTOR THRESHOLD 7", "DETECTOR THRESHOLD 8", "DETECTOR THRESHOLD 9"}},
+    {0x54, {"OUTPUT 1 LEVEL", "OUTPUT 2 GROUP 1 LEVEL", "OUTPUT 2 LEVEL", "OUTPUT 1 GROUP 2 LEVEL"}},
+    {0x56, {"DETECTOR THRESHOLD 5", "DETECTOR OFF DELAY", "NOT USED", "NOT USED"}},
+    {0x58, {"INPUT 5 LEVEL", "INPUT 6 LEVEL", "GROUP 1 MUTE DEPTH", "GROUP 2 MUTE DEPTH"}},
     va16ExpanderLabels,
 };
 
@@ -36,5 +40,5 @@ QString Va16_1BSubassembly::name() const
 
 QString Va16_1BSubassembly::schematicLabel(int, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return va16BoardLabel(va16RevBLabels, busAddress, index);
+    return SchematicLabels::label(va16RevBLabels, SchematicLabels::AnyBus, busAddress, index);
 }

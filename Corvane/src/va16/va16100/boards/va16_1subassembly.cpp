@@ -5,13 +5,17 @@
 
 namespace {
 
-const Va16ChipLabels va16RevALabels[] = {
+const SchematicLabels::Chip va16RevALabels[] = {
     va16ExpanderLabels,
-    {0xA2, {"INPUT 5 LEVEL", "INPUT 6 LEVEL", "GROUP 1 MUTE DEPTH", "GROUP 2 MUTE DEPTH"}, nullptr, ""},
-    {0xA4, {}, "DETECTOR THRESHOLD %1", ""},
-    {0xA6, {"DETECTOR THRESHOLD 5", "DETECTOR OFF DELAY", "NOT USED", "NOT USED"}, nullptr, ""},
-    {0xA8, {"OUTPUT 1 LEVEL", "OUTPUT 1 GROUP 2 LEVEL", "OUTPUT 2 LEVEL", "OUTPUT 2 GROUP 1 LEVEL"}, nullptr, ""},
-    {0xAE, {}, "INPUT %1 LEVEL", ""},
+    {0xA2, {"INPUT 5 LEVEL", "INPUT 6 LEVEL", "GROUP 1 MUTE DEPTH", "GROUP 2 MUTE DEPTH"}},
+    {0xA4,
+     {"DETECTOR THRESHOLD 1", "DETECTOR THRESHOLD 2", "DETECTOR THRESHOLD 3", "DETECTOR THRESHOLD 4", "DETECTOR THRESHOLD 5",
+      "DETECTOR THRESHOLD 6", "DETECTOR THRESHOLD 7", "DETECTOR THRESHOLD 8", "DETECTOR THRESHOLD 9"}},
+    {0xA6, {"DETECTOR THRESHOLD 5", "DETECTOR OFF DELAY", "NOT USED", "NOT USED"}},
+    {0xA8, {"OUTPUT 1 LEVEL", "OUTPUT 1 GROUP 2 LEVEL", "OUTPUT 2 LEVEL", "OUTPUT 2 GROUP 1 LEVEL"}},
+    {0xAE,
+     {"INPUT 1 LEVEL", "INPUT 2 LEVEL", "INPUT 3 LEVEL", "INPUT 4 LEVEL", "INPUT 5 LEVEL",
+      "INPUT 6 LEVEL", "INPUT 7 LEVEL", "INPUT 8 LEVEL", "INPUT 9 LEVEL"}},
 };
 
 } // namespace
@@ -35,5 +39,5 @@ QString Va16_1Subassembly::name() const
 
 QString Va16_1Subassembly::schematicLabel(int, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return va16BoardLabel(va16RevALabels, busAddress, index);
+    return SchematicLabels::label(va16RevALabels, SchematicLabels::AnyBus, busAddress, index);
 }

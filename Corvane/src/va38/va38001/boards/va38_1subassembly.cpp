@@ -44,5 +44,5 @@ QString Va38_1Subassembly::name() const
 
 QString Va38_1Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Va38BoardTables::label(Va38_1Labels, Va38_1Bus, busNumber, busAddress, index);
+    return SchematicLabels::labelOnBus(Va38_1Labels, Va38_1Bus, busNumber, busAddress, index);
 }

@@ -44,5 +44,5 @@ QString Va38_2Subassembly::name() const
 
 QString Va38_2Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Va38BoardTables::label(Va38_2Labels, Va38_2Bus, busNumber, busAddress, index);
+    return SchematicLabels::labelOnBus(Va38_2Labels, Va38_2Bus, busNumber, busAddress, index);
 }

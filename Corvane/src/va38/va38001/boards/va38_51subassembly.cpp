@@ -44,5 +44,5 @@ QString Va38_51Subassembly::name() const
 
 QString Va38_51Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Va38BoardTables::label(Va38_51Labels, Va38_51Bus, busNumber, busAddress, index);
+    return SchematicLabels::labelOnBus(Va38_51Labels, Va38_51Bus, busNumber, busAddress, index);
 }

@@ -44,5 +44,5 @@ QString Va38_52Subassembly::name() const
 
 QString Va38_52Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Va38BoardTables::label(Va38_52Labels, Va38_52Bus, busNumber, busAddress, index);
+    return SchematicLabels::labelOnBus(Va38_52Labels, Va38_52Bus, busNumber, busAddress, index);
 }

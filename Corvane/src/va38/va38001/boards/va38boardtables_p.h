@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schematiclabels.h"
 #include "subassembly.h"
 
 #include <QString>
@@ -26,11 +27,7 @@ void addDevices(Subassembly *board, const std::array<DeviceRow, N> &rows)
 }
 
 // The labels of one chip: potentiometer wipers 0-3, or I/O expander pins 0-8.
-struct ChipLabels
-{
-    int address;
-    std::array<const char *, 9> labels;
-};
+using ChipLabels = SchematicLabels::Chip;
 
 // Both receive boards label the relay expander U58 alike.
 inline constexpr ChipLabels ReceiveExpander{
@@ -47,21 +44,5 @@ inline constexpr ChipLabels TransmitExpanderU24{
     0xAA,
     {"LEFT COM4 SIMULCAST", "LEFT COM5 SIMULCAST", "RIGHT COM1 SIMULCAST", "RIGHT COM2 SIMULCAST",
      "RIGHT COM3 SIMULCAST", "RIGHT COM4 SIMULCAST", "RIGHT COM5 SIMULCAST", "REAR HAND MIC MODE", "ICS GAIN"}};
-
-// The label of a place on a board whose chips all sit on boardBus; empty for another bus, a
-// chip not in the table or a place past its last label.
-template<std::size_t N>
-QString label(const std::array<ChipLabels, N> &chips, int boardBus, int bus, int address, int index)
-{
-    if (bus != boardBus || index < 0)
-        return QString();
-    for (const ChipLabels &chip : chips) {
-        if (chip.address != address)
-            continue;
-        const char *text = index < int(chip.labels.size()) ? chip.labels[std::size_t(index)] : nullptr;
-        return text ? QString::fromLatin1(text) : QString();
-    }
-    return QString();
-}
 
 } // namespace Va38BoardTables

@@ -1,18 +1,18 @@
 #include "va39_51subassembly.h"
 
-#include "schematiclabels_p.h"
+#include "schematiclabels.h"
 
 namespace {
 
-using Va39SchematicLabels::Chip;
+using SchematicLabels::Chip;
 
 const std::array<Chip, 5> Labels{{
-    {0x52, false, {"COM1 RX LEVEL", "FM1 RX LEVEL", "AUX RX LEVEL", "COM2 RX LEVEL"}},
-    {0x54, false, {"FM2 RX LEVEL", "ADF1 RX LEVEL", "NAV2 RX LEVEL", "NAV1 RX LEVEL"}},
-    {0x56, false, {"ADF2 RX LEVEL", "DIRECT AUDIO LEVEL", "MKR RX LEVEL", "DME RX LEVEL"}},
-    {0x58, false, {"SIDETONE LEVEL", "CVR LEVEL", "RX COMPOSITE LEVEL", "RX DETECT THRESHOLD"}},
-    {0xA0, true, {"Mute RX on TX", "N/C", "N/C", "Digital ICS Tie", "RX Comp Select",
-                  "REAR MUSIC SWITCH ENABLE"}},
+    {0x52, {"COM1 RX LEVEL", "FM1 RX LEVEL", "AUX RX LEVEL", "COM2 RX LEVEL"}},
+    {0x54, {"FM2 RX LEVEL", "ADF1 RX LEVEL", "NAV2 RX LEVEL", "NAV1 RX LEVEL"}},
+    {0x56, {"ADF2 RX LEVEL", "DIRECT AUDIO LEVEL", "MKR RX LEVEL", "DME RX LEVEL"}},
+    {0x58, {"SIDETONE LEVEL", "CVR LEVEL", "RX COMPOSITE LEVEL", "RX DETECT THRESHOLD"}},
+    {0xA0, {"Mute RX on TX", "N/C", "N/C", "Digital ICS Tie", "RX Comp Select",
+            "REAR MUSIC SWITCH ENABLE"}, "N/C"},
 }};
 
 } // namespace
@@ -34,5 +34,5 @@ QString Va39_51Subassembly::name() const
 
 QString Va39_51Subassembly::schematicLabel(int, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Va39SchematicLabels::label(Labels, busAddress, index);
+    return SchematicLabels::label(Labels, SchematicLabels::AnyBus, busAddress, index);
 }

@@ -1,21 +1,21 @@
 #include "va39_52subassembly.h"
 
 #include "sc18im700.h"
-#include "schematiclabels_p.h"
+#include "schematiclabels.h"
 
 namespace {
 
-using Va39SchematicLabels::Chip;
+using SchematicLabels::Chip;
 
 const std::array<Chip, 6> Va39_52Labels{{
-    {0x50, false, {"VOX OFF DELAY", "ICS TIE RETURN LEVEL", "MUSIC MUTE DEPTH", "ICS TIE LEVEL"}},
-    {0x52, false, {"COM1 TX LEVEL", "FM1 TX LEVEL", "AUX TX LEVEL", "COM2 TX LEVEL"}},
-    {0x54, false, {"FM2 TX LEVEL", "LIGHTING VOLTAGE", "PA SIDETONE LEVEL", "PA TX LEVEL"}},
-    {0x56, false, {"ALERT1 LEVEL", "ALERT3 LEVEL", "MUSIC LEVEL", "ALERT2 LEVEL"}},
-    {0xA8, true, {"TRANSMIT TIMEOUT", "N/C", "N/C", "MUTE ALERT ON TX", "MUTE ICS ON TX",
-                  "FM2 DUPLEX", "N/C", "3rd CREW TX", "4th CREW"}},
-    {0xAA, true, {"3rd CREW ICS", "ALERT2 ENABLE", "MFSW2 ENABLE", "CALL ENABLE", "PA PTT ENABLE",
-                  "N/C", "N/C", "PAX DROPCORD MODE", "ICS GAIN"}},
+    {0x50, {"VOX OFF DELAY", "ICS TIE RETURN LEVEL", "MUSIC MUTE DEPTH", "ICS TIE LEVEL"}},
+    {0x52, {"COM1 TX LEVEL", "FM1 TX LEVEL", "AUX TX LEVEL", "COM2 TX LEVEL"}},
+    {0x54, {"FM2 TX LEVEL", "LIGHTING VOLTAGE", "PA SIDETONE LEVEL", "PA TX LEVEL"}},
+    {0x56, {"ALERT1 LEVEL", "ALERT3 LEVEL", "MUSIC LEVEL", "ALERT2 LEVEL"}},
+    {0xA8, {"TRANSMIT TIMEOUT", "N/C", "N/C", "MUTE ALERT ON TX", "MUTE ICS ON TX",
+            "FM2 DUPLEX", "N/C", "3rd CREW TX", "4th CREW"}, "N/C"},
+    {0xAA, {"3rd CREW ICS", "ALERT2 ENABLE", "MFSW2 ENABLE", "CALL ENABLE", "PA PTT ENABLE",
+            "N/C", "N/C", "PAX DROPCORD MODE", "ICS GAIN"}, "N/C"},
 }};
 
 } // namespace
@@ -40,5 +40,5 @@ QString Va39_52Subassembly::name() const
 
 QString Va39_52Subassembly::schematicLabel(int, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Va39SchematicLabels::label(Va39_52Labels, busAddress, index);
+    return SchematicLabels::label(Va39_52Labels, SchematicLabels::AnyBus, busAddress, index);
 }

@@ -1,12 +1,12 @@
 #include "va40_51subassembly.h"
 
-#include "schematiclabels_p.h"
+#include "schematiclabels.h"
 
 namespace
 {
 
 // The receive labels have a blank between "COM" and the number.
-const Va39SchematicLabels::Place Va40_51Labels[] = {
+const SchematicLabels::Place Va40_51Labels[] = {
     {0x52, 1, "COM 4 RX LEVEL"},
     {0x52, 2, "COM 3 RX LEVEL"},
     {0x54, 0, "COM 5 RX LEVEL"},
@@ -33,7 +33,7 @@ QString Va40_51Subassembly::name() const
 QString Va40_51Subassembly::schematicLabel(int busNumber, int busAddress, int index,
                                            Corvane::FieldTypes type) const
 {
-    return Va39SchematicLabels::replaced(
+    return SchematicLabels::replaced(
         Va40_51Labels, busAddress, index,
         Va39_51Subassembly::schematicLabel(busNumber, busAddress, index, type));
 }

@@ -1,12 +1,12 @@
 #include "va40_52subassembly.h"
 
-#include "schematiclabels_p.h"
+#include "schematiclabels.h"
 
 namespace
 {
 
 // The transmit labels have no blank between "COM" and the number.
-const Va39SchematicLabels::Place Va40_52Labels[] = {
+const SchematicLabels::Place Va40_52Labels[] = {
     {0x52, 1, "COM4 TX LEVEL"},
     {0x52, 2, "COM3 TX LEVEL"},
     {0x54, 0, "COM5 TX LEVEL"},
@@ -30,7 +30,7 @@ QString Va40_52Subassembly::name() const
 QString Va40_52Subassembly::schematicLabel(int busNumber, int busAddress, int index,
                                            Corvane::FieldTypes type) const
 {
-    return Va39SchematicLabels::replaced(
+    return SchematicLabels::replaced(
         Va40_52Labels, busAddress, index,
         Va39_52Subassembly::schematicLabel(busNumber, busAddress, index, type));
 }

@@ -1,11 +1,11 @@
 #include "vrx_51subassembly.h"
 
-#include "schematiclabels_p.h"
+#include "schematiclabels.h"
 
 namespace {
 
 // The places the remote controller wires otherwise; the rest keep the VA39-51 label.
-const Va39SchematicLabels::Place Vrx_51SubassemblyLabels[] = {
+const SchematicLabels::Place Vrx_51SubassemblyLabels[] = {
     {0x52, 1, "COM 4 RX LEVEL"},
     {0x52, 2, "COM 3 RX LEVEL"},
     {0x54, 0, "COM 5 RX LEVEL"},
@@ -37,6 +37,6 @@ QString Vrx_51Subassembly::name() const
 QString Vrx_51Subassembly::schematicLabel(int busNumber, int busAddress, int index,
                                   Corvane::FieldTypes type) const
 {
-    return Va39SchematicLabels::replaced(Vrx_51SubassemblyLabels, busAddress, index,
+    return SchematicLabels::replaced(Vrx_51SubassemblyLabels, busAddress, index,
                                          Va39_51Subassembly::schematicLabel(busNumber, busAddress, index, type));
 }

@@ -1,11 +1,11 @@
 #include "vrx_52subassembly.h"
 
-#include "schematiclabels_p.h"
+#include "schematiclabels.h"
 
 namespace {
 
 // The places the remote controller wires otherwise; the rest keep the VA39-52 label.
-const Va39SchematicLabels::Place Vrx_52SubassemblyLabels[] = {
+const SchematicLabels::Place Vrx_52SubassemblyLabels[] = {
     {0x52, 1, "COM4 TX LEVEL"},
     {0x52, 2, "COM3 TX LEVEL"},
     {0x54, 0, "COM5 TX LEVEL"},
@@ -33,6 +33,6 @@ QString Vrx_52Subassembly::name() const
 QString Vrx_52Subassembly::schematicLabel(int busNumber, int busAddress, int index,
                                   Corvane::FieldTypes type) const
 {
-    return Va39SchematicLabels::replaced(Vrx_52SubassemblyLabels, busAddress, index,
+    return SchematicLabels::replaced(Vrx_52SubassemblyLabels, busAddress, index,
                                          Va39_52Subassembly::schematicLabel(busNumber, busAddress, index, type));
 }

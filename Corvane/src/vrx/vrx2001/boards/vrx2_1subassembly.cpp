@@ -1,6 +1,6 @@
 #include "vrx2_1subassembly.h"
 
-#include "vrx2boardtables_p.h"
+#include "vrx2boardtables.h"
 
 namespace {
 
@@ -31,5 +31,5 @@ QString Vrx2_1Subassembly::name() const
 
 QString Vrx2_1Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Vrx2BoardTables::label(Vrx2_1SubassemblyChips, busNumber, busAddress, index);
+    return SchematicLabels::label(Vrx2_1SubassemblyChips, busNumber, busAddress, index);
 }

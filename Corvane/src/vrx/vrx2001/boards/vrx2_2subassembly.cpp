@@ -1,6 +1,6 @@
 #include "vrx2_2subassembly.h"
 
-#include "vrx2boardtables_p.h"
+#include "vrx2boardtables.h"
 
 namespace {
 
@@ -36,5 +36,5 @@ QString Vrx2_2Subassembly::name() const
 
 QString Vrx2_2Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Vrx2BoardTables::label(Vrx2_2SubassemblyChips, busNumber, busAddress, index);
+    return SchematicLabels::label(Vrx2_2SubassemblyChips, busNumber, busAddress, index);
 }

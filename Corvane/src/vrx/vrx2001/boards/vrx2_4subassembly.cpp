@@ -1,6 +1,6 @@
 #include "vrx2_4subassembly.h"
 
-#include "vrx2boardtables_p.h"
+#include "vrx2boardtables.h"
 
 namespace {
 
@@ -37,5 +37,5 @@ QString Vrx2_4Subassembly::name() const
 
 QString Vrx2_4Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Vrx2BoardTables::label(Vrx2_4SubassemblyChips, busNumber, busAddress, index);
+    return SchematicLabels::label(Vrx2_4SubassemblyChips, busNumber, busAddress, index);
 }

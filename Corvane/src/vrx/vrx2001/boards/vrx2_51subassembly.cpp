@@ -1,6 +1,6 @@
 #include "vrx2_51subassembly.h"
 
-#include "vrx2boardtables_p.h"
+#include "vrx2boardtables.h"
 
 namespace {
 
@@ -31,5 +31,5 @@ QString Vrx2_51Subassembly::name() const
 
 QString Vrx2_51Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Vrx2BoardTables::label(Vrx2_51SubassemblyChips, busNumber, busAddress, index);
+    return SchematicLabels::label(Vrx2_51SubassemblyChips, busNumber, busAddress, index);
 }

@@ -1,6 +1,6 @@
 #include "vrx2_52subassembly.h"
 
-#include "vrx2boardtables_p.h"
+#include "vrx2boardtables.h"
 
 namespace {
 
@@ -28,5 +28,5 @@ QString Vrx2_52Subassembly::name() const
 
 QString Vrx2_52Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Vrx2BoardTables::label(Vrx2_52SubassemblyChips, busNumber, busAddress, index);
+    return SchematicLabels::label(Vrx2_52SubassemblyChips, busNumber, busAddress, index);
 }

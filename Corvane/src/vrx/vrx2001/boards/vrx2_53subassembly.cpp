@@ -1,7 +1,7 @@
 #include "vrx2_53subassembly.h"
 
 #include "sc18im700.h"
-#include "vrx2boardtables_p.h"
+#include "vrx2boardtables.h"
 
 namespace {
 
@@ -29,5 +29,5 @@ QString Vrx2_53Subassembly::name() const
 
 QString Vrx2_53Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    return Vrx2BoardTables::label(Vrx2_53SubassemblyChips, busNumber, busAddress, index);
+    return SchematicLabels::label(Vrx2_53SubassemblyChips, busNumber, busAddress, index);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schematiclabels.h"
 #include "subassembly.h"
 
 #include <QString>
@@ -7,7 +8,8 @@
 #include <array>
 
 // The tables the VRX2 boards are built from: each chip in the order its board adds it, with the
-// nets its wipers or pins drive on the board schematic.
+// nets its wipers or pins drive on the board schematic (SchematicLabels::label reads them). The
+// VA12-001's boards share some of them.
 namespace Vrx2BoardTables {
 
 struct Chip
@@ -62,21 +64,6 @@ void addDevices(Subassembly *board, const std::array<Chip, N> &chips)
 {
     for (const Chip &chip : chips)
         board->addDevice(chip.type, chip.bus, chip.address, QString::fromLatin1(chip.reference));
-}
-
-// A chip of another board, or of another bus, has no label here.
-template<std::size_t N>
-QString label(const std::array<Chip, N> &chips, int bus, int address, int index)
-{
-    for (const Chip &chip : chips) {
-        if (chip.bus != bus || chip.address != address)
-            continue;
-        const char *text = index >= 0 && index < int(chip.labels.size()) ? chip.labels[index] : nullptr;
-        if (!text)
-            text = chip.other;
-        return text ? QString::fromLatin1(text) : QString();
-    }
-    return QString();
 }
 
 } // namespace Vrx2BoardTables

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "open.h"
+
+struct OpenPrivate : Open
+{
+};
