@@ -32,6 +32,10 @@ fi
 
 # CMAKE_BUILD_PARALLEL_LEVEL sets the build's jobs, as CMake's own builds do; else one a processor.
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+# moc and the other tools of the build allocate and free much memory for each file: malloc's memory
+# in huge pages (glibc 2.35 on, where the system gives them on request) spares most of their page
+# faults, which on a virtual machine cost about as much as moc's own work. Nothing else changes.
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "$@" >/dev/null
 targets=()
 for t in ${CORVANE_BUILD_TARGETS:-}; do
