@@ -6,7 +6,7 @@ include(CMakeParseArguments)
 # unit: a clean build parses Qt's headers and instantiates its templates far less often. A
 # developer editing one file may prefer it off (-DCORVANE_UNITY_BUILD=OFF).
 option(CORVANE_UNITY_BUILD "Compile several sources of a target as one unit" ON)
-set(CORVANE_UNITY_BATCH 16 CACHE STRING "Sources of a library compiled as one unit")
+set(CORVANE_UNITY_BATCH 8 CACHE STRING "Sources of a library compiled as one unit")
 set(CORVANE_TEST_UNITY_BATCH 8 CACHE STRING "Test classes of a folder compiled as one unit")
 
 set(CORVANE_PCH_CORE <QObject> <QString> <QStringList> <QByteArray> <QVariant> <QList> <QVector> <QMap> <QHash> <QDebug>)
