@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Corvane needs (only what is missing), then configures and builds it.
 #   scripts/setup.sh [build-dir] [cmake options...]
-# CORVANE_BUILD_TARGETS="a b" builds only those targets (and what they need).
+# CORVANE_BUILD_TARGETS="a b" builds only those targets (and what they need);
+# CMAKE_BUILD_PARALLEL_LEVEL=n runs n build jobs (default: the processors this process may use).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
@@ -29,7 +30,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc)
+# CMAKE_BUILD_PARALLEL_LEVEL sets the build's jobs, as CMake's own builds do; else one a processor.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+# moc and the other tools of the build allocate and free much memory for each file: malloc's memory
+# in huge pages (glibc 2.35 on, where the system gives them on request) spares most of their page
+# faults, which on a virtual machine cost about as much as moc's own work. Nothing else changes.
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "$@" >/dev/null
 targets=()
 for t in ${CORVANE_BUILD_TARGETS:-}; do

@@ -1,8 +1,9 @@
 // Fuzzes what a read of every built product class maps into its model: the first byte chooses
-// the class, and every page of its read list gets the bytes the rest of the input holds, as the
-// link hands a reply over; the product then takes the read as after a real one (the data header,
-// every field's bytes into its row, the rows back into the bytes to write, the data CRCs).
-// Nothing may crash, and no row's bytes to write are longer than its memory.
+// the class among those with memory, and every page of its read list gets the bytes the rest of
+// the input holds, as the link hands a reply over; the product then takes the read as after a
+// real one (the data header, every field's bytes into its row, the rows back into the bytes to
+// write, the data CRCs). Nothing may crash, and no row's bytes to write are longer than its
+// memory.
 
 #include "cvnproduct.h"
 #include "fuzzcatalogue.h"
@@ -18,8 +19,10 @@ namespace {
 const char *const Target = "fuzz_productread";
 
 // Kept until the process ends, as the program keeps its products: they save their settings as
-// they go, and the settings store is gone once static objects are destroyed.
+// they go, and the settings store is gone once static objects are destroyed. Products without
+// memory are made too, but no read reaches them.
 QList<CvnProduct *> g_products;
+QList<CvnProduct *> g_withoutMemory;
 
 } // namespace
 
@@ -30,8 +33,13 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         CvnProduct *product = VClassFactory::create<CvnProduct>(classId);
         if (!product)
             FuzzSupport::fail(Target, "a built class that cannot be made");
-        g_products << FuzzProducts::preparedForRead(product, Target);
+        if (CvnProduct *readable = FuzzProducts::preparedForRead(product, Target))
+            g_products << readable;
+        else
+            g_withoutMemory << product;
     }
+    if (g_products.isEmpty())
+        FuzzSupport::fail(Target, "no built class with memory to read");
     return 0;
 }
 

@@ -53,6 +53,8 @@ CvnProduct *preparedForRead(CvnProduct *product, const char *target)
         product->model->afterCreated();
     product->createProductInterface();
     product->createFields();
+    if (!product->isProgrammable())
+        return nullptr;
     if (!product->model || !product->productInterface)
         FuzzSupport::fail(target, "a product without model or interface");
     g_memoryRows.insert(product, memoryRows(*product->model));

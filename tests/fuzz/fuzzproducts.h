@@ -14,8 +14,9 @@ void startProductApplication(const char *target);
 
 // Gives the product its model, bus interface and fields: what a read goes through. The controls
 // and panels that follow the model on screen are left out, as they take most of the time of a
-// read and take no bytes of the product. Fails the target when the product has no model or
-// interface.
+// read and take no bytes of the product. A product without memory (not programmable) has nothing
+// to read: it is made as the others are, and nullptr returned. Fails the target when a
+// programmable product has no model or interface.
 CvnProduct *preparedForRead(CvnProduct *product, const char *target);
 
 // Every page of the product's read list gets the input's bytes from the first on (zeros once
