@@ -28,10 +28,11 @@ namespace
 constexpr int BenchProofsPort = 3;
 using ProductBench::measure;
 
+// Changes the second trim (an X9408 wiper) and the second gain (an AD5144A wiper); false when the
+// model refused a value.
 bool setLevels(CvnModel *model, const QVariant &trim, const QString &gain)
 {
-    return model->setData(model->index(TestModel::rowOf(QStringLiteral("Trim_0")), 0), 0x05, Qt::EditRole)
-           && model->setData(model->index(TestModel::rowOf(QStringLiteral("Trim_1")), 0), trim, Qt::EditRole)
+    return model->setData(model->index(TestModel::rowOf(QStringLiteral("Trim_1")), 0), trim, Qt::EditRole)
            && model->setData(model->index(TestModel::rowOf(QStringLiteral("Gain_1")), 0), gain, Qt::EditRole);
 }
 
@@ -74,7 +75,9 @@ int main(int argc, char *argv[])
     bool ok = measure("read", sim, status,
                       QStringLiteral("*** Data check error after reading data from the TEST-001."), txDelay,
                       [&] { product->readProduct(); });
-    ok = setLevels(product->model, 0x11, QStringLiteral("3")) && ok;
+    // The trims' default is past the X9408's taps: the first is set too.
+    ok = product->model->setData(product->model->index(TestModel::rowOf(QStringLiteral("Trim_0")), 0), 0x05, Qt::EditRole)
+         && setLevels(product->model, 0x11, QStringLiteral("3")) && ok;
     ok = measure("write + verify", sim, status, QStringLiteral("Finished writing data to the TEST-001!"), txDelay,
                  [&] { product->writeProduct(); })
          && ok;
