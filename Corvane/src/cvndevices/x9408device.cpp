@@ -52,7 +52,7 @@ QByteArray X9408Device::readWiperInstruction(const quint8 &wiper)
 
 QByteArray X9408Device::readDataRegisterInstruction(const quint8 &wiper, const quint8 &reg)
 {
-    return QByteArray(1, byteOfX9408(ReadDataRegisterCommand | (reg & X9408WiperBits) << X9408RegisterShift
+    return QByteArray(1, byteOfX9408(ReadDataRegisterCommand | ((reg & X9408WiperBits) << X9408RegisterShift)
                                      | (wiper & X9408WiperBits)));
 }
 
