@@ -170,6 +170,14 @@ bool ProductSim::writeMemory(int bus, quint8 address, int offset, const QByteArr
     return call([&] { return pokeChip(m_session->bridge(), bus, address, offset, bytes); });
 }
 
+QJsonObject ProductSim::chipState(int bus, quint8 address) const
+{
+    return call([&] {
+        const SimChip *chip = bus >= 0 && bus < SimBridge::BusCount ? m_session->bridge().bus(bus).chip(address) : nullptr;
+        return chip ? chip->toJson() : QJsonObject();
+    });
+}
+
 int ProductSim::selectedBus() const
 {
     return call([&] { return m_session->bridge().selectedBus(); });

@@ -78,6 +78,10 @@ public:
     // Empty when there is no such device.
     QByteArray readMemory(int bus, quint8 address, int offset, int count) const;
     bool writeMemory(int bus, quint8 address, int offset, const QByteArray &bytes);
+    // A chip's whole state as its image keeps it (see productimage.h: "memory", "wipers", a
+    // DS4520's "registers"...): what no read of the register image shows, such as an X9408's
+    // data registers or an AD5144A's EEPROM. Empty when there is no such device.
+    QJsonObject chipState(int bus, quint8 address) const;
 
     int selectedBus() const;
     quint8 gpioPins() const;

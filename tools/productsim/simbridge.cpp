@@ -238,9 +238,9 @@ void SimBridge::runSegment()
         for (int i = 0; i < m_count; ++i)
             m_reply.append(char(chip->read()));
     } else {
-        if (m_data.size() > 1 && m_writeFaults.take(selectedBus(), chip, quint8(m_data.at(0)), &m_fault)) {
+        if (m_writeFaults.take(selectedBus(), chip, m_data, &m_fault)) {
             m_faultChip = chip;
-            m_faultBefore = chip->peek(0, chip->imageSize());
+            m_faultBefore = SimWriteFaults::kept(m_fault, chip);
             if (m_fault == SimWriteFaults::OneByteOff)
                 m_data[0] = char(quint8(m_data.at(0)) + 1);
         }

@@ -58,3 +58,8 @@ void SimInstructionPot::powerCycle()
     m_frame.clear();
     powerUp();
 }
+
+void SimInstructionPot::setMemory(const QByteArray &memory)
+{
+    m_memory.replace(0, qMin(memory.size(), m_memory.size()), memory.left(m_memory.size()));
+}

@@ -21,6 +21,10 @@ public:
     bool fromJson(const QJsonObject &object, QString *error) override;
     void powerCycle() override;
 
+    // The non-volatile memory, as the image's "memory" holds it; setMemory leaves the wipers.
+    QByteArray memory() const { return m_memory; }
+    void setMemory(const QByteArray &memory);
+
 protected:
     // Wipers and memory of a new chip hold newValue.
     SimInstructionPot(quint8 address, int frameSize, int memorySize, char newValue);
@@ -29,6 +33,8 @@ protected:
     virtual void execute(const QByteArray &frame) = 0;
     // The wipers and other volatile state take their power-up values from the memory.
     virtual void powerUp() = 0;
+    // The bytes of the write so far that no frame has taken yet.
+    QByteArray pendingFrame() const { return m_frame; }
 
     QByteArray m_wipers;
     QByteArray m_memory;

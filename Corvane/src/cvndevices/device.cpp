@@ -183,6 +183,11 @@ void Device::setTxData(const QByteArray &bytes)
     m_txBuffer = bytes;
 }
 
+QList<Device::ProofRead> Device::proofReads(int) const
+{
+    return {};
+}
+
 QString Device::partNumber() const
 {
     return QString();

@@ -3,6 +3,7 @@
 #include "cvndevices_export.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -16,6 +17,15 @@ class CVNDEVICES_EXPORT Device : public QObject
     Q_OBJECT
 
 public:
+    // A place where the chip keeps what a write page sent and that no read page reaches (a
+    // wiper's non-volatile store, a register read by an instruction of its own): the I2C bytes
+    // that select it for the bridge's write-then-read of the page's size, and its name.
+    struct ProofRead
+    {
+        QByteArray select;
+        QString name;
+    };
+
     // Any int is a device type: numbers outside the list name no chip class.
     enum DeviceTypes : int {
         TypeSC18IM700 = 0,
@@ -94,6 +104,9 @@ public:
     virtual int readPageAddress(int page) const = 0;
     virtual int writePageAddress(int page) const = 0;
     virtual int memorySize() const = 0;
+    // Where the chip keeps write page p beyond its read pages, each place read back to prove a
+    // write; none for a chip whose read pages reach everything it keeps.
+    virtual QList<ProofRead> proofReads(int page) const;
 
     // Plain-text dump of both buffers.
     virtual QTextStream &output(QTextStream &stream);

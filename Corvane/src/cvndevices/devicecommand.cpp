@@ -51,8 +51,18 @@ void DeviceCommand::setChip(int busNumber, quint8 busAddress)
     m_chipAddress = busAddress;
 }
 
+DeviceCommand *DeviceCommand::proofRead(const QString &name, Device *device, int page, int count,
+                                        const QByteArray &bytes, QObject *parent)
+{
+    auto *command = new DeviceCommand(name, device, page, bytes, parent);
+    command->m_proofBytes = device && count > 0 ? count : 0;
+    return command;
+}
+
 int DeviceCommand::responseBytes() const
 {
+    if (isProofRead())
+        return m_proofBytes;
     return m_device ? m_device->readPageSize(m_page) : 0;
 }
 
@@ -60,6 +70,10 @@ void DeviceCommand::setRxData(const QByteArray &bytes)
 {
     if (!m_device)
         return;
+    if (isProofRead()) {
+        m_proofReply = bytes;
+        return;
+    }
     m_device->setRxData(static_cast<quint8>(m_device->readPageAddress(m_page)), bytes);
 }
 
@@ -67,6 +81,8 @@ QByteArray DeviceCommand::data() const
 {
     if (!m_device)
         return QByteArray();
+    if (isProofRead())
+        return m_proofReply;
     const int address = static_cast<quint8>(m_device->readPageAddress(m_page));
     return m_device->rxBuffer().mid(address, m_device->readPageSize(m_page));
 }

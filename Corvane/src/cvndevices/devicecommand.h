@@ -24,16 +24,28 @@ public:
     DeviceCommand(const QString &name, Device *device, int page, const QByteArray &bytes,
                   QObject *parent = nullptr);
 
+    // A read that proves write page 'page' of the device where the chip keeps it
+    // (Device::proofReads): the command keeps the reply of count bytes itself, so it never
+    // stands in the device's receive buffer for bytes a read page reads.
+    static DeviceCommand *proofRead(const QString &name, Device *device, int page, int count,
+                                    const QByteArray &bytes, QObject *parent = nullptr);
+
     QString name() const { return m_name; }
     QByteArray bytes() const { return m_bytes; }
     Device *device() const { return m_device; }
     quint8 page() const { return m_page; }
 
-    // Reply bytes to wait for: the read page's size, 0 without a device.
+    bool isProofRead() const { return m_proofBytes > 0; }
+    // The reply a proof read kept; empty for any other command.
+    QByteArray proofReply() const { return m_proofReply; }
+
+    // Reply bytes to wait for: the read page's size (a proof read's count), 0 without a device.
     int responseBytes() const;
-    // Stores a reply in the device at the page's read address; dropped without a device.
+    // Stores a reply in the device at the page's read address (a proof read keeps it); dropped
+    // without a device.
     void setRxData(const QByteArray &bytes);
-    // The page's bytes in the device's receive buffer; empty without a device.
+    // The page's bytes in the device's receive buffer (a proof read's reply); empty without a
+    // device.
     QByteArray data() const;
     // Replaces the data bytes of a register write, from index 4 on.
     void setTxData(const QByteArray &bytes);
@@ -57,6 +69,8 @@ private:
     int m_waitAfterMs = 0;
     int m_chipBus = -1;
     quint8 m_chipAddress = 0;
+    int m_proofBytes = 0;
+    QByteArray m_proofReply;
     QString m_name;
 };
 

@@ -22,11 +22,12 @@ QString hexText(int value)
     return QString::number(value, InterfaceHexBase).toUpper();
 }
 
-QString readName(const Device *device, int address, int size)
+// The place: the in-device address in hexadecimal, or the name of a proof read's register.
+QString readName(const Device *device, const QString &place, int size)
 {
     return QStringLiteral("Read Device: %1.%2.%3 (%4 Bytes)")
         .arg(int(device->busNumber()))
-        .arg(hexText(device->busAddress()), hexText(address))
+        .arg(hexText(device->busAddress()), place)
         .arg(size);
 }
 
@@ -133,6 +134,14 @@ DeviceCommandList ProductInterface::readCommands()
 
 DeviceCommandList ProductInterface::readDeviceCommands(Device *device, bool onlyDirty)
 {
+    DeviceCommandList commands = pageReadCommands(device, onlyDirty);
+    if (!commands.isEmpty() && m_busSelect)
+        prependSelectBus(commands, device->busNumber());
+    return commands;
+}
+
+DeviceCommandList ProductInterface::pageReadCommands(Device *device, bool onlyDirty)
+{
     if (!device)
         return {};
     DeviceCommandList commands;
@@ -140,6 +149,39 @@ DeviceCommandList ProductInterface::readDeviceCommands(Device *device, bool only
         if (onlyDirty && !device->readPageIsDirty(page))
             continue;
         commands += readDevicePageCommands(device, page);
+    }
+    return commands;
+}
+
+DeviceCommandList ProductInterface::proofReadCommands(Device *device, int page)
+{
+    if (!device)
+        return {};
+    const QList<Device::ProofRead> proofs = device->proofReads(page);
+    if (proofs.isEmpty())
+        return {};
+    I2CBusController *controller = requireBusController("proof read");
+    if (!controller)
+        return {};
+    const int size = device->writePageSize(page);
+    DeviceCommandList commands;
+    for (const Device::ProofRead &proof : proofs) {
+        commands += DeviceCommand::proofRead(readName(device, proof.name, size), device, page, size,
+                                             controller->readExternalDevice(device->busAddress(), proof.select,
+                                                                            quint8(size)));
+    }
+    return commands;
+}
+
+DeviceCommandList ProductInterface::verifyDeviceCommands(Device *device, bool onlyDirty)
+{
+    DeviceCommandList commands = pageReadCommands(device, onlyDirty);
+    if (!device)
+        return commands;
+    for (int page = 0; page < device->writePages(); ++page) {
+        if (onlyDirty && !device->writePageIsDirty(page))
+            continue;
+        commands += proofReadCommands(device, page);
     }
     if (!commands.isEmpty() && m_busSelect)
         prependSelectBus(commands, device->busNumber());
@@ -157,7 +199,7 @@ DeviceCommandList ProductInterface::readDevicePageCommands(Device *device, int p
         device->type() == Device::TypeAD5144A
             ? controller->readExternalDevice(device->busAddress(), AD5144ADevice::readBackPrefix(address), size)
             : controller->readExternalDevice(device->busAddress(), address, size);
-    return {new DeviceCommand(readName(device, address, size), device, page, bytes)};
+    return {new DeviceCommand(readName(device, hexText(address), size), device, page, bytes)};
 }
 
 DeviceCommandList ProductInterface::readGpioCommands()
@@ -208,7 +250,7 @@ DeviceCommandList ProductInterface::writeCommand(Device *device, quint8 address,
     const QString name = writeName(device, address, count);
     DeviceCommandList commands;
     if (device->type() == Device::TypeX9408) {
-        // Write-only wiper: one byte, whatever the count says.
+        // One wiper's instruction carries one byte, whatever the count says.
         const quint8 level = static_cast<quint8>(device->txData(address, 1).at(0));
         commands = {new DeviceCommand(name, X9408Device::writeWiperCommand(device->busAddress(), address, level)),
                     new DeviceCommand(name, X9408Device::saveWiperCommand(device->busAddress(), address))};

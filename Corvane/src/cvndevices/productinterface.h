@@ -55,6 +55,12 @@ public:
     virtual DeviceCommandList writeDevicePageCommands(Device *device, int page);
     virtual DeviceCommandList writeGpioCommands(quint8 value);
     virtual DeviceCommandList writeHeaderCommands(quint8 count);
+    // The proof reads of a write page (Device::proofReads), each of the page's size.
+    virtual DeviceCommandList proofReadCommands(Device *device, int page);
+    // The read-back of a write to the device: its read pages and the proof reads of its write
+    // pages, all of them or those whose transmit bytes differ from the received ones, behind
+    // one select of its bus.
+    virtual DeviceCommandList verifyDeviceCommands(Device *device, bool onlyDirty);
 
     QList<Subassembly *> subassemblies() const { return m_subassemblies; }
     // A board without a parent becomes the interface's.
@@ -85,6 +91,8 @@ protected:
 
 private:
     Device *device0() const;
+    // The page reads of readDeviceCommands, without the select of the bus.
+    DeviceCommandList pageReadCommands(Device *device, bool onlyDirty);
     // The select command for the bus in front of (or appended to) a list, when the product has one.
     void appendSelectBus(DeviceCommandList &commands, int busNumber);
     void prependSelectBus(DeviceCommandList &commands, int busNumber);

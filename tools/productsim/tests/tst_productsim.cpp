@@ -355,13 +355,17 @@ void tst_ProductSim::potentiometerFrames_changeWipers_data()
     QTest::newRow("AD5144A write without store")
         << 1 << 0x58 << bytesSim("53580210 44 50") << bytesSim("5358023001 53590150") << bytesSim("30")
         << bytesSim("44313233") << bytesSim("30313233");
-    // X9408: write WCR1 (A1h v), save it to R0 (E1h); never read back.
+    // X9408: write WCR1 (A1h v), save it to R0 (E1h); a read instruction (9xh a WCR, Bxh a data
+    // register) written alone, then one byte read from the address with bit 0 set.
     QTest::newRow("X9408 wiper 1")
-        << 0 << 0x52 << bytesSim("535202A13F50 535201E150") << QByteArray() << QByteArray()
-        << bytesSim("013F0304") << bytesSim("01000000 3F000000 03000000 04000000");
-    QTest::newRow("X9408 keeps six bits")
-        << 0 << 0x52 << bytesSim("535202A0FF50") << QByteArray() << QByteArray()
-        << bytesSim("3F020304") << bytesSim("01000000 02000000 03000000 04000000");
+        << 0 << 0x52 << bytesSim("535202A13F50 535201E150") << bytesSim("53520191 53530150 535201B1 53530150")
+        << bytesSim("3F3F") << bytesSim("013F0304") << bytesSim("01000000 3F000000 03000000 04000000");
+    QTest::newRow("X9408 keeps six bits, unsaved")
+        << 0 << 0x52 << bytesSim("535202A0FF50") << bytesSim("53520190 53530150 535201B0 53530150")
+        << bytesSim("3F01") << bytesSim("3F020304") << bytesSim("01000000 02000000 03000000 04000000");
+    QTest::newRow("X9408 data register 3 of wiper 2")
+        << 0 << 0x52 << bytesSim("535202CE1550") << bytesSim("535201BE 53530150 53520192 53530150")
+        << bytesSim("1503") << bytesSim("01020304") << bytesSim("01000000 02000000 03000015 04000000");
 }
 
 void tst_ProductSim::potentiometerFrames_changeWipers()
@@ -384,23 +388,26 @@ void tst_ProductSim::potentiometerFrames_changeWipers()
         QVERIFY(!m_port->waitForReadyRead(QuietMs));
     QTRY_COMPARE(m_sim->readMemory(bus, quint8(address), 0, 4), wipers);
     if (!nonVolatile.isEmpty()) {
-        // The non-volatile store is the image's "memory".
+        // The non-volatile store is the chip state's "memory", as its image keeps it.
+        QString text;
+        const QJsonValue memory = m_sim->chipState(bus, quint8(address)).value(QStringLiteral("memory"));
+        if (memory.isArray()) {
+            for (const QJsonValue &row : memory.toArray())
+                text += row.toString();
+        } else {
+            text = memory.toString();
+        }
+        QCOMPARE(QByteArray::fromHex(text.toLatin1()), nonVolatile);
+        // The image file holds the same state.
+        bool inImage = false;
         const QJsonDocument image = QJsonDocument::fromJson(m_sim->imageData());
         for (const QJsonValue &device : image.object().value(QStringLiteral("devices")).toArray()) {
             const QJsonObject d = device.toObject();
             if (d.value(QStringLiteral("bus")).toInt() == bus
-                && d.value(QStringLiteral("address")).toString().toUInt(nullptr, 16) == uint(address)) {
-                QString text;
-                const QJsonValue memory = d.value(QStringLiteral("memory"));
-                if (memory.isArray()) {
-                    for (const QJsonValue &row : memory.toArray())
-                        text += row.toString();
-                } else {
-                    text = memory.toString();
-                }
-                QCOMPARE(QByteArray::fromHex(text.toLatin1()), nonVolatile);
-            }
+                && d.value(QStringLiteral("address")).toString().toUInt(nullptr, 16) == uint(address))
+                inImage = d.value(QStringLiteral("memory")) == memory;
         }
+        QVERIFY(inImage);
     }
 }
 

@@ -53,6 +53,8 @@ private slots:
     void gpioWrites_recordsCompletePortWritesInOrder();
     void writeFaults_acknowledgeThenLoseTheWrite_data();
     void writeFaults_acknowledgeThenLoseTheWrite();
+    void writeFaults_lostStoreKeepsTheMemory_data();
+    void writeFaults_lostStoreKeepsTheMemory();
 };
 
 void tst_SimBridge::registerRead_answersOneBytePerRegister()
@@ -259,8 +261,11 @@ void tst_SimBridge::unansweredAddress_readsNothing_data()
     QTest::addColumn<QByteArray>("stream");
     QTest::newRow("no chip, register read") << bytesBridge("53 B0 01 00 53 B1 08 50");
     QTest::newRow("no chip, write") << bytesBridge("53 B0 02 00 11 50");
-    // The X9408 has no read flag: A1 of 52h is another address.
+    // The X9408 has no read flag: A1 of 52h is another address, which it takes only for the
+    // read of a read instruction written alone just before, in the same frame.
     QTest::newRow("X9408 read") << bytesBridge("53 53 04 50");
+    QTest::newRow("X9408 read after a write") << bytesBridge("53 52 02 A1 3F 53 53 01 50");
+    QTest::newRow("X9408 read after a stop") << bytesBridge("53 52 01 91 50 53 53 01 50");
 }
 
 void tst_SimBridge::unansweredAddress_readsNothing()
@@ -386,6 +391,55 @@ void tst_SimBridge::writeFaults_acknowledgeThenLoseTheWrite()
         feed(bridge, bytesBridge("53 A0 02 20 CC 50"));
         QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x20, 1), bytesBridge("CC"));
     }
+}
+
+void tst_SimBridge::writeFaults_lostStoreKeepsTheMemory_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("wordAddress");
+    QTest::addColumn<QByteArray>("frames");
+    QTest::addColumn<QByteArray>("wipers");
+    QTest::addColumn<QByteArray>("memory");
+    QTest::addColumn<bool>("hit");
+
+    // New chips: the X9408's WCRs and data registers hold 20h, the AD5144A's RDACs and EEPROM 80h.
+    const QByteArray x9408Memory = QByteArray(16, '\x20');
+    QTest::newRow("X9408 save lost") << "X9408" << 0x52 << -1 << bytesBridge("53 52 02 A1 3F 50 53 52 01 E1 50")
+                                     << bytesBridge("203F2020") << x9408Memory << true;
+    QTest::newRow("X9408 wiper write stores nothing")
+        << "X9408" << 0x52 << -1 << bytesBridge("53 52 02 A1 3F 50") << bytesBridge("203F2020") << x9408Memory << false;
+    QTest::newRow("AD5144A store lost") << "AD5144A" << 0x58 << -1 << bytesBridge("53 58 02 11 40 50 53 58 02 71 01 50")
+                                        << bytesBridge("80408080") << bytesBridge("80808080") << true;
+    QTest::newRow("AD5144A store of wiper 2 lost")
+        << "AD5144A" << 0x58 << 0x72
+        << bytesBridge("53 58 02 11 40 50 53 58 02 12 41 50 53 58 02 71 01 50 53 58 02 72 01 50")
+        << bytesBridge("80404180") << bytesBridge("80408080") << true;
+}
+
+void tst_SimBridge::writeFaults_lostStoreKeepsTheMemory()
+{
+    QFETCH(QString, type);
+    QFETCH(int, address);
+    QFETCH(int, wordAddress);
+    QFETCH(QByteArray, frames);
+    QFETCH(bool, hit);
+    SimBridge bridge;
+    bridge.setStoreTimeNs(0);
+    QString error;
+    QVERIFY(bridge.bus(0).add(SimChip::create(type, quint8(address)), &error));
+    bridge.writeFaults().arm({SimWriteFaults::LoseStore, 0, 0, address, wordAddress});
+
+    feed(bridge, frames);
+
+    // Every byte was acknowledged: the store was lost inside the chip.
+    QCOMPARE(bridge.registerValue(SimBridge::I2cStatus), quint8(SimBridge::StatusOk));
+    const SimChip *chip = bridge.bus(0).chip(quint8(address));
+    QTEST(chip->peek(0, 4), "wipers");
+    const QString memory = chip->toJson().value(QStringLiteral("memory")).toString();
+    QTEST(QByteArray::fromHex(memory.toLatin1()), "memory");
+    QCOMPARE(bridge.writeFaults().injected(SimWriteFaults::LoseStore), hit ? 1 : 0);
+    QCOMPARE(bridge.writeFaults().armedCount(), hit ? 0 : 1);
 }
 
 CORVANE_TEST_MAIN(tst_SimBridge)

@@ -3,10 +3,13 @@
 #include "logcapture.h"
 #include "sc18im700.h"
 #include "testmain.h"
+#include "x9408device.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +51,7 @@ private slots:
     void pageRead_storesReplyAtPageAddress_data();
     void pageRead_storesReplyAtPageAddress();
     void data_isShorterWhenBufferEndsFirst();
+    void proofRead_keepsReplyOutOfTheDevice();
     void setTxData_replacesDataBytes_data();
     void setTxData_replacesDataBytes();
     void textDump_pageReadOfClearedDevice();
@@ -119,6 +123,33 @@ void tst_DeviceCommand::data_isShorterWhenBufferEndsFirst()
     gpio.setRxData(QByteArray(1, '\x0F'));
     QCOMPARE(bridge.rxBuffer().size(), 13);
     QCOMPARE(gpio.data(), QByteArray(1, '\x0F'));
+}
+
+void tst_DeviceCommand::proofRead_keepsReplyOutOfTheDevice()
+{
+    // Wiper 2's WCR: the reply proves the page, the receive buffer keeps the product's copy.
+    X9408Device pot(1, 0x52, QStringLiteral("U41:5"));
+    pot.setRxData(QByteArray::fromHex("01020304"));
+    const QString name = QStringLiteral("Read Device: 1.52.WCR2 (1 Bytes)");
+    std::unique_ptr<DeviceCommand> proof(DeviceCommand::proofRead(
+        name, &pot, 2, 1, SC18IM700::readExternalDeviceCommands(0x52, X9408Device::readWiperInstruction(2), 1)));
+    QVERIFY(proof->isProofRead());
+    QCOMPARE(proof->responseBytes(), 1);
+    QCOMPARE(proof->page(), quint8(2));
+    QCOMPARE(proof->bytes(), QByteArray::fromHex("5352019253530150"));
+    QVERIFY(proof->data().isEmpty());
+    proof->setRxData(QByteArray::fromHex("3F"));
+    QCOMPARE(proof->proofReply(), QByteArray::fromHex("3F"));
+    QCOMPARE(pot.rxBuffer(), QByteArray::fromHex("01020304"));
+    QCOMPARE(textDump(proof.get()), name + "\n"
+                                          "  Tx Command: 5352019253530150\n"
+                                          "        Data: 3F\n");
+    // A page read is no proof; a proof without a device expects nothing.
+    DeviceCommand page(QStringLiteral("read"), &pot, 2, QByteArray());
+    QVERIFY(!page.isProofRead());
+    std::unique_ptr<DeviceCommand> lost(DeviceCommand::proofRead(name, nullptr, 2, 1, QByteArray()));
+    QVERIFY(!lost->isProofRead());
+    QCOMPARE(lost->responseBytes(), 0);
 }
 
 void tst_DeviceCommand::setTxData_replacesDataBytes_data()

@@ -10,7 +10,7 @@
 
 namespace {
 
-enum Operation { FullRead, FullWrite, DirtyWrite, VerifyRead, HeaderRead, HeaderWrite, Erase };
+enum Operation { FullRead, FullWrite, DirtyWrite, VerifyRead, WriteReadBack, FullWriteReadBack, HeaderRead, HeaderWrite, Erase };
 
 QString hex2(int value)
 {
@@ -46,7 +46,12 @@ QStringList describe(const DeviceCommandList &commands)
             continue;
         }
         QString reply;
-        if (command->responseBytes() > 0)
+        if (command->isProofRead())
+            reply = QStringLiteral("%1 proving %2 page %3")
+                        .arg(command->responseBytes())
+                        .arg(command->device()->name())
+                        .arg(command->page());
+        else if (command->responseBytes() > 0)
             reply = QStringLiteral("%1 into %2 at %3")
                         .arg(command->responseBytes())
                         .arg(command->device()->name(),
@@ -126,6 +131,31 @@ QStringList ad5144aReads(const QList<int> &wipers = {0, 1, 2, 3})
     for (int wiper : wipers)
         lines << cmd(QStringLiteral("Read Device: 1.58.%1 (1 Bytes)").arg(wiper),
                      QStringLiteral("53 58 02 3%1 03 53 59 01 50").arg(wiper), QStringLiteral("1 into U7 at %1").arg(wiper));
+    return lines;
+}
+
+// The reads of each written X9408 wiper where the chip keeps it: its WCR (90h|p) and the data
+// register R0 its save wrote (B0h|p), each instruction alone, then one byte read.
+QStringList x9408Proofs(const QList<int> &wipers = {0, 1, 2, 3})
+{
+    QStringList lines;
+    for (int wiper : wipers) {
+        const QString proving = QStringLiteral("1 proving U41:5 page %1").arg(wiper);
+        lines << cmd(QStringLiteral("Read Device: 1.52.WCR%1 (1 Bytes)").arg(wiper),
+                     QStringLiteral("53 52 01 9%1 53 53 01 50").arg(wiper), proving)
+              << cmd(QStringLiteral("Read Device: 1.52.WCR%1 R0 (1 Bytes)").arg(wiper),
+                     QStringLiteral("53 52 01 B%1 53 53 01 50").arg(wiper), proving);
+    }
+    return lines;
+}
+
+// The EEPROM read-back (30h|p, 01h) of each stored AD5144A wiper.
+QStringList ad5144aProofs(const QList<int> &wipers = {0, 1, 2, 3})
+{
+    QStringList lines;
+    for (int wiper : wipers)
+        lines << cmd(QStringLiteral("Read Device: 1.58.RDAC%1 EEPROM (1 Bytes)").arg(wiper + 1),
+                     QStringLiteral("53 58 02 3%1 01 53 59 01 50").arg(wiper), QStringLiteral("1 proving U7 page %1").arg(wiper));
     return lines;
 }
 
@@ -367,6 +397,19 @@ void tst_ProductInterface::commandLists_data()
                                    + withSelect(busSelect, 0, x95840Read()) + withSelect(busSelect, 0, isl22343Read())
                                    + withSelect(busSelect, 1, ad5144aReads({1}))
                                    + withSelect(busSelect, 1, cat24Reads({0x10}));
+        // A write's read-back also reads where the potentiometers keep their written wipers.
+        *row("write read-back") << int(WriteReadBack) << busSelect
+                                << withSelect(busSelect, 0, ds4520Reads({0x00, 0x08, 0x38, 0xF0}))
+                                       + withSelect(busSelect, 0, x95840Read()) + withSelect(busSelect, 0, isl22343Read())
+                                       + withSelect(busSelect, 1, x9408Proofs({3}))
+                                       + withSelect(busSelect, 1, ad5144aReads({1}) + ad5144aProofs({1}))
+                                       + withSelect(busSelect, 1, cat24Reads({0x10}));
+        *row("full write read-back") << int(FullWriteReadBack) << busSelect
+                                     << withSelect(busSelect, 0, ds4520Reads())
+                                            + withSelect(busSelect, 0, x95840Read()) + withSelect(busSelect, 0, isl22343Read())
+                                            + withSelect(busSelect, 1, x9408Proofs())
+                                            + withSelect(busSelect, 1, ad5144aReads() + ad5144aProofs())
+                                            + withSelect(busSelect, 1, cat24Reads());
         *row("header read") << int(HeaderRead) << busSelect
                             << withSelect(busSelect, 0, withSelect(busSelect, 0, ds4520Reads()));
         *row("header write") << int(HeaderWrite) << busSelect
@@ -404,6 +447,11 @@ void tst_ProductInterface::commandLists()
     case VerifyRead:
         for (Device *device : product.devices())
             actual += take(product.readDeviceCommands(device, true));
+        break;
+    case WriteReadBack:
+    case FullWriteReadBack:
+        for (Device *device : product.devices())
+            actual += take(product.verifyDeviceCommands(device, operation == WriteReadBack));
         break;
     case HeaderRead:
         actual = take(product.readHeaderCommands());
@@ -631,6 +679,7 @@ void tst_ProductInterface::verifyRead_cleanDeviceGivesNothing()
         device->setRxData(device->txBuffer());
         QVERIFY(product.readDeviceCommands(device, true).isEmpty());
         QVERIFY(product.writeDeviceCommands(device, true).isEmpty());
+        QVERIFY(product.verifyDeviceCommands(device, true).isEmpty());
     }
 }
 

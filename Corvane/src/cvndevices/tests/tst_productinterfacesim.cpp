@@ -81,6 +81,7 @@ private slots:
     void readList_fillsEveryReceiveImage();
     void writeList_changesExactlyItsBytes_data();
     void writeList_changesExactlyItsBytes();
+    void verifyList_readsWhereThePotsKeepTheirWipers();
     void rangeWrite_acrossPage_data();
     void rangeWrite_acrossPage();
     void storeWait_shorterThanTheStoreLosesWrites_data();
@@ -267,6 +268,52 @@ void tst_ProductInterfaceSim::writeList_changesExactlyItsBytes()
     QVERIFY2(check.loadImage(saved), qPrintable(check.errorString()));
     for (const Device *device : expected.devices())
         QCOMPARE(check.readMemory(device->busNumber(), device->busAddress(), 0, device->memorySize()), device->txBuffer());
+}
+
+void tst_ProductInterfaceSim::verifyList_readsWhereThePotsKeepTheirWipers()
+{
+    readAndAdopt();
+    if (QTest::currentTestFailed())
+        return;
+    apply(*m_product, X9408Wiper);
+    apply(*m_product, Ad5144aWiper);
+    Device *x9408 = m_product->device(1, 0x52);
+    Device *ad5144a = m_product->device(1, 0x58);
+    const QByteArray x9408Copy = x9408->rxBuffer();
+    for (Device *device : m_product->devices())
+        QVERIFY(runAndFree(m_product->writeDeviceCommands(device, true)));
+
+    // A chip's whole read-back, run: the replies of the proofs of one page, in order.
+    const auto proofReplies = [this](Device *device, int page) {
+        QList<QByteArray> replies;
+        const DeviceCommandList commands = m_product->verifyDeviceCommands(device, false);
+        if (run(commands)) {
+            for (const DeviceCommand *command : commands) {
+                if (command->isProofRead() && command->page() == page)
+                    replies << command->proofReply();
+            }
+        }
+        qDeleteAll(commands);
+        return replies;
+    };
+    // X9408 wiper 1: its WCR and its R0; AD5144A wiper 2: its EEPROM.
+    QCOMPARE(proofReplies(x9408, 1), (QList<QByteArray>{x9408->txData(1, 1), x9408->txData(1, 1)}));
+    QCOMPARE(proofReplies(ad5144a, 2), QList<QByteArray>{ad5144a->txData(2, 1)});
+    // The proofs leave the receive images alone: the X9408's is still the product's copy.
+    QCOMPARE(x9408->rxBuffer(), x9408Copy);
+
+    // Each reply is the chip's own register: R0 of wiper 1 and the EEPROM of wiper 2 written
+    // apart from the wipers.
+    auto *dataRegister = new DeviceCommand(QStringLiteral("R0 of wiper 1"), QByteArray::fromHex("535202C11550"));
+    dataRegister->setWaitAfterMs(x9408->storeTimeMs());
+    auto *eeprom = new DeviceCommand(QStringLiteral("EEPROM of wiper 2"), QByteArray::fromHex("535802821650"));
+    eeprom->setWaitAfterMs(ad5144a->storeTimeMs());
+    QVERIFY(runAndFree(DeviceCommandList{m_product->selectBusCommand(1), dataRegister, eeprom}));
+    QCOMPARE(proofReplies(x9408, 1), (QList<QByteArray>{x9408->txData(1, 1), QByteArray::fromHex("15")}));
+    QCOMPARE(proofReplies(ad5144a, 2), QList<QByteArray>{QByteArray::fromHex("16")});
+    // Its wiper's read page read the RDAC beside it, and only that went into the image.
+    QCOMPARE(ad5144a->rxData(2, 1), ad5144a->txData(2, 1));
+    QCOMPARE(x9408->rxBuffer(), x9408Copy);
 }
 
 void tst_ProductInterfaceSim::rangeWrite_acrossPage_data()

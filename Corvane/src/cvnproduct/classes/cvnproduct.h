@@ -59,8 +59,9 @@ public:
     virtual int panelCount();
     virtual void createFields();
     // Keeps a copy of every potentiometer level field in the user memory of the target device,
-    // one byte each from the first register on, in the order of the interface's devices: the
-    // X9408 chips cannot be read back, and a read restores their levels from the copies.
+    // one byte each from the first register on, in the order of the interface's devices: a read
+    // never reads the X9408 chips (only a write's read-back does) and restores their levels from
+    // the copies.
     static void createPotentiometerProxyFields(CvnProduct *product, Device *target, const int &firstRegister);
     virtual ConnectorMapPanel *connectorMapPanel() const;
     virtual QString diff(CvnProduct *other);

@@ -415,9 +415,11 @@ QList<DeviceCommand *> CvnProduct::readUpdatedFieldsCommands()
     DeviceCommandList commands = productInterface->readHeaderCommands();
     const QList<Device *> devices = productInterface->devices();
     // A full write sent every page: all of them come back. A field update sent the pages that
-    // differ from what the product held, and those still differ from the last read.
+    // differ from what the product held, and those still differ from the last read. Each comes
+    // back from where the chip keeps it, its proof reads included (an X9408's registers, an
+    // AD5144A's EEPROM): a copy the program wrote elsewhere proves nothing.
     for (int index = 1; index < devices.size(); ++index)
-        commands += productInterface->readDeviceCommands(devices.at(index), !m_readBackAll);
+        commands += productInterface->verifyDeviceCommands(devices.at(index), !m_readBackAll);
     return commands;
 }
 
@@ -564,21 +566,30 @@ bool CvnProduct::readBackAsSent(const DeviceCommandList &readBack) const
         const Device *device = command->device();
         if (!device || !m_sent.contains(device))
             continue;
-        // A page the write did not send held what the last read saw, which the transmit bytes
-        // then equal: every byte of the page is compared, not only the bytes of an edit.
-        int address = device->readPageAddress(command->page());
-        int size = device->readPageSize(command->page());
-        // The header's identity, which no write sends, is compared field by field
-        // (verifyReadBack); the bytes every write refreshes byte by byte.
-        constexpr int identityBytes = ProductDataHeader::HeaderSize - HeaderUpdateBytes;
-        if (device == headerDevice && address < identityBytes) {
-            size -= identityBytes - address;
-            address = identityBytes;
+        QByteArray sent;
+        QByteArray held;
+        if (command->isProofRead()) {
+            // Where the chip keeps a write page, against what the page sent.
+            const int page = command->page();
+            sent = m_sent.value(device).mid(device->writePageAddress(page), device->writePageSize(page));
+            held = command->proofReply();
+        } else {
+            // A page the write did not send held what the last read saw, which the transmit
+            // bytes then equal: every byte of the page is compared, not only those of an edit.
+            int address = device->readPageAddress(command->page());
+            int size = device->readPageSize(command->page());
+            // The header's identity, which no write sends, is compared field by field
+            // (verifyReadBack); the bytes every write refreshes byte by byte.
+            constexpr int identityBytes = ProductDataHeader::HeaderSize - HeaderUpdateBytes;
+            if (device == headerDevice && address < identityBytes) {
+                size -= identityBytes - address;
+                address = identityBytes;
+            }
+            if (size <= 0)
+                continue;
+            sent = m_sent.value(device).mid(address, size);
+            held = device->rxBuffer().mid(address, size);
         }
-        if (size <= 0)
-            continue;
-        const QByteArray sent = m_sent.value(device).mid(address, size);
-        const QByteArray held = device->rxBuffer().mid(address, size);
         if (held == sent)
             continue;
         LOG_ERROR() << "Read-back Error!" << qPrintable(command->name()) << "Rx:" << held.toHex(' ').toUpper().constData()

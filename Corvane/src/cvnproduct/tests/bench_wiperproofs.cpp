@@ -1,0 +1,96 @@
+// Times a read, a write and a field update of two levels, each with its read-back, of the test
+// model's product with an X9408 and an AD5144A (wiperproofsproduct.h), against its simulated unit
+// at 9600-baud pacing, and sets each beside the floor the line allows: the read-backs read every
+// written wiper where the chip keeps it (the X9408's WCR and data register, the AD5144A's RDAC
+// and EEPROM). Not a test: run it by hand (see README.md).
+//
+//   bench_wiperproofs [transmit delay in ms]
+
+#include "cvncom.h"
+#include "cvnmodel.h"
+#include "cvnproductwidgets.h"
+#include "productbench.h"
+#include "productsim.h"
+#include "vcore.h"
+#include "wiperproofsproduct.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+
+constexpr int BenchProofsPort = 3;
+using ProductBench::measure;
+
+// Changes the second trim (an X9408 wiper) and the second gain (an AD5144A wiper); false when the
+// model refused a value.
+bool setLevels(CvnModel *model, const QVariant &trim, const QString &gain)
+{
+    return model->setData(model->index(TestModel::rowOf(QStringLiteral("Trim_1")), 0), trim, Qt::EditRole)
+           && model->setData(model->index(TestModel::rowOf(QStringLiteral("Gain_1")), 0), gain, Qt::EditRole);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int txDelay = ProductBench::txDelayArgument(app.arguments());
+    if (txDelay < 0)
+        return 2;
+
+    QTemporaryDir folder;
+    VCore::setProgramFolder(folder.path());
+    if (!TestModel::installLevelTables()) {
+        std::fprintf(stderr, "level tables not installed\n");
+        return 1;
+    }
+
+    ProductSim sim;
+    CvnCom com;
+    g_cvnCom = &com;
+    std::unique_ptr<CvnProduct> product(ProofsProduct().create());
+    // A new unit of the product, kept as an image for the link to start from.
+    const QString image = QDir(folder.path()).filePath(QStringLiteral("proofs.json"));
+    if (!WiperProofs::setUpUnit(sim, *product->productInterface) || !sim.saveImage(image)) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.errorString()));
+        return 1;
+    }
+    if (!ProductBench::openLink(sim, com, image, folder.path(), BenchProofsPort, txDelay))
+        return 1;
+    QStatusBar status;
+    product->statusBar = &status;
+    product->setConnected(true);
+
+    // The new unit's data CRC is nobody's: the first read reports a data check error; the timing
+    // is the same.
+    bool ok = measure("read", sim, status,
+                      QStringLiteral("*** Data check error after reading data from the TEST-001."), txDelay,
+                      [&] { product->readProduct(); });
+    // The trims' default is past the X9408's taps: the first is set too.
+    ok = product->model->setData(product->model->index(TestModel::rowOf(QStringLiteral("Trim_0")), 0), 0x05, Qt::EditRole)
+         && setLevels(product->model, 0x11, QStringLiteral("3")) && ok;
+    ok = measure("write + verify", sim, status, QStringLiteral("Finished writing data to the TEST-001!"), txDelay,
+                 [&] { product->writeProduct(); })
+         && ok;
+    ok = setLevels(product->model, 0x2A, QStringLiteral("9")) && ok;
+    ok = measure("update + verify", sim, status, QStringLiteral("Data updated in the TEST-001."), txDelay,
+                 [&] { emit product->widgets->widgetValueChangeFinished(TestModel::rowOf(QStringLiteral("Trim_1"))); })
+         && ok;
+    ok = measure("read again", sim, status, QStringLiteral("Finished reading data from the TEST-001."), txDelay,
+                 [&] { product->readProduct(); })
+         && ok;
+
+    product.reset();
+    g_cvnCom = nullptr;
+    com.comClose();
+    return ok ? 0 : 1;
+}
