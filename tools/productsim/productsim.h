@@ -7,6 +7,7 @@
 #include "simsession.h"
 
 #include <QJsonObject>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -89,6 +90,11 @@ public:
     using I2cWrite = SimBridge::I2cWrite;
     QList<I2cWrite> i2cWrites() const;
     void clearI2cWrites();
+    // The product's latching relays (the image's "relays"): which way each lies, by name (true:
+    // set), and every move of their contacts in order, "<name> set" or "<name> reset".
+    QMap<QString, bool> relayStates() const;
+    QStringList relayJournal() const;
+    void clearRelayJournal();
     int bridgeBaudRate() const;
 
     // The link. start() creates the pseudo-terminal and links it as
