@@ -162,6 +162,11 @@ public:
     // Runs the list on the product link and returns when a finished slot has cleared busy;
     // user input stays out while it waits. The caller has connected its finished slot.
     void executeCommands(const DeviceCommandList &commands, const bool &ping);
+    // Runs one list once no other run of this product is under way (called during one, from a
+    // timer or the user's action, it waits for that run's end; never from a finished slot of the
+    // run itself) and returns that list's own result; nothing to connect. The caller keeps the
+    // commands.
+    bool runCommandList(const DeviceCommandList &commands, const bool &ping);
     // Header 1 takes the data CRC of the transmit buffers and the program time, and its image
     // goes into the first device's transmit buffer.
     void updateDataCrc();

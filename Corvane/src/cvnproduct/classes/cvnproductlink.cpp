@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QHash>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -92,6 +93,27 @@ void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &
     m_ownedCommands.clear();
     if (reconnectRequested)
         g_cvnCom->reconnect();
+}
+
+bool CvnProduct::runCommandList(const DeviceCommandList &commands, const bool &ping)
+{
+    if (!g_cvnCom || commands.isEmpty())
+        return false;
+    const QEventLoop::ProcessEventsFlags Waiting = QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents;
+    while (busy)
+        QCoreApplication::processEvents(Waiting);
+    busy = true;
+    // Lists end in the order they were started, each with its number.
+    QHash<int, bool> ends;
+    const auto finished = connect(g_cvnCom, &CvnCom::listFinished, this,
+                                  [&ends](const int &list, const bool &success) { ends.insert(list, success); });
+    const DeviceCommandList linkCommands = withBusSetUp(commands, false);
+    const int list = g_cvnCom->executeDeviceCommands(linkCommands, ping);
+    while (!ends.contains(list))
+        QCoreApplication::processEvents(Waiting);
+    disconnect(finished);
+    busy = false;
+    return ends.value(list);
 }
 
 void CvnProduct::runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned)
