@@ -49,6 +49,7 @@ struct BridgeContents
     quint8 mask = DefaultBusSelectMask;
     quint8 bus0 = DefaultBus0Level;
     quint8 inputs = DefaultInputs;
+    QList<SimLatchingRelay> relays;
 };
 
 bool readBridge(const QJsonObject &object, BridgeContents *contents, QString *error)
@@ -93,6 +94,15 @@ bool readBridge(const QJsonObject &object, BridgeContents *contents, QString *er
             return false;
         }
     }
+    const QJsonArray relays = object.value(QStringLiteral("relays")).toArray();
+    for (int i = 0; i < relays.size(); ++i) {
+        SimLatchingRelay relay;
+        if (!relay.fromJson(relays.at(i).toObject(), error)) {
+            *error = QStringLiteral("relay %1: ").arg(i + 1) + *error;
+            return false;
+        }
+        contents->relays.append(relay);
+    }
     return true;
 }
 
@@ -103,6 +113,7 @@ void commitBridge(BridgeContents *contents, SimBridge *bridge)
         bridge->bus(b).swap(contents->buses[b]);
     bridge->setBusSelect(contents->mask, contents->bus0);
     bridge->setGpioInputs(contents->inputs);
+    bridge->setRelays(contents->relays);
 }
 
 QJsonObject bridgeToJson(const SimBridge &bridge)
@@ -120,7 +131,13 @@ QJsonObject bridgeToJson(const SimBridge &bridge)
     const QJsonObject gpio{{QStringLiteral("busSelectMask"), byteText(bridge.busSelectMask())},
                            {QStringLiteral("bus0"), byteText(bridge.busSelectBus0())},
                            {QStringLiteral("inputs"), byteText(bridge.gpioInputs())}};
-    return {{QStringLiteral("gpio"), gpio}, {QStringLiteral("devices"), devices}};
+    QJsonObject object{{QStringLiteral("gpio"), gpio}, {QStringLiteral("devices"), devices}};
+    QJsonArray relays;
+    for (const SimLatchingRelay &relay : bridge.relays())
+        relays.append(relay.toJson());
+    if (!relays.isEmpty())
+        object.insert(QStringLiteral("relays"), relays);
+    return object;
 }
 
 bool hasChips(const SimBridge &bridge)

@@ -19,6 +19,10 @@ class SimWt32;
 // not erased, as "runs" of bytes from a hex address "at", and the GPIO pins wired to it (see
 // simm25p40.h).
 //
+// Latching relays on the expanders are wired by "relays": [ { "name": "K1", "bus": 0,
+// "expander": "A0", "set": 1, "reset": 2, "state": "reset" }, ... ] (see simlatchingrelay.h);
+// an image without them has none.
+//
 // A product with a control link adds the bridge on that link, wired and fitted the same way,
 // with the port number it is usually reached on:
 //     "control": { "port": 2, "gpio": { ... }, "devices": [ ... ] }

@@ -218,6 +218,26 @@ void ProductSim::clearFrames()
     call([&] { m_session->bridge().clearFrames(); });
 }
 
+QMap<QString, bool> ProductSim::relayStates() const
+{
+    return call([&] {
+        QMap<QString, bool> states;
+        for (const SimLatchingRelay &relay : m_session->bridge().relays())
+            states.insert(relay.name(), relay.isSet());
+        return states;
+    });
+}
+
+QStringList ProductSim::relayJournal() const
+{
+    return call([&] { return m_session->bridge().relayJournal(); });
+}
+
+void ProductSim::clearRelayJournal()
+{
+    call([&] { m_session->bridge().clearRelayJournal(); });
+}
+
 int ProductSim::bridgeBaudRate() const
 {
     return call([&] { return m_session->bridge().baudRate(); });

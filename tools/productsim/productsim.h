@@ -7,6 +7,7 @@
 #include "simsession.h"
 
 #include <QJsonObject>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -99,6 +100,11 @@ public:
     using Frame = SimBridge::Frame;
     QList<Frame> frames() const;
     void clearFrames();
+    // The product's latching relays (the image's "relays"): which way each lies, by name (true:
+    // set), and every move of their contacts in order, "<name> set" or "<name> reset".
+    QMap<QString, bool> relayStates() const;
+    QStringList relayJournal() const;
+    void clearRelayJournal();
     int bridgeBaudRate() const;
 
     // The link. start() creates the pseudo-terminal and links it as

@@ -1,6 +1,7 @@
 #include "simbridge.h"
 
 #include "simchip.h"
+#include "simds4520.h"
 
 namespace {
 constexpr quint8 Start = 'S';
@@ -36,9 +37,30 @@ void SimBridge::powerCycle()
 {
     reset();
     m_busyUntil.clear();
-    for (const SimI2cBus &bus : m_buses) {
-        for (SimChip *chip : bus.chips())
+    for (int b = 0; b < BusCount; ++b) {
+        for (SimChip *chip : m_buses[b].chips()) {
             chip->powerCycle();
+            relaysFollow(b, chip);
+        }
+    }
+}
+
+void SimBridge::setRelays(const QList<SimLatchingRelay> &relays)
+{
+    m_relays = relays;
+}
+
+// An expander's coil pins after a transfer or a power cycle.
+void SimBridge::relaysFollow(int bus, const SimChip *chip)
+{
+    const auto *expander = dynamic_cast<const SimDs4520 *>(chip);
+    if (!expander)
+        return;
+    for (SimLatchingRelay &relay : m_relays) {
+        if (relay.bus() != bus || relay.expander() != chip->address())
+            continue;
+        if (relay.follow(expander->pinLevels(), m_nowNs))
+            m_relayJournal << QStringLiteral("%1 %2").arg(relay.name(), relay.isSet() ? QStringLiteral("set") : QStringLiteral("reset"));
     }
 }
 
@@ -281,6 +303,8 @@ QByteArray SimBridge::finishFrame()
     }
     if (m_faultChip)
         SimWriteFaults::restore(m_fault, m_faultChip, m_faultBefore);
+    if (m_chip)
+        relaysFollow(selectedBus(), m_chip);
     if (m_cycleChip >= 0) {
         ++m_writeCyclesStarted;
         ++m_storesByMs[int(m_cycleNs / (1000 * 1000))];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simi2cbus.h"
+#include "simlatchingrelay.h"
 #include "simwritefaults.h"
 
 #include <QByteArray>
@@ -149,6 +150,15 @@ public:
     SimI2cBus &bus(int index) { return m_buses[index]; }
     const SimI2cBus &bus(int index) const { return m_buses[index]; }
 
+    // The latching relays on the expanders of the buses (see simlatchingrelay.h): they follow
+    // their coil pins after every transfer to their expander and at a power cycle. Replacing
+    // them keeps the journal.
+    QList<SimLatchingRelay> relays() const { return m_relays; }
+    void setRelays(const QList<SimLatchingRelay> &relays);
+    // Every move of a relay's contacts, in order, as "<name> set" or "<name> reset"; resets keep it.
+    QStringList relayJournal() const { return m_relayJournal; }
+    void clearRelayJournal() { m_relayJournal.clear(); }
+
 private:
     enum class State {
         Idle,
@@ -170,6 +180,7 @@ private:
     int chipKey() const;
     void journalWrite(const SimChip *chip);
     void showChipsSurroundings();
+    void relaysFollow(int bus, const SimChip *chip);
 
     SimI2cBus m_buses[BusCount];
     quint8 m_registers[RegisterCount];
@@ -205,6 +216,9 @@ private:
     qint64 m_cycleNs = 0;
     // Chip (bus, address) -> the end of its write cycle.
     QHash<int, qint64> m_busyUntil;
+
+    QList<SimLatchingRelay> m_relays;
+    QStringList m_relayJournal;
 
     SimWriteFaults m_writeFaults;
     // The chip a write fault hit in this frame, its fault and its image before the write.

@@ -35,6 +35,7 @@ private slots:
     void imageWithoutThem_clearsControlAndModule();
     void badControlOrBluetooth_isRefusedAndChangesNothing_data();
     void badControlOrBluetooth_isRefusedAndChangesNothing();
+    void relays_loadAndRoundTrip();
 };
 
 void tst_ProductImage::load_fillsBusesAndWiring()
@@ -131,6 +132,15 @@ void tst_ProductImage::badImage_isRefusedAndChangesNothing_data()
     QTest::newRow("two chips at one address") << image(eeprom + ", " + eeprom) << "two devices";
     QTest::newRow("bad bus mask") << image(eeprom, "\"gpio\": {\"busSelectMask\": \"100\"}, ")
                                   << "busSelectMask";
+    QTest::newRow("relay without name")
+        << image(eeprom, "\"relays\": [{\"bus\": 0, \"expander\": \"A0\", \"set\": 1}], ") << "relay 1: \"name\"";
+    QTest::newRow("relay coil past the pins")
+        << image(eeprom, "\"relays\": [{\"name\": \"K1\", \"bus\": 0, \"expander\": \"A0\", \"set\": 9}], ")
+        << "relay 1: \"set\"";
+    QTest::newRow("relay state unknown")
+        << image(eeprom, "\"relays\": [{\"name\": \"K1\", \"bus\": 1, \"expander\": \"A0\", \"set\": 1, "
+                         "\"state\": \"open\"}], ")
+        << "relay 1: \"state\"";
 }
 
 void tst_ProductImage::badImage_isRefusedAndChangesNothing()
@@ -257,6 +267,35 @@ void tst_ProductImage::badControlOrBluetooth_isRefusedAndChangesNothing()
     QVERIFY(!ProductImage::fromJson(json, product.parts(), &error));
     QVERIFY2(error.contains(message), qPrintable(error));
     QCOMPARE(ProductImage::toJson(product.parts()), before);
+}
+
+void tst_ProductImage::relays_loadAndRoundTrip()
+{
+    const QByteArray json = image("{\"bus\": 1, \"address\": \"A2\", \"type\": \"DS4520\"}",
+                                  "\"relays\": [{\"name\": \"K1\", \"bus\": 1, \"expander\": \"A2\", \"set\": 0, "
+                                  "\"reset\": 8, \"operateMs\": 6, \"state\": \"set\"}, "
+                                  "{\"name\": \"K2\", \"bus\": 1, \"expander\": \"A2\", \"set\": 3}], ");
+    SimBridge bridge;
+    QString error;
+    QVERIFY2(ProductImage::fromJson(json, &bridge, &error), qPrintable(error));
+    QCOMPARE(bridge.relays().size(), 2);
+    QCOMPARE(bridge.relays().at(0).name(), QStringLiteral("K1"));
+    QCOMPARE(bridge.relays().at(0).bus(), 1);
+    QCOMPARE(bridge.relays().at(0).expander(), quint8(0xA2));
+    QVERIFY(bridge.relays().at(0).isSet());
+    // Left out: reset.
+    QVERIFY(!bridge.relays().at(1).isSet());
+
+    const QByteArray saved = ProductImage::toJson(bridge);
+    SimBridge again;
+    QVERIFY2(ProductImage::fromJson(saved, &again, &error), qPrintable(error));
+    QCOMPARE(ProductImage::toJson(again), saved);
+    QCOMPARE(again.relays().at(0).toJson(), bridge.relays().at(0).toJson());
+
+    // An image without relays (every image made before them) loads with none.
+    QVERIFY2(ProductImage::load(QFINDTESTDATA("data/oneofeach.json"), &again, &error), qPrintable(error));
+    QVERIFY(again.relays().isEmpty());
+    QVERIFY(!ProductImage::toJson(again).contains("relays"));
 }
 
 CORVANE_TEST_MAIN(tst_ProductImage)

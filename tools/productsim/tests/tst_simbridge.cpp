@@ -55,6 +55,8 @@ private slots:
     void writeFaults_acknowledgeThenLoseTheWrite();
     void writeFaults_lostStoreKeepsTheMemory_data();
     void writeFaults_lostStoreKeepsTheMemory();
+    void latchingRelay_movesOnlyForItsOperateTime_data();
+    void latchingRelay_movesOnlyForItsOperateTime();
 };
 
 void tst_SimBridge::registerRead_answersOneBytePerRegister()
@@ -440,6 +442,69 @@ void tst_SimBridge::writeFaults_lostStoreKeepsTheMemory()
     QTEST(QByteArray::fromHex(memory.toLatin1()), "memory");
     QCOMPARE(bridge.writeFaults().injected(SimWriteFaults::LoseStore), hit ? 1 : 0);
     QCOMPARE(bridge.writeFaults().armedCount(), hit ? 0 : 1);
+}
+
+void tst_SimBridge::latchingRelay_movesOnlyForItsOperateTime_data()
+{
+    QTest::addColumn<bool>("setBefore");
+    // The I/O control byte of pins 0-7 that drives the coil, how long it is driven, and the
+    // expander's store time.
+    QTest::addColumn<int>("drive");
+    QTest::addColumn<int>("pulseMs");
+    QTest::addColumn<int>("storeMs");
+    QTest::addColumn<bool>("setAfter");
+    QTest::addColumn<QStringList>("journal");
+    // The I/O control byte the expander holds at the end.
+    QTest::addColumn<int>("control");
+
+    QTest::newRow("set coil") << false << 0x02 << 10 << 0 << true << QStringList{"K1 set"} << 0x00;
+    QTest::newRow("reset coil") << true << 0x04 << 10 << 0 << false << QStringList{"K1 reset"} << 0x00;
+    QTest::newRow("pulse too short") << false << 0x02 << 2 << 0 << false << QStringList() << 0x00;
+    QTest::newRow("plain output pin") << false << 0x01 << 10 << 0 << false << QStringList() << 0x00;
+    // The release comes while the expander stores the drive: it is lost, and the coil stays
+    // driven, the contacts moved.
+    QTest::newRow("release lost in store") << false << 0x02 << 1 << 20 << true << QStringList{"K1 set"} << 0x02;
+}
+
+void tst_SimBridge::latchingRelay_movesOnlyForItsOperateTime()
+{
+    QFETCH(bool, setBefore);
+    QFETCH(int, drive);
+    QFETCH(int, pulseMs);
+    QFETCH(int, storeMs);
+    QFETCH(bool, setAfter);
+    QFETCH(QStringList, journal);
+    QFETCH(int, control);
+    constexpr qint64 Ms = 1000 * 1000;
+    SimBridge bridge;
+    QString error;
+    QVERIFY(bridge.bus(0).add(SimChip::create(QStringLiteral("DS4520"), 0xA0), &error));
+    SimLatchingRelay relay;
+    QVERIFY2(relay.fromJson({{"name", "K1"}, {"bus", 0}, {"expander", "A0"}, {"set", 1}, {"reset", 2},
+                             {"operateMs", 4}, {"state", setBefore ? "set" : "reset"}},
+                            &error),
+             qPrintable(error));
+    bridge.setRelays({relay});
+    bridge.setStoreTimeNs(storeMs * Ms);
+    const auto writeControl = [&bridge](qint64 ns, quint8 pins) {
+        QByteArray stream = bytesBridge("53 A0 03 F2");
+        stream.append(char(pins)).append('\0').append('P');
+        for (const char b : stream) {
+            bridge.setNow(ns);
+            bridge.receive(quint8(b));
+        }
+    };
+    writeControl(Ms, quint8(drive));
+    writeControl(Ms + pulseMs * Ms, 0x00);
+    // Later transfers to the expander see what the coils did meanwhile.
+    writeControl(100 * Ms, quint8(control));
+
+    QCOMPARE(bridge.relays().value(0).isSet(), setAfter);
+    QCOMPARE(bridge.relayJournal(), journal);
+    QCOMPARE(int(quint8(bridge.bus(0).chip(0xA0)->peek(0xF2, 1).at(0))), control);
+    // The contacts stay without power.
+    bridge.powerCycle();
+    QCOMPARE(bridge.relays().value(0).isSet(), setAfter);
 }
 
 CORVANE_TEST_MAIN(tst_SimBridge)

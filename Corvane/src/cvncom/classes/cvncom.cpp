@@ -419,11 +419,25 @@ void CvnCom::receiveInState()
     }
 }
 
-void CvnCom::executeDeviceCommands(const DeviceCommandList &commands, const bool &ping)
+int CvnCom::executeDeviceCommands(const DeviceCommandList &commands, const bool &ping)
 {
     if (commands.isEmpty())
-        return;
+        return 0;
+    const int number = ++m_lastListNumber;
+    // Never in place of the running list: its caller would take this one's result.
+    if (m_listRunning || !m_waitingLists.isEmpty()) {
+        LOG_DEBUG() << "List" << number << "waits for the list before it.";
+        m_waitingLists.append({commands, ping, number});
+        return number;
+    }
+    beginList(commands, ping, number);
+    return number;
+}
+
+void CvnCom::beginList(const DeviceCommandList &commands, bool ping, int number)
+{
     m_commands = commands;
+    m_runningList = number;
     m_listRunning = true;
     m_listSetsUpBus = std::any_of(commands.cbegin(), commands.cend(), [](const DeviceCommand *command) {
         return command && setsUpGpioPort(command->bytes());
@@ -439,6 +453,26 @@ void CvnCom::executeDeviceCommands(const DeviceCommandList &commands, const bool
     m_stateTimer->setInterval(m_responseTimeout);
     m_stateTimer->start();
     startSettle(BeforeList);
+}
+
+// From the event loop after a list's end, so that its listeners have seen the end first.
+void CvnCom::startWaitingList()
+{
+    if (m_listRunning || m_waitingLists.isEmpty())
+        return;
+    // A link that closed or went back to identifying the product runs none of them.
+    if (m_comState < HeaderRead) {
+        const QList<WaitingList> failed = m_waitingLists;
+        m_waitingLists.clear();
+        for (const WaitingList &list : failed) {
+            m_finishedList = list.number;
+            emit listFinished(list.number, false);
+            emit commandsFinished(false);
+        }
+        return;
+    }
+    const WaitingList next = m_waitingLists.takeFirst();
+    beginList(next.commands, next.ping, next.number);
 }
 
 void CvnCom::startList()
@@ -502,6 +536,10 @@ void CvnCom::finishList(bool success)
     m_listRunning = false;
     m_busSetUp = success && (m_busSetUp || m_listSetsUpBus);
     m_afterFailure = !success;
+    m_finishedList = m_runningList;
+    if (!m_waitingLists.isEmpty())
+        QMetaObject::invokeMethod(this, [this] { startWaitingList(); }, Qt::QueuedConnection);
+    emit listFinished(m_finishedList, success);
     emit commandsFinished(success);
 }
 

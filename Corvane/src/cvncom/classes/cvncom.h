@@ -24,7 +24,10 @@ class SerialPort;
 // Bluetooth module).
 //
 // Users of command lists connect to commandsFinished, call executeDeviceCommands and let the
-// event loop run: every list that was started ends with exactly one commandsFinished.
+// event loop run: every list that was started ends with exactly one commandsFinished. One list
+// runs at a time: a list started while another runs waits its turn, and lists end in the order
+// they were started. A caller whose list may wait behind another's tells its own end by the
+// list's number (listFinished, or finishedList() inside commandsFinished).
 //
 // No byte that answers an earlier request becomes data: the first request of a list that
 // follows a failure, and of every header read, waits for a quiet line (quietPeriod, the bytes
@@ -106,9 +109,14 @@ public:
     void reconnect();
     void setComState(const ComState &state);
 
-    // Runs the list; with ping set the bridge must answer a register read first. An empty
-    // list is ignored without a signal. The commands must live until commandsFinished.
-    void executeDeviceCommands(const DeviceCommandList &commands, const bool &ping);
+    // Runs the list, or queues it behind the running and waiting ones; with ping set the bridge
+    // must answer a register read first. Returns the list's number (rising from 1); an empty
+    // list is ignored without a signal and gets 0. The commands must live until the list ends.
+    int executeDeviceCommands(const DeviceCommandList &commands, const bool &ping);
+    // The number of the list that ended last (0 before any); inside commandsFinished, its own.
+    int finishedList() const { return m_finishedList; }
+    // Lists started that have not ended yet, the running one included.
+    int listsInFlight() const { return m_waitingLists.size() + (m_listRunning ? 1 : 0); }
 
     // Whether a list of this connection set up the bridge's GPIO port (a register write of both
     // port configuration registers) and ended well since the port last opened: a reopen resets
@@ -145,6 +153,8 @@ signals:
     void connectionClosed();
     void executingCommand(const int &position);
     void commandsFinished(const bool &success);
+    // Emitted with commandsFinished, just before it.
+    void listFinished(const int &list, const bool &success);
     void receivedData(const QByteArray &bytes);
     void transmittedData();
 
@@ -161,6 +171,8 @@ private slots:
 private:
     void readHeaderChunck(const quint8 &offset, const quint8 &count);
     void executeDeviceCommands();
+    void beginList(const DeviceCommandList &commands, bool ping, int number);
+    void startWaitingList();
     void executeCurrentCommand();
     void executeNextCommand();
     void pingProduct();
@@ -199,6 +211,17 @@ private:
     DeviceCommand *m_currentCommand = nullptr;
     int m_position = -1;
     bool m_listRunning = false;
+    // Lists started while another ran, in order, with their ping flags and numbers.
+    struct WaitingList
+    {
+        DeviceCommandList commands;
+        bool ping = false;
+        int number = 0;
+    };
+    QList<WaitingList> m_waitingLists;
+    int m_lastListNumber = 0;
+    int m_runningList = 0;
+    int m_finishedList = 0;
     bool m_ping = false;
     bool m_busSetUp = false;
     bool m_listSetsUpBus = false;

@@ -152,6 +152,11 @@ private slots:
     void closeDuringList_finishesListWithFailure_data();
     void closeDuringList_finishesListWithFailure();
     void listStartedFromFailure_runsToItsEnd();
+    void listStartedDuringList_waitsItsTurn_data();
+    void listStartedDuringList_waitsItsTurn();
+    void waitingList_failsWhenLinkCloses();
+    void busSetUp_keptOnlyWhileNothingElseReachedTheBridge_data();
+    void busSetUp_keptOnlyWhileNothingElseReachedTheBridge();
     void faults_endListExactlyOnce_data();
     void faults_endListExactlyOnce();
     void replyStartingWithOk_isReadAsReply_data();
@@ -559,24 +564,25 @@ void tst_CvnCom::commandsWithoutReply_pacedByTransmitTimer()
     QSignalSpy executing(m_com, &CvnCom::executingCommand);
     QSignalSpy finished(m_com, &CvnCom::commandsFinished);
 
-    // The next command waits for the transmit timer, not for a reply.
-    m_com->setTxDelay(EndlessMs);
-    m_com->executeDeviceCommands(list, false);
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->counters().framesReceived - framesBefore, 1, SignalWaitMs);
-    QVERIFY(!executing.wait(QuietMs));
-    QCOMPARE(executing.count(), 1);
-    QCOMPARE(m_com->comState(), CvnCom::Writing);
-
     // Delay 0: each next command follows at the next pass of the event loop.
     m_com->setTxDelay(0);
     m_com->executeDeviceCommands(list, false);
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), true);
-    QCOMPARE(executing.count(), 1 + 3);
+    QCOMPARE(executing.count(), 3);
     QCOMPARE(executing.last().at(0).toInt(), 3);
     QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->counters().framesReceived - framesBefore, 1 + 3, SignalWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->counters().framesReceived - framesBefore, 3, SignalWaitMs);
+
+    // The next command waits for the transmit timer, not for a reply.
+    m_com->setTxDelay(EndlessMs);
+    m_com->executeDeviceCommands(list, false);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->counters().framesReceived - framesBefore, 3 + 1, SignalWaitMs);
+    QVERIFY(!executing.wait(QuietMs));
+    QCOMPARE(executing.count(), 3 + 1);
+    QCOMPARE(m_com->comState(), CvnCom::Writing);
+    QCOMPARE(finished.count(), 1);
 }
 
 void tst_CvnCom::emptyList_isIgnored()
@@ -650,6 +656,114 @@ void tst_CvnCom::listStartedFromFailure_runsToItsEnd()
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, SignalWaitMs);
     QCOMPARE(results, QList<bool>({false, true}));
     QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
+}
+
+void tst_CvnCom::listStartedDuringList_waitsItsTurn_data()
+{
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<bool>("firstFails");
+    QTest::newRow("paced") << int(ProductSim::Paced) << false;
+    QTest::newRow("pieces") << int(ProductSim::Pieces) << false;
+    QTest::newRow("paced, first fails") << int(ProductSim::Paced) << true;
+}
+
+// The second list, started while the first is out, neither replaces it nor takes its result.
+void tst_CvnCom::listStartedDuringList_waitsItsTurn()
+{
+    QFETCH(int, delivery);
+    QFETCH(bool, firstFails);
+    QVERIFY(connectProduct());
+    m_sim->setDelivery(ProductSim::Delivery(delivery));
+    // The first list's ping loses its reply.
+    if (firstFails)
+        m_sim->injectFault(ProductSim::Drop);
+    const DeviceCommandList first = readCommands(m_eeprom.get());
+    const DeviceCommandList second = readCommands(m_pot.get());
+    QList<QPair<int, bool>> ends;
+    QList<int> endedInSignal;
+    connect(m_com, &CvnCom::listFinished, this, [&](const int &list, const bool &success) { ends.append({list, success}); });
+    connect(m_com, &CvnCom::commandsFinished, this, [&] { endedInSignal.append(m_com->finishedList()); });
+
+    const int firstList = m_com->executeDeviceCommands(first, true);
+    QVERIFY(m_com->comState() == CvnCom::PingingProduct);
+    const int secondList = m_com->executeDeviceCommands(second, true);
+    QVERIFY(secondList > firstList);
+    QCOMPARE(m_com->listsInFlight(), 2);
+    // The first list goes on with its own commands.
+    QVERIFY(m_com->comState() == CvnCom::PingingProduct);
+
+    QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 2, SignalWaitMs * 2);
+    QCOMPARE(ends.at(0), qMakePair(firstList, !firstFails));
+    QCOMPARE(ends.at(1), qMakePair(secondList, true));
+    QCOMPARE(endedInSignal, QList<int>({firstList, secondList}));
+    QCOMPARE(m_com->listsInFlight(), 0);
+    if (!firstFails)
+        QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
+    QCOMPARE(m_pot->rxData(0, 5), bytesLink("1122334455"));
+    QVERIFY(!QTest::qWaitFor([&] { return ends.size() > 2; }, QuietMs));
+}
+
+void tst_CvnCom::waitingList_failsWhenLinkCloses()
+{
+    QVERIFY(connectProduct());
+    silenceProduct();
+    m_com->setResponseTimeout(EndlessMs);
+    QList<QPair<int, bool>> ends;
+    connect(m_com, &CvnCom::listFinished, this, [&](const int &list, const bool &success) { ends.append({list, success}); });
+    const int framesBefore = m_sim->counters().framesReceived;
+    const int firstList = m_com->executeDeviceCommands(readCommands(m_pot.get()), false);
+    const int secondList = m_com->executeDeviceCommands(readCommands(m_eeprom.get()), false);
+
+    m_com->comClose();
+    QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 2, SignalWaitMs);
+    QCOMPARE(ends, (QList<QPair<int, bool>>{{firstList, false}, {secondList, false}}));
+    // Nothing of the waiting list went out: at most the first list's one frame.
+    QVERIFY(!QTest::qWaitFor([&] { return m_sim->counters().framesReceived - framesBefore > 1; }, QuietMs));
+    QCOMPARE(m_com->listsInFlight(), 0);
+}
+
+void tst_CvnCom::busSetUp_keptOnlyWhileNothingElseReachedTheBridge_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("list done") << "list" << true;
+    QTest::newRow("list failed") << "failed list" << false;
+    QTest::newRow("direct write") << "direct write" << false;
+    QTest::newRow("port reopened") << "reopen" << false;
+}
+
+// The bridge's port set-up holds for the lists after it only while nothing else reached the
+// bridge: after a failed list or bytes in direct mode, the next list of a product with two buses
+// sets it up again.
+void tst_CvnCom::busSetUp_keptOnlyWhileNothingElseReachedTheBridge()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, kept);
+    QVERIFY(connectProduct());
+    QVERIFY(!m_com->busSetUp());
+    auto *setUp = new DeviceCommand(QStringLiteral("Set-up"), SC18IM700::writeInternalRegisterCommand(bytesLink("02FF03FF")));
+    m_owned.append(setUp);
+    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    m_com->executeDeviceCommands(DeviceCommandList{setUp} + readCommands(m_pot.get()), true);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.takeFirst().at(0).toBool(), true);
+    QVERIFY(m_com->busSetUp());
+
+    if (then == QLatin1String("direct write")) {
+        m_com->setComMode(CvnCom::DirectMode);
+        m_com->directWriteBuffer(SC18IM700::writeGpioCommands(0x0F), 0);
+        m_com->setComMode(CvnCom::ProtocolMode);
+    } else if (then == QLatin1String("reopen")) {
+        m_com->comClose();
+        QVERIFY(connectProduct());
+    } else {
+        if (then == QLatin1String("failed list"))
+            m_sim->injectFault(ProductSim::Drop);
+        m_com->executeDeviceCommands(readCommands(m_pot.get()), true);
+        QVERIFY(finished.wait(SignalWaitMs));
+        QCOMPARE(finished.takeFirst().at(0).toBool(), kept);
+    }
+    QCOMPARE(m_com->busSetUp(), kept);
 }
 
 void tst_CvnCom::faults_endListExactlyOnce_data()

@@ -163,6 +163,11 @@ public:
     // Runs the list on the product link and returns when a finished slot has cleared busy;
     // user input stays out while it waits. The caller has connected its finished slot.
     void executeCommands(const DeviceCommandList &commands, const bool &ping);
+    // Runs one list and returns its own result; nothing to connect. Called while a run of the
+    // product is under way (from a timer or the user's action; never from the run's finished
+    // slot), it waits for the run's end; called while another such list waits, its list queues on
+    // the link behind that one. The caller keeps the commands.
+    bool runCommandList(const DeviceCommandList &commands, const bool &ping);
     // Header 1 takes the data CRC of the transmit buffers and the program time, and its image
     // goes into the first device's transmit buffer.
     void updateDataCrc();
@@ -264,6 +269,8 @@ private:
     // The transmit bytes of every device as the last write started.
     QHash<const Device *, QByteArray> m_sent;
     bool m_readBackAll = false;
+    // runCommandList calls waiting for their lists, nested.
+    int m_commandListDepth = 0;
     // The status-bar text of a link operation.
     void showStatus(const QString &text) const;
     void resetProgress(int count) const;

@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QHash>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -92,6 +93,40 @@ void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &
     m_ownedCommands.clear();
     if (reconnectRequested)
         g_cvnCom->reconnect();
+}
+
+bool CvnProduct::runCommandList(const DeviceCommandList &commands, const bool &ping)
+{
+    if (!g_cvnCom || commands.isEmpty())
+        return false;
+    // A run of the product (a write and its verify) ends first. Within the wait of another such
+    // list further down the stack, the list queues on the link behind that one, whose set-up
+    // commands stay its own.
+    const bool nested = m_commandListDepth > 0;
+    while (busy && !nested)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    ++m_commandListDepth;
+    busy = true;
+    const DeviceCommandList runningSetUp = m_setUpCommands;
+    if (nested)
+        m_setUpCommands.clear();
+    const DeviceCommandList linkCommands = withBusSetUp(commands, false);
+    const DeviceCommandList ownSetUp = nested ? m_setUpCommands : DeviceCommandList();
+    if (nested)
+        m_setUpCommands = runningSetUp;
+    // Lists end in the order they were started, each with its number.
+    QHash<int, bool> ends;
+    const auto finished = connect(g_cvnCom, &CvnCom::listFinished, this,
+                                  [&ends](const int &list, const bool &success) { ends.insert(list, success); });
+    const int list = g_cvnCom->executeDeviceCommands(linkCommands, ping);
+    while (!ends.contains(list))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    disconnect(finished);
+    qDeleteAll(ownSetUp);
+    --m_commandListDepth;
+    if (!nested)
+        busy = false;
+    return ends.value(list);
 }
 
 void CvnProduct::runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned)

@@ -64,13 +64,7 @@ private:
         statusTexts << m_panel->recordWidget->statusLabel->text();
         const DeviceCommandList commands =
             m_product->productInterface->writeGpioCommands(enable ? RecordCodes[position] : RecordOff);
-        bool ok = false;
-        const auto finished = connect(g_cvnCom, &CvnCom::commandsFinished, m_product, [this, &ok](const bool &success) {
-            ok = success;
-            m_product->busy = false;
-        });
-        m_product->executeCommands(commands, true);
-        disconnect(finished);
+        const bool ok = m_product->runCommandList(commands, true);
         qDeleteAll(commands);
         if (!ok)
             m_panel->recordingError();

@@ -123,6 +123,7 @@ private slots:
     void codePastTheChip_refusedBeforeAnythingIsSent();
     void fullWrite_faultInUnchangedPage_fails_data();
     void fullWrite_faultInUnchangedPage_fails();
+    void listDuringWrite_waitsForTheRunAndKeepsItsResult();
 
 private:
     bool startProduct(bool consistent, bool fast);
@@ -893,13 +894,16 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails_data()
     // The frame's byte a command fault hits.
     QTest::addColumn<int>("atByte");
     QTest::addColumn<bool>("paced");
-    // The write the fault hits: 0 the kept page, 1 the header's version.
+    // The write the fault hits: 0 the kept page, 1 the header's version, 2 the potentiometer,
+    // which the edit leaves alone (a chip whose pages a field update reads back only when sent).
     QTest::addColumn<int>("target");
     // A data byte of the page inverted: it lands as it arrives.
     QTest::newRow("command byte corrupt, paced") << true << int(SimFaults::CommandCorrupt) << 6 << true << 0;
     QTest::newRow("bytes one off") << false << int(SimWriteFaults::OneByteOff) << -1 << false << 0;
     // A padding byte after the version text: the header's fields read back the same.
     QTest::newRow("version padding corrupt") << true << int(SimFaults::CommandCorrupt) << 4 + 7 << false << 1;
+    // The data byte of the potentiometer's first general-purpose byte (04h), which the edit leaves.
+    QTest::newRow("unchanged potentiometer byte corrupt") << true << int(SimFaults::CommandCorrupt) << 4 << false << 2;
 }
 
 // A full write sends every page, the user's edit or not; a page that arrives wrong, though the
@@ -924,7 +928,8 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails()
     eeprom->setTxData(KeptPage, kept);
     QByteArray meant(EepromSize, '\0');
     meant.replace(KeptPage, kept.size(), kept);
-    setVolumes({QStringLiteral("-3"), QStringLiteral("-12")});
+    if (target != 2)
+        setVolumes({QStringLiteral("-3"), QStringLiteral("-12")});
     // No fault here silences the unit, so the link keeps its usual wait for a reply: a short one
     // turned a late paced reply on a loaded machine into a verify error, not the byte compare
     // this test is about.
@@ -932,7 +937,9 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails()
     if (commandFault) {
         // Frames: the ping, the two header writes (time and CRC, then the version), then the
         // pages from 38h on.
-        const int frame = target == 1 ? 2 : 1 + 2 + (KeptPage - 0x38) / 8;
+        // The potentiometer's bytes follow the EEPROM's 25 pages, one frame each.
+        constexpr int PotentiometerByte = 4;
+        const int frame = target == 1 ? 2 : target == 2 ? 1 + 2 + 25 + PotentiometerByte : 1 + 2 + (KeptPage - 0x38) / 8;
         m_sim->injectFault({SimFaults::Fault(fault), frame, atByte, -1});
     } else {
         m_sim->injectWriteFault({SimWriteFaults::Fault(fault), 0, 0, HeaderEeprom, KeptPage});
@@ -945,9 +952,44 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails()
     meant.replace(0, VersionBytes, before.left(VersionBytes));
     meant.replace(VersionBytes, HeaderSize - VersionBytes,
                   m_product->productDataHeader(ProductDataHeader::ReadHeader)->data().mid(VersionBytes));
-    QVERIFY(simEeprom() != meant);
+    if (target == 2)
+        QVERIFY(m_sim->readMemory(0, Potentiometer, 0, PotSize) != LevelCodes + QByteArray(PotSize - LevelCodes.size(), '\0'));
+    else
+        QVERIFY(simEeprom() != meant);
     QCOMPARE(status(), QStringLiteral("*** Data check error after writing data to the product."));
-    QVERIFY(log.contains(Logger::Error, QStringLiteral("Read-back Error! Read Device: 0.A0.")));
+    const QString failedRead = QStringLiteral("Read-back Error! Read Device: 0.%1.")
+                                   .arg(QString::number(target == 2 ? Potentiometer : HeaderEeprom, 16).toUpper());
+    QVERIFY2(log.contains(Logger::Error, failedRead), qPrintable(failedRead));
+    QVERIFY(!m_product->busy);
+}
+
+// A list of the product started by a timer while a write runs (an alert's record switch): the
+// write and its verify end first, each with its own result, and the list still reaches the unit.
+void tst_CvnProductLink::listDuringWrite_waitsForTheRunAndKeepsItsResult()
+{
+    QVERIFY(startProduct(true, true));
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    setVolumes({QStringLiteral("-3"), QStringLiteral("-12")});
+    m_sim->clearGpioWrites();
+    bool ran = false;
+    bool result = false;
+    bool writeEndedFirst = false;
+    QTimer::singleShot(0, this, [&] {
+        const DeviceCommandList commands = m_product->productInterface->writeGpioCommands(0x06);
+        result = m_product->runCommandList(commands, true);
+        writeEndedFirst = status() == QStringLiteral("Finished writing data to the TEST-001!");
+        qDeleteAll(commands);
+        ran = true;
+    });
+
+    QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
+
+    QTRY_VERIFY_WITH_TIMEOUT(ran, SignalWaitMs);
+    QVERIFY(result);
+    QVERIFY(writeEndedFirst);
+    QCOMPARE(status(), QStringLiteral("Finished writing data to the TEST-001!"));
+    QCOMPARE(m_sim->gpioWrites(), QByteArray::fromHex("06"));
+    QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, 2), QByteArray::fromHex("6018"));
     QVERIFY(!m_product->busy);
 }
 
