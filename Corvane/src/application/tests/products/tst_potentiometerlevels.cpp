@@ -1,13 +1,25 @@
 // Every level of every built product reaches its potentiometer as a code the chip holds: over
 // every product class of the catalogue, each wiper row's level table fits the taps of the chip
-// the row drives, and distinct levels take distinct taps.
+// the row drives, and distinct levels take distinct taps. And every choice a row offers (modes,
+// sensor types, tie lines, switches), made alone from the defaults, gives every wiper a code its
+// chip holds, and a read of what is written leaves the product writing the same bytes again.
+#include "cvncheckbox.h"
+#include "cvncombobox.h"
+#include "cvncsvmodelcombobox.h"
+#include "cvnheadsetcombobox.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
+#include "cvnproductwidgets.h"
+#include "cvnradiobutton.h"
+#include "cvnrtcombobox.h"
+#include "device.h"
 #include "field.h"
 #include "identityproxyfield.h"
 #include "lookuptable.h"
+#include "modalanswerer.h"
 #include "potentiometerdevice.h"
+#include "productinterface.h"
 #include "builtproductclasses.h"
 #include "productcatalogue.h"
 #include "productstreemodel.h"
@@ -39,9 +51,100 @@ const QHash<QString, QStringList> &tablesLongerThanTheirChip()
     return tables;
 }
 
+// Choices whose written bytes are known not to come back from a read, by row key and value,
+// with the fault each stands for; the test names them as it meets them. The VA39-001 family's
+// J2 pin 6 as multi-function switch 2 output: a read of what it wrote gives back another pin 0
+// of its expander U16 (8Dh written, 8Ch written again), so the choice does not survive a read.
+const QHash<QString, QList<int>> &choicesKnownNotToReadBack()
+{
+    static const QHash<QString, QList<int>> choices{{QStringLiteral("J2Pin6"), {1}}};
+    return choices;
+}
+
 QString hexCode(int code)
 {
     return QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0')) + QLatin1Char('h');
+}
+
+// The values a user gives a row through its control: the ids of its radio buttons or list box
+// entries, or a check box's 0 and 1. None for a level (the tables are checked above), a text, a
+// radio or headset list (their levels come from the level tables too) and a row without control.
+QList<int> choicesOfRow(const CvnProduct &product, int row)
+{
+    const CvnWidget *control = product.widgets ? product.widgets->widget(row) : nullptr;
+    if (qobject_cast<const CvnCheckBox *>(control))
+        return {0, 1};
+    const bool list = qobject_cast<const CvnComboBox *>(control) && !qobject_cast<const CvnRtComboBox *>(control)
+        && !qobject_cast<const CvnHeadSetComboBox *>(control) && !qobject_cast<const CvnCsvModelComboBox *>(control);
+    if (!list && !qobject_cast<const CvnRadioButton *>(control))
+        return {};
+    const CvnModel *model = product.model;
+    const int count = model->data(model->index(row, CvnModel::CurrentValueColumn), CvnModel::LookupValuesRole)
+                          .toStringList()
+                          .size();
+    QList<int> ids;
+    for (int id = 0; id < count; ++id)
+        ids << id;
+    return ids;
+}
+
+// Each wiper a field fills whose code its chip does not hold, as "row (key) code on chip".
+QStringList wipersPastTheirTaps(const CvnProduct &product)
+{
+    QStringList faults;
+    for (const Field *field : product.fields) {
+        const auto *pot = qobject_cast<const PotentiometerDevice *>(field->device());
+        if (!pot || qobject_cast<const IdentityProxyField *>(field))
+            continue;
+        for (int i = 0; i < field->memorySize(); ++i) {
+            const int wiper = field->memoryAddress() + i;
+            if (wiper >= PotentiometerDevice::WiperCount)
+                break;
+            const int code = quint8(pot->txBuffer().at(wiper));
+            if (!pot->holdsCode(code))
+                faults << QStringLiteral("row %1 (%2) code %3 past the %4 taps of %5 %6")
+                              .arg(field->row())
+                              .arg(field->rowHeader(), hexCode(code))
+                              .arg(pot->taps())
+                              .arg(pot->partNumber(), pot->name());
+        }
+    }
+    return faults;
+}
+
+// The product's bytes as a write sends them, device by device.
+QList<QByteArray> writtenBytes(CvnProduct &product)
+{
+    product.mapToEmbeddedData();
+    QList<QByteArray> bytes;
+    for (const Device *device : product.productInterface->devices())
+        bytes << device->txBuffer();
+    return bytes;
+}
+
+// The devices answer a read with what was written, the product takes it in as after a read, and
+// what it would write then; lines naming each device whose bytes differ.
+QStringList rewrittenDifferently(CvnProduct &product, const QList<QByteArray> &written)
+{
+    const QList<Device *> devices = product.productInterface->devices();
+    for (int i = 0; i < devices.size(); ++i)
+        devices.at(i)->setRxData(written.at(i));
+    product.mapFromEmbeddedData();
+    const QList<QByteArray> again = writtenBytes(product);
+    QStringList faults;
+    for (int i = 0; i < devices.size(); ++i) {
+        if (again.at(i) == written.at(i))
+            continue;
+        QStringList places;
+        for (int at = 0; at < qMin(again.at(i).size(), written.at(i).size()); ++at) {
+            if (again.at(i).at(at) != written.at(i).at(at))
+                places << QStringLiteral("%1: %2 then %3")
+                              .arg(hexCode(at), hexCode(quint8(written.at(i).at(at))), hexCode(quint8(again.at(i).at(at))));
+        }
+        faults << QStringLiteral("read back, %1 %2 is rewritten differently (%3)")
+                      .arg(devices.at(i)->partNumber(), devices.at(i)->name(), places.join(QStringLiteral(", ")));
+    }
+    return faults;
 }
 
 } // namespace
@@ -55,6 +158,8 @@ private slots:
     void cleanupTestCase();
     void everyWiperLevel_fitsItsChipOnItsOwnTap_data();
     void everyWiperLevel_fitsItsChipOnItsOwnTap();
+    void everyChoiceOfEveryRow_fitsTheChipsAndReadsBackAsWritten_data();
+    void everyChoiceOfEveryRow_fitsTheChipsAndReadsBackAsWritten();
 
 private:
     CvnOptions *m_options = nullptr;
@@ -150,6 +255,62 @@ void tst_PotentiometerLevels::everyWiperLevel_fitsItsChipOnItsOwnTap()
     // A product without potentiometer wipers passes trivially; say which ones do.
     if (wipers == 0)
         qInfo("%s drives no potentiometer wiper", qPrintable(className));
+}
+
+void tst_PotentiometerLevels::everyChoiceOfEveryRow_fitsTheChipsAndReadsBackAsWritten_data()
+{
+    QTest::addColumn<QString>("className");
+    for (const QString &className : CorvaneTest::builtProductClasses())
+        QTest::newRow(qPrintable(className)) << className;
+}
+
+// One row at a time from the defaults, each value of its choice as a user makes it (the model's
+// rules run): every wiper's code fits its chip, and a read of the written bytes changes nothing
+// the product would write next.
+void tst_PotentiometerLevels::everyChoiceOfEveryRow_fitsTheChipsAndReadsBackAsWritten()
+{
+    QFETCH(QString, className);
+    LevelProductPtr product(CvnProduct::createProduct(VClassFactory::classId(className)));
+    QVERIFY(product && product->model);
+    if (!product->productInterface) {
+        qInfo("%s has no memory", qPrintable(className));
+        return;
+    }
+    CvnModel *model = product->model;
+    // A rule's warning waits and is dropped; any other box would be a fault of its own.
+    CorvaneTest::ModalAnswerer box(QMessageBox::Ok);
+    model->holdWarnings();
+    QStringList faults;
+    const auto check = [&](const QString &what, bool knownNotToReadBack) {
+        for (const QString &fault : wipersPastTheirTaps(*product))
+            faults << what + QStringLiteral(": ") + fault;
+        const QList<QByteArray> written = writtenBytes(*product);
+        for (const QString &fault : rewrittenDifferently(*product, written)) {
+            if (knownNotToReadBack)
+                qWarning("%s: %s (a known fault)", qPrintable(what), qPrintable(fault));
+            else
+                faults << what + QStringLiteral(": ") + fault;
+        }
+    };
+    model->setDefaultData();
+    check(QStringLiteral("defaults"), false);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (const int value : choicesOfRow(*product, row)) {
+            model->setDefaultData();
+            const QModelIndex index = model->index(row, CvnModel::CurrentValueColumn);
+            model->setData(index, value, Qt::EditRole);
+            const QString key = model->headerData(row, Qt::Vertical).toString();
+            check(QStringLiteral("row %1 (%2) = %3 \"%4\"")
+                      .arg(row)
+                      .arg(key)
+                      .arg(value)
+                      .arg(model->data(index, Qt::DisplayRole).toString()),
+                  choicesKnownNotToReadBack().value(key).contains(value));
+        }
+    }
+    model->releaseWarnings(false);
+    QVERIFY2(!box.answered(), qPrintable(box.title() + QStringLiteral(": ") + box.text()));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 CORVANE_TEST_MAIN(tst_PotentiometerLevels)

@@ -289,6 +289,9 @@ QVariant Va17300Model::defaultValue(const int &row) const
     QVariant value = Va17001Model::defaultValue(row);
     if (rowInRange(row, FirstSensorTypeRow, LastAnalogTriggerValueRow))
         value = 0;
+    else if (rowInRange(row, FirstDiscreteValueRow, LastDiscreteValueRow))
+        value = rowInteger(discreteTriggerRowFromValueRow(row)) != 0 ? Va17300ActiveHighThreshold
+                                                                     : Va17300ActiveLowThreshold;
     // A level's default is one its sensor takes: the least tachometer level, the thermocouple
     // table's default.
     if (rowInRange(row, FirstAnalogTriggerValueRow, LastAnalogTriggerValueRow)) {
@@ -301,9 +304,6 @@ QVariant Va17300Model::defaultValue(const int &row) const
                 value = thermocoupleLevel(table->defaultValue());
         }
     }
-    else if (rowInRange(row, FirstDiscreteValueRow, LastDiscreteValueRow))
-        value = rowInteger(discreteTriggerRowFromValueRow(row)) != 0 ? Va17300ActiveHighThreshold
-                                                                     : Va17300ActiveLowThreshold;
     // A row without a default of its own takes what its value gives: the device rows their
     // derived value.
     if (value.toString() == QLatin1String(va17300NoValue))
