@@ -347,11 +347,15 @@ void tst_Vch3001RemoteMonitor::linkThread_windowKeepsTickingWhileTheHeadWritesPa
     });
     auto monitor = makeMonitor();
     QVERIFY(monitor->hasLinkThread());
-    CorvaneTest::LogCapture log;
+    // The console's lines as the window gets them.
+    QStringList console;
+    QObject reports;
+    connect(monitor.get(), &AbstractRemoteControl::consoleLine, &reports,
+            [&console](const QString &line) { console << line; });
     CorvaneTest::WindowGapWatch window;
     // The click that opens the monitor waits for the port to open, not for the reset.
     QVERIFY(monitor->open());
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("VCH3 Monitor open.")), Vch3001RmWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!console.filter(QStringLiteral("VCH3 Monitor open.")).isEmpty(), Vch3001RmWaitMs);
     qint64 longest = window.takeLongestGapMs();
     QTRY_VERIFY_WITH_TIMEOUT(m_sim->isControlPortOpen(), Vch3001RmWaitMs);
 

@@ -583,11 +583,13 @@ void tst_Vrx001AbstractRemoteControl::linkThread_windowKeepsTickingWhileTheUnitA
     QVERIFY(control->hasLinkThread());
     control->setPollInterval(Vrx001AbstractRemoteControl::PollInterval);
     access->watchDog = true;
-    // The lines a poll reports, on the window's thread.
+    // What the link reports, as the window gets it: the lines a poll reads, the console.
     int polls = 0;
-    QObject lines;
-    connect(control, &Vrx001AbstractRemoteControl::txActive, &lines, [&polls] { ++polls; });
-    CorvaneTest::LogCapture log;
+    QStringList console;
+    QObject reports;
+    connect(control, &Vrx001AbstractRemoteControl::txActive, &reports, [&polls] { ++polls; });
+    connect(control, &AbstractRemoteControl::consoleLine, &reports, [&console](const QString &line) { console << line; });
+    const auto said = [&console](const QString &text) { return console.filter(text).size(); };
     const QString finished = QStringLiteral("Current Settings Finished.");
     const QString failed = QStringLiteral("*** Error Reading");
 
@@ -596,10 +598,10 @@ void tst_Vrx001AbstractRemoteControl::linkThread_windowKeepsTickingWhileTheUnitA
     QVERIFY(control->open());
     QVERIFY(control->isOpen());
     window.restart();
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Remote Control Ready.")), Vrx001EngineWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Remote Control Ready.")) > 0, Vrx001EngineWaitMs);
     // The unit answers: polls and a read of every value.
     control->readSettingsFromVolatileMemory();
-    QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, finished), 1, Vrx001EngineWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(said(finished), 1, Vrx001EngineWaitMs);
     const int answered = polls;
     QTRY_VERIFY_WITH_TIMEOUT(polls > answered, Vrx001EngineWaitMs);
     const qint64 answering = window.takeLongestGapMs();
@@ -608,9 +610,9 @@ void tst_Vrx001AbstractRemoteControl::linkThread_windowKeepsTickingWhileTheUnitA
     m_sim->injectControlFault({ProductSim::Silence});
     window.restart();
     control->readSettingsFromVolatileMemory();
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Error, failed), 4 * Vrx001EngineWaitMs);
-    const int timeouts = log.count(Logger::Error, QStringLiteral("Rx Timed Out."));
-    QTRY_VERIFY_WITH_TIMEOUT(log.count(Logger::Error, QStringLiteral("Rx Timed Out.")) > timeouts, Vrx001EngineWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(said(failed) > 0, 4 * Vrx001EngineWaitMs);
+    const int timeouts = said(QStringLiteral("Rx Timed Out."));
+    QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Rx Timed Out.")) > timeouts, Vrx001EngineWaitMs);
     const qint64 silent = window.takeLongestGapMs();
 
     // Back: once a poll is answered, a read takes every value again.
@@ -619,7 +621,7 @@ void tst_Vrx001AbstractRemoteControl::linkThread_windowKeepsTickingWhileTheUnitA
     window.restart();
     QTRY_VERIFY_WITH_TIMEOUT(polls > silentPolls, Vrx001EngineWaitMs);
     control->readSettingsFromVolatileMemory();
-    QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, finished), 2, Vrx001EngineWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(said(finished), 2, Vrx001EngineWaitMs);
     const qint64 back = window.takeLongestGapMs();
 
     control->close();
