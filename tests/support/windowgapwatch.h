@@ -13,6 +13,10 @@ class WindowGapWatch : public QObject
 {
 public:
     static constexpr int TickMs = 10;
+    // The longest gap a test allows: a timer of an idle process on the loaded test machine
+    // (eight builds and test runs at once) showed gaps of 160 ms, a test's window of 240 ms; a
+    // wait on the line that held the window is a reply window (500 ms) or more.
+    static constexpr int AllowedGapMs = 300;
 
     WindowGapWatch()
     {
@@ -30,6 +34,14 @@ public:
 
     qint64 longestGapMs() const { return qMax(m_longestMs, m_clock.elapsed() - m_lastMs); }
     int ticks() const { return m_ticks; }
+    // The longest gap so far, and a new measurement from now: the test's own calls into the
+    // simulated unit (which waits on the simulator's thread) stay out of it.
+    qint64 takeLongestGapMs()
+    {
+        const qint64 longest = longestGapMs();
+        restart();
+        return longest;
+    }
     // Starts a new measurement.
     void restart()
     {

@@ -200,11 +200,13 @@ void AbstractRemoteControl::onWindow(const std::function<void()> &work) const
     if (aborted())
         return;
     auto call = std::make_shared<WindowCall>();
-    QMetaObject::invokeMethod(const_cast<AbstractRemoteControl *>(this), [work, call] {
+    QMetaObject::invokeMethod(const_cast<AbstractRemoteControl *>(this), [this, work, call] {
         QMutexLocker lock(&call->mutex);
         if (call->cancelled)
             return;
+        ++m_windowCalls;
         work();
+        --m_windowCalls;
         call->done = true;
         call->finished.wakeAll();
     }, Qt::QueuedConnection);
@@ -289,12 +291,19 @@ void AbstractRemoteControl::close()
 {
     m_open = false;
     if (!onLinkThread()) {
-        // What was handed over before is dropped; what runs ends at its next wait.
+        // What was handed over before is dropped; what runs ends at its next wait, and the port
+        // is closed when this returns (another link may open it next).
         ++m_session;
-        post([this] {
+        const auto closePort = [this] {
             pollTimer->stop();
             port->close();
-        });
+        };
+        // Inside the link's own call to the window (a box it shows) the link waits for the
+        // window: the close goes after it.
+        if (m_windowCalls.load() > 0)
+            post(closePort);
+        else
+            runOnLink(closePort);
         return;
     }
     pollTimer->stop();

@@ -242,4 +242,6 @@ private:
     std::atomic<int> m_session{0};
     std::atomic<int> m_runningSession{0};
     std::atomic<bool> m_open{false};
+    // Calls of the link being made on the window's thread.
+    mutable std::atomic<int> m_windowCalls{0};
 };

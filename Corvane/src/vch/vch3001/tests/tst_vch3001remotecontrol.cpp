@@ -234,8 +234,9 @@ void tst_Vch3001RemoteControl::open_readsTheUnitIntoRows()
                                           "Read Finished.", "Remote Control Ready.", "VRX Control open."}),
              qPrintable(lines.join('\n')));
     QVERIFY(!lines.contains(QStringLiteral("Writing All Values to Volatile Memory...")));
-    // Rows 22 to 35: RX, ICS, VOX, TX, COM1-6, NAV1-2, NAV3-4, EMER, XMIT.
-    QCOMPARE(rows(), (QList<int>{0x11, 0x22, 0x33, 2, 1, 0, 1, 0, 0, 0, 2, 1, 0, 1}));
+    // Rows 22 to 35: RX, ICS, VOX, TX, COM1-6, NAV1-2, NAV3-4, EMER, XMIT. The knobs' taps
+    // 11h, 22h and 33h of 128 read as the levels that write them.
+    QCOMPARE(rows(), (QList<int>{34, 68, 102, 2, 1, 0, 1, 0, 0, 0, 2, 1, 0, 1}));
 
     m_control->close();
     QVERIFY(log.contains(Logger::Info, QStringLiteral("VRX Control closed.")));
@@ -285,7 +286,8 @@ void tst_Vch3001RemoteControl::rowChange_rewritesItsChipOnly_data()
     QTest::addColumn<QString>("frames"); // the write, then its read-back, of each chip
     // The COM switches at 0, TX beyond the selector, NAV at 1, EMER at 1, XMIT at 2.
     QTest::newRow("COM3 to 1: A2h only") << 28 << 1 << "53A205F0FF01C40150" "53A201F853A30250";
-    QTest::newRow("ICS knob: wiper 1 of A6h") << 23 << 0x30 << "53A6020130 50" "53A6010153A70150";
+    // The knob's level 30h on the wiper's tap 18h of 128.
+    QTest::newRow("ICS knob: wiper 1 of A6h") << 23 << 0x30 << "53A6020118 50" "53A6010153A70150";
     QTest::newRow("EMER to 0: A0h line 7 high") << 34 << 0 << "53A005F0FF01800150" "53A001F853A10250";
     QTest::newRow("XMIT to 1: A2h line 7 low, then A4h")
         << 35 << 1 << "53A205F0FF01400050" "53A201F853A30250" "53A405F0FF01E50150" "53A401F853A50250";

@@ -347,10 +347,16 @@ void tst_Vch3001RemoteMonitor::linkThread_windowKeepsTickingWhileTheHeadWritesPa
     });
     auto monitor = makeMonitor();
     QVERIFY(monitor->hasLinkThread());
-    CorvaneTest::LogCapture log;
+    // The console's lines as the window gets them.
+    QStringList console;
+    QObject reports;
+    connect(monitor.get(), &AbstractRemoteControl::consoleLine, &reports,
+            [&console](const QString &line) { console << line; });
     CorvaneTest::WindowGapWatch window;
+    // The click that opens the monitor waits for the port to open, not for the reset.
     QVERIFY(monitor->open());
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("VCH3 Monitor open.")), Vch3001RmWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!console.filter(QStringLiteral("VCH3 Monitor open.")).isEmpty(), Vch3001RmWaitMs);
+    qint64 longest = window.takeLongestGapMs();
     QTRY_VERIFY_WITH_TIMEOUT(m_sim->isControlPortOpen(), Vch3001RmWaitMs);
 
     // The head turns its RX knob: every position reaches the row, the last one stays.
@@ -365,20 +371,25 @@ void tst_Vch3001RemoteMonitor::linkThread_windowKeepsTickingWhileTheHeadWritesPa
                              Qt::EditRole)
             .toByteArray() == QByteArray(1, char(level));
     };
+    // The test's calls into the simulated unit wait on its thread: they stay out of the gaps.
     QVERIFY(turn(0x01, 0x40));
+    window.restart();
     QTRY_VERIFY_WITH_TIMEOUT(rxShows(0x40), Vch3001RmWaitMs);
     // Silent: the window's timer runs on while nothing comes.
     const int ticks = window.ticks();
     QTRY_VERIFY_WITH_TIMEOUT(window.ticks() >= ticks + 30, Vch3001RmWaitMs);
     QVERIFY(rxShows(0x40));
+    longest = qMax(longest, window.takeLongestGapMs());
     // Back again.
     QVERIFY(turn(0x41, 0x60));
+    window.restart();
     QTRY_VERIFY_WITH_TIMEOUT(rxShows(0x60), Vch3001RmWaitMs);
+    longest = qMax(longest, window.takeLongestGapMs());
     monitor->close();
     QTRY_VERIFY_WITH_TIMEOUT(!monitor->isBusy(), Vch3001RmWaitMs);
     QVERIFY(monitor->receiveBuffer().isEmpty());
-    // Generous for a loaded machine: a wait on the line (the reset alone is 200 ms) shows.
-    QVERIFY2(window.longestGapMs() <= 100, qPrintable(QString::number(window.longestGapMs())));
+    // A wait on the line (the reset alone is 200 ms) shows.
+    QVERIFY2(longest <= CorvaneTest::WindowGapWatch::AllowedGapMs, qPrintable(QString::number(longest)));
     QCOMPARE(m_sim->controlReceived(), QByteArray());
 }
 

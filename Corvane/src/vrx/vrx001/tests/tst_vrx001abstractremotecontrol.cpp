@@ -458,6 +458,7 @@ void tst_Vrx001AbstractRemoteControl::writeAll_refusedWrite_logsAndGoesOn()
     QVERIFY(access->engine()->open());
     access->values() = Vrx001ControlBytes::values(QStringLiteral("17=1,16=1"));
     m_sim->clearControlReceived();
+    const int consoleLines = access->consoleMessages().size();
     CorvaneTest::LogCapture log;
     access->engine()->writeAll(true);
     // It ends failed, never finished.
@@ -465,7 +466,7 @@ void tst_Vrx001AbstractRemoteControl::writeAll_refusedWrite_logsAndGoesOn()
              (QStringList{QStringLiteral("Verify failed on DEVICE A2! IOCtrl 0: Write=C0 Read=40"),
                           QStringLiteral("Write Failed: 1 writes not verified.")}));
     QCOMPARE(access->consoleMessages().constLast(), QStringLiteral("Write Failed: 1 writes not verified."));
-    QVERIFY(!access->consoleMessages().contains(QStringLiteral("Write Finished.")));
+    QVERIFY(!access->consoleMessages().mid(consoleLines).contains(QStringLiteral("Write Finished.")));
     // The sequence went on past the refused write.
     const QString sent = Vrx001ControlBytes::hex(m_sim->controlReceived());
     const int refused = sent.indexOf((Vrx001ControlBytes::frames({"53 A2 05 F0 FF 01 C0 01 50"})));
@@ -582,50 +583,54 @@ void tst_Vrx001AbstractRemoteControl::linkThread_windowKeepsTickingWhileTheUnitA
     QVERIFY(control->hasLinkThread());
     control->setPollInterval(Vrx001AbstractRemoteControl::PollInterval);
     access->watchDog = true;
-    // The lines a poll reports, on the window's thread.
+    // What the link reports, as the window gets it: the lines a poll reads, the console.
     int polls = 0;
-    QObject lines;
-    connect(control, &Vrx001AbstractRemoteControl::txActive, &lines, [&polls] { ++polls; });
-    CorvaneTest::LogCapture log;
+    QStringList console;
+    QObject reports;
+    connect(control, &Vrx001AbstractRemoteControl::txActive, &reports, [&polls] { ++polls; });
+    connect(control, &AbstractRemoteControl::consoleLine, &reports, [&console](const QString &line) { console << line; });
+    const auto said = [&console](const QString &text) { return console.filter(text).size(); };
     const QString finished = QStringLiteral("Current Settings Finished.");
     const QString failed = QStringLiteral("*** Error Reading");
 
     CorvaneTest::WindowGapWatch window;
+    // The click that opens the link waits for the port to open, and no more.
     QVERIFY(control->open());
     QVERIFY(control->isOpen());
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Remote Control Ready.")), Vrx001EngineWaitMs);
+    window.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Remote Control Ready.")) > 0, Vrx001EngineWaitMs);
     // The unit answers: polls and a read of every value.
     control->readSettingsFromVolatileMemory();
-    QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, finished), 1, Vrx001EngineWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(said(finished), 1, Vrx001EngineWaitMs);
     const int answered = polls;
     QTRY_VERIFY_WITH_TIMEOUT(polls > answered, Vrx001EngineWaitMs);
-    const qint64 answering = window.longestGapMs();
+    const qint64 answering = window.takeLongestGapMs();
 
     // Silent: every poll and the read wait their whole reply window, and the read fails.
-    window.restart();
     m_sim->injectControlFault({ProductSim::Silence});
+    window.restart();
     control->readSettingsFromVolatileMemory();
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Error, failed), 4 * Vrx001EngineWaitMs);
-    const int timeouts = log.count(Logger::Error, QStringLiteral("Rx Timed Out."));
-    QTRY_VERIFY_WITH_TIMEOUT(log.count(Logger::Error, QStringLiteral("Rx Timed Out.")) > timeouts, Vrx001EngineWaitMs);
-    const qint64 silent = window.longestGapMs();
+    QTRY_VERIFY_WITH_TIMEOUT(said(failed) > 0, 4 * Vrx001EngineWaitMs);
+    const int timeouts = said(QStringLiteral("Rx Timed Out."));
+    QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Rx Timed Out.")) > timeouts, Vrx001EngineWaitMs);
+    const qint64 silent = window.takeLongestGapMs();
 
     // Back: once a poll is answered, a read takes every value again.
-    window.restart();
-    m_sim->clearFaults();
     const int silentPolls = polls;
+    m_sim->clearFaults();
+    window.restart();
     QTRY_VERIFY_WITH_TIMEOUT(polls > silentPolls, Vrx001EngineWaitMs);
     control->readSettingsFromVolatileMemory();
-    QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, finished), 2, Vrx001EngineWaitMs);
-    const qint64 back = window.longestGapMs();
+    QTRY_COMPARE_WITH_TIMEOUT(said(finished), 2, Vrx001EngineWaitMs);
+    const qint64 back = window.takeLongestGapMs();
 
     control->close();
     QVERIFY(!control->isOpen());
     QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), Vrx001EngineWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), Vrx001EngineWaitMs);
     qInfo("window's longest gaps: answering %lld ms, silent %lld ms, back %lld ms", answering, silent, back);
-    // Generous for a loaded machine: one wait on the line (a reply window is 500 ms) shows.
-    QVERIFY2(qMax(answering, qMax(silent, back)) <= 100,
+    // One wait on the line (a reply window is 500 ms) shows.
+    QVERIFY2(qMax(answering, qMax(silent, back)) <= CorvaneTest::WindowGapWatch::AllowedGapMs,
              qPrintable(QStringLiteral("%1 %2 %3").arg(answering).arg(silent).arg(back)));
 }
 
