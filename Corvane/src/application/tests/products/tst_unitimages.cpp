@@ -2,7 +2,7 @@
 // unit identified through the products list and the catalogue, and its first read finds the data
 // check good without a box to answer and leaves the model at its product's defaults, unmodified
 // (the images hold the program's defaults). A unit whose product the catalogue still stands in
-// for is only identified.
+// for, or one without memory, is only identified.
 #include "cvnmodel.h"
 #include "modalanswerer.h"
 #include "productcatalogue.h"
@@ -88,9 +88,9 @@ void tst_UnitImages::image_identifiedAndReadClean()
     QCOMPARE(hardware, QString::number(version));
     auto product = unit.connectedProduct(className);
     QVERIFY(product);
-    // A unit of a product whose plug-in has its boards but not yet its product class: identified,
-    // and offered nothing to read (its plug-in's board tests read it).
-    if (qobject_cast<StandInProduct *>(product.get())) {
+    // A unit of a product whose plug-in has its boards but not yet its product class, or of a
+    // product without memory (its header alone): identified, and offered nothing to read.
+    if (qobject_cast<StandInProduct *>(product.get()) || !product->productInterface) {
         QVERIFY(!product->isProgrammable());
         return;
     }

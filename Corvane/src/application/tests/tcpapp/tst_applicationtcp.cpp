@@ -139,6 +139,8 @@ private slots:
     void command_answersBinaryReply();
     void command_unknownAnswersNothing();
     void setData_setsRowOfCurrentProduct();
+    void setData_valueRefusedAsInAFile_changesNothing_data();
+    void setData_valueRefusedAsInAFile_changesNothing();
     void twoClients_eachGetsOwnReplies();
     void clientGoneBeforeReply_replyDropped();
     void kill_endsProgramThroughExitSequence();
@@ -494,6 +496,36 @@ void tst_ApplicationTcp::setData_setsRowOfCurrentProduct()
     QCOMPARE(model->data(model->index(row, 0), Qt::EditRole).toString(), QStringLiteral("CABIN"));
     QCOMPARE(model->data(model->index(0, 0), Qt::EditRole), before);
     QVERIFY(m_log->contains(Logger::Warning, QStringLiteral("Refused: row 99999")));
+}
+
+void tst_ApplicationTcp::setData_valueRefusedAsInAFile_changesNothing_data()
+{
+    readFile_refusedValue_changesNothing_data();
+}
+
+// A row set over the line is held to what a data file may give it: a value a file could not
+// bring changes nothing, and the log names the row and the value.
+void tst_ApplicationTcp::setData_valueRefusedAsInAFile_changesNothing()
+{
+    QFETCH(QString, refusedKey);
+    QFETCH(QString, refusedText);
+    Application *app = m_run->app();
+    Client client(port());
+    QVERIFY(client.connected());
+    client.send("-d" + QByteArray(CommandModelCode) + "\n-v\n");
+    QCOMPARE(client.take(int(qstrlen(Application::Version))), QByteArray(Application::Version));
+    QVERIFY(app->currentProduct());
+    CvnModel *model = app->currentProduct()->model;
+    const int row = TestModel::rowOf(refusedKey);
+    QVERIFY(row >= 0);
+    const QVariant before = model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+
+    client.send("-u" + QByteArray::number(row) + ' ' + refusedText.toUtf8() + "\n-v\n");
+    QCOMPARE(client.take(int(qstrlen(Application::Version))), QByteArray(Application::Version));
+    QCOMPARE(model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole), before);
+    QVERIFY(!model->isModified());
+    const QString logged = QStringLiteral("Refused: row %1 of the TEST-001 takes no value '%2'.").arg(row).arg(refusedText);
+    QVERIFY2(m_log->contains(Logger::Warning, logged), qPrintable(m_log->messages(Logger::Warning).join(QLatin1Char('\n'))));
 }
 
 void tst_ApplicationTcp::twoClients_eachGetsOwnReplies()

@@ -105,10 +105,19 @@ QVariant Vrx2001ProductControl::runCommand(AbstractRemoteControl *control, const
     if (words.isEmpty() || !control)
         return QVariant();
     const QString command = words.first().toLower();
-    if (command == QLatin1String("writevcpvolatile"))
-        control->writeAllOnLink(true);
-    else if (command == QLatin1String("writevcpnonvolatile"))
-        control->writeAllOnLink(false);
+    const bool volatileWrite = command == QLatin1String("writevcpvolatile");
+    if (!volatileWrite && command != QLatin1String("writevcpnonvolatile"))
+        return QVariant();
+    // The link opens only from the front panel, and a write waits for it: the log tells a client
+    // why nothing was written.
+    if (!control->isOpen()) {
+        const QString why = control->portNumber() > 0
+                                ? QStringLiteral("the remote control link on %1 is closed (it opens on the front panel)")
+                                      .arg(control->portName())
+                                : QStringLiteral("no product control port is set in the Options menu");
+        LOG_WARNING(QStringLiteral("%1 not run: %2.").arg(command, why));
+    }
+    control->writeAllOnLink(volatileWrite);
     return QVariant();
 }
 

@@ -139,6 +139,7 @@ void tst_Vrx2001Product::runCommand_twoWordsOnly()
     Probe product;
     product.afterCreated();
     QVERIFY(product.recorder);
+    CorvaneTest::LogCapture log;
     const QList<QStringList> ignored{{}, {QStringLiteral("writevcp")}, {QStringLiteral("writevcpvolatilex")},
                                      {QStringLiteral("nonvolatile"), QStringLiteral("writevcpvolatile")}};
     for (const QStringList &words : ignored)
@@ -147,6 +148,10 @@ void tst_Vrx2001Product::runCommand_twoWordsOnly()
     QVERIFY(!product.runCommand({QStringLiteral("WriteVcpVolatile"), QStringLiteral("more")}).isValid());
     QVERIFY(!product.runCommand({QStringLiteral("writevcpNONvolatile")}).isValid());
     QCOMPARE(product.recorder->writes, (QList<bool>{true, false}));
+    // The link is closed: the log says why nothing reaches the unit.
+    QCOMPARE(log.messages(Logger::Warning),
+             (QStringList{"writevcpvolatile not run: no product control port is set in the Options menu.",
+                          "writevcpnonvolatile not run: no product control port is set in the Options menu."}));
 }
 
 void tst_Vrx2001Product::version2_checkBoxAndWiperCopies()
