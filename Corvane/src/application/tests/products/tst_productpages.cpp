@@ -314,6 +314,8 @@ void tst_ProductPages::faceProduct_mainPictureShowsTheLegends()
             front = qobject_cast<FrontPanel *>(panel);
     }
     QVERIFY(front);
+    // The legends of a new file.
+    product->model->newFile();
     MainSectionPanel *main = product->mainPanel;
     const auto shownPicture = [main] {
         main->hide();
