@@ -1,14 +1,20 @@
 #pragma once
 
 // The captions of a page that the user cannot read whole where they are shown: a label, button or
-// header text wider than the room its widget gives it, a widget cut by the edge of what holds it,
-// a list name wider than its list, a control of a picture page off the picture's view or over
-// another control. Header only; the tests over every product and the screenshot tools share it.
+// header text wider than the room its widget gives it, a push button lower than its text, a widget
+// cut by the edge of what holds it, a list name wider than its list, a control of a picture page
+// off the picture's view or over another control, a tool bar that hides actions, and inside a group box or a control of a
+// picture page two parts over each other (a slider run under its labels, say). Header only; the
+// tests over every product and the screenshot tools share it.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -17,10 +23,15 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QTextDocument>
+#include <QToolBar>
 #include <QTextDocumentFragment>
 #include <QWidget>
 #include <QtMath>
@@ -71,9 +82,9 @@ inline int labelIndent(const QLabel *label)
     return label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
 }
 
-// The width a push button needs for its text and icon, its frame and margins, without the
+// The size a push button needs for its text and icon, its frame and margins, without the
 // style's smallest width for buttons.
-inline int pushButtonNeed(const QPushButton *button)
+inline QSize pushButtonNeed(const QPushButton *button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
@@ -87,9 +98,8 @@ inline int pushButtonNeed(const QPushButton *button)
         width += button->iconSize().width() + 4;
     if (button->menu())
         width += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
-    return button->style()
-        ->sizeFromContents(QStyle::CT_PushButton, &option, QSize(width, button->fontMetrics().height()), button)
-        .width();
+    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option,
+                                             QSize(width, button->fontMetrics().height()), button);
 }
 
 // The part of widget that its parents show, in its own coordinates; a scroll area that can
@@ -140,10 +150,18 @@ inline void checkButton(const QAbstractButton *button, const QWidget *page, QStr
     if (button->text().isEmpty())
         return;
     int need = button->sizeHint().width();
-    if (auto *push = qobject_cast<const QPushButton *>(button))
-        need = pushButtonNeed(push);
+    auto *push = qobject_cast<const QPushButton *>(button);
+    if (push)
+        need = pushButtonNeed(push).width();
     if (need > button->width()) {
         cut << QStringLiteral("%1 needs %2 px, has %3").arg(describe(button, button->text())).arg(need).arg(button->width());
+        return;
+    }
+    if (push && pushButtonNeed(push).height() > button->height()) {
+        cut << QStringLiteral("%1 needs %2 px high, has %3")
+                   .arg(describe(button, button->text()))
+                   .arg(pushButtonNeed(push).height())
+                   .arg(button->height());
         return;
     }
     const QRect shown = shownPart(button, page);
@@ -189,6 +207,60 @@ inline void checkList(const QListView *list, QStringList &cut)
 
 inline void collect(QWidget *page, QStringList &cut);
 
+// A tool bar too narrow for its actions hides the last ones behind its extension button.
+inline void checkToolBar(const QToolBar *bar, QStringList &cut)
+{
+    const auto *more = bar->findChild<const QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
+    if (more && more->isVisible())
+        cut << QStringLiteral("%1 hides actions behind its extension button, has %2 px")
+                   .arg(describe(bar, QString()))
+                   .arg(bar->width());
+}
+
+// Widgets that lay out parts of their own, some over others on purpose: their parts are theirs.
+inline bool arrangesOwnParts(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractScrollArea *>(widget) || qobject_cast<const QTabWidget *>(widget)
+           || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget)
+           || qobject_cast<const QSplitter *>(widget) || qobject_cast<const QToolBar *>(widget)
+           || qobject_cast<const QStackedWidget *>(widget) || qobject_cast<const QAbstractSlider *>(widget);
+}
+
+// Parts of container, at every depth, that stand over another part of the same parent.
+inline void checkOverlaps(const QWidget *container, QStringList &cut)
+{
+    // What a scroll area holds is laid out like any other part.
+    if (auto *area = qobject_cast<const QScrollArea *>(container)) {
+        if (area->widget())
+            checkOverlaps(area->widget(), cut);
+        return;
+    }
+    if (arrangesOwnParts(container))
+        return;
+    QList<const QWidget *> shown;
+    for (const QObject *object : container->children()) {
+        const auto *part = qobject_cast<const QWidget *>(object);
+        if (!part || part->isWindow() || !part->isVisibleTo(container) || part->size().isEmpty()
+            || part->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        for (const QWidget *other : qAsConst(shown)) {
+            if (other->geometry().intersects(part->geometry()))
+                cut << QStringLiteral("%1 is over %2: %3 and %4")
+                           .arg(describe(part, QString()), describe(other, QString()), rectText(part->geometry()),
+                                rectText(other->geometry()));
+        }
+        shown << part;
+        checkOverlaps(part, cut);
+    }
+}
+
+inline bool isGroupBox(const QWidget *widget)
+{
+    return qobject_cast<const QGroupBox *>(widget) || widget->inherits("ScrollableGroupBox");
+}
+
+inline void checkWidget(QWidget *widget, const QWidget *page, QStringList &cut);
+
 // The controls of a picture page stand on the picture where the view shows them without
 // scrolling, none over another (two that share a place on purpose stand exactly there).
 inline void checkPicture(QGraphicsView *view, QStringList &cut)
@@ -211,26 +283,37 @@ inline void checkPicture(QGraphicsView *view, QStringList &cut)
                                 rectText(other->sceneBoundingRect()));
         }
         proxies << proxy;
+        // The control itself as well as its parts.
+        checkWidget(proxy->widget(), proxy->widget(), cut);
+        checkOverlaps(proxy->widget(), cut);
         collect(proxy->widget(), cut);
     }
+}
+
+inline void checkWidget(QWidget *widget, const QWidget *page, QStringList &cut)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        checkLabel(label, page, cut);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        checkButton(button, page, cut);
+    else if (auto *header = qobject_cast<QHeaderView *>(widget))
+        checkHeader(header, cut);
+    else if (auto *list = qobject_cast<QListView *>(widget))
+        checkList(list, cut);
+    else if (auto *view = qobject_cast<QGraphicsView *>(widget))
+        checkPicture(view, cut);
+    else if (auto *bar = qobject_cast<QToolBar *>(widget))
+        checkToolBar(bar, cut);
+    if (isGroupBox(widget))
+        checkOverlaps(widget, cut);
 }
 
 inline void collect(QWidget *page, QStringList &cut)
 {
     const QList<QWidget *> widgets = page->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (!widget->isVisibleTo(page) || widget->isWindow())
-            continue;
-        if (auto *label = qobject_cast<QLabel *>(widget))
-            checkLabel(label, page, cut);
-        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            checkButton(button, page, cut);
-        else if (auto *header = qobject_cast<QHeaderView *>(widget))
-            checkHeader(header, cut);
-        else if (auto *list = qobject_cast<QListView *>(widget))
-            checkList(list, cut);
-        else if (auto *view = qobject_cast<QGraphicsView *>(widget))
-            checkPicture(view, cut);
+        if (widget->isVisibleTo(page) && !widget->isWindow())
+            checkWidget(widget, page, cut);
     }
 }
 

@@ -11,12 +11,14 @@
 #include "graphicsview.h"
 #include "logger.h"
 
+#include <QAction>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QTextStream>
+#include <QToolBar>
 
 namespace {
 
@@ -34,6 +36,20 @@ QVariant legendValue(const CvnModel *model, int row)
 int tableIndex(QMap<int, int> &table, int row)
 {
     return table[row];
+}
+
+// A caption of three words or more on two lines, broken at the blank nearest its middle.
+QString frontPanelTwoLines(const QString &text)
+{
+    if (text.count(QLatin1Char(' ')) < 2 || text.contains(QLatin1Char('\n')))
+        return text;
+    const int middle = text.size() / 2;
+    const int before = text.lastIndexOf(QLatin1Char(' '), middle);
+    const int after = text.indexOf(QLatin1Char(' '), middle);
+    const int at = (after < 0 || (before >= 0 && middle - before <= after - middle)) ? before : after;
+    QString wrapped = text;
+    wrapped[at] = QLatin1Char('\n');
+    return wrapped;
 }
 
 QPixmap frontPanelScaledPicture(const QString &name, int width)
@@ -56,7 +72,23 @@ void FrontPanel::init()
     GraphicSectionPanel::init();
     noteLabel = new QLabel(QStringLiteral("<center><h3>Click on legends to select new text.</h3></center>"), this);
     noteLabel->setObjectName(QStringLiteral("noteLabel"));
+    // The hint takes two lines rather than room from the tool bar beside it.
+    noteLabel->setWordWrap(true);
     topRowLayout->addWidget(noteLabel, 1);
+    // The link tool bars' captions on two lines, so that a bar fits beside the hint in a window
+    // as wide as the program opens.
+    for (QToolBar *bar : findChildren<QToolBar *>()) {
+        for (QAction *action : bar->actions()) {
+            const auto wrap = [action] {
+                const QString wrapped = frontPanelTwoLines(action->text());
+                if (action->iconText() != wrapped)
+                    action->setIconText(wrapped);
+            };
+            wrap();
+            // The captions change with the link's state.
+            connect(action, &QAction::changed, this, wrap);
+        }
+    }
 }
 
 void FrontPanel::addButtonLegendComboBox(const int &row)

@@ -3,6 +3,7 @@
 #include "cvnmodel.h"
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
+#include "graphicsectionpanel.h"
 #include "productdataheaderwidget.h"
 #include "scrollablegroupbox.h"
 
@@ -98,6 +99,29 @@ void MainSectionPanel::setRenderingPixMapName(const QString &name)
     productimageLabel->setPixmap(picture.isNull() ? picture
                                                   : picture.scaled(PictureWidth, PictureHeight, Qt::KeepAspectRatio,
                                                                    Qt::FastTransformation));
+}
+
+void MainSectionPanel::setFacePanel(GraphicSectionPanel *face)
+{
+    m_face = face;
+    showFace();
+}
+
+void MainSectionPanel::showFace()
+{
+    if (!m_face)
+        return;
+    const QPixmap face = m_face->viewToPixmap();
+    if (!face.isNull())
+        productimageLabel->setPixmap(face.scaled(PictureWidth, PictureHeight, Qt::KeepAspectRatio,
+                                                 Qt::SmoothTransformation));
+}
+
+void MainSectionPanel::showEvent(QShowEvent *event)
+{
+    SectionPanel::showEvent(event);
+    // The legends may have changed since.
+    showFace();
 }
 
 void MainSectionPanel::output(QTextStream &stream) const

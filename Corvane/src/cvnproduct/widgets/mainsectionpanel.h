@@ -3,6 +3,9 @@
 #include "cvnproduct_export.h"
 #include "sectionpanel.h"
 
+#include <QPointer>
+
+class GraphicSectionPanel;
 class ProductDataHeaderWidget;
 class QLabel;
 class QLineEdit;
@@ -21,6 +24,9 @@ public:
     // "untitled.cvn" for an empty name; a file that cannot be written is marked " <Read Only>".
     void setFileName(const QString &fileName);
     void setRenderingPixMapName(const QString &name) override;
+    // For a product whose picture is its face: the face as that panel shows it, legends and
+    // all, in place of the picture, taken each time this page is shown.
+    void setFacePanel(GraphicSectionPanel *face);
     // The file rows, then the header's HTML.
     void output(QTextStream &stream) const override;
     using SectionPanel::output;
@@ -31,4 +37,12 @@ public:
     ProductDataHeaderWidget *headerWidget = nullptr;
     ScrollableGroupBox *demomodeinfoGroupBox = nullptr;
     ScrollableGroupBox *productinfoGroupBox = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showFace();
+
+    QPointer<GraphicSectionPanel> m_face;
 };

@@ -1,5 +1,6 @@
 #include "cutcaptions.h"
 #include "cvnmodel.h"
+#include "frontpanel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "mainsectionpanel.h"
@@ -17,8 +18,22 @@
 #include "testmain.h"
 #include "vclassfactory.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -59,6 +74,147 @@ QStringList pageCutCaptions(MainWindow *window, SectionPanel *panel)
     return cut;
 }
 
+// Rows (or columns) of one colour, all alike, from an edge of the picture inwards.
+int plainEdge(const QImage &picture, bool rows, bool fromStart)
+{
+    const int lines = rows ? picture.height() : picture.width();
+    const int length = rows ? picture.width() : picture.height();
+    const auto pixel = [&](int line, int at) {
+        const int l = fromStart ? line : lines - 1 - line;
+        return rows ? picture.pixel(at, l) : picture.pixel(l, at);
+    };
+    const QRgb ground = pixel(0, 0);
+    for (int line = 0; line < lines; ++line) {
+        for (int at = 0; at < length; ++at) {
+            if (pixel(line, at) != ground)
+                return line;
+        }
+    }
+    return lines;
+}
+
+// A product picture fitted onto a blank page: plain strips at two opposite edges, each more than a
+// tenth of the picture.
+QString pictureBands(const QImage &picture)
+{
+    for (const bool rows : {true, false}) {
+        const int size = rows ? picture.height() : picture.width();
+        const int first = plainEdge(picture, rows, true);
+        const int last = plainEdge(picture, rows, false);
+        if (first * 10 > size && last * 10 > size)
+            return QStringLiteral("the product picture has blank bands of %1 and %2 px").arg(first).arg(last);
+    }
+    return QString();
+}
+
+// Small pages laid out as the faults the page test is there to find, and one laid out well.
+enum class Fixture {
+    PictureButtonNarrow,
+    PictureControlsOver,
+    PictureSliderUnderLabels,
+    BoxPartsOver,
+    BoxButtonLow,
+    BoxLaidOut,
+    ToolBarNarrow,
+};
+
+const QSize FixturePage(1000, 500);
+
+QPushButton *fixtureButton(const QString &text)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(text);
+    return button;
+}
+
+// A level row as the controls lay it out: its minimum and maximum labels beside a slider of fixed
+// width, made narrower than the three need.
+QWidget *squeezedLevelRow(int width)
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("volume"));
+    auto *parts = new QHBoxLayout(row);
+    auto *minimum = new QLabel(QStringLiteral("Min"), row);
+    minimum->setObjectName(QStringLiteral("minlabel"));
+    auto *slider = new QSlider(Qt::Horizontal, row);
+    slider->setObjectName(QStringLiteral("slider"));
+    slider->setFixedWidth(250);
+    auto *maximum = new QLabel(QStringLiteral("Max"), row);
+    maximum->setObjectName(QStringLiteral("maxlabel"));
+    parts->addWidget(minimum);
+    parts->addWidget(slider);
+    parts->addWidget(maximum);
+    row->setFixedWidth(width);
+    return row;
+}
+
+QGraphicsProxyWidget *onPicture(QGraphicsScene *scene, QWidget *control, const QPointF &place)
+{
+    QGraphicsProxyWidget *proxy = scene->addWidget(control);
+    proxy->setPos(place);
+    return proxy;
+}
+
+// The page of the fixture, shown and laid out.
+QWidget *fixturePage(Fixture fixture)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("fixturepage"));
+    auto *layout = new QVBoxLayout(page);
+    auto *box = new QGroupBox(QStringLiteral("Module"), page);
+    box->setObjectName(QStringLiteral("modulebox"));
+    auto *scene = new QGraphicsScene(QRectF(0, 0, 600, 300), page);
+    auto *view = new QGraphicsView(scene, page);
+    switch (fixture) {
+    case Fixture::PictureButtonNarrow:
+        onPicture(scene, fixtureButton(QStringLiteral("Clear Pairing")), QPointF(20, 20))->widget()->setFixedWidth(40);
+        break;
+    case Fixture::PictureControlsOver:
+        onPicture(scene, fixtureButton(QStringLiteral("Clear")), QPointF(20, 20));
+        onPicture(scene, fixtureButton(QStringLiteral("Defaults")), QPointF(40, 30));
+        break;
+    case Fixture::PictureSliderUnderLabels: {
+        onPicture(scene, squeezedLevelRow(200), QPointF(20, 20));
+        break;
+    }
+    case Fixture::BoxPartsOver: {
+        QPushButton *clear = fixtureButton(QStringLiteral("Clear"));
+        QPushButton *defaults = fixtureButton(QStringLiteral("Defaults"));
+        clear->setParent(box);
+        defaults->setParent(box);
+        clear->setGeometry(10, 30, 120, 30);
+        defaults->setGeometry(100, 30, 120, 30);
+        break;
+    }
+    case Fixture::ToolBarNarrow: {
+        auto *bar = new QToolBar(box);
+        bar->setObjectName(QStringLiteral("linkbar"));
+        for (const char *text : {"Enable Remote Control", "Program Power Up Settings", "Read Power Up Settings"})
+            bar->addAction(QString::fromLatin1(text));
+        auto *rows = new QVBoxLayout(box);
+        rows->addWidget(bar);
+        box->setFixedWidth(200);
+        break;
+    }
+    case Fixture::BoxButtonLow:
+    case Fixture::BoxLaidOut: {
+        auto *rows = new QVBoxLayout(box);
+        QPushButton *clear = fixtureButton(QStringLiteral("Clear Pairing"));
+        if (fixture == Fixture::BoxButtonLow)
+            clear->setFixedHeight(clear->fontMetrics().height() / 2);
+        rows->addWidget(clear);
+        rows->addWidget(fixtureButton(QStringLiteral("Set Defaults")));
+        rows->addWidget(squeezedLevelRow(400));
+        break;
+    }
+    }
+    layout->addWidget(box, 1);
+    layout->addWidget(view, 1);
+    page->resize(FixturePage);
+    page->show();
+    return page;
+}
+
 } // namespace
 
 class tst_ProductPages : public QObject
@@ -68,6 +224,11 @@ class tst_ProductPages : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+
+    void cutCaptions_flagsWhatTheUserCannotRead_data();
+    void cutCaptions_flagsWhatTheUserCannotRead();
+
+    void faceProduct_mainPictureShowsTheLegends();
 
     void everyPage_showsItsCaptionsWhole_data();
     void everyPage_showsItsCaptionsWhole();
@@ -103,6 +264,86 @@ void tst_ProductPages::cleanupTestCase()
     delete m_folder;
 }
 
+// A finding is a pattern one line of the page's findings matches; none, no line at all.
+void tst_ProductPages::cutCaptions_flagsWhatTheUserCannotRead_data()
+{
+    QTest::addColumn<int>("fixture");
+    QTest::addColumn<QString>("finding");
+    const QString over = QStringLiteral("\\((%1|%2)\\) is over .*\\((%1|%2)\\)");
+    QTest::newRow("picture button narrow")
+        << int(Fixture::PictureButtonNarrow) << QStringLiteral("^QPushButton \"Clear Pairing\" .* needs \\d+ px, has 40$");
+    QTest::newRow("picture controls over each other")
+        << int(Fixture::PictureControlsOver) << over.arg(QStringLiteral("Clear"), QStringLiteral("Defaults"));
+    QTest::newRow("picture slider under its labels")
+        << int(Fixture::PictureSliderUnderLabels) << over.arg(QStringLiteral("slider"), QStringLiteral("minlabel|maxlabel"));
+    QTest::newRow("box parts over each other")
+        << int(Fixture::BoxPartsOver) << over.arg(QStringLiteral("Clear"), QStringLiteral("Defaults"));
+    QTest::newRow("box button low")
+        << int(Fixture::BoxButtonLow) << QStringLiteral("^QPushButton \"Clear Pairing\" .* px high, has \\d+$");
+    QTest::newRow("tool bar narrow")
+        << int(Fixture::ToolBarNarrow) << QStringLiteral("^QToolBar \"\" \\(linkbar\\) hides actions");
+    QTest::newRow("box laid out") << int(Fixture::BoxLaidOut) << QString();
+}
+
+void tst_ProductPages::cutCaptions_flagsWhatTheUserCannotRead()
+{
+    QFETCH(int, fixture);
+    QFETCH(QString, finding);
+    const std::unique_ptr<QWidget> page(fixturePage(Fixture(fixture)));
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    const QStringList cut = CorvaneTest::cutCaptions(page.get());
+    if (finding.isEmpty()) {
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        return;
+    }
+    const QRegularExpression pattern(finding);
+    QVERIFY(pattern.isValid());
+    const bool found = std::any_of(cut.cbegin(), cut.cend(), [&](const QString &line) { return pattern.match(line).hasMatch(); });
+    QVERIFY2(found, qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// The VA39-001's picture is its face: the main page shows it with the legends of the front panel.
+void tst_ProductPages::faceProduct_mainPictureShowsTheLegends()
+{
+    CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(QStringLiteral("Va39001")));
+    QVERIFY(product);
+    const auto cleanup = qScopeGuard([product] { CvnProduct::destroyProduct(product); });
+    FrontPanel *front = nullptr;
+    for (SectionPanel *panel : qAsConst(product->panels)) {
+        if (!front)
+            front = qobject_cast<FrontPanel *>(panel);
+    }
+    QVERIFY(front);
+    // The legends of a new file.
+    product->model->newFile();
+    MainSectionPanel *main = product->mainPanel;
+    const auto shownPicture = [main] {
+        main->hide();
+        main->show();
+        QApplication::processEvents();
+        return main->productimageLabel->pixmap(Qt::ReturnByValue).toImage();
+    };
+    const auto facePicture = [front] {
+        return front->viewToPixmap().scaled(800, 533, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+    };
+    main->resize(DefaultWindowSize);
+    const QImage before = shownPicture();
+    QVERIFY(!before.isNull());
+    QCOMPARE(before, facePicture());
+
+    // Another legend: the page shows it the next time it is shown.
+    const int row = front->firstButtonLegendRow();
+    const QModelIndex legend = product->model->index(row, CvnModel::CurrentValueColumn);
+    const QVariant other = product->model->data(product->model->index(row + 1, CvnModel::CurrentValueColumn), Qt::EditRole);
+    QVERIFY(other != product->model->data(legend, Qt::EditRole));
+    // The same legend twice is told (and kept).
+    CorvaneTest::ModalAnswerer told(QMessageBox::Ok);
+    QVERIFY(product->model->setData(legend, other, Qt::EditRole));
+    const QImage after = shownPicture();
+    QVERIFY(after != before);
+    QCOMPARE(after, facePicture());
+}
+
 // A row for every product class the catalogue can configure; stand-ins have no pages.
 void tst_ProductPages::everyPage_showsItsCaptionsWhole_data()
 {
@@ -123,6 +364,12 @@ void tst_ProductPages::everyPage_showsItsCaptionsWhole()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QStringList cut;
+    const QPixmap picture = product->mainPanel->productimageLabel->pixmap(Qt::ReturnByValue);
+    if (!picture.isNull()) {
+        const QString bands = pictureBands(picture.toImage());
+        if (!bands.isEmpty())
+            cut << bands;
+    }
     QList<SectionPanel *> pages;
     pages << product->mainPanel << product->panels;
     for (SectionPanel *panel : qAsConst(pages)) {

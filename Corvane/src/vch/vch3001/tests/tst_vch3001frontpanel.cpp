@@ -215,12 +215,13 @@ void tst_Vch3001FrontPanel::switches_placed()
     QCOMPARE(lever->item->offset(), upOffset);
     QCOMPARE(CorvaneTest::shownPicture(lever), vch3001Picture(QStringLiteral(":/images/%1up").arg(colour), width));
     front.set(row, 1);
-    QCOMPARE(lever->item->offset(), QPointF(10, 0));
+    // The lever pictures share one frame: the switch's body stays where the up picture puts it.
+    QCOMPARE(lever->item->offset(), upOffset);
     QCOMPARE(CorvaneTest::shownPicture(lever), vch3001Picture(QStringLiteral(":/images/%1down").arg(colour), width));
     if (positions == 3) {
         front.set(row, 2);
         QCOMPARE(lever->value(), 2);
-        QCOMPARE(lever->item->offset(), QPointF(10, -5));
+        QCOMPARE(lever->item->offset(), upOffset);
         QCOMPARE(CorvaneTest::shownPicture(lever), vch3001Picture(QStringLiteral(":/images/%1center").arg(colour), width));
     }
 }

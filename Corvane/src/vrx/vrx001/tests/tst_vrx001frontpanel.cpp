@@ -180,7 +180,8 @@ void tst_Vrx001FrontPanel::switches_placed()
     QCOMPARE(lever->item->offset(), upOffset);
     QCOMPARE(CorvaneTest::shownPicture(lever), up.toImage());
     front.set(row, 1);
-    QCOMPARE(lever->item->offset(), QPointF(0, 0));
+    // The lever pictures share one frame: the switch's body stays where the up picture puts it.
+    QCOMPARE(lever->item->offset(), upOffset);
     QCOMPARE(CorvaneTest::shownPicture(lever), down.toImage());
 }
 
@@ -193,7 +194,7 @@ void tst_Vrx001FrontPanel::momentarySwitch_threePictures()
         QPixmap(QStringLiteral(":/images/greencenter")).scaledToWidth(50, Qt::SmoothTransformation);
     momentary->setValue(2);
     QCOMPARE(momentary->value(), 2);
-    QCOMPARE(momentary->item->offset(), QPointF(0, -5));
+    QCOMPARE(momentary->item->offset(), QPointF(0, -10));
     QCOMPARE(CorvaneTest::shownPicture(momentary), center.toImage());
     // The red switch has no centre picture: the third position does not exist for it.
     auto *red = qobject_cast<CvnToggleSwitch *>(front.controls.widgets->widget(122));

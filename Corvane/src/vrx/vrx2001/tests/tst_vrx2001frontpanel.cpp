@@ -263,7 +263,8 @@ void tst_Vrx2001FrontPanel::switches_placed()
     QCOMPARE(lever->item->offset(), upOffset);
     QCOMPARE(CorvaneTest::shownPicture(lever), vrx2001Scaled(colour + "up", width));
     lever->setValue(1);
-    QCOMPARE(lever->item->offset(), QPointF(0, 0));
+    // The lever pictures share one frame: the switch's body stays where the up picture puts it.
+    QCOMPARE(lever->item->offset(), upOffset);
     QCOMPARE(CorvaneTest::shownPicture(lever), vrx2001Scaled(colour + "down", width));
     lever->setValue(0);
 }
@@ -274,7 +275,7 @@ void tst_Vrx2001FrontPanel::xmitIcs_threePositions()
     QVERIFY(xmit);
     xmit->setValue(2);
     QCOMPARE(xmit->value(), 2);
-    QCOMPARE(xmit->item->offset(), QPointF(0, -5));
+    QCOMPARE(xmit->item->offset(), QPointF(0, -14));
     QCOMPARE(CorvaneTest::shownPicture(xmit), vrx2001Scaled("greencenter", 44));
     xmit->setValue(0);
     // The EMER/NORM switch has two positions: the third shows nothing new.
