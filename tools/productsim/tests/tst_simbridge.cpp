@@ -42,6 +42,8 @@ private slots:
     void malformedFrames_areIgnored();
     void repeatedStart_dropsUncommittedWrite();
     void writeCycle_busyFromStopUntilItEnds();
+    void writeCycle_outlastsResetNotPowerCycle();
+    void frames_journalChipBytesAndStore();
     void store_everyKindBusyForItsTime_data();
     void store_everyKindBusyForItsTime();
     void store_countsFromEarliestArrival();
@@ -182,6 +184,62 @@ void tst_SimBridge::writeCycle_busyFromStopUntilItEnds()
     QCOMPARE(feedAt(20 * Ms, bytesBridge("53 A0 01 48 53 A1 01 50")), bytesBridge("22"));
     // Counted: the two page writes that reached the chip, not the lost one.
     QCOMPARE(bridge.writeCyclesStarted(), 2);
+}
+
+void tst_SimBridge::writeCycle_outlastsResetNotPowerCycle()
+{
+    // A reset of the bridge leaves the EEPROM storing; power off ends the store.
+    constexpr qint64 Ms = 1000 * 1000;
+    SimBridge bridge;
+    populate(bridge);
+    bridge.setNow(0);
+    feed(bridge, bytesBridge("53 A0 02 40 11 50"));
+    bridge.setNow(Ms);
+    bridge.reset();
+    QCOMPARE(feed(bridge, bytesBridge("53 A0 01 40 53 A1 01 50")), QByteArray());
+    QCOMPARE(bridge.busyRefusals(), 1);
+    bridge.powerCycle();
+    QCOMPARE(feed(bridge, bytesBridge("53 A0 01 40 53 A1 01 50")), bytesBridge("11"));
+    QCOMPARE(bridge.busyRefusals(), 1);
+}
+
+void tst_SimBridge::frames_journalChipBytesAndStore()
+{
+    constexpr qint64 Ms = 1000 * 1000;
+    constexpr qint64 CycleNs = 5 * Ms;
+    SimBridge bridge;
+    populate(bridge);
+    bridge.setNow(2 * Ms);
+    feed(bridge, bytesBridge("00 52 00 50"));
+    feed(bridge, bytesBridge("53 A0 02 40 11 50"));
+    bridge.setNow(3 * Ms);
+    feed(bridge, bytesBridge("53 A0 01 40 53 A1 01 50"));
+    // A broken frame is not kept.
+    feed(bridge, bytesBridge("4F 07 4F"));
+    const QList<SimBridge::Frame> frames = bridge.frames();
+    QCOMPARE(frames.size(), 3);
+    // The bridge's own register read: no chip, the skipped byte not counted.
+    QCOMPARE(frames.at(0).chip, -1);
+    QCOMPARE(frames.at(0).bytesIn, 3);
+    QCOMPARE(frames.at(0).bytesOut, 1);
+    QCOMPARE(frames.at(0).storeMs, 0);
+    // The page write starts the EEPROM's store.
+    QCOMPARE(frames.at(1).chip, 0xA0);
+    QCOMPARE(frames.at(1).addressedNs, 2 * Ms);
+    QCOMPARE(frames.at(1).bytesIn, 6);
+    QCOMPARE(frames.at(1).bytesOut, 0);
+    QCOMPARE(frames.at(1).storeMs, 5);
+    QCOMPARE(frames.at(1).storeEndsNs, 2 * Ms + CycleNs);
+    QVERIFY(!frames.at(1).refused);
+    // The read within the store: refused, no reply.
+    QCOMPARE(frames.at(2).chip, 0xA0);
+    QCOMPARE(frames.at(2).addressedNs, 3 * Ms);
+    QVERIFY(frames.at(2).refused);
+    QCOMPARE(frames.at(2).bytesIn, 8);
+    QCOMPARE(frames.at(2).bytesOut, 0);
+    QCOMPARE(frames.at(2).storeMs, 0);
+    bridge.clearFrames();
+    QVERIFY(bridge.frames().isEmpty());
 }
 
 void tst_SimBridge::store_everyKindBusyForItsTime_data()
