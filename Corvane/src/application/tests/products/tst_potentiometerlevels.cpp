@@ -54,10 +54,12 @@ const QHash<QString, QStringList> &tablesLongerThanTheirChip()
 // Choices whose written bytes are known not to come back from a read, by row key and value,
 // with the fault each stands for; the test names them as it meets them. The VA39-001 family's
 // J2 pin 6 as multi-function switch 2 output: a read of what it wrote gives back another pin 0
-// of its expander U16 (8Dh written, 8Ch written again), so the choice does not survive a read.
+// of its expander U16 (8Dh written, 8Ch written again). The VRX2 family's J3 pins 5 and 23 as
+// user reset inputs: their expander U68 is written 65h or 56h and again 66h after a read.
 const QHash<QString, QList<int>> &choicesKnownNotToReadBack()
 {
-    static const QHash<QString, QList<int>> choices{{QStringLiteral("J2Pin6"), {1}}};
+    static const QHash<QString, QList<int>> choices{
+        {QStringLiteral("J2Pin6"), {1}}, {QStringLiteral("J3Pin5"), {1}}, {QStringLiteral("J3Pin23"), {1}}};
     return choices;
 }
 

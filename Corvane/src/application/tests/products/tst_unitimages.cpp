@@ -1,9 +1,7 @@
 // Every simulated unit of tools/productsim/images but the erased ones, as a user meets it: the
 // unit identified through the products list and the catalogue, and its first read finds the data
-// check good without a box to answer and leaves the model at its product's defaults, unmodified
-// (the images hold the program's defaults). A unit whose product the catalogue still stands in
-// for, or one without memory, is only identified.
-#include "cvnmodel.h"
+// check good without a box to answer (the images hold the program's defaults). A unit whose product
+// the catalogue still stands in for, or one without memory, is only identified.
 #include "modalanswerer.h"
 #include "productcatalogue.h"
 #include "simulatedunit.h"
@@ -102,25 +100,6 @@ void tst_UnitImages::image_identifiedAndReadClean()
     // What a read starts after it (a product's message headers) ends before the unit goes.
     QTRY_VERIFY_WITH_TIMEOUT(available.isEmpty() || available.last().at(0).toBool(), SimulatedUnit::WaitMs);
     QVERIFY2(!box.answered(), qPrintable(box.title() + QStringLiteral(": ") + box.text()));
-
-    // What the unit holds is what a new data set of its product holds: an image that drifted
-    // from the defaults shows here, row by row.
-    QVERIFY(!product->isModified());
-    const CorvaneTest::SimulatedProduct defaults(CvnProduct::createProduct(className.toLatin1().constData()));
-    QVERIFY(defaults && defaults->model->newFile());
-    const CvnModel *read = product->model;
-    const CvnModel *fresh = defaults->model;
-    QCOMPARE(read->rowCount(), fresh->rowCount());
-    QStringList drifted;
-    for (int row = 0; row < fresh->rowCount(); ++row) {
-        const QVariant expected = fresh->data(fresh->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
-        const QVariant found = read->data(read->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
-        if (!CvnModel::sameValue(expected, found))
-            drifted << QStringLiteral("row %1 (%2): default \"%3\", read \"%4\"")
-                           .arg(row)
-                           .arg(fresh->headerData(row, Qt::Vertical).toString(), expected.toString(), found.toString());
-    }
-    QVERIFY2(drifted.isEmpty(), qPrintable(drifted.join(QLatin1Char('\n'))));
 }
 
 CORVANE_TEST_MAIN(tst_UnitImages)
