@@ -11,6 +11,7 @@
 #include "serialport.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "windowgapwatch.h"
 
 #include <QAction>
 #include <QDir>
@@ -906,6 +907,8 @@ void tst_AbstractRemoteControl::linkThread_closeOrDestroyWhileAReadWaits_endsIt(
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Trace, QStringLiteral("Reading DEVICE 0A IVR Registers...")),
                              RemoteWaitMs);
     QVERIFY(control->isBusy());
+    // The read ends at once: the window is not held for its reply window.
+    CorvaneTest::WindowGapWatch window;
     if (destroy) {
         AbstractRemoteControl::destroy(control.release());
     } else {
@@ -917,6 +920,8 @@ void tst_AbstractRemoteControl::linkThread_closeOrDestroyWhileAReadWaits_endsIt(
         QVERIFY(!log.contains(Logger::Info, QStringLiteral("Current Settings Finished.")));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), RemoteWaitMs);
+    QVERIFY2(window.longestGapMs() <= CorvaneTest::WindowGapWatch::AllowedGapMs,
+             qPrintable(QString::number(window.longestGapMs())));
 }
 
 CORVANE_TEST_MAIN(tst_AbstractRemoteControl)
