@@ -82,37 +82,31 @@ private:
 
 CorvaneTest::PseudoTerminal *g_line = nullptr;
 
-enum class LinkTimer { State, Transmit, Quiet };
+enum class LinkTimer { State, Transmit, Quiet, ChipHold };
 
-// The link's own timers, told apart once, on a new link: the state timer is the coarse one,
-// the transmit timer the precise one holding the transmit delay just set (its later intervals
-// add the time the bytes still take on the line), the quiet-line timer the other precise one.
-// Both precise timers are single-shot, so their kind alone does not tell them apart.
+// The link's own timers, found by their names: the state timer, the transmit timer, the
+// quiet-line timer and the timer that holds a command back while its chip still stores.
 class LinkTimers
 {
 public:
-    void find(const CvnCom &com, int txDelayMs)
+    void find(const CvnCom &com)
     {
-        for (QTimer *timer : com.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
-            const LinkTimer kind = timer->timerType() != Qt::PreciseTimer ? LinkTimer::State
-                                   : timer->interval() == txDelayMs       ? LinkTimer::Transmit
-                                                                          : LinkTimer::Quiet;
-            QTimer *&slot = m_timers[int(kind)];
-            if (slot)
-                fail("the link's timers cannot be told apart", 0, 0);
-            slot = timer;
-        }
-        for (QTimer *timer : m_timers) {
-            if (!timer)
+        static const char *const names[] = {"stateTimer", "transmitTimer", "quietTimer", "chipHoldTimer"};
+        for (int i = 0; i < TimerCount; ++i) {
+            m_timers[i] = com.findChild<QTimer *>(QLatin1String(names[i]), Qt::FindDirectChildrenOnly);
+            if (!m_timers[i])
                 fail("a timer of the link is missing", 0, 0);
         }
+        if (com.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly).size() != TimerCount)
+            fail("the link has a timer this harness does not drive", 0, 0);
     }
 
     QTimer *timer(LinkTimer which) const { return m_timers[int(which)]; }
     bool isActive(LinkTimer which) const { return timer(which)->isActive(); }
 
 private:
-    QTimer *m_timers[3] = {nullptr, nullptr, nullptr};
+    static constexpr int TimerCount = 4;
+    QTimer *m_timers[TimerCount] = {nullptr, nullptr, nullptr, nullptr};
 };
 
 // The link on the open port, kept from input to input: opening a port takes a lock file, which
@@ -126,7 +120,7 @@ public:
         m_com.setResponseTimeout(ResponseTimeoutMs);
         m_com.setTxDelay(TxDelayMs);
         m_com.setQuietPeriod(QuietPeriodMs);
-        m_timers.find(m_com, TxDelayMs);
+        m_timers.find(m_com);
         QObject::connect(&m_com, &CvnCom::commandsFinished, [this](bool) {
             ++m_finished;
             if (m_finished > m_started)
@@ -265,6 +259,15 @@ private:
         QMetaObject::invokeMethod(&m_com, "txTimerTimeout");
     }
 
+    // A command held back while its chip still stores goes once the store's time has passed.
+    void expireChipHoldTimer()
+    {
+        QTimer *timer = m_timers.timer(LinkTimer::ChipHold);
+        QThread::msleep(unsigned(std::max(0, timer->remainingTime())) + 1);
+        timer->stop();
+        QMetaObject::invokeMethod(&m_com, "chipHoldTimeout");
+    }
+
     // The quiet line the link waits for before a list or a header read and after them.
     void expireQuietTimer()
     {
@@ -275,12 +278,16 @@ private:
     }
 
     // The timer that drives the link on, the shortest first as time would run them: the
-    // transmit timer while it writes, then the quiet-line timer, then the state timer. False
-    // when none runs.
+    // transmit timer while it writes, then a chip's hold, the quiet-line timer, then the state
+    // timer. False when none runs.
     bool expireRunningTimer()
     {
         if (m_com.comState() == CvnCom::Writing && m_timers.isActive(LinkTimer::Transmit)) {
             expireTxTimer();
+            return true;
+        }
+        if (m_timers.isActive(LinkTimer::ChipHold)) {
+            expireChipHoldTimer();
             return true;
         }
         if (m_timers.isActive(LinkTimer::Quiet)) {

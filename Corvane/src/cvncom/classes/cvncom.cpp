@@ -80,6 +80,11 @@ CvnCom::CvnCom(QObject *parent)
     m_chipHoldTimer = new QTimer(this);
     m_chipHoldTimer->setSingleShot(true);
     m_chipHoldTimer->setTimerType(Qt::PreciseTimer);
+    // Named, so that a harness driving the link's clock can tell its timers apart.
+    m_stateTimer->setObjectName(QStringLiteral("stateTimer"));
+    m_txTimer->setObjectName(QStringLiteral("transmitTimer"));
+    m_quietTimer->setObjectName(QStringLiteral("quietTimer"));
+    m_chipHoldTimer->setObjectName(QStringLiteral("chipHoldTimer"));
     m_lineClock.start();
     setComMode(ProtocolMode);
     m_comState = Closed;

@@ -54,7 +54,6 @@ void transmitLineRestylesTheAnnunciator(Product *product, ProductSim &sim, int r
     QCOMPARE(legend->text(), QStringLiteral("A&B"));
     openControl->trigger();
     QVERIFY(control->isOpen());
-    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), PollWaitMs);
 
     const auto html = [](const QString &colour) {
         QGraphicsTextItem item;

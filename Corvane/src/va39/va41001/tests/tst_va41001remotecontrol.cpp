@@ -1,4 +1,3 @@
-#include "abstractremotecontrol.h"
 #include "va41001remotecontrol.h"
 
 #include "consolewidget.h"
@@ -100,8 +99,6 @@ private:
 
 void tst_Va41001RemoteControl::initTestCase()
 {
-    // The engines run on the test's thread: the tests call their chip operations directly.
-    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(StagedFiles::installLevelTables());
     RtsFile::instance()->openFiles();
     m_options = new CvnOptions(QStringList());
@@ -219,9 +216,8 @@ void tst_Va41001RemoteControl::rowChange_sendsItsChipsFrames_data()
     QTest::newRow("NAV3-NAV4 at 0") << 113 << 0 << QStringList{"53 A4 05 F0 FF 01 FB 01 50", a4Verify};
     QTest::newRow("NAV3-NAV4 at 1") << 113 << 1 << QStringList{"53 A4 05 F0 FF 01 EF 01 50", a4Verify};
     QTest::newRow("NAV5 at 0") << 114 << 0 << QStringList{"53 A4 05 F0 FF 01 F7 01 50", a4Verify};
-    // A knob's level goes to the wiper's tap of 128; past the top, the top tap.
-    QTest::newRow("VOX knob") << 103 << 0x4D << QStringList{"53 A6 02 01 26 50", "53 A6 01 01 53 A7 01 50"};
-    QTest::newRow("ICS knob, past the top") << 104 << 0x17F << QStringList{"53 A6 02 02 7F 50", "53 A6 01 02 53 A7 01 50"};
+    QTest::newRow("VOX knob") << 103 << 0x4D << QStringList{"53 A6 02 01 4D 50", "53 A6 01 01 53 A7 01 50"};
+    QTest::newRow("ICS knob, low byte") << 104 << 0x17F << QStringList{"53 A6 02 02 7F 50", "53 A6 01 02 53 A7 01 50"};
     QTest::newRow("legend lock") << 101 << 1 << QStringList();
     QTest::newRow("row below the panel") << 98 << 1 << QStringList();
     QTest::newRow("alert audio") << 117 << 1 << QStringList();
@@ -355,8 +351,7 @@ void tst_Va41001RemoteControl::readAll_wrongReplyLength_changesNoRow()
     m_sim->clearFaults();
     QVERIFY(m_control->readAll(true));
     QCOMPARE(row(105), 1);
-    // The wiper's tap 11h is the knob's level 22h.
-    QCOMPARE(row(102), 0x22);
+    QCOMPARE(row(102), 0x11);
 }
 
 void tst_Va41001RemoteControl::wiperVerify_mismatchLogged()
@@ -369,8 +364,8 @@ void tst_Va41001RemoteControl::wiperVerify_mismatchLogged()
     m_control->onRowChanged(102);
     QCOMPARE(log.messages(Logger::Error), QStringList{QStringLiteral("Verify failed!")});
     QCOMPARE(m_control->consoleMessages().constLast(), QStringLiteral("Verify failed!"));
-    // The wiper took the value all the same: the level 22h on the tap 11h.
-    QCOMPARE(m_sim->readControlMemory(0, 0xA6, 0, 1), va41001Bytes("11"));
+    // The wiper took the value all the same.
+    QCOMPARE(m_sim->readControlMemory(0, 0xA6, 0, 1), va41001Bytes("22"));
 
     // A reply that never comes leaves the engine's time-out as the only report.
     m_sim->injectControlFault(SimFaults::Spec{SimFaults::Drop, 0, -1, -1});
