@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 class FlashLinkUnit
@@ -128,6 +129,38 @@ protected:
         QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), WaitMs);
         QVERIFY2(log.contains(Logger::Error, error), qPrintable(log.messages(Logger::Error).join(QLatin1Char('\n'))));
         QCOMPARE(m_status->currentMessage(), QStringLiteral("Ready."));
+    }
+
+    // A run that failed on its receive time-out (the greeting counts as a reply: the first page's
+    // reply comes late), then the next run with a byte behind its greeting, as an earlier run's late
+    // replies arrive on a loaded line. failedRun and nextRun start a run and check how it ended; the
+    // byte must be drained and logged before the next run's first command.
+    void runAfterFailedRun(AbstractMemoryProgrammer *programmer, const std::function<void()> &failedRun,
+                           const std::function<void()> &nextRun)
+    {
+        constexpr int ShortRxTimeoutMs = 300;
+        constexpr int LateReplyMs = 2 * ShortRxTimeoutMs;
+        // After the opening's settling, where the greeting alone used to be flushed.
+        constexpr int LeftBytesMs = 300;
+        programmer->rxTimeout = ShortRxTimeoutMs;
+        // Far beyond the left bytes' time, for a loaded machine.
+        programmer->drainQuietMs = RxTimeoutMs;
+        m_sim->injectFault({SimFaults::Delay, 1, -1, LateReplyMs});
+        failedRun();
+        if (QTest::currentTestFailed())
+            return;
+
+        m_sim->clearFaults();
+        programmer->rxTimeout = RxTimeoutMs;
+        const int faultsBefore = m_sim->faultLog().size();
+        m_sim->injectFault({SimFaults::Stray, 0, -1, LeftBytesMs});
+        CorvaneTest::LogCapture log;
+        nextRun();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_sim->faultLog().size(), faultsBefore + 1);
+        QVERIFY2(log.contains(Logger::Warning, QStringLiteral("1 bytes left on the line before the run, drained: 7E")),
+                 qPrintable(log.messages(Logger::Warning).join(QLatin1Char('\n'))));
     }
 
     std::unique_ptr<ProductSim> m_sim;

@@ -623,39 +623,25 @@ void tst_Va17001Messages::failedReopen_shownThenLinkClosed()
     QCOMPARE(m_status->currentMessage(), text);
 }
 
-// A run that failed on its receive time-out is followed by one that starts on a clean line:
-// bytes still arriving after its greeting (the earlier run's late replies on a loaded line) are
-// drained and logged before its first command, and the run succeeds.
+// A run after one that failed on its receive time-out starts on a clean line and succeeds.
 void tst_Va17001Messages::runAfterFailedRun_drainsTheLineAndSucceeds()
 {
-    constexpr int ShortRxTimeoutMs = 300;
-    constexpr int LateReplyMs = 2 * ShortRxTimeoutMs;
-    // After the opening's settling, where the greeting alone used to be flushed.
-    constexpr int LeftBytesMs = 300;
     auto product = connectedUnit(ProductSim::Pieces);
     QVERIFY(product);
-    product->flashProgrammer->rxTimeout = ShortRxTimeoutMs;
-    // Far beyond the left bytes' time, for a loaded machine.
-    product->flashProgrammer->drainQuietMs = RxTimeoutMs;
-    // The greeting is a reply: the first page's reply comes after the receive time-out.
-    m_sim->injectFault({SimFaults::Delay, 1, -1, LateReplyMs});
-    Va17MsgSeen failed;
-    run(*product, [&] { product->readMessageHeadersTriggered(); }, QString(), &failed);
-    QCOMPARE(failed.windows, QStringList{QStringLiteral("Error: Timeout reading from VA17.")});
-
-    m_sim->clearFaults();
-    product->flashProgrammer->rxTimeout = RxTimeoutMs;
-    const int faultsBefore = m_sim->faultLog().size();
-    // The next run's greeting, with a byte behind it.
-    m_sim->injectFault({SimFaults::Stray, 0, -1, LeftBytesMs});
-    CorvaneTest::LogCapture log;
-    Va17MsgSeen seen;
-    run(*product, [&] { product->readMessageHeadersTriggered(); }, QString(), &seen);
-    QCOMPARE(seen.windows, QStringList());
-    QCOMPARE(m_sim->faultLog().size(), faultsBefore + 1);
-    QVERIFY2(log.contains(Logger::Warning, QStringLiteral("1 bytes left on the line before the run, drained: 7E")),
-             qPrintable(log.messages(Logger::Warning).join(QLatin1Char('\n'))));
-    QCOMPARE(flashLogSteps(), (QStringList{"Reading Device 0 Header", "Reading Device 1 Header", "Reading Device 2 Header"}));
+    runAfterFailedRun(
+        product->flashProgrammer,
+        [&] {
+            Va17MsgSeen failed;
+            run(*product, [&] { product->readMessageHeadersTriggered(); }, QString(), &failed);
+            QCOMPARE(failed.windows, QStringList{QStringLiteral("Error: Timeout reading from VA17.")});
+        },
+        [&] {
+            Va17MsgSeen seen;
+            run(*product, [&] { product->readMessageHeadersTriggered(); }, QString(), &seen);
+            QCOMPARE(seen.windows, QStringList());
+            QCOMPARE(flashLogSteps(),
+                     (QStringList{"Reading Device 0 Header", "Reading Device 1 Header", "Reading Device 2 Header"}));
+        });
 }
 
 CORVANE_TEST_MAIN(tst_Va17001Messages)

@@ -465,40 +465,25 @@ void tst_Vch3001Flash::read_shortReply_errorAndRestSkipped()
     verifyLinkTakenBack(*product);
 }
 
-// A run that failed on its receive time-out is followed by one that starts on a clean line:
-// bytes still arriving after its greeting (the earlier run's late replies on a loaded line) are
-// drained and logged before its first command, and the run succeeds.
+// A run after one that failed on its receive time-out starts on a clean line and succeeds.
 void tst_Vch3001Flash::runAfterFailedRun_drainsTheLineAndSucceeds()
 {
-    constexpr int ShortRxTimeoutMs = 300;
-    constexpr int LateReplyMs = 2 * ShortRxTimeoutMs;
-    // After the opening's settling, where the greeting alone used to be flushed.
-    constexpr int LeftBytesMs = 300;
     auto product = connectedUnit(ProductSim::Pieces);
     QVERIFY(product);
-    product->flashProgrammer->rxTimeout = ShortRxTimeoutMs;
-    // Far beyond the left bytes' time, for a loaded machine.
-    product->flashProgrammer->drainQuietMs = RxTimeoutMs;
-    // The greeting is a reply: the first header page's reply comes after the receive time-out.
-    m_sim->injectFault({SimFaults::Delay, 1, -1, LateReplyMs});
-    QStringList failed;
-    run(*product, [&] { product->readEepromTriggered(); }, QString(), &failed, 1);
-    QCOMPARE(failed, QStringList{"Error: Timeout reading memory device."});
-
-    m_sim->clearFaults();
-    product->flashProgrammer->rxTimeout = RxTimeoutMs;
-    const int faultsBefore = m_sim->faultLog().size();
-    // The next run's greeting, with a byte behind it.
-    m_sim->injectFault({SimFaults::Stray, 0, -1, LeftBytesMs});
-    CorvaneTest::LogCapture log;
-    QStringList seen;
-    run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);
-    QCOMPARE(seen.size(), 1);
-    QVERIFY2(seen.first().startsWith(QLatin1String("Finished: Finished reading data from the VCH3-001.")),
-             qPrintable(seen.first()));
-    QCOMPARE(m_sim->faultLog().size(), faultsBefore + 1);
-    QVERIFY2(log.contains(Logger::Warning, QStringLiteral("1 bytes left on the line before the run, drained: 7E")),
-             qPrintable(log.messages(Logger::Warning).join(QLatin1Char('\n'))));
+    runAfterFailedRun(
+        product->flashProgrammer,
+        [&] {
+            QStringList failed;
+            run(*product, [&] { product->readEepromTriggered(); }, QString(), &failed, 1);
+            QCOMPARE(failed, QStringList{"Error: Timeout reading memory device."});
+        },
+        [&] {
+            QStringList seen;
+            run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);
+            QCOMPARE(seen.size(), 1);
+            QVERIFY2(seen.first().startsWith(QLatin1String("Finished: Finished reading data from the VCH3-001.")),
+                     qPrintable(seen.first()));
+        });
 }
 
 void tst_Vch3001Flash::read_logWhenAsked()
