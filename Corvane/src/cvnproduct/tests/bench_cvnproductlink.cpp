@@ -4,17 +4,14 @@
 //
 //   bench_cvnproductlink [transmit delay in ms]
 
-#include "cvncom.h"
 #include "cvnmodel.h"
 #include "productbench.h"
 #include "productsim.h"
 #include "testmodel.h"
 #include "testproduct.h"
-#include "vcore.h"
 
 #include <QApplication>
 #include <QStatusBar>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -31,22 +28,13 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int txDelay = ProductBench::txDelayArgument(app.arguments());
-    if (txDelay < 0)
-        return 2;
-
-    QTemporaryDir folder;
-    VCore::setProgramFolder(folder.path());
-    if (!TestModel::installLevelTables()) {
-        std::fprintf(stderr, "level tables not installed\n");
+    ProductBench::Bench bench;
+    if (const int failed = bench.setUp(app.arguments()))
+        return failed;
+    if (!bench.openLink(TestProduct::imageFile(), Port))
         return 1;
-    }
-
-    ProductSim sim;
-    CvnCom com;
-    g_cvnCom = &com;
-    if (!ProductBench::openLink(sim, com, TestProduct::imageFile(), folder.path(), Port, txDelay))
-        return 1;
+    ProductSim &sim = bench.sim;
+    const int txDelay = bench.txDelay;
 
     TestProduct::registerClass();
     CvnProduct *product = CvnProduct::createProduct("TestProduct");
@@ -75,7 +63,5 @@ int main(int argc, char *argv[])
          && ok;
 
     CvnProduct::destroyProduct(product);
-    g_cvnCom = nullptr;
-    com.comClose();
     return ok ? 0 : 1;
 }

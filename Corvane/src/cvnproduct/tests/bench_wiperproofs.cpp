@@ -6,18 +6,15 @@
 //
 //   bench_wiperproofs [transmit delay in ms]
 
-#include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnproductwidgets.h"
 #include "productbench.h"
 #include "productsim.h"
-#include "vcore.h"
 #include "wiperproofsproduct.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QStatusBar>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -43,28 +40,20 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int txDelay = ProductBench::txDelayArgument(app.arguments());
-    if (txDelay < 0)
-        return 2;
+    ProductBench::Bench bench;
+    if (const int failed = bench.setUp(app.arguments()))
+        return failed;
+    ProductSim &sim = bench.sim;
+    const int txDelay = bench.txDelay;
 
-    QTemporaryDir folder;
-    VCore::setProgramFolder(folder.path());
-    if (!TestModel::installLevelTables()) {
-        std::fprintf(stderr, "level tables not installed\n");
-        return 1;
-    }
-
-    ProductSim sim;
-    CvnCom com;
-    g_cvnCom = &com;
     std::unique_ptr<CvnProduct> product(ProofsProduct().create());
     // A new unit of the product, kept as an image for the link to start from.
-    const QString image = QDir(folder.path()).filePath(QStringLiteral("proofs.json"));
+    const QString image = QDir(bench.folder.path()).filePath(QStringLiteral("proofs.json"));
     if (!WiperProofs::setUpUnit(sim, *product->productInterface) || !sim.saveImage(image)) {
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.errorString()));
         return 1;
     }
-    if (!ProductBench::openLink(sim, com, image, folder.path(), BenchProofsPort, txDelay))
+    if (!bench.openLink(image, BenchProofsPort))
         return 1;
     QStatusBar status;
     product->statusBar = &status;
@@ -90,7 +79,5 @@ int main(int argc, char *argv[])
          && ok;
 
     product.reset();
-    g_cvnCom = nullptr;
-    com.comClose();
     return ok ? 0 : 1;
 }
