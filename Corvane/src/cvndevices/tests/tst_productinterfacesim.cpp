@@ -14,6 +14,7 @@ namespace {
 constexpr int Port = 4;
 constexpr int ReplyWaitMs = 3000;
 constexpr int Ds4520EepromSize = 0x40;
+constexpr int StoreOutlastingThePageMs = 2000;
 const QByteArray Ds4520Registers = QByteArray::fromHex("FF013C0100A1A2A3");
 
 enum Change { HeaderByte, Ds4520Byte, EepromRun, Ad5144aWiper, X9408Wiper, Isl22343Wiper, X95840Wiper };
@@ -361,7 +362,9 @@ void tst_ProductInterfaceSim::storeWait_shorterThanTheStoreLosesWrites_data()
     QTest::addColumn<int>("waitMs");
     QTest::addColumn<bool>("lands");
     QTest::newRow("real store, the chip's wait") << -1 << int(Device::ChipStoreWait) << true;
-    QTest::newRow("real store, no wait") << -1 << 0 << false;
+    // A store of the chip's own few ms can end before the next page comes on a slow host: a
+    // store far longer than a page's way through the line loses pages whatever the host.
+    QTest::newRow("long store, no wait") << int(StoreOutlastingThePageMs) << 0 << false;
     QTest::newRow("no store, no wait") << 0 << 0 << true;
 }
 
