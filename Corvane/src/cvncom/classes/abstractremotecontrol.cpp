@@ -193,6 +193,20 @@ int AbstractRemoteControl::waitMs(Wait wait)
     return 0;
 }
 
+int AbstractRemoteControl::knobTap(const int &level, const int &taps)
+{
+    constexpr int top = 255;
+    const int last = qBound(1, taps, top + 1) - 1;
+    return (qBound(0, level, top) * last + top / 2) / top;
+}
+
+int AbstractRemoteControl::tapKnob(const int &tap, const int &taps)
+{
+    constexpr int top = 255;
+    const int last = qBound(1, taps, top + 1) - 1;
+    return (qBound(0, tap, last) * top + last / 2) / last;
+}
+
 void AbstractRemoteControl::setWaitMs(int ms)
 {
     waitSettingMs = ms >= 0 ? ms : RealWaits;
@@ -256,6 +270,20 @@ int AbstractRemoteControl::readBuffer(QByteArray *destination, const int &expect
     return bytes.size();
 }
 
+void AbstractRemoteControl::discardReceived()
+{
+    QSerialPort *serial = port->port();
+    if (!serial || !serial->isOpen())
+        return;
+    // What came late (a reply after its wait ended) would be taken for the first reply.
+    QByteArray stray = serial->readAll();
+    while (serial->waitForReadyRead(0))
+        stray += serial->readAll();
+    serial->clear(QSerialPort::Input);
+    if (!stray.isEmpty())
+        logTrace(QStringLiteral("Rx discarded: %1").arg(hexText(stray)));
+}
+
 bool AbstractRemoteControl::readAllReply(QByteArray *destination, const int &expected)
 {
     const int count = readBuffer(destination, expected);
@@ -300,9 +328,10 @@ void AbstractRemoteControl::onRowChanged(const int &row)
     if (!isOpen())
         return;
     pollTimer->stop();
-    LOG_INFO() << "*** Change to: " << rowName(row) << " start.";
+    const QString name = rowName(row);
+    logInfo(QStringLiteral("*** Change to: %1 start.").arg(name));
     updateRowInDevice(row);
-    LOG_INFO() << "*** Change to: " << rowName(row) << " finished.";
+    logInfo(QStringLiteral("*** Change to: %1 finished.").arg(name));
     pollTimer->start();
 }
 
@@ -318,16 +347,26 @@ QString AbstractRemoteControl::productModel() const
 
 void AbstractRemoteControl::writeSettingsToVolatileMemory()
 {
-    logInfo(QStringLiteral("*** Writing %1 Current Settings...").arg(productModel()));
+    const QString product = productModel();
+    logInfo(QStringLiteral("*** Writing %1 Current Settings...").arg(product));
+    clearWriteFailures();
     writeAll(true);
-    logInfo(QStringLiteral("*** Writing %1 Current Settings Finished.").arg(productModel()));
+    if (writeFailures() > 0)
+        logError(QStringLiteral("*** Error Writing %1 Current Settings.").arg(product));
+    else
+        logInfo(QStringLiteral("*** Writing %1 Current Settings Finished.").arg(product));
 }
 
 void AbstractRemoteControl::writeSettingsToNonVolatileMemory()
 {
-    logInfo(QStringLiteral("*** Writing %1 Power On Settings...").arg(productModel()));
+    const QString product = productModel();
+    logInfo(QStringLiteral("*** Writing %1 Power On Settings...").arg(product));
+    clearWriteFailures();
     writeAll(false);
-    logInfo(QStringLiteral("*** Writing %1 Power On Settings Finished.").arg(productModel()));
+    if (writeFailures() > 0)
+        logError(QStringLiteral("*** Error Writing %1 Power On Settings.").arg(product));
+    else
+        logInfo(QStringLiteral("*** Writing %1 Power On Settings Finished.").arg(product));
 }
 
 void AbstractRemoteControl::readSettingsFromVolatileMemory()
@@ -426,9 +465,12 @@ void AbstractRemoteControl::writeVerified(const int &address, const QByteArray &
     const int expected = checks.size();
     QByteArray reply;
     const int count = readBuffer(&reply, expected);
-    if (count < expected)
-        return; // the shortfall is logged as "Rx Timed Out."
+    if (count < expected) {
+        noteWriteFailure(); // the shortfall is logged as "Rx Timed Out."
+        return;
+    }
     if (count > expected) {
+        noteWriteFailure();
         // Bytes from elsewhere came with the reply: which of them are the registers cannot be
         // told, so the write stays unverified rather than passing on a guess.
         logError(QStringLiteral("Write to DEVICE %1 not verified: %2 bytes read back, %3 expected.")
@@ -446,10 +488,12 @@ void AbstractRemoteControl::writeVerified(const int &address, const QByteArray &
                 + QStringLiteral("Write=%1 Read=%2")
                       .arg(Memory::ByteToHexString(checks.at(i).written), Memory::ByteToHexString(read));
     }
-    if (failures.isEmpty())
+    if (failures.isEmpty()) {
         logTrace(QStringLiteral("Verify OK."));
-    else
-        logError(QStringLiteral("Verify failed on DEVICE %1!").arg(deviceText(address)) + failures);
+        return;
+    }
+    noteWriteFailure();
+    logError(QStringLiteral("Verify failed on DEVICE %1!").arg(deviceText(address)) + failures);
 }
 
 void AbstractRemoteControl::writeDS4520(const int &address, const unsigned char &ioControl0,

@@ -52,6 +52,13 @@ public:
     static constexpr unsigned char Ds4520VolatileWrites = 0x01;
     static constexpr unsigned char Isl22343EepromAccess = 0x40;
     static constexpr unsigned char Isl22343VolatileAccess = 0xC0;
+    // Wiper taps: the ISL22343 holds seven bits, the X95840 eight.
+    static constexpr int Isl22343Taps = 128;
+    static constexpr int X95840Taps = 256;
+    // A knob's byte (0-255) on a wiper of `taps` taps, spread over the whole wiper, and back:
+    // each tap reads as the knob level that writes it, so a level read back writes the same tap.
+    static int knobTap(const int &level, const int &taps);
+    static int tapKnob(const int &tap, const int &taps);
     // An expander write enables the pull-ups of IO0-IO8.
     static constexpr unsigned char Ds4520PullUps0 = 0xFF;
     static constexpr unsigned char Ds4520PullUps1 = 0x01;
@@ -137,6 +144,8 @@ public:
     // The reply of reads sent together: true when exactly `expected` bytes came. More are
     // logged, as which of them are the chips' cannot be told.
     bool readAllReply(QByteArray *destination, const int &expected);
+    // Empties the receive buffer (logging what it held) before a sequence that reads replies.
+    void discardReceived();
 
 public slots:
     void writeSettingsToNonVolatileMemory();
@@ -146,6 +155,11 @@ public slots:
 
 protected:
     static void pause(Wait wait);
+    // Chip writes whose verify failed (or got no answer) since the count was cleared: a run of
+    // writes that had any ends failed.
+    void clearWriteFailures() { m_writeFailures = 0; }
+    void noteWriteFailure() { ++m_writeFailures; }
+    int writeFailures() const { return m_writeFailures; }
     // The model's designation of the product ("VA39-001").
     QString productModel() const;
 
@@ -175,4 +189,5 @@ private:
     QString rowName(const int &row) const;
 
     int m_replyWindow = ReadTotalMs;
+    int m_writeFailures = 0;
 };

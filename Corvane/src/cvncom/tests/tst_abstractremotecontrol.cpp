@@ -105,7 +105,15 @@ public:
         readAllCalls << volatileMemory;
         return readAllResult;
     }
-    void writeAll(const bool &volatileMemory) override { writeAllCalls << volatileMemory; }
+    void writeAll(const bool &volatileMemory) override
+    {
+        writeAllCalls << volatileMemory;
+        if (writeTo >= 0)
+            writeX95840(writeTo, 3, 0x05);
+    }
+
+    // A chip the writes of all values go to; below 0 none.
+    int writeTo = -1;
 
     // Run by open() between the reset and the interface's set-up.
     std::function<void()> afterReset;
@@ -218,6 +226,8 @@ private slots:
     void attachTools_captionRunsAndHiddenConsole();
     void destroy_closesPort();
     void baseReadAll_reportsFailure();
+    void writeSettings_unverifiedWrite_endsInError_data();
+    void writeSettings_unverifiedWrite_endsInError();
 
 private:
     std::unique_ptr<TestRemoteControl> makeControl(
@@ -684,8 +694,10 @@ void tst_AbstractRemoteControl::rowChanged_pausesPollAroundUpdate()
     QCOMPARE(control->updatedRows, QList<int>{1});
     QVERIFY(!control->pollRanDuringUpdate);
     QVERIFY(control->pollTimer->isActive());
-    QVERIFY(log.contains(Logger::Info, QStringLiteral("*** Change to:  \"Volume\"  start.")));
-    QVERIFY(log.contains(Logger::Info, QStringLiteral("*** Change to:  \"Volume\"  finished.")));
+    const QStringList changes{QStringLiteral("*** Change to: Volume start."), QStringLiteral("*** Change to: Volume finished.")};
+    QCOMPARE(log.messages(Logger::Info).filter(QStringLiteral("Change to")), changes);
+    // The console shows them as every other line of the link.
+    QCOMPARE(messages(control->consoleLines()).filter(QStringLiteral("Change to")), changes);
 }
 
 void tst_AbstractRemoteControl::rowChanged_whenClosed_doesNothing()
@@ -833,6 +845,33 @@ void tst_AbstractRemoteControl::baseReadAll_reportsFailure()
     AbstractRemoteControl base(m_model, nullptr, AbstractRemoteControl::NoOpenAction);
     base.readSettingsFromVolatileMemory();
     QCOMPARE(log.messages(Logger::Error), QStringList{QStringLiteral("*** Error Reading VRX-001 Current Settings.")});
+}
+
+void tst_AbstractRemoteControl::writeSettings_unverifiedWrite_endsInError_data()
+{
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("verified") << 0x50 << QStringList() << "*** Writing VRX-001 Current Settings Finished.";
+    // No chip answers at 0Ah: the write is not verified, and the run says so.
+    QTest::newRow("no read-back") << 0x0A
+                                  << QStringList{"Rx Timed Out.", "*** Error Writing VRX-001 Current Settings."}
+                                  << "*** Error Writing VRX-001 Current Settings.";
+}
+
+void tst_AbstractRemoteControl::writeSettings_unverifiedWrite_endsInError()
+{
+    QFETCH(int, chip);
+    auto control = makeControl(AbstractRemoteControl::NoOpenAction, NoPollMs,
+                               chip == 0x50 ? LoadedReplyWindowMs : AbstractRemoteControl::ReadTotalMs);
+    QVERIFY(control->open());
+    control->writeTo = chip;
+    CorvaneTest::LogCapture log;
+    control->writeSettingsToVolatileMemory();
+    QTEST(log.messages(Logger::Error), "errors");
+    const QStringList lines = messages(control->consoleLines());
+    QTEST(lines.constLast(), "last");
+    QCOMPARE(lines.contains(QStringLiteral("*** Writing VRX-001 Current Settings Finished.")), chip == 0x50);
 }
 
 CORVANE_TEST_MAIN(tst_AbstractRemoteControl)

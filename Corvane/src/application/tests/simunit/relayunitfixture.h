@@ -18,6 +18,7 @@
 #include "simulatedunit.h"
 #include "vcore.h"
 #include "vled.h"
+#include "vrx001abstractremotecontrol.h"
 #include "vrx2001frontpanel.h"
 
 #include <QAbstractButton>
@@ -301,7 +302,10 @@ protected:
             QVERIFY(action->isEnabled());
         QCOMPARE(control->consoleWidget()->isHidden(), delivery != ProductSim::Pieces);
         // Opening wrote every value: the master volume's wiper holds the model's level.
-        QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x21)));
+        auto *engine = qobject_cast<Vrx001AbstractRemoteControl *>(control);
+        QVERIFY(engine);
+        QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1),
+                 QByteArray(1, char(AbstractRemoteControl::knobTap(0x21, engine->wiperTaps()))));
 
         control->setPollInterval(NoPollMs);
         whileOpen();

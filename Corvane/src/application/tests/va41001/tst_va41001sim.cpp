@@ -208,8 +208,9 @@ void tst_Va41001Sim::identify_readEditWriteReadBack_withRemoteControl()
     QCOMPARE(status(), QStringLiteral("Finished reading data from the VA41-001."));
     QCOMPARE(va41001Row(product.get(), 105), 3);
     QCOMPARE(va41001Row(product.get(), 115), 0);
-    QCOMPARE(va41001Row(product.get(), 102), 0x10);
-    QCOMPARE(va41001Row(product.get(), 104), 0x30);
+    // The wiper's 128 taps read as the knob's levels: 10h is 32, 30h is 96.
+    QCOMPARE(va41001Row(product.get(), 102), 32);
+    QCOMPARE(va41001Row(product.get(), 104), 96);
     QVERIFY(!product->isModified());
     // The values read are not sent back: the read wrote nothing but the potentiometer's mode.
     const QString read = va41001Hex(m_sim->controlReceived());
@@ -281,7 +282,8 @@ void tst_Va41001Sim::virtualPanel_userDrivesControls_liveOnTheLink()
     QTRY_VERIFY(knob->item->hasFocus());
     QTest::keyClick(view, Qt::Key_Up);
     QCOMPARE(va41001Row(product.get(), 102), 1);
-    QTRY_COMPARE(va41001Hex(m_sim->controlReceived()), QStringLiteral("53A602000150" "53A6010053A70150"));
+    // The knob's level 1 is the wiper's tap 0 of 128.
+    QTRY_COMPARE(va41001Hex(m_sim->controlReceived()), QStringLiteral("53A602000050" "53A6010053A70150"));
 
     // A toggle switch flipped with the mouse: the expander that carries it.
     m_sim->clearControlReceived();
@@ -326,7 +328,8 @@ void tst_Va41001Sim::virtualPanel_userDrivesControls_liveOnTheLink()
     QVERIFY2(!sent.contains(QStringLiteral("05F0FF01")), qPrintable(sent));
     QVERIFY(sent.contains(QStringLiteral("53A001F253A10250")));
     QCOMPARE(va41001Row(product.get(), 107), 1);
-    QCOMPARE(va41001Row(product.get(), 102), 0x40);
+    // The factory's tap 40h is the knob's level 129.
+    QCOMPARE(va41001Row(product.get(), 102), 129);
 
     front->enableRemoteControlAction->trigger();
     QVERIFY(!va41001->remoteControl()->isOpen());

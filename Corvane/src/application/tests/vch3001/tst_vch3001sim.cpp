@@ -311,7 +311,8 @@ void tst_Vch3001Sim::identify_readEditWriteReadBack_withControlLink()
     QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VCH3-001."));
-    QCOMPARE(vch3SimRow(product.get(), Vch3001Model::RxVolumeKnobRow).toInt(), 0x2A);
+    // The unit's tap 2Ah of 128 is the knob's level 84.
+    QCOMPARE(vch3SimRow(product.get(), Vch3001Model::RxVolumeKnobRow).toInt(), 84);
     // Then one flash run of the headers and the Pots data.
     QTRY_COMPARE_WITH_TIMEOUT(available.size(), 2, vch3SimRunWaitMs);
     QCOMPARE(available.at(0).at(0).toBool(), false);
@@ -327,7 +328,8 @@ void tst_Vch3001Sim::identify_readEditWriteReadBack_withControlLink()
     product->writeProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VCH3-001!"));
     QVERIFY(!product->isModified());
-    QCOMPARE(vch3SimWiper(sim, vch3SimRxChip, 0), 0x15);
+    // The knob's level 15h takes the tap 0Ah of 128.
+    QCOMPARE(vch3SimWiper(sim, vch3SimRxChip, 0), 0x0A);
     QCOMPARE(sim.readMemory(0, 0xA0, vch3SimHeadersOffset, vch3SimHeadersBytes), headers);
     vch3->frontPanel()->remoteControlAction->trigger();
     QVERIFY(!vch3->remoteControl->isOpen());
@@ -439,7 +441,7 @@ void tst_Vch3001Sim::frontPanel_linksOneAtATime_ledsTextsConsolesWatchDog()
     QTest::keyClick(view, Qt::Key_Up);
     const int turned = vch3SimRow(product.get(), Vch3001Model::RxVolumeKnobRow).toInt();
     QVERIFY(turned != before);
-    QTRY_COMPARE_WITH_TIMEOUT(vch3SimWiper(sim, vch3SimRxChip, 0), turned, vch3SimWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(vch3SimWiper(sim, vch3SimRxChip, 0), (turned * 127 + 127) / 255, vch3SimWaitMs);
     QVERIFY(log.contains(Logger::Debug, QStringLiteral("Vch3001::onWidgetValueChanged row= 22")));
 
     // Monitoring closes the remote control first.

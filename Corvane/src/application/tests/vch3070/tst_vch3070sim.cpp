@@ -193,7 +193,7 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
     const int turned = vch3070SimText(head, Vch3070Model::Nav12RxVolumeRow).toInt();
     QVERIFY(turned != before);
     for (const int wiper : Vch3070SimNavWipers)
-        QTRY_COMPARE(sim.readControlMemory(0, Vch3070SimNavChip, wiper, 1), QByteArray(1, char(turned)));
+        QTRY_COMPARE(sim.readControlMemory(0, Vch3070SimNavChip, wiper, 1), QByteArray(1, char((turned * 127 + 127) / 255)));
     QVERIFY(log.contains(Logger::Debug, QStringLiteral("Vch3070::onWidgetValueChanged row= 44")));
 
     // Monitoring a head instead: its NAV3/4 knob moves the row.

@@ -305,7 +305,8 @@ void tst_Vrx2001Sim::controlLink_openWriteLiveAndClose()
         CorvaneTest::LogCapture log;
         product->model->setData(product->model->index(Vrx2001SimUser1MasterRow, 0), 0x2C, Qt::EditRole);
         emit product->widgets->widgetValueChangeFinished(Vrx2001SimUser1MasterRow);
-        QCOMPARE(sim.readControlMemory(0, Vrx2001SimMasterChip, 0, 1), QByteArray(1, char(0x2C)));
+        // The first version's wiper has 128 taps: the level 2Ch is its tap 16h.
+        QCOMPARE(sim.readControlMemory(0, Vrx2001SimMasterChip, 0, 1), QByteArray(1, char(0x16)));
         QVERIFY(log.contains(Logger::Debug, QStringLiteral("Vrx2001::onWidgetValueChanged row= 86")));
         sim.clearControlReceived();
         product->model->setData(product->model->index(Vrx2001SimUser2MasterRow, 0), 0x11, Qt::EditRole);

@@ -3,6 +3,7 @@
 // through the catalogue, read (the latching relays pulsed after it), edited, written with verify
 // and read back over the product link, with the control link open on the image's control bridge.
 #include "abstractremotecontrol.h"
+#include "vrx001abstractremotecontrol.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -143,8 +144,11 @@ void tst_Vrx2004Sim::identify_readWriteReadBack_withControlLink()
     front->enableRemoteControlAction->trigger();
     QVERIFY(control->isOpen());
     QVERIFY(sim.isControlPortOpen());
-    QCOMPARE(sim.readControlMemory(0, 0xA6, 0, 1), QByteArray(1, char(0x21)));
-    QCOMPARE(sim.readControlMemory(0, 0xA8, 0, 1), QByteArray(1, char(0x22)));
+    // The levels land on the wipers' taps.
+    auto *engine = qobject_cast<Vrx001AbstractRemoteControl *>(control);
+    QVERIFY(engine);
+    QCOMPARE(sim.readControlMemory(0, 0xA6, 0, 1), QByteArray(1, char(AbstractRemoteControl::knobTap(0x21, engine->wiperTaps()))));
+    QCOMPARE(sim.readControlMemory(0, 0xA8, 0, 1), QByteArray(1, char(AbstractRemoteControl::knobTap(0x22, engine->wiperTaps()))));
     front->enableRemoteControlAction->trigger();
     QVERIFY(!control->isOpen());
     QTRY_VERIFY(!sim.isControlPortOpen());

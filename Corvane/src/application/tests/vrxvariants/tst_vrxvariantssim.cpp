@@ -4,6 +4,7 @@
 // open on its own port, writing and reading the unit's live state and turning a knob, and the
 // product link never opened again.
 #include "abstractremotecontrol.h"
+#include "vrx001abstractremotecontrol.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -132,12 +133,16 @@ void tst_VrxVariantsSim::identify_readEditWriteReadBack_withControlLink()
     QVERIFY(control->isOpen());
     QVERIFY(sim.isControlPortOpen());
     QVERIFY(!sim.controlReceived().isEmpty());
+    // A knob's level on the unit's wipers: spread over 128 taps by the first generation.
+    auto *engine = qobject_cast<Vrx001AbstractRemoteControl *>(control);
+    QVERIFY(engine);
+    const int taps = engine->wiperTaps();
 
     // A read: the configuration, and the unit's live values into the panel's rows.
     QVERIFY(sim.writeControlMemory(0, VrxVariantRtVolumeChip, VrxVariantRtVolumeWiper, QByteArray(1, char(0x2A))));
     product->readProduct();
     QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the %1.").arg(model));
-    QCOMPARE(vrxVariantRow(product.get(), VrxVariantRtVolumeRow), 0x2A);
+    QCOMPARE(vrxVariantRow(product.get(), VrxVariantRtVolumeRow), AbstractRemoteControl::tapKnob(0x2A, taps));
     QVERIFY(!product->isModified());
 
     // Edited and written with verify; a knob turned reaches its wiper.
@@ -149,7 +154,7 @@ void tst_VrxVariantsSim::identify_readEditWriteReadBack_withControlLink()
     QVERIFY(!product->isModified());
     QVERIFY(rows->setData(rows->index(VrxVariantRtVolumeRow, 0), 0x15, Qt::EditRole));
     emit product->widgets->widgetValueChangeFinished(VrxVariantRtVolumeRow);
-    QTRY_COMPARE(vrxVariantWiper(sim), 0x15);
+    QTRY_COMPARE(vrxVariantWiper(sim), AbstractRemoteControl::knobTap(0x15, taps));
 
     front->enableRemoteControlAction->trigger();
     QVERIFY(!control->isOpen());
