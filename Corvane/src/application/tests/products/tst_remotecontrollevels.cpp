@@ -124,6 +124,7 @@ private:
 void tst_RemoteControlLevels::initTestCase()
 {
     // The engines' writes are read off the line; no unit answers, so nothing is waited for.
+    AbstractRemoteControl::setLinkThreads(false);
     AbstractRemoteControl::setWaitMs(0);
     QDirIterator files(StagedFiles::path(QStringLiteral("products")), {QStringLiteral("*.dat")}, QDir::Files,
                        QDirIterator::Subdirectories);
@@ -210,6 +211,8 @@ void tst_RemoteControlLevels::everyKnobPosition_reachesItsChipAsACodeItHolds()
         }
     };
     for (AbstractRemoteControl *engine : engines) {
+        // The console is not looked at, and every unanswered read would go to it.
+        disconnect(engine, &AbstractRemoteControl::consoleLine, nullptr, nullptr);
         engine->setReplyWindow(0);
         QVERIFY(engine->open());
         check(engine, QStringLiteral("open"), QStringLiteral("open"));

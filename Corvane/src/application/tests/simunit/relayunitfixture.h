@@ -296,6 +296,8 @@ protected:
         product->setData(masterRow, 0x21);
         QTest::mouseClick(enable, Qt::LeftButton);
         QTRY_VERIFY(control->isOpen());
+        // The open's write of every value runs on the link's thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
         QCOMPARE(panel->enableRemoteControlAction->text(), QStringLiteral("Close Remote Control on ") + port);
         QVERIFY(panel->productControlLed->isChecked());
         for (QAction *action : settings)
@@ -308,6 +310,7 @@ protected:
                  QByteArray(1, char(AbstractRemoteControl::knobTap(0x21, engine->wiperTaps()))));
 
         control->setPollInterval(NoPollMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
         whileOpen();
         if (QTest::currentTestFailed())
             return;

@@ -180,7 +180,9 @@ void tst_Vrx001Sim::identify_readEditWriteReadBack_withControlLink()
     QCOMPARE(front->enableRemoteControlAction->text(), QStringLiteral("Enable Product Control on COM3"));
     front->enableRemoteControlAction->trigger();
     QVERIFY(control->isOpen());
-    QVERIFY(sim.isControlPortOpen());
+    QTRY_VERIFY(sim.isControlPortOpen());
+    // The write of the open runs on the link; the window went on.
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
     QCOMPARE(front->enableRemoteControlAction->text(), QStringLiteral("Close Remote Control on COM3"));
     QVERIFY(front->linkLed->isChecked());
     for (QAction *action : front->settingsActions())
@@ -192,7 +194,8 @@ void tst_Vrx001Sim::identify_readEditWriteReadBack_withControlLink()
     QVERIFY(sim.writeControlMemory(0, Vrx001RtVolumeChip, Vrx001RtVolumeWiper, QByteArray(1, char(0x2A))));
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VRX-001."));
-    QCOMPARE(vrx001Row(product.get(), Vrx001RtVolumeRow), vrx001Level(version, 0x2A));
+    QTRY_COMPARE_WITH_TIMEOUT(vrx001Row(product.get(), Vrx001RtVolumeRow), vrx001Level(version, 0x2A), SimulatedUnit::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
     QVERIFY(!product->isModified());
     // The defaults' pins worked back: CVR output, reset input off.
     QCOMPARE(vrx001Row(product.get(), Vrx001Model::J1Pin20Row), 0);
@@ -206,7 +209,8 @@ void tst_Vrx001Sim::identify_readEditWriteReadBack_withControlLink()
     product->writeProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VRX-001!"));
     QVERIFY(!product->isModified());
-    QCOMPARE(vrx001Wiper(sim), vrx001Tap(version, 0x15));
+    QTRY_COMPARE_WITH_TIMEOUT(vrx001Wiper(sim), vrx001Tap(version, 0x15), SimulatedUnit::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
     QVERIFY(product->afterWrite());
 
     front->enableRemoteControlAction->trigger();
@@ -276,6 +280,7 @@ void tst_Vrx001Sim::virtualPanel_userDrivesControls_liveOnTheControlLink()
 
     // The J3 pin 13 choice is configuration: it waits for a write.
     control->setPollInterval(Vrx001NoPollMs);
+    QTRY_VERIFY(!control->isBusy());
     sim.clearControlReceived();
     log.clear();
     emit product->widgets->widgetValueChangeFinished(Vrx001Model::J3Pin13Row);

@@ -2,8 +2,8 @@
 // simulated unit, some at 9600-baud pacing and the others unpaced: identified from its header
 // through the catalogue, read (the latching relays pulsed after it), edited, written with verify
 // and read back over the product link, with the control link open on the image's control bridge.
-#include "abstractremotecontrol.h"
 #include "vrx001abstractremotecontrol.h"
+#include "abstractremotecontrol.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -143,8 +143,9 @@ void tst_Vrx2004Sim::identify_readWriteReadBack_withControlLink()
     sim.clearControlReceived();
     front->enableRemoteControlAction->trigger();
     QVERIFY(control->isOpen());
-    QVERIFY(sim.isControlPortOpen());
-    // The levels land on the wipers' taps.
+    QTRY_VERIFY(sim.isControlPortOpen());
+    // The open's write of every value runs on the link's thread; the levels land on the taps.
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
     auto *engine = qobject_cast<Vrx001AbstractRemoteControl *>(control);
     QVERIFY(engine);
     QCOMPARE(sim.readControlMemory(0, 0xA6, 0, 1), QByteArray(1, char(AbstractRemoteControl::knobTap(0x21, engine->wiperTaps()))));

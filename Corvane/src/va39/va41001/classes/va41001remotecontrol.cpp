@@ -106,7 +106,11 @@ void Va41001RemoteControl::initializeDigitalPotentiometer(const int &address, co
 
 int Va41001RemoteControl::rowValue(const int &row) const
 {
-    return model ? model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt() : 0;
+    int value = 0;
+    onWindow([this, &row, &value] {
+        value = model ? model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt() : 0;
+    });
+    return value;
 }
 
 void Va41001RemoteControl::writeDevice0(const int &)
@@ -316,8 +320,10 @@ void Va41001RemoteControl::decode(const QByteArray &reply)
     for (int row = Va41001Model::RxVolumeKnobRow; row <= Va41001Model::IcsVolumeKnobRow; ++row)
         values.append({row, tapKnob(va41001Byte(reply, 6 + row - Va41001Model::RxVolumeKnobRow), Isl22343Taps)});
 
-    if (!model)
-        return;
-    for (const QPair<int, int> &value : values)
-        model->setData(model->index(value.first, CvnModel::CurrentValueColumn), value.second, Qt::EditRole);
+    storeRows([this, &values] {
+        if (!model)
+            return;
+        for (const QPair<int, int> &value : values)
+            model->setData(model->index(value.first, CvnModel::CurrentValueColumn), value.second, Qt::EditRole);
+    });
 }

@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "va41001remotecontrol.h"
 
 #include "consolewidget.h"
@@ -99,6 +100,8 @@ private:
 
 void tst_Va41001RemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(StagedFiles::installLevelTables());
     RtsFile::instance()->openFiles();
     m_options = new CvnOptions(QStringList());

@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "vch3070remotecontrol.h"
 
 #include "cvnoptions.h"
@@ -59,6 +60,8 @@ private:
 
 void tst_Vch3070RemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(StagedFiles::install(QStringLiteral("products/vch3001/vch3001.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
     m_options = new CvnOptions(QStringList());

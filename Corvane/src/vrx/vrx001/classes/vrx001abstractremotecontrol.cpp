@@ -80,6 +80,16 @@ int Vrx001AbstractRemoteControl::wiperTaps() const
     return Isl22343Taps;
 }
 
+void Vrx001AbstractRemoteControl::loadModelData()
+{
+    onWindow([this] { getModelData(); });
+}
+
+void Vrx001AbstractRemoteControl::storeModelData()
+{
+    storeRows([this] { setModelData(); });
+}
+
 int Vrx001AbstractRemoteControl::deviceValue(const int &value) const
 {
     return deviceValues.value(value, 0).toInt();
@@ -116,7 +126,9 @@ void Vrx001AbstractRemoteControl::initializeInterface()
 
 void Vrx001AbstractRemoteControl::serveWatchDog()
 {
-    if (!watchDogEnabled())
+    bool enabled = false;
+    onWindow([this, &enabled] { enabled = watchDogEnabled(); });
+    if (!enabled)
         return;
     // Served on every poll: the log keeps it, the console would drown in it.
     consoleTrace = false;
@@ -268,7 +280,7 @@ void Vrx001AbstractRemoteControl::writeAllValues(const bool &volatileMemory,
 {
     if (!isOpen())
         return;
-    getModelData();
+    loadModelData();
     pollTimer->stop();
     clearWriteFailures();
     serveWatchDog();
@@ -362,7 +374,7 @@ bool Vrx001AbstractRemoteControl::readAllValues(const bool &volatileMemory, cons
         result = readAllReply(&reply, WiperRegisters * chips.potentiometers.size());
         if (result) {
             chips.decodeWipers(reply);
-            setModelData();
+            storeModelData();
         }
     }
 

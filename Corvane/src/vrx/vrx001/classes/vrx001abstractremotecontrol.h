@@ -87,6 +87,9 @@ public:
     // The device value map into the model rows, and from them (emptied first).
     virtual void setModelData() = 0;
     virtual void getModelData() = 0;
+    // The same on the window's thread, whichever thread asks.
+    void loadModelData();
+    void storeModelData();
     virtual bool watchDogEnabled() const = 0;
     virtual void serveWatchDog();
     virtual void initializeIoExpanders(const bool &eepromWrites);

@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "vrx001abstractremotecontrol.h"
 #include "vrx001abstractremotecontrolv2.h"
 
@@ -10,6 +11,7 @@
 #include "vcore.h"
 #include "vrx001controlbytes.h"
 #include "vrx001engineprobe.h"
+#include "windowgapwatch.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -58,6 +60,8 @@ private slots:
     void poll_servesWatchDogAndReportsLines_data();
     void poll_servesWatchDogAndReportsLines();
     void readAll_lateByteBefore_isDiscarded();
+    void linkThread_windowKeepsTickingWhileTheUnitAnswersFallsSilentAndComesBack_data();
+    void linkThread_windowKeepsTickingWhileTheUnitAnswersFallsSilentAndComesBack();
 
 private:
     bool ensureOpen(int generation) { return m_bench.ensureOpen(generation); }
@@ -69,6 +73,8 @@ private:
 
 void tst_Vrx001AbstractRemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(m_bench.start({QFINDTESTDATA(Vrx001EngineImages[0]), QFINDTESTDATA(Vrx001EngineImages[1])},
                           Vrx001EngineControlPort,
                           std::make_unique<Vrx001EngineProbe<Vrx001AbstractRemoteControl>>(),
@@ -552,6 +558,80 @@ void tst_Vrx001AbstractRemoteControl::readAll_lateByteBefore_isDiscarded()
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
     QVERIFY(log.contains(Logger::Trace, QStringLiteral("Rx discarded: 5A")));
     QCOMPARE(access->modelWrites > 0, true);
+}
+
+void tst_Vrx001AbstractRemoteControl::linkThread_windowKeepsTickingWhileTheUnitAnswersFallsSilentAndComesBack_data()
+{
+    QTest::addColumn<int>("generation");
+    QTest::newRow("first generation") << 1;
+    QTest::newRow("second generation") << 2;
+}
+
+void tst_Vrx001AbstractRemoteControl::linkThread_windowKeepsTickingWhileTheUnitAnswersFallsSilentAndComesBack()
+{
+    QFETCH(int, generation);
+    QVERIFY(m_bench.load(generation));
+    // As the program has it: the engine on a thread of its own, polling, the real waits.
+    AbstractRemoteControl::setLinkThreads(true);
+    auto restore = qScopeGuard([] { AbstractRemoteControl::setLinkThreads(false); });
+    std::unique_ptr<Vrx001ProbeAccess> access;
+    if (generation == 1)
+        access = std::make_unique<Vrx001EngineProbe<Vrx001AbstractRemoteControl>>();
+    else
+        access = std::make_unique<Vrx001EngineProbe<Vrx001AbstractRemoteControlv2>>();
+    Vrx001AbstractRemoteControl *control = access->engine();
+    QVERIFY(control->hasLinkThread());
+    control->setPollInterval(Vrx001AbstractRemoteControl::PollInterval);
+    access->watchDog = true;
+    // What the link reports, as the window gets it: the lines a poll reads, the console.
+    int polls = 0;
+    QStringList console;
+    QObject reports;
+    connect(control, &Vrx001AbstractRemoteControl::txActive, &reports, [&polls] { ++polls; });
+    connect(control, &AbstractRemoteControl::consoleLine, &reports, [&console](const QString &line) { console << line; });
+    const auto said = [&console](const QString &text) { return console.filter(text).size(); };
+    const QString finished = QStringLiteral("Current Settings Finished.");
+    const QString failed = QStringLiteral("*** Error Reading");
+
+    CorvaneTest::WindowGapWatch window;
+    // The click that opens the link waits for the port to open, and no more.
+    QVERIFY(control->open());
+    QVERIFY(control->isOpen());
+    window.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Remote Control Ready.")) > 0, Vrx001EngineWaitMs);
+    // The unit answers: polls and a read of every value.
+    control->readSettingsFromVolatileMemory();
+    QTRY_COMPARE_WITH_TIMEOUT(said(finished), 1, Vrx001EngineWaitMs);
+    const int answered = polls;
+    QTRY_VERIFY_WITH_TIMEOUT(polls > answered, Vrx001EngineWaitMs);
+    const qint64 answering = window.takeLongestGapMs();
+
+    // Silent: every poll and the read wait their whole reply window, and the read fails.
+    m_sim->injectControlFault({ProductSim::Silence});
+    window.restart();
+    control->readSettingsFromVolatileMemory();
+    QTRY_VERIFY_WITH_TIMEOUT(said(failed) > 0, 4 * Vrx001EngineWaitMs);
+    const int timeouts = said(QStringLiteral("Rx Timed Out."));
+    QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Rx Timed Out.")) > timeouts, Vrx001EngineWaitMs);
+    const qint64 silent = window.takeLongestGapMs();
+
+    // Back: once a poll is answered, a read takes every value again.
+    const int silentPolls = polls;
+    m_sim->clearFaults();
+    window.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(polls > silentPolls, Vrx001EngineWaitMs);
+    control->readSettingsFromVolatileMemory();
+    QTRY_COMPARE_WITH_TIMEOUT(said(finished), 2, Vrx001EngineWaitMs);
+    const qint64 back = window.takeLongestGapMs();
+
+    control->close();
+    QVERIFY(!control->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), Vrx001EngineWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), Vrx001EngineWaitMs);
+    qInfo("window's longest gaps: answering %lld ms, silent %lld ms, back %lld ms", answering, silent, back);
+    // One wait on the line (a reply window is 500 ms) shows.
+    QVERIFY2(qMax(answering, qMax(silent, back)) <= CorvaneTest::WindowGapWatch::AllowedGapMs,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(answering).arg(silent).arg(back)));
 }
 
 CORVANE_TEST_MAIN(tst_Vrx001AbstractRemoteControl)

@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "vrx001remotecontrol.h"
 #include "vrx001remotecontrolv2.h"
 
@@ -77,6 +78,8 @@ private:
 
 void tst_Vrx001RemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(StagedFiles::installLevelTables());
     for (const char *file : {"products/va39001/va39001-v2.dat", "products/vrx001/vrx001.dat", "products/vrx001/vrx001-v2.dat"})
         QVERIFY2(StagedFiles::install(QLatin1String(file)), file);

@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "vrx2001abstractremotecontrol.h"
 #include "vrx2001abstractremotecontrolv2.h"
 
@@ -115,6 +116,8 @@ private:
 
 void tst_Vrx2001AbstractRemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(m_bench.start({QFINDTESTDATA(Vrx2001EngineImages[0]), QFINDTESTDATA(Vrx2001EngineImages[1])},
                           Vrx2001EngineControlPort,
                           std::make_unique<Vrx001EngineProbe<Vrx2001AbstractRemoteControl>>(),

@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "vrx2001remotecontrol.h"
 #include "vrx2001remotecontrolv2.h"
 
@@ -103,6 +104,8 @@ private:
 
 void tst_Vrx2001RemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001-v2.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
