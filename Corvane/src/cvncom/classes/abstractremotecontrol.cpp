@@ -12,10 +12,17 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QMutex>
 #include <QSerialPort>
+#include <QThread>
 #include <QTime>
 #include <QTimer>
+#include <QWaitCondition>
+
+#include <memory>
 
 namespace {
 
@@ -35,6 +42,18 @@ constexpr unsigned char WiperRegister0 = 0x00;
 constexpr unsigned char WiperCount = 4;
 
 int waitSettingMs = AbstractRemoteControl::RealWaits;
+std::atomic<bool> linkThreadsOn{true};
+// A wait is cut into steps of this, so that a close ends it soon.
+constexpr int AbortCheckMs = 10;
+
+// One call handed to the window's thread: the caller waits for it or gives it up.
+struct WindowCall
+{
+    QMutex mutex;
+    QWaitCondition finished;
+    bool done = false;
+    bool cancelled = false;
+};
 
 QString deviceText(const int &address)
 {
@@ -52,28 +71,170 @@ AbstractRemoteControl::AbstractRemoteControl(CvnModel *model, QObject *parent,
                                              const openActions &openAction)
     : QObject(parent),
       model(model),
-      port(new SerialPort(this)),
-      pollTimer(new QTimer(this)),
+      port(new SerialPort),
+      pollTimer(new QTimer),
       console(new ConsoleWidget),
       openAction(openAction)
 {
     pollTimer->setInterval(DefaultPollInterval);
-    connect(pollTimer, &QTimer::timeout, this, &AbstractRemoteControl::readGPIO);
     console->setObjectName(QStringLiteral("consoletextedit"));
     console->setPrompt(QString());
     console->setReadOnly(true);
+    connect(this, &AbstractRemoteControl::consoleLine, console, &ConsoleWidget::append);
+    if (!linkThreadsOn.load() || !QCoreApplication::instance()) {
+        connect(pollTimer, &QTimer::timeout, this, &AbstractRemoteControl::readGPIO);
+        return;
+    }
+    m_thread = new QThread(this);
+    m_thread->setObjectName(QStringLiteral("control link"));
+    m_linkContext = new QObject;
+    m_linkContext->moveToThread(m_thread);
+    port->moveToThread(m_thread);
+    pollTimer->moveToThread(m_thread);
+    connect(pollTimer, &QTimer::timeout, m_linkContext, [this] {
+        m_runningSession = m_session.load();
+        readGPIO();
+    });
+    m_thread->start();
 }
 
 AbstractRemoteControl::~AbstractRemoteControl()
 {
+    stopLinkThread();
     port->close();
     delete port;
+    delete pollTimer;
     delete console;
+}
+
+void AbstractRemoteControl::destroy(AbstractRemoteControl *control)
+{
+    if (control)
+        control->stopLinkThread();
+    delete control;
+}
+
+void AbstractRemoteControl::stopLinkThread()
+{
+    if (!m_thread)
+        return;
+    m_open = false;
+    ++m_session;
+    // The port and the timer end on the thread that uses them, then the thread with them.
+    QThread *thread = m_thread;
+    QObject *context = m_linkContext;
+    QMetaObject::invokeMethod(context, [this, thread] {
+        pollTimer->stop();
+        port->close();
+        pollTimer->moveToThread(thread->thread());
+        port->moveToThread(thread->thread());
+        thread->quit();
+    }, Qt::QueuedConnection);
+    thread->wait();
+    delete context;
+    delete thread;
+    m_thread = nullptr;
+    m_linkContext = nullptr;
+}
+
+void AbstractRemoteControl::setLinkThreads(bool on)
+{
+    linkThreadsOn = on;
 }
 
 bool AbstractRemoteControl::isOpen() const
 {
-    return port->isOpen();
+    return m_open.load();
+}
+
+bool AbstractRemoteControl::onLinkThread() const
+{
+    return !m_thread || QThread::currentThread() == m_thread;
+}
+
+void AbstractRemoteControl::post(const std::function<void()> &work)
+{
+    if (onLinkThread()) {
+        work();
+        return;
+    }
+    const int session = m_session.load();
+    ++m_pending;
+    QMetaObject::invokeMethod(m_linkContext, [this, work, session] {
+        if (session == m_session.load()) {
+            m_runningSession = session;
+            work();
+        }
+        --m_pending;
+    }, Qt::QueuedConnection);
+}
+
+void AbstractRemoteControl::runOnLink(const std::function<void()> &work)
+{
+    if (onLinkThread()) {
+        work();
+        return;
+    }
+    // Work handed over before is dropped or ends at its next wait: this one comes soon.
+    auto call = std::make_shared<WindowCall>();
+    ++m_pending;
+    QMetaObject::invokeMethod(m_linkContext, [this, work, call] {
+        m_runningSession = m_session.load();
+        work();
+        --m_pending;
+        QMutexLocker lock(&call->mutex);
+        call->done = true;
+        call->finished.wakeAll();
+    }, Qt::QueuedConnection);
+    QMutexLocker lock(&call->mutex);
+    while (!call->done)
+        call->finished.wait(&call->mutex);
+}
+
+void AbstractRemoteControl::onWindow(const std::function<void()> &work) const
+{
+    if (!m_thread || QThread::currentThread() != m_thread) {
+        work();
+        return;
+    }
+    if (aborted())
+        return;
+    auto call = std::make_shared<WindowCall>();
+    QMetaObject::invokeMethod(const_cast<AbstractRemoteControl *>(this), [this, work, call] {
+        QMutexLocker lock(&call->mutex);
+        if (call->cancelled)
+            return;
+        ++m_windowCalls;
+        work();
+        --m_windowCalls;
+        call->done = true;
+        call->finished.wakeAll();
+    }, Qt::QueuedConnection);
+    QMutexLocker lock(&call->mutex);
+    while (!call->done) {
+        // Given up, the call is never made: what it refers to goes with this frame.
+        if (aborted()) {
+            call->cancelled = true;
+            return;
+        }
+        call->finished.wait(&call->mutex, AbortCheckMs);
+    }
+}
+
+bool AbstractRemoteControl::aborted() const
+{
+    return m_thread && m_runningSession.load() != m_session.load();
+}
+
+int AbstractRemoteControl::showBox(const int &icon, const QString &title, const QString &text,
+                                   const int &buttons) const
+{
+    int answer = QMessageBox::Cancel;
+    onWindow([&] {
+        QMessageBox box(QMessageBox::Icon(icon), title, text, QMessageBox::StandardButtons(buttons));
+        answer = box.exec();
+    });
+    return answer;
 }
 
 int AbstractRemoteControl::portNumber() const
@@ -108,16 +269,43 @@ void AbstractRemoteControl::attachTools(QAction *enable, QAction *programPowerUp
 
 int AbstractRemoteControl::pollInterval() const
 {
-    return pollTimer->interval();
+    return m_pollInterval;
 }
 
 void AbstractRemoteControl::setPollInterval(const int &ms)
 {
-    pollTimer->setInterval(ms);
+    m_pollInterval = ms;
+    if (onLinkThread()) {
+        pollTimer->setInterval(ms);
+        return;
+    }
+    // Not work of a session: no close drops it. Once it has run, no poll of the old interval runs.
+    ++m_pending;
+    QMetaObject::invokeMethod(m_linkContext, [this, ms] {
+        pollTimer->setInterval(ms);
+        --m_pending;
+    }, Qt::QueuedConnection);
 }
 
 void AbstractRemoteControl::close()
 {
+    m_open = false;
+    if (!onLinkThread()) {
+        // What was handed over before is dropped; what runs ends at its next wait, and the port
+        // is closed when this returns (another link may open it next).
+        ++m_session;
+        const auto closePort = [this] {
+            pollTimer->stop();
+            port->close();
+        };
+        // Inside the link's own call to the window (a box it shows) the link waits for the
+        // window: the close goes after it.
+        if (m_windowCalls.load() > 0)
+            post(closePort);
+        else
+            runOnLink(closePort);
+        return;
+    }
     pollTimer->stop();
     port->close();
 }
@@ -128,25 +316,33 @@ bool AbstractRemoteControl::open()
         close();
 
     if (portNumber() == 0) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Note"),
-                        QStringLiteral("The com port to use for control of the %1 has not been set in the Corvane Options.")
-                            .arg(productModel()),
-                        QMessageBox::Ok);
-        box.exec();
+        showBox(QMessageBox::Information, QStringLiteral("Note"),
+                QStringLiteral("The com port to use for control of the %1 has not been set in the Corvane Options.")
+                    .arg(productModel()),
+                QMessageBox::Ok);
         return false;
     }
 
     const QString name = portName();
     logInfo(QStringLiteral("Opening Remote Control on %1...").arg(name));
-    if (!port->open(name, BaudRate, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop,
-                    SerialPort::Polled)) {
+    bool opened = false;
+    runOnLink([&] {
+        opened = port->open(name, BaudRate, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop,
+                            SerialPort::Polled);
+    });
+    if (!opened) {
         const QString text = QStringLiteral("Unable to open %1.").arg(name);
         LOG_ERROR(text);
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Error"), text, QMessageBox::Ok);
-        box.exec();
+        showBox(QMessageBox::Information, QStringLiteral("Error"), text, QMessageBox::Ok);
         return false;
     }
+    m_open = true;
+    post([this] { startLink(); });
+    return true;
+}
 
+void AbstractRemoteControl::startLink()
+{
     // The pulse resets the product's bridge; a line without modem control (a pseudo-terminal)
     // only logs it, and the bridge keeps its state.
     logTrace(QStringLiteral("Resetting Product..."));
@@ -173,7 +369,6 @@ bool AbstractRemoteControl::open()
 
     pollTimer->start();
     logInfo(QStringLiteral("Remote Control Ready."));
-    return true;
 }
 
 int AbstractRemoteControl::waitMs(Wait wait)
@@ -193,14 +388,35 @@ int AbstractRemoteControl::waitMs(Wait wait)
     return 0;
 }
 
+int AbstractRemoteControl::knobTap(const int &level, const int &taps)
+{
+    constexpr int top = 255;
+    const int last = qBound(1, taps, top + 1) - 1;
+    return (qBound(0, level, top) * last + top / 2) / top;
+}
+
+int AbstractRemoteControl::tapKnob(const int &tap, const int &taps)
+{
+    constexpr int top = 255;
+    const int last = qBound(1, taps, top + 1) - 1;
+    return (qBound(0, tap, last) * top + last / 2) / last;
+}
+
 void AbstractRemoteControl::setWaitMs(int ms)
 {
     waitSettingMs = ms >= 0 ? ms : RealWaits;
 }
 
-void AbstractRemoteControl::pause(Wait wait)
+void AbstractRemoteControl::pause(Wait wait) const
 {
-    SerialPort::sleep(waitMs(wait));
+    if (!m_thread) {
+        SerialPort::sleep(ulong(waitMs(wait)));
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = waitMs(wait); left > 0 && !aborted(); left = waitMs(wait) - clock.elapsed())
+        SerialPort::sleep(ulong(qMin<qint64>(left, AbortCheckMs)));
 }
 
 bool AbstractRemoteControl::readAll(const bool &)
@@ -212,14 +428,27 @@ void AbstractRemoteControl::writeAll(const bool &)
 {
 }
 
+// Lines written on the window's thread go through the link, in order with its own.
 void AbstractRemoteControl::logInfo(const QString &message)
 {
+    if (!onLinkThread()) {
+        post([this, message] { logInfo(message); });
+        return;
+    }
+    if (aborted())
+        return;
     LOG_INFO(message);
     logToConsole(message);
 }
 
 void AbstractRemoteControl::logTrace(const QString &message)
 {
+    if (!onLinkThread()) {
+        post([this, message] { logTrace(message); });
+        return;
+    }
+    if (aborted())
+        return;
     LOG_TRACE(message);
     if (consoleTrace)
         logToConsole(message);
@@ -227,18 +456,27 @@ void AbstractRemoteControl::logTrace(const QString &message)
 
 void AbstractRemoteControl::logError(const QString &message)
 {
+    if (!onLinkThread()) {
+        post([this, message] { logError(message); });
+        return;
+    }
+    if (aborted())
+        return;
     LOG_ERROR(message);
     logToConsole(message);
 }
 
 void AbstractRemoteControl::logToConsole(const QString &message)
 {
-    console->append(QStringLiteral("%1>  %2")
-                        .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")), message));
+    emit consoleLine(QStringLiteral("%1>  %2")
+                         .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")), message));
 }
 
 int AbstractRemoteControl::writeBuffer(const QByteArray &bytes)
 {
+    // Nothing more goes out once a close ended the work.
+    if (aborted())
+        return 0;
     logTrace(QStringLiteral("Tx: %1").arg(hexText(bytes)));
     return port->writeBuffer(bytes, 0);
 }
@@ -246,7 +484,19 @@ int AbstractRemoteControl::writeBuffer(const QByteArray &bytes)
 int AbstractRemoteControl::readBuffer(QByteArray *destination, const int &expected)
 {
     destination->clear();
-    const QByteArray bytes = port->readBuffer(expected, ReadStepMs, unsigned(m_replyWindow));
+    QByteArray bytes;
+    if (!m_thread) {
+        bytes = port->readBuffer(expected, ReadStepMs, unsigned(m_replyWindow));
+    } else {
+        // The same polled read, a step at a time, so that a close ends it.
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            bytes += port->readBuffer(expected - bytes.size(), ReadStepMs, ReadStepMs);
+        } while (bytes.size() < expected && clock.elapsed() < m_replyWindow && !aborted());
+    }
+    if (aborted())
+        return bytes.size();
     if (bytes.size() < expected) {
         logError(QStringLiteral("Rx Timed Out."));
         return bytes.size();
@@ -254,6 +504,20 @@ int AbstractRemoteControl::readBuffer(QByteArray *destination, const int &expect
     *destination = bytes;
     logTrace(QStringLiteral("Rx: %1").arg(hexText(bytes.left(expected))));
     return bytes.size();
+}
+
+void AbstractRemoteControl::discardReceived()
+{
+    QSerialPort *serial = port->port();
+    if (!serial || !serial->isOpen())
+        return;
+    // What came late (a reply after its wait ended) would be taken for the first reply.
+    QByteArray stray = serial->readAll();
+    while (serial->waitForReadyRead(0))
+        stray += serial->readAll();
+    serial->clear(QSerialPort::Input);
+    if (!stray.isEmpty())
+        logTrace(QStringLiteral("Rx discarded: %1").arg(hexText(stray)));
 }
 
 bool AbstractRemoteControl::readAllReply(QByteArray *destination, const int &expected)
@@ -299,65 +563,119 @@ void AbstractRemoteControl::onRowChanged(const int &row)
 {
     if (!isOpen())
         return;
-    pollTimer->stop();
-    LOG_INFO() << "*** Change to: " << rowName(row) << " start.";
-    updateRowInDevice(row);
-    LOG_INFO() << "*** Change to: " << rowName(row) << " finished.";
-    pollTimer->start();
+    post([this, row] {
+        if (!isOpen())
+            return;
+        pollTimer->stop();
+        const QString name = rowName(row);
+        logInfo(QStringLiteral("*** Change to: %1 start.").arg(name));
+        updateRowInDevice(row);
+        logInfo(QStringLiteral("*** Change to: %1 finished.").arg(name));
+        pollTimer->start();
+    });
+}
+
+void AbstractRemoteControl::readAllOnLink(const bool &volatileMemory)
+{
+    post([this, volatileMemory] { readAll(volatileMemory); });
+}
+
+void AbstractRemoteControl::readCurrentSettingsOfRead()
+{
+    post([this] {
+        m_readOfProductRead = true;
+        readAll(true);
+        m_readOfProductRead = false;
+    });
+}
+
+void AbstractRemoteControl::storeRows(const std::function<void()> &work)
+{
+    const bool ofRead = m_readOfProductRead;
+    onWindow([this, &work, ofRead] {
+        // The read ended before the unit's rows came: they are no edit.
+        const bool unmodified = ofRead && model && !model->isModified();
+        work();
+        if (unmodified)
+            model->setModified(false);
+    });
+}
+
+void AbstractRemoteControl::writeAllOnLink(const bool &volatileMemory)
+{
+    post([this, volatileMemory] { writeAll(volatileMemory); });
 }
 
 QString AbstractRemoteControl::rowName(const int &row) const
 {
-    return model ? model->index(row, NameColumn).data(Qt::DisplayRole).toString() : QString();
+    QString name;
+    onWindow([&] { name = model ? model->index(row, NameColumn).data(Qt::DisplayRole).toString() : QString(); });
+    return name;
 }
 
 QString AbstractRemoteControl::productModel() const
 {
-    return model ? model->productModel() : QString();
+    QString designation;
+    onWindow([&] { designation = model ? model->productModel() : QString(); });
+    return designation;
 }
 
 void AbstractRemoteControl::writeSettingsToVolatileMemory()
 {
-    logInfo(QStringLiteral("*** Writing %1 Current Settings...").arg(productModel()));
-    writeAll(true);
-    logInfo(QStringLiteral("*** Writing %1 Current Settings Finished.").arg(productModel()));
+    post([this] { writeSettings(true, QStringLiteral("Current Settings")); });
 }
 
 void AbstractRemoteControl::writeSettingsToNonVolatileMemory()
 {
-    logInfo(QStringLiteral("*** Writing %1 Power On Settings...").arg(productModel()));
-    writeAll(false);
-    logInfo(QStringLiteral("*** Writing %1 Power On Settings Finished.").arg(productModel()));
+    post([this] { writeSettings(false, QStringLiteral("Power On Settings")); });
+}
+
+void AbstractRemoteControl::writeSettings(const bool &volatileMemory, const QString &settings)
+{
+    const QString product = productModel();
+    logInfo(QStringLiteral("*** Writing %1 %2...").arg(product, settings));
+    clearWriteFailures();
+    writeAll(volatileMemory);
+    if (writeFailures() > 0)
+        logError(QStringLiteral("*** Error Writing %1 %2.").arg(product, settings));
+    else
+        logInfo(QStringLiteral("*** Writing %1 %2 Finished.").arg(product, settings));
 }
 
 void AbstractRemoteControl::readSettingsFromVolatileMemory()
 {
-    logInfo(QStringLiteral("*** Reading %1 Current Settings...").arg(productModel()));
-    if (readAll(true))
-        logInfo(QStringLiteral("*** Reading %1 Current Settings Finished.").arg(productModel()));
-    else
-        logError(QStringLiteral("*** Error Reading %1 Current Settings.").arg(productModel()));
+    post([this] {
+        const QString product = productModel();
+        logInfo(QStringLiteral("*** Reading %1 Current Settings...").arg(product));
+        if (readAll(true))
+            logInfo(QStringLiteral("*** Reading %1 Current Settings Finished.").arg(product));
+        else
+            logError(QStringLiteral("*** Error Reading %1 Current Settings.").arg(product));
+    });
 }
 
 void AbstractRemoteControl::readSettingsFromNonVolatileMemory()
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Read Power On Settings"),
-                    QStringLiteral("Cycle the Product's Power Off and On, then press OK."),
-                    QMessageBox::Ok | QMessageBox::Cancel);
-    if (box.exec() != QMessageBox::Ok)
+    if (showBox(QMessageBox::Information, QStringLiteral("Read Power On Settings"),
+                QStringLiteral("Cycle the Product's Power Off and On, then press OK."),
+                QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
         return;
 
-    logInfo(QStringLiteral("*** Reading %1 Power On Settings...").arg(productModel()));
-    pause(PowerCycle);
-    // Reopened only to reset the bridge after the power cycle: the values are read below.
-    const openActions action = openAction;
-    openAction = NoOpenAction;
-    open();
-    openAction = action;
-    if (readAll(false))
-        logInfo(QStringLiteral("*** Reading %1 Power On Settings Finished.").arg(productModel()));
-    else
-        logError(QStringLiteral("*** Error Reading %1 Power On Settings.").arg(productModel()));
+    post([this] {
+        const QString product = productModel();
+        logInfo(QStringLiteral("*** Reading %1 Power On Settings...").arg(product));
+        pause(PowerCycle);
+        // Reopened only to reset the bridge after the power cycle: the values are read below.
+        const openActions action = openAction;
+        openAction = NoOpenAction;
+        open();
+        openAction = action;
+        if (readAll(false))
+            logInfo(QStringLiteral("*** Reading %1 Power On Settings Finished.").arg(product));
+        else
+            logError(QStringLiteral("*** Error Reading %1 Power On Settings.").arg(product));
+    });
 }
 
 void AbstractRemoteControl::readRegisters(const int &address, const unsigned char &reg,
@@ -426,9 +744,12 @@ void AbstractRemoteControl::writeVerified(const int &address, const QByteArray &
     const int expected = checks.size();
     QByteArray reply;
     const int count = readBuffer(&reply, expected);
-    if (count < expected)
-        return; // the shortfall is logged as "Rx Timed Out."
+    if (count < expected) {
+        noteWriteFailure(); // the shortfall is logged as "Rx Timed Out."
+        return;
+    }
     if (count > expected) {
+        noteWriteFailure();
         // Bytes from elsewhere came with the reply: which of them are the registers cannot be
         // told, so the write stays unverified rather than passing on a guess.
         logError(QStringLiteral("Write to DEVICE %1 not verified: %2 bytes read back, %3 expected.")
@@ -446,10 +767,12 @@ void AbstractRemoteControl::writeVerified(const int &address, const QByteArray &
                 + QStringLiteral("Write=%1 Read=%2")
                       .arg(Memory::ByteToHexString(checks.at(i).written), Memory::ByteToHexString(read));
     }
-    if (failures.isEmpty())
+    if (failures.isEmpty()) {
         logTrace(QStringLiteral("Verify OK."));
-    else
-        logError(QStringLiteral("Verify failed on DEVICE %1!").arg(deviceText(address)) + failures);
+        return;
+    }
+    noteWriteFailure();
+    logError(QStringLiteral("Verify failed on DEVICE %1!").arg(deviceText(address)) + failures);
 }
 
 void AbstractRemoteControl::writeDS4520(const int &address, const unsigned char &ioControl0,

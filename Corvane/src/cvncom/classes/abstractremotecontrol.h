@@ -7,12 +7,14 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 
 class ConsoleWidget;
 class CvnModel;
 class QAction;
 class QBoxLayout;
+class QThread;
 class QTimer;
 class SerialPort;
 
@@ -21,6 +23,12 @@ class SerialPort;
 // through the product's SC18IM700 bridge. Transfers block: a write is sent, then its reply is
 // polled for. While open, the bridge's GPIO port is polled on a timer. Every step is logged
 // with a time stamp to the engine's own console and to the log.
+//
+// The transfers run on a thread of the engine's own (the link), one piece of work after the
+// other, so the window never waits on the line: the window's calls (open, close, the settings
+// runs, row changes) hand their work to the link; the link reads and writes the model and shows
+// boxes through the window's thread, and its console lines reach the console in order. A close
+// from the window drops what was handed over before it and ends what runs at its next wait.
 //
 // The product's engine supplies reading and writing all values (readAll, writeAll), what the
 // GPIO byte means (onGPIORead) and how one model row reaches its chip (updateRowInDevice).
@@ -52,12 +60,30 @@ public:
     static constexpr unsigned char Ds4520VolatileWrites = 0x01;
     static constexpr unsigned char Isl22343EepromAccess = 0x40;
     static constexpr unsigned char Isl22343VolatileAccess = 0xC0;
+    // Wiper taps: the ISL22343 holds seven bits, the X95840 eight.
+    static constexpr int Isl22343Taps = 128;
+    static constexpr int X95840Taps = 256;
+    // A knob's byte (0-255) on a wiper of `taps` taps, spread over the whole wiper, and back:
+    // each tap reads as the knob level that writes it, so a level read back writes the same tap.
+    static int knobTap(const int &level, const int &taps);
+    static int tapKnob(const int &tap, const int &taps);
     // An expander write enables the pull-ups of IO0-IO8.
     static constexpr unsigned char Ds4520PullUps0 = 0xFF;
     static constexpr unsigned char Ds4520PullUps1 = 0x01;
 
     AbstractRemoteControl(CvnModel *model, QObject *parent, const openActions &openAction);
     ~AbstractRemoteControl() override;
+
+    // Stops the link's thread (what runs ends at its next wait), then deletes the engine: the way
+    // an owner deletes it, so that no transfer runs while the engine's parts go.
+    static void destroy(AbstractRemoteControl *control);
+    // Whether engines made from now on get a link thread of their own, as the program's do
+    // (process-wide). Without one an engine runs on the thread that calls it: for tests that
+    // drive its chip operations directly.
+    static void setLinkThreads(bool on);
+    bool hasLinkThread() const { return m_thread != nullptr; }
+    // True while work handed to the link has not ended.
+    bool isBusy() const { return m_pending.load() > 0; }
 
     bool isOpen() const;
     // The control port number of the options; 0 when not set.
@@ -82,6 +108,7 @@ public:
     static constexpr int RealWaits = -1;
 
     int pollInterval() const;
+    // Takes effect on the link's thread, after the work handed over before.
     void setPollInterval(const int &ms);
     // The total of a polled read (ReadTotalMs); a loaded test machine answers later than a unit.
     int replyWindow() const { return m_replyWindow; }
@@ -93,9 +120,19 @@ public:
     // true: volatile memory ("Current Settings"); false: non-volatile ("Power On Settings").
     virtual bool readAll(const bool &volatileMemory);
     virtual void writeAll(const bool &volatileMemory);
+    // The same handed to the link, for callers on the window's thread.
+    void readAllOnLink(const bool &volatileMemory);
+    void writeAllOnLink(const bool &volatileMemory);
+    // The unit's current settings read as part of a product read: rows that come from it leave
+    // the model unmodified when the read left it so, as the unit holds them.
+    void readCurrentSettingsOfRead();
 
 public slots:
     virtual void onRowChanged(const int &row);
+
+signals:
+    // A line for the console, from whichever thread wrote it.
+    void consoleLine(const QString &line);
 
 protected slots:
     virtual void readGPIO();
@@ -137,6 +174,8 @@ public:
     // The reply of reads sent together: true when exactly `expected` bytes came. More are
     // logged, as which of them are the chips' cannot be told.
     bool readAllReply(QByteArray *destination, const int &expected);
+    // Empties the receive buffer (logging what it held) before a sequence that reads replies.
+    void discardReceived();
 
 public slots:
     void writeSettingsToNonVolatileMemory();
@@ -145,7 +184,27 @@ public slots:
     void readSettingsFromVolatileMemory();
 
 protected:
-    static void pause(Wait wait);
+    // The wait, cut short when a close from the window ends the work.
+    void pause(Wait wait) const;
+    // True on the link's thread, or on any where the engine has none.
+    bool onLinkThread() const;
+    // Runs the work on the link after what was handed over before; at once on the link.
+    void post(const std::function<void()> &work);
+    // Runs the work on the link and waits for it; at once on the link.
+    void runOnLink(const std::function<void()> &work);
+    // Runs the work on the window's thread (model rows, boxes) and waits for it; at once there.
+    // A close from the window while it waits leaves it undone.
+    void onWindow(const std::function<void()> &work) const;
+    // True once a close from the window ended the work that runs.
+    bool aborted() const;
+    int showBox(const int &icon, const QString &title, const QString &text, const int &buttons) const;
+    // Sets model rows to what the unit holds, on the window's thread.
+    void storeRows(const std::function<void()> &work);
+    // Chip writes whose verify failed (or got no answer) since the count was cleared: a run of
+    // writes that had any ends failed.
+    void clearWriteFailures() { m_writeFailures = 0; }
+    void noteWriteFailure() { ++m_writeFailures; }
+    int writeFailures() const { return m_writeFailures; }
     // The model's designation of the product ("VA39-001").
     QString productModel() const;
 
@@ -173,6 +232,25 @@ private:
                        const QString &text, const std::function<void()> &readBack, const QString &label);
     void logToConsole(const QString &message);
     QString rowName(const int &row) const;
+    // The reset, the interface's set-up, the open action and the polls of an open.
+    void startLink();
+    // A write of all values with its first and last lines; it ends failed on an unverified write.
+    void writeSettings(const bool &volatileMemory, const QString &settings);
+    void stopLinkThread();
 
     int m_replyWindow = ReadTotalMs;
+    int m_writeFailures = 0;
+    // On the link's thread: a read of the current settings for a product read runs.
+    bool m_readOfProductRead = false;
+    int m_pollInterval = DefaultPollInterval;
+    QThread *m_thread = nullptr;
+    // Lives on the link's thread: the work handed over is queued to it.
+    QObject *m_linkContext = nullptr;
+    std::atomic<int> m_pending{0};
+    // A close from the window starts a new session: work of the earlier ones is dropped.
+    std::atomic<int> m_session{0};
+    std::atomic<int> m_runningSession{0};
+    std::atomic<bool> m_open{false};
+    // Calls of the link being made on the window's thread.
+    mutable std::atomic<int> m_windowCalls{0};
 };

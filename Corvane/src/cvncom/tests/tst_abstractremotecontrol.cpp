@@ -11,6 +11,7 @@
 #include "serialport.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "windowgapwatch.h"
 
 #include <QAction>
 #include <QDir>
@@ -103,9 +104,23 @@ public:
     bool readAll(const bool &volatileMemory) override
     {
         readAllCalls << volatileMemory;
+        if (readFrom >= 0) {
+            readX95840(readFrom);
+            QByteArray reply;
+            return readBuffer(&reply, 4) == 4;
+        }
         return readAllResult;
     }
-    void writeAll(const bool &volatileMemory) override { writeAllCalls << volatileMemory; }
+    void writeAll(const bool &volatileMemory) override
+    {
+        writeAllCalls << volatileMemory;
+        if (writeTo >= 0)
+            writeX95840(writeTo, 3, 0x05);
+    }
+
+    // A chip the reads and writes of all values go to; below 0 none.
+    int readFrom = -1;
+    int writeTo = -1;
 
     // Run by open() between the reset and the interface's set-up.
     std::function<void()> afterReset;
@@ -218,6 +233,10 @@ private slots:
     void attachTools_captionRunsAndHiddenConsole();
     void destroy_closesPort();
     void baseReadAll_reportsFailure();
+    void writeSettings_unverifiedWrite_endsInError_data();
+    void writeSettings_unverifiedWrite_endsInError();
+    void linkThread_closeOrDestroyWhileAReadWaits_endsIt_data();
+    void linkThread_closeOrDestroyWhileAReadWaits_endsIt();
 
 private:
     std::unique_ptr<TestRemoteControl> makeControl(
@@ -232,6 +251,8 @@ private:
 
 void tst_AbstractRemoteControl::init()
 {
+    // The engines run on the test's thread unless a test gives them their own.
+    AbstractRemoteControl::setLinkThreads(false);
     m_options = new CvnOptions(QStringList());
     m_options->setComPort2Number(ControlPort);
     g_cvnOptions = m_options;
@@ -684,8 +705,10 @@ void tst_AbstractRemoteControl::rowChanged_pausesPollAroundUpdate()
     QCOMPARE(control->updatedRows, QList<int>{1});
     QVERIFY(!control->pollRanDuringUpdate);
     QVERIFY(control->pollTimer->isActive());
-    QVERIFY(log.contains(Logger::Info, QStringLiteral("*** Change to:  \"Volume\"  start.")));
-    QVERIFY(log.contains(Logger::Info, QStringLiteral("*** Change to:  \"Volume\"  finished.")));
+    const QStringList changes{QStringLiteral("*** Change to: Volume start."), QStringLiteral("*** Change to: Volume finished.")};
+    QCOMPARE(log.messages(Logger::Info).filter(QStringLiteral("Change to")), changes);
+    // The console shows them as every other line of the link.
+    QCOMPARE(messages(control->consoleLines()).filter(QStringLiteral("Change to")), changes);
 }
 
 void tst_AbstractRemoteControl::rowChanged_whenClosed_doesNothing()
@@ -833,6 +856,72 @@ void tst_AbstractRemoteControl::baseReadAll_reportsFailure()
     AbstractRemoteControl base(m_model, nullptr, AbstractRemoteControl::NoOpenAction);
     base.readSettingsFromVolatileMemory();
     QCOMPARE(log.messages(Logger::Error), QStringList{QStringLiteral("*** Error Reading VRX-001 Current Settings.")});
+}
+
+void tst_AbstractRemoteControl::writeSettings_unverifiedWrite_endsInError_data()
+{
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("verified") << 0x50 << QStringList() << "*** Writing VRX-001 Current Settings Finished.";
+    // No chip answers at 0Ah: the write is not verified, and the run says so.
+    QTest::newRow("no read-back") << 0x0A
+                                  << QStringList{"Rx Timed Out.", "*** Error Writing VRX-001 Current Settings."}
+                                  << "*** Error Writing VRX-001 Current Settings.";
+}
+
+void tst_AbstractRemoteControl::writeSettings_unverifiedWrite_endsInError()
+{
+    QFETCH(int, chip);
+    auto control = makeControl(AbstractRemoteControl::NoOpenAction, NoPollMs,
+                               chip == 0x50 ? LoadedReplyWindowMs : AbstractRemoteControl::ReadTotalMs);
+    QVERIFY(control->open());
+    control->writeTo = chip;
+    CorvaneTest::LogCapture log;
+    control->writeSettingsToVolatileMemory();
+    QTEST(log.messages(Logger::Error), "errors");
+    const QStringList lines = messages(control->consoleLines());
+    QTEST(lines.constLast(), "last");
+    QCOMPARE(lines.contains(QStringLiteral("*** Writing VRX-001 Current Settings Finished.")), chip == 0x50);
+}
+
+void tst_AbstractRemoteControl::linkThread_closeOrDestroyWhileAReadWaits_endsIt_data()
+{
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("close") << false;
+    QTest::newRow("destroy") << true;
+}
+
+void tst_AbstractRemoteControl::linkThread_closeOrDestroyWhileAReadWaits_endsIt()
+{
+    QFETCH(bool, destroy);
+    // A reply window far longer than the test's waits: only the end of the read lets it pass.
+    constexpr int LongReplyWindowMs = 60000;
+    AbstractRemoteControl::setLinkThreads(true);
+    auto control = makeControl(AbstractRemoteControl::NoOpenAction, NoPollMs, LongReplyWindowMs);
+    QVERIFY(control->hasLinkThread());
+    control->readFrom = 0x0A;
+    CorvaneTest::LogCapture log;
+    QVERIFY(control->open());
+    control->readSettingsFromVolatileMemory();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Trace, QStringLiteral("Reading DEVICE 0A IVR Registers...")),
+                             RemoteWaitMs);
+    QVERIFY(control->isBusy());
+    // The read ends at once: the window is not held for its reply window.
+    CorvaneTest::WindowGapWatch window;
+    if (destroy) {
+        AbstractRemoteControl::destroy(control.release());
+    } else {
+        control->close();
+        QVERIFY(!control->isOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), RemoteWaitMs);
+        // Ended, the read says nothing more.
+        QVERIFY(!log.contains(Logger::Error, QStringLiteral("Rx Timed Out.")));
+        QVERIFY(!log.contains(Logger::Info, QStringLiteral("Current Settings Finished.")));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), RemoteWaitMs);
+    QVERIFY2(window.longestGapMs() <= CorvaneTest::WindowGapWatch::AllowedGapMs,
+             qPrintable(QString::number(window.longestGapMs())));
 }
 
 CORVANE_TEST_MAIN(tst_AbstractRemoteControl)

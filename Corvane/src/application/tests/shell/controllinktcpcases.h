@@ -64,6 +64,8 @@ public:
         openAction(product)->trigger();
         QVERIFY(product->remoteControl()->isOpen());
         product->remoteControl()->setPollInterval(NoPollMs);
+        // The open's write of every value runs on the link: it is over before a command comes.
+        QTRY_VERIFY(!product->remoteControl()->isBusy());
         m_client = std::make_unique<QTcpSocket>();
         m_client->connectToHost(QHostAddress(QHostAddress::LocalHost), m_run->app()->tcpServer->serverPort());
         QVERIFY(m_client->waitForConnected(WaitMs));
@@ -101,6 +103,10 @@ public:
         const QByteArray version(Application::Version);
         QVERIFY(QTest::qWaitFor([&] { return m_client->bytesAvailable() >= version.size(); }, WaitMs));
         QCOMPARE(m_client->readAll(), version);
+        // The command handed its write to the link, which has carried it out once idle.
+        auto *product = qobject_cast<Product *>(m_run->app()->connectedProduct());
+        QVERIFY(product);
+        QTRY_VERIFY_WITH_TIMEOUT(!product->remoteControl()->isBusy(), WaitMs);
         QCOMPARE(!m_sim->controlReceived().isEmpty(), writes);
     }
 

@@ -54,6 +54,7 @@ void transmitLineRestylesTheAnnunciator(Product *product, ProductSim &sim, int r
     QCOMPARE(legend->text(), QStringLiteral("A&B"));
     openControl->trigger();
     QVERIFY(control->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), PollWaitMs);
 
     const auto html = [](const QString &colour) {
         QGraphicsTextItem item;

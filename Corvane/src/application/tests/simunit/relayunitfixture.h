@@ -18,6 +18,7 @@
 #include "simulatedunit.h"
 #include "vcore.h"
 #include "vled.h"
+#include "vrx001abstractremotecontrol.h"
 #include "vrx2001frontpanel.h"
 
 #include <QAbstractButton>
@@ -295,15 +296,21 @@ protected:
         product->setData(masterRow, 0x21);
         QTest::mouseClick(enable, Qt::LeftButton);
         QTRY_VERIFY(control->isOpen());
+        // The open's write of every value runs on the link's thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
         QCOMPARE(panel->enableRemoteControlAction->text(), QStringLiteral("Close Remote Control on ") + port);
         QVERIFY(panel->productControlLed->isChecked());
         for (QAction *action : settings)
             QVERIFY(action->isEnabled());
         QCOMPARE(control->consoleWidget()->isHidden(), delivery != ProductSim::Pieces);
         // Opening wrote every value: the master volume's wiper holds the model's level.
-        QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x21)));
+        auto *engine = qobject_cast<Vrx001AbstractRemoteControl *>(control);
+        QVERIFY(engine);
+        QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1),
+                 QByteArray(1, char(AbstractRemoteControl::knobTap(0x21, engine->wiperTaps()))));
 
         control->setPollInterval(NoPollMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
         whileOpen();
         if (QTest::currentTestFailed())
             return;

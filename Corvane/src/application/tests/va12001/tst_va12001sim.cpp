@@ -343,7 +343,8 @@ void tst_Va12001Sim::controlLink_openCommandsAndClose()
         // A virtual-panel knob goes live.
         product->model->setData(product->model->index(Va12001SimMasterRow, 0), 0x2C, Qt::EditRole);
         emit product->widgets->widgetValueChangeFinished(Va12001SimMasterRow);
-        QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x2C)));
+        QTRY_COMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x2C)));
+        QTRY_VERIFY(!product->remoteControl()->isBusy());
 
         // The first word in any case and with more words writes every value; a shorter word nothing;
         // the answer is never a value.
@@ -354,7 +355,8 @@ void tst_Va12001Sim::controlLink_openCommandsAndClose()
         QVERIFY(!product->runCommand({}).isValid());
         QVERIFY(sim.controlReceived().isEmpty());
         QVERIFY(!product->runCommand({QStringLiteral("WriteVcpVolatile"), QStringLiteral("x")}).isValid());
-        QCOMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x15)));
+        QTRY_COMPARE(sim.readControlMemory(0, master.first, master.second, 1), QByteArray(1, char(0x15)));
+        QTRY_VERIFY(!product->remoteControl()->isBusy());
     };
     controlLinkOpenAndClose(product, product->virtualPanel(), ProductSim::Delivery(delivery), Va12001SimMasterRow,
                             master, commands);
@@ -370,6 +372,7 @@ void tst_Va12001Sim::controlLink_readFollowsTheLiveSettings()
     AbstractRemoteControl *control = product->remoteControl();
     QVERIFY(control->isOpen());
     control->setPollInterval(NoPollMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
     // The unit's knob moved behind the program's back: a read brings it into the model.
     const QPair<quint8, int> master = va12001SimWiper(0);
     const int now = value(product, Va12001SimMasterRow);
@@ -377,7 +380,8 @@ void tst_Va12001Sim::controlLink_readFollowsTheLiveSettings()
     QVERIFY(sim.writeControlMemory(0, master.first, master.second, QByteArray(1, moved)));
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA12-001."));
-    QCOMPARE(value(product, Va12001SimMasterRow), int(quint8(moved)));
+    QTRY_COMPARE(value(product, Va12001SimMasterRow), int(quint8(moved)));
+    QTRY_VERIFY(!control->isBusy());
     QVERIFY(pulseDone(product));
     product->virtualPanel()->enableRemoteControlAction->trigger();
     QVERIFY(!control->isOpen());

@@ -194,6 +194,8 @@ void tst_Va41001Sim::identify_readEditWriteReadBack_withRemoteControl()
     QCOMPARE(front->enableRemoteControlAction->text(), QStringLiteral("Enable Product Control on COM2"));
     front->enableRemoteControlAction->trigger();
     QVERIFY(va41001->remoteControl()->isOpen());
+    // The write of the open runs on the link's thread.
+    QTRY_VERIFY_WITH_TIMEOUT(!va41001->remoteControl()->isBusy(), Va41001SimWaitMs);
     QCOMPARE(front->enableRemoteControlAction->text(), QStringLiteral("Close Remote Control on COM2"));
     QVERIFY(front->linkLed->isChecked());
     for (QAction *action : front->settingsActions())
@@ -206,10 +208,12 @@ void tst_Va41001Sim::identify_readEditWriteReadBack_withRemoteControl()
     m_sim->clearControlReceived();
     product->readProduct();
     QCOMPARE(status(), QStringLiteral("Finished reading data from the VA41-001."));
+    QTRY_VERIFY_WITH_TIMEOUT(!va41001->remoteControl()->isBusy(), Va41001SimWaitMs);
     QCOMPARE(va41001Row(product.get(), 105), 3);
     QCOMPARE(va41001Row(product.get(), 115), 0);
-    QCOMPARE(va41001Row(product.get(), 102), 0x10);
-    QCOMPARE(va41001Row(product.get(), 104), 0x30);
+    // The wiper's 128 taps read as the knob's levels: 10h is 32, 30h is 96.
+    QCOMPARE(va41001Row(product.get(), 102), 32);
+    QCOMPARE(va41001Row(product.get(), 104), 96);
     QVERIFY(!product->isModified());
     // The values read are not sent back: the read wrote nothing but the potentiometer's mode.
     const QString read = va41001Hex(m_sim->controlReceived());
@@ -225,6 +229,7 @@ void tst_Va41001Sim::identify_readEditWriteReadBack_withRemoteControl()
     product->writeProduct();
     QCOMPARE(status(), QStringLiteral("Finished writing data to the VA41-001!"));
     QVERIFY(!product->isModified());
+    QTRY_VERIFY_WITH_TIMEOUT(!va41001->remoteControl()->isBusy(), Va41001SimWaitMs);
     QCOMPARE(m_sim->readMemory(1, 0xA8, 0x20, 4), QByteArray("ADF1"));
     // After the write every virtual-panel value went to the product's current state.
     QCOMPARE(va41001Hex(m_sim->readControlMemory(0, 0xA2, 0xF2, 2)), QStringLiteral("FE01"));
@@ -266,6 +271,7 @@ void tst_Va41001Sim::virtualPanel_userDrivesControls_liveOnTheLink()
     auto superUserOff = qScopeGuard([] { g_cvnOptions->setSuperUser(false); });
     front->enableRemoteControlAction->trigger();
     QVERIFY(va41001->remoteControl()->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!va41001->remoteControl()->isBusy(), Va41001SimWaitMs);
     QVERIFY(!va41001->remoteControl()->consoleWidget()->isHidden());
     front->resize(1200, 800);
     front->show();
@@ -281,7 +287,8 @@ void tst_Va41001Sim::virtualPanel_userDrivesControls_liveOnTheLink()
     QTRY_VERIFY(knob->item->hasFocus());
     QTest::keyClick(view, Qt::Key_Up);
     QCOMPARE(va41001Row(product.get(), 102), 1);
-    QTRY_COMPARE(va41001Hex(m_sim->controlReceived()), QStringLiteral("53A602000150" "53A6010053A70150"));
+    // The knob's level 1 is the wiper's tap 0 of 128.
+    QTRY_COMPARE(va41001Hex(m_sim->controlReceived()), QStringLiteral("53A602000050" "53A6010053A70150"));
 
     // A toggle switch flipped with the mouse: the expander that carries it.
     m_sim->clearControlReceived();
@@ -309,6 +316,7 @@ void tst_Va41001Sim::virtualPanel_userDrivesControls_liveOnTheLink()
     m_sim->setControlGpioInputs(0x3F);
     QTRY_COMPARE_WITH_TIMEOUT(va41001LegendColour(product.get(), 15), QColor(Qt::white), Va41001PollWaitMs);
     va41001->remoteControl()->setPollInterval(AbstractRemoteControl::DefaultPollInterval);
+    QTRY_VERIFY_WITH_TIMEOUT(!va41001->remoteControl()->isBusy(), Va41001SimWaitMs);
 
     // "Read Power Up Settings": a power cycle, the link opened again without writing all, the
     // power-on values read (the factory's: the switch writes above were current state only).
@@ -322,11 +330,13 @@ void tst_Va41001Sim::virtualPanel_userDrivesControls_liveOnTheLink()
     QVERIFY(answer.answered());
     QCOMPARE(answer.title(), QStringLiteral("Read Power On Settings"));
     QVERIFY(va41001->remoteControl()->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!va41001->remoteControl()->isBusy(), Va41001SimWaitMs);
     const QString sent = va41001Hex(m_sim->controlReceived());
     QVERIFY2(!sent.contains(QStringLiteral("05F0FF01")), qPrintable(sent));
     QVERIFY(sent.contains(QStringLiteral("53A001F253A10250")));
     QCOMPARE(va41001Row(product.get(), 107), 1);
-    QCOMPARE(va41001Row(product.get(), 102), 0x40);
+    // The factory's tap 40h is the knob's level 129.
+    QCOMPARE(va41001Row(product.get(), 102), 129);
 
     front->enableRemoteControlAction->trigger();
     QVERIFY(!va41001->remoteControl()->isOpen());

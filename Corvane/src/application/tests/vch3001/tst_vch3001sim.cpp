@@ -189,7 +189,10 @@ SimulatedUnit::ProductPtr tst_Vch3001Sim::connect(bool withControl)
 bool tst_Vch3001Sim::openControl(Vch3001 *product)
 {
     product->frontPanel()->remoteControlAction->trigger();
-    return product->remoteControl->isOpen() && m_unit->sim().isControlPortOpen();
+    // The link reads the unit on its own thread; the test goes on once it is done.
+    return product->remoteControl->isOpen()
+        && QTest::qWaitFor([&] { return m_unit->sim().isControlPortOpen() && !product->remoteControl->isBusy(); },
+                           vch3SimWaitMs);
 }
 
 void tst_Vch3001Sim::raiseAndLowerLine(Vch3001 *product, quint8 raised, int row, const QString &text,
@@ -307,11 +310,13 @@ void tst_Vch3001Sim::identify_readEditWriteReadBack_withControlLink()
     // The control link open: a read also reads the unit's live values into the rows.
     QVERIFY(openControl(vch3));
     vch3->remoteControl->setPollInterval(vch3SimNoPollMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!vch3->remoteControl->isBusy(), vch3SimWaitMs);
     QVERIFY(sim.writeControlMemory(0, vch3SimRxChip, 0, QByteArray(1, char(0x2A))));
     QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VCH3-001."));
-    QCOMPARE(vch3SimRow(product.get(), Vch3001Model::RxVolumeKnobRow).toInt(), 0x2A);
+    // The unit's tap 2Ah of 128 is the knob's level 84.
+    QTRY_COMPARE_WITH_TIMEOUT(vch3SimRow(product.get(), Vch3001Model::RxVolumeKnobRow).toInt(), 84, vch3SimWaitMs);
     // Then one flash run of the headers and the Pots data.
     QTRY_COMPARE_WITH_TIMEOUT(available.size(), 2, vch3SimRunWaitMs);
     QCOMPARE(available.at(0).at(0).toBool(), false);
@@ -327,7 +332,9 @@ void tst_Vch3001Sim::identify_readEditWriteReadBack_withControlLink()
     product->writeProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VCH3-001!"));
     QVERIFY(!product->isModified());
-    QCOMPARE(vch3SimWiper(sim, vch3SimRxChip, 0), 0x15);
+    // The knob's level 15h takes the tap 0Ah of 128.
+    QTRY_COMPARE_WITH_TIMEOUT(vch3SimWiper(sim, vch3SimRxChip, 0), 0x0A, vch3SimWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!vch3->remoteControl->isBusy(), vch3SimWaitMs);
     QCOMPARE(sim.readMemory(0, 0xA0, vch3SimHeadersOffset, vch3SimHeadersBytes), headers);
     vch3->frontPanel()->remoteControlAction->trigger();
     QVERIFY(!vch3->remoteControl->isOpen());
@@ -425,6 +432,8 @@ void tst_Vch3001Sim::frontPanel_linksOneAtATime_ledsTextsConsolesWatchDog()
     QCOMPARE(front->remoteControlAction->text(), QStringLiteral("Close VRX Control on COM2"));
     QVERIFY(control->consoleWidget()->isHidden());
     QVERIFY(!front->watchDogProxy->isVisible());
+    // The open reads the unit into the rows on the link; the user turns a knob once they show it.
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), vch3SimWaitMs);
 
     // The RX knob: a click gives it the focus, a key turns it, the unit's wiper follows.
     CorvaneTest::LogCapture log;
@@ -439,7 +448,7 @@ void tst_Vch3001Sim::frontPanel_linksOneAtATime_ledsTextsConsolesWatchDog()
     QTest::keyClick(view, Qt::Key_Up);
     const int turned = vch3SimRow(product.get(), Vch3001Model::RxVolumeKnobRow).toInt();
     QVERIFY(turned != before);
-    QTRY_COMPARE_WITH_TIMEOUT(vch3SimWiper(sim, vch3SimRxChip, 0), turned, vch3SimWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(vch3SimWiper(sim, vch3SimRxChip, 0), (turned * 127 + 127) / 255, vch3SimWaitMs);
     QVERIFY(log.contains(Logger::Debug, QStringLiteral("Vch3001::onWidgetValueChanged row= 22")));
 
     // Monitoring closes the remote control first.
@@ -453,6 +462,8 @@ void tst_Vch3001Sim::frontPanel_linksOneAtATime_ledsTextsConsolesWatchDog()
     QVERIFY(front->watchDogProxy->isVisible());
     QVERIFY(monitor->consoleWidget()->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(sim.isControlPortOpen(), vch3SimWaitMs);
+    // The monitor listens once its open has run on the link.
+    QTRY_VERIFY_WITH_TIMEOUT(!monitor->isBusy(), vch3SimWaitMs);
 
     // The watchdog lamp follows bit 5 of the head's writes to expander A4h.
     QVERIFY(!front->watchDogLed->isChecked());
@@ -557,6 +568,7 @@ void tst_Vch3001Sim::liveRows_reachTheUnit_othersDoNot()
     auto *vch3 = qobject_cast<Vch3001 *>(product.get());
     QVERIFY(openControl(vch3));
     vch3->remoteControl->setPollInterval(vch3SimNoPollMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!vch3->remoteControl->isBusy(), vch3SimWaitMs);
     ProductSim &sim = m_unit->sim();
     sim.clearControlReceived();
     CorvaneTest::LogCapture log;

@@ -180,6 +180,8 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
     QCOMPARE(front->remoteControlAction->text(), QStringLiteral("Enable VRX Control on COM%1").arg(Vch3070SimControlPort));
     front->remoteControlAction->trigger();
     QVERIFY(head->remoteControl->isOpen());
+    // The open reads the unit into the rows on the link; the user turns a knob once they show it.
+    QTRY_VERIFY(!head->remoteControl->isBusy());
     auto *knob = qobject_cast<CvnKnob *>(head->widgets->widget(Vch3070Model::Nav12RxVolumeRow));
     QVERIFY(knob);
     GraphicsView *view = front->view;
@@ -193,7 +195,7 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
     const int turned = vch3070SimText(head, Vch3070Model::Nav12RxVolumeRow).toInt();
     QVERIFY(turned != before);
     for (const int wiper : Vch3070SimNavWipers)
-        QTRY_COMPARE(sim.readControlMemory(0, Vch3070SimNavChip, wiper, 1), QByteArray(1, char(turned)));
+        QTRY_COMPARE(sim.readControlMemory(0, Vch3070SimNavChip, wiper, 1), QByteArray(1, char((turned * 127 + 127) / 255)));
     QVERIFY(log.contains(Logger::Debug, QStringLiteral("Vch3070::onWidgetValueChanged row= 44")));
 
     // Monitoring a head instead: its NAV3/4 knob moves the row.
@@ -201,6 +203,8 @@ void tst_Vch3070Sim::identify_readEditWriteReadBack_knobLive()
     QVERIFY(!head->remoteControl->isOpen());
     QVERIFY(head->remoteMonitor->isOpen());
     QTRY_VERIFY(sim.isControlPortOpen());
+    // The monitor listens once its open has run on the link.
+    QTRY_VERIFY(!head->remoteMonitor->isBusy());
     QVERIFY(sim.sendControlBytes(QByteArray::fromHex("53AC0200FF50")));
     QTRY_COMPARE(vch3070SimText(head, Vch3070Model::Nav34RxVolumeRow), QStringLiteral("255"));
     front->remoteMonitorAction->trigger();

@@ -66,6 +66,18 @@ int vrx001Wiper(const ProductSim &sim, quint8 chip = Vrx001RtVolumeChip, int wip
     return wiper.size() == 1 ? quint8(wiper.at(0)) : -1;
 }
 
+// The tap a knob's level takes: the first version's wipers have 128, the second's 256.
+int vrx001Tap(int version, int level)
+{
+    return version == 2 ? level : (level * 127 + 127) / 255;
+}
+
+// The level a tap reads back as.
+int vrx001Level(int version, int tap)
+{
+    return version == 2 ? tap : (tap * 255 + 63) / 127;
+}
+
 QString vrx001LegendHtml(const QString &style, const QString &text)
 {
     QGraphicsTextItem item;
@@ -168,7 +180,9 @@ void tst_Vrx001Sim::identify_readEditWriteReadBack_withControlLink()
     QCOMPARE(front->enableRemoteControlAction->text(), QStringLiteral("Enable Product Control on COM3"));
     front->enableRemoteControlAction->trigger();
     QVERIFY(control->isOpen());
-    QVERIFY(sim.isControlPortOpen());
+    QTRY_VERIFY(sim.isControlPortOpen());
+    // The write of the open runs on the link; the window went on.
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
     QCOMPARE(front->enableRemoteControlAction->text(), QStringLiteral("Close Remote Control on COM3"));
     QVERIFY(front->linkLed->isChecked());
     for (QAction *action : front->settingsActions())
@@ -180,7 +194,8 @@ void tst_Vrx001Sim::identify_readEditWriteReadBack_withControlLink()
     QVERIFY(sim.writeControlMemory(0, Vrx001RtVolumeChip, Vrx001RtVolumeWiper, QByteArray(1, char(0x2A))));
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VRX-001."));
-    QCOMPARE(vrx001Row(product.get(), Vrx001RtVolumeRow), 0x2A);
+    QTRY_COMPARE_WITH_TIMEOUT(vrx001Row(product.get(), Vrx001RtVolumeRow), vrx001Level(version, 0x2A), SimulatedUnit::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
     QVERIFY(!product->isModified());
     // The defaults' pins worked back: CVR output, reset input off.
     QCOMPARE(vrx001Row(product.get(), Vrx001Model::J1Pin20Row), 0);
@@ -194,7 +209,8 @@ void tst_Vrx001Sim::identify_readEditWriteReadBack_withControlLink()
     product->writeProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VRX-001!"));
     QVERIFY(!product->isModified());
-    QCOMPARE(vrx001Wiper(sim), 0x15);
+    QTRY_COMPARE_WITH_TIMEOUT(vrx001Wiper(sim), vrx001Tap(version, 0x15), SimulatedUnit::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
     QVERIFY(product->afterWrite());
 
     front->enableRemoteControlAction->trigger();
@@ -259,11 +275,12 @@ void tst_Vrx001Sim::virtualPanel_userDrivesControls_liveOnTheControlLink()
     QTest::keyClick(view, Qt::Key_Up);
     const int turned = vrx001Row(product.get(), Vrx001Model::RxVolumeKnobRow);
     QVERIFY(turned != before);
-    QTRY_COMPARE(vrx001Wiper(sim, Vrx001RxVolumeChip, 0), turned);
+    QTRY_COMPARE(vrx001Wiper(sim, Vrx001RxVolumeChip, 0), vrx001Tap(1, turned));
     QVERIFY(log.contains(Logger::Debug, QStringLiteral("Vrx001::onWidgetValueChanged row= 107")));
 
     // The J3 pin 13 choice is configuration: it waits for a write.
     control->setPollInterval(Vrx001NoPollMs);
+    QTRY_VERIFY(!control->isBusy());
     sim.clearControlReceived();
     log.clear();
     emit product->widgets->widgetValueChangeFinished(Vrx001Model::J3Pin13Row);

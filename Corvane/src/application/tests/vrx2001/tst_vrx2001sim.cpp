@@ -305,20 +305,25 @@ void tst_Vrx2001Sim::controlLink_openWriteLiveAndClose()
         CorvaneTest::LogCapture log;
         product->model->setData(product->model->index(Vrx2001SimUser1MasterRow, 0), 0x2C, Qt::EditRole);
         emit product->widgets->widgetValueChangeFinished(Vrx2001SimUser1MasterRow);
-        QCOMPARE(sim.readControlMemory(0, Vrx2001SimMasterChip, 0, 1), QByteArray(1, char(0x2C)));
+        // The first version's wiper has 128 taps: the level 2Ch is its tap 16h.
+        QTRY_COMPARE(sim.readControlMemory(0, Vrx2001SimMasterChip, 0, 1), QByteArray(1, char(0x16)));
+        QTRY_VERIFY(!product->remoteControl()->isBusy());
         QVERIFY(log.contains(Logger::Debug, QStringLiteral("Vrx2001::onWidgetValueChanged row= 86")));
         sim.clearControlReceived();
         product->model->setData(product->model->index(Vrx2001SimUser2MasterRow, 0), 0x11, Qt::EditRole);
         emit product->widgets->widgetValueChangeFinished(Vrx2001SimUser2MasterRow);
+        QTRY_VERIFY(!product->remoteControl()->isBusy());
         QVERIFY(sim.controlReceived().isEmpty());
         QVERIFY(!log.contains(Logger::Debug,
                               QStringLiteral("Vrx2001::onWidgetValueChanged row= %1").arg(Vrx2001SimUser2MasterRow)));
 
         // "writevcp..." in any case writes every value; a shorter word does nothing.
         product->runCommand({QStringLiteral("writevcp")});
+        QTRY_VERIFY(!product->remoteControl()->isBusy());
         QVERIFY(sim.controlReceived().isEmpty());
         product->runCommand({QStringLiteral("WriteVcpVolatile")});
-        QVERIFY(!sim.controlReceived().isEmpty());
+        QTRY_VERIFY(!sim.controlReceived().isEmpty());
+        QTRY_VERIFY(!product->remoteControl()->isBusy());
     };
     controlLinkOpenAndClose(product, product->frontPanel(), ProductSim::Delivery(delivery), Vrx2001SimUser1MasterRow,
                             {Vrx2001SimMasterChip, 0}, liveAndCommands);

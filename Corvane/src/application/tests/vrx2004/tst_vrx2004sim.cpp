@@ -2,6 +2,7 @@
 // simulated unit, some at 9600-baud pacing and the others unpaced: identified from its header
 // through the catalogue, read (the latching relays pulsed after it), edited, written with verify
 // and read back over the product link, with the control link open on the image's control bridge.
+#include "vrx001abstractremotecontrol.h"
 #include "abstractremotecontrol.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
@@ -142,9 +143,13 @@ void tst_Vrx2004Sim::identify_readWriteReadBack_withControlLink()
     sim.clearControlReceived();
     front->enableRemoteControlAction->trigger();
     QVERIFY(control->isOpen());
-    QVERIFY(sim.isControlPortOpen());
-    QCOMPARE(sim.readControlMemory(0, 0xA6, 0, 1), QByteArray(1, char(0x21)));
-    QCOMPARE(sim.readControlMemory(0, 0xA8, 0, 1), QByteArray(1, char(0x22)));
+    QTRY_VERIFY(sim.isControlPortOpen());
+    // The open's write of every value runs on the link's thread; the levels land on the taps.
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
+    auto *engine = qobject_cast<Vrx001AbstractRemoteControl *>(control);
+    QVERIFY(engine);
+    QCOMPARE(sim.readControlMemory(0, 0xA6, 0, 1), QByteArray(1, char(AbstractRemoteControl::knobTap(0x21, engine->wiperTaps()))));
+    QCOMPARE(sim.readControlMemory(0, 0xA8, 0, 1), QByteArray(1, char(AbstractRemoteControl::knobTap(0x22, engine->wiperTaps()))));
     front->enableRemoteControlAction->trigger();
     QVERIFY(!control->isOpen());
     QTRY_VERIFY(!sim.isControlPortOpen());

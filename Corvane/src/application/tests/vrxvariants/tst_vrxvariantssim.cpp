@@ -4,6 +4,7 @@
 // open on its own port, writing and reading the unit's live state and turning a knob, and the
 // product link never opened again.
 #include "abstractremotecontrol.h"
+#include "vrx001abstractremotecontrol.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -130,14 +131,22 @@ void tst_VrxVariantsSim::identify_readEditWriteReadBack_withControlLink()
     sim.clearControlReceived();
     front->enableRemoteControlAction->trigger();
     QVERIFY(control->isOpen());
-    QVERIFY(sim.isControlPortOpen());
+    QTRY_VERIFY(sim.isControlPortOpen());
+    // The open's work runs on the link's thread.
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
     QVERIFY(!sim.controlReceived().isEmpty());
+    // A knob's level on the unit's wipers: spread over 128 taps by the first generation.
+    auto *engine = qobject_cast<Vrx001AbstractRemoteControl *>(control);
+    QVERIFY(engine);
+    const int taps = engine->wiperTaps();
 
     // A read: the configuration, and the unit's live values into the panel's rows.
     QVERIFY(sim.writeControlMemory(0, VrxVariantRtVolumeChip, VrxVariantRtVolumeWiper, QByteArray(1, char(0x2A))));
     product->readProduct();
     QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the %1.").arg(model));
-    QCOMPARE(vrxVariantRow(product.get(), VrxVariantRtVolumeRow), 0x2A);
+    QTRY_COMPARE_WITH_TIMEOUT(vrxVariantRow(product.get(), VrxVariantRtVolumeRow),
+                              AbstractRemoteControl::tapKnob(0x2A, taps), SimulatedUnit::WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
     QVERIFY(!product->isModified());
 
     // Edited and written with verify; a knob turned reaches its wiper.
@@ -147,9 +156,10 @@ void tst_VrxVariantsSim::identify_readEditWriteReadBack_withControlLink()
     product->writeProduct();
     QCOMPARE(unit.status(), QStringLiteral("Finished writing data to the %1!").arg(model));
     QVERIFY(!product->isModified());
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
     QVERIFY(rows->setData(rows->index(VrxVariantRtVolumeRow, 0), 0x15, Qt::EditRole));
     emit product->widgets->widgetValueChangeFinished(VrxVariantRtVolumeRow);
-    QTRY_COMPARE(vrxVariantWiper(sim), 0x15);
+    QTRY_COMPARE(vrxVariantWiper(sim), AbstractRemoteControl::knobTap(0x15, taps));
 
     front->enableRemoteControlAction->trigger();
     QVERIFY(!control->isOpen());

@@ -50,7 +50,7 @@ int Va12001RemoteControl::rowValue(const int &row)
 
 void Va12001RemoteControl::updateRowInDevice(const int &row)
 {
-    getModelData();
+    loadModelData();
     // A row without a value is -1, which writes nothing.
     updateDeviceValue(Values(rowValue(row)));
 }

@@ -30,7 +30,7 @@ Va41001::Va41001() = default;
 Va41001::~Va41001()
 {
     // Closed and gone before the model it works on.
-    delete m_remoteControl;
+    AbstractRemoteControl::destroy(m_remoteControl);
     m_remoteControl = nullptr;
 }
 
@@ -175,25 +175,25 @@ void Va41001::onWidgetValueChanged(const int &row)
 bool Va41001::afterRead()
 {
     if (m_remoteControl)
-        m_remoteControl->readAll(true);
+        m_remoteControl->readCurrentSettingsOfRead();
     return Va39002::afterRead();
 }
 
 bool Va41001::afterWrite()
 {
     if (m_remoteControl)
-        m_remoteControl->writeAll(true);
+        m_remoteControl->writeAllOnLink(true);
     return true;
 }
 
 void Va41001::writeVirtualPanelSettingsToNonVolatileMemory()
 {
     m_remoteControl->logInfo(QStringLiteral("Writing VA41-001 Power On Settings..."));
-    m_remoteControl->writeAll(false);
+    m_remoteControl->writeAllOnLink(false);
 }
 
 void Va41001::readVirtualPanelSettingsFromNonVolatileMemory()
 {
     m_remoteControl->logInfo(QStringLiteral("Reading VA41-001 Power On Settings..."));
-    m_remoteControl->readAll(false);
+    m_remoteControl->readAllOnLink(false);
 }

@@ -106,7 +106,11 @@ void Va41001RemoteControl::initializeDigitalPotentiometer(const int &address, co
 
 int Va41001RemoteControl::rowValue(const int &row) const
 {
-    return model ? model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt() : 0;
+    int value = 0;
+    onWindow([this, &row, &value] {
+        value = model ? model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt() : 0;
+    });
+    return value;
 }
 
 void Va41001RemoteControl::writeDevice0(const int &)
@@ -162,7 +166,7 @@ void Va41001RemoteControl::writeDevice3(const int &row)
     if (row < Va41001Model::RxVolumeKnobRow || row > Va41001Model::IcsVolumeKnobRow)
         return;
     const unsigned char wiper = static_cast<unsigned char>(row - Va41001Model::RxVolumeKnobRow);
-    const unsigned char value = static_cast<unsigned char>(rowValue(row) & 0xFF);
+    const unsigned char value = static_cast<unsigned char>(knobTap(rowValue(row), Isl22343Taps));
     QByteArray data;
     data.append(char(wiper)).append(char(value));
     writeBuffer(SC18IM700::writeExternalDeviceCommands(quint8(Potentiometer), data));
@@ -170,12 +174,16 @@ void Va41001RemoteControl::writeDevice3(const int &row)
     logTrace(QStringLiteral("Verifying write..."));
     readISL22343(Potentiometer, wiper);
     QByteArray reply;
-    if (readBuffer(&reply, 1) < 1)
-        return; // the engine has logged "Rx Timed Out."
-    if (reply.size() == 1 && va41001Byte(reply, 0) == value)
+    if (readBuffer(&reply, 1) < 1) {
+        noteWriteFailure(); // the engine has logged "Rx Timed Out."
+        return;
+    }
+    if (reply.size() == 1 && va41001Byte(reply, 0) == value) {
         logTrace(QStringLiteral("Verify OK."));
-    else
+    } else {
+        noteWriteFailure();
         logError(QStringLiteral("Verify failed!"));
+    }
 }
 
 void Va41001RemoteControl::updateRowInDevice(const int &row)
@@ -220,6 +228,7 @@ void Va41001RemoteControl::writeAll(const bool &volatileMemory)
     if (!isOpen())
         return;
     pollTimer->stop();
+    clearWriteFailures();
     logInfo(volatileMemory ? QStringLiteral("Writing All Values to Volatile Memory...")
                            : QStringLiteral("Writing All Values to Non-Volatile Memory..."));
     initializeIoExpanders(!volatileMemory);
@@ -242,7 +251,10 @@ void Va41001RemoteControl::writeAll(const bool &volatileMemory)
         initializeDigitalPotentiometers(false);
     }
     pollTimer->start();
-    logInfo(QStringLiteral("Write Finished."));
+    if (writeFailures() > 0)
+        logError(QStringLiteral("Write Failed: %1 writes not verified.").arg(writeFailures()));
+    else
+        logInfo(QStringLiteral("Write Finished."));
 }
 
 bool Va41001RemoteControl::readAll(const bool &volatileMemory)
@@ -252,6 +264,7 @@ bool Va41001RemoteControl::readAll(const bool &volatileMemory)
     logInfo(volatileMemory ? QStringLiteral("Reading All values from Volatile Memory...")
                            : QStringLiteral("Reading All values from Non-Volatile Memory..."));
     pollTimer->stop();
+    discardReceived();
     initializeDigitalPotentiometers(!volatileMemory);
 
     // Current state: the pin levels; power-on settings: the I/O control registers.
@@ -305,10 +318,12 @@ void Va41001RemoteControl::decode(const QByteArray &reply)
     values.append({Va41001NavOtherSwitchRow, threeWay(0x10, 0x04)});
     values.append({Va41001NavLastSwitchRow, (switches2 & 0x08) ? 1 : 0});
     for (int row = Va41001Model::RxVolumeKnobRow; row <= Va41001Model::IcsVolumeKnobRow; ++row)
-        values.append({row, va41001Byte(reply, 6 + row - Va41001Model::RxVolumeKnobRow)});
+        values.append({row, tapKnob(va41001Byte(reply, 6 + row - Va41001Model::RxVolumeKnobRow), Isl22343Taps)});
 
-    if (!model)
-        return;
-    for (const QPair<int, int> &value : values)
-        model->setData(model->index(value.first, CvnModel::CurrentValueColumn), value.second, Qt::EditRole);
+    storeRows([this, &values] {
+        if (!model)
+            return;
+        for (const QPair<int, int> &value : values)
+            model->setData(model->index(value.first, CvnModel::CurrentValueColumn), value.second, Qt::EditRole);
+    });
 }

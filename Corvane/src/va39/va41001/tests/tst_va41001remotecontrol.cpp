@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "va41001remotecontrol.h"
 
 #include "consolewidget.h"
@@ -99,6 +100,8 @@ private:
 
 void tst_Va41001RemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(StagedFiles::installLevelTables());
     RtsFile::instance()->openFiles();
     m_options = new CvnOptions(QStringList());
@@ -216,8 +219,9 @@ void tst_Va41001RemoteControl::rowChange_sendsItsChipsFrames_data()
     QTest::newRow("NAV3-NAV4 at 0") << 113 << 0 << QStringList{"53 A4 05 F0 FF 01 FB 01 50", a4Verify};
     QTest::newRow("NAV3-NAV4 at 1") << 113 << 1 << QStringList{"53 A4 05 F0 FF 01 EF 01 50", a4Verify};
     QTest::newRow("NAV5 at 0") << 114 << 0 << QStringList{"53 A4 05 F0 FF 01 F7 01 50", a4Verify};
-    QTest::newRow("VOX knob") << 103 << 0x4D << QStringList{"53 A6 02 01 4D 50", "53 A6 01 01 53 A7 01 50"};
-    QTest::newRow("ICS knob, low byte") << 104 << 0x17F << QStringList{"53 A6 02 02 7F 50", "53 A6 01 02 53 A7 01 50"};
+    // A knob's level goes to the wiper's tap of 128; past the top, the top tap.
+    QTest::newRow("VOX knob") << 103 << 0x4D << QStringList{"53 A6 02 01 26 50", "53 A6 01 01 53 A7 01 50"};
+    QTest::newRow("ICS knob, past the top") << 104 << 0x17F << QStringList{"53 A6 02 02 7F 50", "53 A6 01 02 53 A7 01 50"};
     QTest::newRow("legend lock") << 101 << 1 << QStringList();
     QTest::newRow("row below the panel") << 98 << 1 << QStringList();
     QTest::newRow("alert audio") << 117 << 1 << QStringList();
@@ -234,12 +238,17 @@ void tst_Va41001RemoteControl::rowChange_sendsItsChipsFrames()
     setRow(row, value);
     m_control->onRowChanged(row);
     QTRY_COMPARE(m_sim->controlReceived().toHex().toUpper(), va41001Frames(frames).toLatin1());
-    QCOMPARE(m_control->consoleMessages().size() == consoleLines, frames.isEmpty());
+    // The change is framed by its two lines; between them the chips' lines, if any.
+    QStringList added = m_control->consoleMessages().mid(consoleLines);
+    QCOMPARE(added.size() >= 2, true);
+    QVERIFY2(added.takeFirst().startsWith(QStringLiteral("*** Change to: ")), qPrintable(added.join('\n')));
+    QVERIFY2(added.takeLast().endsWith(QStringLiteral(" finished.")), qPrintable(added.join('\n')));
+    QCOMPARE(added.isEmpty(), frames.isEmpty());
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
     QVERIFY(m_control->pollTimer->isActive());
     if (frames.isEmpty())
         return;
-    QVERIFY(m_control->consoleMessages().constLast() == QStringLiteral("Verify OK."));
+    QCOMPARE(added.constLast(), QStringLiteral("Verify OK."));
     // Each frame reached its chip: the written bytes read back from it.
     for (int at = 0; at < frames.size(); at += 2) {
         const QByteArray frame = va41001Bytes(frames.at(at));
@@ -257,14 +266,15 @@ void tst_Va41001RemoteControl::readAll_decodesPinLevels_data()
     QTest::addColumn<QString>("wipers");
     QTest::addColumn<QList<int>>("rows"); // in the order the read sets them
 
+    // The knobs' taps of 128 read as the levels that write them: 10h is 32, 7Fh the top 255.
     QTest::newRow("selector off, switches mixed")
-        << "00 01 3F 00 FE 01" << "10 20 30 40" << QList<int>{5, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 16, 32, 48};
+        << "00 01 3F 00 FE 01" << "10 20 30 40" << QList<int>{5, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 32, 64, 96};
     QTest::newRow("two selector bits")
-        << "03 00 C0 01 E9 00" << "00 7F 01 00" << QList<int>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 127, 1};
+        << "03 00 C0 01 E9 00" << "00 7F 01 00" << QList<int>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 255, 2};
     QTest::newRow("selector 4, three-way switches off")
-        << "10 00 C5 01 F7 01" << "7F 00 40 00" << QList<int>{4, 1, 1, 0, 1, 0, 0, 0, 2, 2, 2, 0, 127, 0, 64};
+        << "10 00 C5 01 F7 01" << "7F 00 40 00" << QList<int>{4, 1, 1, 0, 1, 0, 0, 0, 2, 2, 2, 0, 255, 0, 129};
     QTest::newRow("selector 0, NAV switches at 0") << "01 01 FF 01 FD 00" << "01 02 03 04"
-                                                   << QList<int>{0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 2, 1, 1, 2, 3};
+                                                   << QList<int>{0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 2, 1, 2, 4, 6};
 }
 
 void tst_Va41001RemoteControl::readAll_decodesPinLevels()
@@ -351,7 +361,8 @@ void tst_Va41001RemoteControl::readAll_wrongReplyLength_changesNoRow()
     m_sim->clearFaults();
     QVERIFY(m_control->readAll(true));
     QCOMPARE(row(105), 1);
-    QCOMPARE(row(102), 0x11);
+    // The wiper's tap 11h is the knob's level 22h.
+    QCOMPARE(row(102), 0x22);
 }
 
 void tst_Va41001RemoteControl::wiperVerify_mismatchLogged()
@@ -363,9 +374,10 @@ void tst_Va41001RemoteControl::wiperVerify_mismatchLogged()
     setRow(102, 0x22);
     m_control->onRowChanged(102);
     QCOMPARE(log.messages(Logger::Error), QStringList{QStringLiteral("Verify failed!")});
-    QCOMPARE(m_control->consoleMessages().constLast(), QStringLiteral("Verify failed!"));
-    // The wiper took the value all the same.
-    QCOMPARE(m_sim->readControlMemory(0, 0xA6, 0, 1), va41001Bytes("22"));
+    QCOMPARE(m_control->consoleMessages().mid(m_control->consoleMessages().size() - 2),
+             (QStringList{QStringLiteral("Verify failed!"), QStringLiteral("*** Change to: RX Volume finished.")}));
+    // The wiper took the value all the same: the level 22h on the tap 11h.
+    QCOMPARE(m_sim->readControlMemory(0, 0xA6, 0, 1), va41001Bytes("11"));
 
     // A reply that never comes leaves the engine's time-out as the only report.
     m_sim->injectControlFault(SimFaults::Spec{SimFaults::Drop, 0, -1, -1});
@@ -400,7 +412,8 @@ void tst_Va41001RemoteControl::powerOnSettings_surviveAPowerCycle()
     m_control->onRowChanged(103);
     QCOMPARE(m_sim->readControlMemory(0, 0xA0, 0xF2, 1), va41001Bytes("02"));
 
-    const QList<int> expected{4, 1, 1, 1, 0, 1, 1, 1, 2, 2, 1, 1, 0, 0x33, 0};
+    // The knob's level 33h is held as the tap 19h of 128, which reads as the level 50.
+    const QList<int> expected{4, 1, 1, 1, 0, 1, 1, 1, 2, 2, 1, 1, 0, 50, 0};
     m_model->newFile();
     m_sim->clearControlReceived();
     log.clear();

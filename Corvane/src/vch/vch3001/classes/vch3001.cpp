@@ -99,9 +99,9 @@ Vch3001::~Vch3001()
 {
     flashShutdown();
     // Closed and gone, with their consoles, before the model and the panels.
-    delete remoteControl;
+    AbstractRemoteControl::destroy(remoteControl);
     remoteControl = nullptr;
-    delete remoteMonitor;
+    AbstractRemoteControl::destroy(remoteMonitor);
     remoteMonitor = nullptr;
 }
 
@@ -344,7 +344,7 @@ void Vch3001::mapToEmbeddedData()
 bool Vch3001::afterRead()
 {
     if (remoteControl)
-        remoteControl->readAll(true);
+        remoteControl->readCurrentSettingsOfRead();
     const bool ok = CvnProduct::afterRead();
     // Once the read has ended: the run takes the link's port.
     QTimer::singleShot(0, this, &Vch3001::readPotsAndHeaders);
@@ -354,7 +354,7 @@ bool Vch3001::afterRead()
 bool Vch3001::afterWrite()
 {
     if (remoteControl)
-        remoteControl->writeAll(true);
+        remoteControl->writeAllOnLink(true);
     return true;
 }
 

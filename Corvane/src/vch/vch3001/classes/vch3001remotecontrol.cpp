@@ -65,7 +65,7 @@ int Vch3001RemoteControl::rowValue(const int &row)
 
 void Vch3001RemoteControl::updateRowInDevice(const int &row)
 {
-    getModelData();
+    loadModelData();
     const int value = rowValue(row);
     if (value >= 0)
         updateDeviceValue(Values(value));

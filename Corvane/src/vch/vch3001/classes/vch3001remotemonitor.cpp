@@ -49,12 +49,16 @@ bool Vch3001RemoteMonitor::open()
 {
     if (!AbstractRemoteControl::open())
         return false;
-    // The Qt port is made anew by every open and goes with the close, and this connection
-    // with it: no arrival is handled twice.
-    connect(port->port(), &QSerialPort::readyRead, this, &Vch3001RemoteMonitor::onReadyRead);
-    logInfo(QStringLiteral("VCH3 Monitor open."));
-    // A head's bus is only listened to: no GPIO poll.
-    pollTimer->stop();
+    post([this] {
+        // The Qt port is made anew by every open and goes with the close, and this connection
+        // with it: no arrival is handled twice. Arrivals are taken on the link's thread.
+        QSerialPort *serial = port->port();
+        if (serial)
+            connect(serial, &QSerialPort::readyRead, serial, [this] { onReadyRead(); });
+        logInfo(QStringLiteral("VCH3 Monitor open."));
+        // A head's bus is only listened to: no GPIO poll.
+        pollTimer->stop();
+    });
     return true;
 }
 
@@ -91,16 +95,24 @@ void Vch3001RemoteMonitor::receive(const QByteArray &bytes)
     logTrace(QStringLiteral("Rx: %1")
                  .arg(VHex::BufferToString(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size())));
     m_receiveBuffer.append(bytes);
-    if (m_receiveBuffer.size() < FrameBytes)
-        return;
-    // No search for a frame start: a buffer that does not begin with a frame is dropped.
-    if (m_receiveBuffer.at(0) == Vch3001RmStart && m_receiveBuffer.at(Vch3001RmCountAt) == Vch3001RmDataCount
-        && m_receiveBuffer.at(Vch3001RmStopAt) == Vch3001RmStop) {
-        processReceivedPacket(m_receiveBuffer);
+    // Every whole frame that has come is shown. No search for a frame start: a buffer that does
+    // not begin with a frame is dropped whole and the next arrival starts afresh, so less than a
+    // frame is ever kept, whatever a unit floods the line with.
+    QList<QByteArray> frames;
+    while (m_receiveBuffer.size() >= FrameBytes) {
+        if (m_receiveBuffer.at(0) != Vch3001RmStart || m_receiveBuffer.at(Vch3001RmCountAt) != Vch3001RmDataCount
+            || m_receiveBuffer.at(Vch3001RmStopAt) != Vch3001RmStop) {
+            m_receiveBuffer.clear();
+            break;
+        }
+        frames.append(m_receiveBuffer.left(FrameBytes));
         m_receiveBuffer.remove(0, FrameBytes);
-    } else {
-        m_receiveBuffer.clear();
     }
+    if (!frames.isEmpty())
+        onWindow([this, &frames] {
+            for (const QByteArray &frame : qAsConst(frames))
+                processReceivedPacket(frame);
+        });
 }
 
 void Vch3001RemoteMonitor::processReceivedPacket(const QByteArray &frame)

@@ -10,8 +10,8 @@
 // Watches, on the control port, the chip writes that a connected VCH3-001 puts on its control
 // bus, and shows the knob and switch positions they carry in rows 22 to 35. It only listens:
 // nothing is set up on the bus and nothing is polled. The stream is cut into 6-byte two-byte
-// writes ('S', address, 02h, register, data, 'P'), at most one a notification; a buffer that
-// does not begin with one is dropped whole.
+// writes ('S', address, 02h, register, data, 'P'), every whole one an arrival brings; a buffer
+// that does not begin with one is dropped whole.
 class VCH3001_EXPORT Vch3001RemoteMonitor : public AbstractRemoteControl
 {
     Q_OBJECT
@@ -49,7 +49,8 @@ public:
     virtual void processReceivedPacket(const QByteArray &frame);
 
 protected:
-    // What one notification brought: traced, buffered, one frame decoded at most.
+    // What one notification brought: traced, buffered, every whole frame decoded on the
+    // window's thread.
     void receive(const QByteArray &bytes);
     // The row takes the byte as received from the unit (converted by the model).
     void setEmbedded(const int &row, const QByteArray &bytes);

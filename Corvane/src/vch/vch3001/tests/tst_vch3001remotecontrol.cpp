@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "vch3001remotecontrol.h"
 #include "vch3001remotemonitor.h"
 
@@ -81,7 +82,7 @@ private slots:
     void rowChange_rewritesItsChipOnly_data();
     void rowChange_rewritesItsChipOnly();
     void poll_servesWatchDogWhateverTheRows();
-    void writeAll_unusedWipersAt255();
+    void writeAll_unusedWipersAtTopTap();
     void rowChange_whenClosed_writesNothing();
 
 private:
@@ -97,6 +98,8 @@ private:
 
 void tst_Vch3001RemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(StagedFiles::install(QStringLiteral("products/vch3001/vch3001.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
     m_options = new CvnOptions(QStringList());
@@ -231,8 +234,9 @@ void tst_Vch3001RemoteControl::open_readsTheUnitIntoRows()
                                           "Read Finished.", "Remote Control Ready.", "VRX Control open."}),
              qPrintable(lines.join('\n')));
     QVERIFY(!lines.contains(QStringLiteral("Writing All Values to Volatile Memory...")));
-    // Rows 22 to 35: RX, ICS, VOX, TX, COM1-6, NAV1-2, NAV3-4, EMER, XMIT.
-    QCOMPARE(rows(), (QList<int>{0x11, 0x22, 0x33, 2, 1, 0, 1, 0, 0, 0, 2, 1, 0, 1}));
+    // Rows 22 to 35: RX, ICS, VOX, TX, COM1-6, NAV1-2, NAV3-4, EMER, XMIT. The knobs' taps
+    // 11h, 22h and 33h of 128 read as the levels that write them.
+    QCOMPARE(rows(), (QList<int>{34, 68, 102, 2, 1, 0, 1, 0, 0, 0, 2, 1, 0, 1}));
 
     m_control->close();
     QVERIFY(log.contains(Logger::Info, QStringLiteral("VRX Control closed.")));
@@ -282,7 +286,8 @@ void tst_Vch3001RemoteControl::rowChange_rewritesItsChipOnly_data()
     QTest::addColumn<QString>("frames"); // the write, then its read-back, of each chip
     // The COM switches at 0, TX beyond the selector, NAV at 1, EMER at 1, XMIT at 2.
     QTest::newRow("COM3 to 1: A2h only") << 28 << 1 << "53A205F0FF01C40150" "53A201F853A30250";
-    QTest::newRow("ICS knob: wiper 1 of A6h") << 23 << 0x30 << "53A6020130 50" "53A6010153A70150";
+    // The knob's level 30h on the wiper's tap 18h of 128.
+    QTest::newRow("ICS knob: wiper 1 of A6h") << 23 << 0x30 << "53A6020118 50" "53A6010153A70150";
     QTest::newRow("EMER to 0: A0h line 7 high") << 34 << 0 << "53A005F0FF01800150" "53A001F853A10250";
     QTest::newRow("XMIT to 1: A2h line 7 low, then A4h")
         << 35 << 1 << "53A205F0FF01400050" "53A201F853A30250" "53A405F0FF01E50150" "53A401F853A50250";
@@ -332,33 +337,35 @@ void tst_Vch3001RemoteControl::poll_servesWatchDogWhateverTheRows()
     }
 }
 
-void tst_Vch3001RemoteControl::writeAll_unusedWipersAt255()
+void tst_Vch3001RemoteControl::writeAll_unusedWipersAtTopTap()
 {
     QVERIFY(m_control->isOpen() || m_control->open());
     for (const int address : {0xA8, 0xAA, 0xAC})
         QVERIFY(m_sim->writeControlMemory(0, quint8(address), 0, Vrx001ControlBytes::bytes("10101010")));
+    // A knob's byte goes onto the 128 taps: 21h to the tap 10h, the head's top position 240 to 78h.
     setRow(Vch3001Model::RxVolumeKnobRow, 0x21);
+    setRow(Vch3001Model::VoxVolumeKnobRow, 240);
     m_sim->clearControlReceived();
     CorvaneTest::LogCapture log;
     m_control->writeAll(true);
     const QString sent = Vrx001ControlBytes::hex(m_sim->controlReceived());
-    // FFh to every wiper of A8h and AAh, and to those of ACh that carry a code.
+    // The top tap to every wiper of A8h and AAh, and to those of ACh that carry a code.
     const QStringList wipers{"A800", "A801", "A802", "A803", "AA00", "AA01", "AA02", "AA03", "AC00", "AC01", "AC03"};
     for (const QString &wiper : wipers) {
         const QString frame = QStringLiteral("53") + wiper.left(2) + QStringLiteral("020") + wiper.mid(3)
-            + QStringLiteral("FF50");
+            + QStringLiteral("7F50");
         QVERIFY2(sent.contains(frame), qPrintable(frame));
     }
     QVERIFY(!sent.contains(QStringLiteral("53AC0202")));
-    QVERIFY(sent.contains(QStringLiteral("53A602002150")));
-    // The part keeps seven bits of a wiper: each of those writes fails its verify, and only those.
+    QVERIFY(sent.contains(QStringLiteral("53A602001050")));
+    QVERIFY(sent.contains(QStringLiteral("53A602027850")));
+    // Every write holds in its part and passes its verify: the run ends finished.
     QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA8, 0, 4)), QStringLiteral("7F7F7F7F"));
     QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xAA, 0, 4)), QStringLiteral("7F7F7F7F"));
     QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xAC, 0, 4)), QStringLiteral("7F7F107F"));
-    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA6, 0, 1)), QStringLiteral("21"));
-    const QStringList errors = log.messages(Logger::Error);
-    QCOMPARE(errors.filter(QStringLiteral("Write=FF Read=7F")).size(), wipers.size());
-    QCOMPARE(errors.filter(QStringLiteral("Verify failed on DEVICE A")).size(), wipers.size());
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA6, 0, 1)), QStringLiteral("10"));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA6, 2, 1)), QStringLiteral("78"));
+    QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Write Finished.")));
 }
 

@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "vch3001remotemonitor.h"
 
 #include "consolewidget.h"
@@ -13,6 +14,7 @@
 #include "vch3001model.h"
 #include "vcore.h"
 #include "vrx001controlbytes.h"
+#include "windowgapwatch.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -94,11 +96,12 @@ private slots:
     void cleanupTestCase();
     void init();
 
-    void receive_decodesOneFrameANotification_data();
-    void receive_decodesOneFrameANotification();
+    void receive_decodesEveryWholeFrame_data();
+    void receive_decodesEveryWholeFrame();
     void shortFrame_decodesNothing();
     void open_withoutControlPort_showsNoteAndConnectsNothing();
     void pacedRoad_framesMoveRowsAndNothingIsSent();
+    void linkThread_windowKeepsTickingWhileTheHeadWritesPausesAndComesBack();
 
 private:
     std::unique_ptr<Vch3001RmProbe> makeMonitor();
@@ -111,6 +114,8 @@ private:
 
 void tst_Vch3001RemoteMonitor::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(StagedFiles::install(QStringLiteral("products/vch3001/vch3001.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
     m_options = new CvnOptions(QStringList());
@@ -152,7 +157,7 @@ int tst_Vch3001RemoteMonitor::row(int row) const
     return m_model->data(m_model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
 }
 
-void tst_Vch3001RemoteMonitor::receive_decodesOneFrameANotification_data()
+void tst_Vch3001RemoteMonitor::receive_decodesEveryWholeFrame_data()
 {
     // One notification a chunk ("close": the monitor is closed between two); what the rows took
     // after each, "-" for nothing.
@@ -182,9 +187,18 @@ void tst_Vch3001RemoteMonitor::receive_decodesOneFrameANotification_data()
     QTest::newRow("A2h alone: code 16 not seen reads 0")
         << QStringList{"53 A2 02 00 85 50"} << QStringList{"26:85 27:85 28:85 29:85 30:85 31:85 35:00"}
         << "26=1,27=0,28=1,29=0,30=0,31=0,35=0" << "" << "";
-    QTest::newRow("12 bytes: the second frame at the next notification")
-        << QStringList{"53 A6 02 01 80 50 53 A6 02 00 11 50", "53 A6"} << QStringList{"23:80", "22:11"} << "" << ""
+    QTest::newRow("12 bytes: both frames at once, a frame's start kept")
+        << QStringList{"53 A6 02 01 80 50 53 A6 02 00 11 50", "53 A6"} << QStringList{"23:80 22:11", "-"} << "" << ""
         << "53A6";
+    // A burst of knob turns in one arrival: the row ends at the last, nothing is kept.
+    QStringList burst;
+    QStringList shown;
+    for (int level = 1; level <= 100; ++level) {
+        burst << QStringLiteral("53 A6 02 00 %1 50").arg(level, 2, 16, QLatin1Char('0'));
+        shown << QStringLiteral("22:%1").arg(level, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    QTest::newRow("a burst of 100 frames in one arrival")
+        << QStringList{burst.join(QLatin1Char(' '))} << QStringList{shown.join(QLatin1Char(' '))} << "" << "" << "";
     QTest::newRow("5 + 1 bytes: decoded on the second")
         << QStringList{"53 A6 02 01 80", "50"} << QStringList{"-", "23:80"} << "" << "" << "";
     QTest::newRow("a stray first byte drops the whole buffer")
@@ -199,7 +213,7 @@ void tst_Vch3001RemoteMonitor::receive_decodesOneFrameANotification_data()
         << "0" << "";
 }
 
-void tst_Vch3001RemoteMonitor::receive_decodesOneFrameANotification()
+void tst_Vch3001RemoteMonitor::receive_decodesEveryWholeFrame()
 {
     QFETCH(QStringList, chunks);
     QFETCH(QStringList, receipts);
@@ -319,6 +333,63 @@ void tst_Vch3001RemoteMonitor::pacedRoad_framesMoveRowsAndNothingIsSent()
     monitor->close();
 
     // The monitor only listened: not a byte, not a poll, went to the unit.
+    QCOMPARE(m_sim->controlReceived(), QByteArray());
+}
+
+void tst_Vch3001RemoteMonitor::linkThread_windowKeepsTickingWhileTheHeadWritesPausesAndComesBack()
+{
+    // As the program has it: the monitor on a thread of its own; the head writes unpaced.
+    AbstractRemoteControl::setLinkThreads(true);
+    m_sim->setDelivery(ProductSim::Fast);
+    auto restore = qScopeGuard([this] {
+        AbstractRemoteControl::setLinkThreads(false);
+        m_sim->setDelivery(ProductSim::Paced);
+    });
+    auto monitor = makeMonitor();
+    QVERIFY(monitor->hasLinkThread());
+    // The console's lines as the window gets them.
+    QStringList console;
+    QObject reports;
+    connect(monitor.get(), &AbstractRemoteControl::consoleLine, &reports,
+            [&console](const QString &line) { console << line; });
+    CorvaneTest::WindowGapWatch window;
+    // The click that opens the monitor waits for the port to open, not for the reset.
+    QVERIFY(monitor->open());
+    QTRY_VERIFY_WITH_TIMEOUT(!console.filter(QStringLiteral("VCH3 Monitor open.")).isEmpty(), Vch3001RmWaitMs);
+    qint64 longest = window.takeLongestGapMs();
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->isControlPortOpen(), Vch3001RmWaitMs);
+
+    // The head turns its RX knob: every position reaches the row, the last one stays.
+    const auto turn = [this](int from, int to) {
+        QStringList frames;
+        for (int level = from; level <= to; ++level)
+            frames << QStringLiteral("53A60200%1").arg(level, 2, 16, QLatin1Char('0')) + QStringLiteral("50");
+        return m_sim->sendControlBytes(Vrx001ControlBytes::bytes(frames.join(QString())));
+    };
+    const auto rxShows = [this](int level) {
+        return m_model->data(m_model->index(Vch3001Model::RxVolumeKnobRow, CvnModel::EmbeddedRxValueColumn),
+                             Qt::EditRole)
+            .toByteArray() == QByteArray(1, char(level));
+    };
+    // The test's calls into the simulated unit wait on its thread: they stay out of the gaps.
+    QVERIFY(turn(0x01, 0x40));
+    window.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(rxShows(0x40), Vch3001RmWaitMs);
+    // Silent: the window's timer runs on while nothing comes.
+    const int ticks = window.ticks();
+    QTRY_VERIFY_WITH_TIMEOUT(window.ticks() >= ticks + 30, Vch3001RmWaitMs);
+    QVERIFY(rxShows(0x40));
+    longest = qMax(longest, window.takeLongestGapMs());
+    // Back again.
+    QVERIFY(turn(0x41, 0x60));
+    window.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(rxShows(0x60), Vch3001RmWaitMs);
+    longest = qMax(longest, window.takeLongestGapMs());
+    monitor->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!monitor->isBusy(), Vch3001RmWaitMs);
+    QVERIFY(monitor->receiveBuffer().isEmpty());
+    // A wait on the line (the reset alone is 200 ms) shows.
+    QVERIFY2(longest <= CorvaneTest::WindowGapWatch::AllowedGapMs, qPrintable(QString::number(longest)));
     QCOMPARE(m_sim->controlReceived(), QByteArray());
 }
 

@@ -39,7 +39,7 @@ void Vch3070RemoteControl::updateRowInDevice(const int &row)
         Vch3001RemoteControl::updateRowInDevice(row);
         return;
     }
-    getModelData();
+    loadModelData();
     for (const int code : vch3070RcCodes(row))
         updateDeviceValue(Values(code));
 }

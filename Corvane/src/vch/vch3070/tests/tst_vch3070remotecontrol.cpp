@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "vch3070remotecontrol.h"
 
 #include "cvnoptions.h"
@@ -59,6 +60,8 @@ private:
 
 void tst_Vch3070RemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(StagedFiles::install(QStringLiteral("products/vch3001/vch3001.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
     m_options = new CvnOptions(QStringList());
@@ -172,14 +175,15 @@ void tst_Vch3070RemoteControl::rowChange_writesItsWipersInOrder()
     m_sim->clearControlReceived();
     CorvaneTest::LogCapture log;
     m_control->onRowChanged(row);
+    // The level 2Dh on the wipers' tap 16h of 128.
     QStringList frames;
     for (const QString &wiper : qAsConst(wipers))
-        frames << Vrx001ControlBytes::registerWrite(wiper.left(2), wiper.mid(3), QStringLiteral("2D"));
+        frames << Vrx001ControlBytes::registerWrite(wiper.left(2), wiper.mid(3), QStringLiteral("16"));
     QCOMPARE(Vrx001ControlBytes::hex(m_sim->controlReceived()), Vrx001ControlBytes::frames(frames));
     for (const QString &wiper : qAsConst(wipers)) {
         const QByteArray held = m_sim->readControlMemory(0, quint8(wiper.left(2).toInt(nullptr, 16)),
                                                          wiper.mid(3).toInt(), 1);
-        QCOMPARE(Vrx001ControlBytes::hex(held), QStringLiteral("2D"));
+        QCOMPARE(Vrx001ControlBytes::hex(held), QStringLiteral("16"));
     }
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
     QVERIFY(log.contains(Logger::Info, QStringLiteral("*** Change to: ")));
@@ -189,7 +193,7 @@ void tst_Vch3070RemoteControl::rowChange_writesItsWipersInOrder()
     m_sim->clearControlReceived();
     m_control->onRowChanged(Vch3001Model::IcsVolumeKnobRow);
     QCOMPARE(Vrx001ControlBytes::hex(m_sim->controlReceived()),
-             Vrx001ControlBytes::frames(Vrx001ControlBytes::registerWrite("A6", "01", "30")));
+             Vrx001ControlBytes::frames(Vrx001ControlBytes::registerWrite("A6", "01", "18")));
 }
 
 void tst_Vch3070RemoteControl::readAll_takesTheFirstWiperOfEachKnob()
@@ -203,7 +207,8 @@ void tst_Vch3070RemoteControl::readAll_takesTheFirstWiperOfEachKnob()
     QList<int> rows;
     for (int r = Vch3070Model::FirstRxVolumeRow; r <= Vch3070Model::LastRxVolumeRow; ++r)
         rows << row(r);
-    QCOMPARE(rows, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    // The taps 1 to 8 of 128 read as the levels that write them.
+    QCOMPARE(rows, (QList<int>{2, 4, 6, 8, 10, 12, 14, 16}));
 }
 
 CORVANE_TEST_MAIN(tst_Vch3070RemoteControl)

@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "vch3070remotemonitor.h"
 
 #include "cvnoptions.h"
@@ -77,6 +78,8 @@ private:
 
 void tst_Vch3070RemoteMonitor::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(StagedFiles::install(QStringLiteral("products/vch3001/vch3001.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
     m_options = new CvnOptions(QStringList());

@@ -33,7 +33,7 @@ Vrx001::Vrx001() = default;
 Vrx001::~Vrx001()
 {
     // Closed and gone before the model it works on.
-    delete m_remoteControl;
+    AbstractRemoteControl::destroy(m_remoteControl);
     m_remoteControl = nullptr;
 }
 
@@ -202,14 +202,14 @@ void Vrx001::onWidgetValueChanged(const int &row)
 bool Vrx001::afterRead()
 {
     if (m_remoteControl)
-        m_remoteControl->readAll(true);
+        m_remoteControl->readCurrentSettingsOfRead();
     return CvnProduct::afterRead();
 }
 
 bool Vrx001::afterWrite()
 {
     if (m_remoteControl)
-        m_remoteControl->writeAll(true);
+        m_remoteControl->writeAllOnLink(true);
     return true;
 }
 

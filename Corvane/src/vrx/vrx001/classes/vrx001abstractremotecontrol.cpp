@@ -75,6 +75,21 @@ int Vrx001AbstractRemoteControl::wiperValue(const int &address, const int &reg)
     return pot < 0 || reg < 0 || reg > 3 ? -1 : Vrx001RcWiperValues[pot][reg];
 }
 
+int Vrx001AbstractRemoteControl::wiperTaps() const
+{
+    return Isl22343Taps;
+}
+
+void Vrx001AbstractRemoteControl::loadModelData()
+{
+    onWindow([this] { getModelData(); });
+}
+
+void Vrx001AbstractRemoteControl::storeModelData()
+{
+    storeRows([this] { setModelData(); });
+}
+
 int Vrx001AbstractRemoteControl::deviceValue(const int &value) const
 {
     return deviceValues.value(value, 0).toInt();
@@ -111,7 +126,9 @@ void Vrx001AbstractRemoteControl::initializeInterface()
 
 void Vrx001AbstractRemoteControl::serveWatchDog()
 {
-    if (!watchDogEnabled())
+    bool enabled = false;
+    onWindow([this, &enabled] { enabled = watchDogEnabled(); });
+    if (!enabled)
         return;
     // Served on every poll: the log keeps it, the console would drown in it.
     consoleTrace = false;
@@ -227,7 +244,8 @@ void Vrx001AbstractRemoteControl::writeWiper(const int &address, const Values &v
 void Vrx001AbstractRemoteControl::writeWiperRegister(const int &address, const int &reg, const int &value,
                                                      WiperWrite write)
 {
-    (this->*write)(address, static_cast<unsigned char>(reg), static_cast<unsigned char>(deviceValue(value) & 0xFF));
+    (this->*write)(address, static_cast<unsigned char>(reg),
+                   static_cast<unsigned char>(knobTap(deviceValue(value), wiperTaps())));
 }
 
 void Vrx001AbstractRemoteControl::writeDevice3(const Values &value)
@@ -262,8 +280,9 @@ void Vrx001AbstractRemoteControl::writeAllValues(const bool &volatileMemory,
 {
     if (!isOpen())
         return;
-    getModelData();
+    loadModelData();
     pollTimer->stop();
+    clearWriteFailures();
     serveWatchDog();
     logInfo(volatileMemory ? QStringLiteral("Writing All Values to Volatile Memory...")
                            : QStringLiteral("Writing All Values to Non-Volatile Memory..."));
@@ -294,7 +313,10 @@ void Vrx001AbstractRemoteControl::writeAllValues(const bool &volatileMemory,
         initializeDigitalPotentiometers(false);
     }
     pollTimer->start();
-    logInfo(QStringLiteral("Write Finished."));
+    if (writeFailures() > 0)
+        logError(QStringLiteral("Write Failed: %1 writes not verified.").arg(writeFailures()));
+    else
+        logInfo(QStringLiteral("Write Finished."));
 }
 
 QString Vrx001AbstractRemoteControl::readAllHeading(const bool &volatileMemory)
@@ -328,6 +350,7 @@ bool Vrx001AbstractRemoteControl::readAllValues(const bool &volatileMemory, cons
         return false;
     logInfo(heading);
     pollTimer->stop();
+    discardReceived();
     initializeDigitalPotentiometers(!volatileMemory);
 
     // Current state: the pin levels; power-on settings: the I/O control registers.
@@ -351,7 +374,7 @@ bool Vrx001AbstractRemoteControl::readAllValues(const bool &volatileMemory, cons
         result = readAllReply(&reply, WiperRegisters * chips.potentiometers.size());
         if (result) {
             chips.decodeWipers(reply);
-            setModelData();
+            storeModelData();
         }
     }
 
@@ -394,7 +417,7 @@ void Vrx001AbstractRemoteControl::decodeWipers(const QByteArray &reply)
         for (int reg = 0; reg < 4; ++reg) {
             const int code = Vrx001RcWiperValues[pot][reg];
             if (code >= 0)
-                deviceValues.insert(code, int(vrx001RcByte(reply, pot * 4 + reg)));
+                deviceValues.insert(code, tapKnob(vrx001RcByte(reply, pot * 4 + reg), wiperTaps()));
         }
     }
 }

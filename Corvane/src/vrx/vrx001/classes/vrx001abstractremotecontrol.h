@@ -68,6 +68,8 @@ public:
     static int wiperValue(const int &address, const int &reg);
     // The first line of a read of all values.
     static QString readAllHeading(const bool &volatileMemory);
+    // The taps of the generation's potentiometer wipers: the knobs' bytes are spread over them.
+    virtual int wiperTaps() const;
 
 signals:
     void callActive(bool active);
@@ -85,6 +87,9 @@ public:
     // The device value map into the model rows, and from them (emptied first).
     virtual void setModelData() = 0;
     virtual void getModelData() = 0;
+    // The same on the window's thread, whichever thread asks.
+    void loadModelData();
+    void storeModelData();
     virtual bool watchDogEnabled() const = 0;
     virtual void serveWatchDog();
     virtual void initializeIoExpanders(const bool &eepromWrites);
@@ -130,7 +135,7 @@ protected:
     using WiperWrite = void (AbstractRemoteControl::*)(const int &, const unsigned char &, const unsigned char &);
     // The wiper of the value code on its potentiometer.
     void writeWiper(const int &address, const Values &value, WiperWrite write);
-    // One wiper register with the low eight bits of the value's map entry.
+    // One wiper register with the tap of the value's map entry (a knob's byte).
     void writeWiperRegister(const int &address, const int &reg, const int &value, WiperWrite write);
 
     QMap<int, QVariant> deviceValues;

@@ -31,6 +31,11 @@ bool Vrx001AbstractRemoteControlv2::readAll(const bool &volatileMemory)
                          [this](const int &address) { readX95840(address); });
 }
 
+int Vrx001AbstractRemoteControlv2::wiperTaps() const
+{
+    return X95840Taps;
+}
+
 void Vrx001AbstractRemoteControlv2::initializeDigitalPotentiometer(const int &address, const bool &eepromWrites)
 {
     initializeX95840(this, address, eepromWrites);

@@ -18,6 +18,7 @@ public:
     static void initializeX95840(AbstractRemoteControl *control, const int &address, const bool &eepromWrites);
 
     bool readAll(const bool &volatileMemory) override;
+    int wiperTaps() const override;
     void initializeDigitalPotentiometer(const int &address, const bool &eepromWrites) override;
     void writeDevice3(const Values &value) override;
     void writeDevice4(const Values &value) override;

@@ -94,7 +94,7 @@ bool Vrx001RemoteControl::_watchDogEnabled(const CvnModel *model)
 
 void Vrx001RemoteControl::updateRowInDevice(const int &row)
 {
-    getModelData();
+    loadModelData();
     const int value = rowValue(row);
     if (value >= 0)
         updateDeviceValue(Values(value));

@@ -9,7 +9,7 @@ Vrx001RemoteControlv2::Vrx001RemoteControlv2(CvnModel *model, QObject *parent)
 
 void Vrx001RemoteControlv2::updateRowInDevice(const int &row)
 {
-    getModelData();
+    loadModelData();
     const int value = Vrx001RemoteControl::rowValue(row);
     if (value >= 0)
         updateDeviceValue(Values(value));

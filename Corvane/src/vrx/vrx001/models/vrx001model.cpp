@@ -206,8 +206,10 @@ QString Vrx001Model::productModel() const
 
 void Vrx001Model::readModelData(const bool &initial)
 {
-    // The VA39-001 reading names its own file; the first version's direct levels are there too.
+    // The VA39-001 reading names its own file; the unit's own file then gives the first
+    // version's direct levels and its legend lists.
     Va39002Model::readModelData(initial);
+    setProductDataFile(productDataFileName(QString::fromLatin1(LevelTableFile)));
     readDirect1Levels(this, initial);
 }
 

@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "vrx001abstractremotecontrol.h"
 #include "vrx001abstractremotecontrolv2.h"
 
@@ -10,6 +11,7 @@
 #include "vcore.h"
 #include "vrx001controlbytes.h"
 #include "vrx001engineprobe.h"
+#include "windowgapwatch.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -57,6 +59,9 @@ private slots:
     void writeAll_refusedWrite_logsAndGoesOn();
     void poll_servesWatchDogAndReportsLines_data();
     void poll_servesWatchDogAndReportsLines();
+    void readAll_lateByteBefore_isDiscarded();
+    void linkThread_windowKeepsTickingWhileTheUnitAnswersFallsSilentAndComesBack_data();
+    void linkThread_windowKeepsTickingWhileTheUnitAnswersFallsSilentAndComesBack();
 
 private:
     bool ensureOpen(int generation) { return m_bench.ensureOpen(generation); }
@@ -68,6 +73,8 @@ private:
 
 void tst_Vrx001AbstractRemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(m_bench.start({QFINDTESTDATA(Vrx001EngineImages[0]), QFINDTESTDATA(Vrx001EngineImages[1])},
                           Vrx001EngineControlPort,
                           std::make_unique<Vrx001EngineProbe<Vrx001AbstractRemoteControl>>(),
@@ -225,10 +232,14 @@ void tst_Vrx001AbstractRemoteControl::updateDeviceValue_writesItsChip_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("frames");
 
-    // Every code c holds 10h + c: no selector line, no switch at exactly 1 or 0.
-    const auto wiper = [](const char *address, const char *reg, int code) {
+    // Every code c holds 10h + c: no selector line, no switch at exactly 1 or 0. The first
+    // generation's wipers have 128 taps: a knob's byte goes out halved (rounded), the second
+    // generation's whole.
+    const auto wiper = [](const char *address, const char *reg, int code, int generation = 1) {
+        const int level = 0x10 + code;
+        const int tap = generation == 1 ? (level * 127 + 127) / 255 : level;
         return Vrx001ControlBytes::registerWrite(QLatin1String(address), QLatin1String(reg),
-                                   QStringLiteral("%1").arg(0x10 + code, 2, 16, QLatin1Char('0')).toUpper());
+                                   QStringLiteral("%1").arg(tap, 2, 16, QLatin1Char('0')).toUpper());
     };
     const struct
     {
@@ -244,7 +255,7 @@ void tst_Vrx001AbstractRemoteControl::updateDeviceValue_writesItsChip_data()
     }
     for (const auto &place : {wipers[2], wipers[4], wipers[13]}) {
         QTest::addRow("second generation, code %d", place.code)
-            << 2 << place.code << wiper(place.address, place.reg, place.code);
+            << 2 << place.code << wiper(place.address, place.reg, place.code, 2);
     }
     const QStringList a0 = Vrx001ControlBytes::expanderWrite("A0", "80 01");
     const QStringList a2 = Vrx001ControlBytes::expanderWrite("A2", "C0 01");
@@ -312,10 +323,14 @@ void tst_Vrx001AbstractRemoteControl::readAll_decodesChips()
     QVERIFY(access->engine()->readAll(true));
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
 
-    // The map is replaced whole; the wipers come back on the codes they are written from.
-    QCOMPARE(access->values(),
-             Vrx001ControlBytes::values(codes + QStringLiteral(",0=1,2=2,1=3,20=5,21=6,19=7,18=8,23=9,25=10,22=11,24=12,"
-                                                        "26=13,28=14,27=16")));
+    // The map is replaced whole; the wipers come back on the codes they are written from, the
+    // first generation's taps as the knob levels that write them.
+    QString wipers;
+    const QList<QPair<int, int>> tapOfCode{{0, 1},  {2, 2},   {1, 3},   {20, 5},  {21, 6},  {19, 7},  {18, 8},
+                                           {23, 9}, {25, 10}, {22, 11}, {24, 12}, {26, 13}, {28, 14}, {27, 16}};
+    for (const auto &code : tapOfCode)
+        wipers += QStringLiteral(",%1=%2").arg(code.first).arg(generation == 1 ? (code.second * 255 + 63) / 127 : code.second);
+    QCOMPARE(access->values(), Vrx001ControlBytes::values(codes + wipers));
     QCOMPARE(access->modelWrites, modelWrites + 1);
     QVERIFY(access->timer()->isActive());
 
@@ -410,13 +425,15 @@ void tst_Vrx001AbstractRemoteControl::nonVolatile_leavesChipsVolatileOnly()
     for (const quint8 address : {0xA0, 0xA2, 0xA4})
         QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, address, 0xF4, 1)), QStringLiteral("01"));
 
-    // A later change is the current state only: a power cycle brings back the stored wiper.
+    // A later change is the current state only: a power cycle brings back the stored wiper (the
+    // first generation's tap of the knob's level).
+    const auto tap = [generation](int level) { return char(generation == 1 ? (level * 127 + 127) / 255 : level); };
     const int stored = access->values().value(Vrx001AbstractRemoteControl::RxVolume).toInt();
     access->values().insert(Vrx001AbstractRemoteControl::RxVolume, stored ^ 0x0F);
     control->updateDeviceValue(Vrx001AbstractRemoteControl::RxVolume);
-    QCOMPARE(m_sim->readControlMemory(0, 0xA6, 0, 1), QByteArray(1, char(stored ^ 0x0F)));
+    QCOMPARE(m_sim->readControlMemory(0, 0xA6, 0, 1), QByteArray(1, tap(stored ^ 0x0F)));
     m_sim->powerCycle();
-    QCOMPARE(m_sim->readControlMemory(0, 0xA6, 0, 1), QByteArray(1, char(stored)));
+    QCOMPARE(m_sim->readControlMemory(0, 0xA6, 0, 1), QByteArray(1, tap(stored)));
     // The power cycle undid the set-up: the next test opens again.
     control->close();
 }
@@ -441,11 +458,15 @@ void tst_Vrx001AbstractRemoteControl::writeAll_refusedWrite_logsAndGoesOn()
     QVERIFY(access->engine()->open());
     access->values() = Vrx001ControlBytes::values(QStringLiteral("17=1,16=1"));
     m_sim->clearControlReceived();
+    const int consoleLines = access->consoleMessages().size();
     CorvaneTest::LogCapture log;
     access->engine()->writeAll(true);
+    // It ends failed, never finished.
     QCOMPARE(log.messages(Logger::Error),
-             QStringList{QStringLiteral("Verify failed on DEVICE A2! IOCtrl 0: Write=C0 Read=40")});
-    QCOMPARE(access->consoleMessages().constLast(), QStringLiteral("Write Finished."));
+             (QStringList{QStringLiteral("Verify failed on DEVICE A2! IOCtrl 0: Write=C0 Read=40"),
+                          QStringLiteral("Write Failed: 1 writes not verified.")}));
+    QCOMPARE(access->consoleMessages().constLast(), QStringLiteral("Write Failed: 1 writes not verified."));
+    QVERIFY(!access->consoleMessages().mid(consoleLines).contains(QStringLiteral("Write Finished.")));
     // The sequence went on past the refused write.
     const QString sent = Vrx001ControlBytes::hex(m_sim->controlReceived());
     const int refused = sent.indexOf((Vrx001ControlBytes::frames({"53 A2 05 F0 FF 01 C0 01 50"})));
@@ -521,6 +542,96 @@ void tst_Vrx001AbstractRemoteControl::poll_servesWatchDogAndReportsLines()
     QVERIFY(m_sim->controlReceived().isEmpty());
     QVERIFY(!access->timer()->isActive());
     QCOMPARE(tx.size(), polls);
+}
+
+void tst_Vrx001AbstractRemoteControl::readAll_lateByteBefore_isDiscarded()
+{
+    QVERIFY(ensureOpen(1));
+    Vrx001ProbeAccess *access = probe(1);
+    // A byte the unit sent after its wait ended lies in the line when the read starts.
+    QVERIFY(m_sim->sendControlBytes(QByteArray(1, char(0x5A))));
+    QTRY_VERIFY_WITH_TIMEOUT(access->serial()->port()->bytesAvailable() > 0
+                                 || access->serial()->port()->waitForReadyRead(10),
+                             Vrx001EngineWaitMs);
+    CorvaneTest::LogCapture log;
+    QVERIFY(access->engine()->readAll(true));
+    QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Rx discarded: 5A")));
+    QCOMPARE(access->modelWrites > 0, true);
+}
+
+void tst_Vrx001AbstractRemoteControl::linkThread_windowKeepsTickingWhileTheUnitAnswersFallsSilentAndComesBack_data()
+{
+    QTest::addColumn<int>("generation");
+    QTest::newRow("first generation") << 1;
+    QTest::newRow("second generation") << 2;
+}
+
+void tst_Vrx001AbstractRemoteControl::linkThread_windowKeepsTickingWhileTheUnitAnswersFallsSilentAndComesBack()
+{
+    QFETCH(int, generation);
+    QVERIFY(m_bench.load(generation));
+    // As the program has it: the engine on a thread of its own, polling, the real waits.
+    AbstractRemoteControl::setLinkThreads(true);
+    auto restore = qScopeGuard([] { AbstractRemoteControl::setLinkThreads(false); });
+    std::unique_ptr<Vrx001ProbeAccess> access;
+    if (generation == 1)
+        access = std::make_unique<Vrx001EngineProbe<Vrx001AbstractRemoteControl>>();
+    else
+        access = std::make_unique<Vrx001EngineProbe<Vrx001AbstractRemoteControlv2>>();
+    Vrx001AbstractRemoteControl *control = access->engine();
+    QVERIFY(control->hasLinkThread());
+    control->setPollInterval(Vrx001AbstractRemoteControl::PollInterval);
+    access->watchDog = true;
+    // What the link reports, as the window gets it: the lines a poll reads, the console.
+    int polls = 0;
+    QStringList console;
+    QObject reports;
+    connect(control, &Vrx001AbstractRemoteControl::txActive, &reports, [&polls] { ++polls; });
+    connect(control, &AbstractRemoteControl::consoleLine, &reports, [&console](const QString &line) { console << line; });
+    const auto said = [&console](const QString &text) { return console.filter(text).size(); };
+    const QString finished = QStringLiteral("Current Settings Finished.");
+    const QString failed = QStringLiteral("*** Error Reading");
+
+    CorvaneTest::WindowGapWatch window;
+    // The click that opens the link waits for the port to open, and no more.
+    QVERIFY(control->open());
+    QVERIFY(control->isOpen());
+    window.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Remote Control Ready.")) > 0, Vrx001EngineWaitMs);
+    // The unit answers: polls and a read of every value.
+    control->readSettingsFromVolatileMemory();
+    QTRY_COMPARE_WITH_TIMEOUT(said(finished), 1, Vrx001EngineWaitMs);
+    const int answered = polls;
+    QTRY_VERIFY_WITH_TIMEOUT(polls > answered, Vrx001EngineWaitMs);
+    const qint64 answering = window.takeLongestGapMs();
+
+    // Silent: every poll and the read wait their whole reply window, and the read fails.
+    m_sim->injectControlFault({ProductSim::Silence});
+    window.restart();
+    control->readSettingsFromVolatileMemory();
+    QTRY_VERIFY_WITH_TIMEOUT(said(failed) > 0, 4 * Vrx001EngineWaitMs);
+    const int timeouts = said(QStringLiteral("Rx Timed Out."));
+    QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Rx Timed Out.")) > timeouts, Vrx001EngineWaitMs);
+    const qint64 silent = window.takeLongestGapMs();
+
+    // Back: once a poll is answered, a read takes every value again.
+    const int silentPolls = polls;
+    m_sim->clearFaults();
+    window.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(polls > silentPolls, Vrx001EngineWaitMs);
+    control->readSettingsFromVolatileMemory();
+    QTRY_COMPARE_WITH_TIMEOUT(said(finished), 2, Vrx001EngineWaitMs);
+    const qint64 back = window.takeLongestGapMs();
+
+    control->close();
+    QVERIFY(!control->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), Vrx001EngineWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), Vrx001EngineWaitMs);
+    qInfo("window's longest gaps: answering %lld ms, silent %lld ms, back %lld ms", answering, silent, back);
+    // One wait on the line (a reply window is 500 ms) shows.
+    QVERIFY2(qMax(answering, qMax(silent, back)) <= CorvaneTest::WindowGapWatch::AllowedGapMs,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(answering).arg(silent).arg(back)));
 }
 
 CORVANE_TEST_MAIN(tst_Vrx001AbstractRemoteControl)

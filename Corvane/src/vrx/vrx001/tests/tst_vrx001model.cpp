@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <QSet>
+
 #include <memory>
 
 namespace {
@@ -291,7 +293,7 @@ void tst_Vrx001Model::levelTables_direct1OwnTable_data()
 {
     QTest::addColumn<bool>("secondVersion");
     QTest::addColumn<QString>("direct1File");
-    QTest::newRow("first version") << false << "products/va39001/va39001.dat";
+    QTest::newRow("first version") << false << "products/vrx001/vrx001.dat";
     QTest::newRow("second version") << true << "products/vrx001/vrx001-v2.dat";
 }
 
@@ -314,13 +316,30 @@ void tst_Vrx001Model::levelTables_direct1OwnTable()
         QVERIFY(!receive->rows().contains(44));
         QVERIFY(receive->displayValues() != direct->displayValues());
     }
-    if (secondVersion) {
-        QCOMPARE(model->productDataFile(), VCore::programPath(direct1File));
-        // The legend choices come from the same file: each button's default is among them.
+    QCOMPARE(model->productDataFile(), VCore::programPath(direct1File));
+    // The legend choices come from the same file: every button's default is among them, so
+    // that any button can take one (COM5 on the COM1 button).
+    QStringList defaults;
+    for (int row = 1; row <= 18; ++row)
+        defaults << model->defaultValue(row).toString();
+    for (int row = 1; row <= 18; ++row) {
+        const QStringList choices = model->data(model->index(row, 0), Vrx001Model::LookupValuesRole).toStringList();
+        QVERIFY2(choices.contains(model->defaultValue(row).toString()), qPrintable(QString::number(row)));
+        const int list = model->data(model->index(row, 0), Vrx001Model::LegendGroupRole).toInt();
+        for (int other = 1; other <= 18; ++other) {
+            if (model->data(model->index(other, 0), Vrx001Model::LegendGroupRole).toInt() == list)
+                QVERIFY2(choices.contains(defaults.at(other - 1)), qPrintable(QStringLiteral("%1 %2").arg(row).arg(other)));
+        }
+    }
+    // The first version's files hold the legends the VA39-001's lists gave it: still choices.
+    if (!secondVersion) {
+        QSet<QString> offered;
         for (int row = 1; row <= 18; ++row) {
             const QStringList choices = model->data(model->index(row, 0), Vrx001Model::LookupValuesRole).toStringList();
-            QVERIFY2(choices.contains(model->defaultValue(row).toString()), qPrintable(QString::number(row)));
+            offered.unite(QSet<QString>(choices.begin(), choices.end()));
         }
+        for (const char *legend : {"HF1", "SAT", "FM3", "MKR", "TCAS", "COM5", "NAV4"})
+            QVERIFY2(offered.contains(QLatin1String(legend)), legend);
     }
 }
 

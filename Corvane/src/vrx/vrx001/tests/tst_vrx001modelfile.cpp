@@ -38,6 +38,8 @@ private:
 void tst_Vrx001ModelFile::initTestCase()
 {
     QVERIFY(StagedFiles::installLevelTables());
+    // The first version's own legend lists.
+    QVERIFY(StagedFiles::install(QStringLiteral("products/vrx001/vrx001.dat")));
     RtsFile::instance()->openFiles();
 }
 

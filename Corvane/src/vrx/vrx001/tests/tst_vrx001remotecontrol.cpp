@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "vrx001remotecontrol.h"
 #include "vrx001remotecontrolv2.h"
 
@@ -77,6 +78,8 @@ private:
 
 void tst_Vrx001RemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(StagedFiles::installLevelTables());
     for (const char *file : {"products/va39001/va39001-v2.dat", "products/vrx001/vrx001.dat", "products/vrx001/vrx001-v2.dat"})
         QVERIFY2(StagedFiles::install(QLatin1String(file)), file);
@@ -248,8 +251,9 @@ void tst_Vrx001RemoteControl::open_firstVersionWritesAll()
                                           "Write Finished.", "Remote Control Ready."}),
              qPrintable(lines.join('\n')));
     QVERIFY(!lines.contains(QStringLiteral("Reading All values from Volatile Memory...")));
-    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA6, 0, 1)), QStringLiteral("21"));
-    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA8, 1, 1)), QStringLiteral("33"));
+    // The knobs' levels on the wipers' 128 taps: 21h to 10h, 33h to 19h.
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA6, 0, 1)), QStringLiteral("10"));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA8, 1, 1)), QStringLiteral("19"));
     // Selector line 1; the two-position switch at 1 (row 122's default) clears line 7.
     QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA0, 0xF2, 2)), QStringLiteral("0200"));
     QCOMPARE(row(m_model.get(), 107), 0x21);
@@ -260,10 +264,11 @@ void tst_Vrx001RemoteControl::rowChange_writesItsChip_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("value");
     QTest::addColumn<QStringList>("frames");
+    // A knob's level goes to its wiper's tap of 128.
     QTest::newRow("row 127: wiper 1 of A8h")
-        << 127 << 0x33 << QStringList{"53 A8 02 01 33 50", "53 A8 01 01 53 A9 01 50"};
+        << 127 << 0x33 << QStringList{"53 A8 02 01 19 50", "53 A8 01 01 53 A9 01 50"};
     QTest::newRow("row 109: wiper 1 of A6h")
-        << 109 << 0x05 << QStringList{"53 A6 02 01 05 50", "53 A6 01 01 53 A7 01 50"};
+        << 109 << 0x05 << QStringList{"53 A6 02 01 02 50", "53 A6 01 01 53 A7 01 50"};
     QTest::newRow("row 110: A0h") << 110 << 2 << QStringList{"53 A0 05 F0 FF 01 04 00 50", "53 A0 01 F8 53 A1 02 50"};
     QTest::newRow("row 116: A2h") << 116 << 0 << QStringList{"53 A2 05 F0 FF 01 DF 01 50", "53 A2 01 F8 53 A3 02 50"};
     QTest::newRow("row 123 at 1: A2h line 7 clear, then A4h")
@@ -275,7 +280,7 @@ void tst_Vrx001RemoteControl::rowChange_writesItsChip_data()
         << QStringList{"53 A2 05 F0 FF 01 FF 01 50", "53 A2 01 F8 53 A3 02 50", "53 A4 05 F0 FF 01 7F 00 50",
                        "53 A4 01 F8 53 A5 02 50"};
     QTest::newRow("row 134: wiper 1 of ACh")
-        << 134 << 0x44 << QStringList{"53 AC 02 01 44 50", "53 AC 01 01 53 AD 01 50"};
+        << 134 << 0x44 << QStringList{"53 AC 02 01 22 50", "53 AC 01 01 53 AD 01 50"};
     QTest::newRow("row 106: nothing") << 106 << 1 << QStringList();
     QTest::newRow("row 105: nothing") << 105 << 1 << QStringList();
 }

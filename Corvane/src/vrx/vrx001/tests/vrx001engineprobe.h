@@ -7,6 +7,7 @@
 #include "cvnoptions.h"
 #include "productsim.h"
 #include "remoteconsole.h"
+#include "serialport.h"
 #include "vcore.h"
 #include "vrx001abstractremotecontrol.h"
 
@@ -26,6 +27,7 @@ public:
     virtual QMap<int, QVariant> &values() = 0;
     virtual int &watchDogLevel() = 0;
     virtual QTimer *timer() = 0;
+    virtual SerialPort *serial() = 0;
     // One poll, as the timer runs it.
     virtual void pollOnce() = 0;
     virtual QStringList consoleMessages() const = 0;
@@ -48,6 +50,7 @@ public:
     QMap<int, QVariant> &values() override { return this->deviceValues; }
     int &watchDogLevel() override { return this->watchDogState; }
     QTimer *timer() override { return this->pollTimer; }
+    SerialPort *serial() override { return this->port; }
     void pollOnce() override { this->readGPIO(); }
     QStringList consoleMessages() const override { return CorvaneTest::consoleMessages(this->console->toPlainText()); }
 

@@ -79,6 +79,8 @@ private:
 
 void tst_Vrx002Product::initTestCase()
 {
+    // The engines run on the test's thread: the expander write is called directly.
+    AbstractRemoteControl::setLinkThreads(false);
     m_folder = std::make_unique<CorvaneTest::ProgramFolder>();
     QVERIFY(StagedFiles::installLevelTables());
     QVERIFY(StagedFiles::install(QStringLiteral("products/vrx001/vrx001.dat")));

@@ -83,6 +83,8 @@ private:
 
 void tst_Vrx090Product::initTestCase()
 {
+    // The engines run on the test's thread: the expander write is called directly.
+    AbstractRemoteControl::setLinkThreads(false);
     m_folder = std::make_unique<CorvaneTest::ProgramFolder>();
     QVERIFY(StagedFiles::installLevelTables());
     for (const char *file : {"products/va39001/va39001-v2.dat", "products/vrx001/vrx001.dat",

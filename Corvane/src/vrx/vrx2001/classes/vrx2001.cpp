@@ -51,7 +51,7 @@ Vrx2001::Vrx2001()
 Vrx2001::~Vrx2001()
 {
     // Closed and gone before the model it works on.
-    delete m_remoteControl;
+    AbstractRemoteControl::destroy(m_remoteControl);
     m_remoteControl = nullptr;
 }
 
@@ -202,7 +202,7 @@ bool Vrx2001::afterRead()
 {
     // The live settings too, when the control link is open; their result does not count.
     if (m_remoteControl)
-        m_remoteControl->readAll(true);
+        m_remoteControl->readCurrentSettingsOfRead();
     const bool passed = CvnProduct::afterRead();
     // The read's finished slot is still on the stack: the pulse waits for the idle link.
     m_relays->request(true);

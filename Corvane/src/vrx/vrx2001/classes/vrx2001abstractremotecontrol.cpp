@@ -274,7 +274,7 @@ void Vrx2001AbstractRemoteControl::decodeDualWipers(const QByteArray &reply)
         for (int reg = 0; reg < WiperRegisters; ++reg) {
             const int value = Vrx2001RcWiperValues[pot][reg];
             if (value >= 0)
-                deviceValues.insert(value, int(vrx2001RcByte(reply, pot * WiperRegisters + reg)));
+                deviceValues.insert(value, tapKnob(vrx2001RcByte(reply, pot * WiperRegisters + reg), wiperTaps()));
         }
     }
 }

@@ -16,6 +16,11 @@ bool Vrx2001AbstractRemoteControlv2::readAll(const bool &volatileMemory)
                        [this](const int &address) { readX95840(address); });
 }
 
+int Vrx2001AbstractRemoteControlv2::wiperTaps() const
+{
+    return X95840Taps;
+}
+
 void Vrx2001AbstractRemoteControlv2::initializeDigitalPotentiometer(const int &address, const bool &eepromWrites)
 {
     Vrx001AbstractRemoteControlv2::initializeX95840(this, address, eepromWrites);

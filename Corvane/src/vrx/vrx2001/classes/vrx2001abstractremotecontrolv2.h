@@ -14,6 +14,7 @@ public:
     ~Vrx2001AbstractRemoteControlv2() override;
 
     bool readAll(const bool &volatileMemory) override;
+    int wiperTaps() const override;
     void initializeDigitalPotentiometer(const int &address, const bool &eepromWrites) override;
     void writeDevice7(const Values &value) override;
 

@@ -117,7 +117,7 @@ QVariant Vrx2001ProductControl::runCommand(AbstractRemoteControl *control, const
                                 : QStringLiteral("no product control port is set in the Options menu");
         LOG_WARNING(QStringLiteral("%1 not run: %2.").arg(command, why));
     }
-    control->writeAll(volatileWrite);
+    control->writeAllOnLink(volatileWrite);
     return QVariant();
 }
 

@@ -103,7 +103,7 @@ bool Vrx2001RemoteControl::_watchDogEnabled(const CvnModel *model)
 
 void Vrx2001RemoteControl::_updateRowInDevice(Vrx2001AbstractRemoteControl *control, const int &row)
 {
-    control->getModelData();
+    control->loadModelData();
     // A row without a value is -1, which writes nothing.
     control->updateDeviceValue(Values(rowValue(row)));
 }

@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "vrx2001abstractremotecontrol.h"
 #include "vrx2001abstractremotecontrolv2.h"
 
@@ -43,6 +44,18 @@ class Vrx2001GpioProbe : public Vrx001EngineProbe<Vrx2001AbstractRemoteControl>
 public:
     using Vrx2001AbstractRemoteControl::onGPIORead;
 };
+
+// The tap a knob's level takes: the first version's wipers have 128 taps, the second's 256.
+int vrx2001EngineTap(int version, int level)
+{
+    return version == 2 ? level : (qMin(level, 255) * 127 + 127) / 255;
+}
+
+// The level a first version's tap reads back as.
+int vrx2001EngineLevel(int version, int tap)
+{
+    return version == 2 ? tap : (tap * 255 + 63) / 127;
+}
 
 QString vrx2001EngineHex(int byte)
 {
@@ -103,6 +116,8 @@ private:
 
 void tst_Vrx2001AbstractRemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(m_bench.start({QFINDTESTDATA(Vrx2001EngineImages[0]), QFINDTESTDATA(Vrx2001EngineImages[1])},
                           Vrx2001EngineControlPort,
                           std::make_unique<Vrx001EngineProbe<Vrx2001AbstractRemoteControl>>(),
@@ -248,10 +263,10 @@ void tst_Vrx2001AbstractRemoteControl::updateDeviceValue_writesItsDevice_data()
         QTest::addRow("value %d: %s wiper %s", place.value, place.address, place.reg)
             << 1 << place.value << QString()
             << Vrx001ControlBytes::registerWrite(QLatin1String(place.address), QLatin1String(place.reg),
-                                                 vrx2001EngineHex(0x40 + place.value));
+                                                 vrx2001EngineHex(vrx2001EngineTap(1, 0x40 + place.value)));
     }
-    QTest::newRow("a wiper value of 300 goes out as 2Ch")
-        << 1 << 25 << "25=300" << Vrx001ControlBytes::registerWrite("AA", "02", "2C");
+    QTest::newRow("a wiper value past 255 goes out as the top tap")
+        << 1 << 25 << "25=300" << Vrx001ControlBytes::registerWrite("AA", "02", "7F");
 
     // No selector position (43h), EMER (value 18 not 1), both XMIT/ICS lines high.
     const QStringList a0 = Vrx001ControlBytes::expanderWrite("A0", "80 00");
@@ -336,11 +351,11 @@ void tst_Vrx2001AbstractRemoteControl::writeAll_inOrder()
     // Each service flips the watchdog line (bit 5 of A4h) and rewrites A4h with it.
     const Vrx2001EngineAccess acr = vrx2001EngineAccess(version);
     const auto service = [](int level) { return Vrx001ControlBytes::expanderWrite("A4", level ? "20 00" : "00 00"); };
-    const auto knob = [](int value) {
+    const auto knob = [version](int value) {
         for (const auto &place : Vrx2001EngineWipers) {
             if (place.value == value)
                 return Vrx001ControlBytes::registerWrite(QLatin1String(place.address), QLatin1String(place.reg),
-                                                         vrx2001EngineHex(0x40 + value));
+                                                         vrx2001EngineHex(vrx2001EngineTap(version, 0x40 + value)));
         }
         return QStringList();
     };
@@ -389,14 +404,14 @@ void tst_Vrx2001AbstractRemoteControl::writeAll_inOrder()
     for (const auto &place : Vrx2001EngineWipers)
         access->values().insert(place.value, 0x11);
     control->updateDeviceValue(Vrx2001AbstractRemoteControl::Com8Volume);
-    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xAE, 1, 1)), QStringLiteral("11"));
+    QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xAE, 1, 1)), vrx2001EngineHex(vrx2001EngineTap(version, 0x11)));
     m_sim->powerCycle();
     const int imageLevel = version == 1 ? 0x40 : 0x80;
     for (const auto &place : Vrx2001EngineWipers) {
         const quint8 address = quint8(QByteArray::fromHex(place.address).at(0));
         const quint8 reg = quint8(QByteArray(place.reg).toInt(nullptr, 16));
         QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, address, reg, 1)),
-                 vrx2001EngineHex(volatileMemory ? imageLevel : 0x40 + place.value));
+                 vrx2001EngineHex(volatileMemory ? imageLevel : vrx2001EngineTap(version, 0x40 + place.value)));
     }
     // The power cycle undid the set-up: the next test opens again.
     control->close();
@@ -445,9 +460,14 @@ void tst_Vrx2001AbstractRemoteControl::readAll_decodesDevices()
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
 
     // The map is replaced whole; the wipers come back on the values they are written from.
-    QCOMPARE(access->values(),
-             Vrx001ControlBytes::values(values + QStringLiteral(",0=1,2=2,1=3,23=5,24=6,22=7,21=8,26=9,32=10,25=11,"
-                                                         "31=12,33=13,30=14,34=16,27=17,28=18,29=20")));
+    // The first version's taps come back as the levels that write them.
+    QString wipers;
+    const QList<QPair<int, int>> tapOfValue{{0, 1},   {2, 2},   {1, 3},   {23, 5},  {24, 6},  {22, 7},
+                                            {21, 8},  {26, 9},  {32, 10}, {25, 11}, {31, 12}, {33, 13},
+                                            {30, 14}, {34, 16}, {27, 17}, {28, 18}, {29, 20}};
+    for (const auto &value : tapOfValue)
+        wipers += QStringLiteral(",%1=%2").arg(value.first).arg(vrx2001EngineLevel(version, value.second));
+    QCOMPARE(access->values(), Vrx001ControlBytes::values(values + wipers));
     QCOMPARE(access->modelWrites, modelWrites + 1);
     QVERIFY(access->timer()->isActive());
 

@@ -144,9 +144,12 @@ void tst_Vrx2001Product::runCommand_twoWordsOnly()
                                      {QStringLiteral("nonvolatile"), QStringLiteral("writevcpvolatile")}};
     for (const QStringList &words : ignored)
         QVERIFY(!product.runCommand(words).isValid());
+    // The writes run on the link's thread: what was handed over has run once it is idle.
+    QTRY_VERIFY(!product.recorder->isBusy());
     QVERIFY(product.recorder->writes.isEmpty());
     QVERIFY(!product.runCommand({QStringLiteral("WriteVcpVolatile"), QStringLiteral("more")}).isValid());
     QVERIFY(!product.runCommand({QStringLiteral("writevcpNONvolatile")}).isValid());
+    QTRY_VERIFY(!product.recorder->isBusy());
     QCOMPARE(product.recorder->writes, (QList<bool>{true, false}));
     // The link is closed: the log says why nothing reaches the unit.
     QCOMPARE(log.messages(Logger::Warning),

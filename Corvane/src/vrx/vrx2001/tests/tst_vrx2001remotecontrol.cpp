@@ -1,3 +1,4 @@
+#include "abstractremotecontrol.h"
 #include "vrx2001remotecontrol.h"
 #include "vrx2001remotecontrolv2.h"
 
@@ -103,6 +104,8 @@ private:
 
 void tst_Vrx2001RemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("products/vrx2001/vrx2001-v2.dat")));
     QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
@@ -266,9 +269,13 @@ void tst_Vrx2001RemoteControl::open_writesEveryValue()
     QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Writing All Values to Volatile Memory...")));
 
+    // Each level on its wiper: the first version's 128 taps take it halved, rounded.
     level = 0x10;
-    for (const auto &knob : Vrx2001RcKnobs)
-        QCOMPARE(m_sim->readControlMemory(0, knob.address, knob.reg, 1), QByteArray(1, char(level++)));
+    for (const auto &knob : Vrx2001RcKnobs) {
+        const int tap = version == 1 ? (level * 127 + 127) / 255 : level;
+        QCOMPARE(m_sim->readControlMemory(0, knob.address, knob.reg, 1), QByteArray(1, char(tap)));
+        ++level;
+    }
     // A0h: no selector line there, NORM; A2h: ICS line low; A4h: selector 8 on port 1, COM9
     // (bit 6), NAV2 (bit 1), the XMIT line high, the watchdog line as last served.
     QCOMPARE(Vrx001ControlBytes::hex(m_sim->readControlMemory(0, 0xA0, 0xF2, 2)), QStringLiteral("0000"));
@@ -354,9 +361,11 @@ void tst_Vrx2001RemoteControl::readAll_setsRows()
     QCOMPARE(row(version, Vrx2001RcXmitIcsRow), xmitIcs);
     QCOMPARE(row(version, 88), selector);
     QCOMPARE(row(version, 53), emerNorm);
+    // The first version's taps of 128 read as the levels that write them.
+    const int taps = version == 1 ? AbstractRemoteControl::Isl22343Taps : AbstractRemoteControl::X95840Taps;
     level = 0x20;
     for (const auto &knob : Vrx2001RcKnobs)
-        QCOMPARE(row(version, knob.row), level++);
+        QCOMPARE(row(version, knob.row), AbstractRemoteControl::tapKnob(level++, taps));
 }
 
 void tst_Vrx2001RemoteControl::poll_watchDogByRow197AndTransmitLine_data()

@@ -28,6 +28,8 @@ private:
 
 void tst_Vrx2004RemoteControl::initTestCase()
 {
+    // The engines run on the test's thread: the tests call their chip operations directly.
+    AbstractRemoteControl::setLinkThreads(false);
     m_folder = std::make_unique<CorvaneTest::ProgramFolder>();
     QVERIFY(vrx2004PrepareProgram(this));
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+// How long the window's thread was held: a timer on it ticks every few milliseconds and the
+// longest time between two ticks (or since the last one) is kept. Header only.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+namespace CorvaneTest {
+
+class WindowGapWatch : public QObject
+{
+public:
+    static constexpr int TickMs = 10;
+    // The longest gap a test allows: a timer of an idle process on the loaded test machine
+    // (eight builds and test runs at once) showed gaps of 160 ms, a test's window of 240 ms; a
+    // wait on the line that held the window is a reply window (500 ms) or more.
+    static constexpr int AllowedGapMs = 300;
+
+    WindowGapWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(TickMs);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.elapsed();
+            m_longestMs = qMax(m_longestMs, now - m_lastMs);
+            m_lastMs = now;
+            ++m_ticks;
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+
+    qint64 longestGapMs() const { return qMax(m_longestMs, m_clock.elapsed() - m_lastMs); }
+    int ticks() const { return m_ticks; }
+    // The longest gap so far, and a new measurement from now: the test's own calls into the
+    // simulated unit (which waits on the simulator's thread) stay out of it.
+    qint64 takeLongestGapMs()
+    {
+        const qint64 longest = longestGapMs();
+        restart();
+        return longest;
+    }
+    // Starts a new measurement.
+    void restart()
+    {
+        m_lastMs = m_clock.elapsed();
+        m_longestMs = 0;
+        m_ticks = 0;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_lastMs = 0;
+    qint64 m_longestMs = 0;
+    int m_ticks = 0;
+};
+
+} // namespace CorvaneTest
