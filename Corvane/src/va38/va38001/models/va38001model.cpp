@@ -542,6 +542,16 @@ QVariant Va38001Model::_icsFromEmbedded(const CvnModel *model, const IcsRows &ro
     return value;
 }
 
+QVariant Va38001Model::_icsDefault(const CvnModel *model, const IcsRows &rows, const int &row, const QVariant &value)
+{
+    const int type = va38001EditInteger(model, rows.type);
+    if ((row == rows.type1Loads && type == 1) || (row == rows.type2Loads && type == 0)) {
+        if (const LookUpTable *table = model->lookupTable(row))
+            return table->displayValues().value(0);
+    }
+    return value;
+}
+
 QVariant Va38001Model::buttonsEnableRole(const int &row) const
 {
     QList<bool> enabled;
@@ -571,7 +581,7 @@ QVariant Va38001Model::defaultValue(const int &row) const
     case Va38001DefaultNumber:
         return QString::fromLatin1(spec.defaultText).toInt();
     case Va38001DefaultTable:
-        return CvnModel::defaultValue(row);
+        return _icsDefault(this, va38001IcsRows, row, CvnModel::defaultValue(row));
     case Va38001DefaultRxLevel:
         return _radioLevelEntry(this, row, assignedRt(row), false);
     case Va38001DefaultTxLevel:
