@@ -497,8 +497,19 @@ bool Va38001Model::rowEffectsConnectors(const int &row) const
 QVariant Va38001Model::fromEmbedded(const int &row, const QByteArray &bytes) const
 {
     const QVariant value = CvnModel::fromEmbedded(row, bytes);
-    if (CvnModel::rowInRange(row, FirstLegendRow, LastStoredLegendRow))
-        return legendFromEmbedded(bytes, m_legendsConvert);
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastStoredLegendRow)) {
+        const QString legend = legendFromEmbedded(bytes, m_legendsConvert);
+        // A choice longer than the legend's four bytes ("RX/IC") is stored cut: its stored
+        // characters read as that choice.
+        const QStringList choices = legendChoices(row);
+        if (legend.size() == va38001LegendBytes && !choices.contains(legend)) {
+            for (const QString &choice : choices) {
+                if (choice.size() > va38001LegendBytes && choice.startsWith(legend))
+                    return choice;
+            }
+        }
+        return legend;
+    }
     return _icsFromEmbedded(this, va38001IcsRows, row, bytes, value);
 }
 
