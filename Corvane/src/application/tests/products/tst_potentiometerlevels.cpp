@@ -51,26 +51,15 @@ const QHash<QString, QStringList> &tablesLongerThanTheirChip()
     return tables;
 }
 
-// Choices whose written bytes are known not to come back from a read, by row key and value,
-// with the fault each stands for; the test names them as it meets them. The VA39-001 family's
-// J2 pin 6 as multi-function switch 2 output: a read of what it wrote gives back another pin 0
-// of its expander U16 (8Dh written, 8Ch written again). The VRX2 family's J3 pins 5 and 23 as
-// user reset inputs: their expander U68 is written 65h or 56h and again 66h after a read.
-const QHash<QString, QList<int>> &choicesKnownNotToReadBack()
-{
-    static const QHash<QString, QList<int>> choices{
-        {QStringLiteral("J2Pin6"), {1}}, {QStringLiteral("J3Pin5"), {1}}, {QStringLiteral("J3Pin23"), {1}}};
-    return choices;
-}
-
 QString hexCode(int code)
 {
     return QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0')) + QLatin1Char('h');
 }
 
 // The values a user gives a row through its control: the ids of its radio buttons or list box
-// entries, or a check box's 0 and 1. None for a level (the tables are checked above), a text, a
-// radio or headset list (their levels come from the level tables too) and a row without control.
+// entries the model leaves enabled, or a check box's 0 and 1. None for a level (the tables are
+// checked above), a text, a radio or headset list (their levels come from the level tables too)
+// and a row without control.
 QList<int> choicesOfRow(const CvnProduct &product, int row)
 {
     const CvnWidget *control = product.widgets ? product.widgets->widget(row) : nullptr;
@@ -84,9 +73,14 @@ QList<int> choicesOfRow(const CvnProduct &product, int row)
     const int count = model->data(model->index(row, CvnModel::CurrentValueColumn), CvnModel::LookupValuesRole)
                           .toStringList()
                           .size();
+    // A radio button the model disables (a pin whose function another row fixes) is no choice.
+    const QVariant enabled = model->data(model->index(row, CvnModel::CurrentValueColumn), CvnModel::ButtonsEnableRole);
+    const QList<bool> buttons = enabled.value<QList<bool>>();
     QList<int> ids;
-    for (int id = 0; id < count; ++id)
-        ids << id;
+    for (int id = 0; id < count; ++id) {
+        if (!qobject_cast<const CvnRadioButton *>(control) || id >= buttons.size() || buttons.at(id))
+            ids << id;
+    }
     return ids;
 }
 
@@ -283,31 +277,26 @@ void tst_PotentiometerLevels::everyChoiceOfEveryRow_fitsTheChipsAndReadsBackAsWr
     CorvaneTest::ModalAnswerer box(QMessageBox::Ok);
     model->holdWarnings();
     QStringList faults;
-    const auto check = [&](const QString &what, bool knownNotToReadBack) {
+    const auto check = [&](const QString &what) {
         for (const QString &fault : wipersPastTheirTaps(*product))
             faults << what + QStringLiteral(": ") + fault;
         const QList<QByteArray> written = writtenBytes(*product);
-        for (const QString &fault : rewrittenDifferently(*product, written)) {
-            if (knownNotToReadBack)
-                qWarning("%s: %s (a known fault)", qPrintable(what), qPrintable(fault));
-            else
-                faults << what + QStringLiteral(": ") + fault;
-        }
+        for (const QString &fault : rewrittenDifferently(*product, written))
+            faults << what + QStringLiteral(": ") + fault;
     };
     model->setDefaultData();
-    check(QStringLiteral("defaults"), false);
+    check(QStringLiteral("defaults"));
     for (int row = 0; row < model->rowCount(); ++row) {
+        model->setDefaultData();
         for (const int value : choicesOfRow(*product, row)) {
             model->setDefaultData();
             const QModelIndex index = model->index(row, CvnModel::CurrentValueColumn);
             model->setData(index, value, Qt::EditRole);
-            const QString key = model->headerData(row, Qt::Vertical).toString();
             check(QStringLiteral("row %1 (%2) = %3 \"%4\"")
                       .arg(row)
-                      .arg(key)
+                      .arg(model->headerData(row, Qt::Vertical).toString())
                       .arg(value)
-                      .arg(model->data(index, Qt::DisplayRole).toString()),
-                  choicesKnownNotToReadBack().value(key).contains(value));
+                      .arg(model->data(index, Qt::DisplayRole).toString()));
         }
     }
     model->releaseWarnings(false);

@@ -1,9 +1,15 @@
 // Every simulated unit of tools/productsim/images but the erased ones, as a user meets it: the
 // unit identified through the products list and the catalogue, and its first read finds the data
-// check good without a box to answer (the images hold the program's defaults). A unit whose product
-// the catalogue still stands in for, or one without memory, is only identified.
+// check good without a box to answer and leaves the model at its product's defaults, unmodified
+// (the images hold the program's defaults). A unit whose product the catalogue still stands in
+// for, or one without memory, is only identified.
+#include "bluetoothdevices.h"
+#include "cvnmodel.h"
+#include "headsetsmodel.h"
 #include "modalanswerer.h"
+#include "nonaircraftradios.h"
 #include "productcatalogue.h"
+#include "serialdatadevices.h"
 #include "simulatedunit.h"
 #include "standinproduct.h"
 #include "testmain.h"
@@ -34,10 +40,21 @@ void tst_UnitImages::initTestCase()
     const QString installed = UnitImage::installProductData();
     QVERIFY2(installed.isEmpty(), qPrintable(installed));
     QVERIFY(SimulatedUnit::setUpProgram(this, {}));
+    // The reference tables the program loads at start, which some defaults follow (a headset's
+    // levels, a radio's receive level).
+    g_headSetsModel = new HeadSetsModel(this);
+    g_headSetsModel->readData();
+    g_bluetoothDevices = new BluetoothDevices(this);
+    g_nonAircraftRadios = new NonAircraftRadios(this);
+    g_serialDataDevices = new SerialDataDevices(this);
 }
 
 void tst_UnitImages::cleanupTestCase()
 {
+    g_headSetsModel = nullptr;
+    g_bluetoothDevices = nullptr;
+    g_nonAircraftRadios = nullptr;
+    g_serialDataDevices = nullptr;
     SimulatedUnit::tearDownProgram();
 }
 
@@ -100,6 +117,36 @@ void tst_UnitImages::image_identifiedAndReadClean()
     // What a read starts after it (a product's message headers) ends before the unit goes.
     QTRY_VERIFY_WITH_TIMEOUT(available.isEmpty() || available.last().at(0).toBool(), SimulatedUnit::WaitMs);
     QVERIFY2(!box.answered(), qPrintable(box.title() + QStringLiteral(": ") + box.text()));
+
+    // What the unit holds is what a new data set of its product holds: an image that drifted
+    // from the defaults shows here, row by row.
+    QVERIFY(!product->isModified());
+    const CorvaneTest::SimulatedProduct defaults(CvnProduct::createProduct(className.toLatin1().constData()));
+    QVERIFY(defaults && defaults->model->newFile());
+    const CvnModel *read = product->model;
+    const CvnModel *fresh = defaults->model;
+    QCOMPARE(read->rowCount(), fresh->rowCount());
+    QStringList drifted;
+    for (int row = 0; row < fresh->rowCount(); ++row) {
+        const QVariant expected = fresh->data(fresh->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+        const QVariant found = read->data(read->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+        // A row without a default of its own (a pin no choice sets) holds what a write of the
+        // defaults sends for it.
+        if (fresh->defaultValue(row).toString() == QLatin1String("No Value") && !fresh->memoryDotAddress(row).isEmpty()) {
+            if (read->toEmbedded(row) != fresh->toEmbedded(row))
+                drifted << QStringLiteral("row %1 (%2): without a default, read as \"%3\", which writes %4, not %5")
+                               .arg(row)
+                               .arg(fresh->headerData(row, Qt::Vertical).toString(), found.toString(),
+                                    QString::fromLatin1(read->toEmbedded(row).toHex()),
+                                    QString::fromLatin1(fresh->toEmbedded(row).toHex()));
+            continue;
+        }
+        if (!CvnModel::sameValue(expected, found))
+            drifted << QStringLiteral("row %1 (%2): default \"%3\", read \"%4\"")
+                           .arg(row)
+                           .arg(fresh->headerData(row, Qt::Vertical).toString(), expected.toString(), found.toString());
+    }
+    QVERIFY2(drifted.isEmpty(), qPrintable(drifted.join(QLatin1Char('\n'))));
 }
 
 CORVANE_TEST_MAIN(tst_UnitImages)

@@ -420,6 +420,14 @@ QVariant V516C001Model::defaultValue(const int &row) const
     case V516DefaultNumber:
         return QString::fromLatin1(spec.defaultText).toInt();
     case V516DefaultTable:
+        // The loads of an ICS type not in use hold a fixed code and read back as "0", where a
+        // change of type puts them too: a new file starts them there.
+        if (lookupTable(row) && !lookupTable(row)->displayValues().isEmpty()) {
+            const int type = editInteger(IcsTypeRow);
+            if ((row == IcsType1LoadsRow && (type == 1 || type == 2))
+                || (row == IcsType2LoadsRow && (type == 0 || type == 2)))
+                return QStringLiteral("0");
+        }
         return CvnModel::defaultValue(row);
     case V516DefaultRxLevel:
         return radioLevelEntry(row, assignedRtRow(row), false);

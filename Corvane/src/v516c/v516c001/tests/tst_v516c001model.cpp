@@ -119,7 +119,7 @@ const V516ExpectedRow v516ExpectedRows[] = {
     {82, "MUSIC Left I/P Lvl", "", "0.400", "Music Left (Front Panel & Rear Connector):", ""},
     {83, "MUSIC Right I/P Lvl", "", "0.400", "Music Right (Front Panel & Rear Connector):", ""},
     {84, "ICS Type", "B:0.A0.D3", "1", "Rated Input and Output Levels:", ""},
-    {85, "ICS Type1 Loads", "D:0.50.02", "table", "Type 1 External Loads:", "Type1ExternalLoads"},
+    {85, "ICS Type1 Loads", "D:0.50.02", "0", "Type 1 External Loads:", "Type1ExternalLoads"},
     {86, "ICS Type2 Loads", "D:0.50.01", "table", "Type 2 External Loads:", "Type2ExternalLoads"},
     {87, "VOX Delay Time", "D:1.5C.00", "table", "VOX OFF Delay Time:", "VoxDelayLevels"},
     {88, "J1Pin16", "B:0.A0.38", "0", "Pin 16/26:", ""},

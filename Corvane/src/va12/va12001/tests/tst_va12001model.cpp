@@ -183,7 +183,7 @@ const Va12001ExpectedRow va12001ExpectedRows[] = {
     {152, "MUSIC Left I/P Lvl", "", "0.400", "Music Left (Front Panel & Rear Connector):", ""},
     {153, "MUSIC Right I/P Lvl", "", "0.400", "Music Right (Front Panel & Rear Connector):", ""},
     {154, "ICS Type", "I:1.AA.00.LE", "1", "Rated Input and Output Levels:", ""},
-    {155, "ICS Type1 Loads", "D:1.50.01", "1", "Type 1 External Loads:", "Type1ExternalLoads"},
+    {155, "ICS Type1 Loads", "D:1.50.01", "0", "Type 1 External Loads:", "Type1ExternalLoads"},
     {156, "ICS Type2 Loads", "D:1.50.03", "1", "Type 2 External Loads:", "Type2ExternalLoads"},
     {157, "Lighting Voltage", "D:1.50.02", "2", "Rated Input Level:", "BacklightingLevels"},
     {158, "VOX Delay Time", "D:1.50.00", "1.00", "VOX OFF Delay Time:", "VoxDelayLevels"},

@@ -497,8 +497,19 @@ bool Va38001Model::rowEffectsConnectors(const int &row) const
 QVariant Va38001Model::fromEmbedded(const int &row, const QByteArray &bytes) const
 {
     const QVariant value = CvnModel::fromEmbedded(row, bytes);
-    if (CvnModel::rowInRange(row, FirstLegendRow, LastStoredLegendRow))
-        return legendFromEmbedded(bytes, m_legendsConvert);
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastStoredLegendRow)) {
+        const QString legend = legendFromEmbedded(bytes, m_legendsConvert);
+        // A choice longer than the legend's four bytes ("RX/IC") is stored cut: its stored
+        // characters read as that choice.
+        const QStringList choices = legendChoices(row);
+        if (legend.size() == va38001LegendBytes && !choices.contains(legend)) {
+            for (const QString &choice : choices) {
+                if (choice.size() > va38001LegendBytes && choice.startsWith(legend))
+                    return choice;
+            }
+        }
+        return legend;
+    }
     return _icsFromEmbedded(this, va38001IcsRows, row, bytes, value);
 }
 
@@ -542,6 +553,16 @@ QVariant Va38001Model::_icsFromEmbedded(const CvnModel *model, const IcsRows &ro
     return value;
 }
 
+QVariant Va38001Model::_icsDefault(const CvnModel *model, const IcsRows &rows, const int &row, const QVariant &value)
+{
+    const int type = va38001EditInteger(model, rows.type);
+    if ((row == rows.type1Loads && type == 1) || (row == rows.type2Loads && type == 0)) {
+        if (const LookUpTable *table = model->lookupTable(row))
+            return table->displayValues().value(0);
+    }
+    return value;
+}
+
 QVariant Va38001Model::buttonsEnableRole(const int &row) const
 {
     QList<bool> enabled;
@@ -571,7 +592,7 @@ QVariant Va38001Model::defaultValue(const int &row) const
     case Va38001DefaultNumber:
         return QString::fromLatin1(spec.defaultText).toInt();
     case Va38001DefaultTable:
-        return CvnModel::defaultValue(row);
+        return _icsDefault(this, va38001IcsRows, row, CvnModel::defaultValue(row));
     case Va38001DefaultRxLevel:
         return _radioLevelEntry(this, row, assignedRt(row), false);
     case Va38001DefaultTxLevel:

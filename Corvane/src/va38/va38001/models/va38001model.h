@@ -151,6 +151,9 @@ public:
     // first entry. Any other row keeps the value given.
     static QVariant _icsFromEmbedded(const CvnModel *model, const IcsRows &rows, const int &row, const QByteArray &bytes,
                                      const QVariant &value);
+    // Their defaults: the loads of the type not chosen start at the first entry, as a read and a
+    // change of type leave them. Any other row keeps the default given.
+    static QVariant _icsDefault(const CvnModel *model, const IcsRows &rows, const int &row, const QVariant &value);
     // An interconnect box holding the radio chosen in a row: its manufacturer and, on a second
     // line, its model; empty when the manufacturer is (a radio the table does not hold).
     static QString _radioBoxText(const CvnModel *model, const int &row);

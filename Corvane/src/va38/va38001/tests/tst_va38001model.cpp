@@ -109,7 +109,7 @@ const Va38001ExpectedRow va38001ExpectedRows[] = {
     {73, "CVR O/P 2xLvl R", "Pilot Mic Only", "", "", "1.000", "CvrOutputLevels2"},
     {74, "CVR O/P 1/2Lvl R", "Music Only", "", "", "0.250", "CvrOutputLevels3"},
     {75, "ICS Type", "Rated Input and Output Levels:", "I:1.AA.08", "I:1.AA.08", "1", ""},
-    {76, "ICS Type1 Loads", "Type 1 External Loads:", "D:1.A0.03", "D:1.50.01", "1", "Type1ExternalLoads"},
+    {76, "ICS Type1 Loads", "Type 1 External Loads:", "D:1.A0.03", "D:1.50.01", "0", "Type1ExternalLoads"},
     {77, "ICS Type2 Loads", "Type 2 External Loads:", "D:1.A0.02", "D:1.50.02", "1", "Type2ExternalLoads"},
     {78, "Lighting Voltage", "Rated Input Level:", "D:1.A4.00", "D:1.54.00", "2", "BacklightingLevels"},
     {79, "MUSIC O/P Lvl L", "Output Level:", "D:1.A6.03", "D:1.56.01", "-9", "MusicOutputLevels"},

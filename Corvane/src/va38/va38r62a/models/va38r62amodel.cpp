@@ -315,7 +315,7 @@ QVariant Va38R62AModel::defaultValue(const int &row) const
     case Va38R62ADefaultFloat:
         return QString::fromLatin1(spec.defaultText).toDouble();
     case Va38R62ADefaultBase:
-        return CvnModel::defaultValue(row);
+        return Va38001Model::_icsDefault(this, va38r62aIcsRows, row, CvnModel::defaultValue(row));
     case Va38R62ADefaultRxLevel:
         return Va38001Model::_radioLevelEntry(this, row, assignedRtRow(row), false);
     case Va38R62ADefaultTxLevel:

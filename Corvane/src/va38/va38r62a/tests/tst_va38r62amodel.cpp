@@ -69,7 +69,7 @@ const Va38R62AExpectedRow va38r62aExpectedRows[] = {
     {44, "CVR O/P Lvl L", "", "D:0.5E.03", "CvrOutputLevels", "0.100", "0.100 Vrms"},
     {45, "CVR O/P Lvl R", "", "D:0.5C.02", "CvrOutputLevels", "0.100", "0.100 Vrms"},
     {46, "ICS Type", "", "I:1.AA.08", "", "1", "Type 2 (NAT Super Tie: 1.2 Vrms)"},
-    {47, "ICS Type1 Loads", "", "D:1.50.01", "Type1ExternalLoads", "1", "1"},
+    {47, "ICS Type1 Loads", "", "D:1.50.01", "Type1ExternalLoads", "0", "0"},
     {48, "ICS Type2 Loads", "", "D:1.50.02", "Type2ExternalLoads", "1", "1"},
     {49, "Lighting Voltage", "", "D:1.54.00", "BacklightingLevels", "2", "+28 Vdc"},
     {50, "MUSIC O/P Lvl L", "", "D:1.56.01", "MusicOutputLevels", "-9", "-9 dB"},

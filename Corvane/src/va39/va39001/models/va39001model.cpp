@@ -475,6 +475,13 @@ QVariant Va39001Model::defaultValue(const int &row) const
     case DefaultNumber:
         return QString::fromLatin1(spec.defaultText).toInt();
     case DefaultTable:
+        // The loads of the ICS type not in use are sent as a fixed code and read back as the
+        // first entry, where a change of type puts them too: a new file starts them there.
+        if ((row == IcsType1LoadsRow && pinSetting(IcsTypeRow) == 1)
+            || (row == IcsType2LoadsRow && pinSetting(IcsTypeRow) == 0)) {
+            if (const LookUpTable *table = lookupTable(row))
+                return table->displayValues().value(0);
+        }
         return CvnModel::defaultValue(row);
     case DefaultRxLevel:
         return radioLevelEntry(row, spec.rtRow, false);

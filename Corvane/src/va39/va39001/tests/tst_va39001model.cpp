@@ -111,7 +111,7 @@ const ExpectedRow ExpectedRows[] = {
     {76, "MusicLeftInputLevel", "", "0.400", "Music Left (Front Panel & Rear Connector):"},
     {77, "MusicRightInputLevel", "", "0.400", "Music Right (Front Panel & Rear Connector):"},
     {78, "IcsType", "I:1.AA.08", "1", "Rated Input and Output Levels:"},
-    {79, "IcsType1Loads", "D:1.A0.03", "1", "Type 1 External Loads:"},
+    {79, "IcsType1Loads", "D:1.A0.03", "0", "Type 1 External Loads:"},
     {80, "IcsType2Loads", "D:1.A0.01", "1", "Type 2 External Loads:"},
     {81, "LightingInputLevel", "D:1.A4.03", "2", "Rated Input Level:"},
     {82, "VoxOffDelayTime", "D:1.A0.00", "1.00", "VOX OFF Delay Time:"},

@@ -66,6 +66,15 @@ QVariant Va39092Model::defaultValue(const int &row) const
     return Va39091Model::defaultValue(row);
 }
 
+QVariant Va39092Model::fromEmbedded(const int &row, const QByteArray &bytes) const
+{
+    const QVariant value = Va39091Model::fromEmbedded(row, bytes);
+    // The blank legend is stored as blanks, which a read trims away: it reads as the blank it is.
+    if (row == Va39092BlankLegendRow && value.toString().isEmpty())
+        return defaultValue(row);
+    return value;
+}
+
 QVariant Va39092Model::valueDisplayRole(const int &row, const QVariant &value) const
 {
     if (row == J1Pin15Row)

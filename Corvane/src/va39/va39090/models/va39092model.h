@@ -20,5 +20,6 @@ public:
     QString productModel() const override;
     QString renderingPixMapName() const override;
     QVariant defaultValue(const int &row) const override;
+    QVariant fromEmbedded(const int &row, const QByteArray &bytes) const override;
     QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
 };

@@ -99,7 +99,7 @@ const Row Rows[] = {
     {76, "MusicLeftInputLevel", "", "0.400", "Music Left (Front Panel & Rear Connector):", "0.40 Vrms"},
     {77, "MusicRightInputLevel", "", "0.400", "Music Right (Front Panel & Rear Connector):", "0.40 Vrms"},
     {78, "IcsType (Not Used)", "", "1", "Rated Input and Output Levels:", "N/A"},
-    {79, "IcsType1Loads (Not Used)", "", "1", "Type 1 External Loads:", "N/A"},
+    {79, "IcsType1Loads (Not Used)", "", "0", "Type 1 External Loads:", "N/A"},
     {80, "IcsType2Loads (Not Used)", "", "1", "Type 2 External Loads:", "N/A"},
     {81, "LightingInputLevel", "D:1.54.01", "2", "Rated Input Level:", "+28 Vdc"},
     {82, "VoxOffDelayTime", "D:1.50.00", "1.00", "VOX OFF Delay Time:", "1.00 s"},

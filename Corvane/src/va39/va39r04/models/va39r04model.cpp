@@ -380,6 +380,16 @@ QVariant Va39R04Model::buttonsEnableRole(const int &row) const
 
 QVariant Va39R04Model::defaultValue(const int &row) const
 {
+    // The ICS type follows the ICS mode, a later row: the loads of the type the default mode
+    // leaves unused start at the first entry, as a read leaves them.
+    if (row == IcsType1LoadsRow || row == IcsType2LoadsRow) {
+        const int type = defaultValue(IcsModeRow).toInt() != IcsType1 ? 1 : 0;
+        const LookUpTable *table = lookupTable(row);
+        if (table && (row == IcsType1LoadsRow) == (type == 1))
+            return table->displayValues().value(0);
+        if (table)
+            return CvnModel::defaultValue(row);
+    }
     const R04RowSpec *spec = r04Row(row);
     if (!spec)
         return Va39001Model::defaultValue(row);

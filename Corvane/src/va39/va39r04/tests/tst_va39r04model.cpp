@@ -111,7 +111,7 @@ const R04ExpectedRow R04ExpectedRows[] = {
     {76, "MusicLeftInputLevel", "", "", "0.400", "Music Left (Rear Connector):", ""},
     {77, "MusicRightInputLevel", "", "", "0.400", "Music Right (Front Panel & Rear Connector):", ""},
     {78, "IcsType", "I:1.AA.08", "I:1.AA.08", "1", "Rated Input and Output Levels:", ""},
-    {79, "IcsType1Loads", "D:1.A0.03", "D:1.50.01", "1", "Type 1 External Loads:", "Type1ExternalLoads"},
+    {79, "IcsType1Loads", "D:1.A0.03", "D:1.50.01", "0", "Type 1 External Loads:", "Type1ExternalLoads"},
     {80, "IcsType2Loads", "D:1.A0.01", "D:1.50.03", "1", "Type 2 External Loads:", "Type2ExternalLoads"},
     {81, "LightingInputLevel", "D:1.A4.03", "D:1.54.01", "2", "Rated Input Level:", "BacklightingLevels"},
     {82, "VoxOffDelayTime", "D:1.A0.00", "D:1.50.00", "1.00", "VOX OFF Delay Time:", "VoxDelayLevels"},

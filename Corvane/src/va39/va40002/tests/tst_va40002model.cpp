@@ -118,7 +118,7 @@ const Va40002ExpectedRow Va40002ExpectedRows[] = {
      "Music Right (Front Panel & Rear Connector):", "0.40 Vrms"},
     {78, "IcsType", "I:1.AA.08", "I:1.AA.08", "1",
      "Rated Input and Output Levels:", "Type 2 (NAT Super Tie: 1.2 Vrms)"},
-    {79, "IcsType1Loads", "D:1.A0.03", "D:1.50.01", "1", "Type 1 External Loads:", "1"},
+    {79, "IcsType1Loads", "D:1.A0.03", "D:1.50.01", "0", "Type 1 External Loads:", "0"},
     {80, "IcsType2Loads", "D:1.A0.01", "D:1.50.03", "1", "Type 2 External Loads:", "1"},
     {81, "LightingInputLevel", "D:1.A4.03", "D:1.54.01", "2", "Rated Input Level:", "+28 Vdc"},
     {82, "VoxOffDelayTime", "D:1.A0.00", "D:1.50.00", "1.00", "VOX OFF Delay Time:", "1.00 s"},

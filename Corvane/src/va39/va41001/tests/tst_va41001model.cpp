@@ -115,7 +115,7 @@ const Va41001ExpectedRow Va41001ExpectedRows[] = {
     {76, "MusicLeftInputLevel", "", "0.400", "Music Left:", "0.40 Vrms"},
     {77, "MusicRightInputLevel", "", "0.400", "Music Right:", "0.40 Vrms"},
     {78, "IcsType", "I:1.AA.08", "1", "Rated Input and Output Levels:", "Type 2 (NAT Super Tie: 1.2 Vrms)"},
-    {79, "IcsType1Loads", "D:1.A0.03", "1", "Type 1 External Loads:", "1"},
+    {79, "IcsType1Loads", "D:1.A0.03", "0", "Type 1 External Loads:", "0"},
     {80, "IcsType2Loads", "D:1.A0.01", "1", "Type 2 External Loads:", "1"},
     {81, "LightingInputLevel", "D:1.A4.03", "2", "Rated Input Level:", "+28 Vdc"},
     {82, "VoxOffDelayTime", "D:1.A0.00", "1.00", "VOX OFF Delay Time:", "1.00 s"},

@@ -97,7 +97,7 @@ const Vrx001ExpectedRow Vrx001ExpectedRows[] = {
     {76, "MusicLeftInputLevel", "", "", "0.400", "Music Left:"},
     {77, "MusicRightInputLevel", "", "", "0.400", "Music Right:"},
     {78, "IcsType", "I:1.AA.08", "I:1.AA.08", "1", "Rated Input and Output Levels:"},
-    {79, "IcsType1Loads", "D:1.A0.03", "D:1.50.01", "1", "Type 1 External Loads:"},
+    {79, "IcsType1Loads", "D:1.A0.03", "D:1.50.01", "0", "Type 1 External Loads:"},
     {80, "IcsType2Loads", "D:1.A0.01", "D:1.50.03", "1", "Type 2 External Loads:"},
     {81, "LightingInputLevel", "D:1.A4.03", "D:1.54.01", "2", "Rated Input Level:"},
     {82, "VoxOffDelayTime", "D:1.A0.00", "D:1.50.00", "1.00", "VOX OFF Delay Time:"},

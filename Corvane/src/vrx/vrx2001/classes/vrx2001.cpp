@@ -242,6 +242,12 @@ void Vrx2001::mapFromEmbeddedData()
         return;
     const int function = Vrx2001ProductControl::j3Pin18Function(model, Dev13Io7Row, Dev13Io8Row);
     model->setData(model->index(J3Pin18Row, CvnModel::CurrentValueColumn), function, Qt::EditRole);
+    // A user's reset pin is an input when its expander pin enables the reset input, whatever
+    // control head the user has (the head's rule ran as the fields were read).
+    const int resetPins[][2] = {{J3Pin5Row, User1ResetInputRow}, {J3Pin23Row, User2ResetInputRow}};
+    for (const auto &pin : resetPins)
+        model->setData(model->index(pin[0], CvnModel::CurrentValueColumn),
+                       Vrx2001ProductControl::resetPinFunction(model, pin[1]), Qt::EditRole);
 }
 
 QByteArray Vrx2001::latchingRelayBytes() const

@@ -55,11 +55,15 @@ public:
         HeadsetImpedanceRow = 174,
         PaxDirectAudioRow = 175,
         MuteRxOnTxRow = 176,
+        J3Pin5Row = 197,
         J3Pin18Row = 198,
+        J3Pin23Row = 199,
         Dev13Io7Row = 200,
         Dev13Io8Row = 201,
         CrewHiImpedRow = 202,
-        PaxHiImpedRow = 203
+        PaxHiImpedRow = 203,
+        User1ResetInputRow = 204,
+        User2ResetInputRow = 208
     };
 
     // The two I/O expanders of the relay coils (bus 0 and bus 1) and their I/O control register.

@@ -201,3 +201,8 @@ int Vrx2001ProductControl::j3Pin18Function(const CvnModel *model, int io7Row, in
     const int io8 = vrx2001ControlReceivedNumber(model, io8Row);
     return io8 == 0 ? 0 : (io7 == 0 ? 1 : 2);
 }
+
+int Vrx2001ProductControl::resetPinFunction(const CvnModel *model, int inputEnableRow)
+{
+    return vrx2001ControlReceivedNumber(model, inputEnableRow) != 0 ? 1 : 0;
+}

@@ -68,4 +68,6 @@ public:
                                     const ProductInterface *productInterface);
     // The J3 pin 18 function from the two received expander pins.
     static int j3Pin18Function(const CvnModel *model, int io7Row, int io8Row);
+    // A user's J3 reset pin from its received reset input enable pin: 1 an input, 0 an output.
+    static int resetPinFunction(const CvnModel *model, int inputEnableRow);
 };

@@ -543,6 +543,12 @@ QVariant Vrx2001Model::defaultValue(const int &row) const
     case DefaultNone:
         break;
     }
+    // The loads of the ICS type not in use are sent as a fixed code and read back as "0", where
+    // a change of type puts them too: a new file starts them there.
+    if (lookupTable(row) && !lookupTable(row)->displayValues().isEmpty()
+        && ((row == IcsType1LoadsRow && rowInteger(IcsTypeRow) == 1)
+            || (row == IcsType2LoadsRow && rowInteger(IcsTypeRow) == 0)))
+        return QStringLiteral("0");
     return CvnModel::defaultValue(row);
 }
 

@@ -209,7 +209,7 @@ inline const Vrx2001ExpectedRow vrx2001ExpectedRows[] = {
     {189, "MUSIC Left I/P Lvl", "", "", "0.400", "Music Left (Front Panel & Rear Connector):", "", "Music Left (Front Panel & Rear Connector)", "S"},
     {190, "MUSIC Right I/P Lvl", "", "", "0.400", "Music Right (Front Panel & Rear Connector):", "", "Music Right (Front Panel & Rear Connector)", "S"},
     {191, "ICS Type", "I:1.AA.00.LE", "I:1.AA.00.LE", "1", "Rated Input and Output Levels:", "", "Rated Input and Output Levels", "SE"},
-    {192, "ICS Type1 Loads", "D:1.A0.03", "D:1.50.01", "1", "Type 1 External Loads:", "", "Type 1 External Loads", "S"},
+    {192, "ICS Type1 Loads", "D:1.A0.03", "D:1.50.01", "0", "Type 1 External Loads:", "", "Type 1 External Loads", "S"},
     {193, "ICS Type2 Loads", "D:1.A0.01", "D:1.50.03", "1", "Type 2 External Loads:", "", "Type 2 External Loads", "SE"},
     {194, "VOX Delay Time", "D:1.A0.00", "D:1.50.00", "1.00", "VOX OFF Delay Time:", "", "VOX OFF Delay Time", "SE"},
     {195, "USER1 Control Head", "B:0.A2.04", "B:1.AC.14", "0", "USER1 Control Type:", "", "USER1 Control Type", "SE"},
