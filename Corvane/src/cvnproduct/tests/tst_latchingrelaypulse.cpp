@@ -192,6 +192,8 @@ void tst_LatchingRelayPulse::pulse_tooShort_heldForTheStoreTime()
     QVERIFY(startUnit(ProductSim::Fast));
     m_sim->setStoreTime(-1);
     Device::setStoreWaitMs(Device::ChipStoreWait);
+    // No pause after a command covers for the pulse.
+    m_com->setTxDelay(0);
     CvnProduct::setLatchingRelayPulseMs(1);
     m_sim->clearFrames();
     QVERIFY2(m_product->pulseLatchingRelays(), qPrintable(m_product->latchingRelayFailure()));
