@@ -339,8 +339,6 @@ void CvnCom::dataReceived(const QVariantList &values)
         return;
     }
     if (isGreeting()) {
-        // A bridge that greets has restarted: its GPIO port routes no bus select any more.
-        m_busSetUp = false;
         if (m_listRunning) {
             // A bridge that restarted in the middle of a list: the list cannot go on, and its
             // caller must hear so. The caller decides whether to identify the product again.
