@@ -17,11 +17,13 @@
 #include "device.h"
 #include "field.h"
 #include "idlelinkrequest.h"
+#include "logcapture.h"
 #include "modalanswerer.h"
 #include "simulatedunit.h"
 #include "unitimage.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,6 +41,8 @@ constexpr int HeaderStampBytes = 16;
 constexpr int ExpanderRegisters = 0xF0;
 constexpr int X9408DataRegisters = 4;
 constexpr int Wipers = 4;
+// How long the link and the product stay idle before what follows a write counts as ended.
+constexpr int SettledMs = 500;
 
 enum Kind { CommandCorrupted, CommandLost, OneRegisterOff, ChipWriteLost, WiperWriteLost, StoreLost, KindCount };
 
@@ -260,21 +264,30 @@ int main(int argc, char *argv[])
             return 1;
         }
         const QString readDone = QStringLiteral("Finished reading data from the %1.").arg(model);
-        // What runs after a read or a write (relay pulses) has ended and no list is left.
+        // What runs after a read or a write (relay pulses, a flash run) has ended: the link idle in
+        // protocol mode, no list and no request of the product left, for a while.
         const auto settle = [&] {
+            QElapsedTimer idle;
             return QTest::qWaitFor(
                 [&] {
                     QCoreApplication::sendPostedEvents(product.get(), QEvent::MetaCall);
-                    if (product->busy || unit.com().listsInFlight() > 0)
+                    bool busy = product->busy || unit.com().listsInFlight() > 0
+                                || unit.com().comMode() != CvnCom::ProtocolMode
+                                || unit.com().comState() < CvnCom::HeaderRead;
+                    for (const IdleLinkRequest *request : product->findChildren<IdleLinkRequest *>())
+                        busy = busy || request->pending();
+                    if (busy) {
+                        idle.invalidate();
                         return false;
-                    for (const IdleLinkRequest *request : product->findChildren<IdleLinkRequest *>()) {
-                        if (request->pending())
-                            return false;
                     }
-                    return true;
+                    if (!idle.isValid())
+                        idle.start();
+                    return idle.elapsed() >= SettledMs;
                 },
                 SimulatedUnit::WaitMs);
         };
+        // What ran after a read or a write and failed shows on the status bar.
+        const auto failedAfter = [&] { return unit.status().startsWith(QLatin1String("***")); };
         // The unit as it left the factory, read by the program.
         auto resync = [&]() {
             sim.clearFaults();
@@ -282,7 +295,8 @@ int main(int argc, char *argv[])
             if (!QTest::qWaitFor([&] { return unit.com().comState() >= CvnCom::HeaderRead; }, SimulatedUnit::WaitMs))
                 return false;
             product->readProduct();
-            return settle() && unit.status() == readDone;
+            const bool read = unit.status() == readDone;
+            return settle() && read && !failedAfter();
         };
         if (!resync()) {
             std::fprintf(stderr, "the first read failed: %s\n", qPrintable(unit.status()));
@@ -318,6 +332,24 @@ int main(int argc, char *argv[])
             (pot ? potentiometers : memories) << device;
         }
         PowerUpView powerUp;
+
+        // Without a fault the product writes clean, or no figure of the run would mean anything.
+        {
+            CorvaneTest::LogCapture log;
+            product->model->setModified(false);
+            product->writeProduct();
+            const bool written = unit.status() == QStringLiteral("Finished writing data to the %1!").arg(model);
+            if (!settle() || !written || failedAfter()) {
+                std::printf("a write without a fault failed: %s\n", qPrintable(unit.status()));
+                for (const QString &message : log.messages(Logger::Error))
+                    std::printf("    %s\n", qPrintable(message.simplified()));
+                return 1;
+            }
+            if (!resync()) {
+                std::fprintf(stderr, "the read after the clean write failed: %s\n", qPrintable(unit.status()));
+                return 1;
+            }
+        }
 
         for (int index = 0; index < cases; ++index) {
             ++figures.cases;
@@ -402,8 +434,11 @@ int main(int argc, char *argv[])
             else
                 product->writeProduct();
             QObject::disconnect(arming);
-            // A fault still armed may hit what runs after the write (relay pulses).
+            const QString status = unit.status();
+            // A fault still armed may hit what runs after the write (relay pulses), whose failure
+            // the status bar then shows.
             settle();
+            const QString after = unit.status() != status && failedAfter() ? unit.status() : QString();
             if (!armed && position >= 0)
                 ++figures.notArmed;
             const bool hit = sim.faultLog().size() + sim.writeFaultLog().size() > logged;
@@ -413,7 +448,6 @@ int main(int argc, char *argv[])
 
             const QString success = field ? QStringLiteral("Data updated in the %1.").arg(model)
                                           : QStringLiteral("Finished writing data to the %1!").arg(model);
-            const QString status = unit.status();
             if (position < 0) {
                 // No command went out (a field no page of its chip holds): nothing to judge.
                 ++figures.nothingSent;
@@ -426,7 +460,7 @@ int main(int argc, char *argv[])
                     break;
                 continue;
             }
-            if (status == success) {
+            if (status == success && after.isEmpty()) {
                 ++figures.reportedSuccess;
                 QStringList wrong;
                 if (!powerUp.take(sim)) {
@@ -458,7 +492,7 @@ int main(int argc, char *argv[])
                     // read without faults sets them again.
                     const QMap<QString, bool> left = sim.relayStates();
                     product->readProduct();
-                    const bool reread = settle() && unit.status() == readDone;
+                    const bool reread = unit.status() == readDone && settle() && !failedAfter();
                     const QMap<QString, bool> meantRelays = sim.relayStates();
                     if (!reread)
                         std::printf("case %d: the read after it failed: %s\n", index, qPrintable(unit.status()));
@@ -482,7 +516,7 @@ int main(int argc, char *argv[])
             }
             // Every case starts from a unit the program has read: a failed write left the chips
             // in whatever state the fault made, and the link may be identifying the unit again.
-            if (status != success || (index + 1) % 10 == 0) {
+            if (status != success || !after.isEmpty() || (index + 1) % 10 == 0) {
                 if (!resync()) {
                     ++figures.resyncFailures;
                     if (!resync()) {
@@ -494,9 +528,10 @@ int main(int argc, char *argv[])
             }
             if (!hit)
                 ++figures.notHit;
-            std::printf("case %d: %s, %s at command %d%s, %s\n", index,
+            std::printf("case %d: %s, %s at command %d%s, %s%s\n", index,
                         field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
-                        KindNames[kind], position, hit ? "" : " (not hit)", qPrintable(status));
+                        KindNames[kind], position, hit ? "" : " (not hit)", qPrintable(status),
+                        after.isEmpty() ? "" : qPrintable(QStringLiteral(", then ") + after));
             std::fflush(stdout);
         }
         product->setConnected(false);
