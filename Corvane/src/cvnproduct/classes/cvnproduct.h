@@ -14,6 +14,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
+struct LatchingRelayPulse;
 class ConnectorMapPanel;
 class CvnDataTablePanel;
 class CvnModel;
@@ -154,6 +157,9 @@ protected:
     // The end of a flash run: its failure (empty when none) logged and, with boxes on, shown; else
     // the finished message shown, unless the link's port did not come back (linkBack false).
     void reportFlashRunEnd(const QString &failure, const QString &finishedMessage, bool linkBack) const;
+    // A relay row changed while connected (its field update has ended): the relays pulsed, a
+    // pulse that did not land shown as the update's error.
+    void updateLatchingRelays();
 
 public:
     virtual void processReceivedData();
@@ -166,8 +172,22 @@ public:
     // Runs one list and returns its own result; nothing to connect. Called while a run of the
     // product is under way (from a timer or the user's action; never from the run's finished
     // slot), it waits for the run's end; called while another such list waits, its list queues on
-    // the link behind that one. The caller keeps the commands.
-    bool runCommandList(const DeviceCommandList &commands, const bool &ping);
+    // the link behind that one. The caller keeps the commands. sending, when given, sees each
+    // command of the list as it goes.
+    bool runCommandList(const DeviceCommandList &commands, const bool &ping,
+                        const std::function<void(const DeviceCommand *)> &sending = {});
+    // The product's latching relays as the model asks for them: one pulse per expander, in the
+    // order they go; none for a product without relays.
+    virtual QList<LatchingRelayPulse> latchingRelayPulses() const;
+    // Sends the pulses, each expander write read back; false, with latchingRelayFailure() naming
+    // the relays that did not take their pulse, when one did not land. True without relays or
+    // while not connected. A read pulses within afterRead, a write after its verify.
+    bool pulseLatchingRelays();
+    QString latchingRelayFailure() const { return m_relayFailure; }
+    // For tests against a simulated unit: every product's coils driven this long (still no
+    // shorter than the expander's store time); below 0, each product's own pulse again.
+    // Process-wide.
+    static void setLatchingRelayPulseMs(int ms);
     // Header 1 takes the data CRC of the transmit buffers and the program time, and its image
     // goes into the first device's transmit buffer.
     void updateDataCrc();
@@ -271,6 +291,8 @@ private:
     bool m_readBackAll = false;
     // runCommandList calls waiting for their lists, nested.
     int m_commandListDepth = 0;
+    // What the last relay pulse that failed left undone; empty after one that landed.
+    QString m_relayFailure;
     // The status-bar text of a link operation.
     void showStatus(const QString &text) const;
     void resetProgress(int count) const;

@@ -95,7 +95,8 @@ void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &
         g_cvnCom->reconnect();
 }
 
-bool CvnProduct::runCommandList(const DeviceCommandList &commands, const bool &ping)
+bool CvnProduct::runCommandList(const DeviceCommandList &commands, const bool &ping,
+                                const std::function<void(const DeviceCommand *)> &sending)
 {
     if (!g_cvnCom || commands.isEmpty())
         return false;
@@ -116,12 +117,31 @@ bool CvnProduct::runCommandList(const DeviceCommandList &commands, const bool &p
         m_setUpCommands = runningSetUp;
     // Lists end in the order they were started, each with its number.
     QHash<int, bool> ends;
+    int list = -1;
     const auto finished = connect(g_cvnCom, &CvnCom::listFinished, this,
-                                  [&ends](const int &list, const bool &success) { ends.insert(list, success); });
-    const int list = g_cvnCom->executeDeviceCommands(linkCommands, ping);
+                                  [this, &ends, &list, nested](const int &number, const bool &success) {
+                                      ends.insert(number, success);
+                                      // Idle before the list's commandsFinished: a request that
+                                      // waits for the idle link (IdleLinkRequest) then runs.
+                                      if (number == list && !nested)
+                                          busy = false;
+                                  });
+    QMetaObject::Connection progress;
+    if (sending) {
+        progress = connect(g_cvnCom, &CvnCom::executingCommand, this,
+                           [&linkCommands, &list, &sending](const int &position) {
+                               // Only while this list runs (lists end in order): before its
+                               // number is known, it starts at once or not at all.
+                               if (list < 0 || g_cvnCom->finishedList() == list - 1)
+                                   sending(linkCommands.value(position - 1));
+                           });
+    }
+    list = g_cvnCom->executeDeviceCommands(linkCommands, ping);
     while (!ends.contains(list))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     disconnect(finished);
+    if (progress)
+        disconnect(progress);
     qDeleteAll(ownSetUp);
     --m_commandListDepth;
     if (!nested)
@@ -252,12 +272,19 @@ void CvnProduct::readProductFinished(const bool &ok)
     reconnectRequested = false;
 
     bool passed = false;
+    bool relaysSet = true;
     QString text;
     if (ok) {
+        // The read's relay pulse runs within afterRead.
+        m_relayFailure.clear();
         passed = afterRead();
         clearUndoHistory();
-        text = passed ? tr("Finished reading data from the %1.").arg(modelCode())
-                      : tr("*** Data check error after reading data from the %1.").arg(modelCode());
+        relaysSet = m_relayFailure.isEmpty();
+        if (!relaysSet)
+            text = tr("*** Error reading data from the %1: %2.").arg(modelCode(), m_relayFailure);
+        else
+            text = passed ? tr("Finished reading data from the %1.").arg(modelCode())
+                          : tr("*** Data check error after reading data from the %1.").arg(modelCode());
     } else {
         text = tr("*** Error reading data from the %1.").arg(modelCode());
         reconnectRequested = true;
@@ -269,10 +296,10 @@ void CvnProduct::readProductFinished(const bool &ok)
         if (answer == QMessageBox::No)
             reconnectRequested = false;
     }
-    showStatus(text, ok && passed);
+    showStatus(text, ok && passed && relaysSet);
     if (!showMessages())
         return;
-    if (ok && !passed)
+    if (ok && !(passed && relaysSet))
         QMessageBox::warning(nullptr, tr("Read Product Error"), text, QMessageBox::Ok);
     else
         QMessageBox::information(nullptr, tr("Read Finished"), text, QMessageBox::Ok);
@@ -294,6 +321,9 @@ bool CvnProduct::afterRead()
     kept->setFileDataCrc(read->fileDataCrc());
     const bool passed = read->calculatedHeaderCrc() == read->headerCrc() && read->fileDataCrc() == read->productDataCrc();
     model->releaseWarnings(passed);
+    // The relays follow what the model now holds, whether or not the data passed their check,
+    // before what a product does after its read (a message header read takes the port).
+    pulseLatchingRelays();
     return passed;
 }
 
@@ -530,10 +560,15 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     if (ok) {
         const bool asSent = readBackAsSent(m_linkCommands);
         passed = afterVerify() && asSent;
-        m_writeVerified = passed;
-        if (passed) {
+        // Not done before the relays are proven too.
+        const bool relaysSet = passed && pulseLatchingRelays();
+        m_writeVerified = relaysSet;
+        if (relaysSet) {
             afterWrite();
             text = tr("Finished writing data to the %1!").arg(modelCode());
+        } else if (passed) {
+            passed = false;
+            text = tr("*** Error writing to the %1: %2.").arg(modelCode(), m_relayFailure);
         } else {
             text = QStringLiteral("*** Data check error after writing data to the product.");
         }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Header only: the latching relays' pulse as the products of the shared control-link routine send
-// it in direct mode on the product link, and the relay expanders' writes in the unit's journal.
+// it on the product link, each expander write read back, and the relay expanders' writes in the
+// unit's journal.
 
 #include "productsim.h"
 
@@ -11,29 +12,31 @@
 
 namespace CorvaneTest {
 
-// The direct-mode stream of one pulse for the drive bytes A0 F2h, A0 F3h and AC F2h.
+// The bytes of one pulse for the drive bytes A0 F2h, A0 F3h and AC F2h.
 inline QByteArray latchingRelayStream(const QByteArray &driven)
 {
     const char a = driven.at(0);
     const char b = driven.at(1);
     const char c = driven.at(2);
+    const QByteArray readA0 = QByteArray::fromHex("53A001F253A10250");
+    const QByteArray readAC = QByteArray::fromHex("53AC01F253AD0250");
     QByteArray stream = QByteArray::fromHex("4F085053A003F2");
-    stream.append(a).append(b).append('\x50');
-    stream.append(QByteArray::fromHex("53A003F2")).append(char(quint8(a) & 0xF6)).append(b).append('\x50');
-    stream.append(QByteArray::fromHex("4F005053AC03F2")).append(c).append('\0').append('\x50');
-    stream.append(QByteArray::fromHex("53AC03F2")).append(char(quint8(c) & 0xFC)).append('\0').append('\x50');
+    stream.append(a).append(b).append('\x50').append(readA0);
+    stream.append(QByteArray::fromHex("53A003F2")).append(char(quint8(a) & 0xF6)).append(b).append('\x50').append(readA0);
+    stream.append(QByteArray::fromHex("4F005053AC03F2")).append(c).append('\0').append('\x50').append(readAC);
+    stream.append(QByteArray::fromHex("53AC03F2")).append(char(quint8(c) & 0xFC)).append('\0').append('\x50').append(readAC);
     return stream;
 }
 
-// How many pulses went over the link: the drive and the release of A0's I/O control right after
-// each other, which no command list sends.
+// How many pulses went over the link: the drive of A0's I/O control with its read-back right
+// after it, which no write list sends.
 inline int latchingRelayPulses(const QByteArray &received)
 {
     const QByteArray start = QByteArray::fromHex("4F085053A003F2");
-    const QByteArray release = QByteArray::fromHex("53A003F2");
+    const QByteArray readBack = QByteArray::fromHex("53A001F2");
     int pulses = 0;
     for (int at = received.indexOf(start); at >= 0; at = received.indexOf(start, at + 1)) {
-        if (received.mid(at + start.size() + 3, release.size()) == release)
+        if (received.mid(at + start.size() + 3, readBack.size()) == readBack)
             ++pulses;
     }
     return pulses;
@@ -46,7 +49,7 @@ inline QStringList latchingRelayWrites(const ProductSim &sim)
     for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
         const bool a0 = write.bus == 0 && write.address == 0xA0;
         const bool ac = write.bus == 1 && write.address == 0xAC;
-        if ((a0 || ac) && write.reg == 0xF2)
+        if ((a0 || ac) && write.reg == 0xF2 && !write.bytes.isEmpty())
             writes << QStringLiteral("%1:%2").arg(a0 ? "A0" : "AC", QString::fromLatin1(write.bytes.toHex().toUpper()));
     }
     return writes;

@@ -91,32 +91,30 @@ void transmitLineRestylesTheAnnunciator(Product *product, ProductSim &sim, int r
     QVERIFY(!control->isOpen());
 }
 
-// The product's pulse on a link left in direct mode: sent in direct mode, the link back in
-// protocol mode, the steps traced, the stream and the expanders' writes as expected, and the
+// The product's pulse: a command list of the link's own, the steps traced, the stream (each
+// expander write followed by its read-back) and the expanders' writes as expected, and the
 // drive bytes released on the unit (A0 and AC's I/O control as left).
 template <class Product>
 void latchingRelaysOnTheLink(Product *product, CvnCom &com, ProductSim &sim, const QStringList &trace,
                              const QByteArray &expected, const QStringList &writes, const QByteArray &a0,
                              const QByteArray &ac)
 {
-    // Back in protocol mode even when the link was in direct mode before.
-    com.setComMode(CvnCom::DirectMode);
     QList<int> modes;
     QObject watch;
     QObject::connect(&com, &CvnCom::transmittedData, &watch, [&] { modes << int(com.comMode()); });
     CorvaneTest::LogCapture log;
-    product->setLatchingRelays();
+    QVERIFY(product->pulseLatchingRelays());
     QObject::disconnect(&com, nullptr, &watch, nullptr);
     QCOMPARE(com.comMode(), CvnCom::ProtocolMode);
-    QCOMPARE(modes, QVector<int>(6, int(CvnCom::DirectMode)).toList());
+    QVERIFY(!modes.contains(int(CvnCom::DirectMode)));
     QStringList traced;
     for (const CorvaneTest::LogRecord &record : log.records()) {
         if (record.message.contains(QLatin1String("Latching Relay")))
             traced << record.message.trimmed();
     }
     QCOMPARE(traced, trace);
-    QTRY_COMPARE(sim.received(), expected);
-    QTRY_COMPARE(latchingRelayWrites(sim), writes);
+    QVERIFY(sim.received().endsWith(expected));
+    QCOMPARE(latchingRelayWrites(sim), writes);
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), a0);
     QCOMPARE(sim.readMemory(1, 0xAC, 0xF2, 2), ac);
 }

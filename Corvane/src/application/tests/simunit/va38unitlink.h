@@ -1,9 +1,9 @@
 #pragma once
 
-// A simulated unit on the VA38 boards as the program's link and a test see it: the direct-mode
-// stream of one latching relay setting (bus 0 selected, the coils of the receive board's expander
-// driven, then released), how often it went over the link, what the program logged while sending
-// it, and the expander pins a test sets in the unit.
+// A simulated unit on the VA38 boards as the program's link and a test see it: the list of one
+// latching relay setting (bus 0 selected, the coils of the receive board's expander driven and
+// read back, then released and read back), how often it went over the link, what the program
+// logged while sending it, and the expander pins a test sets in the unit.
 // Header only: its users link cvncom and productsim.
 
 #include "cvncom.h"
@@ -22,21 +22,26 @@ namespace Va38UnitLink {
 constexpr int Expander = 0xA0;
 constexpr int ControlRegister = 0xF2;
 
-inline QByteArray stream(const QByteArray &driven, const QByteArray &released)
+// The read-back of the expander's two I/O control registers.
+inline QByteArray readBack()
 {
-    return QByteArray::fromHex("4F0F5053A003F2") + driven + QByteArray::fromHex("50")
-           + QByteArray::fromHex("53A003F2") + released + QByteArray::fromHex("50");
+    return QByteArray::fromHex("53A001F253A10250");
 }
 
-// How many settings went over the link: a drive and a release of the expander's I/O control
-// right after each other, which no command list sends.
+inline QByteArray stream(const QByteArray &driven, const QByteArray &released)
+{
+    return QByteArray::fromHex("4F0F5053A003F2") + driven + QByteArray::fromHex("50") + readBack()
+           + QByteArray::fromHex("53A003F2") + released + QByteArray::fromHex("50") + readBack();
+}
+
+// How many settings went over the link: a drive of the expander's I/O control with its
+// read-back right after it, which no write list sends.
 inline int runs(const QByteArray &received)
 {
     const QByteArray start = QByteArray::fromHex("4F0F5053A003F2");
-    const QByteArray release = QByteArray::fromHex("53A003F2");
     int runs = 0;
     for (int at = received.indexOf(start); at >= 0; at = received.indexOf(start, at + 1)) {
-        if (received.mid(at + start.size() + 3, release.size()) == release)
+        if (received.mid(at + start.size() + 3, readBack().size()) == readBack())
             ++runs;
     }
     return runs;
@@ -47,14 +52,14 @@ inline QList<QByteArray> expanderWrites(const ProductSim &sim)
 {
     QList<QByteArray> writes;
     for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
-        if (write.bus == 0 && write.address == Expander && write.reg == ControlRegister)
+        if (write.bus == 0 && write.address == Expander && write.reg == ControlRegister && !write.bytes.isEmpty())
             writes << write.bytes;
     }
     return writes;
 }
 
-// What the program did while set ran: its mode switches, the bytes it sent and the two trace
-// lines, in order ("mode N", hex, text), and the link's mode at each send.
+// What the program did while set ran: its two trace lines, in order, and the link's mode at
+// each send.
 struct Sent
 {
     QStringList lines;
@@ -70,24 +75,17 @@ inline Sent send(CvnCom &com, const std::function<void()> &set)
     set();
     QObject::disconnect(watch);
     for (const CorvaneTest::LogRecord &record : log.records()) {
-        if (record.function.contains(QLatin1String("setComMode")))
-            sent.lines << QStringLiteral("mode ") + record.message.trimmed();
-        else if (record.function.contains(QLatin1String("directWriteBuffer")))
-            sent.lines << record.message.section(QLatin1Char('"'), 1, 1);
-        else if (record.message.contains(QLatin1String("Energizing DEVICE A0 Latching Relay...")))
+        if (record.message.contains(QLatin1String("Energizing DEVICE A0 Latching Relay...")))
             sent.lines << record.message.trimmed();
     }
     return sent;
 }
 
-// The lines of one setting: direct mode, bus 0, the drive, the release, protocol mode.
-inline QStringList lines(const QByteArray &driven, const QByteArray &released)
+// The trace lines of one setting: the drive, then the release.
+inline QStringList lines()
 {
-    return {QStringLiteral("mode 1"), QStringLiteral("4F0F50"), QStringLiteral("Energizing DEVICE A0 Latching Relay..."),
-            QStringLiteral("53A003F2") + QString::fromLatin1(driven.toHex().toUpper()) + QStringLiteral("50"),
-            QStringLiteral("De-Energizing DEVICE A0 Latching Relay..."),
-            QStringLiteral("53A003F2") + QString::fromLatin1(released.toHex().toUpper()) + QStringLiteral("50"),
-            QStringLiteral("mode 0")};
+    return {QStringLiteral("Energizing DEVICE A0 Latching Relay..."),
+            QStringLiteral("De-Energizing DEVICE A0 Latching Relay...")};
 }
 
 // Sets or clears in the unit the expander pin of a place I:<bus>.<address>.<pin> (a bit of the

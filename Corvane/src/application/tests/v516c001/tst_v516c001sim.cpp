@@ -41,9 +41,10 @@ QString v516c001Image()
 // then released with the pin levels kept.
 QByteArray v516c001PulseBytes(quint8 byte)
 {
+    const QByteArray readBack = QByteArray::fromHex("53A201F253A30250");
     QByteArray bytes = QByteArray::fromHex("4F0050");
-    bytes += QByteArray::fromHex("53A203F2") + char(byte) + QByteArray::fromHex("0050");
-    bytes += QByteArray::fromHex("53A203F2") + char(byte & 0xF0) + QByteArray::fromHex("0050");
+    bytes += QByteArray::fromHex("53A203F2") + char(byte) + QByteArray::fromHex("0050") + readBack;
+    bytes += QByteArray::fromHex("53A203F2") + char(byte & 0xF0) + QByteArray::fromHex("0050") + readBack;
     return bytes;
 }
 
@@ -343,14 +344,13 @@ void tst_V516C001Sim::pulse_streamAndChips()
     sim.clearGpioWrites();
     sim.clearI2cWrites();
     CorvaneTest::LogCapture log;
-    unit->setLatchingRelays();
+    QVERIFY(unit->pulseLatchingRelays());
     QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
     const QByteArray stream = v516c001PulseBytes(quint8(coils));
-    QTRY_VERIFY(sim.received().size() >= stream.size());
     QCOMPARE(sim.received().toHex(' '), stream.toHex(' '));
     QCOMPARE(sim.gpioWrites(), QByteArray(1, '\0'));
-    // No other chip took anything.
-    QCOMPARE(sim.i2cWrites().size(), 2);
+    // No other chip took anything: the two writes, and the register each read-back names.
+    QCOMPARE(sim.i2cWrites().size(), 4);
     QCOMPARE(v516c001RelayWrites(sim),
              (QList<QByteArray>{QByteArray(1, char(coils)) + '\0', QByteArray(1, char(coils & 0xF0)) + '\0'}));
     QCOMPARE(sim.readMemory(1, 0xA2, 0xF2, 2), QByteArray(1, char(coils & 0xF0)) + '\0');
@@ -439,10 +439,11 @@ void tst_V516C001Sim::pulse_unitGoneLeavesProtocolMode()
     SimulatedUnit::ProductPtr product = identifiedProduct();
     QVERIFY(product);
     m_unit->sim().stop();
-    CorvaneTest::LogCapture log;
-    static_cast<V516C001 *>(product.get())->setLatchingRelays();
+    // Nothing read back: the pulse fails and names both relays.
+    QVERIFY(!product->pulseLatchingRelays());
+    QCOMPARE(product->latchingRelayFailure(),
+             QStringLiteral("the latching relays J1 PIN 40 and J1 PIN 16 did not take their pulse"));
     QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
-    QCOMPARE(v516c001Events(log), (QStringList{V516c001Energizing, V516c001DeEnergizing}));
     product->setConnected(false);
 }
 

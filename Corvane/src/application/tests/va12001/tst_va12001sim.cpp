@@ -231,10 +231,14 @@ void tst_Va12001Sim::latchingRelays_defaultsOnTheLink()
                     "De-Energizing VA12-9 DEVICE AC Latching Relays..."},
         QByteArray::fromHex("4F0850"
                             "53A003F2980150"
+                            "53A001F253A10250"
                             "53A003F2900150"
+                            "53A001F253A10250"
                             "4F0050"
                             "53AC03F20E0050"
-                            "53AC03F20C0050"),
+                            "53AC01F253AD0250"
+                            "53AC03F20C0050"
+                            "53AC01F253AD0250"),
         {"A0:9801", "A0:9001", "AC:0E00", "AC:0C00"}, QByteArray::fromHex("9001"), QByteArray::fromHex("0C00"));
 }
 

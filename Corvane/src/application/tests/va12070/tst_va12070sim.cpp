@@ -83,9 +83,11 @@ void tst_Va12070Sim::identify_readEditWriteReadBack()
     product->readProduct();
     QCOMPARE(unit.status(), Va12070ReadDone);
     QVERIFY(!product->isModified());
-    const QByteArray pulse = QByteArray::fromHex("4F0850" "53A003F2980150" "53A003F2900150"
-                                                 "4F0050" "53AC03F20E0050" "53AC03F20C0050");
-    QTRY_VERIFY_WITH_TIMEOUT(sim.received().endsWith(pulse), SimulatedUnit::WaitMs);
+    // Each expander write read back.
+    const QByteArray pulse = QByteArray::fromHex("4F0850" "53A003F2980150" "53A001F253A10250" "53A003F2900150"
+                                                 "53A001F253A10250" "4F0050" "53AC03F20E0050" "53AC01F253AD0250"
+                                                 "53AC03F20C0050" "53AC01F253AD0250");
+    QVERIFY(sim.received().endsWith(pulse));
 
     // A faceplate legend and a receive level edited, written with verify.
     const QString legend = va12070SimUnusedLegend(product.get(), Va12001Model::FirstButtonLegendRow);

@@ -54,11 +54,13 @@ void va17300SimSet(CvnProduct *product, int row, int value)
     values->setData(values->index(row, CvnModel::CurrentValueColumn), value, Qt::EditRole);
 }
 
-// The direct-mode bytes of one pulse: bus 0 selected, the coils energized, released.
+// The bytes of one pulse: bus 0 selected, the coils energized and read back, released and read
+// back.
 QByteArray va17300SimPulse(quint8 coils)
 {
-    return QByteArray::fromHex("4F0F50") + QByteArray::fromHex("53A802F2") + char(coils) + 'P'
-           + QByteArray::fromHex("53A802F20050");
+    const QByteArray readBack = QByteArray::fromHex("53A801F253A90150");
+    return QByteArray::fromHex("4F0F50") + QByteArray::fromHex("53A802F2") + char(coils) + 'P' + readBack
+           + QByteArray::fromHex("53A802F20050") + readBack;
 }
 
 // How many pulses went over the link: a release of the relay coils, which no list sends.
@@ -72,7 +74,8 @@ QList<QByteArray> va17300SimRelayWrites(const ProductSim &sim)
 {
     QList<QByteArray> writes;
     for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
-        if (write.bus == 0 && write.address == va17300SimRelayChip && write.reg == va17300SimRelayRegister)
+        if (write.bus == 0 && write.address == va17300SimRelayChip && write.reg == va17300SimRelayRegister
+            && !write.bytes.isEmpty())
             writes << write.bytes;
     }
     return writes;
@@ -285,7 +288,7 @@ void tst_Va17300Sim::relays_followTheSensorTypes_data()
     QTest::newRow("message 3 0-5 V") << QList<int>{0, 0, 2} << 0x89;
 }
 
-// After a write (the verify's list over) the coils of the sensor types, then none.
+// The coils of the sensor types, then none.
 void tst_Va17300Sim::relays_followTheSensorTypes()
 {
     QFETCH(QList<int>, types);
@@ -296,19 +299,16 @@ void tst_Va17300Sim::relays_followTheSensorTypes()
     for (int message = 0; message < 3; ++message)
         va17300SimSet(product, Va17300Model::FirstSensorTypeRow + message, types.at(message));
     QCOMPARE(int(product->latchingRelayByte()), coils);
-    const CvnCom::ComState stateBefore = m_unit->com().comState();
     m_unit->sim().clearReceived();
     m_unit->sim().clearI2cWrites();
-    QVERIFY(product->afterWrite());
-    QVERIFY(product->latchingRelaysPending());
-    QTRY_VERIFY(!product->latchingRelaysPending());
-    // The link has sent the pulse; the simulator may not have read all of it yet.
-    QTRY_COMPARE(m_unit->sim().received(), va17300SimPulse(quint8(coils)));
+    QVERIFY(product->pulseLatchingRelays());
+    // Each write read back before the pulse returns, behind the bridge's set-up.
+    QVERIFY(m_unit->sim().received().endsWith(va17300SimPulse(quint8(coils))));
     QTRY_COMPARE(va17300SimRelayWrites(m_unit->sim()),
                  (QList<QByteArray>{QByteArray(1, char(coils)), QByteArray(1, '\0')}));
-    // The link is back in protocol mode, its state machine never told.
+    // A list of the link's own: the link idle on the product after it.
     QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
-    QCOMPARE(m_unit->com().comState(), stateBefore);
+    QCOMPARE(m_unit->com().comState(), CvnCom::ProductConnected);
     product->setConnected(false);
 }
 

@@ -123,8 +123,15 @@ void tst_Va17600Sim::unit_readWriteRelaysMessage()
     QCOMPARE(unit.status(), QStringLiteral("Finished writing data to the %1!").arg(code));
     QVERIFY(!product->isModified());
     QTRY_VERIFY(!product->latchingRelaysPending());
-    QTRY_VERIFY(sim.received().endsWith(QByteArray::fromHex("4F0F50") + QByteArray::fromHex("53A802F2")
-                                        + char(product->latchingRelayByte()) + 'P' + va17600SimRelease));
+    const QByteArray readBack = QByteArray::fromHex("53A801F253A90150");
+    QVERIFY(sim.received().endsWith(QByteArray::fromHex("4F0F50") + QByteArray::fromHex("53A802F2")
+                                    + char(product->latchingRelayByte()) + 'P' + readBack + va17600SimRelease
+                                    + readBack));
+    // The relays lie as the sensor types ask: message 2's analog, the others' discrete.
+    QCOMPARE(sim.relayStates(), (QMap<QString, bool>{{QStringLiteral("MESSAGE 1 TRIGGER"), false},
+                                                     {QStringLiteral("MESSAGE 2 TRIGGER"), true},
+                                                     {QStringLiteral("MESSAGE 3 TRIGGER"), false}}));
+    QCOMPARE(sim.readMemory(0, 0xA8, 0xF2, 1), QByteArray(1, '\0'));
     QCOMPARE(product->latchingRelayByte(), quint8(0x01 | 0x10 | 0x40));
 
     // A message into the flash, its header read back; the link stays the product's.

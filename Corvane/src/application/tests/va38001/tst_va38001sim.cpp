@@ -19,6 +19,7 @@
 #include "wiperlevels.h"
 
 #include <QAbstractButton>
+#include <QScopeGuard>
 #include <QUndoStack>
 
 #include <memory>
@@ -58,6 +59,7 @@ private slots:
     void latchingRelays_waitForTheRunningList();
     void latchingRelays_followRelayEdits_data();
     void latchingRelays_followRelayEdits();
+    void latchingRelays_lostDriveFailsTheEditPaced();
     void read_derivesRowsFromTheUnit_data();
     void read_derivesRowsFromTheUnit();
     void read_reportsDataAlteredOnTheUnit();
@@ -280,20 +282,22 @@ void tst_Va38001Sim::latchingRelays_streamOnTheLink()
     sim.clearI2cWrites();
 
     CvnCom &com = m_unit->com();
-    const Va38UnitLink::Sent sent = Va38UnitLink::send(com, [product] { product->setLatchingRelays(); });
+    const Va38UnitLink::Sent sent = Va38UnitLink::send(com, [product] { product->pulseLatchingRelays(); });
     QCOMPARE(com.comMode(), CvnCom::ProtocolMode);
-    QCOMPARE(sent.modes, (QList<int>{CvnCom::DirectMode, CvnCom::DirectMode, CvnCom::DirectMode}));
-    // The program's side, in order: direct mode, bus 0, the drive, the release, protocol mode.
-    QCOMPARE(sent.lines, Va38UnitLink::lines(driven, released));
+    // A command list, never direct mode: the two trace lines as the drive and the release go.
+    QVERIFY(!sent.modes.contains(int(CvnCom::DirectMode)));
+    QCOMPARE(sent.lines, Va38UnitLink::lines());
 
     // The unit's side: the same bytes, both writes in the journal, the coils released.
-    QTRY_COMPARE(sim.received(), Va38UnitLink::stream(driven, released));
+    // Behind the bridge's port set-up, which no list of this connection has made yet.
+    QVERIFY(sim.received().endsWith(Va38UnitLink::stream(driven, released)));
     QTRY_COMPARE(Va38UnitLink::expanderWrites(sim), (QList<QByteArray>{driven, released}));
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), released);
 }
 
-// A relay setting asked for while a list of the product is in flight waits for the end of the
-// run: the verify of a write hands the link straight on, so only the end of that one counts.
+// A relay edit's setting asked for while a list of the product is in flight waits for the end
+// of the run: the verify of a write hands the link straight on, so only the end of that one
+// counts. The write's own setting goes first, proven before the write is reported.
 void tst_Va38001Sim::latchingRelays_waitForTheRunningList()
 {
     Va38001 *product = readUnit();
@@ -309,19 +313,20 @@ void tst_Va38001Sim::latchingRelays_waitForTheRunningList()
             return;
         asked = true;
         QVERIFY(product->busy);
-        product->afterWrite();
+        QVERIFY(QMetaObject::invokeMethod(product, "onWidgetValueChanged", Qt::DirectConnection,
+                                          Q_ARG(int, Va38001Model::J1Pin13Row)));
+        QVERIFY(product->latchingRelaysPending());
     });
     product->writeProduct();
     disconnect(started);
     QVERIFY(asked);
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA38-001!"));
-    // One setting, the request and the verified write's own taken together, after the verify's
-    // last command.
+    // The write's setting, then the request's, after the verify's last command.
     QTRY_VERIFY(!product->latchingRelaysPending());
     const QByteArray stream = Va38UnitLink::stream(product->latchingRelayPins(),
                                                  Va38001::releasedRelayPins(product->latchingRelayPins()));
-    QTRY_VERIFY(sim.received().endsWith(stream.mid(3)));
-    QCOMPARE(Va38UnitLink::runs(sim.received()), 1);
+    QTRY_VERIFY(sim.received().endsWith(stream));
+    QCOMPARE(Va38UnitLink::runs(sim.received()), 2);
 }
 
 void tst_Va38001Sim::latchingRelays_followRelayEdits_data()
@@ -395,6 +400,29 @@ void tst_Va38001Sim::latchingRelays_followRelayEdits()
         QCOMPARE(m_unit->sim().readMemory(0, 0xA0, 0xF2, 1).at(0) & 0x10, after == 1 ? 0x10 : 0);
     }
     pins->hide();
+}
+
+// At the line's pace: an edit of a relay row whose drive the expander loses is reported as the
+// update's failure, naming the relays of that expander.
+void tst_Va38001Sim::latchingRelays_lostDriveFailsTheEditPaced()
+{
+    Va38001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    QCOMPARE(sim.relayStates().value(QStringLiteral("RIGHT CVR")), va38001Value(product, Va38001Model::J1Pin13Row) == 1);
+    m_unit->setDelivery(ProductSim::Paced);
+    auto fast = qScopeGuard([this] { m_unit->setDelivery(ProductSim::Fast); });
+    sim.injectWriteFault({SimWriteFaults::KeepBytes, 0, 0, 0xA0, 0xF2});
+    const int after = va38001Value(product, Va38001Model::J1Pin13Row) == 1 ? 0 : 1;
+    product->setData(Va38001Model::J1Pin13Row, after);
+    emit product->widgets->widgetValueChangeFinished(Va38001Model::J1Pin13Row);
+    QCOMPARE(sim.writeFaultLog().size(), 1);
+    QCOMPARE(m_unit->status(), QStringLiteral("*** Error updating data in the VA38-001: the latching relays EMER DIRECT "
+                                              "XOVER, LEFT CVR and RIGHT CVR did not take their pulse."));
+
+    // The next pulse lands: the relay follows the row.
+    QVERIFY(product->pulseLatchingRelays());
+    QCOMPARE(sim.relayStates().value(QStringLiteral("RIGHT CVR")), after == 1);
 }
 
 void tst_Va38001Sim::read_derivesRowsFromTheUnit_data()

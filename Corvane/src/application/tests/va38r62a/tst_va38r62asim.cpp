@@ -121,7 +121,6 @@ void tst_Va38R62ASim::identify_readEditWriteReadBack()
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA38-R62A."));
     QVERIFY(!product->isModified());
-    QTRY_VERIFY(!product->latchingRelaysPending());
     QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 1);
     // After the read's last command; the defaults leave every relay off and select the composite.
     QVERIFY(sim.received().endsWith(Va38UnitLink::stream(QByteArray::fromHex("5D01"), QByteArray::fromHex("1900"))));
@@ -170,7 +169,6 @@ void tst_Va38R62ASim::identify_readEditWriteReadBack()
     inputs->hide();
     // No relay setting follows an edit, also on a connected product.
     QCoreApplication::processEvents();
-    QVERIFY(!product->latchingRelaysPending());
     QCOMPARE(Va38UnitLink::energized(log), 0);
     QCOMPARE(Va38UnitLink::runs(sim.received()), 1);
 
@@ -182,7 +180,6 @@ void tst_Va38R62ASim::identify_readEditWriteReadBack()
     product->writeProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA38-R62A!"));
     QVERIFY(!product->isModified());
-    QTRY_VERIFY(!product->latchingRelaysPending());
     QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 2);
     QVERIFY(sim.received().endsWith(Va38UnitLink::stream(QByteArray::fromHex("BD00"), QByteArray::fromHex("1900"))));
     const auto lastWrites = [&sim] {
@@ -205,7 +202,6 @@ void tst_Va38R62ASim::identify_readEditWriteReadBack()
     QCOMPARE(va38r62aValue(fresh.get(), Va38R62AModel::J1Pin13Row), 1);
     for (const int level : CvnModel::rowRange(Va38R62AModel::FirstMixerInputLevelRow, Va38R62AModel::LastMixer3OutputLevelRow))
         QCOMPARE(fresh->model->toEmbedded(level), product->model->toEmbedded(level));
-    QTRY_VERIFY(!qobject_cast<Va38R62A *>(fresh.get())->latchingRelaysPending());
     QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 3);
     fresh->setConnected(false);
 }
@@ -238,14 +234,15 @@ void tst_Va38R62ASim::latchingRelays_streamOnTheLink()
     sim.clearI2cWrites();
 
     CvnCom &com = m_unit->com();
-    const Va38UnitLink::Sent sent = Va38UnitLink::send(com, [product] { product->setLatchingRelays(); });
+    const Va38UnitLink::Sent sent = Va38UnitLink::send(com, [product] { product->pulseLatchingRelays(); });
     QCOMPARE(com.comMode(), CvnCom::ProtocolMode);
-    QCOMPARE(sent.modes, (QList<int>{CvnCom::DirectMode, CvnCom::DirectMode, CvnCom::DirectMode}));
-    // The program's side, in order: direct mode, bus 0, the drive, the release, protocol mode.
-    QCOMPARE(sent.lines, Va38UnitLink::lines(driven, released));
+    // A command list, never direct mode: the two trace lines as the drive and the release go.
+    QVERIFY(!sent.modes.contains(int(CvnCom::DirectMode)));
+    QCOMPARE(sent.lines, Va38UnitLink::lines());
 
     // The unit's side: the same bytes, both writes in the journal, the coils released.
-    QTRY_COMPARE(sim.received(), Va38UnitLink::stream(driven, released));
+    // Behind the bridge's port set-up, which no list of this connection has made yet.
+    QVERIFY(sim.received().endsWith(Va38UnitLink::stream(driven, released)));
     QTRY_COMPARE(Va38UnitLink::expanderWrites(sim), (QList<QByteArray>{driven, released}));
     QCOMPARE(sim.readMemory(0, Va38UnitLink::Expander, Va38UnitLink::ControlRegister, 2), released);
 }
@@ -305,7 +302,6 @@ void tst_Va38R62ASim::read_derivesRowsFromTheUnit()
     QCOMPARE(va38r62aValue(product, Va38R62AModel::LastRightSimulcastRow), rightSelection >= 0 ? 1 : 0);
     // The relays follow a read whose check failed too.
     QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 1);
-    QVERIFY(!product->latchingRelaysPending());
 }
 
 CORVANE_TEST_MAIN(tst_Va38R62ASim)

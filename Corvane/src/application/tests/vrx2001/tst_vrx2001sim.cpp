@@ -151,10 +151,14 @@ void tst_Vrx2001Sim::latchingRelays_workedExampleOnTheLink()
                     "Energizing DEVICE AC Latching Relays...", "De-Energizing DEVICE AC Latching Relays..."},
         QByteArray::fromHex("4F0850"
                             "53A003F2030050"
+                            "53A001F253A10250"
                             "53A003F2020050"
+                            "53A001F253A10250"
                             "4F0050"
                             "53AC03F2010050"
-                            "53AC03F2000050"),
+                            "53AC01F253AD0250"
+                            "53AC03F2000050"
+                            "53AC01F253AD0250"),
         {"A0:0300", "A0:0200", "AC:0100", "AC:0000"}, QByteArray::fromHex("0200"), QByteArray::fromHex("0000"));
 }
 
@@ -194,7 +198,7 @@ void tst_Vrx2001Sim::latchingRelays_leaveBus1_listsAndReconnectSelectTheirBus()
     Vrx2001 *product = readUnit(1);
     QVERIFY(product);
     ProductSim &sim = m_unit->sim();
-    product->setLatchingRelays();
+    product->pulseLatchingRelays();
     QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
     // Bus 1 holds a potentiometer at A0h: a read that did not select bus 0 first would fail.
     product->readProduct();
@@ -202,7 +206,7 @@ void tst_Vrx2001Sim::latchingRelays_leaveBus1_listsAndReconnectSelectTheirBus()
     QVERIFY(pulseDone(product));
 
     // Left on bus 1, the link closed and opened again finds the header on bus 0.
-    product->setLatchingRelays();
+    product->pulseLatchingRelays();
     QTRY_VERIFY(sim.received().endsWith(CorvaneTest::latchingRelayStream(product->latchingRelayBytes())));
     product->setConnected(false);
     m_product.reset();

@@ -1,12 +1,9 @@
 #include "v516c001.h"
 
-#include "cvncom.h"
 #include "cvnmodel.h"
-#include "device.h"
+#include "latchingrelaypulse.h"
 #include "lightingpanel.h"
-#include "logger.h"
 #include "productinterface.h"
-#include "sc18im700.h"
 #include "setupsectionpanel.h"
 #include "v516c001connectormappanel.h"
 #include "v516c001frontpanel.h"
@@ -143,28 +140,21 @@ quint8 V516C001::latchingRelayByte() const
     return byte;
 }
 
-void V516C001::setLatchingRelays()
+QList<LatchingRelayPulse> V516C001::latchingRelayPulses() const
 {
-    if (!g_cvnCom)
-        return;
+    LatchingRelayPulse pulse;
+    pulse.bus = 1;
+    pulse.expander = RelayExpanderAddress;
+    pulse.controlRegister = RelayControlRegister;
     const quint8 byte = latchingRelayByte();
-    const auto relayWrite = [](quint8 control) {
-        QByteArray data;
-        data.append(char(RelayControlRegister)).append(char(control)).append('\0');
-        return SC18IM700::writeExternalDeviceCommands(RelayExpanderAddress, data);
-    };
-    // Nothing is checked: a failed write leaves the relays as they were.
-    g_cvnCom->setComMode(CvnCom::DirectMode);
-    g_cvnCom->directWriteBuffer(SC18IM700::writeGpioCommands(V516C001Interface::Bus1GpioValue), 0);
-    LOG_TRACE() << "Energizing V516C-2 DEVICE A2 Latching Relays...";
-    g_cvnCom->directWriteBuffer(relayWrite(byte), 0);
-    CvnCom::sleep(v516c001RelayPulseMs);
-    LOG_TRACE() << "De-Energizing V516C-2 DEVICE A2 Latching Relays...";
-    g_cvnCom->directWriteBuffer(relayWrite(byte & 0xF0), 0);
-    // The release starts the expander's store: nothing reaches it until that is done.
-    if (const Device *expander = productInterface ? productInterface->device(1, RelayExpanderAddress) : nullptr)
-        CvnCom::sleep(expander->storeTimeMs());
-    g_cvnCom->setComMode(CvnCom::ProtocolMode);
+    pulse.driven = QByteArray().append(char(byte)).append('\0');
+    pulse.released = QByteArray().append(char(byte & 0xF0)).append('\0');
+    // Each relay's coil for the row's other choice sets it.
+    pulse.relays = {{QStringLiteral("J1 PIN 40"), 2, 0}, {QStringLiteral("J1 PIN 16"), 1, 3}};
+    pulse.pulseMs = v516c001RelayPulseMs;
+    pulse.energizing = QStringLiteral("Energizing V516C-2 DEVICE A2 Latching Relays...");
+    pulse.deEnergizing = QStringLiteral("De-Energizing V516C-2 DEVICE A2 Latching Relays...");
+    return {pulse};
 }
 
 void V516C001::setRelayPulseMs(const int &ms)
@@ -177,22 +167,9 @@ int V516C001::relayPulseMs()
     return v516c001RelayPulseMs;
 }
 
-bool V516C001::afterRead()
-{
-    const bool passed = CvnProduct::afterRead();
-    setLatchingRelays();
-    return passed;
-}
-
-bool V516C001::afterWrite()
-{
-    setLatchingRelays();
-    return true;
-}
-
 void V516C001::onWidgetValueChanged(const int &row)
 {
     // The field update of the row and its verify have finished by now (connected before).
     if (connected && (row == V516C001Model::J1Pin16Row || row == V516C001Model::J1Pin40Row))
-        setLatchingRelays();
+        updateLatchingRelays();
 }

@@ -54,16 +54,12 @@ public:
     // The I/O control byte that energizes the relays for the current values of the model; the
     // release write keeps its upper four bits.
     quint8 latchingRelayByte() const;
-    // Sends the pulse straight to the product in direct mode; the link ends in protocol mode.
-    void setLatchingRelays();
+    // The coils on the V516C-2 board's expander as the model asks, driven and released.
+    QList<LatchingRelayPulse> latchingRelayPulses() const override;
 
     // How long the coils stay energized; tests shorten it.
     static void setRelayPulseMs(const int &ms);
     static int relayPulseMs();
-
-public slots:
-    bool afterRead() override;
-    bool afterWrite() override;
 
 protected slots:
     void onWidgetValueChanged(const int &row) override;

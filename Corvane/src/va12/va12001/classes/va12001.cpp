@@ -41,13 +41,12 @@ bool va12001LastTxActive = false;
 
 const Vrx2001ProductControl::RelayPulse va12001RelayPulse{
     Va12001::RelayExpanderA0, Va12001::RelayExpanderAC, Va12001::RelayControlRegister,
-    Va12001::A0CoilBits, Va12001::ACCoilBits,
-    Va12001Interface::Bus0GpioValue, Va12001Interface::Bus1GpioValue, "VA12-8 DEVICE A0", "VA12-9 DEVICE AC"};
+    Va12001::A0CoilBits, Va12001::ACCoilBits, "VA12-8 DEVICE A0", "VA12-9 DEVICE AC"};
 
 } // namespace
 
 Va12001::Va12001()
-    : m_relays(new IdleLinkRequest(this, [this] { setLatchingRelays(); }))
+    : m_relays(new IdleLinkRequest(this, [this] { updateLatchingRelays(); }))
 {
 }
 
@@ -235,16 +234,7 @@ bool Va12001::afterRead()
     // The live settings too, when the control link is open; their result does not count.
     if (m_remoteControl)
         m_remoteControl->readAll(true);
-    const bool passed = CvnProduct::afterRead();
-    // The read's finished slot is still on the stack: the pulse waits for the idle link.
-    m_relays->request(true);
-    return passed;
-}
-
-bool Va12001::afterWrite()
-{
-    m_relays->request(true);
-    return true;
+    return CvnProduct::afterRead();
 }
 
 QVariant Va12001::runCommand(const QStringList &words)
@@ -278,10 +268,9 @@ QByteArray Va12001::latchingRelayBytes() const
                 Com9SidetoneRow, Com10SidetoneRow, CrewHiImpedRow, PaxHiImpedRow});
 }
 
-void Va12001::setLatchingRelays()
+QList<LatchingRelayPulse> Va12001::latchingRelayPulses() const
 {
-    Vrx2001ProductControl::pulseLatchingRelays(latchingRelayBytes(), va12001RelayPulse, va12001RelayPulseMs,
-                                               productInterface);
+    return Vrx2001ProductControl::latchingRelayPulses(latchingRelayBytes(), va12001RelayPulse, va12001RelayPulseMs);
 }
 
 bool Va12001::latchingRelaysPending() const

@@ -1,11 +1,8 @@
 #include "va17300.h"
 
-#include "cvncom.h"
-#include "device.h"
 #include "idlelinkrequest.h"
+#include "latchingrelaypulse.h"
 #include "logger.h"
-#include "productinterface.h"
-#include "sc18im700.h"
 #include "va17300connectormappanel.h"
 #include "va17300connectorpanel.h"
 #include "va17300interface.h"
@@ -29,11 +26,15 @@ constexpr int va17300TachometerOffsetHz = 2;
 
 int va17300RelayPulseMs = Va17300::DefaultRelayPulseMs;
 
-QByteArray va17300RelayWrite(quint8 coils)
+// The pin of a coil's bit.
+int va17300CoilPin(quint8 coil)
 {
-    QByteArray data;
-    data.append(char(va17300RelayControlRegister)).append(char(coils));
-    return SC18IM700::writeExternalDeviceCommands(va17300RelayExpander, data);
+    int pin = 0;
+    while (coil > 1) {
+        coil >>= 1;
+        ++pin;
+    }
+    return pin;
 }
 
 // The first byte a read received for the row; 0 when none came.
@@ -56,7 +57,7 @@ void va17300Set(CvnModel *model, int row, const QVariant &value)
 } // namespace
 
 Va17300::Va17300()
-    : m_relays(new IdleLinkRequest(this, [this] { pulseRelays(); }))
+    : m_relays(new IdleLinkRequest(this, [this] { updateLatchingRelays(); }))
 {
 }
 
@@ -176,24 +177,24 @@ quint8 Va17300::latchingRelayByte() const
     return coils;
 }
 
-void Va17300::setLatchingRelays()
+QList<LatchingRelayPulse> Va17300::latchingRelayPulses() const
 {
-    if (!g_cvnCom)
-        return;
-    const quint8 coils = latchingRelayByte();
-    // Nothing is awaited or checked: the relays keep their paths until the next pulse.
-    g_cvnCom->setComMode(CvnCom::DirectMode);
-    LOG_TRACE() << "Energizing DEVICE 4 Latching Relays...";
-    LOG_TRACE() << "Select Bus0.";
-    g_cvnCom->directWriteBuffer(SC18IM700::writeGpioCommands(Va17300Interface::Bus0GpioValue), 0);
-    g_cvnCom->directWriteBuffer(va17300RelayWrite(coils), 0);
-    CvnCom::sleep(va17300RelayPulseMs);
-    LOG_TRACE() << "De-Energizing DEVICE 4 Latching Relays...";
-    g_cvnCom->directWriteBuffer(va17300RelayWrite(0x00), 0);
-    // The release starts the expander's store: nothing reaches it until that is done.
-    if (const Device *expander = productInterface ? productInterface->device(0, va17300RelayExpander) : nullptr)
-        CvnCom::sleep(expander->storeTimeMs());
-    g_cvnCom->setComMode(CvnCom::ProtocolMode);
+    LatchingRelayPulse pulse;
+    pulse.bus = 0;
+    pulse.expander = va17300RelayExpander;
+    pulse.controlRegister = va17300RelayControlRegister;
+    pulse.driven = QByteArray(1, char(latchingRelayByte()));
+    pulse.released = QByteArray(1, '\0');
+    // Each message's relay: its analog coil sets it, its discrete coil resets it.
+    for (int message = 0; message < 3; ++message) {
+        pulse.relays << LatchingRelay{QStringLiteral("MESSAGE %1 TRIGGER").arg(message + 1),
+                                      va17300CoilPin(va17300AnalogCoils[message]),
+                                      va17300CoilPin(va17300DiscreteCoils[message])};
+    }
+    pulse.pulseMs = va17300RelayPulseMs;
+    pulse.energizing = QStringLiteral("Energizing DEVICE 4 Latching Relays...");
+    pulse.deEnergizing = QStringLiteral("De-Energizing DEVICE 4 Latching Relays...");
+    return {pulse};
 }
 
 bool Va17300::latchingRelaysPending() const
@@ -209,52 +210,6 @@ void Va17300::setRelayPulseMs(const int &ms)
 int Va17300::relayPulseMs()
 {
     return va17300RelayPulseMs;
-}
-
-bool Va17300::afterRead()
-{
-    m_headersAfterPulse = false;
-    const bool passed = Va17001::afterRead();
-    // A read that failed reads no headers; the relays still follow what the model holds.
-    if (!passed)
-        m_relays->request(true);
-    return passed;
-}
-
-void Va17300::afterConfigurationRead()
-{
-    // Until the header read has the port, nothing else may start on the link: the user's menus
-    // stay off as they do for the header read itself.
-    m_headersAfterPulse = true;
-    emit availableStatusChanged(false);
-    m_relays->request(true);
-}
-
-void Va17300::setConnected(const bool &on)
-{
-    Va17001::setConnected(on);
-    if (!on && m_headersAfterPulse) {
-        m_headersAfterPulse = false;
-        emit availableStatusChanged(true);
-    }
-}
-
-bool Va17300::afterWrite()
-{
-    m_relays->request(true);
-    return true;
-}
-
-void Va17300::pulseRelays()
-{
-    setLatchingRelays();
-    if (m_headersAfterPulse) {
-        m_headersAfterPulse = false;
-        // The header read turns them off again at once; a read that does not start leaves
-        // them on.
-        emit availableStatusChanged(true);
-        readMessageHeadersTriggered();
-    }
 }
 
 void Va17300::onModelDataChanged(const QModelIndex &, const QModelIndex &)

@@ -4,6 +4,7 @@
 #include "va17300_export.h"
 
 #include <QByteArray>
+#include <QList>
 
 class IdleLinkRequest;
 
@@ -26,8 +27,6 @@ public:
     void createPanel(const int &index) override;
     // Every field's bytes into the model, then the settings the boards keep in another form.
     void mapFromEmbeddedData() override;
-    // A product that goes before its relays were pulsed after a read gives the menus back.
-    void setConnected(const bool &on) override;
     // The discrete triggers, tachometer presets and analog levels back into their settings
     // from the bytes a read received, for the messages whose sensor type selects them.
     void rebuildSettingsFromDevices();
@@ -35,28 +34,18 @@ public:
     // The coils to energize for the sensor types of the three messages: a discrete and an
     // analog coil per message.
     quint8 latchingRelayByte() const;
-    // Pulses the relay coils directly on the link; the caller makes sure the link is idle.
-    void setLatchingRelays();
-    // True while a relay pulse waits for the link.
+    // The coils of U56 as the sensor types ask, driven and released.
+    QList<LatchingRelayPulse> latchingRelayPulses() const override;
+    // True while the pulse of a sensor type change waits for the link.
     bool latchingRelaysPending() const;
     static constexpr int DefaultRelayPulseMs = 600;
     static void setRelayPulseMs(const int &ms);
     static int relayPulseMs();
 
 public slots:
-    bool afterRead() override;
-    bool afterWrite() override;
     void onModelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight) override;
     void onWidgetValueChanged(const int &row) override;
 
-protected:
-    // The relays are pulsed first: the header read takes the port from the link.
-    void afterConfigurationRead() override;
-
 private:
-    void pulseRelays();
-
     IdleLinkRequest *m_relays;
-    // Set while a successful read waits for the relay pulse before reading the message headers.
-    bool m_headersAfterPulse = false;
 };

@@ -27,12 +27,13 @@ int main(int argc, char *argv[])
     UnitImage::Workshop workshop(&app);
     if (!workshop.error().isEmpty())
         return UnitImage::finish(workshop.error());
-    // The relays are pulsed after the write; how long makes no difference to the image.
-    Va17300::setRelayPulseMs(1);
+    // The relays are pulsed within the read and the write, the coils held no shorter than the
+    // expander's store time, so that their release lands.
+    Va17300::setRelayPulseMs(0);
     std::unique_ptr<Va17600J1> product(unitName == QLatin1String("J1") ? new Va17600J1 : new Va17600J3);
     product->afterCreated();
     Va17600J1 *made = product.get();
     const UnitImage::Unit unit{UnitImage::erasedHeader(QStringLiteral("VA17-600 ") + unitName, QStringLiteral("A")),
-                               [made] { return !made->latchingRelaysPending(); }};
+                               [made] { return !made->latchingRelaysPending(); }, {}};
     return UnitImage::finish(UnitImage::make(*product, unit, QString::fromLocal8Bit(argv[2])));
 }

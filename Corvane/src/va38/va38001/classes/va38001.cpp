@@ -46,7 +46,7 @@ bool va38001AnySet(const CvnModel *model, int first, int last)
 } // namespace
 
 Va38001::Va38001()
-    : m_relays(new Va38LatchingRelays(this, [this] { setLatchingRelays(); }))
+    : m_relays(new Va38LatchingRelays(this, [this] { updateLatchingRelays(); }))
 {
 }
 
@@ -145,19 +145,6 @@ ConnectorMapPanel *Va38001::connectorMapPanel() const
     return qobject_cast<ConnectorMapPanel *>(panels.value(ConnectorMapPanelId));
 }
 
-bool Va38001::afterRead()
-{
-    const bool passed = CvnProduct::afterRead();
-    m_relays->request(true);
-    return passed;
-}
-
-bool Va38001::afterWrite()
-{
-    m_relays->request(true);
-    return true;
-}
-
 void Va38001::onWidgetValueChanged(const int &row)
 {
     LOG_DEBUG() << "Va38001::onWidgetValueChanged " << row;
@@ -179,9 +166,9 @@ QByteArray Va38001::releasedRelayPins(const QByteArray &driven)
     return Va38LatchingRelays::releasedPins(driven);
 }
 
-void Va38001::setLatchingRelays()
+QList<LatchingRelayPulse> Va38001::latchingRelayPulses() const
 {
-    Va38LatchingRelays::write(latchingRelayPins(), productInterface, va38001RelayPulseMs);
+    return {Va38LatchingRelays::pulse(latchingRelayPins(), va38001RelayPulseMs)};
 }
 
 bool Va38001::latchingRelaysPending() const

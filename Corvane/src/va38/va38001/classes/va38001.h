@@ -81,9 +81,8 @@ public:
     ConnectorMapPanel *connectorMapPanel() const override;
     void mapFromEmbeddedData() override;
 
-    // Drives the relay coils of the receive board's expander from the model, directly on the link,
-    // then releases them; the caller makes sure the link is idle and the product connected.
-    void setLatchingRelays();
+    // The relay coils of the receive board's expander as the model asks, driven and released.
+    QList<LatchingRelayPulse> latchingRelayPulses() const override;
     // The expander's two I/O control bytes while the coils are driven, and after.
     QByteArray latchingRelayPins() const;
     static QByteArray releasedRelayPins(const QByteArray &driven);
@@ -94,10 +93,6 @@ public:
     static int relayPulseMs();
 
     static void deriveReadRows(CvnModel *model, const DerivedRows &rows);
-
-public slots:
-    bool afterRead() override;
-    bool afterWrite() override;
 
 protected slots:
     void onWidgetValueChanged(const int &row) override;

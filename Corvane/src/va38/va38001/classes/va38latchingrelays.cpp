@@ -1,11 +1,6 @@
 #include "va38latchingrelays.h"
 
-#include "cvncom.h"
 #include "cvnmodel.h"
-#include "device.h"
-#include "logger.h"
-#include "productinterface.h"
-#include "sc18im700.h"
 
 namespace {
 
@@ -13,15 +8,8 @@ namespace {
 // register.
 constexpr quint8 Va38RelayExpander = 0xA0;
 constexpr quint8 Va38RelayControlRegister = 0xF2;
-// The bridge's GPIO value that selects bus 0.
-constexpr quint8 Va38RelayBus0Select = 0x0F;
 // Pins 0, 3 and 4 are plain outputs and keep their level; the coil pins are released.
 constexpr quint8 Va38PlainOutputPins = 0x19;
-
-QByteArray va38RelayWrite(const QByteArray &pins)
-{
-    return SC18IM700::writeExternalDeviceCommands(Va38RelayExpander, char(Va38RelayControlRegister) + pins);
-}
 
 int va38RelayRowValue(const CvnModel *model, int row)
 {
@@ -65,19 +53,20 @@ QByteArray Va38LatchingRelays::releasedPins(const QByteArray &driven)
     return bytes;
 }
 
-void Va38LatchingRelays::write(const QByteArray &driven, const ProductInterface *interface, const int &pulseMs)
+LatchingRelayPulse Va38LatchingRelays::pulse(const QByteArray &driven, const int &pulseMs)
 {
-    if (!g_cvnCom)
-        return;
-    g_cvnCom->setComMode(CvnCom::DirectMode);
-    g_cvnCom->directWriteBuffer(SC18IM700::writeGpioCommands(Va38RelayBus0Select), 0);
-    LOG_TRACE() << "Energizing DEVICE A0 Latching Relay...";
-    g_cvnCom->directWriteBuffer(va38RelayWrite(driven), 0);
-    CvnCom::sleep(pulseMs);
-    LOG_TRACE() << "De-Energizing DEVICE A0 Latching Relay...";
-    g_cvnCom->directWriteBuffer(va38RelayWrite(releasedPins(driven)), 0);
-    // The release starts the expander's store: nothing reaches it until that is done.
-    if (const Device *expander = interface ? interface->device(0, Va38RelayExpander) : nullptr)
-        CvnCom::sleep(expander->storeTimeMs());
-    g_cvnCom->setComMode(CvnCom::ProtocolMode);
+    LatchingRelayPulse pulse;
+    pulse.bus = 0;
+    pulse.expander = Va38RelayExpander;
+    pulse.controlRegister = Va38RelayControlRegister;
+    pulse.driven = driven;
+    pulse.released = releasedPins(driven);
+    // ON and OFF coil pins of each relay.
+    pulse.relays = {{QStringLiteral("EMER DIRECT XOVER"), 1, 2},
+                    {QStringLiteral("LEFT CVR"), 5, 6},
+                    {QStringLiteral("RIGHT CVR"), 7, 8}};
+    pulse.pulseMs = pulseMs;
+    pulse.energizing = QStringLiteral("Energizing DEVICE A0 Latching Relay...");
+    pulse.deEnergizing = QStringLiteral("De-Energizing DEVICE A0 Latching Relay...");
+    return pulse;
 }

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "idlelinkrequest.h"
+#include "latchingrelaypulse.h"
 #include "va38001_export.h"
 
 #include <QByteArray>
 
 class CvnModel;
-class ProductInterface;
 
 // The latching relays of the VA38 receive board: three relays with an ON and an OFF coil on the
-// expander U58 (bus 0, A0h) beside three plain outputs. Only a direct write through the bridge
-// sets them, so a product asks for a setting and it runs once the link is idle.
+// expander U58 (bus 0, A0h) beside three plain outputs. Only a pulse of their coils sets them; a
+// change of a relay row asks for one, which runs once the link is idle.
 class VA38001_EXPORT Va38LatchingRelays : public IdleLinkRequest
 {
     Q_OBJECT
@@ -34,6 +34,6 @@ public:
     // The expander's two I/O control bytes while the coils are driven, and after.
     static QByteArray drivenPins(const CvnModel *model, const Rows &rows);
     static QByteArray releasedPins(const QByteArray &driven);
-    // The direct-mode stream: bus 0, the coils driven for the pulse, released, protocol mode.
-    static void write(const QByteArray &driven, const ProductInterface *interface, const int &pulseMs);
+    // The pulse of the coils on U58: driven as given, then released.
+    static LatchingRelayPulse pulse(const QByteArray &driven, const int &pulseMs);
 };

@@ -32,10 +32,7 @@ constexpr Va38R62ACoilPin Va38R62ACoilPins[] = {
 
 } // namespace
 
-Va38R62A::Va38R62A()
-    : m_relays(new Va38LatchingRelays(this, [this] { setLatchingRelays(); }))
-{
-}
+Va38R62A::Va38R62A() = default;
 
 Va38R62A::~Va38R62A() = default;
 
@@ -111,19 +108,6 @@ void Va38R62A::createFields()
     }
 }
 
-bool Va38R62A::afterRead()
-{
-    const bool passed = CvnProduct::afterRead();
-    m_relays->request(true);
-    return passed;
-}
-
-bool Va38R62A::afterWrite()
-{
-    m_relays->request(true);
-    return true;
-}
-
 QByteArray Va38R62A::latchingRelayPins() const
 {
     return Va38LatchingRelays::drivenPins(model, {Va38R62AModel::MuteRxRow, Va38R62AModel::DirectAudioRoutingRow,
@@ -131,14 +115,9 @@ QByteArray Va38R62A::latchingRelayPins() const
                                                   Va38R62AModel::J1Pin1Row, Va38R62AModel::J1Pin13Row});
 }
 
-void Va38R62A::setLatchingRelays()
+QList<LatchingRelayPulse> Va38R62A::latchingRelayPulses() const
 {
-    Va38LatchingRelays::write(latchingRelayPins(), productInterface, Va38001::relayPulseMs());
-}
-
-bool Va38R62A::latchingRelaysPending() const
-{
-    return m_relays->pending();
+    return {Va38LatchingRelays::pulse(latchingRelayPins(), Va38001::relayPulseMs())};
 }
 
 void Va38R62A::mapFromEmbeddedData()

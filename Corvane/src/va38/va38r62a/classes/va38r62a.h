@@ -4,8 +4,7 @@
 #include "va38r62a_export.h"
 
 #include <QByteArray>
-
-class Va38LatchingRelays;
+#include <QList>
 
 // The VA38-R62A remote-mount dual audio controller with three mixers, on the VA38-001's
 // second-revision boards: its model, controls, bus interface and five panels, the receive
@@ -40,18 +39,9 @@ public:
     ConnectorMapPanel *connectorMapPanel() const override;
     void mapFromEmbeddedData() override;
 
-    // Drives the relay coils from the model directly on the link, then releases them; the
-    // caller makes sure the link is idle and the product connected.
-    void setLatchingRelays();
+    // The relay coils of the receive board's expander as the model asks, driven and released
+    // after every read and every verified write.
+    QList<LatchingRelayPulse> latchingRelayPulses() const override;
     // The expander's two I/O control bytes while the coils are driven.
     QByteArray latchingRelayPins() const;
-    // True while a relay setting waits for the link.
-    bool latchingRelaysPending() const;
-
-public slots:
-    bool afterRead() override;
-    bool afterWrite() override;
-
-private:
-    Va38LatchingRelays *m_relays;
 };

@@ -73,7 +73,6 @@ void tst_Va38R62AProduct::create_buildsTheProduct()
     QCOMPARE(made->iconName(), QStringLiteral("PRODUCTICON not defined in .pro file."));
     QVERIFY(!made->runCommand({QStringLiteral("getbuttonlegends")}).isValid());
     QVERIFY(made->isProgrammable());
-    QVERIFY(!made->latchingRelaysPending());
 
     std::unique_ptr<CvnProduct> copy(made->create());
     QCOMPARE(QString::fromLatin1(copy->metaObject()->className()), QStringLiteral("Va38R62A"));

@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     Va38001::setRelayPulseMs(0);
     Va38R62A product;
     product.afterCreated();
-    const UnitImage::Unit unit{UnitImage::erasedHeader(QStringLiteral("VA38-R62A"), QStringLiteral("A")),
-                               [&product] { return !product.latchingRelaysPending(); }};
+    // The relays are pulsed within the read and the write.
+    const UnitImage::Unit unit{UnitImage::erasedHeader(QStringLiteral("VA38-R62A"), QStringLiteral("A")), {}, {}};
     return UnitImage::finish(UnitImage::make(product, unit, QString::fromLocal8Bit(argv[1])));
 }

@@ -38,13 +38,12 @@ bool vrx2001LastTxActive = false;
 
 const Vrx2001ProductControl::RelayPulse vrx2001RelayPulse{
     Vrx2001::RelayExpanderA0, Vrx2001::RelayExpanderAC, Vrx2001::RelayControlRegister,
-    Vrx2001::A0CoilBits, Vrx2001::ACCoilBits,
-    Vrx2001DevicesInterface::Bus0GpioValue, Vrx2001DevicesInterface::Bus1GpioValue, "DEVICE A0", "DEVICE AC"};
+    Vrx2001::A0CoilBits, Vrx2001::ACCoilBits, "DEVICE A0", "DEVICE AC"};
 
 } // namespace
 
 Vrx2001::Vrx2001()
-    : m_relays(new IdleLinkRequest(this, [this] { setLatchingRelays(); }))
+    : m_relays(new IdleLinkRequest(this, [this] { updateLatchingRelays(); }))
 {
 }
 
@@ -203,16 +202,7 @@ bool Vrx2001::afterRead()
     // The live settings too, when the control link is open; their result does not count.
     if (m_remoteControl)
         m_remoteControl->readAll(true);
-    const bool passed = CvnProduct::afterRead();
-    // The read's finished slot is still on the stack: the pulse waits for the idle link.
-    m_relays->request(true);
-    return passed;
-}
-
-bool Vrx2001::afterWrite()
-{
-    m_relays->request(true);
-    return true;
+    return CvnProduct::afterRead();
 }
 
 QVariant Vrx2001::runCommand(const QStringList &words)
@@ -251,10 +241,9 @@ QByteArray Vrx2001::latchingRelayBytes() const
                 Com9SidetoneRow, Com10SidetoneRow, CrewHiImpedRow, PaxHiImpedRow});
 }
 
-void Vrx2001::setLatchingRelays()
+QList<LatchingRelayPulse> Vrx2001::latchingRelayPulses() const
 {
-    Vrx2001ProductControl::pulseLatchingRelays(latchingRelayBytes(), vrx2001RelayPulse, vrx2001RelayPulseMs,
-                                               productInterface);
+    return Vrx2001ProductControl::latchingRelayPulses(latchingRelayBytes(), vrx2001RelayPulse, vrx2001RelayPulseMs);
 }
 
 bool Vrx2001::latchingRelaysPending() const

@@ -92,10 +92,9 @@ public:
 
     // The I/O control bytes while the coils are driven: A0's F2h and F3h, then AC's F2h.
     QByteArray latchingRelayBytes() const;
-    // Sends the pulse straight to the product in direct mode; the link ends in protocol mode.
-    // The caller makes sure the link is idle and the product connected.
-    void setLatchingRelays();
-    // True while a pulse waits for the link.
+    // A0's coils, then AC's, as the model asks, driven and released.
+    QList<LatchingRelayPulse> latchingRelayPulses() const override;
+    // True while the pulse of an impedance change waits for the link.
     bool latchingRelaysPending() const;
 
     static void setRelayPulseMs(const int &ms);
@@ -105,7 +104,6 @@ public slots:
     void enableRemoteControlTriggered();
     void onTxActive(bool active);
     bool afterRead() override;
-    bool afterWrite() override;
     QVariant runCommand(const QStringList &words) override;
 
 protected slots:

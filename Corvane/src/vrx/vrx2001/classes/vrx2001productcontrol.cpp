@@ -3,14 +3,10 @@
 #include "abstractremotecontrol.h"
 #include "consolewidget.h"
 #include "cvnbuttonlegend.h"
-#include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
-#include "device.h"
 #include "logger.h"
-#include "productinterface.h"
-#include "sc18im700.h"
 #include "vled.h"
 
 #include <QAction>
@@ -36,13 +32,6 @@ int vrx2001ControlReceivedNumber(const CvnModel *model, int row)
             .toString()
             .toInt(&ok, 10);
     return ok ? value : 0;
-}
-
-QByteArray vrx2001ControlRelayWrite(quint8 address, quint8 reg, quint8 pins0, quint8 pins1)
-{
-    QByteArray data;
-    data.append(char(reg)).append(char(pins0)).append(char(pins1));
-    return SC18IM700::writeExternalDeviceCommands(address, data);
 }
 
 QString vrx2001ControlTr(const char *text)
@@ -157,42 +146,37 @@ QByteArray Vrx2001ProductControl::latchingRelayBytes(const CvnModel *model, cons
     return bytes;
 }
 
-void Vrx2001ProductControl::pulseLatchingRelays(const QByteArray &bytes, const RelayPulse &pulse,
-                                                int pulseMs,
-                                                const ProductInterface *productInterface)
+QList<LatchingRelayPulse> Vrx2001ProductControl::latchingRelayPulses(const QByteArray &bytes, const RelayPulse &pulse,
+                                                                     int pulseMs)
 {
-    if (!g_cvnCom || bytes.size() < 3)
-        return;
+    if (bytes.size() < 3)
+        return {};
     const quint8 a = quint8(bytes.at(0));
     const quint8 b = quint8(bytes.at(1));
     const quint8 c = quint8(bytes.at(2));
-    const quint8 reg = pulse.controlRegister;
-    // Nothing is awaited or checked: a unit that does not switch keeps its relays.
-    g_cvnCom->setComMode(CvnCom::DirectMode);
-    g_cvnCom->directWriteBuffer(SC18IM700::writeGpioCommands(pulse.bus0Gpio), 0);
-    LOG_TRACE() << qPrintable(
-        QStringLiteral("Energizing %1 Latching Relay...").arg(QLatin1String(pulse.a0Name)));
-    g_cvnCom->directWriteBuffer(vrx2001ControlRelayWrite(pulse.expanderA0, reg, a, b), 0);
-    CvnCom::sleep(pulseMs);
-    LOG_TRACE() << qPrintable(
-        QStringLiteral("De-Energizing %1 Latching Relay...").arg(QLatin1String(pulse.a0Name)));
-    g_cvnCom->directWriteBuffer(
-        vrx2001ControlRelayWrite(pulse.expanderA0, reg, a & quint8(~pulse.a0CoilBits), b), 0);
-    g_cvnCom->directWriteBuffer(SC18IM700::writeGpioCommands(pulse.bus1Gpio), 0);
-    LOG_TRACE() << qPrintable(
-        QStringLiteral("Energizing %1 Latching Relays...").arg(QLatin1String(pulse.acName)));
-    g_cvnCom->directWriteBuffer(vrx2001ControlRelayWrite(pulse.expanderAC, reg, c, 0x00), 0);
-    CvnCom::sleep(pulseMs);
-    LOG_TRACE() << qPrintable(
-        QStringLiteral("De-Energizing %1 Latching Relays...").arg(QLatin1String(pulse.acName)));
-    g_cvnCom->directWriteBuffer(
-        vrx2001ControlRelayWrite(pulse.expanderAC, reg, c & quint8(~pulse.acCoilBits), 0x00), 0);
-    // A release starts its expander's store: nothing reaches it until that is done. A0's began
-    // first and takes as long.
-    if (const Device *expander =
-            productInterface ? productInterface->device(1, pulse.expanderAC) : nullptr)
-        CvnCom::sleep(expander->storeTimeMs());
-    g_cvnCom->setComMode(CvnCom::ProtocolMode);
+    LatchingRelayPulse a0;
+    a0.bus = 0;
+    a0.expander = pulse.expanderA0;
+    a0.controlRegister = pulse.controlRegister;
+    a0.driven = QByteArray().append(char(a)).append(char(b));
+    a0.released = QByteArray().append(char(a & quint8(~pulse.a0CoilBits))).append(char(b));
+    // The phones' relay: its 8 ohm coil sets it, its 600 ohm coil resets it.
+    a0.relays = {{QStringLiteral("8 OHM PHONES"), 3, 0}};
+    a0.pulseMs = pulseMs;
+    a0.energizing = QStringLiteral("Energizing %1 Latching Relay...").arg(QLatin1String(pulse.a0Name));
+    a0.deEnergizing = QStringLiteral("De-Energizing %1 Latching Relay...").arg(QLatin1String(pulse.a0Name));
+    LatchingRelayPulse ac;
+    ac.bus = 1;
+    ac.expander = pulse.expanderAC;
+    ac.controlRegister = pulse.controlRegister;
+    ac.driven = QByteArray().append(char(c)).append('\0');
+    ac.released = QByteArray().append(char(c & quint8(~pulse.acCoilBits))).append('\0');
+    // The emergency crew impedance relay: its HI coil sets it, its LO coil resets it.
+    ac.relays = {{QStringLiteral("EMER CREW HI IMPED"), 1, 0}};
+    ac.pulseMs = pulseMs;
+    ac.energizing = QStringLiteral("Energizing %1 Latching Relays...").arg(QLatin1String(pulse.acName));
+    ac.deEnergizing = QStringLiteral("De-Energizing %1 Latching Relays...").arg(QLatin1String(pulse.acName));
+    return {a0, ac};
 }
 
 int Vrx2001ProductControl::j3Pin18Function(const CvnModel *model, int io7Row, int io8Row)

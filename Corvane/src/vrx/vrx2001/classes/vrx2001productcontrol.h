@@ -1,5 +1,6 @@
 #pragma once
 
+#include "latchingrelaypulse.h"
 #include "vrx2001_export.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 class AbstractRemoteControl;
 class CvnModel;
 class CvnProductWidgets;
-class ProductInterface;
 class QAction;
 class QStringList;
 class VLed;
@@ -39,16 +39,13 @@ public:
         int paxHiImped;
     };
 
-    // The relay expanders (bus 0 and bus 1), the bridge's GPIO value for each bus, and the names
-    // the log gives the expanders.
+    // The relay expanders (bus 0 and bus 1) and the names the log gives them.
     struct RelayPulse {
         quint8 expanderA0;
         quint8 expanderAC;
         quint8 controlRegister;
         quint8 a0CoilBits;
         quint8 acCoilBits;
-        quint8 bus0Gpio;
-        quint8 bus1Gpio;
         const char *a0Name;
         const char *acName;
     };
@@ -63,9 +60,8 @@ public:
 
     // The I/O control bytes while the coils are driven: A0's F2h and F3h, then AC's F2h.
     static QByteArray latchingRelayBytes(const CvnModel *model, const RelayRows &rows);
-    // The pulse straight to the product in direct mode; the link ends in protocol mode.
-    static void pulseLatchingRelays(const QByteArray &bytes, const RelayPulse &pulse, int pulseMs,
-                                    const ProductInterface *productInterface);
+    // The pulses of A0's coils, then AC's, for the drive bytes.
+    static QList<LatchingRelayPulse> latchingRelayPulses(const QByteArray &bytes, const RelayPulse &pulse, int pulseMs);
     // The J3 pin 18 function from the two received expander pins.
     static int j3Pin18Function(const CvnModel *model, int io7Row, int io8Row);
 };

@@ -1,0 +1,229 @@
+// The framework's latching relay pulse against the simulated product: the test product with an
+// expander whose pins drive two relays. A pulse is proven by reading each write back from the
+// expander; a drive or a release the expander loses fails it and names the relays; a pulse asked
+// shorter than the expander's store time is held for the store time.
+#include "cvncom.h"
+#include "cvnoptions.h"
+#include "device.h"
+#include "latchingrelaypulse.h"
+#include "productsim.h"
+#include "subassembly.h"
+#include "testmain.h"
+#include "testproduct.h"
+#include "vcore.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int RelayPulsePort = 7;
+constexpr quint8 RelayExpander = 0xA4;
+constexpr quint8 RelayControlRegister = 0xF2;
+constexpr int RelayPulseWaitMs = 30000;
+constexpr int RelayTestPulseMs = 30;
+
+// The test product with U4, an expander on bus 0 whose pins 0-3 are the coils of K1 and K2 and
+// pin 4 a plain output.
+class RelayTestProduct : public TestProduct
+{
+public:
+    CvnProduct *create() override
+    {
+        auto *product = new RelayTestProduct;
+        product->afterCreated();
+        return product;
+    }
+
+    void createProductInterface() override
+    {
+        TestProduct::createProductInterface();
+        productInterface->subassemblies().first()->addDevice(Device::TypeDS4520, 0, RelayExpander, QStringLiteral("U4"));
+    }
+
+    QList<LatchingRelayPulse> latchingRelayPulses() const override
+    {
+        LatchingRelayPulse pulse;
+        pulse.bus = 0;
+        pulse.expander = RelayExpander;
+        pulse.controlRegister = RelayControlRegister;
+        pulse.driven = QByteArray(1, char(drive)).append('\0');
+        pulse.released = QByteArray(1, char(drive & 0xF0)).append('\0');
+        pulse.relays = {{QStringLiteral("K1"), 0, 1}, {QStringLiteral("K2"), 2, 3}};
+        pulse.pulseMs = RelayTestPulseMs;
+        pulse.energizing = QStringLiteral("Energizing U4");
+        pulse.deEnergizing = QStringLiteral("De-Energizing U4");
+        return {pulse};
+    }
+
+    // K1 set, K2 reset, the plain output high.
+    quint8 drive = 0x01 | 0x08 | 0x10;
+};
+
+} // namespace
+
+class tst_LatchingRelayPulse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pulse_provenOrFailsNamingTheRelays_data();
+    void pulse_provenOrFailsNamingTheRelays();
+    void pulse_tooShort_heldForTheStoreTime();
+    void pulse_notConnected_sendsNothing();
+
+private:
+    bool startUnit(ProductSim::Delivery delivery);
+
+    std::unique_ptr<ProductSim> m_sim;
+    std::unique_ptr<CvnCom> m_com;
+    std::unique_ptr<RelayTestProduct> m_product;
+};
+
+void tst_LatchingRelayPulse::initTestCase()
+{
+    g_cvnOptions = new CvnOptions(QStringList(), this);
+    g_cvnOptions->setShowMessages(false);
+}
+
+void tst_LatchingRelayPulse::init()
+{
+    m_sim = std::make_unique<ProductSim>();
+    m_com = std::make_unique<CvnCom>();
+    m_com->setResponseTimeout(1000);
+    g_cvnCom = m_com.get();
+    m_product.reset(static_cast<RelayTestProduct *>(RelayTestProduct().create()));
+}
+
+void tst_LatchingRelayPulse::cleanup()
+{
+    CvnProduct::setLatchingRelayPulseMs(-1);
+    Device::setStoreWaitMs(Device::ChipStoreWait);
+    m_product.reset();
+    g_cvnCom = nullptr;
+    m_com.reset();
+    m_sim.reset();
+}
+
+// The test product's unit with U4 and its two relays, both reset; the link open on it.
+bool tst_LatchingRelayPulse::startUnit(ProductSim::Delivery delivery)
+{
+    QFile file(TestProduct::imageFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonObject image = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonArray relays;
+    for (const auto &relay : {std::make_pair("K1", 0), std::make_pair("K2", 2)}) {
+        relays.append(QJsonObject{{QStringLiteral("name"), QLatin1String(relay.first)},
+                                  {QStringLiteral("bus"), 0},
+                                  {QStringLiteral("expander"), QStringLiteral("A4")},
+                                  {QStringLiteral("set"), relay.second},
+                                  {QStringLiteral("reset"), relay.second + 1}});
+    }
+    image.insert(QStringLiteral("relays"), relays);
+    if (!m_sim->loadImageData(QJsonDocument(image).toJson()) || !m_sim->addDevice(0, QStringLiteral("DS4520"), RelayExpander))
+        return false;
+    m_sim->setDelivery(delivery);
+    if (!m_sim->start(VCore::programFolder(), RelayPulsePort))
+        return false;
+    QSignalSpy opened(m_com.get(), &CvnCom::connectionOpened);
+    m_com->comOpen(RelayPulsePort);
+    if (!opened.wait(RelayPulseWaitMs))
+        return false;
+    m_product->setConnected(true);
+    return true;
+}
+
+void tst_LatchingRelayPulse::pulse_provenOrFailsNamingTheRelays_data()
+{
+    QTest::addColumn<int>("delivery");
+    // The nth write to U4's I/O control that the expander loses; -1: none.
+    QTest::addColumn<int>("lostWrite");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("landed") << int(ProductSim::Fast) << -1 << QString() << true;
+    QTest::newRow("drive lost") << int(ProductSim::Fast) << 0
+                                << QStringLiteral("the latching relays K1 and K2 did not take their pulse") << false;
+    QTest::newRow("release lost") << int(ProductSim::Pieces) << 1
+                                  << QStringLiteral("the latching relays K1 and K2 did not take their pulse") << true;
+    QTest::newRow("drive lost, paced") << int(ProductSim::Paced) << 0
+                                       << QStringLiteral("the latching relays K1 and K2 did not take their pulse") << false;
+}
+
+void tst_LatchingRelayPulse::pulse_provenOrFailsNamingTheRelays()
+{
+    QFETCH(int, delivery);
+    QFETCH(int, lostWrite);
+    QFETCH(QString, failure);
+    QFETCH(bool, moved);
+    QVERIFY(startUnit(ProductSim::Delivery(delivery)));
+    m_product->drive = 0x01 | 0x04 | 0x10;
+    if (lostWrite >= 0)
+        m_sim->injectWriteFault({SimWriteFaults::KeepBytes, lostWrite, 0, RelayExpander, RelayControlRegister});
+
+    QCOMPARE(m_product->pulseLatchingRelays(), failure.isEmpty());
+    QCOMPARE(m_product->latchingRelayFailure(), failure);
+    QCOMPARE(m_sim->writeFaultLog().size(), lostWrite >= 0 ? 1 : 0);
+    // Both set by their set coils, or left reset.
+    const QMap<QString, bool> states{{QStringLiteral("K1"), moved}, {QStringLiteral("K2"), moved}};
+    QCOMPARE(m_sim->relayStates(), states);
+    if (failure.isEmpty()) {
+        QCOMPARE(m_sim->relayJournal(), (QStringList{QStringLiteral("K1 set"), QStringLiteral("K2 set")}));
+        // The coils released, the plain output kept.
+        QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), QByteArray::fromHex("1000"));
+    }
+    QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+}
+
+// With the chips' own store times, a pulse asked for 1 ms holds the coils until the expander's
+// store is done: the release lands and the relays move.
+void tst_LatchingRelayPulse::pulse_tooShort_heldForTheStoreTime()
+{
+    QVERIFY(startUnit(ProductSim::Fast));
+    m_sim->setStoreTime(-1);
+    Device::setStoreWaitMs(Device::ChipStoreWait);
+    CvnProduct::setLatchingRelayPulseMs(1);
+    m_sim->clearFrames();
+    QVERIFY2(m_product->pulseLatchingRelays(), qPrintable(m_product->latchingRelayFailure()));
+    QCOMPARE(m_sim->relayStates().value(QStringLiteral("K1")), true);
+    QCOMPARE(m_sim->relayStates().value(QStringLiteral("K2")), false);
+    QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 1), QByteArray(1, char(0x10)));
+    // Every frame to U4 came after the store the one before it started, none refused.
+    const int chip = RelayExpander;
+    qint64 storeEndsNs = 0;
+    int frames = 0;
+    for (const ProductSim::Frame &frame : m_sim->frames()) {
+        if (frame.chip != chip)
+            continue;
+        ++frames;
+        QVERIFY(!frame.refused);
+        QVERIFY(frame.addressedNs >= storeEndsNs);
+        if (frame.storeMs > 0)
+            storeEndsNs = frame.storeEndsNs;
+    }
+    QCOMPARE(frames, 4);
+}
+
+void tst_LatchingRelayPulse::pulse_notConnected_sendsNothing()
+{
+    QVERIFY(startUnit(ProductSim::Fast));
+    m_product->setConnected(false);
+    const int framesBefore = m_sim->counters().framesReceived;
+    QVERIFY(m_product->pulseLatchingRelays());
+    QVERIFY(m_product->latchingRelayFailure().isEmpty());
+    QCOMPARE(g_cvnCom->listsInFlight(), 0);
+    QCOMPARE(m_sim->counters().framesReceived, framesBefore);
+}
+
+CORVANE_TEST_MAIN(tst_LatchingRelayPulse)
+#include "tst_latchingrelaypulse.moc"
