@@ -336,6 +336,7 @@ int main(int argc, char *argv[])
         // Without a fault the product writes clean, or no figure of the run would mean anything.
         {
             CorvaneTest::LogCapture log;
+            sim.clearI2cWrites();
             product->model->setModified(false);
             product->writeProduct();
             const bool written = unit.status() == QStringLiteral("Finished writing data to the %1!").arg(model);
@@ -343,6 +344,13 @@ int main(int argc, char *argv[])
                 std::printf("a write without a fault failed: %s\n", qPrintable(unit.status()));
                 for (const QString &message : log.messages(Logger::Error))
                     std::printf("    %s\n", qPrintable(message.simplified()));
+                // What reached the header, which no write sends but its last bytes.
+                const Device *first = devices.first();
+                for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
+                    if (write.bus == first->busNumber() && write.address == first->busAddress() && !write.bytes.isEmpty()
+                        && write.reg < headerSize - HeaderStampBytes)
+                        std::printf("    header write at %02xh: %s\n", write.reg, write.bytes.toHex(' ').constData());
+                }
                 return 1;
             }
             if (!resync()) {
