@@ -495,6 +495,11 @@ void ProductSim::setControlGpioInputs(quint8 levels)
     call([&] { m_control->bridge().setGpioInputs(levels); });
 }
 
+bool ProductSim::restartBridge()
+{
+    return call([&] { return m_session->restartBridge(); });
+}
+
 void ProductSim::powerCycle()
 {
     call([&] {

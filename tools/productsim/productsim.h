@@ -193,6 +193,11 @@ public:
     // The product's power off and on: both bridges reset, and every chip on both links
     // reloads its volatile state from what it keeps without power.
     void powerCycle();
+    // The product link's bridge restarts on its own (a dip in its supply) while the port stays
+    // open: its registers and GPIO port take their reset values, a frame in progress is lost, and
+    // it greets as after every reset. The chips keep their state. False while the port is not
+    // open.
+    bool restartBridge();
     // The control link sends bytes of its own accord, as a control head's chip writes reach
     // the cable: at the line rate when paced, at once otherwise, each piece as a write of its
     // own. False while the control port is not open.

@@ -358,6 +358,15 @@ bool SimSession::sendUnprompted(const QList<QByteArray> &pieces, int baudRate)
     return true;
 }
 
+bool SimSession::restartBridge()
+{
+    if (!m_pty->isSlaveOpen())
+        return false;
+    m_bridge.reset();
+    LOG_INFO() << "Bridge restarted";
+    return sendUnprompted({Greeting});
+}
+
 void SimSession::sendDue()
 {
     const qint64 now = m_clock.nsecsElapsed();

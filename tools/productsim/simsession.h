@@ -77,6 +77,8 @@ public:
     // line rate when paced (baudRate, the bridge's when 0). False while the program does not
     // hold the port.
     bool sendUnprompted(const QList<QByteArray> &pieces, int baudRate = 0);
+    // The bridge resets on its own and greets; false while the port is not open.
+    bool restartBridge();
 
 signals:
     void portOpened();

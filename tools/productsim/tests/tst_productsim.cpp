@@ -57,6 +57,7 @@ private slots:
     void openPort_greetsWithOkAndCountsOpens();
     void quickReopen_greetsEveryOpen();
     void reopenPort_resetsBridge();
+    void restartBridge_resetsPortAndGreets();
     void headerRead_returnsImageHeader_data();
     void headerRead_returnsImageHeader();
     void eepromPageWrite_rollsOverInsidePage_data();
@@ -232,6 +233,21 @@ void tst_ProductSim::reopenPort_resetsBridge()
     QCOMPARE(m_sim->selectedBus(), 0);
     // Reset values: 9600 baud divisor F0h 02h, GPIO pins as inputs (55h), status OK.
     QCOMPARE(exchange(bytesSim("52000102030A50"), 5), bytesSim("F0025555F0"));
+}
+
+void tst_ProductSim::restartBridge_resetsPortAndGreets()
+{
+    QVERIFY(!m_sim->restartBridge());
+    QVERIFY(openPort());
+    QCOMPARE(exchange(bytesSim("5702FF03FF50") + gpioWrite(0x07), 0), QByteArray());
+    QTRY_COMPARE(m_sim->selectedBus(), 1);
+    const int opens = m_sim->openCount();
+
+    QVERIFY(m_sim->restartBridge());
+    QCOMPARE(exchange(QByteArray(), 2), QByteArray("OK"));
+    QCOMPARE(m_sim->selectedBus(), 0);
+    QCOMPARE(m_sim->openCount(), opens);
+    QCOMPARE(exchange(bytesSim("52020350"), 2), bytesSim("5555"));
 }
 
 void tst_ProductSim::headerRead_returnsImageHeader_data()

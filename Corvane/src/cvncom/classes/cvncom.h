@@ -120,8 +120,9 @@ public:
 
     // Whether a list of this connection set up the bridge's GPIO port (a register write of both
     // port configuration registers) and ended well since the port last opened: a reopen resets
-    // the bridge, whose port then routes no bus select. Forgotten on every open and close, on a
-    // failed list and on raw bytes sent in direct mode.
+    // the bridge, whose port then routes no bus select. Forgotten on every open and close, when the
+    // link starts identifying the product again (a bridge that restarted and greets between lists
+    // sends bytes nothing asked for), on a failed list and on raw bytes sent in direct mode.
     bool busSetUp() const { return m_busSetUp; }
 
     void setComMode(const ComMode &mode);

@@ -730,6 +730,7 @@ void tst_CvnCom::busSetUp_keptOnlyWhileNothingElseReachedTheBridge_data()
     QTest::newRow("list failed") << "failed list" << false;
     QTest::newRow("direct write") << "direct write" << false;
     QTest::newRow("port reopened") << "reopen" << false;
+    QTest::newRow("bridge restarted") << "restart" << false;
 }
 
 // The bridge's port set-up holds for the lists after it only while nothing else reached the
@@ -756,6 +757,11 @@ void tst_CvnCom::busSetUp_keptOnlyWhileNothingElseReachedTheBridge()
     } else if (then == QLatin1String("reopen")) {
         m_com->comClose();
         QVERIFY(connectProduct());
+    } else if (then == QLatin1String("restart")) {
+        // Between lists, with the port open: the link hears the greeting and reads the header again.
+        QSignalSpy opened(m_com, &CvnCom::connectionOpened);
+        QVERIFY(m_sim->restartBridge());
+        QVERIFY(opened.wait(SignalWaitMs));
     } else {
         if (then == QLatin1String("failed list"))
             m_sim->injectFault(ProductSim::Drop);

@@ -1,8 +1,13 @@
 // Faulted writes of a product through its own classes against the simulated unit at 9600-baud
-// pacing: full writes and field updates, each with one fault (a command byte corrupted or lost on
-// its way into the bridge, or a write that lands one register off) at a random command of the
-// write. After every write reported as success, every chip must hold what the program meant: the
-// pages the write sent as sent, the others as they were. Not a test: run it by hand.
+// pacing: full writes and field updates (of any field), each with one fault at a random command
+// of the write: a command byte corrupted or lost on its way into the bridge, a write that lands
+// one register off, an EEPROM or expander write lost, a wiper write lost, a potentiometer's store
+// lost. After every write reported as success (what runs after it, such as relay pulses, ended),
+// every chip must hold what the program meant, whole: its registers as the write left them, what
+// it keeps without power (EEPROM, a potentiometer's non-volatile registers, an X9408's data
+// registers, an AD5144A's EEPROM) as a power cycle would bring them back, the rest of its state as
+// it was; and every latching relay must lie as the product sets it from the same configuration.
+// Not a test: run it by hand, on any product of the catalogue that has a product class.
 //
 //   writefaults_products <image> [cases] [seed] [port]
 //
@@ -11,68 +16,204 @@
 #include "cvnproductwidgets.h"
 #include "device.h"
 #include "field.h"
-#include "programfolder.h"
+#include "idlelinkrequest.h"
+#include "logcapture.h"
+#include "modalanswerer.h"
 #include "simulatedunit.h"
+#include "unitimage.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRandomGenerator>
 
+#include <climits>
 #include <cstdio>
 #include <optional>
 
 namespace {
 
-constexpr int HeaderStampFirst = 40;
+// The header bytes every write refreshes: the last 16 of the header.
 constexpr int HeaderStampBytes = 16;
+// A DS4520's registers: writing the sim's copy of them could drive a relay's coil.
+constexpr int ExpanderRegisters = 0xF0;
+constexpr int X9408DataRegisters = 4;
+constexpr int Wipers = 4;
+// How long the link and the product stay idle before what follows a write counts as ended.
+constexpr int SettledMs = 500;
+
+enum Kind { CommandCorrupted, CommandLost, OneRegisterOff, ChipWriteLost, WiperWriteLost, StoreLost, KindCount };
+
+const char *const KindNames[KindCount] = {"command byte corrupted", "command byte lost", "write one register off",
+                                          "EEPROM or expander write lost", "wiper write lost", "store lost"};
 
 struct Figures
 {
     int cases = 0;
     int fullWrites = 0;
     int fieldUpdates = 0;
-    int perKind[3] = {};
+    int perKind[KindCount] = {};
+    int hitPerKind[KindCount] = {};
+    int nothingSent = 0;
     int notArmed = 0;
     int notHit = 0;
     int reportedSuccess = 0;
     int heldAsMeant = 0;
     int falseSuccesses = 0;
     int failed = 0;
+    int failedWithoutHit = 0;
     int resyncFailures = 0;
 };
 
-const char *const KindNames[] = {"command byte corrupted", "command byte lost", "write one register off"};
+// One chip before the write: its registers, what a power cycle would bring back, its whole state.
+struct ChipBefore
+{
+    Device *device = nullptr;
+    QByteArray live;
+    QByteArray powerUp;
+    QJsonObject state;
+};
 
-// What a chip should hold after the write: what it held before, with the pages the write sends
-// as the program sends them.
-QByteArray meant(Device *device, bool first, bool full, const QByteArray &before)
+// The unit's chips as they come back from a power cycle, from a copy that is never started.
+class PowerUpView
+{
+public:
+    bool take(const ProductSim &sim)
+    {
+        if (!m_copy.loadImageData(sim.imageData()))
+            return false;
+        m_copy.powerCycle();
+        return true;
+    }
+    QByteArray image(const Device *device) const
+    {
+        return m_copy.readMemory(device->busNumber(), device->busAddress(), 0, device->memorySize());
+    }
+
+private:
+    ProductSim m_copy;
+};
+
+// The pages the write sends, as the program sends them, over what the chip held before.
+QByteArray meantLive(Device *device, int headerSize, bool full, const QByteArray &before)
 {
     QByteArray image = before;
     const QByteArray tx = device->txBuffer();
-    for (int page = first ? 7 : 0; page < device->writePages(); ++page) {
+    const bool first = headerSize > 0;
+    for (int page = first ? ProductInterface::HeaderPages : 0; page < device->writePages(); ++page) {
         if (!full && !device->writePageIsDirty(page))
             continue;
         const int address = device->writePageAddress(page);
-        const int size = device->writePageSize(page);
-        image.replace(address, size, tx.mid(address, size));
+        const int size = qMin(device->writePageSize(page), image.size() - address);
+        if (size > 0)
+            image.replace(address, size, tx.mid(address, size));
     }
-    if (first)
-        image.replace(HeaderStampFirst, HeaderStampBytes, tx.mid(HeaderStampFirst, HeaderStampBytes));
+    const int stamp = headerSize - HeaderStampBytes;
+    if (first && stamp >= 0 && image.size() >= headerSize)
+        image.replace(stamp, HeaderStampBytes, tx.mid(stamp, HeaderStampBytes));
     return image;
 }
 
-// The bytes of a chip that are on the bus: its read pages.
-QByteArray onBus(const Device *device, const QByteArray &image)
+// What a power cycle should bring back: a byte the chip kept without power before keeps what the
+// write meant; one it did not (a volatile register) what it came back as before.
+QByteArray meantPowerUp(const QByteArray &live, const QByteArray &before, const QByteArray &beforePowerUp)
 {
-    QByteArray bytes;
-    for (int page = 0; page < device->readPages(); ++page)
-        bytes += image.mid(device->readPageAddress(page), device->readPageSize(page));
-    return bytes;
+    QByteArray image = beforePowerUp;
+    for (int i = 0; i < image.size() && i < live.size() && i < before.size(); ++i) {
+        if (before.at(i) == beforePowerUp.at(i))
+            image[i] = live.at(i);
+    }
+    return image;
 }
 
-bool waitFor(const std::function<bool()> &condition, int ms)
+QByteArray stateBytes(const QJsonObject &state, const QString &key)
 {
-    return QTest::qWaitFor(condition, ms);
+    QString text;
+    const QJsonValue value = state.value(key);
+    if (value.isArray()) {
+        for (const QJsonValue &row : value.toArray())
+            text += row.toString();
+    } else {
+        text = value.toString();
+    }
+    return QByteArray::fromHex(text.remove(QLatin1Char(' ')).toLatin1());
+}
+
+QString byteDifferences(const QString &what, const QByteArray &held, const QByteArray &meant)
+{
+    QStringList bytes;
+    for (int i = 0; i < qMax(held.size(), meant.size()); ++i) {
+        if (i < held.size() && i < meant.size() && held.at(i) == meant.at(i))
+            continue;
+        bytes << QStringLiteral("%1 %2h held %3 meant %4")
+                     .arg(what)
+                     .arg(i, 2, 16, QLatin1Char('0'))
+                     .arg(i < held.size() ? QString::number(quint8(held.at(i)), 16) : QStringLiteral("-"),
+                          i < meant.size() ? QString::number(quint8(meant.at(i)), 16) : QStringLiteral("-"));
+    }
+    return bytes.join(QStringLiteral(", "));
+}
+
+// The state that neither the registers nor a power cycle show: an X9408's data registers R1-R3,
+// an AD5144A's EEPROM past its wipers, every other key of the chip's state (a DS4520's inputs).
+QString hiddenStateDifferences(const Device *device, const QJsonObject &before, const QJsonObject &after)
+{
+    QStringList differences;
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+        const QString key = it.key();
+        if (key == QLatin1String("wipers") || key == QLatin1String("registers"))
+            continue;
+        if (key != QLatin1String("memory")) {
+            if (after.value(key) != it.value())
+                differences << QStringLiteral("%1 changed").arg(key);
+            continue;
+        }
+        const QByteArray held = stateBytes(after, key);
+        const QByteArray was = stateBytes(before, key);
+        QByteArray shown(was.size(), char(0));
+        if (device->type() == Device::TypeX9408) {
+            for (int wiper = 0; wiper < Wipers; ++wiper)
+                shown[wiper * X9408DataRegisters] = 1;
+        } else if (device->type() == Device::TypeAD5144A) {
+            for (int wiper = 0; wiper < Wipers && wiper < shown.size(); ++wiper)
+                shown[wiper] = 1;
+        } else {
+            // Memory a power cycle brings into the registers.
+            continue;
+        }
+        for (int i = 0; i < was.size(); ++i) {
+            if (!shown.at(i) && (i >= held.size() || held.at(i) != was.at(i)))
+                differences << QStringLiteral("memory %1h changed").arg(i, 2, 16, QLatin1Char('0'));
+        }
+    }
+    return differences.join(QStringLiteral(", "));
+}
+
+QString place(const Device *device)
+{
+    return QStringLiteral("%1.%2").arg(device->busNumber()).arg(device->busAddress(), 2, 16, QLatin1Char('0'));
+}
+
+// The expanders the image wires relays to, as "<bus>.<address>".
+QSet<QString> relayExpanders(const QByteArray &image)
+{
+    QSet<QString> expanders;
+    for (const QJsonValue &relay : QJsonDocument::fromJson(image).object().value(QStringLiteral("relays")).toArray()) {
+        const QJsonObject object = relay.toObject();
+        expanders.insert(QStringLiteral("%1.%2").arg(object.value(QStringLiteral("bus")).toInt())
+                             .arg(object.value(QStringLiteral("expander")).toString().toLower()));
+    }
+    return expanders;
+}
+
+QString relayText(const QMap<QString, bool> &relays)
+{
+    QStringList states;
+    for (auto it = relays.cbegin(); it != relays.cend(); ++it)
+        states << QStringLiteral("%1 %2").arg(it.key(), it.value() ? QStringLiteral("set") : QStringLiteral("reset"));
+    return states.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -96,14 +237,14 @@ int main(int argc, char *argv[])
     const quint32 seed = args.size() > 3 ? args.at(3).toUInt() : 1;
     const int port = args.size() > 4 ? args.at(4).toInt() : 21;
     folder.emplace();
-    if (!SimulatedUnit::setUpProgram(
-            &app, {QStringLiteral("products/va39001/va39001.dat"), QStringLiteral("products/va39001/va39001-v2.dat"),
-                   QStringLiteral("products/va38001/va38001.dat"), QStringLiteral("products/va38001/va38001-v2.dat"),
-                   QStringLiteral("products/va14001/va14001.dat"), QStringLiteral("products/va14001/va14001-v2.dat"),
-                   QStringLiteral("corvanedat/legendsconvert.dat"), QStringLiteral("corvanedat/products.dat")})) {
-        std::fprintf(stderr, "installed files missing (build corvane_stage_data)\n");
+    // Every product's installed files, as the image maker installs them.
+    const QString installed = UnitImage::installProductData();
+    if (!installed.isEmpty() || !SimulatedUnit::setUpProgram(&app, {})) {
+        std::fprintf(stderr, "%s\n", qPrintable(installed.isEmpty() ? QStringLiteral("no program set-up") : installed));
         return 1;
     }
+    // A failed read asks whether to try again: the run goes on with its own re-read.
+    CorvaneTest::ModalAnswerer answerNo(QMessageBox::No, INT_MAX);
     QRandomGenerator random(seed);
     Figures figures;
     {
@@ -114,58 +255,129 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "the unit was not identified\n");
             return 1;
         }
-        // Real pacing from here on; every chip keeps its own store time, the simulator's default.
-        sim.setDelivery(ProductSim::Paced);
+        // Real pacing and every wait of the program from here on.
+        unit.setDelivery(ProductSim::Paced);
         const QString model = identity.section(QLatin1Char(' '), 0, 0);
         SimulatedUnit::ProductPtr product = unit.connectedProduct(identity.section(QLatin1Char(' '), 2, 2));
-        if (!product) {
-            std::fprintf(stderr, "no product class for %s\n", qPrintable(identity));
+        if (!product || !product->productInterface) {
+            std::fprintf(stderr, "no product class with chips for %s\n", qPrintable(identity));
             return 1;
         }
         const QString readDone = QStringLiteral("Finished reading data from the %1.").arg(model);
+        // What runs after a read or a write (relay pulses, a flash run) has ended: the link idle in
+        // protocol mode, no list and no request of the product left, for a while.
+        const auto settle = [&] {
+            QElapsedTimer idle;
+            return QTest::qWaitFor(
+                [&] {
+                    QCoreApplication::sendPostedEvents(product.get(), QEvent::MetaCall);
+                    bool busy = product->busy || unit.com().listsInFlight() > 0
+                                || unit.com().comMode() != CvnCom::ProtocolMode
+                                || unit.com().comState() < CvnCom::HeaderRead;
+                    for (const IdleLinkRequest *request : product->findChildren<IdleLinkRequest *>())
+                        busy = busy || request->pending();
+                    if (busy) {
+                        idle.invalidate();
+                        return false;
+                    }
+                    if (!idle.isValid())
+                        idle.start();
+                    return idle.elapsed() >= SettledMs;
+                },
+                SimulatedUnit::WaitMs);
+        };
+        // What ran after a read or a write and failed shows on the status bar.
+        const auto failedAfter = [&] { return unit.status().startsWith(QLatin1String("***")); };
         // The unit as it left the factory, read by the program.
         auto resync = [&]() {
             sim.clearFaults();
             sim.loadImage(image);
-            if (!waitFor([&] { return unit.com().comState() >= CvnCom::HeaderRead; }, SimulatedUnit::WaitMs))
+            if (!QTest::qWaitFor([&] { return unit.com().comState() >= CvnCom::HeaderRead; }, SimulatedUnit::WaitMs))
                 return false;
             product->readProduct();
-            QCoreApplication::sendPostedEvents(product.get(), QEvent::MetaCall);
-            return unit.status() == readDone;
+            const bool read = unit.status() == readDone;
+            return settle() && read && !failedAfter();
         };
         if (!resync()) {
             std::fprintf(stderr, "the first read failed: %s\n", qPrintable(unit.status()));
             return 1;
         }
-        std::printf("%s, %d cases, seed %u\n", qPrintable(identity), cases, seed);
+        const QSet<QString> expanders = relayExpanders(sim.imageData());
+        const bool relays = !sim.relayStates().isEmpty();
+        std::printf("%s, %d cases, seed %u, %d relays\n", qPrintable(identity), cases, seed, sim.relayStates().size());
         std::fflush(stdout);
 
+        const QList<Device *> devices = product->productInterface->devices();
+        const int headerSize = product->productDataHeader(ProductDataHeader::ReadHeader)->size();
+        // Every field whose bytes a write sends: on a chip of the product link, past the header.
         QList<Field *> fields;
         for (Field *field : product->fields) {
-            const Device *device = field->device();
-            if (device && device->readPages() > 0 && field->memorySize() > 0
-                && (field->memoryType() == Corvane::FieldEeprom || field->memoryType() == Corvane::FieldDcpLevel))
-                fields << field;
+            Device *device = field->device();
+            if (!device || !devices.contains(device) || field->memorySize() <= 0 || field->row() < 0
+                || (device == devices.first() && field->memoryAddress() < headerSize))
+                continue;
+            for (int page = 0; page < device->writePages(); ++page) {
+                const int start = device->writePageAddress(page);
+                if (field->memoryAddress() >= start && field->memoryAddress() < start + device->writePageSize(page)) {
+                    fields << field;
+                    break;
+                }
+            }
         }
-        const QList<Device *> devices = product->productInterface->devices();
+        QList<Device *> potentiometers;
+        QList<Device *> memories;
+        for (Device *device : devices) {
+            const bool pot = device->type() == Device::TypeX9408 || device->type() == Device::TypeAD5144A
+                             || device->type() == Device::TypeISL22343 || device->type() == Device::TypeX95840;
+            (pot ? potentiometers : memories) << device;
+        }
+        PowerUpView powerUp;
+
+        // Without a fault the product writes clean, or no figure of the run would mean anything.
+        {
+            CorvaneTest::LogCapture log;
+            sim.clearI2cWrites();
+            product->model->setModified(false);
+            product->writeProduct();
+            const bool written = unit.status() == QStringLiteral("Finished writing data to the %1!").arg(model);
+            if (!settle() || !written || failedAfter()) {
+                std::printf("a write without a fault failed: %s\n", qPrintable(unit.status()));
+                for (const QString &message : log.messages(Logger::Error))
+                    std::printf("    %s\n", qPrintable(message.simplified()));
+                // What reached the header, which no write sends but its last bytes.
+                const Device *first = devices.first();
+                for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
+                    if (write.bus == first->busNumber() && write.address == first->busAddress() && !write.bytes.isEmpty()
+                        && write.reg < headerSize - HeaderStampBytes)
+                        std::printf("    header write at %02xh: %s\n", write.reg, write.bytes.toHex(' ').constData());
+                }
+                return 1;
+            }
+            if (!resync()) {
+                std::fprintf(stderr, "the read after the clean write failed: %s\n", qPrintable(unit.status()));
+                return 1;
+            }
+        }
 
         for (int index = 0; index < cases; ++index) {
-            // What the product queued after the last write (the VA38-001's relays) runs first.
-            QCoreApplication::sendPostedEvents(product.get(), QEvent::MetaCall);
             ++figures.cases;
-            const int kind = int(random.bounded(3));
+            int kind = int(random.bounded(int(KindCount)));
+            if ((kind == WiperWriteLost || kind == StoreLost) && potentiometers.isEmpty())
+                kind = ChipWriteLost;
             ++figures.perKind[kind];
-            const bool full = random.bounded(4) == 0;
-            Field *field = full || fields.isEmpty() ? nullptr : fields.at(int(random.bounded(fields.size())));
+            const bool full = fields.isEmpty() || random.bounded(4) == 0;
+            Field *field = full ? nullptr : fields.at(int(random.bounded(fields.size())));
             if (field) {
                 // The unit holds, and the last read saw, other bytes under the field than its row
-                // gives: the update must change them.
+                // gives: the update must change them. A relay expander's registers stay as they
+                // are on the unit, so that no coil is driven by the run itself.
                 Device *device = field->device();
                 QByteArray other = device->rxData(field->memoryAddress(), field->memorySize());
                 for (char &byte : other)
                     byte = char(~byte);
                 device->setRxData(field->memoryAddress(), other);
-                sim.writeMemory(device->busNumber(), device->busAddress(), field->memoryAddress(), other);
+                if (!(expanders.contains(place(device)) && field->memoryAddress() >= ExpanderRegisters))
+                    sim.writeMemory(device->busNumber(), device->busAddress(), field->memoryAddress(), other);
                 ++figures.fieldUpdates;
             } else {
                 ++figures.fullWrites;
@@ -173,30 +385,56 @@ int main(int argc, char *argv[])
             product->model->setModified(false);
             const int logged = sim.faultLog().size() + sim.writeFaultLog().size();
 
+            QList<ChipBefore> before;
+            if (!powerUp.take(sim)) {
+                std::fprintf(stderr, "the unit's image could not be copied\n");
+                return 1;
+            }
+            for (Device *device : devices) {
+                before.append({device, sim.readMemory(device->busNumber(), device->busAddress(), 0, device->memorySize()),
+                               powerUp.image(device), sim.chipState(device->busNumber(), device->busAddress())});
+            }
+            // The chip a write fault is meant for: one the write reaches, of the kind the fault hits.
+            const QList<Device *> &targets = kind == ChipWriteLost ? memories : potentiometers;
+            Device *target = field && targets.contains(field->device()) ? field->device()
+                             : targets.isEmpty()                       ? nullptr
+                                                                       : targets.at(int(random.bounded(targets.size())));
+
             int position = -1;
             bool armed = false;
-            QList<QByteArray> expected;
+            QList<QByteArray> live;
             const QMetaObject::Connection arming =
                 QObject::connect(&unit.com(), &CvnCom::executingCommand, &unit.com(), [&](int at) {
                     if (armed)
                         return;
                     if (position < 0) {
                         position = 1 + int(random.bounded(product->progressBar->maximum()));
-                        for (int d = 0; d < devices.size(); ++d) {
-                            Device *device = devices.at(d);
-                            const QByteArray before = sim.readMemory(device->busNumber(), device->busAddress(), 0,
-                                                                     device->memorySize());
-                            expected << onBus(device, meant(device, d == 0, !field, before));
-                        }
+                        for (int d = 0; d < before.size(); ++d)
+                            live << meantLive(before.at(d).device, d == 0 ? headerSize : 0, !field, before.at(d).live);
                     }
                     if (at != position)
                         return;
                     armed = true;
-                    if (kind == 2) {
+                    const int bus = target ? target->busNumber() : -1;
+                    const int address = target ? target->busAddress() : -1;
+                    switch (kind) {
+                    case CommandCorrupted:
+                    case CommandLost:
+                        sim.injectFault({kind == CommandCorrupted ? SimFaults::CommandCorrupt : SimFaults::CommandDrop,
+                                         0, 1 + int(random.bounded(10)), -1});
+                        break;
+                    case OneRegisterOff:
                         sim.injectWriteFault({SimWriteFaults::OneByteOff, 0, -1, -1, -1});
-                    } else {
-                        const SimFaults::Fault fault = kind == 0 ? SimFaults::CommandCorrupt : SimFaults::CommandDrop;
-                        sim.injectFault({fault, 0, 1 + int(random.bounded(10)), -1});
+                        break;
+                    case ChipWriteLost:
+                        sim.injectWriteFault({SimWriteFaults::KeepBytes, 0, bus, address, -1});
+                        break;
+                    case WiperWriteLost:
+                        sim.injectWriteFault({SimWriteFaults::KeepWiper, 0, bus, address, -1});
+                        break;
+                    case StoreLost:
+                        sim.injectWriteFault({SimWriteFaults::LoseStore, 0, bus, address, -1});
+                        break;
                     }
                 });
             if (field)
@@ -204,49 +442,89 @@ int main(int argc, char *argv[])
             else
                 product->writeProduct();
             QObject::disconnect(arming);
-            if (!armed)
+            const QString status = unit.status();
+            // A fault still armed may hit what runs after the write (relay pulses), whose failure
+            // the status bar then shows.
+            settle();
+            const QString after = unit.status() != status && failedAfter() ? unit.status() : QString();
+            if (!armed && position >= 0)
                 ++figures.notArmed;
             const bool hit = sim.faultLog().size() + sim.writeFaultLog().size() > logged;
+            if (hit)
+                ++figures.hitPerKind[kind];
             sim.clearFaults();
 
             const QString success = field ? QStringLiteral("Data updated in the %1.").arg(model)
                                           : QStringLiteral("Finished writing data to the %1!").arg(model);
-            const QString status = unit.status();
-            if (status == success) {
+            if (position < 0) {
+                // No command went out (a field no page of its chip holds): nothing to judge.
+                ++figures.nothingSent;
+                --figures.cases;
+                --figures.perKind[kind];
+                --(field ? figures.fieldUpdates : figures.fullWrites);
+                std::printf("case %d: nothing sent for row %d, %s\n", index, field ? field->row() : -1,
+                            qPrintable(status));
+                if (!resync())
+                    break;
+                continue;
+            }
+            if (status == success && after.isEmpty()) {
                 ++figures.reportedSuccess;
                 QStringList wrong;
-                for (int d = 0; d < devices.size() && d < expected.size(); ++d) {
-                    Device *device = devices.at(d);
-                    const QByteArray held = onBus(device, sim.readMemory(device->busNumber(), device->busAddress(), 0,
-                                                                         device->memorySize()));
-                    if (held == expected.at(d))
-                        continue;
-                    QStringList bytes;
-                    for (int i = 0; i < held.size() && i < expected.at(d).size(); ++i) {
-                        if (held.at(i) != expected.at(d).at(i))
-                            bytes << QStringLiteral("byte %1 held %2 meant %3")
-                                         .arg(i)
-                                         .arg(quint8(held.at(i)), 2, 16, QLatin1Char('0'))
-                                         .arg(quint8(expected.at(d).at(i)), 2, 16, QLatin1Char('0'));
-                    }
-                    wrong << QStringLiteral("%1.%2 (%3)")
-                                 .arg(device->busNumber())
-                                 .arg(device->busAddress(), 2, 16, QLatin1Char('0'))
-                                 .arg(bytes.join(QStringLiteral(", ")));
+                if (!powerUp.take(sim)) {
+                    std::fprintf(stderr, "the unit's image could not be copied\n");
+                    return 1;
+                }
+                for (int d = 0; d < before.size(); ++d) {
+                    const ChipBefore &was = before.at(d);
+                    Device *device = was.device;
+                    const int bus = device->busNumber();
+                    const quint8 address = device->busAddress();
+                    QStringList chip;
+                    const QByteArray held = sim.readMemory(bus, address, 0, device->memorySize());
+                    if (held != live.at(d))
+                        chip << byteDifferences(QStringLiteral("register"), held, live.at(d));
+                    const QByteArray back = powerUp.image(device);
+                    const QByteArray meant = meantPowerUp(live.at(d), was.live, was.powerUp);
+                    if (back != meant)
+                        chip << byteDifferences(QStringLiteral("after power cycle"), back, meant);
+                    const QString hidden = hiddenStateDifferences(device, was.state, sim.chipState(bus, address));
+                    if (!hidden.isEmpty())
+                        chip << hidden;
+                    if (!chip.isEmpty())
+                        wrong << QStringLiteral("%1 %2 (%3)").arg(device->deviceName(), place(device),
+                                                                  chip.join(QStringLiteral("; ")));
+                }
+                if (relays) {
+                    // The relays as the product sets them from the configuration the unit holds: a
+                    // read without faults sets them again.
+                    const QMap<QString, bool> left = sim.relayStates();
+                    product->readProduct();
+                    const bool reread = unit.status() == readDone && settle() && !failedAfter();
+                    const QMap<QString, bool> meantRelays = sim.relayStates();
+                    if (!reread)
+                        std::printf("case %d: the read after it failed: %s\n", index, qPrintable(unit.status()));
+                    else if (left != meantRelays)
+                        wrong << QStringLiteral("relays (%1; meant %2)").arg(relayText(left), relayText(meantRelays));
                 }
                 if (wrong.isEmpty()) {
                     ++figures.heldAsMeant;
                 } else {
                     ++figures.falseSuccesses;
-                    std::printf("FALSE SUCCESS case %d (%s, %s at command %d): chips %s\n", index, KindNames[kind],
-                                field ? "field update" : "full write", position, qPrintable(wrong.join(' ')));
+                    std::printf("FALSE SUCCESS case %d (%s, %s at command %d%s): %s\n", index, KindNames[kind],
+                                field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
+                                position, hit ? "" : ", not hit", qPrintable(wrong.join(QStringLiteral("; "))));
+                    for (const QString &line : sim.faultLog() + sim.writeFaultLog())
+                        std::printf("    %s\n", qPrintable(line));
                 }
             } else {
                 ++figures.failed;
+                if (!hit)
+                    ++figures.failedWithoutHit;
             }
             // Every case starts from a unit the program has read: a failed write left the chips
             // in whatever state the fault made, and the link may be identifying the unit again.
-            if (status != success || (index + 1) % 10 == 0) {
+            if (status != success || !after.isEmpty() || (index + 1) % 10 == 0) {
                 if (!resync()) {
                     ++figures.resyncFailures;
                     if (!resync()) {
@@ -258,20 +536,24 @@ int main(int argc, char *argv[])
             }
             if (!hit)
                 ++figures.notHit;
-            std::printf("case %d: %s, %s at command %d, %s\n", index, field ? "field update" : "full write",
-                        KindNames[kind], position, qPrintable(status));
+            std::printf("case %d: %s, %s at command %d%s, %s%s\n", index,
+                        field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
+                        KindNames[kind], position, hit ? "" : " (not hit)", qPrintable(status),
+                        after.isEmpty() ? "" : qPrintable(QStringLiteral(", then ") + after));
             std::fflush(stdout);
         }
         product->setConnected(false);
     }
-    std::printf("\n%d faulted writes (%d full writes, %d field updates); %s %d, %s %d, %s %d; fault not placed %d, placed but never hit %d\n",
-                figures.cases, figures.fullWrites, figures.fieldUpdates, KindNames[0], figures.perKind[0],
-                KindNames[1], figures.perKind[1], KindNames[2], figures.perKind[2], figures.notArmed,
+    std::printf("\n%s: %d faulted writes (%d full writes, %d field updates)\n", qPrintable(QFileInfo(image).fileName()),
+                figures.cases, figures.fullWrites, figures.fieldUpdates);
+    for (int kind = 0; kind < KindCount; ++kind)
+        std::printf("  %s: %d placed, %d hit\n", KindNames[kind], figures.perKind[kind], figures.hitPerKind[kind]);
+    std::printf("nothing sent %d; fault not placed %d, placed but never hit %d\n", figures.nothingSent, figures.notArmed,
                 figures.notHit);
-    std::printf("reported as success %d: every chip as meant %d, false successes %d; failed %d; re-reads "
-                "retried %d\n",
-                figures.reportedSuccess, figures.heldAsMeant, figures.falseSuccesses, figures.failed,
-                figures.resyncFailures);
+    std::printf("failed %d (%d with no fault hit); reported as success %d: unit as meant %d, false successes %d; "
+                "re-reads retried %d\n",
+                figures.failed, figures.failedWithoutHit, figures.reportedSuccess, figures.heldAsMeant,
+                figures.falseSuccesses, figures.resyncFailures);
     SimulatedUnit::tearDownProgram();
     return figures.falseSuccesses == 0 ? 0 : 1;
 }
