@@ -139,7 +139,7 @@ struct Unit
     std::function<bool()> settled;
     // What the product writes besides its defaults, through its own actions, once they are
     // written (a head's flash configuration); what failed, else empty. None when empty.
-    std::function<QString(ProductSim &)> programmed;
+    std::function<QString(ProductSim &)> programmed = {};
 };
 
 namespace Detail {

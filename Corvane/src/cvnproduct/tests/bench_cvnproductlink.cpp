@@ -5,8 +5,8 @@
 //   bench_cvnproductlink [transmit delay in ms]
 
 #include "cvnmodel.h"
-#include "productbench.h"
 #include "productsim.h"
+#include "testmodelbench.h"
 #include "testmodel.h"
 #include "testproduct.h"
 

@@ -8,8 +8,8 @@
 
 #include "cvnmodel.h"
 #include "cvnproductwidgets.h"
-#include "productbench.h"
 #include "productsim.h"
+#include "testmodelbench.h"
 #include "wiperproofsproduct.h"
 
 #include <QApplication>
