@@ -228,6 +228,7 @@ private slots:
     void cutCaptions_flagsWhatTheUserCannotRead_data();
     void cutCaptions_flagsWhatTheUserCannotRead();
 
+    void faceProduct_mainPictureShowsTheLegends_data();
     void faceProduct_mainPictureShowsTheLegends();
 
     void everyPage_showsItsCaptionsWhole_data();
@@ -302,10 +303,30 @@ void tst_ProductPages::cutCaptions_flagsWhatTheUserCannotRead()
     QVERIFY2(found, qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
-// The VA39-001's picture is its face: the main page shows it with the legends of the front panel.
+// A product with a legend face: its picture is that face, and the main page shows it with the
+// legends of its first front panel.
+void tst_ProductPages::faceProduct_mainPictureShowsTheLegends_data()
+{
+    QTest::addColumn<QString>("className");
+    int faces = 0;
+    for (const QString &className : CorvaneTest::builtProductClasses()) {
+        CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(className));
+        QVERIFY(product);
+        const bool face = std::any_of(product->panels.cbegin(), product->panels.cend(),
+                                      [](SectionPanel *panel) { return qobject_cast<FrontPanel *>(panel); });
+        CvnProduct::destroyProduct(product);
+        if (face) {
+            QTest::newRow(qPrintable(className)) << className;
+            ++faces;
+        }
+    }
+    QVERIFY(faces > 0);
+}
+
 void tst_ProductPages::faceProduct_mainPictureShowsTheLegends()
 {
-    CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(QStringLiteral("Va39001")));
+    QFETCH(QString, className);
+    CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(className));
     QVERIFY(product);
     const auto cleanup = qScopeGuard([product] { CvnProduct::destroyProduct(product); });
     FrontPanel *front = nullptr;
