@@ -215,6 +215,23 @@ QWidget *fixturePage(Fixture fixture)
     return page;
 }
 
+// A product with a legend face shows that face on its main page, with the legends of its first
+// front panel; the main page was shown last.
+QString faceFinding(CvnProduct *product)
+{
+    FrontPanel *front = nullptr;
+    for (SectionPanel *panel : qAsConst(product->panels)) {
+        if (!front)
+            front = qobject_cast<FrontPanel *>(panel);
+    }
+    if (!front)
+        return QString();
+    const QImage face = front->viewToPixmap().scaled(800, 533, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+    if (product->mainPanel->productimageLabel->pixmap(Qt::ReturnByValue).toImage() != face)
+        return QStringLiteral("the main page's picture is not the face %1 shows").arg(front->title);
+    return QString();
+}
+
 } // namespace
 
 class tst_ProductPages : public QObject
@@ -228,7 +245,6 @@ private slots:
     void cutCaptions_flagsWhatTheUserCannotRead_data();
     void cutCaptions_flagsWhatTheUserCannotRead();
 
-    void faceProduct_mainPictureShowsTheLegends_data();
     void faceProduct_mainPictureShowsTheLegends();
 
     void everyPage_showsItsCaptionsWhole_data();
@@ -303,30 +319,10 @@ void tst_ProductPages::cutCaptions_flagsWhatTheUserCannotRead()
     QVERIFY2(found, qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
-// A product with a legend face: its picture is that face, and the main page shows it with the
-// legends of its first front panel.
-void tst_ProductPages::faceProduct_mainPictureShowsTheLegends_data()
-{
-    QTest::addColumn<QString>("className");
-    int faces = 0;
-    for (const QString &className : CorvaneTest::builtProductClasses()) {
-        CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(className));
-        QVERIFY(product);
-        const bool face = std::any_of(product->panels.cbegin(), product->panels.cend(),
-                                      [](SectionPanel *panel) { return qobject_cast<FrontPanel *>(panel); });
-        CvnProduct::destroyProduct(product);
-        if (face) {
-            QTest::newRow(qPrintable(className)) << className;
-            ++faces;
-        }
-    }
-    QVERIFY(faces > 0);
-}
-
+// The VA39-001's picture is its face: the main page shows it with the legends of the front panel.
 void tst_ProductPages::faceProduct_mainPictureShowsTheLegends()
 {
-    QFETCH(QString, className);
-    CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(className));
+    CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(QStringLiteral("Va39001")));
     QVERIFY(product);
     const auto cleanup = qScopeGuard([product] { CvnProduct::destroyProduct(product); });
     FrontPanel *front = nullptr;
@@ -396,6 +392,11 @@ void tst_ProductPages::everyPage_showsItsCaptionsWhole()
     for (SectionPanel *panel : qAsConst(pages)) {
         if (panel)
             cut << pageCutCaptions(&window, panel);
+        if (panel == product->mainPanel) {
+            const QString face = faceFinding(product);
+            if (!face.isEmpty())
+                cut << face;
+        }
     }
     CvnProduct::destroyProduct(product);
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
