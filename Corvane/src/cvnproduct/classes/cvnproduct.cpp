@@ -9,6 +9,7 @@
 #include "cvnwidget.h"
 #include "device.h"
 #include "field.h"
+#include "frontpanel.h"
 #include "identityproxyfield.h"
 #include "iopinfield.h"
 #include "ioportfield.h"
@@ -148,6 +149,13 @@ void CvnProduct::afterCreated()
         connect(panel, &SectionPanel::linkActivated, this, &CvnProduct::onlinkActivated);
         panel->init();
         LabelFitter::install(panel);
+    }
+    // A product with a legend face shows it on its main page with the legends of its first face.
+    for (SectionPanel *panel : qAsConst(panels)) {
+        if (auto *face = qobject_cast<FrontPanel *>(panel)) {
+            mainPanel->setFacePanel(face);
+            break;
+        }
     }
 
     if (widgets)

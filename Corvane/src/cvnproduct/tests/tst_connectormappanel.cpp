@@ -180,9 +180,9 @@ void tst_ConnectorMapPanel::cleanupTestCase()
 
 void tst_ConnectorMapPanel::init()
 {
+    // A fresh program folder: its tmp and pdfs come with the first sheet drawn.
     for (const char *folder : {"pdfs", "products", "tmp"})
         QDir(VCore::programPath(QLatin1String(folder))).removeRecursively();
-    QDir(VCore::programFolder()).mkpath(QStringLiteral("tmp"));
     m_product = static_cast<TestProduct *>(TestProduct().create());
 }
 
@@ -319,9 +319,12 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
 
     panel.resize(900, 700);
     QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
+    // A sheet that cannot be drawn says so in a box.
+    ModalAnswerer failure(QMessageBox::Ok);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QVERIFY(rendered.wait(PanelRenderWaitMs));
+    QVERIFY2(failure.texts().isEmpty(), qPrintable(failure.texts().join(QLatin1Char('\n'))));
     QCOMPARE(rendered.takeFirst(), (QVariantList{0, false}));
     // Only the sheet shown is drawn: the other waits until it is chosen.
     QVERIFY(panel.dirty);

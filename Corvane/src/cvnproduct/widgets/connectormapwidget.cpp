@@ -6,6 +6,7 @@
 #include "vpdf.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -78,14 +79,17 @@ bool ConnectorMapWidget::render()
     if (!replacements.isEmpty()) {
         if (!sheetText.isEmpty())
             replacements << QStringLiteral("SHEET") << sheetText;
-        const QString folder = VCore::programPath(QStringLiteral("pdfs/%1/").arg(drawing));
-        if (!QDir(folder).exists()) {
-            LOG_TRACE(QStringLiteral("Creating folder ") + folder);
-            if (!QDir().mkpath(folder))
-                LOG_ERROR(QStringLiteral("Failed to create folder ") + folder);
-        }
         job.form = formName();
         job.fdf = fdfName();
+        // A program folder that never read a product has no tmp folder for the form data yet.
+        for (const QString &folder : {VCore::programPath(QStringLiteral("pdfs/%1/").arg(drawing)),
+                                      QFileInfo(job.fdf).absolutePath()}) {
+            if (!QDir(folder).exists()) {
+                LOG_TRACE(QStringLiteral("Creating folder ") + folder);
+                if (!QDir().mkpath(folder))
+                    LOG_ERROR(QStringLiteral("Failed to create folder ") + folder);
+            }
+        }
         job.values = replacements;
     }
     if (m_onlyPrepare) {

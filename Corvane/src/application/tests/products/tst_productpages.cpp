@@ -215,6 +215,23 @@ QWidget *fixturePage(Fixture fixture)
     return page;
 }
 
+// A product with a legend face shows that face on its main page, with the legends of its first
+// front panel; the main page was shown last.
+QString faceFinding(CvnProduct *product)
+{
+    FrontPanel *front = nullptr;
+    for (SectionPanel *panel : qAsConst(product->panels)) {
+        if (!front)
+            front = qobject_cast<FrontPanel *>(panel);
+    }
+    if (!front)
+        return QString();
+    const QImage face = front->viewToPixmap().scaled(800, 533, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+    if (product->mainPanel->productimageLabel->pixmap(Qt::ReturnByValue).toImage() != face)
+        return QStringLiteral("the main page's picture is not the face %1 shows").arg(front->title);
+    return QString();
+}
+
 } // namespace
 
 class tst_ProductPages : public QObject
@@ -375,6 +392,11 @@ void tst_ProductPages::everyPage_showsItsCaptionsWhole()
     for (SectionPanel *panel : qAsConst(pages)) {
         if (panel)
             cut << pageCutCaptions(&window, panel);
+        if (panel == product->mainPanel) {
+            const QString face = faceFinding(product);
+            if (!face.isEmpty())
+                cut << face;
+        }
     }
     CvnProduct::destroyProduct(product);
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));

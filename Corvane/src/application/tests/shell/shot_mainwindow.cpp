@@ -2,8 +2,9 @@
 // port, the VA39-001 unless an image is named) in a temporary program folder, waits until the
 // product is identified and read, and saves a picture of the main window, at the size of a first
 // run, with one of the product's panels (its first page, which every product has, unless another
-// is named by the start of its title), or with each of them ("--panel all": FILE-<panel>.png
-// beside FILE). A product with
+// is named by the start of its title), or with its main page and each panel ("--panel all":
+// FILE-main.png and FILE-<panel>.png beside FILE). A sheet page is grabbed once its sheet is
+// drawn. A product with
 // a control cable has its control bridge started on the image's port and its live link opened
 // from its front panel's action. It lists the captions of each page shown that the user cannot
 // read whole.
@@ -11,6 +12,7 @@
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/shot_mainwindow /tmp/main-window.png
 //       [--image IMAGE.json] [--panel TITLE|all] [program switches...]
 #include "application.h"
+#include "connectormappanel.h"
 #include "cutcaptions.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QDir>
@@ -44,6 +47,8 @@ namespace {
 
 // How long a read at the line's pace may take.
 constexpr int ReadWaitMs = 30000;
+// How long a sheet may take to draw (two outside programs, on a loaded machine).
+constexpr int SheetWaitMs = 60000;
 
 } // namespace
 
@@ -118,6 +123,8 @@ int main(int argc, char *argv[])
     int result = 0;
     bool listed = false;
     QList<QPersistentModelIndex> pages;
+    // The product's own row: its main page.
+    QPersistentModelIndex mainRow;
     QString shownFile;
     ProductsTreeView *tree = window->productsTreeView;
     // A run that follows the read (a flash run) makes the product unavailable until it ends.
@@ -156,6 +163,10 @@ int main(int argc, char *argv[])
             if (!read)
                 std::printf("The product was not read: its pages show the defaults.\n");
             const QModelIndex productRow = tree->currentIndex().sibling(tree->currentIndex().row(), 0);
+            if (allPanels) {
+                mainRow = productRow;
+                pages << mainRow;
+            }
             for (int row = 0; row < tree->model()->rowCount(productRow); ++row) {
                 const QModelIndex section = tree->model()->index(row, 0, productRow);
                 if (allPanels || (panelTitle.isEmpty() ? row == 0 : section.data().toString().startsWith(panelTitle)))
@@ -177,6 +188,10 @@ int main(int argc, char *argv[])
         } else if (clock.elapsed() < 1000) {
             // The page draws its picture once shown; a moment later it is complete.
             return;
+        } else if (auto *sheets = qobject_cast<ConnectorMapPanel *>(window->panelStack->currentWidget())) {
+            // A sheet drawn in the background is shown once it is done.
+            if (sheets->busyIndicator && sheets->busyIndicator->isVisible() && clock.elapsed() < SheetWaitMs)
+                return;
         }
         if (!shownFile.isEmpty()) {
             if (!window->grab().save(shownFile))
@@ -192,7 +207,8 @@ int main(int argc, char *argv[])
         const QModelIndex next = pages.takeFirst();
         tree->scrollTo(next);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(next).center());
-        const QString objectName = next.sibling(next.row(), ProductsTreeModel::ObjNameColumn).data().toString();
+        const QString objectName = next == mainRow ? QStringLiteral("main")
+                                       : next.sibling(next.row(), ProductsTreeModel::ObjNameColumn).data().toString();
         shownFile = allPanels ? QFileInfo(target).dir().filePath(
                                     QStringLiteral("%1-%2.png").arg(QFileInfo(target).completeBaseName(), objectName))
                               : target;

@@ -5,7 +5,6 @@
 #include "frontpanel.h"
 #include "connectormappanel.h"
 #include "lightingpanel.h"
-#include "mainsectionpanel.h"
 #include "logger.h"
 #include "productinterface.h"
 #include "scrollablegroupbox.h"
@@ -53,9 +52,6 @@ CvnProduct *Va39001::create()
 void Va39001::afterCreated()
 {
     CvnProduct::afterCreated();
-    // The product picture is the face: shown with the legends the front panel shows.
-    if (mainPanel && frontPanel())
-        mainPanel->setFacePanel(frontPanel());
     AlertsPanel *panel = alertsPanel();
     if (!panel)
         return;
