@@ -103,6 +103,7 @@ int main(int argc, char *argv[])
             &app, {QStringLiteral("products/va39001/va39001.dat"), QStringLiteral("products/va39001/va39001-v2.dat"),
                    QStringLiteral("products/va38001/va38001.dat"), QStringLiteral("products/va38001/va38001-v2.dat"),
                    QStringLiteral("products/va14001/va14001.dat"), QStringLiteral("products/va14001/va14001-v2.dat"),
+                   QStringLiteral("products/vrx2001/vrx2001.dat"), QStringLiteral("products/vrx2001/vrx2001-v2.dat"),
                    QStringLiteral("corvanedat/legendsconvert.dat"), QStringLiteral("corvanedat/products.dat")})) {
         std::fprintf(stderr, "installed files missing (build corvane_stage_data)\n");
         return 1;
