@@ -13,6 +13,7 @@
 //
 // Reads the installed files from the program folder the build assembles (CORVANE_STAGE_DIR).
 
+#include "application.h"
 #include "cvnproductwidgets.h"
 #include "device.h"
 #include "field.h"
@@ -226,6 +227,8 @@ int main(int argc, char *argv[])
         qputenv("CORVANE_STAGE_DIR", WRITEFAULTS_STAGE_DIR);
     std::optional<CorvaneTest::ProgramFolder> folder;
     QApplication app(argc, argv);
+    // The header's stamp carries the program's version, as the program sets it.
+    QCoreApplication::setApplicationVersion(QLatin1String(Application::Version));
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: %s <image> [cases] [seed] [port]\n", qPrintable(args.at(0)));

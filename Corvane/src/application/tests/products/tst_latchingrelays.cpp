@@ -4,6 +4,7 @@
 // the coils that the expander loses fails the write, naming a relay of that expander; and a pulse
 // asked shorter than the expander's store time is held for the store time, so that the release
 // lands.
+#include "application.h"
 #include "builtproductclasses.h"
 #include "cvnproduct.h"
 #include "latchingrelaypulse.h"
@@ -42,15 +43,6 @@ QByteArray relaysTurned(const QByteArray &image)
     return QJsonDocument(object).toJson();
 }
 
-// Second-hardware units on X9408 potentiometers whose write of the defaults after a read fails
-// its data check on the simulated unit, before the relays are pulsed: a fault of their levels'
-// read-back, not of the relays.
-QStringList knownVerifyFaults()
-{
-    return {QStringLiteral("Va38001v2"), QStringLiteral("Va38N01v2"), QStringLiteral("Va38044v2"),
-            QStringLiteral("Va38002v2"), QStringLiteral("Vrx2001v2"), QStringLiteral("Vrx2004v2")};
-}
-
 } // namespace
 
 class tst_LatchingRelays : public QObject
@@ -72,6 +64,9 @@ void tst_LatchingRelays::initTestCase()
     const QString installed = UnitImage::installProductData();
     QVERIFY2(installed.isEmpty(), qPrintable(installed));
     QVERIFY(SimulatedUnit::setUpProgram(this, {}));
+    // A write stamps the header with the program's version, as the program sets it: without
+    // one the read-back takes the header for one that stores no build configuration.
+    QCoreApplication::setApplicationVersion(QLatin1String(Application::Version));
     // The catalogue's classes registered with the class factory.
     m_tree = new ProductsTreeModel(this);
     m_tree->refresh();
@@ -172,8 +167,6 @@ void tst_LatchingRelays::relayProduct_pulsesProvenOrWriteFails()
     // A good write of the defaults, as the factory writes them, leaves them so.
     product->model->newFile();
     product->writeProduct();
-    if (knownVerifyFaults().contains(className))
-        QEXPECT_FAIL("", "the X9408 units' write after a read fails its data check before any pulse", Abort);
     QCOMPARE(unit.status(), QStringLiteral("Finished writing data to the %1!").arg(code));
     QCOMPARE(shown(sim.relayStates()), shown(asked));
 
