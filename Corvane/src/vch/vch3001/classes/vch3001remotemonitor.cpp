@@ -95,15 +95,27 @@ void Vch3001RemoteMonitor::receive(const QByteArray &bytes)
     logTrace(QStringLiteral("Rx: %1")
                  .arg(VHex::BufferToString(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size())));
     m_receiveBuffer.append(bytes);
-    // Every whole frame that has come is shown. No search for a frame start: a buffer that does
-    // not begin with a frame is dropped whole and the next arrival starts afresh, so less than a
-    // frame is ever kept, whatever a unit floods the line with.
+    // Every whole frame that has come is shown. What does not start a frame is skipped up to the
+    // next frame start, so a stray byte costs no frame behind it and less than a frame is ever
+    // kept, whatever a unit floods the line with. A run of such bytes is one error, however long.
     QList<QByteArray> frames;
-    while (m_receiveBuffer.size() >= FrameBytes) {
+    while (m_receiveBuffer.size() >= FrameBytes
+           || (!m_receiveBuffer.isEmpty() && m_receiveBuffer.at(0) != Vch3001RmStart)) {
         if (m_receiveBuffer.at(0) != Vch3001RmStart || m_receiveBuffer.at(Vch3001RmCountAt) != Vch3001RmDataCount
             || m_receiveBuffer.at(Vch3001RmStopAt) != Vch3001RmStop) {
-            m_receiveBuffer.clear();
-            break;
+            int next = m_receiveBuffer.indexOf(Vch3001RmStart, 1);
+            if (next < 0)
+                next = m_receiveBuffer.size();
+            if (m_skippedBytes == 0)
+                logError(
+                    QStringLiteral("VCH3 Monitor: received bytes that are not a frame, skipped up to the next frame."));
+            m_skippedBytes += next;
+            m_receiveBuffer.remove(0, next);
+            continue;
+        }
+        if (m_skippedBytes > 0) {
+            logInfo(QStringLiteral("VCH3 Monitor: in step again after %1 skipped bytes.").arg(m_skippedBytes));
+            m_skippedBytes = 0;
         }
         frames.append(m_receiveBuffer.left(FrameBytes));
         m_receiveBuffer.remove(0, FrameBytes);

@@ -10,8 +10,8 @@
 // Watches, on the control port, the chip writes that a connected VCH3-001 puts on its control
 // bus, and shows the knob and switch positions they carry in rows 22 to 35. It only listens:
 // nothing is set up on the bus and nothing is polled. The stream is cut into 6-byte two-byte
-// writes ('S', address, 02h, register, data, 'P'), every whole one an arrival brings; a buffer
-// that does not begin with one is dropped whole.
+// writes ('S', address, 02h, register, data, 'P'), every whole one an arrival brings; bytes that
+// do not begin one are skipped up to the next frame start, with one logged error a run.
 class VCH3001_EXPORT Vch3001RemoteMonitor : public AbstractRemoteControl
 {
     Q_OBJECT
@@ -59,4 +59,6 @@ protected:
 
     QMap<int, QVariant> m_monitoredValues;
     QByteArray m_receiveBuffer;
+    // Skipped since the last whole frame; 0 while the stream is in step.
+    qint64 m_skippedBytes = 0;
 };

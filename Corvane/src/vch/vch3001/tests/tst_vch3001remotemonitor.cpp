@@ -17,6 +17,7 @@
 #include "windowgapwatch.h"
 
 #include <QScopeGuard>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -99,6 +100,8 @@ private slots:
     void receive_decodesEveryWholeFrame_data();
     void receive_decodesEveryWholeFrame();
     void shortFrame_decodesNothing();
+    void flood_boundedOneErrorThenInStep_data();
+    void flood_boundedOneErrorThenInStep();
     void open_withoutControlPort_showsNoteAndConnectsNothing();
     void pacedRoad_framesMoveRowsAndNothingIsSent();
     void linkThread_windowKeepsTickingWhileTheHeadWritesPausesAndComesBack();
@@ -201,12 +204,16 @@ void tst_Vch3001RemoteMonitor::receive_decodesEveryWholeFrame_data()
         << QStringList{burst.join(QLatin1Char(' '))} << QStringList{shown.join(QLatin1Char(' '))} << "" << "" << "";
     QTest::newRow("5 + 1 bytes: decoded on the second")
         << QStringList{"53 A6 02 01 80", "50"} << QStringList{"-", "23:80"} << "" << "" << "";
-    QTest::newRow("a stray first byte drops the whole buffer")
-        << QStringList{"00 53 A6 02 01 80 50"} << QStringList{"-"} << "" << "" << "";
-    QTest::newRow("a three-byte write drops what is behind it")
-        << QStringList{"53 A6 03 01 80 50 53 A6 02 01 80 50", "53 A6 02 00 11 50"} << QStringList{"-", "22:11"} << ""
-        << "" << "";
-    QTest::newRow("no stop byte: dropped") << QStringList{"53 A6 02 01 80 00"} << QStringList{"-"} << "" << "" << "";
+    QTest::newRow("a stray first byte is skipped, the frame behind it shown")
+        << QStringList{"00 53 A6 02 01 80 50"} << QStringList{"23:80"} << "" << "" << "";
+    QTest::newRow("stray bytes alone, then a frame")
+        << QStringList{"00", "00 53 A6 02 01 80 50"} << QStringList{"-", "23:80"} << "" << "" << "";
+    QTest::newRow("a false start before a frame")
+        << QStringList{"53 00 53 A6 02 01 80 50"} << QStringList{"23:80"} << "" << "" << "";
+    QTest::newRow("a three-byte write is skipped, the frame behind it shown")
+        << QStringList{"53 A6 03 01 80 50 53 A6 02 01 80 50", "53 A6 02 00 11 50"} << QStringList{"23:80", "22:11"}
+        << "" << "" << "";
+    QTest::newRow("no stop byte: skipped") << QStringList{"53 A6 02 01 80 00"} << QStringList{"-"} << "" << "" << "";
     QTest::newRow("buffer and codes survive a close")
         << QStringList{"53 A4 02 00 80 50", "53 A2 02 00", "close", "00 50"}
         << QStringList{"32:80 33:80 35:01", "-", "-", "26:00 27:00 28:00 29:00 30:00 31:00 35:01"} << "35=1"
@@ -266,6 +273,57 @@ void tst_Vch3001RemoteMonitor::shortFrame_decodesNothing()
     QVERIFY(taken.take().isEmpty());
     monitor->processReceivedPacket(Vrx001ControlBytes::bytes("53A602018050"));
     QCOMPARE(taken.take(), QStringList{"23:80"});
+}
+
+void tst_Vch3001RemoteMonitor::flood_boundedOneErrorThenInStep_data()
+{
+    QTest::addColumn<int>("delivery");
+    QTest::newRow("paced") << int(ProductSim::Paced);
+    QTest::newRow("in pieces") << int(ProductSim::Pieces);
+}
+
+// A head that floods the line with what is no frame costs one error and the flood, never memory:
+// less than a frame is kept at any arrival, and the frame behind the flood is shown.
+void tst_Vch3001RemoteMonitor::flood_boundedOneErrorThenInStep()
+{
+    QFETCH(int, delivery);
+    constexpr int Pieces = 10;
+    constexpr int PieceBytes = 100;
+    m_sim->setDelivery(ProductSim::Delivery(delivery));
+    auto restore = qScopeGuard([this] { m_sim->setDelivery(ProductSim::Paced); });
+    auto monitor = makeMonitor();
+    CorvaneTest::LogCapture log;
+    QVERIFY(monitor->open());
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->isControlPortOpen(), Vch3001RmWaitMs);
+    int largest = 0;
+    // After the monitor's own slot: what it keeps between arrivals.
+    QSerialPort *serial = monitor->port->port();
+    QVERIFY(serial);
+    connect(serial, &QSerialPort::readyRead, this,
+            [&] { largest = qMax(largest, int(monitor->receiveBuffer().size())); });
+
+    // Bytes of every value but the frame start, then one frame at the flood's tail.
+    QList<QByteArray> flood;
+    for (int i = 0; i < Pieces; ++i) {
+        QByteArray piece;
+        for (int b = 0; b < PieceBytes; ++b)
+            piece.append(char(0x54 + (i * PieceBytes + b) % 0xAC));
+        flood << piece;
+    }
+    flood.last().append(Vrx001ControlBytes::bytes("53A602003750"));
+    QVERIFY(m_sim->sendControlBytes(flood));
+    const QModelIndex rx = m_model->index(Vch3001Model::RxVolumeKnobRow, CvnModel::EmbeddedRxValueColumn);
+    QTRY_COMPARE_WITH_TIMEOUT(m_model->data(rx, Qt::EditRole).toByteArray(), QByteArray(1, char(0x37)),
+                              Vch3001RmWaitMs);
+    QVERIFY2(largest < Vch3001RemoteMonitor::FrameBytes, qPrintable(QString::number(largest)));
+    QVERIFY(monitor->receiveBuffer().isEmpty());
+    QCOMPARE(log.count(Logger::Error), 1);
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("not a frame")));
+    QVERIFY(log.contains(Logger::Info,
+                         QStringLiteral("in step again after %1 skipped bytes.").arg(Pieces * PieceBytes)));
+    QCOMPARE(monitor->consoleMessages().filter(QStringLiteral("not a frame")).size(), 1);
+    monitor->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), Vch3001RmWaitMs);
 }
 
 void tst_Vch3001RemoteMonitor::open_withoutControlPort_showsNoteAndConnectsNothing()
