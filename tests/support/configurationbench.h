@@ -8,6 +8,9 @@
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
+#include "device.h"
+#include "latchingrelaypulse.h"
+#include "productinterface.h"
 #include "productbench.h"
 #include "unitimage.h"
 
@@ -104,6 +107,23 @@ inline int openUnit(QObject &owner, std::optional<UnitImage::Workshop> &workshop
     return 0;
 }
 
+// What one read or write holds the coils of the product's latching relays beyond the store of
+// the expander that drives them: each of its pulses once.
+inline double relayHoldMs(CvnProduct *product)
+{
+    double held = 0;
+    const QList<Device *> devices = product->productInterface->devices();
+    for (const LatchingRelayPulse &pulse : product->latchingRelayPulses()) {
+        int storeMs = 0;
+        for (const Device *device : devices) {
+            if (device->busNumber() == pulse.bus && device->busAddress() == pulse.expander)
+                storeMs = device->storeTimeMs();
+        }
+        held += qMax(0, pulse.pulseMs - storeMs);
+    }
+    return held;
+}
+
 #ifdef BENCH_STAGE_DIR
 // className: as the class factory knows it (registered by the caller); code: the model code in
 // the product's messages; edit: a change of the model, so that the write changes what the unit
@@ -123,15 +143,17 @@ inline int configurationRoads(int argc, char *argv[], const char *className, con
         return failed;
     CvnProduct *product = unit.product;
     const QString read = QStringLiteral("Finished reading data from the %1.").arg(code);
-    bool ok = measure("read", unit.sim, unit.status, read, unit.txDelay, [&] { product->readProduct(); });
+    const double held = relayHoldMs(product);
+    bool ok = measure("read", unit.sim, unit.status, read, unit.txDelay, [&] { product->readProduct(); }, held);
     const bool edited = edit(product->model);
     if (!edited)
         std::printf("edit           FAILED: the model refused the change\n");
     ok = edited && ok;
     ok = measure("write + verify", unit.sim, unit.status, QStringLiteral("Finished writing data to the %1!").arg(code),
-                 unit.txDelay, [&] { product->writeProduct(); })
+                 unit.txDelay, [&] { product->writeProduct(); }, held)
          && ok;
-    ok = measure("read again", unit.sim, unit.status, read, unit.txDelay, [&] { product->readProduct(); }) && ok;
+    ok = measure("read again", unit.sim, unit.status, read, unit.txDelay, [&] { product->readProduct(); }, held)
+         && ok;
     if (!ok)
         std::printf("FAILED: a road did not succeed; its time is no figure\n");
     return ok ? 0 : 1;

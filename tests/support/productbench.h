@@ -117,10 +117,11 @@ inline QString storesText(const ProductSim::Counters &before, const ProductSim::
 }
 
 // Runs one operation and prints its time beside the floor: every byte both ways at the line's
-// speed, one after the other, and the pauses that block a command (pausesMs).
-// True when the status bar then shows success.
+// speed, one after the other, and the pauses that block a command (pausesMs), and holdMs: what the
+// operation's latching relay pulses hold their coils beyond the expander's store, which no line
+// can shorten. True when the status bar then shows success.
 inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const QString &success,
-                    int txDelay, const std::function<void()> &operation)
+                    int txDelay, const std::function<void()> &operation, double holdMs = 0)
 {
     const ProductSim::Counters before = sim.counters();
     sim.clearFrames();
@@ -138,8 +139,8 @@ inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const
     double storeMs = 0;
     const QList<ProductSim::Frame> journal = sim.frames();
     const double pauses = pausesMs(journal, txDelay, &stores, &storeMs);
-    const double floorMs = wireBytes * MsPerByte + pauses;
-    const double fullStoresFloorMs = wireBytes * MsPerByte + fullStorePausesMs(journal, txDelay);
+    const double floorMs = wireBytes * MsPerByte + pauses + holdMs;
+    const double fullStoresFloorMs = wireBytes * MsPerByte + fullStorePausesMs(journal, txDelay) + holdMs;
     // A run at another transmit delay than its floor counts would be no figure.
     const int linkDelay = g_cvnCom ? g_cvnCom->txDelay() : txDelay;
     if (linkDelay != txDelay)
@@ -157,6 +158,8 @@ inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const
                 "               when the next command to that chip comes (of %.0f ms of store times); not\n"
                 "               the bridge's or the host's reaction times\n",
                 floorMs, wireBytes, MsPerByte, pauses, storeMs);
+    if (holdMs > 0)
+        std::printf("               and %.0f ms of latching relay coils held for their pulse\n", holdMs);
     // A failed run has no time worth comparing.
     if (ok) {
         std::printf("  ratio        %.3f (measured / floor)\n", measuredMs / floorMs);
