@@ -6,6 +6,7 @@
 #include "simspimemory.h"
 
 #include <QDir>
+#include <QJsonObject>
 #include <QThread>
 
 #include <pthread.h>
@@ -225,6 +226,20 @@ QMap<QString, bool> ProductSim::relayStates() const
         for (const SimLatchingRelay &relay : m_session->bridge().relays())
             states.insert(relay.name(), relay.isSet());
         return states;
+    });
+}
+
+void ProductSim::turnRelays()
+{
+    call([&] {
+        QList<SimLatchingRelay> relays = m_session->bridge().relays();
+        for (SimLatchingRelay &relay : relays) {
+            QJsonObject wiring = relay.toJson();
+            wiring.insert(QStringLiteral("state"), relay.isSet() ? QStringLiteral("reset") : QStringLiteral("set"));
+            QString error;
+            relay.fromJson(wiring, &error);
+        }
+        m_session->bridge().setRelays(relays);
     });
 }
 

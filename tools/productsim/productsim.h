@@ -103,6 +103,8 @@ public:
     // The product's latching relays (the image's "relays"): which way each lies, by name (true:
     // set), and every move of their contacts in order, "<name> set" or "<name> reset".
     QMap<QString, bool> relayStates() const;
+    // Every relay turned the other way, as a hand on the contacts would (a test's starting point).
+    void turnRelays();
     QStringList relayJournal() const;
     void clearRelayJournal();
     int bridgeBaudRate() const;

@@ -1,9 +1,9 @@
 // Every built product class with latching relays, against its simulated unit: the unit's image
-// wires every relay the product pulses, lying as the defaults ask; after a good read and write
-// each relay lies as the model asks (the unit's relays turned the other way first); a drive or a release of
-// the coils that the expander loses fails the write, naming a relay of that expander; and a pulse
-// asked shorter than the expander's store time is held for the store time, so that the release
-// lands.
+// wires every relay the product pulses, lying as the defaults ask; after a good read and after a
+// good write each relay lies as the model asks (the unit's relays turned the other way before
+// each); a drive or a release of the coils that the expander loses fails the read, naming a relay
+// of that expander; and a pulse asked shorter than the expander's store time is held for the store
+// time, so that the release lands.
 #include "application.h"
 #include "builtproductclasses.h"
 #include "cvnproduct.h"
@@ -128,8 +128,8 @@ void tst_LatchingRelays::relayProduct_pulsesProvenOrWriteFails()
     ProductSim &sim = unit.sim();
     const QString identified = unit.identify(turned.fileName(), LatchingRelaysPort, 1);
     QVERIFY2(identified.endsWith(QLatin1Char(' ') + className), qPrintable(identified));
-    // Replies in pieces, as a USB adapter hands them over.
-    unit.setDelivery(ProductSim::Pieces);
+    // Unpaced: the pulses' bytes and read-backs are what is tested here; the line's pacing and
+    // replies in pieces are the framework's pulse test's and the paced product roads'.
     SimulatedUnit::ProductPtr product = unit.connectedProduct(className);
     QVERIFY(product);
     const QString code = product->model->productModel();
@@ -164,27 +164,29 @@ void tst_LatchingRelays::relayProduct_pulsesProvenOrWriteFails()
     };
     QCOMPARE(shown(imaged), shown(asked));
     QCOMPARE(shown(sim.relayStates()), shown(asked));
-    // A good write of the defaults, as the factory writes them, leaves them so.
+    // A good write of the defaults, as the factory writes them, moves them back again: its pulse
+    // follows the model, not what the read left.
+    sim.turnRelays();
     product->model->newFile();
     product->writeProduct();
     QCOMPARE(unit.status(), QStringLiteral("Finished writing data to the %1!").arg(code));
     QCOMPARE(shown(sim.relayStates()), shown(asked));
 
-    // The first expander's drive lost, then the last one's release: the write fails and names
-    // a relay of that expander.
+    // The first expander's drive lost, then the last one's release: the read that sent the pulse
+    // fails and names a relay of that expander (a write's failed pulse is the framework's test).
     for (const bool drive : {true, false}) {
         const LatchingRelayPulse &pulse = drive ? pulses.first() : pulses.last();
         sim.injectWriteFault({SimWriteFaults::KeepBytes, drive ? 0 : 1, pulse.bus, pulse.expander, pulse.controlRegister});
-        product->model->newFile();
-        product->writeProduct();
+        product->readProduct();
         QCOMPARE(sim.writeFaultLog().size(), drive ? 1 : 2);
         const QString status = unit.status();
-        QVERIFY2(status.startsWith(QStringLiteral("*** Error writing to the %1: the latching relay").arg(code)),
+        QVERIFY2(status.startsWith(QStringLiteral("*** Error reading data from the %1: the latching relay").arg(code)),
                  qPrintable(status));
         bool named = false;
         for (const LatchingRelay &relay : pulse.relays)
             named = named || status.contains(relay.name);
         QVERIFY2(named, qPrintable(status));
+        QTRY_VERIFY_WITH_TIMEOUT(available.isEmpty() || available.last().at(0).toBool(), SimulatedUnit::WaitMs);
     }
     product->setConnected(false);
 }
