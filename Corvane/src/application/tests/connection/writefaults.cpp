@@ -18,6 +18,7 @@
 #include "device.h"
 #include "field.h"
 #include "idlelinkrequest.h"
+#include "latchingrelaypulse.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "simulatedunit.h"
@@ -115,6 +116,23 @@ QByteArray meantLive(Device *device, int headerSize, bool full, const QByteArray
     if (first && stamp >= 0 && image.size() >= headerSize)
         image.replace(stamp, HeaderStampBytes, tx.mid(stamp, HeaderStampBytes));
     return image;
+}
+
+// A pulse that ran leaves its expander's coil pins released, whatever the write's page sent there:
+// the page may drive a coil until the pulse that follows it releases it.
+void releaseCoils(QList<QByteArray> &live, const QList<Device *> &devices, const QList<LatchingRelayPulse> &pulses)
+{
+    for (const LatchingRelayPulse &pulse : pulses) {
+        for (int d = 0; d < devices.size() && d < live.size(); ++d) {
+            const Device *device = devices.at(d);
+            if (device->busNumber() != pulse.bus || device->busAddress() != pulse.expander)
+                continue;
+            QByteArray &image = live[d];
+            const int size = qMin(pulse.released.size(), image.size() - int(pulse.controlRegister));
+            if (size > 0)
+                image.replace(pulse.controlRegister, size, pulse.released.left(size));
+        }
+    }
 }
 
 // What a power cycle should bring back: a byte the chip kept without power before keeps what the
@@ -387,6 +405,7 @@ int main(int argc, char *argv[])
             }
             product->model->setModified(false);
             const int logged = sim.faultLog().size() + sim.writeFaultLog().size();
+            sim.clearI2cWrites();
 
             QList<ChipBefore> before;
             if (!powerUp.take(sim)) {
@@ -474,6 +493,20 @@ int main(int argc, char *argv[])
             if (status == success && after.isEmpty()) {
                 ++figures.reportedSuccess;
                 QStringList wrong;
+                // The pulses that ran after the write (a full write, a relay row's update) left their
+                // coils released; an update without one leaves what its page sent.
+                QList<LatchingRelayPulse> ran;
+                const QList<ProductSim::I2cWrite> writes = sim.i2cWrites();
+                for (const LatchingRelayPulse &pulse : product->latchingRelayPulses()) {
+                    for (const ProductSim::I2cWrite &write : writes) {
+                        if (write.bus == pulse.bus && write.address == pulse.expander
+                            && write.reg == pulse.controlRegister && write.bytes == pulse.released) {
+                            ran << pulse;
+                            break;
+                        }
+                    }
+                }
+                releaseCoils(live, devices, ran);
                 if (!powerUp.take(sim)) {
                     std::fprintf(stderr, "the unit's image could not be copied\n");
                     return 1;
