@@ -52,8 +52,8 @@ class tst_LatchingRelays : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void relayProduct_pulsesProvenOrWriteFails_data();
-    void relayProduct_pulsesProvenOrWriteFails();
+    void relayProduct_pulsesProvenOrReadFails_data();
+    void relayProduct_pulsesProvenOrReadFails();
 
 private:
     ProductsTreeModel *m_tree = nullptr;
@@ -80,7 +80,7 @@ void tst_LatchingRelays::cleanupTestCase()
     SimulatedUnit::tearDownProgram();
 }
 
-void tst_LatchingRelays::relayProduct_pulsesProvenOrWriteFails_data()
+void tst_LatchingRelays::relayProduct_pulsesProvenOrReadFails_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("image");
@@ -107,7 +107,7 @@ void tst_LatchingRelays::relayProduct_pulsesProvenOrWriteFails_data()
     QVERIFY(relayProducts >= 20);
 }
 
-void tst_LatchingRelays::relayProduct_pulsesProvenOrWriteFails()
+void tst_LatchingRelays::relayProduct_pulsesProvenOrReadFails()
 {
     QFETCH(QString, className);
     QFETCH(QString, image);
