@@ -10,6 +10,7 @@
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
+#include "productptr.h"
 #include "productstreemodel.h"
 #include "pseudoterminal.h"
 #include "stagedfiles.h"
@@ -26,15 +27,7 @@
 #include <QJsonObject>
 #include <QSet>
 
-#include <memory>
-
 namespace {
-
-struct RcLevelsProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using RcLevelsProductPtr = std::unique_ptr<CvnProduct, RcLevelsProductDeleter>;
 
 constexpr int RcLevelsControlPort = 7;
 // The bridge's commands on the line: start (a device's transfer), stop, an internal register
@@ -156,7 +149,7 @@ void tst_RemoteControlLevels::everyKnobPosition_reachesItsChipAsACodeItHolds_dat
 void tst_RemoteControlLevels::everyKnobPosition_reachesItsChipAsACodeItHolds()
 {
     QFETCH(QString, className);
-    RcLevelsProductPtr product(CvnProduct::createProduct(VClassFactory::classId(className)));
+    CorvaneTest::SimulatedProduct product(CvnProduct::createProduct(VClassFactory::classId(className)));
     QVERIFY(product && product->model);
     const QList<AbstractRemoteControl *> engines = product->findChildren<AbstractRemoteControl *>();
     if (engines.isEmpty()) {

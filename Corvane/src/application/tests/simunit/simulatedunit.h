@@ -15,6 +15,7 @@
 #include "productcatalogue.h"
 #include "productdataheader.h"
 #include "productinterface.h"
+#include "productptr.h"
 #include "productsfile.h"
 #include "productsim.h"
 #include "productsmodel.h"
@@ -35,12 +36,6 @@
 #include <memory>
 
 namespace CorvaneTest {
-
-struct ProductDestroyer
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using SimulatedProduct = std::unique_ptr<CvnProduct, ProductDestroyer>;
 
 // The catalogue entry of a header's model code and of the hardware configuration its build
 // configuration stands for, as the program looks it up; null when there is none.
