@@ -118,11 +118,16 @@ QByteArray meantLive(Device *device, int headerSize, bool full, const QByteArray
     return image;
 }
 
-// A pulse that ran leaves its expander's coil pins released, whatever the write's page sent there:
-// the page may drive a coil until the pulse that follows it releases it.
-void releaseCoils(QList<QByteArray> &live, const QList<Device *> &devices, const QList<LatchingRelayPulse> &pulses)
+// A pulse that ran (its release among the bridge's writes: a full write's, a relay row update's)
+// leaves its expander's coil pins released, whatever the write's page sent there: the page may
+// drive a coil until the pulse releases it. Without a pulse the page's bytes stand.
+void releaseCoils(QList<QByteArray> &live, const QList<Device *> &devices, const QList<LatchingRelayPulse> &pulses,
+                  const QList<ProductSim::I2cWrite> &writes)
 {
     for (const LatchingRelayPulse &pulse : pulses) {
+        const ProductSim::I2cWrite release{pulse.bus, pulse.expander, pulse.controlRegister, pulse.released};
+        if (!writes.contains(release))
+            continue;
         for (int d = 0; d < devices.size() && d < live.size(); ++d) {
             const Device *device = devices.at(d);
             if (device->busNumber() != pulse.bus || device->busAddress() != pulse.expander)
@@ -493,20 +498,7 @@ int main(int argc, char *argv[])
             if (status == success && after.isEmpty()) {
                 ++figures.reportedSuccess;
                 QStringList wrong;
-                // The pulses that ran after the write (a full write, a relay row's update) left their
-                // coils released; an update without one leaves what its page sent.
-                QList<LatchingRelayPulse> ran;
-                const QList<ProductSim::I2cWrite> writes = sim.i2cWrites();
-                for (const LatchingRelayPulse &pulse : product->latchingRelayPulses()) {
-                    for (const ProductSim::I2cWrite &write : writes) {
-                        if (write.bus == pulse.bus && write.address == pulse.expander
-                            && write.reg == pulse.controlRegister && write.bytes == pulse.released) {
-                            ran << pulse;
-                            break;
-                        }
-                    }
-                }
-                releaseCoils(live, devices, ran);
+                releaseCoils(live, devices, product->latchingRelayPulses(), sim.i2cWrites());
                 if (!powerUp.take(sim)) {
                     std::fprintf(stderr, "the unit's image could not be copied\n");
                     return 1;
