@@ -47,6 +47,8 @@ constexpr int Va41001ConnectIntervalMs = 200;
 constexpr int Va41001ResponseTimeoutMs = 1000;
 constexpr int Va41001SimWaitMs = 120000;
 constexpr int Va41001PollWaitMs = 5000;
+// Exact byte comparisons need the half-second poll out of the way.
+constexpr int Va41001NoPollMs = 3600 * 1000;
 
 using Va41001Ptr = CorvaneTest::SimulatedProduct;
 
@@ -271,6 +273,7 @@ void tst_Va41001Sim::virtualPanel_userDrivesControls_liveOnTheLink()
     auto superUserOff = qScopeGuard([] { g_cvnOptions->setSuperUser(false); });
     front->enableRemoteControlAction->trigger();
     QVERIFY(va41001->remoteControl()->isOpen());
+    va41001->remoteControl()->setPollInterval(Va41001NoPollMs);
     QTRY_VERIFY_WITH_TIMEOUT(!va41001->remoteControl()->isBusy(), Va41001SimWaitMs);
     QVERIFY(!va41001->remoteControl()->consoleWidget()->isHidden());
     front->resize(1200, 800);
