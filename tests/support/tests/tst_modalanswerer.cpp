@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "modalanswerer.h"
 #include "testmain.h"
 
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#endif
 
 class tst_ModalAnswerer : public QObject
 {

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "productimage.h"
 #include "simbridge.h"
 #include "simchip.h"
@@ -5,6 +6,7 @@
 #include "testmain.h"
 
 #include <QFile>
+#endif
 
 namespace {
 QByteArray bytes(const char *hex)

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "productsim.h"
 #include "testmain.h"
 
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QSerialPort>
 #include <QSignalSpy>
+#endif
 
 namespace {
 constexpr int Port = 3;

@@ -1,6 +1,8 @@
+#ifndef Q_MOC_RUN
 #include "simbridge.h"
 #include "simchip.h"
 #include "testmain.h"
+#endif
 
 namespace {
 QByteArray bytesBridge(const char *hex)

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "simchip.h"
 #include "testmain.h"
 
@@ -5,6 +6,7 @@
 #include <QJsonObject>
 
 #include <memory>
+#endif
 
 namespace {
 QByteArray bytesChips(const char *hex)

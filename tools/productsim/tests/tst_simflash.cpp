@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "productimage.h"
 #include "simbridge.h"
 #include "simchip.h"
@@ -7,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#endif
 
 namespace {
 constexpr qint64 FlashProgramNs = 2 * 1000 * 1000;

@@ -1,8 +1,10 @@
+#ifndef Q_MOC_RUN
 #include "simwt32.h"
 #include "testmain.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
+#endif
 
 namespace {
 // Sends one line byte by byte; returns what the module answered at its end.

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "oldvabstracttablemodel.h"
 #include "testmain.h"
@@ -8,6 +9,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

@@ -1,8 +1,10 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "testmain.h"
 #include "vabstractdataobject.h"
 
 #include <QJsonObject>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "testmain.h"
 #include "testtablemodel.h"
@@ -5,6 +6,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

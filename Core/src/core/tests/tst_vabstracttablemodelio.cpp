@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "testmain.h"
 #include "testtablemodel.h"
@@ -6,6 +7,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

@@ -1,9 +1,11 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "testmain.h"
 #include "vclassfactory.h"
 
 #include <QPointer>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

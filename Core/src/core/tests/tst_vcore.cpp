@@ -1,9 +1,11 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "testmain.h"
 #include "vcore.h"
 
 #include <QJsonArray>
 #include <QStandardItemModel>
+#endif
 
 class tst_VCore : public QObject
 {

@@ -1,6 +1,8 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vcrc.h"
 #include "vhex.h"
+#endif
 
 class tst_VHex : public QObject
 {

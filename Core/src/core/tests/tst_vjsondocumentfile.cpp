@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "filecontents.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
@@ -17,6 +18,7 @@
 #include <QSysInfo>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,7 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vnaturalorder.h"
+#endif
 
 class tst_VNaturalOrder : public QObject
 {

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "programfolder.h"
 #include "testmain.h"
 #include "voutsidetool.h"
@@ -5,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#endif
 
 namespace {
 

@@ -1,9 +1,11 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vcore.h"
 #include "vsettings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
+#endif
 
 class tst_VSettings : public QObject
 {

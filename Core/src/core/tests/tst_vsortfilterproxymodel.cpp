@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "testmain.h"
 #include "vsortfilterproxymodel.h"
@@ -8,6 +9,7 @@
 #include <QStandardItemModel>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "testtreemodel.h"
 #include "vsortfiltertreeproxymodel.h"
@@ -6,6 +7,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

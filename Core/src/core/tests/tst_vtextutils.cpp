@@ -1,5 +1,7 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vtextutils.h"
+#endif
 
 class tst_VTextUtils : public QObject
 {

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "testmain.h"
 #include "testtreemodel.h"
@@ -7,6 +8,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vuniquevaluesproxymodel.h"
 
@@ -6,6 +7,7 @@
 #include <QStringListModel>
 
 #include <memory>
+#endif
 
 namespace {
 

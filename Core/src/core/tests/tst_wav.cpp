@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "filecontents.h"
 #include "testmain.h"
 #include "unwritablefolder.h"
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#endif
 
 namespace {
 

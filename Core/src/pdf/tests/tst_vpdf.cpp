@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "programfolder.h"
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 using PdfRun = std::function<bool(const QString &folder)>;
 Q_DECLARE_METATYPE(PdfRun)

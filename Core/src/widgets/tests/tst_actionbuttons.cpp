@@ -1,9 +1,11 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vactionbutton.h"
 #include "vactiontoolbutton.h"
 
 #include <QAction>
 #include <QSignalSpy>
+#endif
 
 // The two buttons are one design on two bases; every test runs on both.
 template<class Button>

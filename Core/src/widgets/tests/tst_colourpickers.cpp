@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "colordrag.h"
 #include "modalanswerer.h"
 #include "testmain.h"
@@ -12,6 +13,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QStyle>
+#endif
 
 namespace {
 

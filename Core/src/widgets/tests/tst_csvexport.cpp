@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "modalanswerer.h"
 #include "programfolder.h"
 #include "testmain.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#endif
 
 namespace {
 

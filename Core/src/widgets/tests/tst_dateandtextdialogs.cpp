@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "modalanswerer.h"
 #include "testmain.h"
 #include "vcore.h"
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 namespace {
 

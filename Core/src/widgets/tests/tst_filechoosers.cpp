@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "modalanswerer.h"
 #include "testmain.h"
 #include "vfilechooser.h"
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
+#endif
 
 namespace {
 

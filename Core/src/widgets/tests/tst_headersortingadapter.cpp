@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "headersortingadapter.h"
 #include "logcapture.h"
 #include "testmain.h"
@@ -9,6 +10,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
+#endif
 
 namespace {
 

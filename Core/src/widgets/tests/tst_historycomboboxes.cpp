@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "deletehighlighteditemwhenshiftdelpressedeventfilter.h"
 #include "logcapture.h"
 #include "testmain.h"
@@ -9,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "testmain.h"
 #include "vhighlightitemdelegate.h"
@@ -15,6 +16,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QUrl>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vclearlineedit.h"
 #include "vclickablelabel.h"
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vclearlineedit.h"
 #include "vcurrencylineedit.h"
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vfilterwidget.h"
 #include "voptionswidget.h"
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "recordforms.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#endif
 
 namespace {
 

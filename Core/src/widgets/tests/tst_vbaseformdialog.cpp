@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "formkeys.h"
 #include "recordforms.h"
 #include "testmain.h"
@@ -7,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vauthaction.h"
 #include "vcrudtoolbar.h"
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+#endif
 
 namespace {
 

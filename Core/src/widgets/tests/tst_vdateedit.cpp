@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cdateedit.h"
 #include "testmain.h"
 #include "vcore.h"
@@ -6,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QSignalSpy>
 #include <QToolButton>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vfilterhorizontalheaderview.h"
 
@@ -6,6 +7,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
+#endif
 
 namespace {
 

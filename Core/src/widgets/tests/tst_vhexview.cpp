@@ -1,7 +1,9 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vhexview.h"
 
 #include <QSignalSpy>
+#endif
 
 class tst_VHexView : public QObject
 {

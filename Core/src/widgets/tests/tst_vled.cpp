@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vled.h"
 
@@ -5,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPaintDevice>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

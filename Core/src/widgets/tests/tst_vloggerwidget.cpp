@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "logger.h"
 #include "logwidgetappender.h"
 #include "testmain.h"
@@ -11,6 +12,7 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QToolBar>
+#endif
 
 namespace {
 

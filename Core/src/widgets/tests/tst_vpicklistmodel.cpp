@@ -1,9 +1,11 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vpicklistmodel.h"
 
 #include <QColor>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#endif
 
 namespace {
 

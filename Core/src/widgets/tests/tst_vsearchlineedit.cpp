@@ -1,9 +1,11 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vsearchlineedit.h"
 
 #include <QSignalSpy>
 #include <QStyle>
 #include <QToolButton>
+#endif
 
 namespace {
 

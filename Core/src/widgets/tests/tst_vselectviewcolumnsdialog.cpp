@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "modalanswerer.h"
 #include "testmain.h"
 #include "vselectviewcolumnsdialog.h"
@@ -11,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTreeView>
+#endif
 
 namespace {
 

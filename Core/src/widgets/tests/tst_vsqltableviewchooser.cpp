@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "lhsproxymodel.h"
 #include "testmain.h"
 #include "vsettings.h"
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QUrl>
+#endif
 
 namespace {
 

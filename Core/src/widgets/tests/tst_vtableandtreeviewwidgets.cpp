@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "modalanswerer.h"
 #include "testmain.h"
 #include "vabstractviewwidgetscontainer.h"
@@ -24,6 +25,7 @@
 #include <QUrl>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "testmain.h"
@@ -20,6 +21,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vmodelroles.h"
 #include "vtreeformdialog.h"
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "vauthaction.h"
 #include "vclearlineedit.h"
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
+#endif
 
 namespace {
 

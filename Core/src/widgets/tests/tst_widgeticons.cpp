@@ -1,6 +1,8 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 
 #include <QPixmap>
+#endif
 
 // The widget library carries no pictures: every path it names must load from the core library.
 class tst_WidgetIcons : public QObject

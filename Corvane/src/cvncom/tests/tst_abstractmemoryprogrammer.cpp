@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "abstractmemoryprogrammer.h"
 #include "portresolver.h"
 #include "programmerrun.h"
@@ -12,6 +13,7 @@
 
 #include <climits>
 #include <type_traits>
+#endif
 
 using CorvaneTest::PseudoTerminal;
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 
 #include "consolewidget.h"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#endif
 
 namespace {
 

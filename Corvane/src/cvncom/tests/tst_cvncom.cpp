@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvncom.h"
 
 #include "cat24aa02device.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <memory>
+#endif
 
 Q_DECLARE_METATYPE(QList<QVariantList>)
 

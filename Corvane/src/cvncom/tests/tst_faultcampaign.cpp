@@ -1,5 +1,7 @@
+#ifndef Q_MOC_RUN
 #include "faultcampaign.h"
 #include "testmain.h"
+#endif
 
 // The link under a short fault campaign with a fixed seed: every kind of fault, during
 // command lists and during header reads. campaign_cvncom runs the long one.

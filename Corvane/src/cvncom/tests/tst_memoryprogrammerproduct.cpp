@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "abstractmemoryprogrammer.h"
 #include "productsim.h"
 #include "programmerrun.h"
@@ -7,6 +8,7 @@
 
 #include <QThread>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

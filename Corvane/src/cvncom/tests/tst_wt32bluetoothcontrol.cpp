@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "wt32bluetoothcontrol.h"
 
 #include "consolewidget.h"
@@ -23,6 +24,7 @@
 
 #include <memory>
 #include <type_traits>
+#endif
 
 namespace {
 

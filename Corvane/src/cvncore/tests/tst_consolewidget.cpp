@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "consolewidget.h"
 #include "testmain.h"
 
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <functional>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "csvfiles.h"
 #include "csvmodel.h"
 #include "logcapture.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "audiosystemsmodel.h"
 #include "audiosystemstableeditwidget.h"
 #include "audiosystemstableview.h"
@@ -26,6 +27,7 @@
 #include <QtTest>
 
 #include <functional>
+#endif
 
 using WidgetFactory = std::function<TableEditWidget *()>;
 using ModelGetter = std::function<QAbstractItemModel *()>;

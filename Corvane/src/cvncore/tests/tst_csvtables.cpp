@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "audiosystemsmodel.h"
 #include "audiosystemstableviewdelegate.h"
 #include "bluetoothdevices.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvncore.h"
 #include "filecontents.h"
 #include "modalanswerer.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 
 #include <memory>
+#endif
 
 namespace {
 

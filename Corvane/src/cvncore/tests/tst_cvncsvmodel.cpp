@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "csvfiles.h"
 #include "cvncsvmodel.h"
 #include "logcapture.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#endif
 
 namespace {
 

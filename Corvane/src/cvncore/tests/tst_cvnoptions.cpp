@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnoptions.h"
 #include "optionsfile.h"
 #include "testmain.h"
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

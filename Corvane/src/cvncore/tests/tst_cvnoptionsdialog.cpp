@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnoptions.h"
 #include "cvnoptionsdialog.h"
 #include "modalanswerer.h"
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextEdit>
+#endif
 
 namespace {
 

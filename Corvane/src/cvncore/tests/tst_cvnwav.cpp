@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnoptions.h"
 #include "cvnwav.h"
 #include "logcapture.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#endif
 
 using SoxRun = std::function<bool(SoxProcess &sox)>;
 Q_DECLARE_METATYPE(SoxRun)

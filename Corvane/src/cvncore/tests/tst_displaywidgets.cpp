@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "modstatuswidget.h"
 #include "pixmapwidget.h"
 #include "scrollablegroupbox.h"
@@ -13,6 +14,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#endif
 
 class tst_DisplayWidgets : public QObject
 {

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "headset.h"
 #include "headsetsmodel.h"
 #include "listfiles.h"
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 class tst_HeadSetsModel : public QObject
 {

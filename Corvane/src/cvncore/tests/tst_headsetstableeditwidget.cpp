@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "headsetsmodel.h"
 #include "headsetstableeditwidget.h"
 #include "testmain.h"
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include <memory>
+#endif
 
 class tst_HeadSetsTableEditWidget : public QObject
 {

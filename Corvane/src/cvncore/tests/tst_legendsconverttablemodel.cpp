@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "legendsconverttablemodel.h"
 #include "modalanswerer.h"
 #include "testmain.h"
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

@@ -1,8 +1,10 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "lookuptable.h"
 #include "testmain.h"
 
 #include <QFile>
+#endif
 
 class tst_LookUpTable : public QObject
 {

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "fieldtypes.h"
 #include "memory.h"
 #include "memoryaddress.h"
@@ -5,6 +6,7 @@
 
 #include <climits>
 #include <type_traits>
+#endif
 
 // Models keep the field type as a number: every int must be a value (the sanitizer run
 // reports a load of any other).

@@ -1,8 +1,10 @@
+#ifndef Q_MOC_RUN
 #include "portresolver.h"
 #include "testmain.h"
 
 #include <QFile>
 #include <QSerialPortInfo>
+#endif
 
 class tst_PortResolver : public QObject
 {

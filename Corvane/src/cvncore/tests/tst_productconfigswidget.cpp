@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "productconfigswidget.h"
 #include "formkeys.h"
 #include "logcapture.h"
@@ -36,6 +37,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "productdataheader.h"
 #include "productsmodel.h"
 #include "testmain.h"
@@ -5,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTextStream>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "productformdialog.h"
 #include "productsmodel.h"
 #include "modalanswerer.h"
@@ -12,6 +13,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#endif
 
 namespace {
 

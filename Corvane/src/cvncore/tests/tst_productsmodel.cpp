@@ -1,6 +1,8 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "productsmodel.h"
 #include "testmain.h"
+#endif
 
 namespace {
 

@@ -1,7 +1,9 @@
+#ifndef Q_MOC_RUN
 #include "productsmodel.h"
 #include "productstableview.h"
 #include "testmain.h"
 #include "vsortfilterproxymodel.h"
+#endif
 
 class tst_ProductsTableView : public QObject
 {

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "headsetsmodel.h"
 #include "headsetstableview.h"
 #include "rtsfile.h"
@@ -8,6 +9,7 @@
 #include "vcore.h"
 
 #include <QDir>
+#endif
 
 class tst_ReferenceTableViews : public QObject
 {

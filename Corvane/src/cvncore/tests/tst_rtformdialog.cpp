@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "modalanswerer.h"
 #include "rt.h"
 #include "rtformdialog.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 
 #include <memory>
+#endif
 
 class tst_RtFormDialog : public QObject
 {

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "listfiles.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#endif
 
 class tst_RtsFile : public QObject
 {

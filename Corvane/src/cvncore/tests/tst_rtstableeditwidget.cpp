@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "formkeys.h"
 #include "modalanswerer.h"
 #include "rtformdialog.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QtTest>
+#endif
 
 class tst_RtsTableEditWidget : public QObject
 {

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "modalanswerer.h"
 #include "rt.h"
 #include "rtsfile.h"
@@ -9,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QBrush>
 #include <QDir>
+#endif
 
 class tst_RtsTableModel : public QObject
 {

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "portresolver.h"
 #include "productsim.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
+#endif
 
 namespace {
 

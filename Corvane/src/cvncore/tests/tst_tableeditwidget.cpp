@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "tableeditwidget.h"
 #include "testmain.h"
 #include "vtableview.h"
@@ -6,6 +7,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QtTest>
+#endif
 
 namespace {
 // One column of texts; row 0 is read-only, the model can be told to refuse inserts and saves.

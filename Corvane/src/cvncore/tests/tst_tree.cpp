@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "ctreeitem.h"
 #include "logcapture.h"
 #include "testmain.h"
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <memory>
+#endif
 
 namespace {
 

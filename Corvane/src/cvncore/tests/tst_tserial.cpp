@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "logcapture.h"
 #include "pseudoterminal.h"
 #include "testmain.h"
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <future>
+#endif
 
 using CorvaneTest::PseudoTerminal;
 

@@ -1,8 +1,10 @@
+#ifndef Q_MOC_RUN
 #include "productsim.h"
 #include "testmain.h"
 #include "tserial.h"
 
 #include <QSignalSpy>
+#endif
 
 namespace {
 

@@ -1,6 +1,8 @@
+#ifndef Q_MOC_RUN
 #include "cat24aa02device.h"
 #include "dumptext.h"
 #include "testmain.h"
+#endif
 
 class tst_CAT24AA02Device : public QObject
 {

@@ -1,9 +1,11 @@
+#ifndef Q_MOC_RUN
 #include "dumptext.h"
 #include "testdevices.h"
 #include "testmain.h"
 
 #include <climits>
 #include <type_traits>
+#endif
 
 namespace {
 

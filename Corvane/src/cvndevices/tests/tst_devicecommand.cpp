@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "devicecommand.h"
 #include "ds4520device.h"
 #include "logcapture.h"
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,9 +1,11 @@
+#ifndef Q_MOC_RUN
 #include "ds4520device.h"
 #include "dumptext.h"
 #include "logcapture.h"
 #include "testmain.h"
 
 #include <climits>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cat24aa02device.h"
 #include "ds4520device.h"
 #include "field.h"
@@ -11,6 +12,7 @@
 #include "x9408device.h"
 
 #include <QTextStream>
+#endif
 
 namespace {
 

@@ -1,6 +1,8 @@
+#ifndef Q_MOC_RUN
 #include "dumptext.h"
 #include "testdevices.h"
 #include "testmain.h"
+#endif
 
 namespace {
 

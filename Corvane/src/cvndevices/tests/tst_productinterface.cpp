@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "ad5144adevice.h"
 #include "field.h"
 #include "logcapture.h"
@@ -7,6 +8,7 @@
 #include "x9408device.h"
 
 #include <QPointer>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "ds4520device.h"
 #include "productsim.h"
 #include "programfolder.h"
@@ -8,6 +9,7 @@
 #include <QScopeGuard>
 #include <QSerialPort>
 #include <QThread>
+#endif
 
 namespace {
 

@@ -1,8 +1,10 @@
+#ifndef Q_MOC_RUN
 #include "ad5144adevice.h"
 #include "dumptext.h"
 #include "sc18im700.h"
 #include "testmain.h"
 #include "x9408device.h"
+#endif
 
 namespace {
 

@@ -1,5 +1,7 @@
+#ifndef Q_MOC_RUN
 #include "schematiclabels.h"
 #include "testmain.h"
+#endif
 
 namespace {
 

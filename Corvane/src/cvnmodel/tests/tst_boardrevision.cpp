@@ -1,5 +1,6 @@
 // What a second board revision changes in a product model: moved rows, and the level tables that
 // the groups of a second file replace.
+#ifndef Q_MOC_RUN
 #include "boardrevision.h"
 #include "lookuptable.h"
 #include "testmain.h"
@@ -8,6 +9,7 @@
 
 #include <QFile>
 #include <QSettings>
+#endif
 
 namespace {
 

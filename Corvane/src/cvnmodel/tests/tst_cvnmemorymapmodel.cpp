@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnmemorymapmodel.h"
 #include "cvnmodel.h"
 #include "fieldtypes.h"
@@ -8,6 +9,7 @@
 #include <QStandardItemModel>
 
 #include <memory>
+#endif
 
 namespace {
 

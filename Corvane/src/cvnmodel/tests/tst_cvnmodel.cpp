@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cat24aa02device.h"
 #include "cvnmodel.h"
 #include "field.h"
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

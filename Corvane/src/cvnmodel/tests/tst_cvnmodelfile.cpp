@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnmodel.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 namespace {
 

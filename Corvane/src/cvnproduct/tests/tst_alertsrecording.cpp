@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "alertsrecordwidget.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
@@ -23,6 +24,7 @@
 #include <QSpinBox>
 
 #include <memory>
+#endif
 
 using CorvaneTest::ModalAnswerer;
 using namespace PanelTest;

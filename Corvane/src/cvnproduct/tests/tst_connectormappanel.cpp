@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
 #include "cvnmodel.h"
@@ -30,6 +31,7 @@
 #include <QToolBar>
 
 #include <memory>
+#endif
 
 using CorvaneTest::ModalAnswerer;
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvndatatablepanel.h"
 #include "cvndatatableview.h"
 #include "cvnmemorymapmodel.h"
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

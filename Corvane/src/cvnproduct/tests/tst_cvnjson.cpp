@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnjson.h"
 #include "testmain.h"
 
@@ -7,6 +8,7 @@
 #include <QTime>
 
 #include <limits>
+#endif
 
 class tst_CvnJson : public QObject
 {

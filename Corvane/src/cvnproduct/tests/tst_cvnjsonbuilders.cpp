@@ -1,7 +1,9 @@
+#ifndef Q_MOC_RUN
 #include "cvnjson.h"
 #include "cvnjsonarraybuilder.h"
 #include "cvnjsonobjectbuilder.h"
 #include "testmain.h"
+#endif
 
 class tst_CvnJsonBuilders : public QObject
 {

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnjson.h"
 #include "cvnmemorymaptreemodel.h"
 #include "cvnmemorymaptreeview.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <memory>
+#endif
 
 using CorvaneTest::LogCapture;
 

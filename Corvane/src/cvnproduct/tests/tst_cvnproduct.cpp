@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvndatatablepanel.h"
 #include "cvnlineedit.h"
 #include "cvnmodel.h"
@@ -34,6 +35,7 @@
 #include <QUndoStack>
 
 #include <memory>
+#endif
 
 using CorvaneTest::LogCapture;
 using CorvaneTest::ModalAnswerer;

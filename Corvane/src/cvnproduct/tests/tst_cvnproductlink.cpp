@@ -1,5 +1,6 @@
 // The product's link operations (read, full write, field update, each with its checks) against
 // the simulated test product over its pseudo-terminal.
+#ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
@@ -30,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 using CorvaneTest::LogCapture;
 using CorvaneTest::ModalAnswerer;

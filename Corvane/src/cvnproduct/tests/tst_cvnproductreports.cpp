@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
@@ -20,6 +21,7 @@
 #include <QUrl>
 
 #include <memory>
+#endif
 
 namespace {
 

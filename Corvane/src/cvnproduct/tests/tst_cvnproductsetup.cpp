@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "advancedproductpropertiesdialog.h"
 #include "cvncom.h"
 #include "cvnmodel.h"
@@ -27,6 +28,7 @@
 #include <QStatusBar>
 
 #include <memory>
+#endif
 
 using CorvaneTest::LogCapture;
 using CorvaneTest::ModalAnswerer;

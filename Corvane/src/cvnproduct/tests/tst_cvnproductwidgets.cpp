@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "bluetoothdevices.h"
 #include "cvnaudiofilechooser.h"
 #include "cvnbuttonlegend.h"
@@ -41,6 +42,7 @@
 
 #include <memory>
 #include <type_traits>
+#endif
 
 // Plug-ins pass control kinds as numbers: every int must be a value, so that an unknown one is
 // refused rather than undefined (the sanitizer run reports a load of a value outside the kinds).

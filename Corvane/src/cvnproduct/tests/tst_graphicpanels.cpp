@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "cvnlineedit.h"
@@ -24,6 +25,7 @@
 #include <QTextStream>
 
 #include <memory>
+#endif
 
 using PanelTest::FirstLegend;
 using PanelTest::LastLegend;

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnmodel.h"
 #include "cvnproductwidgets.h"
 #include "cvnslider.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnlineedit.h"
 #include "labelfitter.h"
 #include "scrollablegroupbox.h"
@@ -6,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#endif
 
 namespace {
 

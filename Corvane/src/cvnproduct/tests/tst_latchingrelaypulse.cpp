@@ -2,6 +2,7 @@
 // expander whose pins drive two relays. A pulse is proven by reading each write back from the
 // expander; a drive or a release the expander loses fails it and names the relays; a pulse asked
 // shorter than the expander's store time is held for the store time.
+#ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "device.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "alertsrecordwidget.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 using CorvaneTest::ModalAnswerer;
 using namespace PanelTest;

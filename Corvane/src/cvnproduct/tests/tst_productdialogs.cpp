@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "advancedproductpropertiesdialog.h"
 #include "cspinbox.h"
 #include "cvnmodel.h"
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "audiosystemsmodel.h"
 #include "bluetoothdevices.h"
 #include "cvnmodel.h"
@@ -34,6 +35,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 namespace {
 

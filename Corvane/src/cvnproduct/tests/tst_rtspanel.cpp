@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnmodel.h"
 #include "cvnproductwidgets.h"
 #include "cvnrtcombobox.h"
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QVBoxLayout>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 class tst_SectionPanel : public QObject
 {

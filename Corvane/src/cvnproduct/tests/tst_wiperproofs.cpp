@@ -3,6 +3,7 @@
 // its header expander proves nothing of the chip), an AD5144A wiper by its EEPROM after the store.
 // A product of the test model with both chips behind a second bus, against its simulated unit,
 // whose chips take every byte of one write and lose it.
+#ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
@@ -18,6 +19,7 @@
 #include <QStatusBar>
 
 #include <memory>
+#endif
 
 using CorvaneTest::LogCapture;
 

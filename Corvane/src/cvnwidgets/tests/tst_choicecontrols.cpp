@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvncheckbox.h"
 #include "cvncombobox.h"
 #include "cvncsvmodel.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 namespace {
 

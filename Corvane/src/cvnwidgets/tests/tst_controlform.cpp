@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "controls.h"
 #include "cvncsvmodel.h"
 #include "headsetsmodel.h"
@@ -27,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "modalanswerer.h"
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
+#endif
 
 namespace {
 

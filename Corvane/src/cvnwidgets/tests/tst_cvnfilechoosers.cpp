@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnaudiofilechooser.h"
 #include "cvnfilechooser.h"
 #include "modalanswerer.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QVBoxLayout>
+#endif
 
 namespace {
 

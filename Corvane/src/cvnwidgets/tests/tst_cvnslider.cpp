@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvncheckbox.h"
 #include "cvnslider.h"
 #include "testmain.h"
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtMath>
+#endif
 
 namespace {
 

@@ -1,9 +1,11 @@
+#ifndef Q_MOC_RUN
 #include "controls.h"
 #include "reporttext.h"
 #include "testmain.h"
 
 #include <QLabel>
 #include <QSignalSpy>
+#endif
 
 // The rules every row-bound control shares, checked on each control class.
 class tst_CvnWidget : public QObject

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnknob.h"
 #include "cvnknobpixmapitem.h"
 #include "cvnmomentarytoggleswitch.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtMath>
+#endif
 
 namespace {
 

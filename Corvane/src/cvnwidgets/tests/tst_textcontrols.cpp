@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnlabel.h"
 #include "cvnlineedit.h"
 #include "cvntextedit.h"
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#endif
 
 // The text controls: program texts are silent, user edits are reported once.
 class tst_TextControls : public QObject

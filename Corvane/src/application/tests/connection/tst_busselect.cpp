@@ -3,6 +3,7 @@
 // middle of a failed one, and so may raw bytes sent in direct mode. A field update after any of them, with no read in between, must
 // set the port up again on the line, reach the chip on bus 1 and leave the chip at the same
 // address on bus 0 alone.
+#ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "device.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

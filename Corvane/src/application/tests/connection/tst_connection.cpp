@@ -2,6 +2,7 @@
 // linked as the program's product port: identification of a known and of an unknown product,
 // the not-connected warning, the port texts, the commands on the connected product and the
 // cable test.
+#ifndef Q_MOC_RUN
 #include "programwithtestproduct.h"
 #include "shellrun.h"
 
@@ -36,6 +37,7 @@
 
 #include <atomic>
 #include <thread>
+#endif
 
 using ConnectionTest::testModelCode;
 using ShellTest::ShellRun;

@@ -1,6 +1,7 @@
 // Moving between products and panels in the program: clicks on the products tree, the back and
 // forward history, "Goto" and panel links, the undo stack of the selected product, the tree's
 // modified marker and the hardware filter.
+#ifndef Q_MOC_RUN
 #include "programwithtestproduct.h"
 #include "shellrun.h"
 
@@ -22,6 +23,7 @@
 #include <QStackedWidget>
 #include <QUndoGroup>
 #include <QUndoStack>
+#endif
 
 using ConnectionTest::testModelCode;
 using ShellTest::ShellRun;

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "consolewidget.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#endif
 
 using ShellTest::ShellRun;
 

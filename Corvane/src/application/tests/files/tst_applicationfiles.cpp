@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "bluetoothdevices.h"
@@ -26,6 +27,7 @@
 #include <QUrl>
 
 #include <memory>
+#endif
 
 using ShellTest::ShellRun;
 

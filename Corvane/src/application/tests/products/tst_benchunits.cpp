@@ -2,12 +2,14 @@
 // but unpaced: the first read of each stock image finds the data check good. A benchmark folder
 // without its product's own tables read the unit's levels differently from the program that
 // made the image.
+#ifndef Q_MOC_RUN
 #include "configurationbench.h"
 #include "modalanswerer.h"
 #include "productstreemodel.h"
 #include "testmain.h"
 
 #include <QSignalSpy>
+#endif
 
 class tst_BenchUnits : public QObject
 {

@@ -4,6 +4,7 @@
 // each); a drive or a release of the coils that the expander loses fails the read, naming a relay
 // of that expander; and a pulse asked shorter than the expander's store time is held for the store
 // time, so that the release lands.
+#ifndef Q_MOC_RUN
 #include "application.h"
 #include "builtproductclasses.h"
 #include "cvnproduct.h"
@@ -21,6 +22,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

@@ -3,6 +3,7 @@
 // the row drives, and distinct levels take distinct taps. And every choice a row offers (modes,
 // sensor types, tie lines, switches), made alone from the defaults, gives every wiper a code its
 // chip holds, and a read of what is written leaves the product writing the same bytes again.
+#ifndef Q_MOC_RUN
 #include "cvncheckbox.h"
 #include "cvncombobox.h"
 #include "cvncsvmodelcombobox.h"
@@ -34,6 +35,7 @@
 #include <QSet>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QTextStream>
 #include <QWidget>
+#endif
 
 using CorvaneTest::LogCapture;
 

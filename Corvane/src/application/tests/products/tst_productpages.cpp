@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cutcaptions.h"
 #include "cvnmodel.h"
 #include "frontpanel.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <memory>
+#endif
 
 namespace {
 

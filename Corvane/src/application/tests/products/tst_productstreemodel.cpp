@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 using ProductsTreeTest::cell;
 

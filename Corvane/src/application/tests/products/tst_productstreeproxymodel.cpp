@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 
 #include <type_traits>
+#endif
 
 // Rows carry categories as numbers: every int must be a value, so that an unknown one (the "no
 // category" row below) is defined; the sanitizer run reports a load of any other.

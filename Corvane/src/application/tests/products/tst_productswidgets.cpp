@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "productstreeproxymodel.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QSignalSpy>
+#endif
 
 class tst_ProductsWidgets : public QObject
 {

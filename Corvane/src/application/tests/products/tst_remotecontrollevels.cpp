@@ -3,6 +3,7 @@
 // test reads, every position of every knob of the product is sent as the user turns it, then all
 // values are written; each wiper code on the line is checked against the taps of the chip that
 // the product's simulated unit has at that address.
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "builtproductclasses.h"
 #include "cvnknob.h"
@@ -26,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#endif
 
 namespace {
 

@@ -3,6 +3,7 @@
 // check good without a box to answer and leaves the model at its product's defaults, unmodified
 // (the images hold the program's defaults). A unit whose product the catalogue still stands in
 // for, or one without memory, is only identified.
+#ifndef Q_MOC_RUN
 #include "bluetoothdevices.h"
 #include "cvnmodel.h"
 #include "headsetsmodel.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "consolewidget.h"
@@ -33,6 +34,7 @@
 #include <QWidgetAction>
 
 #include <memory>
+#endif
 
 using ShellTest::ShellRun;
 

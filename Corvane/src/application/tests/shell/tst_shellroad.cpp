@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "consolewidget.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#endif
 
 using ShellTest::ShellRun;
 

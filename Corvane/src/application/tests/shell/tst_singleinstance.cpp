@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "singleinstance.h"
 
 #include "testmain.h"
@@ -8,6 +9,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 class tst_SingleInstance : public QObject
 {

@@ -1,6 +1,7 @@
 // The cable test against loop-back plugs: each cable's port is a pseudo-terminal linked as
 // ports/COM<n>, and a plug thread on the other end sends back what the plug would.
 
+#ifndef Q_MOC_RUN
 #include "cabletestdialog.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The command server through real sockets on the loopback address: framing, every command,
 // the text and data replies and which connection they reach, and the checks on what arrives.
 
+#ifndef Q_MOC_RUN
 #include "clientsocket.h"
 #include "tcpserver.h"
 #include "testmain.h"
@@ -19,6 +20,7 @@
 
 #include <memory>
 #include <vector>
+#endif
 
 namespace {
 

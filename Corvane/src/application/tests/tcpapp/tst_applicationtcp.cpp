@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "clientsocket.h"
@@ -28,6 +29,7 @@
 #include <sys/stat.h>
 
 #include <memory>
+#endif
 
 using ShellTest::ShellRun;
 

@@ -2,6 +2,7 @@
 // the catalogue as their own classes (not as a VA14-001), made with their five pages, read,
 // edited, written with verify and read back by a fresh product; the settings page's flash-update
 // buttons drive the unit's expander pins.
+#ifndef Q_MOC_RUN
 #include "application.h"
 #include "connectormappanel.h"
 #include "simulatedunit.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The run road, headless: the program started from its program folder on the simulated
 // V516C-001 of the run script reads it on connecting, writes an edit with verify and reads it back.
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "stagedfiles.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QTest>
+#endif
 
 class tst_V516C001RunRoad : public QObject
 {

@@ -2,6 +2,7 @@
 // catalogue, read (the levels from their copies in the header EEPROM), edited, written with
 // verify and read back; and the pulse that sets its two latching relays, on the wire, in the
 // unit's chips and in the program's trace.
+#ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
@@ -19,6 +20,7 @@
 #include <QUndoStack>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -3,6 +3,7 @@
 // expander; the control-head row kept out of the device images; the latching relays pulsed
 // straight on the link after a read, after a verified write and after a change of the headset
 // impedance; and the product control opened from the virtual panel over the second port.
+#ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "cvnbuttonlegend.h"
 #include "cvncom.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QGraphicsTextItem>
 #include <QScopeGuard>
+#endif
 
 namespace {
 

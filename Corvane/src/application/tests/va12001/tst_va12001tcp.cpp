@@ -1,10 +1,12 @@
 // The VA12-001's console commands through the running program's command server and a real
 // socket, with the simulated unit connected and its product control open: the two words write
 // every virtual-panel value over the control link, in any letter case; another word sends nothing.
+#ifndef Q_MOC_RUN
 #include "controllinktcpcases.h"
 
 #include "va12001.h"
 #include "va12001virtualpanel.h"
+#endif
 
 using Va12001TcpRun = ShellTest::ControlLinkTcpRun<Va12001>;
 

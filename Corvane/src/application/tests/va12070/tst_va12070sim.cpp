@@ -1,6 +1,7 @@
 // A simulated VA12-070 as the program meets it, at 9600-baud pacing: identified from its header
 // through the catalogue as the VA12-070, read (the relays pulsed after it), a legend and a level
 // edited, written with verify, and read back by a product made anew.
+#ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "device.h"
 #include "simulatedunit.h"
@@ -11,6 +12,7 @@
 #include "va12070connectormappanel.h"
 #include "va12070frontpanel.h"
 #include "va12070model.h"
+#endif
 
 namespace {
 

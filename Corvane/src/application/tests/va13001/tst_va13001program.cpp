@@ -1,6 +1,7 @@
 // The program meeting a simulated VA13-001, a unit with a header EEPROM and nothing else to read
 // or write: shown, offered no link operation; nothing follows the header read and the user is not
 // told it cannot be configured.
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 #include "stagedfiles.h"
 
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QStackedWidget>
+#endif
 
 namespace {
 

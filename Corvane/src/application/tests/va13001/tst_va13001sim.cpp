@@ -1,9 +1,11 @@
 // A simulated VA13-001, a unit with a header EEPROM and nothing else: identified from its header
 // through the products list and the catalogue as the product class Va13001, made and connected
 // without an interface.
+#ifndef Q_MOC_RUN
 #include "simulatedunit.h"
 #include "testmain.h"
 #include "va13001.h"
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // A simulated VA14-001 of each hardware version as the program meets it: identified from its
 // header through the catalogue, made with its nine panels, then read, edited, written with
 // verify and read back by a fresh product.
+#ifndef Q_MOC_RUN
 #include "application.h"
 #include "connectormappanel.h"
 #include "cvnproduct.h"
@@ -12,6 +13,7 @@
 #include "va14001settingspanel.h"
 
 #include <memory>
+#endif
 
 namespace {
 

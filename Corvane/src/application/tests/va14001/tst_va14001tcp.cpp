@@ -1,5 +1,6 @@
 // The VA14-001's module command line through the running program's command server and a real
 // socket, with the simulated adapter connected: a client's line reaches the module as one line.
+#ifndef Q_MOC_RUN
 #include "connectedtcprun.h"
 
 #include "application.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#endif
 
 using ShellTest::ConnectedTcpRun;
 

@@ -1,5 +1,6 @@
 // The run road, headless: the program started from its program folder on a simulated VA15-001
 // reads it on connecting, writes an edit with verify and reads it back.
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "stagedfiles.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QTest>
+#endif
 
 class tst_Va15001RunRoad : public QObject
 {

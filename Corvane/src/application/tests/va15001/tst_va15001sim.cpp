@@ -2,6 +2,7 @@
 // made by class id with its six panels, read, edited, written with verify and read back by a
 // fresh product; the unit's memory changed only where the edits and the header stamp belong; the
 // configuration saved to a data file and reopened.
+#ifndef Q_MOC_RUN
 #include "application.h"
 #include "audiosystemsmodel.h"
 #include "cvnproduct.h"
@@ -19,6 +20,7 @@
 #include <QMap>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // A simulated VA15-805 as the program meets it: identified from its header through the
 // catalogue, made with its six panels, then read, edited, written with verify and read back by a
 // fresh product at 9600-baud pacing; its configuration saved and opened again from a data file.
+#ifndef Q_MOC_RUN
 #include "application.h"
 #include "connectormappanel.h"
 #include "cvnproduct.h"
@@ -11,6 +12,7 @@
 #include "va15805settingspanel.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -3,6 +3,7 @@
 // read back and saved; then the product's module runs (a level change, the defaults, the name,
 // the first initialisation, the command line, a silent module), each of which gives the link
 // back to the bridge at 9600 baud in protocol mode without identifying the unit again.
+#ifndef Q_MOC_RUN
 #include "application.h"
 #include "audiosystemsmodel.h"
 #include "consolewidget.h"
@@ -35,6 +36,7 @@
 #include <QSerialPort>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VA15-BT1's module command line through the running program's command server and a real
 // socket, with the simulated adapter connected: a client's line reaches the module as one line,
 // and the link is the bridge's again afterwards.
+#ifndef Q_MOC_RUN
 #include "connectedtcprun.h"
 
 #include "application.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 
 #include <memory>
+#endif
 
 using ShellTest::ConnectedTcpRun;
 

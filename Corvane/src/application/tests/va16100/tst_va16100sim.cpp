@@ -1,6 +1,7 @@
 // A simulated VA16-100 of each hardware version as the program meets it: identified from its
 // header through the catalogue, made with its five panels, then read, edited, written with
 // verify and read back by a fresh product.
+#ifndef Q_MOC_RUN
 #include "application.h"
 #include "connectormappanel.h"
 #include "cvnproduct.h"
@@ -14,6 +15,7 @@
 #include "va16100settingspanel.h"
 
 #include <memory>
+#endif
 
 namespace {
 

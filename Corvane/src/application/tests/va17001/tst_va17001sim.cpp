@@ -2,6 +2,7 @@
 // list and the catalogue, read, edited, written with verify and read back; the unit's memory
 // changed only where the edits and the header stamp belong; one trigger changed on the connected
 // unit goes out alone and is verified.
+#ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QMap>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

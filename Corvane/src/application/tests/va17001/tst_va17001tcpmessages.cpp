@@ -1,5 +1,6 @@
 // The VA17-001's "writemessages" through the running program's command server and a real socket,
 // with the simulated unit connected: the reply comes when the flashes are written.
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "application.h"
@@ -26,6 +27,7 @@
 #include <QThread>
 
 #include <memory>
+#endif
 
 using ShellTest::ShellRun;
 

@@ -1,6 +1,7 @@
 // The run road, headless: the program started from its program folder on the simulated
 // VA17-300 of the run script reads it on connecting (its relays pulsed and its message headers
 // read after the read), writes an edit with verify and reads it back.
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "stagedfiles.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QTest>
+#endif
 
 namespace {
 

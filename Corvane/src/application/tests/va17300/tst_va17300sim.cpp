@@ -2,6 +2,7 @@
 // written with verify and read back, the analog settings rebuilt from the boards' pins, ports and
 // wipers; the three latching relays pulsed directly on the link after a read, after a verified
 // write and after a sensor type edit; a message written to its flash with the link taken back.
+#ifndef Q_MOC_RUN
 #include "boardsimlink.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
@@ -20,6 +21,7 @@
 
 #include <QComboBox>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

@@ -2,6 +2,7 @@
 // catalogue as its class, read, written with verify, its relays pulsed, a message written to its
 // flash and its header read back, the link taken back in protocol mode without a new
 // identification.
+#ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "cvnwav.h"
 #include "simulatedunit.h"
@@ -13,6 +14,7 @@
 #include "va17testwav.h"
 
 #include <QSignalSpy>
+#endif
 
 namespace {
 

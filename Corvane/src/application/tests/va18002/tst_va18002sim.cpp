@@ -1,6 +1,7 @@
 // A simulated VA18-002 as the program meets it: identified from its header through the catalogue,
 // made by class id with its own panels, read, edited, written with verify at 9600 baud and read
 // back by a fresh product; its data file is the VA15-001's but for the product code.
+#ifndef Q_MOC_RUN
 #include "application.h"
 #include "audiosystemsmodel.h"
 #include "cvnproduct.h"
@@ -19,6 +20,7 @@
 #include <QMap>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The run road on a simulated VA38-001 of the second board revision, headless: the program
 // started from its program folder identifies the unit and reads it on connecting, writes an edit
 // of the left CVR relay with verify and reads it back.
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "stagedfiles.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QTest>
+#endif
 
 class tst_Va38001RunRoad : public QObject
 {

@@ -2,6 +2,7 @@
 // through the catalogue, then read, edited, written with verify and read back; the receive board's
 // latching relays set directly on the link after a read, after a verified write and after an edit
 // of a relay setting, and the rows worked back from the unit after a read.
+#ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
@@ -24,6 +25,7 @@
 
 #include <memory>
 #include <utility>
+#endif
 
 namespace {
 

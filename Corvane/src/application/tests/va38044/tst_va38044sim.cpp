@@ -1,6 +1,7 @@
 // A simulated VA38-044 of each board revision as the program meets it: identified from its header
 // through the catalogue, read (the VA38-001's relays after it), a renamed radio and a rotated
 // level edited, written with verify and read back by a fresh product.
+#ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "modalanswerer.h"
 #include "simulatedunit.h"
@@ -10,6 +11,7 @@
 #include "va38044modelv2.h"
 
 #include <memory>
+#endif
 
 namespace {
 

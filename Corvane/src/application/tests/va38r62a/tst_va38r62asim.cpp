@@ -2,6 +2,7 @@
 // catalogue, read, a mixer input picked on its page, written with verify and read back; the
 // receive board's latching relays set directly on the link after a read and a verified write and
 // never after an edit, and the rows worked back from the unit after a read.
+#ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "cvnrtcombobox.h"
@@ -20,6 +21,7 @@
 
 #include <memory>
 #include <utility>
+#endif
 
 namespace {
 

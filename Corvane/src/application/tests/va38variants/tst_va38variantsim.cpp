@@ -2,6 +2,7 @@
 // the header through the catalogue and made as the right class, read (the VA38-001's relays after
 // it), edited, written with verify and read back by a fresh product. The rows a variant keeps off
 // the product are never written to it.
+#ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "field.h"
 #include "modalanswerer.h"
@@ -12,6 +13,7 @@
 #include "va38001modelv2.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The program without its window, serving TCP clients, on the simulated VA39-001: it reads the
 // unit on connecting, its report box is answered for nobody, and it keeps serving until "-k".
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "application.h"
@@ -17,6 +18,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#endif
 
 using ShellTest::ShellRun;
 

@@ -1,5 +1,6 @@
 // A simulated VA39-001 of each board revision is identified as the program does it: the header's
 // model code and build configuration give the hardware version, and the catalogue the class.
+#ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

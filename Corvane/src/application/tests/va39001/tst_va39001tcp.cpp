@@ -1,5 +1,6 @@
 // The VA39-001's product commands through the running program's command server and a real
 // socket, as a remote front-panel mirror asks for them.
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "application.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#endif
 
 using ShellTest::ShellRun;
 

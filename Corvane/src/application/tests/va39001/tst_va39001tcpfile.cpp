@@ -1,5 +1,6 @@
 // A client's "-f" with the simulated VA39-001 connected: the reply says 0 only when the file went
 // into the unit and was verified there.
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "application.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include <memory>
+#endif
 
 using ShellTest::ShellRun;
 

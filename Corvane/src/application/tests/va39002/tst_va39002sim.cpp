@@ -1,6 +1,7 @@
 // A simulated VA39-002 of each board revision as the program meets it: identified from its
 // header through the catalogue, then read, edited, written with verify and read back, with the
 // J1 pin 1/20 choice going out on the two select pins and coming back from them.
+#ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "device.h"
 #include "identityproxyfield.h"
@@ -11,6 +12,7 @@
 #include "va39002modelv2.h"
 
 #include <memory>
+#endif
 
 namespace {
 

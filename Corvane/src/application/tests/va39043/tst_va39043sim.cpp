@@ -1,6 +1,7 @@
 // A simulated VA39-043 of each board revision as the program meets it: identified from its
 // header through the catalogue, then read, edited, written with verify and read back; J2 pin 11
 // goes out as the alert 1 key whatever its row holds.
+#ifndef Q_MOC_RUN
 #include "application.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
@@ -22,6 +23,7 @@
 #include <QStatusBar>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // A simulated VA39-060 is identified as the program does it: the header's model code and build
 // configuration give the hardware version, and the catalogue the class.
+#ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // A simulated VA39-090, VA39-091, VA39-092 and VA39-071 are identified as the program does it:
 // the header's model code and build configuration give the hardware version, and the catalogue
 // the class.
+#ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VA39-N32 of both revisions made by class name as the catalogue makes it: its rows against
 // the VA39-002's with its own changes, no two of its fields on one byte, and its data files
 // without alerts.
+#ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "device.h"
 #include "field.h"
@@ -12,6 +13,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -2,6 +2,7 @@
 // through the catalogue and made as the right class, read with its names, RT 8 renamed and
 // written with verify where the revision keeps it, read back by a fresh product; and a name too
 // long for its field, brought by a data file, sent as its first eight bytes.
+#ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "productsim.h"
 #include "simulatedunit.h"
@@ -10,6 +11,7 @@
 #include "vcore.h"
 
 #include <QDir>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The four NVG-pattern variants of the VA39-001, both revisions each, made by class name as the
 // catalogue makes them: identity, the model against the VA39-001's with the variant's changes,
 // the panels, faceplate and sheets, and data files of the base refused and the reverse.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
@@ -29,6 +30,7 @@
 #include <QPixmap>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The four NVG-pattern variants of the VA39-001, both revisions each, as the program meets their
 // simulated units: identified from the header through the catalogue and made as the right class,
 // read, edited, written with verify and read back by a fresh product.
+#ifndef Q_MOC_RUN
 #include "application.h"
 #include "cvnproduct.h"
 #include "lookuptable.h"
@@ -9,6 +10,7 @@
 #include "testmain.h"
 #include "va39001model.h"
 #include "va39nvgtest.h"
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The NVG variants of the VA39-002, VA39-043 and VA39-060, the seven classes made by class name as
 // the catalogue makes them: identity, the model against its base's with the variant's changes,
 // the panels, faceplate and sheets, and data files of the base refused and the reverse.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
@@ -26,6 +27,7 @@
 
 #include <iterator>
 #include <memory>
+#endif
 
 namespace {
 

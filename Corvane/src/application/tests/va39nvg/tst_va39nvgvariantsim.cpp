@@ -2,6 +2,7 @@
 // units: identified from the header through the catalogue and made as the right class, read with
 // the variant's defaults, a legend written with verify and read back by a fresh product; and the
 // VA39-N22's call alert recorded through the second alert channel.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "application.h"
 #include "cvnproduct.h"
@@ -10,6 +11,7 @@
 #include "testmain.h"
 #include "va39001.h"
 #include "va39nvgtest.h"
+#endif
 
 namespace {
 

@@ -3,6 +3,7 @@
 // headset expansion the unit keeps the ICS-to-microphone level only as the type 2 loads wiper:
 // a read takes it back from there, so that the next write does not put another level in. The
 // Andrea tie line sets the type 2 loads at the top tap of their wiper on either board.
+#ifndef Q_MOC_RUN
 #include "application.h"
 #include "cvnproduct.h"
 #include "simulatedunit.h"
@@ -12,6 +13,7 @@
 #include "va39r03modelv2.h"
 
 #include <memory>
+#endif
 
 namespace {
 

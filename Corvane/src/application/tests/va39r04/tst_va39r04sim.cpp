@@ -2,6 +2,7 @@
 // header through the catalogue, then read, edited, written with verify and read back; in the
 // Andrea tie-line mode its ICS levels live only in the tie line's potentiometers and come back
 // from them; its one alert switches the unit's record mode.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "application.h"
 #include "va39001.h"
@@ -10,6 +11,7 @@
 #include "testmain.h"
 #include "va39r04model.h"
 #include "va39r04modelv2.h"
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // A simulated VA40-002 of each board revision as the program meets it: identified from its
 // header through the catalogue, then read, edited, written with verify and read back, with the
 // pilot's emergency radio pair going out on its four pins and coming back from them.
+#ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "simulatedunit.h"
 #include "testmain.h"
@@ -8,6 +9,7 @@
 #include "va40002modelv2.h"
 
 #include <memory>
+#endif
 
 namespace
 {

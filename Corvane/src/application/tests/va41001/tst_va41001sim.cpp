@@ -1,6 +1,7 @@
 // A simulated VA41-001 as the program meets it: identified from its header through the
 // catalogue, read, edited, written with verify and read back over the product link, with the
 // remote control open on the control cable; and its virtual front panel driven by the user.
+#ifndef Q_MOC_RUN
 #include "consolewidget.h"
 #include "cvnbuttonlegend.h"
 #include "cvncheckbox.h"
@@ -38,6 +39,7 @@
 #include <QTextBlock>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The run road, headless: the program started from its program folder on the simulated
 // VCH3-001 of the run script reads it on connecting (with the flash run after the read), writes an
 // edited legend with verify and reads it back.
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "stagedfiles.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QTest>
+#endif
 
 class tst_Vch3001RunRoad : public QObject
 {

@@ -2,6 +2,7 @@
 // catalogue, read (with the flash run after it), edited, written with verify and read back over
 // the product link; its front panel's two links on the control port (a VRX unit driven live, or
 // a head monitored), the live rows and the unit's call and transmit lines.
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "connectormappanel.h"
 #include "consolewidget.h"
@@ -42,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 namespace {
 

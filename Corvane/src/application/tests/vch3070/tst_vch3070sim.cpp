@@ -4,6 +4,7 @@
 // over the product link; on the control link a receive volume knob turned by the user reaches
 // the unit's wipers, and a monitored head's knob moves its row; the product link is never opened
 // again.
+#ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnknob.h"
 #include "cvnoptions.h"
@@ -29,6 +30,7 @@
 #include <QGraphicsPixmapItem>
 #include <QSignalSpy>
 #include <QStatusBar>
+#endif
 
 namespace {
 

@@ -2,6 +2,7 @@
 // from its program folder identifies the unit and reads it on connecting, writes an edit of the
 // J3 pin 13 choice with verify and reads it back; and the command server pictures the virtual
 // front panel.
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "clientsocket.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include <memory>
+#endif
 
 using ShellTest::ShellRun;
 

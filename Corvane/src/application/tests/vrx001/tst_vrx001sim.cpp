@@ -2,6 +2,7 @@
 // header through the catalogue, read, edited, written with verify and read back over the product
 // link, with the control link open on its own port; and its virtual front panel driven live by
 // the user.
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "consolewidget.h"
 #include "cvnbuttonlegend.h"
@@ -30,6 +31,7 @@
 #include <QToolButton>
 
 #include <memory>
+#endif
 
 namespace {
 

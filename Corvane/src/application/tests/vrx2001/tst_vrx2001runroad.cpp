@@ -1,6 +1,7 @@
 // The run road on a simulated VRX2-001 of the second hardware version, headless: the program
 // started from its program folder identifies the unit and reads it on connecting, writes an edit
 // of the passenger direct audio switch with verify and reads it back.
+#ifndef Q_MOC_RUN
 #include "shellrun.h"
 
 #include "stagedfiles.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QTest>
+#endif
 
 class tst_Vrx2001RunRoad : public QObject
 {

@@ -3,6 +3,7 @@
 // relays pulsed straight on the link after a read, after a verified write and after a change of
 // the headset impedance; the wiper copies of the second version; and the control link opened from
 // the virtual front panel, with the first user's controls live on it.
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvncom.h"
 #include "cvnproduct.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QGraphicsTextItem>
+#endif
 
 namespace {
 

@@ -1,10 +1,12 @@
 // The VRX2-001's product commands through the running program's command server and a real
 // socket, with the simulated unit connected and its control link open: the two words write every
 // live value over the control link, in any letter case; another word sends nothing.
+#ifndef Q_MOC_RUN
 #include "controllinktcpcases.h"
 
 #include "vrx2001.h"
 #include "vrx2001frontpanel.h"
+#endif
 
 using Vrx2001TcpRun = ShellTest::ControlLinkTcpRun<Vrx2001>;
 

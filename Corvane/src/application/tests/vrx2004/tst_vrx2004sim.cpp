@@ -2,6 +2,7 @@
 // simulated unit, some at 9600-baud pacing and the others unpaced: identified from its header
 // through the catalogue, read (the latching relays pulsed after it), edited, written with verify
 // and read back over the product link, with the control link open on the image's control bridge.
+#ifndef Q_MOC_RUN
 #include "vrx001abstractremotecontrol.h"
 #include "abstractremotecontrol.h"
 #include "cvncom.h"
@@ -16,6 +17,7 @@
 #include "vrx2001frontpanel.h"
 
 #include <QAction>
+#endif
 
 namespace {
 

@@ -3,6 +3,7 @@
 // read, edited, written with verify and read back over the product link, with the control link
 // open on its own port, writing and reading the unit's live state and turning a knob, and the
 // product link never opened again.
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "vrx001abstractremotecontrol.h"
 #include "cvncom.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 
 #include <memory>
+#endif
 
 namespace {
 

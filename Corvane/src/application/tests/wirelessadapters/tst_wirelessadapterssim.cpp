@@ -2,6 +2,7 @@
 // through the catalogue, made with their five panels, then read, edited, written with verify and
 // read back by a fresh product at 9600-baud pacing; the configuration kept in a data file and
 // opened again; product commands answered with nothing and sent nowhere.
+#ifndef Q_MOC_RUN
 #include "application.h"
 #include "connectormappanel.h"
 #include "cvnproduct.h"
@@ -14,6 +15,7 @@
 #include "wirelessadapterfixtures.h"
 
 #include <memory>
+#endif
 
 namespace {
 

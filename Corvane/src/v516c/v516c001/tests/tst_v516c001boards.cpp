@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "devicecommand.h"
 #include "i2cbuscontroller.h"
 #include "testmain.h"
@@ -8,6 +9,7 @@
 #include "v516c_7subassembly.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnproductwidgets.h"
 #include "modalanswerer.h"
@@ -18,6 +19,7 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -6,6 +7,7 @@
 #include <QMap>
 
 #include <memory>
+#endif
 
 namespace {
 

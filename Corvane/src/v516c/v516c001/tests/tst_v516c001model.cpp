@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "v516c001model.h"
 
 #include "logcapture.h"
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "v516c001model.h"
 
 #include "malformedfile.h"
@@ -12,6 +13,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnlabel.h"
 #include "cvnmodel.h"
@@ -30,6 +31,7 @@
 #include <QTextStream>
 
 #include <functional>
+#endif
 
 namespace
 {

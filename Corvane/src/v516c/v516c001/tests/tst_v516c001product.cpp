@@ -1,5 +1,6 @@
 // The V516C-001 product object: its fifteen panels at the positions of their ids, and the
 // connector maps asked for before any panel exists.
+#ifndef Q_MOC_RUN
 #include "lightingpanel.h"
 #include "rtsfile.h"
 #include "setupsectionpanel.h"
@@ -13,6 +14,7 @@
 #include "v516c001sectionpanels.h"
 
 #include <memory>
+#endif
 
 class tst_V516C001Product : public QObject
 {

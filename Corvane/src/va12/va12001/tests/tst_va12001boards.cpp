@@ -1,5 +1,6 @@
 // The VA12-001 boards and its two-bus interface: the chips and labels of its own two boards, the
 // device order over all four, bus switching in the command lists and the labels by bus.
+#ifndef Q_MOC_RUN
 #include "busoutline.h"
 #include "devicecommand.h"
 #include "i2cbuscontroller.h"
@@ -10,6 +11,7 @@
 #include "vrx2_53subassembly.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VA12-001's twelve wiring sheets: the panel's list, the field list of every sheet built from
 // the model, the forms' fields, and one sheet filled and drawn by the outside tools.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnmodel.h"
 #include "cvnwidget.h"
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 
 #include <memory>
+#endif
 
 namespace {
 

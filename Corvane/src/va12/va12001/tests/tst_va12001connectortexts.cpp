@@ -1,4 +1,5 @@
 // The VA12-001's pin texts of its connector tables and the box texts of its interconnect sheets.
+#ifndef Q_MOC_RUN
 #include "modalanswerer.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
@@ -6,6 +7,7 @@
 #include "va12001model.h"
 
 #include <memory>
+#endif
 
 class tst_Va12001ConnectorTexts : public QObject
 {

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va12001model.h"
 
 #include "legendsconverttablemodel.h"
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

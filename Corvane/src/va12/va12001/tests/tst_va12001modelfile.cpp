@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va12001model.h"
 
 #include "modalanswerer.h"
@@ -10,6 +11,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "cvnmodel.h"
@@ -29,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 class tst_Va12001Panels;
 

@@ -1,5 +1,6 @@
 // The VA12-001's live control: the virtual panel's rows on the VRX2-001 engine's values, and the
 // link to a simulated unit's control port.
+#ifndef Q_MOC_RUN
 #include "va12001remotecontrol.h"
 
 #include "cvnoptions.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VA12-001 virtual panel as the product lays it out, without a link: its rows, its picture,
 // its controls on the picture and the legend lock.
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvncheckbox.h"
 #include "cvnknob.h"
@@ -25,6 +26,7 @@
 #include <QToolBar>
 
 #include <memory>
+#endif
 
 namespace {
 

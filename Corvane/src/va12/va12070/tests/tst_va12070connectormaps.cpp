@@ -1,5 +1,6 @@
 // The VA12-070's wiring sheets: the VA12-001's twelve, filed under its own forms and names, filled
 // and drawn once through stand-ins for the sheet tools.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "modalanswerer.h"
 #include "pdfformfields.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,4 +1,5 @@
 // The VA12-070 faceplate: the VA12-001's legends, lower on its taller face, picked as a user does.
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "frontpanelcontrols.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VA12-070 model: its own names over the VA12-001's rows, and data files that the two products
 // refuse from each other.
+#ifndef Q_MOC_RUN
 #include "modalanswerer.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
@@ -12,6 +13,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VA12-070 product without a link: the VA12-001's seventeen panels with its own faceplate and
 // sheets, its pictures, and the VA12-001's product control.
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "connectormapwidget.h"
 #include "cvnoptions.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 
 #include <memory>
+#endif
 
 namespace {
 

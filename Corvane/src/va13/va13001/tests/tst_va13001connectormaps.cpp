@@ -1,5 +1,6 @@
 // The VA13-001 sheets: their list, the fields each fills (through stand-ins for the sheet tools),
 // their forms, and one option sheet filled and drawn by the outside programs.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnproductwidgets.h"
 #include "modalanswerer.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VA13-001 model: its rows against the table they were transcribed from, the legend lists,
 // the duplicate-legend note, the connector and interface texts and its data files.
+#ifndef Q_MOC_RUN
 #include "va13001model.h"
 
 #include "modalanswerer.h"
@@ -12,6 +13,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 namespace {
 

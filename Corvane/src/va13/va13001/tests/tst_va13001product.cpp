@@ -1,5 +1,6 @@
 // The VA13-001 product object: no interface, its two panels, the legend controls on the face as
 // the user works them, and the legends' report.
+#ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
@@ -23,6 +24,7 @@
 #include <QTextStream>
 
 #include <memory>
+#endif
 
 namespace {
 

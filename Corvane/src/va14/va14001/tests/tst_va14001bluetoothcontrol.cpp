@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va14001bluetoothcontrol.h"
 #include "va14001model.h"
 
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

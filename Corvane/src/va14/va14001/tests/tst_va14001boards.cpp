@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va14001interface.h"
 #include "va14001interfacev2.h"
 #include "va14_001subassembly.h"
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

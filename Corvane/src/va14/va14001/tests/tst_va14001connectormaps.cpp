@@ -1,6 +1,7 @@
 // The VA14-001's wiring sheets of both hardware versions, filled from the model as the program
 // fills them. All sheets are filled once with a stand-in form filler that records its call; the
 // connector map of the first hardware once more through the real form filler and Ghostscript.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnmodel.h"
 #include "cvnwidget.h"
@@ -24,6 +25,7 @@
 #include <QStandardPaths>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va14001model.h"
 #include "va14001modelv2.h"
 
@@ -15,6 +16,7 @@
 
 #include <iterator>
 #include <memory>
+#endif
 
 namespace {
 

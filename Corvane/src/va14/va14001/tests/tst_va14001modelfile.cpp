@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va14001model.h"
 #include "va14001modelv2.h"
 
@@ -9,6 +10,7 @@
 #include "testmain.h"
 
 #include <memory>
+#endif
 
 using CorvaneTest::DataFileValues;
 using CorvaneTest::refusedKeys;

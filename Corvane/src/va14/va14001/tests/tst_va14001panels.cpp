@@ -1,5 +1,6 @@
 // The VA14-001's controls and settings pages, both hardware versions: the controls the factories
 // make, where the pages place them, what the profile, the connected state and the reports do.
+#ifndef Q_MOC_RUN
 #include "cvncheckbox.h"
 #include "cvncombobox.h"
 #include "cvnlineedit.h"
@@ -28,6 +29,7 @@
 #include <QTextStream>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VA14-001 products of both hardware versions against the simulated adapter: the module
 // read that follows a product read, the module writes of single settings, the module command
 // line, the device-name dialog and the flash-update mode of the second hardware.
+#ifndef Q_MOC_RUN
 #include "consolewidget.h"
 #include "cvncom.h"
 #include "cvnlineedit.h"
@@ -32,6 +33,7 @@
 #include <QStatusBar>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VA15-001's wiring sheets: three installed forms shown as they are, whatever the unit. All
 // sheets are drawn once through stand-in sheet tools; the connector map once through Ghostscript.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 
 #include <memory>
+#endif
 
 namespace {
 

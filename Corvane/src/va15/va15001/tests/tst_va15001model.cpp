@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va15001model.h"
 
 #include "audiosystemsmodel.h"
@@ -14,6 +15,7 @@
 
 #include <iterator>
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va15001model.h"
 
 #include "audiosystemsmodel.h"
@@ -7,6 +8,7 @@
 #include "testmain.h"
 
 #include <memory>
+#endif
 
 using CorvaneTest::DataFileValues;
 using CorvaneTest::refusedKeys;

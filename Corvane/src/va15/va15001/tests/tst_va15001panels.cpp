@@ -1,6 +1,7 @@
 // The VA15-001's controls and settings page: the controls the factory makes, where the page
 // places them, what a mic impedance change does to the mic level slider, the report and the
 // comparison.
+#ifndef Q_MOC_RUN
 #include "audiosystemsmodel.h"
 #include "cvnslider.h"
 #include "cvnwidget.h"
@@ -21,6 +22,7 @@
 #include <QTextStream>
 
 #include <memory>
+#endif
 
 namespace {
 

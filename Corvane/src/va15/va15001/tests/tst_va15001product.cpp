@@ -1,5 +1,6 @@
 // The VA15-001 product as the catalogue makes it: its six panels, the switch pictures that follow
 // mic bias and mic impedance, and the settings page driven by the user.
+#ifndef Q_MOC_RUN
 #include "audiosystemsmodel.h"
 #include "connectormappanel.h"
 #include "cvncombobox.h"
@@ -27,6 +28,7 @@
 #include <QUndoStack>
 
 #include <memory>
+#endif
 
 namespace {
 

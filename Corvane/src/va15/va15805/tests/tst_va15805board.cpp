@@ -1,9 +1,11 @@
+#ifndef Q_MOC_RUN
 #include "device.h"
 #include "i2cbuscontroller.h"
 #include "testmain.h"
 #include "va15805interface.h"
 #include "va15_1subassembly.h"
 #include "va15_5subassembly.h"
+#endif
 
 // The VA15-805's board and interface: the VA15-1 board under the VA15-5 name.
 class tst_Va15805Board : public QObject

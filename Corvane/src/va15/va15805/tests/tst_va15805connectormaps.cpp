@@ -1,6 +1,7 @@
 // The VA15-805's wiring sheets: the four sheets in order with their names, each filled once with
 // a stand-in form filler that records its call; the connector map once more through the real
 // form filler and Ghostscript.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnmodel.h"
 #include "cvnwidget.h"
@@ -25,6 +26,7 @@
 #include <QStandardPaths>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va15805model.h"
 
 #include "lookuptable.h"
@@ -10,6 +11,7 @@
 
 #include <iterator>
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VA15-805 product's panels and controls as the product builds them: the panel list, the
 // controls of the settings panel, their places on the block diagram, the report and the
 // comparison, and the settings changed through the controls as a user changes them.
+#ifndef Q_MOC_RUN
 #include "va15805.h"
 
 #include "comboboxkeys.h"
@@ -30,6 +31,7 @@
 #include <QTextStream>
 
 #include <memory>
+#endif
 
 namespace {
 

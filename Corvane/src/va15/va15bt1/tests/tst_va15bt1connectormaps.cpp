@@ -1,5 +1,6 @@
 // The VA15-BT1 wiring sheets: the VA15-001 connector map and three of its own, every one the
 // installed form of the va15bt1 folder.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 
 #include <memory>
+#endif
 
 namespace {
 

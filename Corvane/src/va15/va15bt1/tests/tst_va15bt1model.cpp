@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va15bt1model.h"
 
 #include "audiosystemsmodel.h"
@@ -12,6 +13,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 namespace {
 

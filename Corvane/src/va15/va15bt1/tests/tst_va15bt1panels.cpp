@@ -1,4 +1,5 @@
 // The VA15-BT1 controls and settings panel: the Bluetooth area on the VA15-001 panel.
+#ifndef Q_MOC_RUN
 #include "audiosystemsmodel.h"
 #include "cvnlineedit.h"
 #include "cvnoptions.h"
@@ -26,6 +27,7 @@
 #include <QTextStream>
 
 #include <memory>
+#endif
 
 namespace {
 

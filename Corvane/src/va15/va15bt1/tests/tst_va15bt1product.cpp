@@ -1,4 +1,5 @@
 // The VA15-BT1 product class: its pages, and the VA15-001 behaviour it keeps on its own panel.
+#ifndef Q_MOC_RUN
 #include "va15bt1.h"
 
 #include "audiosystemsmodel.h"
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "boardsimlink.h"
 #include "device.h"
 #include "devicecommand.h"
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va16100model.h"
 #include "va16100modelv2.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VA16-100 products of both hardware versions without a unit: the panels they make, where
 // the settings panel places its controls, the switch pictures, the report, the wiring pages and
 // the second hardware's level copies.
+#ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "cutcaptions.h"
 #include "connectormapwidget.h"
@@ -28,6 +29,7 @@
 #include <QTextStream>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,11 +1,13 @@
 // The simulated VA16-100 of each hardware version made again by its product class through the
 // image helper is the stored image: the second hardware's short header and the level copies behind
 // it as the product's own write leaves them, with nothing stamped over them.
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "va16100unitimage.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "va16100modelv2.h"
 #include "vch16100dataheaderv2.h"
@@ -6,6 +7,7 @@
 
 #include <QSignalSpy>
 #include <QTextStream>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "boardsimlink.h"
 #include "device.h"
 #include "devicecommand.h"
@@ -7,6 +8,7 @@
 #include "va17_001subassembly.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnproductwidgets.h"
 #include "modalanswerer.h"
@@ -19,6 +20,7 @@
 
 #include <memory>
 #include <vector>
+#endif
 
 namespace {
 

@@ -1,8 +1,10 @@
+#ifndef Q_MOC_RUN
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va17001model.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // How a VA17-001 message run ends when something went wrong: a failure the user cannot see in a
 // box is in the log, and a link that did not come back is not followed by a success box.
+#ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnwav.h"
@@ -21,6 +22,7 @@
 #include <QStatusBar>
 
 #include <memory>
+#endif
 
 namespace {
 constexpr int va17EndPort = 8;

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "productdataheader.h"
 #include "productsim.h"
 #include "programmerrun.h"
@@ -6,6 +7,7 @@
 #include "va17001flashprogrammer.h"
 
 #include <QSignalSpy>
+#endif
 
 namespace {
 constexpr int Va17Port = 7;

@@ -1,6 +1,7 @@
 // The VA17-001's message operations against the simulated flashes over the pseudo-terminal the
 // product link gives up for each run: what lands in the flashes, what comes back, the boxes and
 // texts the user sees, and the link taken back without a second identification.
+#ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnwav.h"
@@ -33,6 +34,7 @@
 #include <QtEndian>
 
 #include <memory>
+#endif
 
 namespace {
 constexpr int va17MsgPort = 7;

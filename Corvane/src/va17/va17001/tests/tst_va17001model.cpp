@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va17001model.h"
 
 #include "cvnwav.h"
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 class tst_Va17001Model : public QObject
 {

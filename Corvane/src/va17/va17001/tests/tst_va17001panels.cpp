@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnaudiofilechooser.h"
 #include "filechooserbuttons.h"
 #include "cvncheckbox.h"
@@ -24,6 +25,7 @@
 #include <QStackedWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

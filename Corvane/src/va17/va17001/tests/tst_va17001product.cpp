@@ -1,6 +1,7 @@
 // The VA17-001 product object: its six panels at the positions of their ids, its message actions
 // and their menu order, the console command
 // that picks the messages to write, its data files and the data header of its report.
+#ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "cvnoptions.h"
 #include "cvnwav.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 
 #include <memory>
+#endif
 
 namespace {
 

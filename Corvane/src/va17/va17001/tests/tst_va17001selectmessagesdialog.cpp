@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "formkeys.h"
 #include "modalanswerer.h"
 #include "testmain.h"
@@ -8,6 +9,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#endif
 
 namespace {
 QPushButton *va17DialogButton(QDialog *dialog, QDialogButtonBox::StandardButton which)

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnaudiofilechooser.h"
 #include "cvncheckbox.h"
 #include "cvnradiobutton.h"
@@ -13,6 +14,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "va17testwav.h"
 #include "va17001dataheader.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTextStream>
+#endif
 
 namespace {
 

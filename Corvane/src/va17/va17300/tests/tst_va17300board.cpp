@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "boardsimlink.h"
 #include "device.h"
 #include "devicecommand.h"
@@ -9,6 +10,7 @@
 #include "va17_2subassembly.h"
 
 #include <memory>
+#endif
 
 namespace {
 

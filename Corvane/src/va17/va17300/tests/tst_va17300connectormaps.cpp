@@ -1,6 +1,7 @@
 // The VA17-300's wiring sheets: what the trigger pins carry for each message's sensor, the seven
 // sheets with their forms, and the field lists the sheets fill (through stand-in sheet tools; the
 // P1 sheet alone filled by pdftk and drawn).
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnproductwidgets.h"
 #include "modalanswerer.h"
@@ -20,6 +21,7 @@
 #include <QStackedWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va17300model.h"
 
 #include "lookuptable.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 
 #include <memory>
+#endif
 
 namespace {
 

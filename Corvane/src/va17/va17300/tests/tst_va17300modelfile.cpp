@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va17300model.h"
 
 #include "lookuptable.h"
@@ -9,6 +10,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvncombobox.h"
 #include "cvnlabel.h"
 #include "cvnradiobutton.h"
@@ -18,6 +19,7 @@
 #include <QLayout>
 #include <QSpinBox>
 #include <QWindow>
+#endif
 
 namespace {
 

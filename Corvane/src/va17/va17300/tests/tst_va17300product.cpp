@@ -1,6 +1,7 @@
 // The VA17-300 product object: the analog settings rebuilt from the bytes a read received, for
 // every kind of sensor, every level a sensor offers written and read back as it shows, and the
 // relay coils its sensor types ask for.
+#ifndef Q_MOC_RUN
 #include "cvnoptions.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -11,6 +12,7 @@
 #include <QSignalBlocker>
 
 #include <memory>
+#endif
 
 namespace {
 

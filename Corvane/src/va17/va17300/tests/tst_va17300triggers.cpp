@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va17300model.h"
 
 #include "stagedfiles.h"
@@ -6,6 +7,7 @@
 #include <QFile>
 
 #include <memory>
+#endif
 
 namespace {
 

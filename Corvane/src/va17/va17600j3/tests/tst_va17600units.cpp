@@ -1,5 +1,6 @@
 // The two VA17-600 units side by side: what each keeps of the VA17-300, what it locks for normal
 // users, its own gain table, the J3 unit's message numbers, the notes and the wiring sheets.
+#ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
 #include "cvnoptions.h"
@@ -22,6 +23,7 @@
 #include <QTextStream>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,4 +1,5 @@
 // The VA18-002's board and interface: the VA15-1 board under the VA15-6 name.
+#ifndef Q_MOC_RUN
 #include "device.h"
 #include "i2cbuscontroller.h"
 #include "testmain.h"
@@ -6,6 +7,7 @@
 #include "va15_1subassembly.h"
 #include "va15_6subassembly.h"
 #include "va18002interface.h"
+#endif
 
 namespace {
 

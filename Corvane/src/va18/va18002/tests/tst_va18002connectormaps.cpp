@@ -1,6 +1,7 @@
 // The VA18-002's wiring sheets: four installed forms shown as they are and the P7 connector map
 // filled with its pin texts. Sheets are drawn through stand-in sheet tools; the P7 sheet once
 // through the real pdftk and Ghostscript.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 
 #include <memory>
+#endif
 
 namespace {
 

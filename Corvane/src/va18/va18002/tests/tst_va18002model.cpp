@@ -1,5 +1,6 @@
 // The VA18-002 model is the VA15-001's under its own product code: every row, column and role
 // the same, also after the equipment changes; only the P7 pin texts are its own.
+#ifndef Q_MOC_RUN
 #include "va18002model.h"
 
 #include "audiosystemsmodel.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 
 #include <memory>
+#endif
 
 namespace {
 

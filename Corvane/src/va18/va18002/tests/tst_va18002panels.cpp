@@ -1,6 +1,7 @@
 // The VA18-002 product as the catalogue makes it: the VA15-001's panels with its own settings
 // picture and wiring sheets, the settings page laid out, compared and reported as the VA15-001's,
 // and driven by the user.
+#ifndef Q_MOC_RUN
 #include "audiosystemsmodel.h"
 #include "connectormappanel.h"
 #include "cvncombobox.h"
@@ -30,6 +31,7 @@
 #include <QTextStream>
 
 #include <memory>
+#endif
 
 namespace {
 

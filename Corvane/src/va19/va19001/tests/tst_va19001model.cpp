@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va19001model.h"
 
 #include "lookuptable.h"
@@ -7,6 +8,7 @@
 #include "wirelessadapterfixtures.h"
 
 #include <memory>
+#endif
 
 namespace {
 

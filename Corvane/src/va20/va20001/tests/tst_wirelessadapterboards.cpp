@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "wirelessadapters.h"
 
 #include "boardsimlink.h"
@@ -9,6 +10,7 @@
 #include "va20_001subassembly.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The two wireless adapters' map pages: two pages each, showing the installed forms as they are
 // whatever the unit, never out of date; drawn through stand-in sheet tools, one page once for real.
+#ifndef Q_MOC_RUN
 #include "va19001.h"
 #include "va20001.h"
 
@@ -22,6 +23,7 @@
 #include <QListWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

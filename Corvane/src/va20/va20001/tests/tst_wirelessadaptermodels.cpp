@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "wirelessadapters.h"
 
 #include "modelcells.h"
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QSignalSpy>
+#endif
 
 namespace {
 

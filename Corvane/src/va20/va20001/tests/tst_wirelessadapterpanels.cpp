@@ -1,6 +1,7 @@
 // The two wireless adapters' products, controls and settings panels as the products build them:
 // the panel lists, the controls and boxes, the VA19-001's phones range that follows the headset's
 // impedance class, the VA20-001's intercom box, and both panels used from the keyboard.
+#ifndef Q_MOC_RUN
 #include "va19001.h"
 #include "va20001.h"
 
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 namespace {
 

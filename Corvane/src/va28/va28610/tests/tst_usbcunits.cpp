@@ -1,6 +1,7 @@
 // The VA27-610 and VA28-610 without a link: their rows against the second-version VA14-001's,
 // the five pages in their own order, the settings page at its new place, the relabelled board
 // and the five sheets under the units' names.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
@@ -41,6 +42,7 @@
 #include <QPushButton>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "devicecommand.h"
 #include "i2cbuscontroller.h"
 #include "testmain.h"
@@ -9,6 +10,7 @@
 #include "va38_52subassembly.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "boardsimlink.h"
 #include "device.h"
 #include "productdataheader.h"
@@ -6,6 +7,7 @@
 #include "va38001interfacev2.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -2,6 +2,7 @@
 // and drawing a sheet takes two dear outside programs: all sheets are rendered once, together,
 // with a stand-in form filler that records its call, then the J1 sheet once more through the
 // real form filler and Ghostscript; the cases read what that left.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnmodel.h"
 #include "cvnwidget.h"
@@ -29,6 +30,7 @@
 #include <QStandardPaths>
 
 #include <memory>
+#endif
 
 namespace {
 

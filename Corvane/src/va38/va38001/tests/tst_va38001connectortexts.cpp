@@ -1,4 +1,5 @@
 // The VA38-001's pin and equipment-box texts, as the wiring sheets print them.
+#ifndef Q_MOC_RUN
 #include "modalanswerer.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
@@ -6,6 +7,7 @@
 #include "va38001model.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va38001model.h"
 #include "va38001modelv2.h"
 
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va38001modelv2.h"
 
 #include "lookuptable.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#endif
 
 namespace {
 

@@ -1,4 +1,5 @@
 // The VA38-001's front panel, radios page and section panels, shown offscreen.
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "cvnmodel.h"
@@ -37,6 +38,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 namespace
 {

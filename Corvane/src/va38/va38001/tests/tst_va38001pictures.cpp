@@ -1,10 +1,12 @@
 // The pictures and panel icons the plug-in carries.
+#ifndef Q_MOC_RUN
 #include "producttables.h"
 #include "testmain.h"
 
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#endif
 
 namespace {
 

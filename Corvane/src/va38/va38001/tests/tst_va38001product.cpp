@@ -1,5 +1,6 @@
 // The VA38-001 product classes without a link: what creation builds for each board revision and
 // the panel table its seventeen panels follow.
+#ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "cvnoptions.h"
 #include "producttables.h"
@@ -12,6 +13,7 @@
 #include "va38001v2.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VA38-001's controls: one per row 0 to 113, their kinds, names and settings, and the music
 // input sliders that show a fraction as percent.
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "cvncheckbox.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 
 #include <memory>
+#endif
 
 namespace
 {

@@ -1,5 +1,6 @@
 // The VA38-002 model against the VA38-044's: the sixth transceiver kept in the files only, no
 // simulcast, the unswitched receiver's two rows, on both board revisions.
+#ifndef Q_MOC_RUN
 #include "va38002model.h"
 #include "va38002modelv2.h"
 #include "va38044model.h"
@@ -21,6 +22,7 @@
 #include <QTableView>
 
 #include <memory>
+#endif
 
 namespace {
 

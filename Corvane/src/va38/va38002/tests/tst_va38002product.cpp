@@ -1,6 +1,7 @@
 // The VA38-002 product classes without a link: the sixteen panels of both board revisions, the
 // unswitched receiver's controls on the radios and receivers pages (picked by a user), the hidden
 // groups, and the nine sheets under the VA38-002's drawing.
+#ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
 #include "cvnoptions.h"
@@ -36,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VA38-044 model against the VA38-001's: the rows named by legends, the rotated COM3 to COM5
 // wiring of both revisions, and data files whose legend-keyed rows were edited.
+#ifndef Q_MOC_RUN
 #include "va38001model.h"
 #include "va38001modelv2.h"
 #include "va38044model.h"
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

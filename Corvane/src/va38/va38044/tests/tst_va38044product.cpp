@@ -1,5 +1,6 @@
 // The VA38-044 product classes without a link: what creation builds for each board revision, the
 // nine sheets and what they fill, and a legend picked on the front panel as a user does.
+#ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
 #include "cvnbuttonlegend.h"
@@ -29,6 +30,7 @@
 #include <QPixmap>
 
 #include <memory>
+#endif
 
 namespace {
 

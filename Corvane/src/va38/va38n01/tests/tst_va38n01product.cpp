@@ -1,6 +1,7 @@
 // The VA38-N01 against the VA38-001 it repeats: every row and text of both board revisions, the
 // products made for each revision, the front panel over its own picture, the eight sheets under
 // its own drawing, and data files that the two products refuse of each other.
+#ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
 #include "cvnoptions.h"
@@ -30,6 +31,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VA38-R62A's two boards under their own names on the VA38-51 and VA38-52 boards, and its bus
 // interface.
+#ifndef Q_MOC_RUN
 #include "device.h"
 #include "devicecommand.h"
 #include "i2cbuscontroller.h"
@@ -11,6 +12,7 @@
 #include "va38r62ainterface.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VA38-R62A's eight wiring sheets, filled from the model as the program fills them. All
 // sheets are rendered once with a stand-in form filler that records its call, then the P1 sheet
 // once more through the real form filler and Ghostscript; the cases read what that left.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnmodel.h"
 #include "modalanswerer.h"
@@ -23,6 +24,7 @@
 #include <QStackedWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,9 +1,11 @@
+#ifndef Q_MOC_RUN
 #include "va38r62amodels.h"
 
 #include "rtstablemodel.h"
 #include "testmain.h"
 
 #include <QSet>
+#endif
 
 class tst_Va38R62AConnectorTexts : public QObject
 {

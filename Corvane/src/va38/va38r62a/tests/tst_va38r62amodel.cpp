@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va38r62amodels.h"
 
 #include "lookuptable.h"
@@ -5,6 +6,7 @@
 #include "vcore.h"
 
 #include <QSignalSpy>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va38r62amodels.h"
 
 #include "modalanswerer.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QSettings>
+#endif
 
 class tst_Va38R62AModelFile : public QObject
 {

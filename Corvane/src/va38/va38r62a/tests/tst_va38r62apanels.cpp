@@ -1,5 +1,6 @@
 // The VA38-R62A's mixer pages on its real controls: the mixer assignments with their tabs and
 // stored tab, and the input and output level pages.
+#ifndef Q_MOC_RUN
 #include "productcontrols.h"
 #include "scrollablegroupbox.h"
 #include "testmain.h"
@@ -12,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#endif
 
 namespace
 {

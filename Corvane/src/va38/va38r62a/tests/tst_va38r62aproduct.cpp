@@ -1,5 +1,6 @@
 // The VA38-R62A product without a link: what creation builds (fields, the panel table, pictures)
 // and the relay pins the rows give.
+#ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "cvnoptions.h"
 #include "device.h"
@@ -15,6 +16,7 @@
 #include "va38r62awidgets.h"
 
 #include <memory>
+#endif
 
 namespace {
 

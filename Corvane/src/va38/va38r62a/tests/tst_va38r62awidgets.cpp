@@ -1,4 +1,5 @@
 // The VA38-R62A's controls: rows 0 to 28, their kinds, names, radio filters and slider settings.
+#ifndef Q_MOC_RUN
 #include "cvnrtcombobox.h"
 #include "cvnslider.h"
 #include "cvntextedit.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 
 #include <memory>
+#endif
 
 namespace
 {

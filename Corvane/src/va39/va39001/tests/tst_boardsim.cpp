@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "boardsimlink.h"
 #include "device.h"
 #include "testmain.h"
@@ -5,6 +6,7 @@
 #include "va39001interfacev2.h"
 
 #include <memory>
+#endif
 
 namespace {
 

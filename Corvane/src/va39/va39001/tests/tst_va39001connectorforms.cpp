@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "pdfformfields.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QStandardPaths>
+#endif
 
 namespace {
 

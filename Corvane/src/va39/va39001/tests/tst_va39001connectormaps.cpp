@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnmodel.h"
 #include "cvnwidget.h"
@@ -27,6 +28,7 @@
 #include <QStandardPaths>
 
 #include <memory>
+#endif
 
 namespace
 {

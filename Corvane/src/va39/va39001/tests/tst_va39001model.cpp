@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39001model.h"
 
 #include "cvnwav.h"
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

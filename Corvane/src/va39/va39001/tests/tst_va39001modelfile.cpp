@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39001model.h"
 
 #include "cvnwav.h"
@@ -13,6 +14,7 @@
 #include <QtEndian>
 
 #include <memory>
+#endif
 
 namespace {
 

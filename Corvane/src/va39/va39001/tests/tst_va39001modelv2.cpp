@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39001modelv2.h"
 
 #include "lookuptable.h"
@@ -12,6 +13,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 namespace {
 

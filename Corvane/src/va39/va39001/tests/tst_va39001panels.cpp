@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "cvnmodel.h"
@@ -28,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 namespace
 {

@@ -1,8 +1,10 @@
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VA39-001 product classes without a link: what creation builds, the second revision's
 // potentiometer copies, the pin choices worked back from read pins, and the product commands.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "alertsrecordwidget.h"
 #include "connectormappanel.h"
@@ -33,6 +34,7 @@
 #include <QtMath>
 
 #include <memory>
+#endif
 
 namespace {
 

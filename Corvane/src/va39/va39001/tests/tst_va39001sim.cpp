@@ -1,6 +1,7 @@
 // A VA39-001 of each revision against the simulated product over its pseudo-terminal: the read,
 // edit, write and verify road with the pin configuration coming back from the unit's pins, and
 // the GPIO switches of alert recording.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "alertsrecordwidget.h"
 #include "cvncom.h"
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 
 #include <memory>
+#endif
 
 namespace {
 

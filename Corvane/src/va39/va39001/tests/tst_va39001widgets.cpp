@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnaudiofilechooser.h"
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 
 #include <memory>
+#endif
 
 namespace
 {

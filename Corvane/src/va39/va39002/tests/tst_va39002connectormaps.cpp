@@ -1,4 +1,5 @@
 // The VA39-002 sheets: the VA39-001 sheets with the VA39-002's forms, revision and texts.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <memory>
+#endif
 
 namespace {
 

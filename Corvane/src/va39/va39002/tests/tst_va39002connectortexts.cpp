@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39002model.h"
 
 #include "rtsfile.h"
@@ -5,6 +6,7 @@
 #include "testmain.h"
 
 #include <QMap>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39002model.h"
 #include "va39002modelv2.h"
 
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39002model.h"
 
 #include "modalanswerer.h"
@@ -11,6 +12,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 class tst_Va39002ModelFile : public QObject
 {

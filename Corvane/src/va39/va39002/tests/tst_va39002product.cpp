@@ -1,6 +1,7 @@
 // The VA39-002 product classes of both revisions without a link: what creation builds, the
 // boards, the panels the user sees, the J1 pin 1/20 choice worked back from the select pins and
 // the product commands.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "cvnbuttonlegend.h"
 #include "cvnoptions.h"
@@ -39,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VA39-043 sheets drawn from its own forms: every sheet filled once from a new file, and the
 // J2 interconnect form read back as the PDF holds it.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
@@ -18,6 +19,7 @@
 #include <QPointer>
 
 #include <memory>
+#endif
 
 namespace {
 

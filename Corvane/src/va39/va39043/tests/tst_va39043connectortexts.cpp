@@ -1,5 +1,6 @@
 // The pin and interconnect-box texts of the VA39-043 sheets: the tape and direct inputs, the rear
 // hand microphone, the exchanged first two legends and the fixed alert key.
+#ifndef Q_MOC_RUN
 #include "va39043model.h"
 
 #include "rtsfile.h"
@@ -7,6 +8,7 @@
 #include "testmain.h"
 
 #include <memory>
+#endif
 
 namespace {
 

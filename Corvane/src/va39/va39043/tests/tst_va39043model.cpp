@@ -1,5 +1,6 @@
 // The VA39-043 model of both board revisions: every row against the VA39-001 table with the
 // VA39-043's changes, the fixed contacts and the rules that differ from the VA39-001's.
+#ifndef Q_MOC_RUN
 #include "va39043model.h"
 #include "va39043modelv2.h"
 
@@ -8,6 +9,7 @@
 #include "testmain.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VA39-043 product classes of both revisions without a link: what creation builds, the
 // fourteen panels the user sees and what they hide, the sheets and the product commands.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "connectormapwidget.h"
 #include "cvnbuttonlegend.h"
@@ -40,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 namespace {
 

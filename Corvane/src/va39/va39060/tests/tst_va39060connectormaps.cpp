@@ -1,6 +1,7 @@
 // The VA39-060's pin and interface texts and its seven wiring sheets, filled as the program fills
 // them. Filling and drawing take dear outside programs: the field lists come from renders through
 // a stand-in form filler that records its call; the J2 sheet alone goes through the real ones.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnmodel.h"
 #include "cvnwidget.h"
@@ -25,6 +26,7 @@
 #include <QScopeGuard>
 
 #include <memory>
+#endif
 
 namespace {
 

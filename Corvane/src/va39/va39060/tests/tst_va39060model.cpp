@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39060model.h"
 
 #include "logcapture.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#endif
 
 namespace {
 

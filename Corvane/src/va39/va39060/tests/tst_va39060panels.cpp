@@ -1,4 +1,5 @@
 // The VA39-060's controls and the panels that show them, its front panel included.
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "cvnmodel.h"
@@ -33,6 +34,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 namespace {
 

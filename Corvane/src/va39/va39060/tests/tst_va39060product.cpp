@@ -1,5 +1,6 @@
 // The VA39-060 product class without a link: what creation builds, its panels, the copies of
 // the potentiometer levels and the product commands.
+#ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
@@ -23,6 +24,7 @@
 #include <QImageReader>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // A VA39-060 against the simulated product over its pseudo-terminal: the read, edit, write and
 // verify road, and the copies of the potentiometer levels in the expander's user memory.
+#ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "device.h"
@@ -20,6 +21,7 @@
 #include <QStatusBar>
 
 #include <memory>
+#endif
 
 namespace {
 

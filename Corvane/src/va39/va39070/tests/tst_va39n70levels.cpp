@@ -1,6 +1,7 @@
 // The VA39-N70 and the VA39-070 of both revisions, one table: the variant's level-table file
 // read over the VA39-001 tables, the direct receive input on a table of its own, a second read
 // and a missing file; the faceplate's legend lines.
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "cvnoptions.h"
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 Q_DECLARE_METATYPE(std::function<Va39001Model *()>)
 

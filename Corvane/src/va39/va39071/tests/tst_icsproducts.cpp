@@ -1,5 +1,6 @@
 // The VA39-090, VA39-091, VA39-092 and VA39-071 product classes without a link: what creation
 // builds, the boards and their labels, the panels the user sees.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "connectormappanel.h"
 #include "cvnoptions.h"
@@ -32,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VA39-090, VA39-091, VA39-092 and VA39-071 against the simulated product over its
 // pseudo-terminal: read, an ICS level edited, written with verify, read back; the level on its
 // wiper and in its copy, and the fixed rear music selector pin.
+#ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "device.h"
@@ -27,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 namespace {
 

@@ -2,6 +2,7 @@
 // panels' sheet lists and forms, the field lists built from the models, and one sheet of each
 // form folder filled by the form filler and read back. Nothing here looks at the sheets' pictures:
 // a stand-in takes Ghostscript's place and records what it was asked to draw.
+#ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
 #include "cvnoptions.h"
@@ -28,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39071model.h"
 
 #include "lookuptable.h"
@@ -7,6 +8,7 @@
 #include "va39090expectedrows.h"
 
 #include <memory>
+#endif
 
 class tst_Va39071Model : public QObject
 {

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvncheckbox.h"
 #include "cvnoptions.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39090model.h"
 #include "va39091model.h"
 #include "va39092model.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39092model.h"
 
 #include "malformedfile.h"
@@ -11,6 +12,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 namespace {
 

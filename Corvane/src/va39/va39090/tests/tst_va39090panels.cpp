@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvncheckbox.h"
 #include "cvnoptions.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#endif
 
 namespace {
 

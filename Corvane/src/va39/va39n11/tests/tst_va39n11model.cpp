@@ -1,6 +1,7 @@
 // The VA39-N11 model against the VA39-001's: the unused J1 pin 15 choice (row 59), the front-panel
 // right music input (row 77), the fixed receive mute pins of the P1 and J1 sheets, and a data
 // file that brings a value into the unused row.
+#ifndef Q_MOC_RUN
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 
 #include <memory>
+#endif
 
 namespace {
 

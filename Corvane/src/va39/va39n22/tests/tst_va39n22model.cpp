@@ -1,6 +1,7 @@
 // The VA39-N22 model against the VA39-002's: the pin rows fixed whatever is stored, the one call
 // alert (rows 85, 88 and 101) with the second alert's rows unused, the P2 and J2 texts and the
 // keys of its data files.
+#ifndef Q_MOC_RUN
 #include "cvnwav.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
@@ -16,6 +17,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 namespace {
 

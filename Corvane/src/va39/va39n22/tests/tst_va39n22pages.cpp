@@ -2,6 +2,7 @@
 // alerts page with the call alert only and no link to the pin page, the VOX page without its
 // drop cord note, the record action named after the call alert; the call alert's level set by a
 // user's keys while the VA39-002 would disable it.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "cvnproductwidgets.h"
 #include "cvnslider.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 
 #include <memory>
+#endif
 
 namespace {
 

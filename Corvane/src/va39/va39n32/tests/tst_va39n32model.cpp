@@ -1,5 +1,6 @@
 // The VA39-N32 model against the VA39-002's: the three named receivers (names, captions, sheets,
 // bytes), the fixed pin rows, and the alert rows put out of use.
+#ifndef Q_MOC_RUN
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

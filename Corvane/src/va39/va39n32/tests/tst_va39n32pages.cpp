@@ -1,6 +1,7 @@
 // The VA39-N32's pages as the product builds them: fourteen, without alerts; the pin, music and
 // VOX pages reduced to what can be chosen; the name boxes in front of the selectors of RT 7, 8 and
 // 10, typed into by a user; and a rename that puts the drawn sheets out of date.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "connectormappanel.h"
 #include "cvnlineedit.h"
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

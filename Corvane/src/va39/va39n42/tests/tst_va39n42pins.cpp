@@ -1,6 +1,7 @@
 // The VA39-N42's J2 pins 11 and 12: exactly two choices, both enabled whatever the other pins
 // hold, in the model and on the pin page, which leaves out the multi-function switch and J2 pin
 // 6; a user clicks the choice the VA39-002 would disable.
+#ifndef Q_MOC_RUN
 #include "cvnproductwidgets.h"
 #include "cvnradiobutton.h"
 #include "rtsfile.h"
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VA39-R03 connector maps: the VA39-001 connector, notes and options sheets from the
 // VA39-R03's folder with its own J1 and J2 drawings, whose forms follow the mode of operation.
 // The sheets are rendered through stand-ins of the sheet tools; one is filled by pdftk.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "modalanswerer.h"
 #include "pdfformfields.h"
@@ -22,6 +23,7 @@
 #include <QListWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The J1 and J2 pin and interconnect-box texts of the VA39-R03 sheets as the mode of operation,
 // the ICS tie line mode and the pin labels set them; the pins it leaves keep the VA39-001's.
+#ifndef Q_MOC_RUN
 #include "va39r03model.h"
 
 #include "rtsfile.h"
@@ -8,6 +9,7 @@
 #include "va39001model.h"
 
 #include <memory>
+#endif
 
 namespace {
 

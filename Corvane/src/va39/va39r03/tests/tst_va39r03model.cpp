@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39r03model.h"
 #include "va39r03modelv2.h"
 
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39r03model.h"
 
 #include "cvnwav.h"
@@ -11,6 +12,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 class tst_Va39R03ModelFile : public QObject
 {

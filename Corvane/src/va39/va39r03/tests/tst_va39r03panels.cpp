@@ -1,6 +1,7 @@
 // The VA39-R03 controls and its pin configuration, ICS tie line and receivers pages: what they
 // hold, which ICS settings the tie line mode leaves to change, and the DIRECT1 level that moves
 // between the receivers and the ICS page as the user goes from one to the other.
+#ifndef Q_MOC_RUN
 #include "cvnslider.h"
 #include "cvnwidget.h"
 #include "productcontrols.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VA39-R03 product classes of both revisions without a link: what creation builds, the twelve
 // panels the user sees and what they hide, the alerts and connector maps they name and the
 // product commands.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "connectormappanel.h"
 #include "cvnoptions.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 
 #include <memory>
+#endif
 
 namespace {
 

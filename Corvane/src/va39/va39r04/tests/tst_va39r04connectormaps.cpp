@@ -1,6 +1,7 @@
 // The VA39-R04's fifteen sheets: each one's field list from the model (through stand-ins for the
 // sheet tools), each form carrying the fields its sheet fills, and one sheet filled by pdftk and
 // drawn by Ghostscript.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 
 #include <memory>
+#endif
 
 namespace {
 

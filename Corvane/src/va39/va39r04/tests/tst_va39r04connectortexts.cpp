@@ -1,6 +1,7 @@
 // The VA39-R04's contact and equipment-box texts: every cell of both connectors in the three
 // modes against the table of the product's description, the ends of the tables and the rows the
 // texts follow.
+#ifndef Q_MOC_RUN
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 
 #include <memory>
+#endif
 
 namespace {
 

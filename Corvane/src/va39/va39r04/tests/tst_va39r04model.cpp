@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39r04model.h"
 #include "va39r04modelv2.h"
 
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 // Row to its shown text.
 using R04RowTexts = QMap<int, QString>;

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va39r04model.h"
 
 #include "cvnwav.h"
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 class tst_Va39R04ModelFile : public QObject
 {

@@ -1,6 +1,7 @@
 // The VA39-R04's controls and the pages that follow its mode of operation, as the product builds
 // them: the ICS mode with its two sections, the ICS, receive, transmit and VOX pages, and the pin
 // configuration page on which the user picks the mode with the mouse and the keys.
+#ifndef Q_MOC_RUN
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
 #include "cvnradiobutton.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VA39-R04 product classes of both revisions without a link: the model and panels creation
 // builds, what the VA39-001 pages hide here, the panels the accessors answer, the pictures and
 // the front-panel picture command of a product without a front panel.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "connectormappanel.h"
 #include "cvnoptions.h"
@@ -21,6 +22,7 @@
 #include <QImageReader>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VA40-002 sheets: the VA39-002 sheets taken from the VA40-002's forms, at its revision and
 // with its model code; the field lists through stand-in sheet tools, the P1 sheet alone filled by
 // pdftk and drawn.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnwidget.h"
 #include "modalanswerer.h"
@@ -22,6 +23,7 @@
 #include <QStandardPaths>
 
 #include <memory>
+#endif
 
 namespace
 {

@@ -1,5 +1,6 @@
 // The VA40-002 model of both revisions: its 109 rows against the product's row table, the pilot's
 // emergency radio pair and the pins that carry it, and the receive levels with tables of their own.
+#ifndef Q_MOC_RUN
 #include "va40002model.h"
 #include "va40002modelv2.h"
 
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace
 {

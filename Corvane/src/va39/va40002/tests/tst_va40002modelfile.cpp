@@ -1,5 +1,6 @@
 // VA40-002 configuration files: the keys of the emergency selection, no key for the third alert,
 // and the pilot's choice checked when a file is read.
+#ifndef Q_MOC_RUN
 #include "va40002model.h"
 
 #include "modalanswerer.h"
@@ -13,6 +14,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 class tst_Va40002ModelFile : public QObject
 {

@@ -1,6 +1,7 @@
 // The VA40-002 product classes of both revisions without a link: what creation builds, the boards
 // and their labels, the emergency radio page the user works, the faceplate with its legends lower
 // and the pilot's choice worked back from the pins a read brings.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "cvnbuttonlegend.h"
 #include "cvnoptions.h"
@@ -42,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 namespace
 {

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "va41001model.h"
 #include "va41001widgets.h"
 
@@ -20,6 +21,7 @@
 #include <QUndoStack>
 
 #include <memory>
+#endif
 
 namespace {
 

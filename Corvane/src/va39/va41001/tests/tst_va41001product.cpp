@@ -1,5 +1,6 @@
 // The VA41-001 product without a link: its panels, the virtual front panel's places, tools and
 // legend lock, its report sections, the call and transmit legends, and its section panels.
+#ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "connectormapwidget.h"
 #include "consolewidget.h"
@@ -44,6 +45,7 @@
 #include <QToolBar>
 
 #include <memory>
+#endif
 
 namespace {
 

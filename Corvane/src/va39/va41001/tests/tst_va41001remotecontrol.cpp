@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "va41001remotecontrol.h"
 
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <memory>
+#endif
 
 namespace {
 

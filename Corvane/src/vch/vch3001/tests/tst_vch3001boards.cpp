@@ -1,6 +1,7 @@
 // The control head's board and bus interface without a link: the board, its chips, the read
 // list (the base's over the board) and the write lists, which leave the configuration data
 // headers in the header EEPROM alone.
+#ifndef Q_MOC_RUN
 #include "device.h"
 #include "devicecommand.h"
 #include "i2cbuscontroller.h"
@@ -9,6 +10,7 @@
 #include "vch3_1subassembly.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The control head's bus interface against its simulated unit through the program's link: the
 // read list fills the header EEPROM as the unit holds it (paced at 9600 baud), and a full write
 // leaves the configuration data headers that a flash run wrote as they are.
+#ifndef Q_MOC_RUN
 #include "boardsimlink.h"
 #include "device.h"
 #include "testmain.h"
@@ -8,6 +9,7 @@
 #include "vch3001interface.h"
 
 #include <memory>
+#endif
 
 namespace {
 

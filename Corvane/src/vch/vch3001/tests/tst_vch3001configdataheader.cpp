@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "vch3001configdataheader.h"
 #include "vch3001dataheader.h"
 #include "vch3001model.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTextStream>
+#endif
 
 namespace {
 

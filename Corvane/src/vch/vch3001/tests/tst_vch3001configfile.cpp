@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "vch3001model.h"
 
 #include "stagedfiles.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VCH3-001 sheets: their list, the one field each fills (through stand-ins for the sheet
 // tools), their forms, and the P2 sheet filled and drawn by the outside programs.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnproductwidgets.h"
 #include "modalanswerer.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

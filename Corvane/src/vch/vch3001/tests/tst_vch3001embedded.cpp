@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "vch3001configdataheader.h"
 #include "vch3001model.h"
 
@@ -6,6 +7,7 @@
 #include "vcrc.h"
 
 #include <memory>
+#endif
 
 namespace {
 

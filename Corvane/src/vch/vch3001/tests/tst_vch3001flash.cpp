@@ -2,6 +2,7 @@
 // gives up for each run: what lands in the Commands and Pots memories and the header EEPROM,
 // what comes back into the model, the boxes the user sees, and the link taken back without a
 // second identification.
+#ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnfilechooser.h"
 #include "cvnoptions.h"
@@ -34,6 +35,7 @@
 #include <QStatusBar>
 
 #include <memory>
+#endif
 
 namespace {
 constexpr int vch3FlashPort = 9;

@@ -1,9 +1,11 @@
+#ifndef Q_MOC_RUN
 #include "productsim.h"
 #include "programmerrun.h"
 #include "testmain.h"
 #include "vch3001flashprogrammer.h"
 
 #include <memory>
+#endif
 
 namespace {
 constexpr int Vch3ProgrammerPort = 8;

@@ -1,6 +1,7 @@
 // The VCH3-001 virtual front panel as the product lays it out, without a link: the legends,
 // switches, knobs and TX selector on its picture, the link items, the legend lock and its report
 // section.
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "cvncheckbox.h"
@@ -29,6 +30,7 @@
 #include <QToolBar>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "vch3001remotecontrol.h"
 #include "vch3001remotemonitor.h"
@@ -18,6 +19,7 @@
 #include <QScopeGuard>
 
 #include <memory>
+#endif
 
 namespace {
 

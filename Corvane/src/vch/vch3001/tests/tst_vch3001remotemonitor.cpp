@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "vch3001remotemonitor.h"
 
@@ -23,6 +24,7 @@
 
 #include <memory>
 #include <utility>
+#endif
 
 namespace {
 

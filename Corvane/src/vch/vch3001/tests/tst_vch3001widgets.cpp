@@ -1,5 +1,6 @@
 // The VCH3-001 controls as the product's widget factory makes them, and the configuration-file
 // dialog of the Write and Save configuration actions, worked as a user does.
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "cvnfilechooser.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VCH3-070 and VCH3-N70 sheets: their list, drawing texts, the one field each fills (through
 // stand-ins for the sheet tools) and their forms.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnproductwidgets.h"
 #include "modalanswerer.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VCH3-070 controls and virtual front panel as the product lays them out, without a link:
 // the eight receive volume knobs above the VCH3-001 face, and their report section.
+#ifndef Q_MOC_RUN
 #include "cvnknob.h"
 #include "frontpanelcontrols.h"
 #include "graphicsview.h"
@@ -12,6 +13,7 @@
 #include <QGraphicsPixmapItem>
 
 #include <memory>
+#endif
 
 namespace {
 

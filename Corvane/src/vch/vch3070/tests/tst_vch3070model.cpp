@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "vch3070model.h"
 #include "vch3n70model.h"
 
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VCH3-070 and VCH3-N70 products without a link: their six panels and pictures, their
 // model and control-port objects, and which changed rows go to the unit at once.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "vch3070remotemonitor.h"
 
@@ -12,6 +13,7 @@
 #include "vrx001controlbytes.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "vrx001abstractremotecontrol.h"
 #include "vrx001abstractremotecontrolv2.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "devicecommand.h"
 #include "i2cbuscontroller.h"
 #include "testmain.h"
@@ -11,6 +12,7 @@
 #include "vrx_52subassembly.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VRX-001's wiring sheets: the VA39-002 sheets under the remote controller's folder, family,
 // revision and names. All sheets are rendered once through stand-in sheet tools; the P1 sheet is
 // filled by the real form filler and drawn by Ghostscript once.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "modalanswerer.h"
 #include "pdfformfields.h"
@@ -20,6 +21,7 @@
 #include <QStackedWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VRX-001 virtual front panel as the product lays it out, without a link: the legends,
 // switches, knobs and transmit selector on its picture, the remote-control tools, the legend
 // lock and its report section.
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "cvncheckbox.h"
@@ -28,6 +29,7 @@
 #include <QToolBar>
 
 #include <memory>
+#endif
 
 namespace {
 

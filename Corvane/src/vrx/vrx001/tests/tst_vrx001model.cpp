@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "vrx001model.h"
 #include "vrx001modelv2.h"
 #include "vrx001expectedrows.h"
@@ -17,6 +18,7 @@
 #include <QSet>
 
 #include <memory>
+#endif
 
 namespace {
 

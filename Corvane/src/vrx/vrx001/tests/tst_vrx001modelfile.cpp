@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "vrx001model.h"
 
 #include "cvnwav.h"
@@ -14,6 +15,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 class tst_Vrx001ModelFile : public QObject
 {

@@ -1,6 +1,7 @@
 // The VRX-001 product classes of both hardware versions without a link: what creation builds,
 // the control-link action's texts and refusals, the call and transmit legends, the pin choices
 // worked back from a read and which control changes reach the remote control.
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "alertspanel.h"
 #include "connectormappanel.h"
@@ -41,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "vrx001remotecontrol.h"
 #include "vrx001remotecontrolv2.h"
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,4 +1,5 @@
 // The VRX-001 controls and settings panels, made as the product makes them, without a link.
+#ifndef Q_MOC_RUN
 #include "cvncheckbox.h"
 #include "cvnknob.h"
 #include "cvnradiobutton.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#endif
 
 namespace {
 

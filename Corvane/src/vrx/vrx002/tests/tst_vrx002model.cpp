@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "vrx002model.h"
 
 #include "modelcells.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#endif
 
 namespace {
 

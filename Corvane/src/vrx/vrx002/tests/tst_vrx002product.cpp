@@ -1,6 +1,7 @@
 // The VRX-002 product classes without a product link: fifteen panels and no alerts page, the
 // VOX page without its note, the virtual front panel without the XMIT/ICS switch, the wiring
 // sheets under the VRX-002's folder, and the expander writes of its remote control.
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "alertspanel.h"
 #include "connectormapwidget.h"
@@ -39,6 +40,7 @@
 #include <QMessageBox>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "vrx090model.h"
 
 #include "logcapture.h"
@@ -9,6 +10,7 @@
 #include "vrx001expectedrows.h"
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VRX-090 product classes without a product link: the panels creation builds, the ICS page
 // and its sliders, the virtual front panel without buttons 10 and 11, the wiring sheets under
 // the VRX-090's folder, and the expander writes of its remote control on the control link.
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "alertspanel.h"
 #include "connectormapwidget.h"
@@ -40,6 +41,7 @@
 #include <QScopeGuard>
 
 #include <memory>
+#endif
 
 namespace {
 

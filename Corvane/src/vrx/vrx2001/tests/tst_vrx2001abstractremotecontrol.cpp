@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "vrx2001abstractremotecontrol.h"
 #include "vrx2001abstractremotecontrolv2.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VRX2-001 boards of both hardware versions and their bus interfaces: devices, bus
 // switching, command lists and schematic labels.
+#ifndef Q_MOC_RUN
 #include "busoutline.h"
 #include "devicecommand.h"
 #include "i2cbuscontroller.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Both hardware versions against the simulated unit through the program's link: the handshake
 // reads the header on bus 0 after the bridge reset, every read reaches the chip on its bus, and
 // a full write keeps the header while it sets every wiper.
+#ifndef Q_MOC_RUN
 #include "boardsimlink.h"
 #include "device.h"
 #include "testmain.h"
@@ -8,6 +9,7 @@
 #include "vrx2001interfacev2.h"
 
 #include <memory>
+#endif
 
 namespace {
 

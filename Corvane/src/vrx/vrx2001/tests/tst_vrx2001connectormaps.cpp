@@ -1,6 +1,7 @@
 // The VRX2-001's seventeen wiring sheets: their order, the form data each one hands over, the
 // forms' fields, one sheet filled and drawn by the real tools, and a pass that meets a missing
 // form. Every other sheet is drawn through stand-in tools.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnproductwidgets.h"
 #include "modalanswerer.h"
@@ -25,6 +26,7 @@
 #include <QStackedWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

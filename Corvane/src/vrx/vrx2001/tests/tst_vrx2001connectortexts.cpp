@@ -1,11 +1,13 @@
 // The function of every contact and the label of every interface box, dumped in full against
 // the drawings' tables, with the first user's COM1 legend "VHF1" and a radio on COM1.
+#ifndef Q_MOC_RUN
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "vrx2001testmodel.h"
 
 #include <memory>
+#endif
 
 namespace {
 

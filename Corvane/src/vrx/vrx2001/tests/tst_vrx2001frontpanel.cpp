@@ -1,6 +1,7 @@
 // The VRX2-001 single-user front panel as the product lays it out, without a link: the legend
 // grid, the switches, knobs and transmit selector on its picture, the product-control tools and
 // the legend lock.
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "cvncheckbox.h"
@@ -32,6 +33,7 @@
 #include <QToolBar>
 
 #include <memory>
+#endif
 
 namespace {
 

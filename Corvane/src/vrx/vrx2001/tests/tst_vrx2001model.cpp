@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "vrx2001model.h"
 #include "vrx2001modelv2.h"
 
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#endif
 
 namespace {
 

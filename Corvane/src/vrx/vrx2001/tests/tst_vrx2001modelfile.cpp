@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "vrx2001model.h"
 #include "vrx2001modelv2.h"
 
@@ -14,6 +15,7 @@
 #include <QSettings>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "vrx2001model.h"
 #include "vrx2001modelv2.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 
 #include <memory>
+#endif
 
 namespace {
 

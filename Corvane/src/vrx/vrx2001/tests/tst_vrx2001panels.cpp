@@ -1,4 +1,5 @@
 // The VRX2-001's settings, radios, pin and messages pages over its controls, without the product.
+#ifndef Q_MOC_RUN
 #include "cvnaudiofilechooser.h"
 #include "filechooserbuttons.h"
 #include "cvnoptions.h"
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The VRX2-001 product classes of both hardware versions without a unit: their panels, the relay
 // bytes the model gives, the product commands, the second version's check box and wiper copies, and the product-control action
 // without a control port.
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 
 #include <memory>
+#endif
 
 namespace {
 

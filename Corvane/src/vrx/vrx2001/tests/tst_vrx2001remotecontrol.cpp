@@ -1,3 +1,4 @@
+#ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
 #include "vrx2001remotecontrol.h"
 #include "vrx2001remotecontrolv2.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VRX2-001's controls: which rows get one, of which kind and name, with which settings, and
 // the music input sliders that show a fraction as percent.
+#ifndef Q_MOC_RUN
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "cvncombobox.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#endif
 
 namespace {
 

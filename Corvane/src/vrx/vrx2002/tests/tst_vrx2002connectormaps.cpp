@@ -1,5 +1,6 @@
 // The VRX2-002's fourteen wiring sheets: their order, the form data of each, the forms' fields,
 // and one sheet filled and drawn by the real tools.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnproductwidgets.h"
 #include "modalanswerer.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 
 #include <memory>
+#endif
 
 namespace {
 

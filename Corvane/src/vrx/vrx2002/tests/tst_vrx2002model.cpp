@@ -1,5 +1,6 @@
 // The VRX2-002 model against the second-version VRX2-004's: its answers, its rows, the speaker
 // connector's texts and the files each product accepts.
+#ifndef Q_MOC_RUN
 #include "modalanswerer.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QSettings>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VRX2-002 product class without a product link: its panels and pictures, and the
 // second-version VRX2-004's interface, fields and live control.
+#ifndef Q_MOC_RUN
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
 #include "device.h"
@@ -24,6 +25,7 @@
 #include <QPixmap>
 
 #include <memory>
+#endif
 
 namespace {
 

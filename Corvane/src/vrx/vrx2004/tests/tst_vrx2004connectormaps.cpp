@@ -1,6 +1,7 @@
 // The twelve wiring sheets of the VRX2-004 and the VRX2-AV1: their order and drawings, the form
 // data each hands over, the forms' fields, and one sheet of each product filled by the real tools.
 // Every other sheet is drawn through stand-in tools.
+#ifndef Q_MOC_RUN
 #include "connectormapwidget.h"
 #include "cvnproductwidgets.h"
 #include "modalanswerer.h"
@@ -24,6 +25,7 @@
 
 #include <map>
 #include <memory>
+#endif
 
 namespace {
 

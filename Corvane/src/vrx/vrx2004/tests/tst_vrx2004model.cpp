@@ -1,5 +1,6 @@
 // The VRX2-004 and VRX2-AV1 models against the VRX2-001's rows: the marked message rows, the
 // addresses of each hardware version, the files each product accepts and the VRX2-AV1's texts.
+#ifndef Q_MOC_RUN
 #include "vrx2004testmodel.h"
 
 #include "modalanswerer.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QSettings>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VRX2-004 (both hardware versions) and VRX2-AV1 product classes without a product link:
 // their panels, face, live-control class, bus interfaces, boards and fields.
+#ifndef Q_MOC_RUN
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
 #include "device.h"
@@ -33,6 +34,7 @@
 #include <QPixmap>
 
 #include <memory>
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The VRX2-AV1's live control on its unit's control link: the expander writes of the VRX2-001's
 // second version, other pull-ups only for an expander named by address 0.
+#ifndef Q_MOC_RUN
 #include "cvnoptions.h"
 #include "programfolder.h"
 #include "rtsfile.h"
@@ -11,6 +12,7 @@
 #include "vrx2av1remotecontrol.h"
 
 #include <memory>
+#endif
 
 class tst_Vrx2004RemoteControl : public QObject
 {
