@@ -15,6 +15,9 @@ status=0
 # a processor keep the processors busy (measured on two: twice as many leave them nearly half
 # idle). Under the sanitizers they compute: one per processor.
 jobs=$((4 * $(nproc)))
+# As for the build (see setup.sh): the tests that draw panels and sheets decode large pictures,
+# whose page faults huge pages mostly spare (the page test about a sixth of its processor time).
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1}
 grep -q '^CORVANE_SANITIZE:BOOL=ON$' CMakeCache.txt && jobs=$(nproc)
 ctest --output-on-failure -j "$jobs" 2>&1 | tee "$log" || status=$?
 # The report after the run never changes the status, which is ctest's alone.
