@@ -12,7 +12,8 @@ import os
 import re
 import sys
 
-OPEN = re.compile(r'\s*#\s*(if|ifdef|ifndef)\b(.*)')
+OPEN = re.compile(r'\s*#\s*(if|ifdef|ifndef)\b')
+OTHERWISE = re.compile(r'\s*#\s*(else|elif)\b')
 CLOSE = re.compile(r'\s*#\s*endif\b')
 INCLUDE = re.compile(r'\s*#\s*include\s*[<"]([^>"]+)[>"]')
 HIDDEN = re.compile(r'\s*#\s*(ifndef\s+Q_MOC_RUN|if\s+!\s*defined\s*\(?\s*Q_MOC_RUN\s*\)?)\s*$')
@@ -28,6 +29,9 @@ def faults_of(path):
     for number, line in enumerate(lines, 1):
         if OPEN.match(line):
             stack.append(bool(HIDDEN.match(line)))
+        elif OTHERWISE.match(line) and stack:
+            # What follows moc's own branch, moc reads.
+            stack[-1] = False
         elif CLOSE.match(line) and stack:
             stack.pop()
         else:

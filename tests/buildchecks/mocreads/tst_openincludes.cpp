@@ -1,7 +1,9 @@
-// A test source whose first include moc still reads; the second it does not.
+// A test source: moc reads its first include and the one after the guard's #else, not the second.
 #include <QObject>
 #ifndef Q_MOC_RUN
 #include <QString>
+#else
+#include <QStringList>
 #endif
 
 class tst_OpenIncludes : public QObject
