@@ -439,6 +439,20 @@ int CvnCom::executeDeviceCommands(const DeviceCommandList &commands, const bool 
     return number;
 }
 
+int CvnCom::runDeviceCommands(const DeviceCommandList &commands, const bool &ping, QObject *context,
+                              std::function<void(bool)> done)
+{
+    if (commands.isEmpty())
+        return 0;
+    // Known before the list starts: a list may end before executeDeviceCommands returns (a port
+    // that fails the first write).
+    const int number = m_lastListNumber + 1;
+    if (done)
+        m_listCallers.insert(number, {QPointer<QObject>(context), std::move(done)});
+    executeDeviceCommands(commands, ping);
+    return number;
+}
+
 void CvnCom::beginList(const DeviceCommandList &commands, bool ping, int number)
 {
     m_commands = commands;
@@ -469,11 +483,8 @@ void CvnCom::startWaitingList()
     if (m_comState < HeaderRead) {
         const QList<WaitingList> failed = m_waitingLists;
         m_waitingLists.clear();
-        for (const WaitingList &list : failed) {
-            m_finishedList = list.number;
-            emit listFinished(list.number, false);
-            emit commandsFinished(false);
-        }
+        for (const WaitingList &list : failed)
+            endList(list.number, false);
         return;
     }
     const WaitingList next = m_waitingLists.takeFirst();
@@ -541,11 +552,20 @@ void CvnCom::finishList(bool success)
     m_listRunning = false;
     m_busSetUp = success && (m_busSetUp || m_listSetsUpBus);
     m_afterFailure = !success;
-    m_finishedList = m_runningList;
     if (!m_waitingLists.isEmpty())
         QMetaObject::invokeMethod(this, [this] { startWaitingList(); }, Qt::QueuedConnection);
-    emit listFinished(m_finishedList, success);
-    emit commandsFinished(success);
+    endList(m_runningList, success);
+}
+
+void CvnCom::endList(int number, bool success)
+{
+    m_finishedList = number;
+    // Taken out first: the caller may start lists of its own, or wait in a local event loop
+    // while later lists end.
+    const ListCaller caller = m_listCallers.take(number);
+    emit listFinished(number, success);
+    if (caller.done && caller.context)
+        caller.done(success);
 }
 
 void CvnCom::restartHeaderRead()

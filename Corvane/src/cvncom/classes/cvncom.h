@@ -10,9 +10,12 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
 
 class QTimer;
 class SerialPort;
@@ -23,11 +26,11 @@ class SerialPort;
 // bytes go out and come back untouched by the state machine (console, bridge set-up, the
 // Bluetooth module).
 //
-// Users of command lists connect to commandsFinished, call executeDeviceCommands and let the
-// event loop run: every list that was started ends with exactly one commandsFinished. One list
-// runs at a time: a list started while another runs waits its turn, and lists end in the order
-// they were started. A caller whose list may wait behind another's tells its own end by the
-// list's number (listFinished, or finishedList() inside commandsFinished).
+// A user of command lists hands its list to runDeviceCommands and lets the event loop run: every
+// list that was started ends exactly once, and its end reaches the caller that started it, with
+// that list's own result. One list runs at a time: a list started while another runs waits its
+// turn, and lists end in the order they were started, so the end of whatever list comes next is
+// never an answer to anyone else's.
 //
 // No byte that answers an earlier request becomes data: the first request of a list that
 // follows a failure, and of every header read, waits for a quiet line (quietPeriod, the bytes
@@ -113,7 +116,11 @@ public:
     // must answer a register read first. Returns the list's number (rising from 1); an empty
     // list is ignored without a signal and gets 0. The commands must live until the list ends.
     int executeDeviceCommands(const DeviceCommandList &commands, const bool &ping);
-    // The number of the list that ended last (0 before any); inside commandsFinished, its own.
+    // The same, and done hears this list's end (and no other), once, while context lives; it is
+    // called after listFinished. An empty list is ignored and done is not called.
+    int runDeviceCommands(const DeviceCommandList &commands, const bool &ping, QObject *context,
+                          std::function<void(bool success)> done);
+    // The number of the list that ended last (0 before any); inside listFinished, its own.
     int finishedList() const { return m_finishedList; }
     // Lists started that have not ended yet, the running one included.
     int listsInFlight() const { return m_waitingLists.size() + (m_listRunning ? 1 : 0); }
@@ -153,8 +160,8 @@ signals:
     void connectionOpened(const ProductDataHeader &header);
     void connectionClosed();
     void executingCommand(const int &position);
-    void commandsFinished(const bool &success);
-    // Emitted with commandsFinished, just before it.
+    // Every list's end, with its number: for watchers of the link as a whole (a request waiting
+    // for the link to go idle, the tests). A caller hears its own list through runDeviceCommands.
     void listFinished(const int &list, const bool &success);
     void receivedData(const QByteArray &bytes);
     void transmittedData();
@@ -196,6 +203,8 @@ private:
     void failList();
     bool replyTakenLate();
     void finishList(bool success);
+    // The end of list number: its signal, then its caller.
+    void endList(int number, bool success);
     void abandonList();
     void restartHeaderRead();
     void startSettle(Settle settle);
@@ -221,6 +230,13 @@ private:
     };
     QList<WaitingList> m_waitingLists;
     int m_lastListNumber = 0;
+    // The callers waiting for their lists' ends, by list number.
+    struct ListCaller
+    {
+        QPointer<QObject> context;
+        std::function<void(bool)> done;
+    };
+    QHash<int, ListCaller> m_listCallers;
     int m_runningList = 0;
     int m_finishedList = 0;
     bool m_ping = false;

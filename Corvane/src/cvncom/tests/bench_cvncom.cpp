@@ -129,11 +129,11 @@ int main(int argc, char *argv[])
     const double floorMs = wireBytes * MsPerByte + delaysMs;
 
     bool success = false;
-    QObject::connect(&com, &CvnCom::commandsFinished, [&](bool ok) { success = ok; });
+    QObject::connect(&com, &CvnCom::listFinished, [&](int, bool ok) { success = ok; });
     QElapsedTimer clock;
     clock.start();
     com.executeDeviceCommands(list, true);
-    const bool finished = waitFor(&com, SIGNAL(commandsFinished(bool)));
+    const bool finished = waitFor(&com, SIGNAL(listFinished(int,bool)));
     const double measuredMs = clock.nsecsElapsed() / 1.0e6;
 
     bool matches = true;

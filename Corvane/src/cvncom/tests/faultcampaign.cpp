@@ -42,7 +42,7 @@ constexpr int ReadFrameBytes = 8;
 constexpr int IdentifyLimitMs = 8000;
 // How long a product that will not be identified (silent, gone) is given.
 constexpr int HopelessIdentifyMs = 800;
-// Waited after a list ended, to see that no second commandsFinished follows: longer than the
+// Waited after a list ended, to see that no second end follows: longer than the
 // link's quiet period, which a list that failed early may still be in.
 constexpr int VanishLimitMs = 1000;
 
@@ -154,7 +154,7 @@ bool Run::setUp()
         m_headers.append(copy.data());
         m_headerCrcOk.append(announced.headerCrc() == announced.calculatedHeaderCrc());
     });
-    QObject::connect(m_com.get(), &CvnCom::commandsFinished, m_com.get(), [this](bool success) {
+    QObject::connect(m_com.get(), &CvnCom::listFinished, m_com.get(), [this](int, bool success) {
         ++m_finished;
         m_lastResult = success;
     });
@@ -339,7 +339,7 @@ void Run::listCase(int index, int kind)
     const int finishes = m_finished - finishedBefore;
     if (finishes != 1) {
         ++m_figures->finishMiscounts;
-        problem(index, kind, QStringLiteral("%1 commandsFinished for one list").arg(finishes));
+        problem(index, kind, QStringLiteral("%1 ends for one list").arg(finishes));
     }
     m_com->setTxDelay(CvnCom::DefaultTxDelay);
     m_sim->setStoreTime(-1);
@@ -513,8 +513,8 @@ QString FaultCampaign::Figures::report() const
     for (int k = 0; k < KindCount; ++k)
         kinds << QStringLiteral("%1 %2").arg(kindName(k)).arg(perKind[k]);
     lines << QStringLiteral("per kind: %1").arg(kinds.join(QStringLiteral(", ")));
-    lines << QStringLiteral("hangs %1; lists %2: succeeded %3, failed %4, not ended by exactly one "
-                            "commandsFinished %5")
+    lines << QStringLiteral("hangs %1; lists %2: succeeded %3, failed %4, not ended exactly once "
+                            "%5")
                  .arg(hangs)
                  .arg(lists)
                  .arg(listsSucceeded)

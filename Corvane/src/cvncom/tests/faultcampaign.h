@@ -9,7 +9,7 @@
 // injects one fault per case, of every kind in turn (into its replies, or into the program's
 // commands as the bridge takes them in), alternately during a command list and during the
 // header read, and checks what the link makes of it:
-//  - every list ends, with exactly one commandsFinished;
+//  - every list ends, exactly once;
 //  - a list that reports success holds the product's data, except where the bridge protocol
 //    cannot tell: one changed byte inside a reply of the right length, or a request whose
 //    corrupted byte made it another valid request (each counted apart);
@@ -48,7 +48,7 @@ public:
         int lists = 0;
         int listsSucceeded = 0;
         int listsFailed = 0;
-        // Lists that ended with other than exactly one commandsFinished.
+        // Lists that did not end exactly once.
         int finishMiscounts = 0;
         int falseSuccesses = 0;
         int undetectable = 0;

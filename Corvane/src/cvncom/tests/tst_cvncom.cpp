@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #endif
 
@@ -156,6 +157,7 @@ private slots:
     void listStartedFromFailure_runsToItsEnd();
     void listStartedDuringList_waitsItsTurn_data();
     void listStartedDuringList_waitsItsTurn();
+    void listOfGoneCaller_endsUnheard();
     void waitingList_failsWhenLinkCloses();
     void busSetUp_keptOnlyWhileNothingElseReachedTheBridge_data();
     void busSetUp_keptOnlyWhileNothingElseReachedTheBridge();
@@ -404,7 +406,7 @@ void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader()
 void tst_CvnCom::strayByteWhenProductConnected_restartsHandshake()
 {
     QVERIFY(connectProduct());
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     m_com->executeDeviceCommands(readCommands(m_pot.get()), false);
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
@@ -447,12 +449,12 @@ void tst_CvnCom::readList_storesRepliesInDevices()
     list += readCommands(m_pot.get());
     const int framesBefore = m_sim->counters().framesReceived;
     QSignalSpy executing(m_com, &CvnCom::executingCommand);
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
 
     m_com->executeDeviceCommands(list, ping);
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
     QCOMPARE(executing.count(), list.size());
     for (int i = 0; i < executing.count(); ++i)
         QCOMPARE(executing.at(i).at(0).toInt(), i + 1);
@@ -476,7 +478,7 @@ void tst_CvnCom::operationWaitingInConnectionOpened_getsItsReplies()
         QTimer guard;
         guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-        const auto c = connect(m_com, &CvnCom::commandsFinished, &loop, [&](bool success) {
+        const auto c = connect(m_com, &CvnCom::listFinished, &loop, [&](int, bool success) {
             result = success;
             ran = true;
             loop.quit();
@@ -537,14 +539,14 @@ void tst_CvnCom::handedReplies_completeOrFailCommand()
     ReplyDevice device(replySize);
     DeviceCommand command(QStringLiteral("U99 page 0"), &device, 0, bytesLink("53420100534308 50"));
     QSignalSpy executing(m_com, &CvnCom::executingCommand);
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     QSignalSpy connected(m_com, &CvnCom::connected);
     m_com->executeDeviceCommands({&command}, ping);
     handIn(receipts);
     if (finished.isEmpty())
         QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.at(0).at(0).toBool(), success);
+    QCOMPARE(finished.at(0).at(1).toBool(), success);
     QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
     QCOMPARE(device.rxBuffer(), stored);
     // No ping reply: the command never went out.
@@ -564,14 +566,14 @@ void tst_CvnCom::commandsWithoutReply_pacedByTransmitTimer()
     m_owned.append(list);
     const int framesBefore = m_sim->counters().framesReceived;
     QSignalSpy executing(m_com, &CvnCom::executingCommand);
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
 
     // Delay 0: each next command follows at the next pass of the event loop.
     m_com->setTxDelay(0);
     m_com->executeDeviceCommands(list, false);
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
     QCOMPARE(executing.count(), 3);
     QCOMPARE(executing.last().at(0).toInt(), 3);
     QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
@@ -591,7 +593,7 @@ void tst_CvnCom::emptyList_isIgnored()
 {
     QVERIFY(connectProduct());
     const int framesBefore = m_sim->counters().framesReceived;
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     m_com->executeDeviceCommands({}, true);
     QCOMPARE(m_com->comState(), CvnCom::HeaderRead);
     QVERIFY(!finished.wait(QuietMs));
@@ -623,7 +625,7 @@ void tst_CvnCom::closeDuringList_finishesListWithFailure()
         list.prepend(new DeviceCommand(QStringLiteral("GPIO"), SC18IM700::writeGpioCommands(0x0F)));
         m_owned.append(list.first());
     }
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     QSignalSpy comClosed(m_com, &CvnCom::comClosed);
     m_com->executeDeviceCommands(list, false);
     QCOMPARE(m_com->comState(), waitingForReply ? CvnCom::WriteResponse : CvnCom::Writing);
@@ -635,7 +637,7 @@ void tst_CvnCom::closeDuringList_finishesListWithFailure()
     else
         m_com->reconnect();
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
     QCOMPARE(comClosed.count(), action == Reconnect ? 0 : 1);
     QCOMPARE(int(m_com->comState()), state);
     QVERIFY(!finished.wait(QuietMs));
@@ -649,7 +651,7 @@ void tst_CvnCom::listStartedFromFailure_runsToItsEnd()
     const DeviceCommandList first = readCommands(m_pot.get());
     const DeviceCommandList second = readCommands(m_eeprom.get());
     QList<bool> results;
-    connect(m_com, &CvnCom::commandsFinished, this, [&](bool success) {
+    connect(m_com, &CvnCom::listFinished, this, [&](int, bool success) {
         results.append(success);
         if (!success)
             m_com->executeDeviceCommands(second, true);
@@ -664,31 +666,49 @@ void tst_CvnCom::listStartedDuringList_waitsItsTurn_data()
 {
     QTest::addColumn<int>("delivery");
     QTest::addColumn<bool>("firstFails");
-    QTest::newRow("paced") << int(ProductSim::Paced) << false;
-    QTest::newRow("pieces") << int(ProductSim::Pieces) << false;
-    QTest::newRow("paced, first fails") << int(ProductSim::Paced) << true;
+    QTest::addColumn<bool>("secondFails");
+    QTest::newRow("paced") << int(ProductSim::Paced) << false << false;
+    QTest::newRow("pieces") << int(ProductSim::Pieces) << false << false;
+    QTest::newRow("paced, first fails") << int(ProductSim::Paced) << true << false;
+    QTest::newRow("pieces, second fails") << int(ProductSim::Pieces) << false << true;
 }
 
-// The second list, started while the first is out, neither replaces it nor takes its result.
+// The second list, started while the first is out, neither replaces it nor takes its result:
+// each caller hears its own list's end, once, with that list's own result.
 void tst_CvnCom::listStartedDuringList_waitsItsTurn()
 {
     QFETCH(int, delivery);
     QFETCH(bool, firstFails);
+    QFETCH(bool, secondFails);
     QVERIFY(connectProduct());
     m_sim->setDelivery(ProductSim::Delivery(delivery));
-    // The first list's ping loses its reply.
-    if (firstFails)
-        m_sim->injectFault(ProductSim::Drop);
+    m_com->setResponseTimeout(ResponseTimeoutMs);
     const DeviceCommandList first = readCommands(m_eeprom.get());
     const DeviceCommandList second = readCommands(m_pot.get());
+    // The ping's reply of the list that fails loses a byte.
+    const int firstReplies =
+        1 + int(std::count_if(first.cbegin(), first.cend(), [](const DeviceCommand *c) { return c->responseBytes() > 0; }));
+    if (firstFails)
+        m_sim->injectFault(ProductSim::Drop);
+    if (secondFails)
+        m_sim->injectFault(ProductSim::Drop, firstReplies);
     QList<QPair<int, bool>> ends;
-    QList<int> endedInSignal;
     connect(m_com, &CvnCom::listFinished, this, [&](const int &list, const bool &success) { ends.append({list, success}); });
-    connect(m_com, &CvnCom::commandsFinished, this, [&] { endedInSignal.append(m_com->finishedList()); });
+    QObject firstCaller;
+    QObject secondCaller;
+    QList<bool> firstHeard;
+    QList<bool> secondHeard;
+    QList<int> callersInOrder;
 
-    const int firstList = m_com->executeDeviceCommands(first, true);
+    const int firstList = m_com->runDeviceCommands(first, true, &firstCaller, [&](bool success) {
+        firstHeard.append(success);
+        callersInOrder.append(1);
+    });
     QVERIFY(m_com->comState() == CvnCom::PingingProduct);
-    const int secondList = m_com->executeDeviceCommands(second, true);
+    const int secondList = m_com->runDeviceCommands(second, true, &secondCaller, [&](bool success) {
+        secondHeard.append(success);
+        callersInOrder.append(2);
+    });
     QVERIFY(secondList > firstList);
     QCOMPARE(m_com->listsInFlight(), 2);
     // The first list goes on with its own commands.
@@ -696,13 +716,31 @@ void tst_CvnCom::listStartedDuringList_waitsItsTurn()
 
     QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 2, SignalWaitMs * 2);
     QCOMPARE(ends.at(0), qMakePair(firstList, !firstFails));
-    QCOMPARE(ends.at(1), qMakePair(secondList, true));
-    QCOMPARE(endedInSignal, QList<int>({firstList, secondList}));
+    QCOMPARE(ends.at(1), qMakePair(secondList, !secondFails));
+    QCOMPARE(firstHeard, QList<bool>({!firstFails}));
+    QCOMPARE(secondHeard, QList<bool>({!secondFails}));
+    QCOMPARE(callersInOrder, QList<int>({1, 2}));
     QCOMPARE(m_com->listsInFlight(), 0);
     if (!firstFails)
         QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
-    QCOMPARE(m_pot->rxData(0, 5), bytesLink("1122334455"));
-    QVERIFY(!QTest::qWaitFor([&] { return ends.size() > 2; }, QuietMs));
+    if (!secondFails)
+        QCOMPARE(m_pot->rxData(0, 5), bytesLink("1122334455"));
+    QVERIFY(!QTest::qWaitFor([&] { return ends.size() > 2 || firstHeard.size() + secondHeard.size() > 2; }, QuietMs));
+}
+
+// A caller that has gone by the time its list ends hears nothing; the list still ends.
+void tst_CvnCom::listOfGoneCaller_endsUnheard()
+{
+    QVERIFY(connectProduct());
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
+    bool heard = false;
+    auto caller = std::make_unique<QObject>();
+    const int list = m_com->runDeviceCommands(readCommands(m_pot.get()), true, caller.get(), [&](bool) { heard = true; });
+    caller.reset();
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.at(0).at(0).toInt(), list);
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
+    QVERIFY(!heard);
 }
 
 void tst_CvnCom::waitingList_failsWhenLinkCloses()
@@ -746,10 +784,10 @@ void tst_CvnCom::busSetUp_keptOnlyWhileNothingElseReachedTheBridge()
     QVERIFY(!m_com->busSetUp());
     auto *setUp = new DeviceCommand(QStringLiteral("Set-up"), SC18IM700::writeInternalRegisterCommand(bytesLink("02FF03FF")));
     m_owned.append(setUp);
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     m_com->executeDeviceCommands(DeviceCommandList{setUp} + readCommands(m_pot.get()), true);
     QVERIFY(finished.wait(SignalWaitMs));
-    QCOMPARE(finished.takeFirst().at(0).toBool(), true);
+    QCOMPARE(finished.takeFirst().at(1).toBool(), true);
     QVERIFY(m_com->busSetUp());
 
     if (then == QLatin1String("direct write")) {
@@ -769,7 +807,7 @@ void tst_CvnCom::busSetUp_keptOnlyWhileNothingElseReachedTheBridge()
             m_sim->injectFault(ProductSim::Drop);
         m_com->executeDeviceCommands(readCommands(m_pot.get()), true);
         QVERIFY(finished.wait(SignalWaitMs));
-        QCOMPARE(finished.takeFirst().at(0).toBool(), kept);
+        QCOMPARE(finished.takeFirst().at(1).toBool(), kept);
     }
     QCOMPARE(m_com->busSetUp(), kept);
 }
@@ -800,13 +838,13 @@ void tst_CvnCom::faults_endListExactlyOnce()
     QVERIFY(connectProduct());
     m_sim->setFaultDelay(delayMs);
     m_sim->injectFault(ProductSim::Fault(fault), afterReplies);
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     QSignalSpy connected(m_com, &CvnCom::connected);
 
     m_com->executeDeviceCommands(readCommands(m_eeprom.get()), true);
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.at(0).at(0).toBool(), success);
+    QCOMPARE(finished.at(0).at(1).toBool(), success);
     QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
     QCOMPARE(m_sim->counters().injected[fault], 1);
     if (success && fault != ProductSim::Corrupt)
@@ -846,10 +884,10 @@ void tst_CvnCom::replyStartingWithOk_isReadAsReply()
     // Replies of the list: the ping's, then one per page.
     if (fault >= 0)
         m_sim->injectFault(ProductSim::Fault(fault), 1 + 8);
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     m_com->executeDeviceCommands(readCommands(m_eeprom.get()), true);
     QVERIFY(finished.wait(SignalWaitMs));
-    QCOMPARE(finished.at(0).at(0).toBool(), success);
+    QCOMPARE(finished.at(0).at(1).toBool(), success);
     if (success)
         QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
     QVERIFY(!finished.wait(QuietMs));
@@ -891,12 +929,12 @@ void tst_CvnCom::lateReply_neverTakenIntoNextList()
     const DeviceCommandList first = readCommands(m_eeprom.get());
     const DeviceCommandList retry = readCommands(&second);
     QList<bool> results;
-    connect(m_com, &CvnCom::commandsFinished, this, [&](bool success) {
+    connect(m_com, &CvnCom::listFinished, this, [&](int, bool success) {
         results.append(success);
         if (!success && results.size() == 1)
             m_com->executeDeviceCommands(retry, true);
     });
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     m_com->executeDeviceCommands(first, true);
     // A first list that took the late reply starts no second one: no wait for it.
     QTRY_VERIFY_WITH_TIMEOUT(results.size() == 2 || results.value(0), 3 * SignalWaitMs);
@@ -929,13 +967,13 @@ void tst_CvnCom::replyWaitingWhenBusyThreadWakes_completesList()
         replied = m_sim->counters().repliesSent > repliesBefore;
         QThread::msleep(ShortTimeoutMs * 3);
     });
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
 
     m_com->executeDeviceCommands(list, false);
     QVERIFY(finished.wait(SignalWaitMs));
     QVERIFY(replied);
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
     QCOMPARE(m_pot->rxData(0, 5), bytesLink("1122334455"));
 }
 
@@ -949,12 +987,12 @@ void tst_CvnCom::lateBytesAtRetry_neverShiftRetry()
     DeviceCommand readFirst(QStringLiteral("U99 page 0"), &first, 0, bytesLink("53420100534308 50"));
     DeviceCommand readSecond(QStringLiteral("U98 page 0"), &second, 0, bytesLink("53440100534508 50"));
     QList<bool> results;
-    connect(m_com, &CvnCom::commandsFinished, this, [&](bool success) {
+    connect(m_com, &CvnCom::listFinished, this, [&](int, bool success) {
         results.append(success);
         if (results.size() == 1)
             m_com->executeDeviceCommands({&readFirst, &readSecond}, true);
     });
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     // The ping of the first list is not answered in time; its retry starts at once.
     m_com->executeDeviceCommands({&lost}, true);
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, SignalWaitMs);
@@ -1035,11 +1073,11 @@ void tst_CvnCom::extraBytes_failList()
     DeviceCommandList list = readCommands(m_eeprom.get());
     list.insert(16, new DeviceCommand(QStringLiteral("GPIO"), SC18IM700::writeGpioCommands(0x0F)));
     m_owned.append(list.at(16));
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     m_com->executeDeviceCommands(list, true);
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(m_sim->counters().injected[fault], 1);
-    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
     QVERIFY(!finished.wait(QuietMs));
     QCOMPARE(finished.count(), 1);
 }
@@ -1068,11 +1106,11 @@ void tst_CvnCom::strayAfterLastReply_trailingCommandWithoutReply_failList()
     list.append(new DeviceCommand(QStringLiteral("GPIO"), SC18IM700::writeGpioCommands(0x0F)));
     m_owned.append(list.last());
     m_sim->injectFault(ProductSim::Stray, 0, -1, StrayMs);
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     m_com->executeDeviceCommands(list, false);
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(m_sim->counters().injected[ProductSim::Stray], 1);
-    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
     QVERIFY(!finished.wait(QuietMs));
     QCOMPARE(finished.count(), 1);
 }
@@ -1102,10 +1140,10 @@ void tst_CvnCom::pageWrites_delayCountsFromLineEnd()
     QList<qint64> startedNs;
     QObject listener;
     connect(m_com, &CvnCom::executingCommand, &listener, [&] { startedNs << clock.nsecsElapsed(); });
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     m_com->executeDeviceCommands(writes, false);
     QVERIFY(finished.wait(SignalWaitMs));
-    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
     QCOMPARE(startedNs.size(), writes.size());
     for (int i = 1; i < writes.size(); ++i) {
         const qint64 gapNs = startedNs.at(i) - startedNs.at(i - 1);
@@ -1153,10 +1191,10 @@ void tst_CvnCom::pageWrites_shortTxDelay_waitWriteCycle()
     for (DeviceCommand *read : readCommands(m_eeprom.get()).mid(16, 3))
         list.append(read);
 
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     m_com->executeDeviceCommands(list, true);
     QVERIFY(finished.wait(SignalWaitMs));
-    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
     QCOMPARE(m_sim->readMemory(0, LinkHeaderEeprom, 0x80, 24), pages);
     QCOMPARE(m_eeprom->rxBuffer().mid(0x80, 24), pages);
     QCOMPARE(m_sim->counters().busyRefusals, 0);
@@ -1205,14 +1243,14 @@ void tst_CvnCom::storeWait_holdsOnlyWhatGoesToTheStoringChip()
     const DeviceCommandList nextReads = sameChip ? readCommands(m_eeprom.get()).mid(16, 1) : readCommands(m_pot.get());
     const QByteArray nextBytes = sameChip ? page : m_sim->readMemory(0, LinkPotentiometer, 0, 5);
 
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     QSignalSpy received(m_com, &CvnCom::receivedData);
     HeaderSpy opened(m_com);
     QObject listener;
     bool started = false;
     if (after != InList) {
         // Started the moment the store's list ends, as a product operation's next step is.
-        connect(m_com, &CvnCom::commandsFinished, &listener, [&](bool success) {
+        connect(m_com, &CvnCom::listFinished, &listener, [&](int, bool success) {
             if (!success || started)
                 return;
             started = true;
@@ -1244,7 +1282,7 @@ void tst_CvnCom::storeWait_holdsOnlyWhatGoesToTheStoringChip()
         QCOMPARE(opened.images.constLast(), testHeader());
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), after == NextList ? 2 : 1, SignalWaitMs * 2);
-        QCOMPARE(finished.constLast().at(0).toBool(), expectSuccess);
+        QCOMPARE(finished.constLast().at(1).toBool(), expectSuccess);
     }
     if (!expectSuccess) {
         QVERIFY(m_sim->counters().busyRefusals > 0);
@@ -1297,7 +1335,7 @@ void tst_CvnCom::strayByteWhileHeldForChip_failsListOnly()
     m_owned.append(store);
     const DeviceCommandList list = DeviceCommandList{store} + readCommands(m_eeprom.get()).mid(16, 1);
     QSignalSpy executing(m_com, &CvnCom::executingCommand);
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     QSignalSpy connected(m_com, &CvnCom::connected);
     m_com->executeDeviceCommands(list, false);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->counters().eepromWrites, 1, SignalWaitMs);
@@ -1307,7 +1345,7 @@ void tst_CvnCom::strayByteWhileHeldForChip_failsListOnly()
     QVERIFY(finished.isEmpty());
     handIn({{0x55}});
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
     QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
     QVERIFY(connected.isEmpty());
     // The held read-back never goes.
@@ -1321,10 +1359,10 @@ void tst_CvnCom::reconnect_reopensPortWithoutModemLines()
     QCOMPARE(m_sim->openCount(), 1);
     // The product stops answering; the list fails.
     silenceProduct();
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     m_com->executeDeviceCommands(readCommands(m_pot.get()), true);
     QVERIFY(finished.wait(SignalWaitMs));
-    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
 
     // It recovers; the pseudo-terminal has no modem lines, so the pulse that resets the
     // bridge is a reopen of the port underneath, unseen by the link's users.
@@ -1366,10 +1404,10 @@ void tst_CvnCom::directMode_passesBytesBothWays()
     QVERIFY(connected.isEmpty());
 
     m_com->setComMode(CvnCom::ProtocolMode);
-    QSignalSpy finished(m_com, &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
     m_com->executeDeviceCommands(readCommands(m_pot.get()), true);
     QVERIFY(finished.wait(SignalWaitMs));
-    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
     QCOMPARE(transmitted.count(), 1);
 }
 

@@ -306,8 +306,7 @@ void CvnProduct::eraseProduct()
     const QList<DeviceCommand *> commands = productInterface->eraseCommands();
     adoptCommands(commands);
     commandsListDump(commands, QStringLiteral("embedded-erase.txt"));
-    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::eraseProductFinished);
-    executeCommands(commands, true);
+    executeCommands(commands, true, [this](bool ok) { eraseProductFinished(ok); });
     releaseCommands();
 }
 
@@ -342,8 +341,7 @@ void CvnProduct::initialize()
     commands += writeCommands();
     adoptCommands(commands);
     commandsListDump(commands, QStringLiteral("embedded-initialize.txt"));
-    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::initializeFinished);
-    executeCommands(commands, true);
+    executeCommands(commands, true, [this](bool ok) { initializeFinished(ok); });
     releaseCommands();
 }
 
@@ -366,8 +364,7 @@ void CvnProduct::writeProperties()
     beforeWrite();
     const QList<DeviceCommand *> commands = writeHeaderCommands();
     adoptCommands(commands);
-    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writePropertiesFinished);
-    executeCommands(commands, true);
+    executeCommands(commands, true, [this](bool ok) { writePropertiesFinished(ok); });
     releaseCommands();
 }
 
@@ -378,11 +375,13 @@ void CvnProduct::readDataHeader()
     const QString text = tr("Reading Device0 header information...");
     showStatus(text);
     LOG_TRACE() << qPrintable(text);
+    // Its own commands, freed with its own end: a run of the product may be under way.
     const QList<DeviceCommand *> commands = productInterface->readHeaderCommands();
-    adoptCommands(commands);
     resetProgress(int(commands.size()));
-    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::afterReadDataHeader);
-    g_cvnCom->executeDeviceCommands(withBusSetUp(commands, false), true);
+    startOnLink(commands, true, false, [this, commands](bool ok) {
+        afterReadDataHeader(ok);
+        releaseLater(commands);
+    });
 }
 
 void CvnProduct::writeDataHeader()
@@ -395,10 +394,11 @@ void CvnProduct::writeDataHeader()
     LOG_TRACE() << qPrintable(text);
     productInterface->devices().constFirst()->setTxData(0, header->data());
     const QList<DeviceCommand *> commands = productInterface->writeHeaderCommands(quint8(header->size()));
-    adoptCommands(commands);
     resetProgress(int(commands.size()));
-    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::afterWriteDataHeader);
-    g_cvnCom->executeDeviceCommands(withBusSetUp(commands, false), true);
+    startOnLink(commands, true, false, [this, commands](bool ok) {
+        afterWriteDataHeader(ok);
+        releaseLater(commands);
+    });
 }
 
 void CvnProduct::executePluginCommands(const QList<DeviceCommand *> &commands, const int &argument)
@@ -408,9 +408,8 @@ void CvnProduct::executePluginCommands(const QList<DeviceCommand *> &commands, c
     busy = true;
     reconnectRequested = false;
     pluginCommandArgument = argument;
-    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::executePluginCommandsFinished);
     g_cvnCom->setTxDelay(0);
-    g_cvnCom->executeDeviceCommands(withBusSetUp(commands, false), false);
+    startOnLink(commands, false, false, [this](bool ok) { executePluginCommandsFinished(ok); });
 }
 
 bool CvnProduct::editProperties()
@@ -453,26 +452,22 @@ bool CvnProduct::editProperties()
 
 void CvnProduct::afterReadDataHeader(const bool &ok)
 {
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::afterReadDataHeader);
     if (!ok) {
         const QString text = tr("*** Error reading Device0.");
         showStatus(text);
         LOG_ERROR() << qPrintable(text);
     }
     const QList<Device *> devices = productInterface ? productInterface->devices() : QList<Device *>();
-    releaseCommands();
     emit readDataHeaderFinished(ok, devices.isEmpty() ? QByteArray() : devices.constFirst()->rxBuffer());
 }
 
 void CvnProduct::afterWriteDataHeader(const bool &ok)
 {
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::afterWriteDataHeader);
     if (!ok) {
         const QString text = tr("*** Error writing to Device0.");
         showStatus(text);
         LOG_ERROR() << qPrintable(text);
     }
-    releaseCommands();
     emit writeDataHeaderFinished(ok);
 }
 
@@ -491,7 +486,6 @@ void CvnProduct::emitModelStatusChanged()
 
 void CvnProduct::eraseProductFinished(const bool &ok)
 {
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::eraseProductFinished);
     const QString text = ok ? tr("Finished erasing product, reconnecting...")
                             : tr("*** Error erasing product, reconnecting...");
     if (ok)
@@ -505,7 +499,6 @@ void CvnProduct::eraseProductFinished(const bool &ok)
 
 void CvnProduct::executePluginCommandsFinished(const bool &ok)
 {
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::executePluginCommandsFinished);
     busy = false;
     reconnectRequested = false;
     g_cvnCom->setTxDelay(g_cvnOptions ? g_cvnOptions->txDelay() : CvnCom::DefaultTxDelay);
@@ -517,7 +510,6 @@ void CvnProduct::executePluginCommandsFinished(const bool &ok)
 
 void CvnProduct::initializeFinished(const bool &ok)
 {
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::initializeFinished);
     const QString text = ok && afterInitialize() ? tr("Finished initializing product, reconnecting...")
                                                  : tr("*** Error initializing product, reconnecting...");
     LOG_INFO() << qPrintable(text);
@@ -538,7 +530,6 @@ void CvnProduct::verifyWritePropertiesFinished(const bool &ok)
 {
     busy = false;
     reconnectRequested = false;
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::verifyWritePropertiesFinished);
     bool verified = false;
     QString text;
     if (ok) {
@@ -562,7 +553,6 @@ void CvnProduct::verifyWritePropertiesFinished(const bool &ok)
 
 void CvnProduct::writePropertiesFinished(const bool &ok)
 {
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writePropertiesFinished);
     if (!ok || !productInterface) {
         busy = false;
         reconnectRequested = true;
@@ -579,9 +569,8 @@ void CvnProduct::writePropertiesFinished(const bool &ok)
     const QList<DeviceCommand *> commands = productInterface->readHeaderCommands();
     adoptCommands(commands);
     resetProgress(int(commands.size()));
-    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::verifyWritePropertiesFinished);
     // busy stays set: the wait of the write goes on through the read-back.
-    g_cvnCom->executeDeviceCommands(withBusSetUp(commands, true), true);
+    startOnLink(commands, true, true, [this](bool ok) { verifyWritePropertiesFinished(ok); });
 }
 
 // Structure and lookups.
@@ -955,6 +944,14 @@ void CvnProduct::releaseCommands()
     for (DeviceCommand *command : qAsConst(m_runCommands))
         command->deleteLater();
     m_runCommands.clear();
+}
+
+void CvnProduct::releaseLater(const QList<DeviceCommand *> &commands)
+{
+    for (DeviceCommand *command : commands) {
+        if (command && !command->parent())
+            command->deleteLater();
+    }
 }
 
 void CvnProduct::showFileName()

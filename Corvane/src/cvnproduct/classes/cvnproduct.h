@@ -166,9 +166,11 @@ public:
     virtual void mapFromEmbeddedData();
     virtual void mapToEmbeddedData();
 
-    // Runs the list on the product link and returns when a finished slot has cleared busy;
-    // user input stays out while it waits. The caller has connected its finished slot.
-    void executeCommands(const DeviceCommandList &commands, const bool &ping);
+    // Runs the list on the product link and returns when the run's finished step (finished, with
+    // this list's own result, or a step it started) has cleared busy; user input stays out while
+    // it waits.
+    void executeCommands(const DeviceCommandList &commands, const bool &ping,
+                         const std::function<void(bool)> &finished);
     // Runs one list and returns its own result; nothing to connect. Called while a run of the
     // product is under way (from a timer or the user's action; never from the run's finished
     // slot), it waits for the run's end; called while another such list waits, its list queues on
@@ -255,8 +257,14 @@ private:
     // with its verify (whose result is returned; true when not connected).
     bool takeReadFile();
     // Hands a list to the link as the run's current list; a list the product built itself is
-    // freed when the wait ends.
-    void runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned);
+    // freed when the wait ends. finished hears this list's end.
+    void runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned,
+                   const std::function<void(bool)> &finished);
+    // Hands the list, with the bus set-up it needs (always, when asked), to the link; finished
+    // hears this list's own end, and the set-up goes with it. Returns the list's number; the list
+    // as sent goes into linkCommands, when given, before it starts.
+    int startOnLink(const DeviceCommandList &commands, bool ping, bool alwaysSetUp,
+                    const std::function<void(bool)> &finished, DeviceCommandList *linkCommands = nullptr);
     QString modelCode() const;
     void showStatus(const QString &text, const bool &ok);
     void failWriteRun(const QString &boxTitle);
@@ -270,8 +278,8 @@ private:
     bool verifyReadBack() const;
     // The list with the bridge's port set-up and the select of its first bus in front, where the
     // product selects buses and the link has not set the port up since it last opened (always,
-    // when asked). Set-up commands are the product's and go when the next list starts.
-    DeviceCommandList withBusSetUp(const DeviceCommandList &commands, bool always);
+    // when asked). The set-up commands made (the product's) go into setUp.
+    DeviceCommandList withBusSetUp(const DeviceCommandList &commands, bool always, DeviceCommandList *setUp);
     // What a write sends, device by device, as it starts; a full write reads every page back.
     void noteSent(bool all);
     // Every byte of the read-back against the transmit bytes; logs the pages that differ.
@@ -285,7 +293,6 @@ private:
     DeviceCommandList m_ownedCommands;
     // Set when the last write list was refused because a wiper's code does not fit its chip.
     bool m_codesRefused = false;
-    DeviceCommandList m_setUpCommands;
     // The transmit bytes of every device as the last write started.
     QHash<const Device *, QByteArray> m_sent;
     bool m_readBackAll = false;
@@ -301,6 +308,8 @@ private:
     // Commands of a run of this product that nobody else owns, deleted when the run is over.
     void adoptCommands(const QList<DeviceCommand *> &commands);
     void releaseCommands();
+    // Commands of one list that nobody else owns, deleted once the event loop is back.
+    static void releaseLater(const QList<DeviceCommand *> &commands);
     QList<DeviceCommand *> m_runCommands;
 
     void showFileName();

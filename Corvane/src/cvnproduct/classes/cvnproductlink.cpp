@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTextStream>
@@ -62,7 +63,8 @@ QString headerText(const ProductDataHeader &header)
 
 // The common run.
 
-void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &ping)
+void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &ping,
+                                 const std::function<void(bool)> &finished)
 {
     // The link answers an empty list with nothing at all, so nobody would end the wait.
     if (!g_cvnCom || commands.isEmpty()) {
@@ -78,10 +80,10 @@ void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &
         progressBar->show();
     }
     connect(g_cvnCom, &CvnCom::executingCommand, this, &CvnProduct::executeCommandsProgressUpdate);
-    runOnLink(commands, ping, false);
+    runOnLink(commands, ping, false, finished);
 
-    // The link ends every list it started with commandsFinished (its own time-outs, a closed
-    // port or a restarted bridge included), and a finished slot clears busy.
+    // The link ends every list it started (its own time-outs, a closed port or a restarted bridge
+    // included), and the finished step of the run clears busy.
     while (busy)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 
@@ -101,31 +103,16 @@ bool CvnProduct::runCommandList(const DeviceCommandList &commands, const bool &p
     if (!g_cvnCom || commands.isEmpty())
         return false;
     // A run of the product (a write and its verify) ends first. Within the wait of another such
-    // list further down the stack, the list queues on the link behind that one, whose set-up
-    // commands stay its own.
+    // list further down the stack, the list queues on the link behind that one.
     const bool nested = m_commandListDepth > 0;
     while (busy && !nested)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     ++m_commandListDepth;
     busy = true;
-    const DeviceCommandList runningSetUp = m_setUpCommands;
-    if (nested)
-        m_setUpCommands.clear();
-    const DeviceCommandList linkCommands = withBusSetUp(commands, false);
-    const DeviceCommandList ownSetUp = nested ? m_setUpCommands : DeviceCommandList();
-    if (nested)
-        m_setUpCommands = runningSetUp;
-    // Lists end in the order they were started, each with its number.
-    QHash<int, bool> ends;
+    bool ended = false;
+    bool succeeded = false;
     int list = -1;
-    const auto finished = connect(g_cvnCom, &CvnCom::listFinished, this,
-                                  [this, &ends, &list, nested](const int &number, const bool &success) {
-                                      ends.insert(number, success);
-                                      // Idle before the list's commandsFinished: a request that
-                                      // waits for the idle link (IdleLinkRequest) then runs.
-                                      if (number == list && !nested)
-                                          busy = false;
-                                  });
+    DeviceCommandList linkCommands;
     QMetaObject::Connection progress;
     if (sending) {
         progress = connect(g_cvnCom, &CvnCom::executingCommand, this,
@@ -136,35 +123,55 @@ bool CvnProduct::runCommandList(const DeviceCommandList &commands, const bool &p
                                    sending(linkCommands.value(position - 1));
                            });
     }
-    list = g_cvnCom->executeDeviceCommands(linkCommands, ping);
-    while (!ends.contains(list))
+    list = startOnLink(commands, ping, false,
+                       [this, &ended, &succeeded, nested](bool success) {
+                           ended = true;
+                           succeeded = success;
+                           if (!nested)
+                               busy = false;
+                       },
+                       &linkCommands);
+    while (!ended)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    disconnect(finished);
     if (progress)
         disconnect(progress);
-    qDeleteAll(ownSetUp);
     --m_commandListDepth;
     if (!nested)
         busy = false;
-    return ends.value(list);
+    return succeeded;
 }
 
-void CvnProduct::runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned)
+void CvnProduct::runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned,
+                           const std::function<void(bool)> &finished)
 {
     if (owned)
         m_ownedCommands += commands;
     // The product's own read-backs (the lists it owns) prove what the chips hold whatever the
     // bridge's state: they set the bus up every time.
-    m_linkCommands = withBusSetUp(commands, owned);
-    g_cvnCom->executeDeviceCommands(m_linkCommands, ping);
+    startOnLink(commands, ping, owned, finished, &m_linkCommands);
 }
 
-DeviceCommandList CvnProduct::withBusSetUp(const DeviceCommandList &commands, bool always)
+int CvnProduct::startOnLink(const DeviceCommandList &commands, bool ping, bool alwaysSetUp,
+                            const std::function<void(bool)> &finished, DeviceCommandList *linkCommands)
 {
-    // Set-up commands of earlier lists: those lists have ended.
-    for (DeviceCommand *command : qAsConst(m_setUpCommands))
-        command->deleteLater();
-    m_setUpCommands.clear();
+    DeviceCommandList setUp;
+    const DeviceCommandList sent = withBusSetUp(commands, alwaysSetUp, &setUp);
+    if (linkCommands)
+        *linkCommands = sent;
+    const QPointer<CvnProduct> self(this);
+    return g_cvnCom->runDeviceCommands(sent, ping, this, [self, setUp, finished](bool success) {
+        if (finished)
+            finished(success);
+        // The list's own set-up goes with its end, not with the start of whatever list follows.
+        if (self) {
+            for (DeviceCommand *command : setUp)
+                command->deleteLater();
+        }
+    });
+}
+
+DeviceCommandList CvnProduct::withBusSetUp(const DeviceCommandList &commands, bool always, DeviceCommandList *setUpMade)
+{
     if (!productInterface || !productInterface->busSelect() || commands.isEmpty() || !g_cvnCom)
         return commands;
     if (g_cvnCom->busSetUp() && !always)
@@ -200,7 +207,7 @@ DeviceCommandList CvnProduct::withBusSetUp(const DeviceCommandList &commands, bo
     }
     for (DeviceCommand *command : qAsConst(setUp))
         command->setParent(this);
-    m_setUpCommands = setUp;
+    *setUpMade = setUp;
     return setUp + commands;
 }
 
@@ -260,13 +267,11 @@ void CvnProduct::readProduct()
     if (statusBar)
         statusBar->showMessage(text);
     const DeviceCommandList commands = productInterface->readCommands();
-    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::readProductFinished);
-    executeCommands(commands, true);
+    executeCommands(commands, true, [this](bool ok) { readProductFinished(ok); });
 }
 
 void CvnProduct::readProductFinished(const bool &ok)
 {
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::readProductFinished);
     commandsListDump(m_linkCommands, ReadDumpFile);
     busy = false;
     reconnectRequested = false;
@@ -510,8 +515,7 @@ void CvnProduct::writeProduct()
     LOG_INFO() << qPrintable(text);
     if (statusBar)
         statusBar->showMessage(text);
-    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writeProductFinished);
-    executeCommands(commands, true);
+    executeCommands(commands, true, [this](bool ok) { writeProductFinished(ok); });
 }
 
 // A write run the link failed: the run ends, the link identifies the product again.
@@ -527,7 +531,6 @@ void CvnProduct::failWriteRun(const QString &boxTitle)
 
 void CvnProduct::writeProductFinished(const bool &ok)
 {
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writeProductFinished);
     if (!ok) {
         failWriteRun(tr("Write Product Error"));
         return;
@@ -539,18 +542,16 @@ void CvnProduct::writeProductFinished(const bool &ok)
         progressBar->reset();
         progressBar->setRange(1, commands.size());
     }
-    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::verifyWriteProductFinished);
     if (commands.isEmpty()) {
         // The link would not answer an empty list, so the wait would never end.
         verifyWriteProductFinished(false);
         return;
     }
-    runOnLink(commands, true, true);
+    runOnLink(commands, true, true, [this](bool verified) { verifyWriteProductFinished(verified); });
 }
 
 void CvnProduct::verifyWriteProductFinished(const bool &ok)
 {
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::verifyWriteProductFinished);
     commandsListDump(m_linkCommands, VerifyDumpFile);
     busy = false;
     reconnectRequested = false;
@@ -695,13 +696,11 @@ void CvnProduct::writeFields()
     if (statusBar)
         statusBar->showMessage(text);
     LOG_INFO() << qPrintable(text);
-    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writeFieldsFinished);
-    executeCommands(commands, true);
+    executeCommands(commands, true, [this](bool ok) { writeFieldsFinished(ok); });
 }
 
 void CvnProduct::writeFieldsFinished(const bool &ok)
 {
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::writeFieldsFinished);
     if (!ok) {
         failWriteRun(tr("Write Error"));
         return;
@@ -712,19 +711,17 @@ void CvnProduct::writeFieldsFinished(const bool &ok)
         progressBar->reset();
         progressBar->setRange(1, commands.size());
     }
-    connect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::verifyWriteFieldsFinished);
     if (commands.isEmpty()) {
         verifyWriteFieldsFinished(false);
         return;
     }
-    runOnLink(commands, true, true);
+    runOnLink(commands, true, true, [this](bool verified) { verifyWriteFieldsFinished(verified); });
 }
 
 void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
 {
     busy = false;
     reconnectRequested = false;
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &CvnProduct::verifyWriteFieldsFinished);
     commandsListDump(m_linkCommands, FieldVerifyDumpFile);
 
     bool passed = false;

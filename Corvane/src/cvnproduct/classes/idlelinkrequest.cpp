@@ -33,14 +33,14 @@ void IdleLinkRequest::runPending()
     if (!m_pending)
         return;
     if (m_product->busy && g_cvnCom) {
-        // Every list ends with this signal; the finished slot may hand the link straight to the
-        // next list of the run (a verify), so busy is looked at again after it.
-        connect(g_cvnCom, &CvnCom::commandsFinished, this, &IdleLinkRequest::runPending,
+        // Any list's end may be the run's last; its finished step may hand the link straight to
+        // the next list of the run (a verify), so busy is looked at again after it.
+        connect(g_cvnCom, &CvnCom::listFinished, this, &IdleLinkRequest::runPending,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         return;
     }
     if (g_cvnCom)
-        disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &IdleLinkRequest::runPending);
+        disconnect(g_cvnCom, &CvnCom::listFinished, this, &IdleLinkRequest::runPending);
     m_pending = false;
     if (m_product->connected && m_run)
         m_run();

@@ -243,7 +243,8 @@ bool tst_CvnProductLink::runGuarded(const std::function<void()> &operation)
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, this, [&] {
         hung = true;
-        emit m_com->commandsFinished(false);
+        // A closed port ends the list that hangs.
+        m_com->comClose();
     });
     watchdog.start(HangLimitMs);
     operation();

@@ -440,12 +440,12 @@ void tst_CvnProductSetup::pluginCommands_restoreTransmitDelay()
     QVERIFY(connectProduct(false));
     g_cvnCom->setTxDelay(77);
     const QList<DeviceCommand *> commands = m_product->productInterface->readHeaderCommands();
-    QSignalSpy finished(g_cvnCom, &CvnCom::commandsFinished);
+    QSignalSpy finished(g_cvnCom, &CvnCom::listFinished);
     m_product->executePluginCommands(commands, 3);
     QVERIFY(m_product->busy);
     QCOMPARE(g_cvnCom->txDelay(), 0);
     QVERIFY(finished.wait(SetupSignalWaitMs));
-    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
     QVERIFY(!m_product->busy);
     QCOMPARE(m_product->pluginCommandArgument, 3);
     QCOMPARE(g_cvnCom->txDelay(), g_cvnOptions->txDelay());

@@ -90,7 +90,7 @@ inline QStringList unitMemoryChanges(const QMap<QString, QByteArray> &before, co
 inline bool programFactoryDefaults(CvnCom *com, CvnProduct *product, int waitMs)
 {
     const DeviceCommandList setup = product->productInterface->initializeMasterBusController();
-    QSignalSpy finished(com, &CvnCom::commandsFinished);
+    QSignalSpy finished(com, &CvnCom::listFinished);
     com->executeDeviceCommands(setup, false);
     const bool answered = finished.wait(waitMs);
     qDeleteAll(setup);

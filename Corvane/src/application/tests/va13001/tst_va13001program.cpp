@@ -28,13 +28,6 @@ constexpr int Va13001ProgramIdentifyMs = 60000;
 // Long enough for a read or a box that would follow to show.
 constexpr int Va13001ProgramQuietMs = 1500;
 
-// The product's finished slots, named where the test can reach them.
-struct Va13001ProgramSlots : Va13001
-{
-    using CvnProduct::initializeFinished;
-    using CvnProduct::writePropertiesFinished;
-};
-
 QString va13001ProgramImage()
 {
     return QFINDTESTDATA("data/va13-001-header.json");
@@ -102,15 +95,13 @@ void tst_Va13001Program::program_showsItOffersNothingTellsNothing()
     QCOMPARE(w->panelStack->currentWidget(), static_cast<QWidget *>(product->mainPanel));
     QVERIFY(w->productLabel->text().contains(QLatin1String("&nbsp;VA13-001&nbsp;")));
 
-    // Called all the same, the link operations send nothing and leave no slot connected for the
-    // next run.
+    // Called all the same, the link operations send nothing and leave no list waiting on the link
+    // nor the product busy for the next run.
     product->initialize();
     product->writeProperties();
     QVERIFY(log.contains(Logger::Info, QStringLiteral("No product interface")));
-    QVERIFY(!QObject::disconnect(g_cvnCom, &CvnCom::commandsFinished, product,
-                                 &Va13001ProgramSlots::initializeFinished));
-    QVERIFY(!QObject::disconnect(g_cvnCom, &CvnCom::commandsFinished, product,
-                                 &Va13001ProgramSlots::writePropertiesFinished));
+    QCOMPARE(g_cvnCom->listsInFlight(), 0);
+    QVERIFY(!product->busy);
     QCOMPARE(sim.received(), headerRead);
     QCOMPARE(sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize), header);
     QVERIFY(!told.answered());

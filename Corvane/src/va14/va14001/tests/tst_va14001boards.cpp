@@ -148,9 +148,9 @@ void tst_Va14001Boards::schematicLabels()
 
 bool tst_Va14001Boards::run(const DeviceCommandList &commands)
 {
-    QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com.get(), &CvnCom::listFinished);
     m_com->executeDeviceCommands(commands, false);
-    return finished.wait(Va14BoardsWaitMs) && finished.count() == 1 && finished.at(0).at(0).toBool();
+    return finished.wait(Va14BoardsWaitMs) && finished.count() == 1 && finished.at(0).at(1).toBool();
 }
 
 void tst_Va14001Boards::readList_fillsBothDevicesFromImage_data()

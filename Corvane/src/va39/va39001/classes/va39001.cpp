@@ -281,25 +281,24 @@ void Va39001::writeRecordCode(const quint8 &code, const bool &enable)
     if (!productInterface || !g_cvnCom)
         return;
     const DeviceCommandList commands = productInterface->writeGpioCommands(code);
-    if (enable)
-        connect(g_cvnCom, &CvnCom::commandsFinished, this, &Va39001::onWriteRecordAlertActiveFinished);
-    else
-        connect(g_cvnCom, &CvnCom::commandsFinished, this, &Va39001::onWriteRecordAlertInActiveFinished);
-    executeCommands(commands, true);
+    executeCommands(commands, true, [this, enable](bool ok) {
+        if (enable)
+            onWriteRecordAlertActiveFinished(ok);
+        else
+            onWriteRecordAlertInActiveFinished(ok);
+    });
     qDeleteAll(commands);
 }
 
 void Va39001::onWriteRecordAlertActiveFinished(const bool &ok)
 {
     LOG_TRACE() << qPrintable(QStringLiteral("writeRecordAlertActiveFinished() ok=%1").arg(ok ? "true" : "false"));
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &Va39001::onWriteRecordAlertActiveFinished);
     finishRecordSwitch(ok);
 }
 
 void Va39001::onWriteRecordAlertInActiveFinished(const bool &ok)
 {
     LOG_TRACE() << qPrintable(QStringLiteral("writeRecordAlertInActiveFinished() ok=%1").arg(ok ? "true" : "false"));
-    disconnect(g_cvnCom, &CvnCom::commandsFinished, this, &Va39001::onWriteRecordAlertInActiveFinished);
     finishRecordSwitch(ok);
 }
 

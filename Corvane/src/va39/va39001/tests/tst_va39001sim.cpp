@@ -173,11 +173,11 @@ void tst_Va39001Sim::programDefaults(int revision)
     auto product = connectedProduct(revision);
     // A write list does not set up the bridge's bus switch; a read since the bridge reset has.
     const DeviceCommandList setup = product->productInterface->initializeMasterBusController();
-    QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com.get(), &CvnCom::listFinished);
     m_com->executeDeviceCommands(setup, false);
     QVERIFY(finished.wait(SimSignalWaitMs));
     qDeleteAll(setup);
-    QVERIFY(finished.at(0).at(0).toBool());
+    QVERIFY(finished.at(0).at(1).toBool());
     product->writeProduct();
     // Never read, the product has no header of the unit to check the write against; the data
     // went in all the same.
@@ -356,8 +356,15 @@ void tst_Va39001Sim::alertRecord_switchesRecordModeOnTheWire()
     emit panel->enableAlertRecord(3, true);
     QCOMPARE(m_sim->gpioWrites(), QByteArray::fromHex("07"));
 
-    // The finish slots are gone once their switch ended: a later failed list is not theirs.
-    emit m_com->commandsFinished(false);
+    // A later list of someone else's that fails is not the switches'.
+    m_com->setResponseTimeout(FaultTimeoutMs);
+    m_sim->injectFault(ProductSim::Drop);
+    const DeviceCommandList other = product->productInterface->writeGpioCommands(7);
+    QSignalSpy ended(m_com.get(), &CvnCom::listFinished);
+    m_com->executeDeviceCommands(other, true);
+    QVERIFY(ended.wait(SimSignalWaitMs));
+    qDeleteAll(other);
+    QVERIFY(!ended.at(0).at(1).toBool());
     QVERIFY(panel->recordWidget->statusLabel->text().isEmpty());
 }
 
@@ -372,7 +379,7 @@ void tst_Va39001Sim::alertRecord_switchOffAskedInFinishedSignal_runsAfterIt()
 
     // Someone ends the recording while the failed list's end is being announced.
     int receivedInSignal = -1;
-    const auto asked = connect(m_com.get(), &CvnCom::commandsFinished, this, [&] {
+    const auto asked = connect(m_com.get(), &CvnCom::listFinished, this, [&] {
         if (receivedInSignal >= 0)
             return;
         const int before = m_sim->received().size();

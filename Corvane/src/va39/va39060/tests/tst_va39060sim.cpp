@@ -138,11 +138,11 @@ void tst_Va39060Sim::programDefaults()
     product->model->newFile();
     // A write list does not set up the bridge's bus switch; a read since the bridge reset has.
     const DeviceCommandList setup = product->productInterface->initializeMasterBusController();
-    QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
+    QSignalSpy finished(m_com.get(), &CvnCom::listFinished);
     m_com->executeDeviceCommands(setup, false);
     QVERIFY(finished.wait(Va39060SignalWaitMs));
     qDeleteAll(setup);
-    QVERIFY(finished.at(0).at(0).toBool());
+    QVERIFY(finished.at(0).at(1).toBool());
     product->writeProduct();
     QCOMPARE(m_sim->readMemory(1, 0xA8, 0, 4), QByteArray("AUX1"));
     QCOMPARE(m_sim->readMemory(1, 0xA8, 0x14, 4), QByteArray("io  "));

@@ -147,11 +147,11 @@ void tst_IcsProductsSim::readEditWrite_roundTrips()
         factory->model->newFile();
         // A write list does not set up the bridge's bus switch; a read since the bridge reset has.
         const DeviceCommandList setup = factory->productInterface->initializeMasterBusController();
-        QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
+        QSignalSpy finished(m_com.get(), &CvnCom::listFinished);
         m_com->executeDeviceCommands(setup, false);
         QVERIFY(finished.wait(IcsSimSignalWaitMs));
         qDeleteAll(setup);
-        QVERIFY(finished.at(0).at(0).toBool());
+        QVERIFY(finished.at(0).at(1).toBool());
         // A unit that was never read has no header to verify against: only the data counts here.
         factory->writeProduct();
     }

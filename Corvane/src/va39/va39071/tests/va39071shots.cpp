@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
     Va39090 *factory = connected();
     factory->model->newFile();
     const DeviceCommandList setup = factory->productInterface->initializeMasterBusController();
-    QSignalSpy finished(&com, &CvnCom::commandsFinished);
+    QSignalSpy finished(&com, &CvnCom::listFinished);
     com.executeDeviceCommands(setup, false);
     finished.wait(Va39071ShotWaitMs);
     qDeleteAll(setup);
