@@ -121,7 +121,7 @@ public:
         m_com.setTxDelay(TxDelayMs);
         m_com.setQuietPeriod(QuietPeriodMs);
         m_timers.find(m_com);
-        QObject::connect(&m_com, &CvnCom::commandsFinished, [this](bool) {
+        QObject::connect(&m_com, &CvnCom::listFinished, [this](int, bool) {
             ++m_finished;
             if (m_finished > m_started)
                 fail("a list ended twice, or a list that never started ended", m_started, m_finished);

@@ -66,9 +66,9 @@ public:
     // Runs the list to its end; true when every command succeeded.
     bool run(const DeviceCommandList &commands)
     {
-        QSignalSpy finished(m_com.get(), &CvnCom::commandsFinished);
+        QSignalSpy finished(m_com.get(), &CvnCom::listFinished);
         m_com->executeDeviceCommands(commands, false);
-        return finished.wait(WaitMs) && finished.count() == 1 && finished.at(0).at(0).toBool();
+        return finished.wait(WaitMs) && finished.count() == 1 && finished.at(0).at(1).toBool();
     }
 
     // Where what a read received differs from the unit's memory: the first device without a

@@ -62,11 +62,11 @@ inline QStringList writeEveryWiperLevel(CvnProduct *product, CvnCom *com, const 
         const DeviceCommandList commands = product->updateFieldsCommands();
         if (commands.isEmpty())
             return faults << QStringLiteral("pass %1: nothing to write").arg(pass);
-        QSignalSpy finished(com, &CvnCom::commandsFinished);
+        QSignalSpy finished(com, &CvnCom::listFinished);
         com->executeDeviceCommands(commands, false);
         const bool answered = finished.wait(waitMs);
         qDeleteAll(commands);
-        if (!answered || !finished.at(0).at(0).toBool())
+        if (!answered || !finished.at(0).at(1).toBool())
             return faults << QStringLiteral("pass %1: the write failed").arg(pass);
         // What the unit holds now is what the program wrote.
         for (Device *device : product->productInterface->devices())

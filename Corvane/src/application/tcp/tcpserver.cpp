@@ -61,8 +61,36 @@ void TcpServer::carryOut(ClientSocket *socket, Emit emitSignal)
     // Commands nest when one waits in a local event loop while another client's runs.
     const QPointer<ClientSocket> outer = m_requesting;
     m_requesting = socket;
+    ++m_carrying;
     emitSignal();
+    --m_carrying;
     m_requesting = outer;
+    if (m_carrying == 0 && m_killPending)
+        endProgram();
+}
+
+void TcpServer::killAsked()
+{
+    // A command under way (another client's, waiting for the product) ends first, with its reply.
+    if (m_carrying > 0) {
+        if (!m_killPending)
+            emit log(QStringLiteral("Ending the program once the command under way is done.\n"));
+        m_killPending = true;
+        return;
+    }
+    endProgram();
+}
+
+void TcpServer::endProgram()
+{
+    m_killPending = false;
+    // The replies still buffered go out now: the program ends without another pass of the event
+    // loop, which would send them.
+    for (ClientSocket *client : findChildren<ClientSocket *>()) {
+        if (client->state() == QAbstractSocket::ConnectedState)
+            client->flush();
+    }
+    emit kill();
 }
 
 void TcpServer::incomingConnection(qintptr socketDescriptor)
@@ -87,9 +115,7 @@ void TcpServer::incomingConnection(qintptr socketDescriptor)
     connect(socket, &ClientSocket::setData, this, [this, socket](int row, const QVariant &value) {
         carryOut(socket, [&] { emit setData(row, value); });
     });
-    connect(socket, &ClientSocket::kill, this, [this, socket] {
-        carryOut(socket, [&] { emit kill(); });
-    });
+    connect(socket, &ClientSocket::kill, this, &TcpServer::killAsked);
 }
 
 bool TcpServer::writeReply(const QByteArray &bytes)

@@ -61,12 +61,18 @@ private:
     // Runs a forwarded signal with the sending connection as requestingSocket().
     template<typename Emit>
     void carryOut(ClientSocket *socket, Emit emitSignal);
+    // "-k": the program ends once no command is under way, every reply sent.
+    void killAsked();
+    void endProgram();
     // Qt stops accepting after a failed accept (no file descriptor left, for one): the server
     // tries again shortly, so that it serves again once connections have ended.
     void acceptFailed(QAbstractSocket::SocketError error);
 
     QPointer<ClientSocket> m_clientSocket;
     QPointer<ClientSocket> m_requesting;
+    // Commands being carried out (nested while one waits in a local event loop).
+    int m_carrying = 0;
+    bool m_killPending = false;
     int m_idleTimeoutMs;
     QTimer m_resumeTimer;
     bool m_acceptFailing = false;

@@ -1,6 +1,7 @@
 // The product's link operations (read, full write, field update, each with its checks) against
 // the simulated test product over its pseudo-terminal.
 #ifndef Q_MOC_RUN
+#include "advancedproductpropertiesdialog.h"
 #include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
@@ -21,7 +22,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QThread>
@@ -126,6 +129,8 @@ private slots:
     void fullWrite_faultInUnchangedPage_fails_data();
     void fullWrite_faultInUnchangedPage_fails();
     void listDuringWrite_waitsForTheRunAndKeepsItsResult();
+    void headerReadBesideWrite_eachHearsItsOwnEnd_data();
+    void headerReadBesideWrite_eachHearsItsOwnEnd();
 
 private:
     bool startProduct(bool consistent, bool fast);
@@ -994,6 +999,69 @@ void tst_CvnProductLink::listDuringWrite_waitsForTheRunAndKeepsItsResult()
     QCOMPARE(m_sim->gpioWrites(), QByteArray::fromHex("06"));
     QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, 2), QByteArray::fromHex("6018"));
     QVERIFY(!m_product->busy);
+}
+
+void tst_CvnProductLink::headerReadBesideWrite_eachHearsItsOwnEnd_data()
+{
+    QTest::addColumn<bool>("readFirst");
+    QTest::newRow("read clicked while the write runs") << false;
+    QTest::newRow("write asked while the read runs") << true;
+}
+
+// The properties dialog's header read and a write (a client's, over the command server) share
+// the link: neither takes the other's end. The write ends after its own verify, and the dialog
+// shows the header as the unit held it when its own read ran.
+void tst_CvnProductLink::headerReadBesideWrite_eachHearsItsOwnEnd()
+{
+    QFETCH(bool, readFirst);
+    QVERIFY(startProduct(true, true));
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    setVolumes({QStringLiteral("-3"), QStringLiteral("-12")});
+    AdvancedProductPropertiesDialog dialog;
+    dialog.setProduct(m_product.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *readButton = dialog.findChild<QPushButton *>(QStringLiteral("readDevice0Button"));
+    auto *serial = dialog.findChild<QLineEdit *>(QStringLiteral("serialNumber"));
+    QVERIFY(readButton && serial);
+    serial->clear();
+    const QByteArray headerBefore = simEeprom().left(HeaderSize);
+    QSignalSpy headerRead(m_product.get(), &CvnProduct::readDataHeaderFinished);
+    QSignalSpy ends(m_com, &CvnCom::listFinished);
+    if (readFirst) {
+        QTest::mouseClick(readButton, Qt::LeftButton);
+        QCOMPARE(m_com->listsInFlight(), 1);
+    } else {
+        // Clicked as the write's first command goes out.
+        auto clicked = std::make_shared<QMetaObject::Connection>();
+        *clicked = connect(m_com, &CvnCom::executingCommand, this, [clicked, readButton] {
+            disconnect(*clicked);
+            QTimer::singleShot(0, readButton, [readButton] { QTest::mouseClick(readButton, Qt::LeftButton); });
+        });
+    }
+
+    QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
+    const int listsLeft = m_com->listsInFlight();
+
+    QCOMPARE(status(), QStringLiteral("Finished writing data to the TEST-001!"));
+    QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, 2), QByteArray::fromHex("6018"));
+    // The header read, the write and its verify, each ended once and well; none is left over.
+    QCOMPARE(listsLeft, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(headerRead.count(), 1, SignalWaitMs);
+    QVERIFY(!headerRead.wait(QuietMs));
+    QCOMPARE(ends.count(), 3);
+    for (const QList<QVariant> &end : qAsConst(ends))
+        QVERIFY(end.at(1).toBool());
+    QCOMPARE(headerRead.at(0).at(0).toBool(), true);
+    // Read before the write, the header is the old one; behind it, the one the write stamped.
+    const QByteArray headerAfter = simEeprom().left(HeaderSize);
+    QVERIFY(headerAfter != headerBefore);
+    QCOMPARE(headerRead.at(0).at(1).toByteArray().left(HeaderSize), readFirst ? headerBefore : headerAfter);
+    ProductDataHeader shown;
+    QVERIFY(shown.setData(headerAfter));
+    QCOMPARE(serial->text(), shown.serialNumber());
+    QVERIFY(!m_product->busy);
+    dialog.reject();
 }
 
 CORVANE_TEST_MAIN(tst_CvnProductLink)

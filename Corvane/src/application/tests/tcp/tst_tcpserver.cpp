@@ -78,6 +78,8 @@ private slots:
     void commandReply_layout();
     void twoClients_eachGetTheirOwnReplies();
     void clientGone_replyDropped();
+    void kill_afterTheRepliesUnderWay_data();
+    void kill_afterTheRepliesUnderWay();
 
     void checkedDataFile_data();
     void checkedDataFile();
@@ -687,6 +689,44 @@ void tst_TcpServer::checkedDataFile()
     const QString canonicalData = QDir(data).canonicalPath();
     QCOMPARE(TcpServer::checkedDataFile(fileName, data),
              expected.isEmpty() ? QString() : canonicalData + QLatin1Char('/') + expected);
+}
+
+void tst_TcpServer::kill_afterTheRepliesUnderWay_data()
+{
+    QTest::addColumn<bool>("fromOtherClient");
+    QTest::newRow("during another client's command") << true;
+    QTest::newRow("behind its own reply") << false;
+}
+
+// No pass of the event loop follows a kill: a command under way ends first with its reply, and
+// every reply is on its way before the kill goes out.
+void tst_TcpServer::kill_afterTheRepliesUnderWay()
+{
+    QFETCH(bool, fromOtherClient);
+    const auto first = connectClient();
+    QVERIFY(first);
+    const auto second = connectClient();
+    QVERIFY(second);
+    QStringList order;
+    QByteArray sentAtKill;
+    connect(m_server.get(), &TcpServer::readFile, this, [&](const QString &) {
+        send(second.get(), "-k\n");
+        // The file takes a while (a local event loop runs): the kill arrives meanwhile.
+        const bool held = QTest::qWaitFor([&] { return logs().join(QString()).contains(QLatin1String("Ending the program")); }, waitMs);
+        order << (held ? QStringLiteral("reply") : QStringLiteral("kill not held"));
+        m_server->writeReply(TcpServer::fileReply(true));
+    });
+    connect(m_server.get(), &TcpServer::kill, this, [&] {
+        order << QStringLiteral("kill");
+        if (first->bytesAvailable() > 0 || first->waitForReadyRead(waitMs))
+            sentAtKill = first->readAll();
+    });
+
+    send(first.get(), fromOtherClient ? "-fgood.cvn\n" : "-v\n-k\n");
+
+    QTRY_VERIFY_WITH_TIMEOUT(order.contains(QStringLiteral("kill")), waitMs);
+    QCOMPARE(order, (fromOtherClient ? QStringList{"reply", "kill"} : QStringList{"kill"}));
+    QCOMPARE(sentAtKill, fromOtherClient ? TcpServer::fileReply(true) : versionBytes);
 }
 
 CORVANE_TEST_MAIN(tst_TcpServer)

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #endif
@@ -51,6 +52,7 @@ private slots:
     void runUnderWay_answersOne();
     void alertProblem_answersOne_data();
     void alertProblem_answersOne();
+    void killDuringWrite_writerHasItsReplyFirst();
 
 private:
     // The reply to one "-f" line, -1 when none came.
@@ -202,6 +204,46 @@ void tst_Va39001TcpFile::alertProblem_answersOne()
     QVERIFY(m_product->model->index(Va39001Model::MultiFunctionSwitchRow, 0).data(Qt::EditRole).toInt() != m_editedValue);
     QCOMPARE(m_sim->readMemory(0, HeaderChip, VersionBytes, 8), version);
     QVERIFY(QDir(VCore::programPath(QStringLiteral("alerts"))).entryList(QDir::Files).isEmpty());
+}
+
+// A second client's "-k" while the first client's file goes into the unit: the write ends,
+// verified, and its client has the reply before the program has ended.
+void tst_Va39001TcpFile::killDuringWrite_writerHasItsReplyFirst()
+{
+    Application *app = m_run->app();
+    QTcpSocket killer;
+    killer.connectToHost(QHostAddress(QHostAddress::LocalHost), app->tcpServer->serverPort());
+    QVERIFY(killer.waitForConnected(WaitMs));
+    CorvaneTest::LogCapture log;
+    bool killSent = false;
+    // Sent while the write waits for the unit's replies.
+    const auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
+        if (killSent || position < 3 || !log.contains(Logger::Info, QStringLiteral("Writing to the VA39-001")))
+            return;
+        killSent = true;
+        killer.write("-k\n");
+        killer.flush();
+    });
+    m_client->write(QByteArrayLiteral("-f") + FileName.toUtf8() + '\n');
+    m_client->flush();
+    QTimer::singleShot(WaitMs, app, [app] { app->exit(1); });
+
+    const int exitCode = app->exec();
+    disconnect(during);
+
+    QCOMPARE(exitCode, 0);
+    QVERIFY(killSent);
+    // Read as the client reads once the program has gone: no pass of the program's event loop
+    // follows to send what it had not sent.
+    QVERIFY(m_client->bytesAvailable() >= 4 || m_client->waitForReadyRead(WaitMs));
+    QDataStream stream(m_client->read(4));
+    stream.setByteOrder(QDataStream::BigEndian);
+    qint32 result = -1;
+    stream >> result;
+    QCOMPARE(result, 0);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
+    QCOMPARE(m_sim->readMemory(0, HeaderChip, VersionBytes, 8), QByteArray(Application::Version).leftJustified(8, '\0'));
+    m_run->finish();
 }
 
 SHELL_TEST_MAIN(tst_Va39001TcpFile)
