@@ -18,8 +18,8 @@ class CVNDEVICES_EXPORT Device : public QObject
 
 public:
     // A place where the chip keeps what a write page sent and that no read page reaches (a
-    // wiper's non-volatile store, a register read by an instruction of its own): the I2C bytes
-    // that select it for the bridge's write-then-read of the page's size, and its name.
+    // wiper's non-volatile store): the I2C bytes that select it for the bridge's write-then-read
+    // of the page's size, and its name.
     struct ProofRead
     {
         QByteArray select;

@@ -323,8 +323,7 @@ void tst_SimBridge::unansweredAddress_readsNothing_data()
     QTest::addColumn<QByteArray>("stream");
     QTest::newRow("no chip, register read") << bytesBridge("53 B0 01 00 53 B1 08 50");
     QTest::newRow("no chip, write") << bytesBridge("53 B0 02 00 11 50");
-    // The X9408 has no read flag: A1 of 52h is another address, which it takes only for the
-    // read of a read instruction written alone just before, in the same frame.
+    // The X9408 has no read flag: 53h is another chip's address, whatever came before.
     QTest::newRow("X9408 read") << bytesBridge("53 53 04 50");
     QTest::newRow("X9408 read after a write") << bytesBridge("53 52 02 A1 3F 53 53 01 50");
     QTest::newRow("X9408 read after a stop") << bytesBridge("53 52 01 91 50 53 53 01 50");
