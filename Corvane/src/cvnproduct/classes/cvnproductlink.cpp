@@ -680,7 +680,12 @@ bool CvnProduct::transfersAcknowledged(const DeviceCommandList &written) const
         if (!command->isAcknowledgedTransfer())
             continue;
         const Device *device = command->device();
-        const QString chip = device ? QStringLiteral("%1 %2").arg(device->partNumber(), device->name()) : QString();
+        // Boards of one product may use the same reference: the place tells the chips apart.
+        const QString chip = device ? QStringLiteral("%1 %2 at %3.%4")
+                                          .arg(device->partNumber(), device->name())
+                                          .arg(int(device->busNumber()))
+                                          .arg(QString::number(device->busAddress(), 16).toUpper())
+                                    : QString();
         if (!chips.contains(chip))
             chips << chip;
         if (command->acknowledged())
