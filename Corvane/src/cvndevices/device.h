@@ -105,7 +105,8 @@ public:
     virtual int writePageAddress(int page) const = 0;
     virtual int memorySize() const = 0;
     // Where the chip keeps write page p beyond its read pages, each place read back to prove a
-    // write; none for a chip whose read pages reach everything it keeps.
+    // write; none for a chip whose read pages reach everything it keeps, nor for one that cannot
+    // be read (an X9408).
     virtual QList<ProofRead> proofReads(int page) const;
 
     // Plain-text dump of both buffers.
