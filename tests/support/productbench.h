@@ -60,6 +60,19 @@ inline bool openLink(ProductSim &sim, CvnCom &com, const QString &image, const Q
     return true;
 }
 
+// Whether frame i ends a command of the program's: a command sends its frames in one write, so
+// those after its first follow at once, where the next command waits for the transmit delay (a
+// command with a reply ends with its reply frame, such as a write proven by the bridge's status
+// read after it). The last frame ends one.
+inline bool endsCommand(const QList<ProductSim::Frame> &frames, int i, int txDelay)
+{
+    if (i + 1 >= frames.size() || txDelay <= 0)
+        return true;
+    const ProductSim::Frame &frame = frames.at(i);
+    const double gapMs = (frames.at(i + 1).addressedNs - frame.addressedNs) / 1.0e6 - frame.bytesIn * MsPerByte;
+    return gapMs >= txDelay / 2.0;
+}
+
 // The pauses the line cannot do without, over the commands the simulated product took: the
 // transmit delay after each command without reply, and of a chip's store only what is left of it
 // when the next command to that chip comes (a busy chip refuses its own address only; commands to
@@ -72,7 +85,8 @@ inline double pausesMs(const QList<ProductSim::Frame> &frames, int txDelay, int 
     *stores = 0;
     *storeMs = 0;
     QHash<int, double> readyMs;
-    for (const ProductSim::Frame &frame : frames) {
+    for (int i = 0; i < frames.size(); ++i) {
+        const ProductSim::Frame &frame = frames.at(i);
         const double ready = frame.chip >= 0 ? readyMs.value(frame.chip, 0) : 0;
         if (ready > clockMs) {
             pauses += ready - clockMs;
@@ -85,7 +99,7 @@ inline double pausesMs(const QList<ProductSim::Frame> &frames, int txDelay, int 
             *storeMs += frame.storeMs;
         }
         clockMs += frame.bytesOut * MsPerByte;
-        if (frame.bytesOut == 0) {
+        if (frame.bytesOut == 0 && endsCommand(frames, i, txDelay)) {
             clockMs += txDelay;
             pauses += txDelay;
         }
@@ -97,9 +111,10 @@ inline double pausesMs(const QList<ProductSim::Frame> &frames, int txDelay, int 
 inline double fullStorePausesMs(const QList<ProductSim::Frame> &frames, int txDelay)
 {
     double pauses = 0;
-    for (const ProductSim::Frame &frame : frames) {
+    for (int i = 0; i < frames.size(); ++i) {
+        const ProductSim::Frame &frame = frames.at(i);
         if (frame.bytesOut == 0)
-            pauses += qMax(txDelay, frame.storeMs);
+            pauses += endsCommand(frames, i, txDelay) ? qMax(txDelay, frame.storeMs) : frame.storeMs;
     }
     return pauses;
 }

@@ -6,7 +6,6 @@ constexpr char X9408MidScale = 0x20;
 // Instructions run at the stop, whatever their length.
 constexpr int WholeWrite = 0;
 
-constexpr quint8 X9408ReadAddressBit = 0x01;
 // What the bus holds when the chip sends nothing.
 constexpr quint8 ReleasedLine = 0xFF;
 
@@ -29,42 +28,12 @@ SimX9408::SimX9408(quint8 address)
 
 bool SimX9408::acknowledges(quint8 addressByte) const
 {
-    if (addressByte == (address() | X9408ReadAddressBit))
-        return readInstructionPending();
     return addressByte == address();
-}
-
-bool SimX9408::readInstructionPending() const
-{
-    const QByteArray frame = pendingFrame();
-    if (frame.size() != 1)
-        return false;
-    const int instruction = quint8(frame.at(0)) >> 4;
-    return instruction == ReadWcr || instruction == ReadDataRegister;
-}
-
-void SimX9408::begin(bool read)
-{
-    m_readInstruction = read && readInstructionPending() ? quint8(pendingFrame().at(0)) : NoRead;
-    SimInstructionPot::begin(read);
 }
 
 quint8 SimX9408::read()
 {
-    if (m_readInstruction == NoRead)
-        return ReleasedLine;
-    const int pot = m_readInstruction & 0x03;
-    const int reg = (m_readInstruction >> 2) & 0x03;
-    const bool wcr = (m_readInstruction >> 4) == ReadWcr;
-    // One byte, then the chip lets the line go.
-    m_readInstruction = NoRead;
-    return quint8(wcr ? m_wipers.at(pot) : m_memory.at(pot * DataRegisters + reg));
-}
-
-void SimX9408::end()
-{
-    m_readInstruction = NoRead;
-    SimInstructionPot::end();
+    return ReleasedLine;
 }
 
 bool SimX9408::startsStore(const QByteArray &written) const
@@ -106,7 +75,7 @@ void SimX9408::execute(const QByteArray &frame)
             m_memory[p * DataRegisters + reg] = m_wipers.at(p);
         break;
     default:
-        break; // a read instruction sends nothing at a stop; increments are never used
+        break; // a read instruction written alone sends nothing; increments are never used
     }
 }
 

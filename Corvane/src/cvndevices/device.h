@@ -18,8 +18,8 @@ class CVNDEVICES_EXPORT Device : public QObject
 
 public:
     // A place where the chip keeps what a write page sent and that no read page reaches (a
-    // wiper's non-volatile store, a register read by an instruction of its own): the I2C bytes
-    // that select it for the bridge's write-then-read of the page's size, and its name.
+    // wiper's non-volatile store): the I2C bytes that select it for the bridge's write-then-read
+    // of the page's size, and its name.
     struct ProofRead
     {
         QByteArray select;
@@ -105,7 +105,8 @@ public:
     virtual int writePageAddress(int page) const = 0;
     virtual int memorySize() const = 0;
     // Where the chip keeps write page p beyond its read pages, each place read back to prove a
-    // write; none for a chip whose read pages reach everything it keeps.
+    // write; none for a chip whose read pages reach everything it keeps, nor for one that cannot
+    // be read (an X9408).
     virtual QList<ProofRead> proofReads(int page) const;
 
     // Plain-text dump of both buffers.

@@ -5,6 +5,7 @@
 #include "device.h"
 #include "logger.h"
 #include "memory.h"
+#include "sc18im700.h"
 #include "vcore.h"
 
 #include <QDebug>
@@ -59,30 +60,47 @@ DeviceCommand *DeviceCommand::proofRead(const QString &name, Device *device, int
     return command;
 }
 
+DeviceCommand *DeviceCommand::acknowledgedTransfer(const QString &name, Device *device, const QByteArray &bytes,
+                                                   QObject *parent)
+{
+    auto *command = new DeviceCommand(name, bytes, parent);
+    command->m_device = device;
+    if (device)
+        command->setChip(device->busNumber(), device->busAddress());
+    command->m_statusRead = true;
+    command->m_proofBytes = 1;
+    return command;
+}
+
+bool DeviceCommand::acknowledged() const
+{
+    return m_statusRead && m_keptReply.size() == 1 && quint8(m_keptReply.at(0)) == SC18IM700::I2cOk;
+}
+
 int DeviceCommand::responseBytes() const
 {
-    if (isProofRead())
+    if (m_proofBytes > 0)
         return m_proofBytes;
     return m_device ? m_device->readPageSize(m_page) : 0;
 }
 
 void DeviceCommand::setRxData(const QByteArray &bytes)
 {
-    if (!m_device)
-        return;
-    if (isProofRead()) {
-        m_proofReply = bytes;
+    if (m_proofBytes > 0) {
+        m_keptReply = bytes;
         return;
     }
+    if (!m_device)
+        return;
     m_device->setRxData(static_cast<quint8>(m_device->readPageAddress(m_page)), bytes);
 }
 
 QByteArray DeviceCommand::data() const
 {
+    if (m_proofBytes > 0)
+        return m_keptReply;
     if (!m_device)
         return QByteArray();
-    if (isProofRead())
-        return m_proofReply;
     const int address = static_cast<quint8>(m_device->readPageAddress(m_page));
     return m_device->rxBuffer().mid(address, m_device->readPageSize(m_page));
 }

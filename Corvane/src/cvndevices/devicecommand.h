@@ -35,16 +35,29 @@ public:
     Device *device() const { return m_device; }
     quint8 page() const { return m_page; }
 
-    bool isProofRead() const { return m_proofBytes > 0; }
-    // The reply a proof read kept; empty for any other command.
-    QByteArray proofReply() const { return m_proofReply; }
+    // A transfer to the device that ends with the bridge's I2C status read (for a chip nothing
+    // can read back): the command keeps the one status byte.
+    static DeviceCommand *acknowledgedTransfer(const QString &name, Device *device, const QByteArray &bytes,
+                                               QObject *parent = nullptr);
 
-    // Reply bytes to wait for: the read page's size (a proof read's count), 0 without a device.
+    bool isProofRead() const { return m_proofBytes > 0 && !m_statusRead; }
+    // The reply a proof read kept; empty for any other command.
+    QByteArray proofReply() const { return isProofRead() ? m_keptReply : QByteArray(); }
+    bool isAcknowledgedTransfer() const { return m_statusRead; }
+    // The bridge's I2C status after an acknowledged transfer, as read; empty before the reply
+    // and for any other command.
+    QByteArray i2cStatus() const { return m_statusRead ? m_keptReply : QByteArray(); }
+    // Whether the status read says the chip acknowledged the transfer.
+    bool acknowledged() const;
+
+    // Reply bytes to wait for: the read page's size (a proof read's count, an acknowledged
+    // transfer's status byte), 0 without a device.
     int responseBytes() const;
-    // Stores a reply in the device at the page's read address (a proof read keeps it); dropped
+    // Stores a reply in the device at the page's read address (a proof read or an acknowledged
+    // transfer keeps it); dropped
     // without a device.
     void setRxData(const QByteArray &bytes);
-    // The page's bytes in the device's receive buffer (a proof read's reply); empty without a
+    // The page's bytes in the device's receive buffer (the reply a command kept); empty without a
     // device.
     QByteArray data() const;
     // Replaces the data bytes of a register write, from index 4 on.
@@ -70,7 +83,8 @@ private:
     int m_chipBus = -1;
     quint8 m_chipAddress = 0;
     int m_proofBytes = 0;
-    QByteArray m_proofReply;
+    bool m_statusRead = false;
+    QByteArray m_keptReply;
     QString m_name;
 };
 

@@ -252,8 +252,13 @@ DeviceCommandList ProductInterface::writeCommand(Device *device, quint8 address,
     if (device->type() == Device::TypeX9408) {
         // One wiper's instruction carries one byte, whatever the count says.
         const quint8 level = static_cast<quint8>(device->txData(address, 1).at(0));
-        commands = {new DeviceCommand(name, X9408Device::writeWiperCommand(device->busAddress(), address, level)),
-                    new DeviceCommand(name, X9408Device::saveWiperCommand(device->busAddress(), address))};
+        // Nothing reads the chip back: the bridge's status after each transfer says it was taken.
+        const quint8 chip = device->busAddress();
+        commands = {DeviceCommand::acknowledgedTransfer(
+                        name, device,
+                        X9408Device::acknowledgedTransfer(chip, X9408Device::writeWiperCommand(chip, address, level))),
+                    DeviceCommand::acknowledgedTransfer(
+                        name, device, X9408Device::acknowledgedTransfer(chip, X9408Device::saveWiperCommand(chip, address)))};
     } else {
         I2CBusController *controller = requireBusController("write");
         if (!controller)

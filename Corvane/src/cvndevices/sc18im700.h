@@ -18,6 +18,11 @@ public:
     static constexpr char WriteGpioCommand = 'O';
 
     static constexpr int RegisterCount = 11;
+    // I2CStat: how the last I2C transfer ended. A register read or a GPIO command leaves it.
+    static constexpr quint8 I2cStatusRegister = 0x0A;
+    static constexpr quint8 I2cOk = 0xF0;
+    static constexpr quint8 I2cNackOnAddress = 0xF1;
+    static constexpr quint8 I2cNackOnData = 0xF2;
     static constexpr int RegisterPage = 0;
     // Any read page other than 0 is the GPIO state; command lists use this one.
     static constexpr int GpioPage = 12;
@@ -33,6 +38,8 @@ public:
     static QByteArray readGpioCommands();
     static QByteArray writeGpioCommands(const quint8 &value);
     static QByteArray readInternalRegistersCommand();
+    // One register: 'R', the register, 'P'; the bridge answers one byte.
+    static QByteArray readInternalRegisterCommand(const quint8 &reg);
     static QByteArray writeInternalRegisterCommand(const QByteArray &pairs);
 
     QByteArray readExternalDevice(const quint8 &address, const quint8 &count) override;

@@ -8,12 +8,8 @@ constexpr int X9408WiperCount = PotentiometerDevice::WiperCount;
 constexpr int X9408WritePageSize = 1;
 constexpr quint8 WriteWcrCommand = 0xA0;
 constexpr quint8 SaveWcrCommand = 0xE0;
-constexpr quint8 ReadWcrCommand = 0x90;
-constexpr quint8 ReadDataRegisterCommand = 0xB0;
-constexpr int X9408WiperBits = 0x03;
-constexpr int X9408RegisterShift = 2;
-// The data register a save writes.
-constexpr quint8 SavedRegister = 0;
+// Bit 0 of the address byte is the chip's A0, which every board wires low.
+constexpr quint8 UnansweredAddressBit = 0x01;
 // A product read reads none of it: no read pages.
 constexpr FixedLayoutDevice::Layout X9408ChipLayout = {Device::TypeX9408, X9408WiperCount,
                                                   {0, 0, 0},
@@ -45,25 +41,15 @@ QByteArray X9408Device::saveWiperCommand(const quint8 &address, const quint8 &wi
     return SC18IM700::writeExternalDeviceCommands(address, QByteArray(1, byteOfX9408(SaveWcrCommand | wiper)));
 }
 
-QByteArray X9408Device::readWiperInstruction(const quint8 &wiper)
+// The status register keeps the last transfer's outcome, so a transfer lost on the line would
+// leave the one before it standing. The read first goes to an address no X9408 answers (A0 is
+// low on every board and the chip has no read bit): it leaves "no acknowledge on the address",
+// and only the transfer itself can turn that into I2cOk. One command for all three frames: the
+// status byte paces it, and a frame lost within it shows as a status other than I2cOk.
+QByteArray X9408Device::acknowledgedTransfer(const quint8 &address, const QByteArray &transfer)
 {
-    return QByteArray(1, byteOfX9408(ReadWcrCommand | (wiper & X9408WiperBits)));
-}
-
-QByteArray X9408Device::readDataRegisterInstruction(const quint8 &wiper, const quint8 &reg)
-{
-    return QByteArray(1, byteOfX9408(ReadDataRegisterCommand | ((reg & X9408WiperBits) << X9408RegisterShift)
-                                     | (wiper & X9408WiperBits)));
-}
-
-QList<Device::ProofRead> X9408Device::proofReads(int page) const
-{
-    if (page < 0 || page >= writePages())
-        return {};
-    const auto wiper = static_cast<quint8>(writePageAddress(page));
-    const QString wcr = QStringLiteral("WCR%1").arg(wiper);
-    return {{readWiperInstruction(wiper), wcr},
-            {readDataRegisterInstruction(wiper, SavedRegister), QStringLiteral("%1 R%2").arg(wcr).arg(SavedRegister)}};
+    return SC18IM700::readExternalDeviceCommands(static_cast<quint8>(address | UnansweredAddressBit), 1) + transfer
+           + SC18IM700::readInternalRegisterCommand(SC18IM700::I2cStatusRegister);
 }
 
 int X9408Device::taps() const

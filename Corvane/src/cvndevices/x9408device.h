@@ -4,9 +4,10 @@
 #include "potentiometerdevice.h"
 
 // The X9408 quad digital potentiometer: wiper counter registers WCR0-WCR3, each saved into its
-// non-volatile data register R0. A product read never reads it: its receive buffer holds what
-// the product copies into it. Only the read-back of a write reads the chip, each written wiper's
-// WCR and R0 (proofReads).
+// non-volatile data register R0. Nothing ever reads it: its address byte has no read bit and it
+// sends a register in the transfer of the read instruction, which the bridge cannot make. Its
+// receive buffer holds what the product copies into it; a write proves only that the chip
+// acknowledged each transfer (acknowledgedTransfer).
 class CVNDEVICES_EXPORT X9408Device : public PotentiometerDevice
 {
     Q_OBJECT
@@ -15,15 +16,14 @@ public:
     X9408Device(int busNumber, int busAddress, const QString &name, QObject *parent = nullptr);
 
     int taps() const override;
-    QList<ProofRead> proofReads(int page) const override;
 
     // The two bridge frames of a wiper write: set wiper counter register p, then save it into
     // its non-volatile data register 0.
     static QByteArray writeWiperCommand(const quint8 &address, const quint8 &wiper,
                                         const quint8 &level);
     static QByteArray saveWiperCommand(const quint8 &address, const quint8 &wiper);
-    // The instructions that make the chip send a register: wiper counter register p, and data
-    // register r of wiper p.
-    static QByteArray readWiperInstruction(const quint8 &wiper);
-    static QByteArray readDataRegisterInstruction(const quint8 &wiper, const quint8 &reg);
+    // A transfer framed so that the bridge's I2C status read after it tells whether the chip
+    // took it: a read of the chip's address with bit 0 set, the transfer, the status read
+    // (one reply byte, I2cOk when the chip acknowledged every byte).
+    static QByteArray acknowledgedTransfer(const quint8 &address, const QByteArray &transfer);
 };

@@ -373,17 +373,17 @@ void tst_ProductSim::potentiometerFrames_changeWipers_data()
     QTest::newRow("AD5144A write without store")
         << 1 << 0x58 << bytesSim("53580210 44 50") << bytesSim("5358023001 53590150") << bytesSim("30")
         << bytesSim("44313233") << bytesSim("30313233");
-    // X9408: write WCR1 (A1h v), save it to R0 (E1h); a read instruction (9xh a WCR, Bxh a data
-    // register) written alone, then one byte read from the address with bit 0 set.
+    // X9408: write WCR1 (A1h v), save it to R0 (E1h), write data register 3 of wiper 2 (CEh v);
+    // nothing reads it back: the wipers and the data registers show the frames took.
     QTest::newRow("X9408 wiper 1")
-        << 0 << 0x52 << bytesSim("535202A13F50 535201E150") << bytesSim("53520191 53530150 535201B1 53530150")
-        << bytesSim("3F3F") << bytesSim("013F0304") << bytesSim("01000000 3F000000 03000000 04000000");
+        << 0 << 0x52 << bytesSim("535202A13F50 535201E150") << QByteArray() << QByteArray()
+        << bytesSim("013F0304") << bytesSim("01000000 3F000000 03000000 04000000");
     QTest::newRow("X9408 keeps six bits, unsaved")
-        << 0 << 0x52 << bytesSim("535202A0FF50") << bytesSim("53520190 53530150 535201B0 53530150")
-        << bytesSim("3F01") << bytesSim("3F020304") << bytesSim("01000000 02000000 03000000 04000000");
+        << 0 << 0x52 << bytesSim("535202A0FF50") << QByteArray() << QByteArray() << bytesSim("3F020304")
+        << bytesSim("01000000 02000000 03000000 04000000");
     QTest::newRow("X9408 data register 3 of wiper 2")
-        << 0 << 0x52 << bytesSim("535202CE1550") << bytesSim("535201BE 53530150 53520192 53530150")
-        << bytesSim("1503") << bytesSim("01020304") << bytesSim("01000000 02000000 03000015 04000000");
+        << 0 << 0x52 << bytesSim("535202CE1550") << QByteArray() << QByteArray() << bytesSim("01020304")
+        << bytesSim("01000000 02000000 03000015 04000000");
 }
 
 void tst_ProductSim::potentiometerFrames_changeWipers()

@@ -51,6 +51,8 @@ private slots:
     void store_countsFromEarliestArrival();
     void unansweredAddress_readsNothing_data();
     void unansweredAddress_readsNothing();
+    void i2cStatus_onlyTransfersChangeIt_data();
+    void i2cStatus_onlyTransfersChangeIt();
     void gpioRead_followsPinModes_data();
     void gpioRead_followsPinModes();
     void addChip_refusesTakenAddress();
@@ -323,8 +325,7 @@ void tst_SimBridge::unansweredAddress_readsNothing_data()
     QTest::addColumn<QByteArray>("stream");
     QTest::newRow("no chip, register read") << bytesBridge("53 B0 01 00 53 B1 08 50");
     QTest::newRow("no chip, write") << bytesBridge("53 B0 02 00 11 50");
-    // The X9408 has no read flag: A1 of 52h is another address, which it takes only for the
-    // read of a read instruction written alone just before, in the same frame.
+    // The X9408 has no read flag: 53h is another chip's address, whatever came before.
     QTest::newRow("X9408 read") << bytesBridge("53 53 04 50");
     QTest::newRow("X9408 read after a write") << bytesBridge("53 52 02 A1 3F 53 53 01 50");
     QTest::newRow("X9408 read after a stop") << bytesBridge("53 52 01 91 50 53 53 01 50");
@@ -338,6 +339,33 @@ void tst_SimBridge::unansweredAddress_readsNothing()
     QCOMPARE(feed(bridge, stream), QByteArray());
     QCOMPARE(feed(bridge, bytesBridge("520A50")), bytesBridge("F1"));
     QCOMPARE(feed(bridge, bytesBridge("53 A0 01 05 53 A1 01 50 520A50")), bytesBridge("05F0"));
+}
+
+void tst_SimBridge::i2cStatus_onlyTransfersChangeIt_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("status");
+    // After a transfer to an address nothing answers: the bridge's own commands leave its status.
+    QTest::newRow("register read") << bytesBridge("52 00 02 50") << bytesBridge("F1");
+    QTest::newRow("register write") << bytesBridge("57 02 55 0A F0 50") << bytesBridge("F1");
+    QTest::newRow("GPIO read") << bytesBridge("49 50") << bytesBridge("F1");
+    QTest::newRow("GPIO write") << bytesBridge("4F 0F 50") << bytesBridge("F1");
+    // A transfer whose stop is lost: the status read's letter breaks it, and it never runs.
+    QTest::newRow("transfer without its stop") << bytesBridge("53 52 02 A1 3F") << bytesBridge("F1");
+    // A transfer sets it.
+    QTest::newRow("transfer done") << bytesBridge("53 52 02 A1 3F 50") << bytesBridge("F0");
+    QTest::newRow("read done") << bytesBridge("53 A1 01 50") << bytesBridge("F0");
+}
+
+void tst_SimBridge::i2cStatus_onlyTransfersChangeIt()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, status);
+    SimBridge bridge;
+    populate(bridge);
+    QCOMPARE(feed(bridge, bytesBridge("53 53 01 50 520A50")), bytesBridge("F1"));
+    feed(bridge, command);
+    QCOMPARE(feed(bridge, bytesBridge("520A50")), status);
 }
 
 void tst_SimBridge::gpioRead_followsPinModes_data()

@@ -84,18 +84,6 @@ void tst_SimChips::transfers_changeRegistersAndImage_data()
         << "X9408" << "S A1 3F P" << QByteArray() << bytesChips("203F2020");
     QTest::newRow("X9408 address alone")
         << "X9408" << "S P S A2 P" << QByteArray() << bytesChips("20202020");
-    // A read instruction written alone sends its register to the read that follows it at once;
-    // a save (E0h|r<<2|p) fills the data register, a data register write (C0h|r<<2|p v) too.
-    QTest::newRow("X9408 reads WCR1 and its R0 before and after the save")
-        << "X9408" << "S A1 3F P S 91 SR ? P S B1 SR ? P S E1 P S B1 SR ? P" << bytesChips("3F203F")
-        << bytesChips("203F2020");
-    QTest::newRow("X9408 reads a data register of its own")
-        << "X9408" << "S CB 15 P S BB SR ? P S B3 SR ? P S 93 SR ? P" << bytesChips("152020")
-        << bytesChips("20202020");
-    QTest::newRow("X9408 sends one byte, then lets the line go")
-        << "X9408" << "S A2 11 P S 92 SR ? ? P" << bytesChips("11FF") << bytesChips("20201120");
-    QTest::newRow("X9408 read without its instruction alone")
-        << "X9408" << "S A2 11 P S 92 P SR ? P S A2 92 SR ? P" << bytesChips("FFFF") << bytesChips("20201120");
     // Memory chips: registers past the memory read 0, the IVR pots' ACR lies past it.
     QTest::newRow("CAT24AA02 page write rolls over")
         << "CAT24AA02" << "S 06 01 02 03 P S 06 SR ? ? ? P" << bytesChips("0102FF")

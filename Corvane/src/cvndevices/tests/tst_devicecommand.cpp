@@ -1,4 +1,5 @@
 #ifndef Q_MOC_RUN
+#include "ad5144adevice.h"
 #include "devicecommand.h"
 #include "ds4520device.h"
 #include "logcapture.h"
@@ -54,6 +55,8 @@ private slots:
     void pageRead_storesReplyAtPageAddress();
     void data_isShorterWhenBufferEndsFirst();
     void proofRead_keepsReplyOutOfTheDevice();
+    void acknowledgedTransfer_keepsTheStatus_data();
+    void acknowledgedTransfer_keepsTheStatus();
     void setTxData_replacesDataBytes_data();
     void setTxData_replacesDataBytes();
     void textDump_pageReadOfClearedDevice();
@@ -129,22 +132,24 @@ void tst_DeviceCommand::data_isShorterWhenBufferEndsFirst()
 
 void tst_DeviceCommand::proofRead_keepsReplyOutOfTheDevice()
 {
-    // Wiper 2's WCR: the reply proves the page, the receive buffer keeps the product's copy.
-    X9408Device pot(1, 0x52, QStringLiteral("U41:5"));
+    // Wiper 2's EEPROM: the reply proves the page, the receive buffer keeps the RDAC read.
+    AD5144ADevice pot(1, 0x58, QStringLiteral("U4"));
     pot.setRxData(QByteArray::fromHex("01020304"));
-    const QString name = QStringLiteral("Read Device: 1.52.WCR2 (1 Bytes)");
+    const QString name = QStringLiteral("Read Device: 1.58.RDAC3 EEPROM (1 Bytes)");
     std::unique_ptr<DeviceCommand> proof(DeviceCommand::proofRead(
-        name, &pot, 2, 1, SC18IM700::readExternalDeviceCommands(0x52, X9408Device::readWiperInstruction(2), 1)));
+        name, &pot, 2, 1, SC18IM700::readExternalDeviceCommands(0x58, AD5144ADevice::eepromReadBackPrefix(2), 1)));
     QVERIFY(proof->isProofRead());
+    QVERIFY(!proof->isAcknowledgedTransfer());
     QCOMPARE(proof->responseBytes(), 1);
     QCOMPARE(proof->page(), quint8(2));
-    QCOMPARE(proof->bytes(), QByteArray::fromHex("5352019253530150"));
+    QCOMPARE(proof->bytes(), QByteArray::fromHex("535802320153590150"));
     QVERIFY(proof->data().isEmpty());
     proof->setRxData(QByteArray::fromHex("3F"));
     QCOMPARE(proof->proofReply(), QByteArray::fromHex("3F"));
+    QVERIFY(proof->i2cStatus().isEmpty());
     QCOMPARE(pot.rxBuffer(), QByteArray::fromHex("01020304"));
     QCOMPARE(textDump(proof.get()), name + "\n"
-                                          "  Tx Command: 5352019253530150\n"
+                                          "  Tx Command: 535802320153590150\n"
                                           "        Data: 3F\n");
     // A page read is no proof; a proof without a device expects nothing.
     DeviceCommand page(QStringLiteral("read"), &pot, 2, QByteArray());
@@ -152,6 +157,43 @@ void tst_DeviceCommand::proofRead_keepsReplyOutOfTheDevice()
     std::unique_ptr<DeviceCommand> lost(DeviceCommand::proofRead(name, nullptr, 2, 1, QByteArray()));
     QVERIFY(!lost->isProofRead());
     QCOMPARE(lost->responseBytes(), 0);
+}
+
+void tst_DeviceCommand::acknowledgedTransfer_keepsTheStatus_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("acknowledged");
+    QTest::newRow("done") << QByteArray::fromHex("F0") << true;
+    QTest::newRow("no acknowledge on the address") << QByteArray::fromHex("F1") << false;
+    QTest::newRow("no acknowledge on data") << QByteArray::fromHex("F2") << false;
+    QTest::newRow("time-out") << QByteArray::fromHex("F8") << false;
+    QTest::newRow("no reply") << QByteArray() << false;
+}
+
+void tst_DeviceCommand::acknowledgedTransfer_keepsTheStatus()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, acknowledged);
+    X9408Device pot(1, 0x52, QStringLiteral("U41:5"));
+    pot.setRxData(QByteArray::fromHex("01020304"));
+    const QByteArray bytes = X9408Device::acknowledgedTransfer(0x52, X9408Device::saveWiperCommand(0x52, 2));
+    // The odd address, the save, the status register read.
+    QCOMPARE(bytes, QByteArray::fromHex("53530150" "535201E250" "520A50"));
+    std::unique_ptr<DeviceCommand> transfer(
+        DeviceCommand::acknowledgedTransfer(QStringLiteral("Write Device: 1.52.2 (1 Bytes)"), &pot, bytes));
+    QVERIFY(transfer->isAcknowledgedTransfer());
+    QVERIFY(!transfer->isProofRead());
+    QCOMPARE(transfer->device(), &pot);
+    QCOMPARE(transfer->chipBus(), 1);
+    QCOMPARE(transfer->chipAddress(), quint8(0x52));
+    QCOMPARE(transfer->responseBytes(), 1);
+    QVERIFY(!transfer->acknowledged());
+    if (!reply.isEmpty())
+        transfer->setRxData(reply);
+    QCOMPARE(transfer->i2cStatus(), reply);
+    QCOMPARE(transfer->acknowledged(), acknowledged);
+    QVERIFY(transfer->proofReply().isEmpty());
+    QCOMPARE(pot.rxBuffer(), QByteArray::fromHex("01020304"));
 }
 
 void tst_DeviceCommand::setTxData_replacesDataBytes_data()

@@ -48,7 +48,9 @@ QStringList describe(const DeviceCommandList &commands)
             continue;
         }
         QString reply;
-        if (command->isProofRead())
+        if (command->isAcknowledgedTransfer())
+            reply = QStringLiteral("%1 status of %2").arg(command->responseBytes()).arg(command->device()->name());
+        else if (command->isProofRead())
             reply = QStringLiteral("%1 proving %2 page %3")
                         .arg(command->responseBytes())
                         .arg(command->device()->name())
@@ -136,21 +138,6 @@ QStringList ad5144aReads(const QList<int> &wipers = {0, 1, 2, 3})
     return lines;
 }
 
-// The reads of each written X9408 wiper where the chip keeps it: its WCR (90h|p) and the data
-// register R0 its save wrote (B0h|p), each instruction alone, then one byte read.
-QStringList x9408Proofs(const QList<int> &wipers = {0, 1, 2, 3})
-{
-    QStringList lines;
-    for (int wiper : wipers) {
-        const QString proving = QStringLiteral("1 proving U41:5 page %1").arg(wiper);
-        lines << cmd(QStringLiteral("Read Device: 1.52.WCR%1 (1 Bytes)").arg(wiper),
-                     QStringLiteral("53 52 01 9%1 53 53 01 50").arg(wiper), proving)
-              << cmd(QStringLiteral("Read Device: 1.52.WCR%1 R0 (1 Bytes)").arg(wiper),
-                     QStringLiteral("53 52 01 B%1 53 53 01 50").arg(wiper), proving);
-    }
-    return lines;
-}
-
 // The EEPROM read-back (30h|p, 01h) of each stored AD5144A wiper.
 QStringList ad5144aProofs(const QList<int> &wipers = {0, 1, 2, 3})
 {
@@ -230,8 +217,14 @@ QStringList x9408Writes(const QList<int> &wipers = {0, 1, 2, 3}, bool erased = f
     QStringList lines;
     for (int wiper : wipers) {
         const QString name = QStringLiteral("Write Device: 1.52.%1 (1 Bytes)").arg(wiper);
-        lines << cmd(name, QStringLiteral("53 52 02 A%1 %2 50").arg(wiper).arg(hex2(wiper == 3 && !erased ? 0x2A : 0)))
-              << cmd(name, QStringLiteral("53 52 01 E%1 50").arg(wiper));
+        // Each transfer between a read of the address no X9408 answers and the bridge's status read.
+        const QString status = QStringLiteral("1 status of U41:5");
+        lines << cmd(name,
+                     QStringLiteral("53 53 01 50 53 52 02 A%1 %2 50 52 0A 50")
+                         .arg(wiper)
+                         .arg(hex2(wiper == 3 && !erased ? 0x2A : 0)),
+                     status)
+              << cmd(name, QStringLiteral("53 53 01 50 53 52 01 E%1 50 52 0A 50").arg(wiper), status);
     }
     return lines;
 }
@@ -403,13 +396,11 @@ void tst_ProductInterface::commandLists_data()
         *row("write read-back") << int(WriteReadBack) << busSelect
                                 << withSelect(busSelect, 0, ds4520Reads({0x00, 0x08, 0x38, 0xF0}))
                                        + withSelect(busSelect, 0, x95840Read()) + withSelect(busSelect, 0, isl22343Read())
-                                       + withSelect(busSelect, 1, x9408Proofs({3}))
                                        + withSelect(busSelect, 1, ad5144aReads({1}) + ad5144aProofs({1}))
                                        + withSelect(busSelect, 1, cat24Reads({0x10}));
         *row("full write read-back") << int(FullWriteReadBack) << busSelect
                                      << withSelect(busSelect, 0, ds4520Reads())
                                             + withSelect(busSelect, 0, x95840Read()) + withSelect(busSelect, 0, isl22343Read())
-                                            + withSelect(busSelect, 1, x9408Proofs())
                                             + withSelect(busSelect, 1, ad5144aReads() + ad5144aProofs())
                                             + withSelect(busSelect, 1, cat24Reads());
         *row("header read") << int(HeaderRead) << busSelect
@@ -647,7 +638,9 @@ void tst_ProductInterface::potentiometerFrames_data()
     QTest::addColumn<QStringList>("frames");
     QTest::newRow("AD5144A read-back of wiper 2") << 1 << 0x58 << true << 2 << QStringList{"53 58 02 32 03 53 59 01 50"};
     QTest::newRow("AD5144A write and store of wiper 2") << 1 << 0x58 << false << 2 << QStringList{"53 58 02 12 9C 50", "53 58 02 72 01 50"};
-    QTest::newRow("X9408 write and save of wiper 1") << 1 << 0x52 << false << 1 << QStringList{"53 52 02 A1 9C 50", "53 52 01 E1 50"};
+    QTest::newRow("X9408 write and save of wiper 1")
+        << 1 << 0x52 << false << 1
+        << QStringList{"53 53 01 50 53 52 02 A1 9C 50 52 0A 50", "53 53 01 50 53 52 01 E1 50 52 0A 50"};
     QTest::newRow("ISL22343 register read") << 0 << 0x58 << true << 0 << QStringList{"53 58 01 00 53 59 0F 50"};
     QTest::newRow("ISL22343 register write") << 0 << 0x58 << false << 2 << QStringList{"53 58 02 02 9C 50"};
     QTest::newRow("X95840 wiper write") << 0 << 0x50 << false << 3 << QStringList{"53 50 02 03 9C 50"};

@@ -283,8 +283,23 @@ void tst_ProductInterfaceSim::verifyList_readsWhereThePotsKeepTheirWipers()
     Device *x9408 = m_product->device(1, 0x52);
     Device *ad5144a = m_product->device(1, 0x58);
     const QByteArray x9408Copy = x9408->rxBuffer();
-    for (Device *device : m_product->devices())
+    for (Device *device : m_product->devices()) {
+        if (device == x9408)
+            continue;
         QVERIFY(runAndFree(m_product->writeDeviceCommands(device, true)));
+    }
+    // The X9408's wiper write and save each end with the bridge's status: done.
+    const DeviceCommandList x9408Writes = m_product->writeDeviceCommands(x9408, true);
+    const bool written = run(x9408Writes);
+    QStringList statuses;
+    for (const DeviceCommand *command : x9408Writes) {
+        if (command->isAcknowledgedTransfer())
+            statuses << QString::fromLatin1(command->i2cStatus().toHex().toUpper());
+    }
+    qDeleteAll(x9408Writes);
+    QVERIFY(written);
+    QCOMPARE(statuses, (QStringList{"F0", "F0"}));
+    QCOMPARE(m_sim->readMemory(1, 0x52, 1, 1), x9408->txData(1, 1));
 
     // A chip's whole read-back, run: the replies of the proofs of one page, in order.
     const auto proofReplies = [this](Device *device, int page) {
@@ -299,24 +314,20 @@ void tst_ProductInterfaceSim::verifyList_readsWhereThePotsKeepTheirWipers()
         qDeleteAll(commands);
         return replies;
     };
-    // X9408 wiper 1: its WCR and its R0; AD5144A wiper 2: its EEPROM.
-    QCOMPARE(proofReplies(x9408, 1), (QList<QByteArray>{x9408->txData(1, 1), x9408->txData(1, 1)}));
+    // Nothing reads the X9408; AD5144A wiper 2 comes back from its EEPROM.
+    const DeviceCommandList x9408ReadBack = m_product->verifyDeviceCommands(x9408, false);
+    QVERIFY(x9408ReadBack.isEmpty());
+    qDeleteAll(x9408ReadBack);
     QCOMPARE(proofReplies(ad5144a, 2), QList<QByteArray>{ad5144a->txData(2, 1)});
-    // The proofs leave the receive images alone: the X9408's is still the product's copy.
     QCOMPARE(x9408->rxBuffer(), x9408Copy);
 
-    // Each reply is the chip's own register: R0 of wiper 1 and the EEPROM of wiper 2 written
-    // apart from the wipers.
-    auto *dataRegister = new DeviceCommand(QStringLiteral("R0 of wiper 1"), QByteArray::fromHex("535202C11550"));
-    dataRegister->setWaitAfterMs(x9408->storeTimeMs());
+    // The reply is the chip's own EEPROM, written apart from the wiper.
     auto *eeprom = new DeviceCommand(QStringLiteral("EEPROM of wiper 2"), QByteArray::fromHex("535802821650"));
     eeprom->setWaitAfterMs(ad5144a->storeTimeMs());
-    QVERIFY(runAndFree(DeviceCommandList{m_product->selectBusCommand(1), dataRegister, eeprom}));
-    QCOMPARE(proofReplies(x9408, 1), (QList<QByteArray>{x9408->txData(1, 1), QByteArray::fromHex("15")}));
+    QVERIFY(runAndFree(DeviceCommandList{m_product->selectBusCommand(1), eeprom}));
     QCOMPARE(proofReplies(ad5144a, 2), QList<QByteArray>{QByteArray::fromHex("16")});
     // Its wiper's read page read the RDAC beside it, and only that went into the image.
     QCOMPARE(ad5144a->rxData(2, 1), ad5144a->txData(2, 1));
-    QCOMPARE(x9408->rxBuffer(), x9408Copy);
 }
 
 void tst_ProductInterfaceSim::rangeWrite_acrossPage_data()

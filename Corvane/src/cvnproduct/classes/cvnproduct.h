@@ -62,9 +62,8 @@ public:
     virtual int panelCount();
     virtual void createFields();
     // Keeps a copy of every potentiometer level field in the user memory of the target device,
-    // one byte each from the first register on, in the order of the interface's devices: a read
-    // never reads the X9408 chips (only a write's read-back does) and restores their levels from
-    // the copies.
+    // one byte each from the first register on, in the order of the interface's devices: nothing
+    // can read the X9408 chips, so a read restores their levels from the copies.
     static void createPotentiometerProxyFields(CvnProduct *product, Device *target, const int &firstRegister);
     virtual ConnectorMapPanel *connectorMapPanel() const;
     virtual QString diff(CvnProduct *other);
@@ -284,6 +283,9 @@ private:
     void noteSent(bool all);
     // Every byte of the read-back against the transmit bytes; logs the pages that differ.
     bool readBackAsSent(const DeviceCommandList &readBack) const;
+    // The bridge's I2C status after every transfer to a chip that cannot be read back: logs each
+    // one the chip did not acknowledge, and one line for the write when all were.
+    bool transfersAcknowledged(const DeviceCommandList &written) const;
 
     DeviceCommandList m_linkCommands;
     // The link's port name, taken when it gave the port up.
@@ -296,6 +298,8 @@ private:
     // The transmit bytes of every device as the last write started.
     QHash<const Device *, QByteArray> m_sent;
     bool m_readBackAll = false;
+    // Whether the write run's transfers to write-only chips were all acknowledged.
+    bool m_transfersAcknowledged = true;
     // runCommandList calls waiting for their lists, nested.
     int m_commandListDepth = 0;
     // What the last relay pulse that failed left undone; empty after one that landed.

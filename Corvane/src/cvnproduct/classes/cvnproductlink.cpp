@@ -486,8 +486,9 @@ QList<DeviceCommand *> CvnProduct::readUpdatedFieldsCommands()
     const QList<Device *> devices = productInterface->devices();
     // A full write sent every page: all of them come back. A field update sent the pages that
     // differ from what the product held, and those still differ from the last read. Each comes
-    // back from where the chip keeps it, its proof reads included (an X9408's registers, an
-    // AD5144A's EEPROM): a copy the program wrote elsewhere proves nothing.
+    // back from where the chip keeps it, its proof reads included (an AD5144A's EEPROM): a copy
+    // the program wrote elsewhere proves nothing. An X9408 cannot be read; its transfers were
+    // proven acknowledged as they went (transfersAcknowledged).
     for (int index = 1; index < devices.size(); ++index)
         commands += productInterface->verifyDeviceCommands(devices.at(index), !m_readBackAll);
     return commands;
@@ -509,6 +510,7 @@ void CvnProduct::writeProduct()
         return;
     }
     noteSent(true);
+    m_transfersAcknowledged = false;
     m_ownedCommands += commands;
     commandsListDump(commands, WriteDumpFile);
     const QString text = tr("Writing to the %1 ...").arg(modelCode());
@@ -535,6 +537,7 @@ void CvnProduct::writeProductFinished(const bool &ok)
         failWriteRun(tr("Write Product Error"));
         return;
     }
+    m_transfersAcknowledged = transfersAcknowledged(m_linkCommands);
     showStatus(tr("Verifying write to the %1 ...").arg(modelCode()), true);
     beforeRead();
     const DeviceCommandList commands = readUpdatedFieldsCommands();
@@ -560,7 +563,7 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     QString text;
     if (ok) {
         const bool asSent = readBackAsSent(m_linkCommands);
-        passed = afterVerify() && asSent;
+        passed = afterVerify() && asSent && m_transfersAcknowledged;
         // Not done before the relays are proven too.
         const bool relaysSet = passed && pulseLatchingRelays();
         m_writeVerified = relaysSet;
@@ -670,6 +673,40 @@ bool CvnProduct::readBackAsSent(const DeviceCommandList &readBack) const
     return same;
 }
 
+bool CvnProduct::transfersAcknowledged(const DeviceCommandList &written) const
+{
+    bool acknowledged = true;
+    QStringList chips;
+    for (const DeviceCommand *command : written) {
+        if (!command->isAcknowledgedTransfer())
+            continue;
+        const Device *device = command->device();
+        // Boards of one product may use the same reference: the place tells the chips apart.
+        const QString chip = device ? QStringLiteral("%1 %2 at %3.%4")
+                                          .arg(device->partNumber(), device->name())
+                                          .arg(int(device->busNumber()))
+                                          .arg(QString::number(device->busAddress(), 16).toUpper())
+                                    : QString();
+        if (!chips.contains(chip))
+            chips << chip;
+        if (command->acknowledged())
+            continue;
+        const QByteArray status = command->i2cStatus();
+        const quint8 code = status.isEmpty() ? 0 : quint8(status.at(0));
+        const char *meaning = code == SC18IM700::I2cNackOnAddress ? "no acknowledge on the address"
+                              : code == SC18IM700::I2cNackOnData  ? "no acknowledge on data"
+                                                                  : "not done";
+        LOG_ERROR() << "Read-back Error!" << qPrintable(command->name()) << qPrintable(chip)
+                    << "I2C status:" << status.toHex(' ').toUpper().constData() << qPrintable(QLatin1String(meaning));
+        acknowledged = false;
+    }
+    // What the write proved of these chips: a read-back cannot reach them.
+    if (acknowledged && !chips.isEmpty())
+        LOG_INFO() << qPrintable(QStringLiteral("Levels of the write-only %1 sent and acknowledged; they cannot be read back.")
+                                     .arg(chips.join(QLatin1String(", "))));
+    return acknowledged;
+}
+
 void CvnProduct::onWidgetValueChangeFinished(const int &)
 {
     if (connected)
@@ -690,6 +727,7 @@ void CvnProduct::writeFields()
         return;
     }
     noteSent(false);
+    m_transfersAcknowledged = false;
     m_ownedCommands += commands;
     commandsListDump(commands, FieldUpdateDumpFile);
     const QString text = QStringLiteral("Updating the %1 ...").arg(modelCode());
@@ -705,6 +743,7 @@ void CvnProduct::writeFieldsFinished(const bool &ok)
         failWriteRun(tr("Write Error"));
         return;
     }
+    m_transfersAcknowledged = transfersAcknowledged(m_linkCommands);
     showStatus(tr("Verifying data update..."), true);
     const DeviceCommandList commands = readUpdatedFieldsCommands();
     if (progressBar) {
@@ -728,7 +767,7 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
     QString text;
     if (ok) {
         const bool asSent = readBackAsSent(m_linkCommands);
-        passed = afterVerify() && asSent;
+        passed = afterVerify() && asSent && m_transfersAcknowledged;
         text = passed ? tr("Data updated in the %1.").arg(modelCode())
                       : tr("*** Data check error after updating data in the product.");
     } else {

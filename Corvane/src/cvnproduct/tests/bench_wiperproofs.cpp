@@ -1,8 +1,8 @@
 // Times a read, a write and a field update of two levels, each with its read-back, of the test
 // model's product with an X9408 and an AD5144A (wiperproofsproduct.h), against its simulated unit
 // at 9600-baud pacing, and sets each beside the floor the line allows: the read-backs read every
-// written wiper where the chip keeps it (the X9408's WCR and data register, the AD5144A's RDAC
-// and EEPROM). Not a test: run it by hand (see README.md).
+// written AD5144A wiper from its RDAC and its EEPROM; each X9408 transfer is proven by the bridge's
+// status read after it, which the floor counts. Not a test: run it by hand (see README.md).
 //
 //   bench_wiperproofs [transmit delay in ms]
 

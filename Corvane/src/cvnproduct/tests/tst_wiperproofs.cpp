@@ -1,8 +1,8 @@
-// A write's read-back proves every potentiometer level where the chip keeps it: an X9408 wiper by
-// its wiper counter register and the data register its save wrote (the copy the product keeps in
-// its header expander proves nothing of the chip), an AD5144A wiper by its EEPROM after the store.
-// A product of the test model with both chips behind a second bus, against its simulated unit,
-// whose chips take every byte of one write and lose it.
+// A write's read-back proves every AD5144A level where the chip keeps it, its EEPROM after the
+// store (the copy the product keeps in its header expander proves nothing of the chip). An X9408
+// cannot be read: a write it acknowledged and lost passes, and the log says its levels were sent
+// and acknowledged, not read back. A product of the test model with both chips behind a second
+// bus, against its simulated unit, whose chips take every byte of one write and lose it.
 #ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnmodel.h"
@@ -64,8 +64,8 @@ private slots:
     void init();
     void cleanup();
     void cleanupTestCase();
-    void lostWrite_failsTheWrite_data();
-    void lostWrite_failsTheWrite();
+    void lostWrite_failsTheWriteWhereARead_data();
+    void lostWrite_failsTheWriteWhereARead();
 
 private:
     // The unit started at the delivery, connected, read, and written with both changed wipers at
@@ -147,7 +147,7 @@ void tst_WiperProofs::startWrittenUnit(ProductSim::Delivery delivery)
              QByteArray(1, GainCodeBefore));
 }
 
-void tst_WiperProofs::lostWrite_failsTheWrite_data()
+void tst_WiperProofs::lostWrite_failsTheWriteWhereARead_data()
 {
     QTest::addColumn<int>("run");
     QTest::addColumn<int>("fault");
@@ -155,7 +155,8 @@ void tst_WiperProofs::lostWrite_failsTheWrite_data()
     QTest::addColumn<int>("address");
     QTest::addColumn<int>("wordAddress");
     QTest::addColumn<int>("delivery");
-    // The read-backs that see it, with what they read and what the write sent.
+    // The read-backs that see it, with what they read and what the write sent; none for what
+    // nothing can read.
     QTest::addColumn<QStringList>("proofs");
 
     const int x9408 = WiperProofs::X9408Address;
@@ -163,24 +164,24 @@ void tst_WiperProofs::lostWrite_failsTheWrite_data()
     const int writeWcr1 = 0xA1;
     const int saveWcr1 = 0xE1;
     const int storeRdac2 = 0x71;
-    // A lost wiper write leaves the old level in the WCR, and the save then stores that.
-    const QStringList wiperLost{QStringLiteral("Read Device: 1.52.WCR1 (1 Bytes) Rx: 11 Tx: 2A"),
-                                QStringLiteral("Read Device: 1.52.WCR1 R0 (1 Bytes) Rx: 11 Tx: 2A")};
-    const QStringList saveLost{QStringLiteral("Read Device: 1.52.WCR1 R0 (1 Bytes) Rx: 11 Tx: 2A")};
+    // A lost wiper write leaves the old level in the WCR, and the save then stores that; the
+    // chip acknowledged both, and nothing reads it back.
+    const QStringList wiperLost;
+    const QStringList saveLost;
     const QStringList storeOff{QStringLiteral("Read Device: 1.58.RDAC2 EEPROM (1 Bytes) Rx: 20 Tx: 60")};
-    QTest::newRow("write: X9408 wiper lost")
+    QTest::newRow("write: X9408 wiper lost, acknowledged")
         << int(ProofFullWrite) << int(SimWriteFaults::KeepWiper) << WiperProofs::X9408Bus << x9408 << writeWcr1
         << int(ProductSim::Pieces) << wiperLost;
-    QTest::newRow("write: X9408 save lost, paced")
+    QTest::newRow("write: X9408 save lost, acknowledged, paced")
         << int(ProofFullWrite) << int(SimWriteFaults::LoseStore) << WiperProofs::X9408Bus << x9408 << saveWcr1
         << int(ProductSim::Paced) << saveLost;
     QTest::newRow("write: AD5144A store one register off")
         << int(ProofFullWrite) << int(SimWriteFaults::OneByteOff) << WiperProofs::Ad5144aBus << ad5144a << storeRdac2
         << int(ProductSim::Fast) << storeOff;
-    QTest::newRow("update: X9408 wiper lost")
+    QTest::newRow("update: X9408 wiper lost, acknowledged")
         << int(ProofFieldUpdate) << int(SimWriteFaults::KeepWiper) << WiperProofs::X9408Bus << x9408 << writeWcr1
         << int(ProductSim::Fast) << wiperLost;
-    QTest::newRow("update: X9408 save lost")
+    QTest::newRow("update: X9408 save lost, acknowledged")
         << int(ProofFieldUpdate) << int(SimWriteFaults::LoseStore) << WiperProofs::X9408Bus << x9408 << saveWcr1
         << int(ProductSim::Pieces) << saveLost;
     QTest::newRow("update: AD5144A store one register off")
@@ -188,7 +189,7 @@ void tst_WiperProofs::lostWrite_failsTheWrite_data()
         << int(ProductSim::Fast) << storeOff;
 }
 
-void tst_WiperProofs::lostWrite_failsTheWrite()
+void tst_WiperProofs::lostWrite_failsTheWriteWhereARead()
 {
     QFETCH(int, run);
     QFETCH(int, fault);
@@ -212,8 +213,21 @@ void tst_WiperProofs::lostWrite_failsTheWrite()
         emit m_product->widgets->widgetValueChangeFinished(rowOfProofs("Trim_1"));
 
     QCOMPARE(m_sim->writeFaultLog().size(), 1);
-    QCOMPARE(status(), run == ProofFullWrite ? QStringLiteral("*** Data check error after writing data to the product.")
-                                        : QStringLiteral("*** Data check error after updating data in the product."));
+    const bool seen = !proofs.isEmpty();
+    if (!seen)
+        QCOMPARE(status(), run == ProofFullWrite ? QStringLiteral("Finished writing data to the TEST-001!")
+                                            : QStringLiteral("Data updated in the TEST-001."));
+    else
+        QCOMPARE(status(), run == ProofFullWrite ? QStringLiteral("*** Data check error after writing data to the product.")
+                                            : QStringLiteral("*** Data check error after updating data in the product."));
+    // Whatever the run found of the others, it says once what it proved of the X9408.
+    QStringList said;
+    for (const QString &message : log.messages(Logger::Info)) {
+        if (message.contains(QLatin1String("write-only")))
+            said << message.simplified();
+    }
+    QCOMPARE(said, QStringList{QStringLiteral(
+                       "Levels of the write-only X9408 U3 at 1.52 sent and acknowledged; they cannot be read back.")});
     QStringList failed;
     for (const QString &message : log.messages(Logger::Error)) {
         if (message.contains(QLatin1String("Read-back Error!")))

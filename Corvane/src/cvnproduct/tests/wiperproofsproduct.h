@@ -1,9 +1,9 @@
 #pragma once
 
 // A product of the test model with an X9408 and an AD5144A behind a second bus, and its
-// simulated unit: for the test and the benchmark of a write's read-back that proves each level
-// where the chip keeps it. Header only: its users link the product framework, the link and the
-// simulator.
+// simulated unit: for the test and the benchmark of what a write proves of each level, read back
+// where the chip keeps it (the AD5144A) or acknowledged on the bus (the X9408, which nothing can
+// read). Header only: its users link the product framework, the link and the simulator.
 
 #include "device.h"
 #include "productdataheader.h"

@@ -1,0 +1,244 @@
+// The products whose boards carry X9408 potentiometers, against their simulated units. Nothing
+// can read an X9408 back: a full write and a field update pass with no X9408 read on the line
+// (the only transfer to its odd address is the one no X9408 answers), say once that the levels
+// were sent and acknowledged and not read back, and fail naming the chip when it does not
+// acknowledge a transfer (the chip gone from the unit) or when a transfer is lost on the line.
+#ifndef Q_MOC_RUN
+#include "application.h"
+#include "cvnproduct.h"
+#include "cvnproductwidgets.h"
+#include "device.h"
+#include "field.h"
+#include "identityproxyfield.h"
+#include "logcapture.h"
+#include "potentiometerdevice.h"
+#include "productstreemodel.h"
+#include "simulatedunit.h"
+#include "testmain.h"
+#include "unitimage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#endif
+
+using CorvaneTest::LogCapture;
+
+namespace {
+
+constexpr int X9408WritesPort = 14;
+// The instructions a write sends an X9408: write a wiper counter register, save it.
+constexpr int WriteWcrInstruction = 0xA;
+constexpr int SaveWcrInstruction = 0xE;
+// The stop of the save frame 'S', address, 01h, E0h|p, 'P'.
+constexpr int SaveStopByte = 4;
+
+enum X9408Run { X9408FullWrite, X9408FieldUpdate };
+
+// The image without the chip at bus and address.
+QByteArray imageWithoutChip(const QByteArray &image, int bus, quint8 address)
+{
+    QJsonObject object = QJsonDocument::fromJson(image).object();
+    QJsonArray kept;
+    for (const QJsonValue &value : object.value(QStringLiteral("devices")).toArray()) {
+        const QJsonObject device = value.toObject();
+        if (device.value(QStringLiteral("bus")).toInt() != bus
+            || device.value(QStringLiteral("address")).toString().toUInt(nullptr, 16) != address)
+            kept.append(device);
+    }
+    object.insert(QStringLiteral("devices"), kept);
+    return QJsonDocument(object).toJson();
+}
+
+QStringList messagesWith(const QStringList &messages, const QString &text)
+{
+    QStringList found;
+    for (const QString &message : messages) {
+        if (message.contains(text))
+            found << message.simplified();
+    }
+    return found;
+}
+
+} // namespace
+
+class tst_X9408Writes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void x9408Product_transfersProvenByTheBridge_data();
+    void x9408Product_transfersProvenByTheBridge();
+};
+
+void tst_X9408Writes::initTestCase()
+{
+    const QString installed = UnitImage::installProductData();
+    QVERIFY2(installed.isEmpty(), qPrintable(installed));
+    QVERIFY(SimulatedUnit::setUpProgram(this, {}));
+    QCoreApplication::setApplicationVersion(QLatin1String(Application::Version));
+    // The catalogue's classes registered with the class factory.
+    auto *tree = new ProductsTreeModel(this);
+    tree->refresh();
+}
+
+void tst_X9408Writes::cleanupTestCase()
+{
+    SimulatedUnit::realWaits();
+    SimulatedUnit::tearDownProgram();
+}
+
+void tst_X9408Writes::x9408Product_transfersProvenByTheBridge_data()
+{
+    QTest::addColumn<QString>("image");
+    // The delivery of the field updates (full writes go fast), and whether a full write is also
+    // run with a chip gone (the field updates always are).
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<bool>("fullWriteWithoutChip");
+    QTest::newRow("VA39-001 second version") << QStringLiteral("va39-001-v2") << int(ProductSim::Pieces) << true;
+    QTest::newRow("VA12-001") << QStringLiteral("va12-001") << int(ProductSim::Fast) << false;
+    QTest::newRow("VA38-R62A, paced updates") << QStringLiteral("va38-r62a") << int(ProductSim::Paced) << false;
+}
+
+void tst_X9408Writes::x9408Product_transfersProvenByTheBridge()
+{
+    QFETCH(QString, image);
+    QFETCH(int, delivery);
+    QFETCH(bool, fullWriteWithoutChip);
+    SimulatedUnit unit;
+    ProductSim &sim = unit.sim();
+    const QString file = QFINDTESTDATA("../../../../../tools/productsim/images/" + image + ".json");
+    QVERIFY(!file.isEmpty());
+    const QString identified = unit.identify(file, X9408WritesPort, 1);
+    QVERIFY2(!identified.isEmpty(), qPrintable(image));
+    SimulatedUnit::ProductPtr product = unit.connectedProduct(identified.section(QLatin1Char(' '), 2));
+    QVERIFY(product);
+    const QString code = product->model->productModel();
+    product->readProduct();
+    QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the %1.").arg(code));
+
+    QList<Device *> x9408s;
+    for (Device *device : product->productInterface->devices()) {
+        if (device->type() == Device::TypeX9408)
+            x9408s << device;
+    }
+    QVERIFY(!x9408s.isEmpty());
+    Device *x9408 = x9408s.first();
+    const QString chip = QStringLiteral("X9408 %1 at %2.%3")
+                             .arg(x9408->name())
+                             .arg(int(x9408->busNumber()))
+                             .arg(QString::number(x9408->busAddress(), 16).toUpper());
+    // A level of the first X9408: a field update sends it when the product's copy differs.
+    const Field *level = nullptr;
+    for (const Field *field : qAsConst(product->fields)) {
+        if (!level && field->device() == x9408 && !qobject_cast<const IdentityProxyField *>(field))
+            level = field;
+    }
+    QVERIFY(level);
+    const auto write = [&](X9408Run run) {
+        if (run == X9408FullWrite) {
+            unit.setDelivery(ProductSim::Fast);
+            product->writeProduct();
+            return;
+        }
+        unit.setDelivery(ProductSim::Delivery(delivery));
+        QByteArray other = x9408->rxData(level->memoryAddress(), level->memorySize());
+        for (char &byte : other)
+            byte = char(~byte);
+        x9408->setRxData(level->memoryAddress(), other);
+        emit product->widgets->widgetValueChangeFinished(level->row());
+    };
+    const auto passed = [&code](X9408Run run) {
+        return run == X9408FullWrite ? QStringLiteral("Finished writing data to the %1!").arg(code)
+                                     : QStringLiteral("Data updated in the %1.").arg(code);
+    };
+    const auto failed = [](X9408Run run) {
+        return run == X9408FullWrite ? QStringLiteral("*** Data check error after writing data to the product.")
+                                     : QStringLiteral("*** Data check error after updating data in the product.");
+    };
+    // Its wiper write and save per wiper the run sends to the first X9408.
+    const auto transfers = [](X9408Run run) { return run == X9408FullWrite ? 2 * PotentiometerDevice::WiperCount : 2; };
+    QSet<int> x9408Keys;
+    for (const Device *device : qAsConst(x9408s))
+        x9408Keys.insert(device->busNumber() << 8 | device->busAddress());
+
+    // Passes: every transfer to an X9408 a wiper write or a save, nothing ever read from one, and
+    // one line for the run, naming every X9408 it reached, that their levels were not read back.
+    for (const X9408Run run : {X9408FullWrite, X9408FieldUpdate}) {
+        LogCapture log;
+        sim.clearFrames();
+        sim.clearI2cWrites();
+        write(run);
+        QCOMPARE(unit.status(), passed(run));
+        QStringList reads;
+        for (const ProductSim::Frame &frame : sim.frames()) {
+            if (x9408Keys.contains(frame.chip) && frame.bytesOut > 0)
+                reads << QStringLiteral("%1: %2 bytes").arg(frame.chip, 0, 16).arg(frame.bytesOut);
+        }
+        QVERIFY2(reads.isEmpty(), qPrintable(reads.join(QLatin1String(", "))));
+        QSet<int> instructions;
+        int toFirst = 0;
+        for (const ProductSim::I2cWrite &written : sim.i2cWrites()) {
+            if (!x9408Keys.contains(written.bus << 8 | written.address))
+                continue;
+            instructions.insert(written.reg >> 4);
+            if (written.bus == x9408->busNumber() && written.address == x9408->busAddress())
+                ++toFirst;
+        }
+        QCOMPARE(instructions, (QSet<int>{WriteWcrInstruction, SaveWcrInstruction}));
+        QCOMPARE(toFirst, transfers(run));
+        const QStringList said = messagesWith(log.messages(Logger::Info), QStringLiteral("write-only"));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(chip), qPrintable(said.first()));
+        QCOMPARE(said.first().count(QLatin1String("X9408 ")), run == X9408FullWrite ? x9408s.size() : 1);
+        QVERIFY(messagesWith(log.messages(Logger::Error), QStringLiteral("Read-back Error!")).isEmpty());
+    }
+
+    // The chip gone: its transfers are not acknowledged, and the run names it.
+    const QByteArray whole = sim.imageData();
+    QVERIFY2(sim.loadImageData(imageWithoutChip(whole, x9408->busNumber(), x9408->busAddress())),
+             qPrintable(sim.errorString()));
+    QList<X9408Run> runs{X9408FieldUpdate};
+    if (fullWriteWithoutChip)
+        runs << X9408FullWrite;
+    for (const X9408Run run : runs) {
+        LogCapture log;
+        write(run);
+        QCOMPARE(unit.status(), failed(run));
+        const QStringList errors = messagesWith(log.messages(Logger::Error), QStringLiteral("Read-back Error!"));
+        QCOMPARE(errors.size(), transfers(run));
+        for (const QString &error : errors)
+            QVERIFY2(error.contains(chip) && error.contains(QLatin1String("I2C status: F1")), qPrintable(error));
+        QVERIFY(messagesWith(log.messages(Logger::Info), QStringLiteral("write-only")).isEmpty());
+    }
+
+    // The save's frame loses its stop on the line: the bridge drops it, and its status still
+    // tells of the unanswered address before it. Armed at the update's last command, the save,
+    // once the wiper write before it was answered: the frames before it are in.
+    QVERIFY2(sim.loadImageData(whole), qPrintable(sim.errorString()));
+    LogCapture log;
+    bool armed = false;
+    const QMetaObject::Connection arming =
+        connect(&unit.com(), &CvnCom::executingCommand, this, [&](int position) {
+            if (armed || position != product->progressBar->maximum())
+                return;
+            armed = true;
+            // The read of the odd address goes first.
+            sim.injectFault({SimFaults::CommandDrop, 1, SaveStopByte, -1});
+        });
+    write(X9408FieldUpdate);
+    disconnect(arming);
+    QVERIFY(armed);
+    QCOMPARE(sim.faultLog().size(), 1);
+    QCOMPARE(unit.status(), failed(X9408FieldUpdate));
+    const QStringList errors = messagesWith(log.messages(Logger::Error), QStringLiteral("Read-back Error!"));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(chip) && errors.first().contains(QLatin1String("I2C status: F1")),
+             qPrintable(errors.first()));
+    product->setConnected(false);
+}
+
+CORVANE_TEST_MAIN(tst_X9408Writes)
+#include "tst_x9408writes.moc"
