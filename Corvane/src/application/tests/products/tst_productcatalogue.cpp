@@ -1,4 +1,5 @@
 #ifndef Q_MOC_RUN
+#include "builtproductclasses.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -357,17 +358,7 @@ void tst_ProductCatalogue::everyBuiltClass_leavesNoWidgetBehind_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<bool>("panels");
-    QSet<QString> seen;
-    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
-        const QString className = QString::fromLatin1(entry.className);
-        if (seen.contains(className))
-            continue;
-        seen.insert(className);
-        CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(className));
-        const bool standIn = !product || qobject_cast<StandInProduct *>(product);
-        CvnProduct::destroyProduct(product);
-        if (standIn)
-            continue;
+    for (const QString &className : CorvaneTest::builtProductClasses()) {
         QTest::newRow(qPrintable(className + QStringLiteral(" with panels"))) << className << true;
         QTest::newRow(qPrintable(className + QStringLiteral(" controls only"))) << className << false;
     }
