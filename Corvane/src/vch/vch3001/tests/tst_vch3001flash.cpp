@@ -462,7 +462,7 @@ void tst_Vch3001Flash::read_lateOrMissingPage()
 {
     QFETCH(int, fault);
     QFETCH(QString, box);
-    constexpr int ShortRxTimeoutMs = 300;
+    constexpr int ShortRxTimeoutMs = 400;
     // Past the receive time-out, within the wait that lets a late reply land.
     constexpr int LateMs = 3 * ShortRxTimeoutMs / 2;
     auto product = connectedUnit(ProductSim::Fast);

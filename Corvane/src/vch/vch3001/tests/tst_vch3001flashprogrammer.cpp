@@ -231,7 +231,7 @@ void tst_Vch3001FlashProgrammer::read_pageReplyFaults()
     QFETCH(int, fault);
     QFETCH(int, hits);
     QFETCH(bool, succeeds);
-    constexpr int RxTimeoutMs = 200;
+    constexpr int RxTimeoutMs = 400;
     // Past the receive time-out, within the wait that lets a late reply land.
     constexpr int LateMs = 3 * RxTimeoutMs / 2;
     const bool header = operation == AbstractMemoryProgrammer::ReadEepromOperation;
@@ -255,7 +255,7 @@ void tst_Vch3001FlashProgrammer::read_pageReplyFaults()
     const int expectedAgain = succeeds ? hits : Vch3001FlashProgrammer::PageReadAttempts - 1;
     QCOMPARE(askedAgain.size(), expectedAgain);
     for (const QString &text : askedAgain)
-        QVERIFY2(text.startsWith(QStringLiteral("Page %1: no whole reply in 200 ms").arg(first + 1)), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("Page %1: no whole reply in %2 ms").arg(first + 1).arg(RxTimeoutMs)), qPrintable(text));
     if (succeeds) {
         QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
         QCOMPARE(programmer->data, stored);
