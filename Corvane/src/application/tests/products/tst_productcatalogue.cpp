@@ -9,6 +9,7 @@
 #include "productstreemodel.h"
 #include "productstreetestsupport.h"
 #include "standinproduct.h"
+#include "tableeditsectionpanels.h"
 #include "testmain.h"
 #include "vclassfactory.h"
 
@@ -94,10 +95,18 @@ void tst_ProductCatalogue::initTestCase()
     m_options = new CvnOptions(QStringList(), this);
     g_cvnOptions = m_options;
     m_options->setSuperUser(false);
+    // The program-wide pages outlive every product that shows them: made before any product,
+    // they are no product's leftovers, whichever test runs first.
+    AudioSystemsSectionPanel::instance();
+    MusicSystemsSectionPanel::instance();
+    LowImpedanceIntercomsSectionPanel::instance();
 }
 
 void tst_ProductCatalogue::cleanupTestCase()
 {
+    AudioSystemsSectionPanel::destroyInstance();
+    MusicSystemsSectionPanel::destroyInstance();
+    LowImpedanceIntercomsSectionPanel::destroyInstance();
     g_cvnOptions = nullptr;
 }
 
@@ -358,6 +367,9 @@ void tst_ProductCatalogue::everyBuiltClass_leavesNoWidgetBehind_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<bool>("panels");
+    // The classes registered as the program registers them, whichever test ran before.
+    ProductsTreeModel model;
+    model.refresh();
     for (const QString &className : CorvaneTest::builtProductClasses()) {
         QTest::newRow(qPrintable(className + QStringLiteral(" with panels"))) << className << true;
         QTest::newRow(qPrintable(className + QStringLiteral(" controls only"))) << className << false;
