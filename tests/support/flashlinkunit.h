@@ -116,12 +116,15 @@ protected:
     }
 
     // A product read whose run after it gets no answer to its first read (the run's greeting
-    // counts): the run ends all the same, with the error in the log and the product ready.
-    void productReadRunFails(CvnProduct *product, const QString &error)
+    // counts), asked attempts times: the run ends all the same, with the error in the log and
+    // the product ready.
+    void productReadRunFails(CvnProduct *product, const QString &error, int attempts = 1)
     {
-        QObject::connect(product, &CvnProduct::availableStatusChanged, m_sim.get(), [this](bool available) {
-            if (!available)
-                m_sim->injectFault(ProductSim::Drop, 2);
+        QObject::connect(product, &CvnProduct::availableStatusChanged, m_sim.get(), [this, attempts](bool available) {
+            if (available)
+                return;
+            for (int attempt = 0; attempt < attempts; ++attempt)
+                m_sim->injectFault(ProductSim::Drop, 2 + attempt);
         });
         QSignalSpy available(product, &CvnProduct::availableStatusChanged);
         CorvaneTest::LogCapture log;
@@ -132,14 +135,16 @@ protected:
     }
 
     // A run that failed on its receive time-out (the greeting counts as a reply: the first page's
-    // reply comes late), then the next run with a byte behind its greeting, as an earlier run's late
-    // replies arrive on a loaded line. failedRun and nextRun start a run and check how it ended; the
-    // byte must be drained and logged before the next run's first command.
+    // reply comes late, past all the attempts a programmer makes at a page, each of which waits a
+    // receive time-out and as long again for a late reply), then the next run with a byte behind
+    // its greeting, as an earlier run's late replies arrive on a loaded line. failedRun and nextRun
+    // start a run and check how it ended; the byte must be drained and logged before the next
+    // run's first command.
     void runAfterFailedRun(AbstractMemoryProgrammer *programmer, const std::function<void()> &failedRun,
-                           const std::function<void()> &nextRun)
+                           const std::function<void()> &nextRun, int attempts = 1)
     {
         constexpr int ShortRxTimeoutMs = 300;
-        constexpr int LateReplyMs = 2 * ShortRxTimeoutMs;
+        const int LateReplyMs = 2 * attempts * ShortRxTimeoutMs + (attempts - 1) * 2 * ShortRxTimeoutMs;
         // After the opening's settling, where the greeting alone used to be flushed.
         constexpr int LeftBytesMs = 300;
         programmer->rxTimeout = ShortRxTimeoutMs;

@@ -6,6 +6,7 @@
 #include "cvnmemorymaptreeview.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
+#include "productptr.h"
 #include "testmain.h"
 #include "testmodel.h"
 #include "testproduct.h"
@@ -24,11 +25,7 @@
 
 namespace {
 
-struct ProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using ProductPtr = std::unique_ptr<CvnProduct, ProductDeleter>;
+using ProductPtr = CorvaneTest::ProductPtr<>;
 
 int rowsWithMemoryField(const CvnModel *model)
 {

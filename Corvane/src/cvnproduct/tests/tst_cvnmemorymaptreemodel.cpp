@@ -9,6 +9,7 @@
 #include "field.h"
 #include "logcapture.h"
 #include "productinterface.h"
+#include "productptr.h"
 #include "subassembly.h"
 #include "testmain.h"
 #include "testmodel.h"
@@ -124,11 +125,7 @@ public:
     }
 };
 
-struct MapProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using MapProductPtr = std::unique_ptr<CvnProduct, MapProductDeleter>;
+using MapProductPtr = CorvaneTest::ProductPtr<>;
 
 // One tree row as "value0|value1|value2|kind".
 QString rowText(const QAbstractItemModel &model, const QModelIndex &index)

@@ -11,6 +11,7 @@
 #include "mainsectionpanel.h"
 #include "modalanswerer.h"
 #include "productinterface.h"
+#include "productptr.h"
 #include "scrollablegroupbox.h"
 #include "sectionpanel.h"
 #include "testmain.h"
@@ -75,11 +76,7 @@ public:
     }
 };
 
-struct TestProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using TestProductPtr = std::unique_ptr<CvnProduct, TestProductDeleter>;
+using TestProductPtr = CorvaneTest::ProductPtr<>;
 
 // Answers a save dialog like a user: notes where it opened and the name it offered, then types
 // a name and accepts, or cancels when there is none to type.

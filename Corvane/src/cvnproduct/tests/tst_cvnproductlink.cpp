@@ -11,6 +11,7 @@
 #include "modalanswerer.h"
 #include "productdataheader.h"
 #include "productinterface.h"
+#include "productptr.h"
 #include "productsim.h"
 #include "testmain.h"
 #include "testmodel.h"
@@ -60,11 +61,7 @@ constexpr int HangLimitMs = 30000;
 const QByteArray LevelCodes = QByteArray::fromHex("7F604830");
 const QString Model = QStringLiteral("TEST-001");
 
-struct LinkProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using LinkProductPtr = std::unique_ptr<CvnProduct, LinkProductDeleter>;
+using LinkProductPtr = CorvaneTest::ProductPtr<>;
 
 enum Phase { ReadPhase, WritePhase, VerifyPhase, FieldVerifyPhase };
 // What a write that the product loses went out with.

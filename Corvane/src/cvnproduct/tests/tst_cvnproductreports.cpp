@@ -7,6 +7,7 @@
 #include "field.h"
 #include "productdataheader.h"
 #include "productinterface.h"
+#include "productptr.h"
 #include "scrollablegroupbox.h"
 #include "sectionpanel.h"
 #include "testmain.h"
@@ -25,11 +26,7 @@
 
 namespace {
 
-struct ReportsProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using ReportsProductPtr = std::unique_ptr<CvnProduct, ReportsProductDeleter>;
+using ReportsProductPtr = CorvaneTest::ProductPtr<>;
 
 // A test product whose "Levels" panel holds one line edit bound to a text row.
 class LevelsProduct : public TestProduct

@@ -6,6 +6,7 @@
 #include "modstatuswidget.h"
 #include "productdataheader.h"
 #include "productpropertiesdialog.h"
+#include "productptr.h"
 #include "productsmodel.h"
 #include "propertiespassword.h"
 #include "selectproductdialog.h"
@@ -67,11 +68,6 @@ T *child(QWidget *parent, const char *name)
     return found;
 }
 
-struct DialogsProductDeleter
-{
-    void operator()(CvnProduct *product) const { delete product; }
-};
-
 } // namespace
 
 class tst_ProductDialogs : public QObject
@@ -104,7 +100,7 @@ private slots:
     void advanced_todaySetsCreationTime();
 
 private:
-    std::unique_ptr<TestProduct, DialogsProductDeleter> m_product;
+    CorvaneTest::ProductPtr<TestProduct> m_product;
 };
 
 void tst_ProductDialogs::initTestCase()

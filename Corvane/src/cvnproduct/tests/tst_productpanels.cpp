@@ -12,6 +12,7 @@
 #include "musicsystemsmodel.h"
 #include "nonaircraftradios.h"
 #include "pixmapwidget.h"
+#include "productptr.h"
 #include "scrollablegroupbox.h"
 #include "serialdatadevices.h"
 #include "setupsectionpanel.h"
@@ -39,11 +40,7 @@
 
 namespace {
 
-struct PanelsProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using PanelsProductPtr = std::unique_ptr<CvnProduct, PanelsProductDeleter>;
+using PanelsProductPtr = CorvaneTest::ProductPtr<>;
 
 const int LightingRow = TestModel::FirstLevelRow; // Volume_0, on the Levels table
 

@@ -23,6 +23,7 @@
 #include "productinterface.h"
 #include "builtproductclasses.h"
 #include "productcatalogue.h"
+#include "productptr.h"
 #include "productstreemodel.h"
 #include "stagedfiles.h"
 #include "standinproduct.h"
@@ -39,11 +40,7 @@
 
 namespace {
 
-struct LevelProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using LevelProductPtr = std::unique_ptr<CvnProduct, LevelProductDeleter>;
+using LevelProductPtr = CorvaneTest::ProductPtr<>;
 
 // The level tables that may put two levels on one tap because they have more levels than the
 // chip has taps, by product class: none so far.

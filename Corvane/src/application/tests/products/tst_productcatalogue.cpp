@@ -1,4 +1,5 @@
 #ifndef Q_MOC_RUN
+#include "builtproductclasses.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -8,6 +9,7 @@
 #include "productstreemodel.h"
 #include "productstreetestsupport.h"
 #include "standinproduct.h"
+#include "tableeditsectionpanels.h"
 #include "testmain.h"
 #include "vclassfactory.h"
 
@@ -93,10 +95,18 @@ void tst_ProductCatalogue::initTestCase()
     m_options = new CvnOptions(QStringList(), this);
     g_cvnOptions = m_options;
     m_options->setSuperUser(false);
+    // The program-wide pages outlive every product that shows them: made before any product,
+    // they are no product's leftovers, whichever test runs first.
+    AudioSystemsSectionPanel::instance();
+    MusicSystemsSectionPanel::instance();
+    LowImpedanceIntercomsSectionPanel::instance();
 }
 
 void tst_ProductCatalogue::cleanupTestCase()
 {
+    AudioSystemsSectionPanel::destroyInstance();
+    MusicSystemsSectionPanel::destroyInstance();
+    LowImpedanceIntercomsSectionPanel::destroyInstance();
     g_cvnOptions = nullptr;
 }
 
@@ -357,17 +367,10 @@ void tst_ProductCatalogue::everyBuiltClass_leavesNoWidgetBehind_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<bool>("panels");
-    QSet<QString> seen;
-    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
-        const QString className = QString::fromLatin1(entry.className);
-        if (seen.contains(className))
-            continue;
-        seen.insert(className);
-        CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(className));
-        const bool standIn = !product || qobject_cast<StandInProduct *>(product);
-        CvnProduct::destroyProduct(product);
-        if (standIn)
-            continue;
+    // The classes registered as the program registers them, whichever test ran before.
+    ProductsTreeModel model;
+    model.refresh();
+    for (const QString &className : CorvaneTest::builtProductClasses()) {
         QTest::newRow(qPrintable(className + QStringLiteral(" with panels"))) << className << true;
         QTest::newRow(qPrintable(className + QStringLiteral(" controls only"))) << className << false;
     }

@@ -6,6 +6,7 @@
 #include "cvnproduct.h"
 #include "productcatalogue.h"
 #include "productdataheader.h"
+#include "productptr.h"
 #include "productsfile.h"
 #include "productsim.h"
 #include "productsmodel.h"
@@ -28,11 +29,6 @@ namespace {
 constexpr int IdentifyPort = 8;
 constexpr int ConnectIntervalMs = 200;
 constexpr int SignalWaitMs = 30000;
-
-struct ProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
 
 } // namespace
 
@@ -113,7 +109,7 @@ void tst_Va39001Identify::header_createsProductOfItsRevision()
     QVERIFY(found);
     QCOMPARE(QString::fromLatin1(found->className), className);
 
-    std::unique_ptr<CvnProduct, ProductDeleter> product(CvnProduct::createProduct(found->className));
+    CorvaneTest::ProductPtr<> product(CvnProduct::createProduct(found->className));
     QVERIFY(product);
     QCOMPARE(QString::fromLatin1(product->metaObject()->className()), className);
     QCOMPARE(bool(qobject_cast<Va39001Modelv2 *>(product->model)), version == 2);

@@ -6,6 +6,7 @@
 #include "cvnproduct.h"
 #include "productcatalogue.h"
 #include "productdataheader.h"
+#include "productptr.h"
 #include "productsfile.h"
 #include "productsim.h"
 #include "productsmodel.h"
@@ -25,11 +26,6 @@ namespace {
 constexpr int Va39060IdentifyPort = 10;
 constexpr int Va39060IdentifyConnectMs = 200;
 constexpr int Va39060IdentifyWaitMs = 30000;
-
-struct Va39060ProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
 
 } // namespace
 
@@ -93,7 +89,7 @@ void tst_Va39060Identify::header_createsTheVa39060()
     QVERIFY(found);
     QCOMPARE(QString::fromLatin1(found->className), QStringLiteral("Va39060"));
 
-    std::unique_ptr<CvnProduct, Va39060ProductDeleter> product(CvnProduct::createProduct(found->className));
+    CorvaneTest::ProductPtr<> product(CvnProduct::createProduct(found->className));
     QVERIFY(product);
     QCOMPARE(QString::fromLatin1(product->metaObject()->className()), QStringLiteral("Va39060"));
     QVERIFY(qobject_cast<Va39060Model *>(product->model));

@@ -8,6 +8,7 @@
 #include "cvnproduct.h"
 #include "productcatalogue.h"
 #include "productdataheader.h"
+#include "productptr.h"
 #include "productsfile.h"
 #include "productsim.h"
 #include "productsmodel.h"
@@ -26,11 +27,6 @@ namespace {
 constexpr int Va39090IdentifyPort = 12;
 constexpr int Va39090IdentifyConnectMs = 200;
 constexpr int Va39090IdentifyWaitMs = 30000;
-
-struct Va39090ProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
 
 } // namespace
 
@@ -112,7 +108,7 @@ void tst_Va39090Identify::header_createsProductOfItsCode()
     QVERIFY(found);
     QCOMPARE(QString::fromLatin1(found->className), className);
 
-    std::unique_ptr<CvnProduct, Va39090ProductDeleter> product(CvnProduct::createProduct(found->className));
+    CorvaneTest::ProductPtr<> product(CvnProduct::createProduct(found->className));
     QVERIFY(product);
     QCOMPARE(QString::fromLatin1(product->metaObject()->className()), className);
     QCOMPARE(product->model->productModel(), code);

@@ -12,6 +12,7 @@
 #include "lookuptable.h"
 #include "modalanswerer.h"
 #include "productinterface.h"
+#include "productptr.h"
 #include "productstreemodel.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
@@ -34,11 +35,7 @@
 
 namespace {
 
-struct NvgProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using NvgProductPtr = std::unique_ptr<CvnProduct, NvgProductDeleter>;
+using NvgProductPtr = CorvaneTest::ProductPtr<>;
 
 const int NvgPanelCount = 15;
 const int NvgSheetCount = 8;

@@ -11,6 +11,7 @@
 #include "identityproxyfield.h"
 #include "modalanswerer.h"
 #include "productinterface.h"
+#include "productptr.h"
 #include "productstreemodel.h"
 #include "rtsfile.h"
 #include "sectionpanel.h"
@@ -31,11 +32,7 @@
 
 namespace {
 
-struct NvgVariantDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using NvgVariantPtr = std::unique_ptr<CvnProduct, NvgVariantDeleter>;
+using NvgVariantPtr = CorvaneTest::ProductPtr<>;
 
 const QSize NvgVariantPictureSize(1536, 864);
 const QSize NvgVariantSetupSize(2200, 1700);

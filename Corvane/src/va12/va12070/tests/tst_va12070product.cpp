@@ -5,6 +5,7 @@
 #include "connectormapwidget.h"
 #include "cvnoptions.h"
 #include "pixmapwidget.h"
+#include "productptr.h"
 #include "setupsectionpanel.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -25,11 +26,7 @@
 
 namespace {
 
-struct Va12070ProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using Va12070ProductPtr = std::unique_ptr<CvnProduct, Va12070ProductDeleter>;
+using Va12070ProductPtr = CorvaneTest::ProductPtr<>;
 
 QImage va12070Shown(const SectionPanel *panel)
 {

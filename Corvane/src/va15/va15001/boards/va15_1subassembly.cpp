@@ -1,6 +1,7 @@
 #include "va15_1subassembly.h"
 
 #include "sc18im700.h"
+#include "schematiclabels.h"
 
 #include <array>
 
@@ -22,13 +23,7 @@ const std::array<Va15_1DeviceRow, 3> va15_1Devices{{
 }};
 
 // A potentiometer's wipers 0-3.
-struct Va15_1ChipLabels
-{
-    int address;
-    std::array<const char *, 4> labels;
-};
-
-const std::array<Va15_1ChipLabels, 2> va15_1Labels{{
+const std::array<SchematicLabels::Chip, 2> va15_1Labels{{
     {0xA2, {"MIC + ATTENUATE", "MIC - ATTENUATE", "MIC BIAS CONTROL", "MIC OUT IMPEDANCE CONTROL"}},
     {0xA4, {"SIDETONE + LEVEL", "SIDETONE - LEVEL", "RX + ATTENUATE", "RX - ATTENUATE"}},
 }};
@@ -50,11 +45,5 @@ QString Va15_1Subassembly::name() const
 
 QString Va15_1Subassembly::schematicLabel(int, int busAddress, int index, Corvane::FieldTypes) const
 {
-    if (index < 0)
-        return QString();
-    for (const Va15_1ChipLabels &chip : va15_1Labels) {
-        if (chip.address == busAddress)
-            return index < int(chip.labels.size()) ? QString::fromLatin1(chip.labels[std::size_t(index)]) : QString();
-    }
-    return QString();
+    return SchematicLabels::label(va15_1Labels, SchematicLabels::AnyBus, busAddress, index);
 }

@@ -2,6 +2,7 @@
 // controls of the settings panel, their places on the block diagram, the report and the
 // comparison, and the settings changed through the controls as a user changes them.
 #ifndef Q_MOC_RUN
+#include "productptr.h"
 #include "va15805.h"
 
 #include "comboboxkeys.h"
@@ -35,11 +36,7 @@
 
 namespace {
 
-struct ProductDeleter
-{
-    void operator()(CvnProduct *product) const { delete product; }
-};
-using Va15805Ptr = std::unique_ptr<CvnProduct, ProductDeleter>;
+using Va15805Ptr = CorvaneTest::ProductPtr<>;
 
 Va15805Ptr va15805NewProduct()
 {

@@ -1,6 +1,7 @@
 #include "va17_001subassembly.h"
 
 #include "sc18im700.h"
+#include "schematiclabels.h"
 
 #include <array>
 
@@ -23,13 +24,7 @@ const std::array<Va17_001DeviceRow, 4> va17_001Devices{{
 }};
 
 // The expander's pins 0-8, or a potentiometer's wipers 0-3.
-struct Va17_001ChipLabels
-{
-    int address;
-    std::array<const char *, 9> labels;
-};
-
-const std::array<Va17_001ChipLabels, 4> va17_001Labels{{
+const std::array<SchematicLabels::Chip, 4> va17_001Labels{{
     {0xA0,
      {"Alert1_Key1_Active_Hi", "Alert1_Key2_Active_Hi", "Alert1_Oneshot", "Alert2_Key1_Active_Hi",
       "Alert2_Key2_Active_Hi", "Alert2_Oneshot", "RX_Audio_Enabled", "Alert3_Key2_Active_Hi", "Alert3_Oneshot"}},
@@ -55,13 +50,5 @@ QString Va17_001Subassembly::name() const
 
 QString Va17_001Subassembly::schematicLabel(int, int busAddress, int index, Corvane::FieldTypes) const
 {
-    if (index < 0)
-        return QString();
-    for (const Va17_001ChipLabels &chip : va17_001Labels) {
-        if (chip.address == busAddress) {
-            const char *label = index < int(chip.labels.size()) ? chip.labels[std::size_t(index)] : nullptr;
-            return label ? QString::fromLatin1(label) : QString();
-        }
-    }
-    return QString();
+    return SchematicLabels::label(va17_001Labels, SchematicLabels::AnyBus, busAddress, index);
 }

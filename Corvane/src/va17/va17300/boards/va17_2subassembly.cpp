@@ -1,5 +1,7 @@
 #include "va17_2subassembly.h"
 
+#include "schematiclabels.h"
+
 #include <array>
 
 namespace {
@@ -25,51 +27,61 @@ const std::array<Va17_2DeviceRow, 10> va17_2Devices{{
     {Device::TypeDS4520, 1, 0xAE, "U63"},
 }};
 
-// A chip's pins 0-8 or wipers 0-3.
-struct Va17_2ChipLabels
-{
-    int bus;
-    int address;
-    std::array<const char *, 9> labels;
-};
+using SchematicLabels::Chip;
 
-const std::array<Va17_2ChipLabels, 4> va17_2Labels{{
-    {0, 0x50,
+// A chip's pins 0-8 or wipers 0-3, on its bus. The tachometer presets: a low byte chip (bits 0-7,
+// pin 8 not connected) and a high byte chip (bits 8-15, pin 8 the count or period choice) per
+// tachometer.
+const std::array<Chip, 10> va17_2Labels{{
+    {0x50,
      {"Message 2 Thermocouple Trigger Level", "Message 1 Thermocouple Trigger Level",
-      "Message 2 0-100mVdc Pressure Trigger Level", "Message 1 0-5Vdc Pressure Trigger Level"}},
-    {0, 0x56,
+      "Message 2 0-100mVdc Pressure Trigger Level", "Message 1 0-5Vdc Pressure Trigger Level"},
+     nullptr, 0},
+    {0x56,
      {"Message 3 0-100mVdc Pressure Trigger Level", "Not Used", "Message 3 0-5Vdc Pressure Trigger Level",
-      "Not Used"}},
-    {0, 0xA8,
+      "Not Used"},
+     nullptr, 0},
+    {0xA8,
      {"MESSAGE 1 TRIGGER DIGITAL", "MESSAGE 1 TRIGGER ANALOG", "MESSAGE 1 TYPE 1 GAIN=10",
       "MESSAGE 2 TRIGGER DIGITAL", "MESSAGE 2 TRIGGER ANALOG", "MESSAGE 2 TYPE 1 GAIN=10",
-      "MESSAGE 3 TRIGGER DIGITAL", "MESSAGE 3 TRIGGER ANALOG", "MESSAGE 3 TYPE 1 GAIN=10"}},
-    {0, 0xAA,
+      "MESSAGE 3 TRIGGER DIGITAL", "MESSAGE 3 TRIGGER ANALOG", "MESSAGE 3 TYPE 1 GAIN=10"},
+     nullptr, 0},
+    {0xAA,
      {"MESSAGE 1 ANALOG TYPE 1", "MESSAGE 1 ANALOG TYPE 2", "MESSAGE 1 ANALOG TYPE 3",
       "MESSAGE 2 ANALOG TYPE 1", "MESSAGE 2 ANALOG TYPE 2", "MESSAGE 2 ANALOG TYPE 3",
-      "MESSAGE 3 ANALOG TYPE 1", "MESSAGE 3 ANALOG TYPE 2", "MESSAGE 3 ANALOG TYPE 3"}},
+      "MESSAGE 3 ANALOG TYPE 1", "MESSAGE 3 ANALOG TYPE 2", "MESSAGE 3 ANALOG TYPE 3"},
+     nullptr, 0},
+    {0xAC,
+     {"TACH 1 Bit 0", "TACH 1 Bit 1", "TACH 1 Bit 2",
+      "TACH 1 Bit 3", "TACH 1 Bit 4", "TACH 1 Bit 5",
+      "TACH 1 Bit 6", "TACH 1 Bit 7", "N/C"},
+     nullptr, 0},
+    {0xAE,
+     {"TACH 1 Bit 8", "TACH 1 Bit 9", "TACH 1 Bit 10",
+      "TACH 1 Bit 11", "TACH 1 Bit 12", "TACH 1 Bit 13",
+      "TACH 1 Bit 14", "TACH 1 Bit 15", "TACH 1 COUNT/PERIOD"},
+     nullptr, 0},
+    {0xA8,
+     {"TACH 2 Bit 0", "TACH 2 Bit 1", "TACH 2 Bit 2",
+      "TACH 2 Bit 3", "TACH 2 Bit 4", "TACH 2 Bit 5",
+      "TACH 2 Bit 6", "TACH 2 Bit 7", "N/C"},
+     nullptr, 1},
+    {0xAA,
+     {"TACH 2 Bit 8", "TACH 2 Bit 9", "TACH 2 Bit 10",
+      "TACH 2 Bit 11", "TACH 2 Bit 12", "TACH 2 Bit 13",
+      "TACH 2 Bit 14", "TACH 2 Bit 15", "TACH 2 COUNT/PERIOD"},
+     nullptr, 1},
+    {0xAC,
+     {"TACH 3 Bit 0", "TACH 3 Bit 1", "TACH 3 Bit 2",
+      "TACH 3 Bit 3", "TACH 3 Bit 4", "TACH 3 Bit 5",
+      "TACH 3 Bit 6", "TACH 3 Bit 7", "N/C"},
+     nullptr, 1},
+    {0xAE,
+     {"TACH 3 Bit 8", "TACH 3 Bit 9", "TACH 3 Bit 10",
+      "TACH 3 Bit 11", "TACH 3 Bit 12", "TACH 3 Bit 13",
+      "TACH 3 Bit 14", "TACH 3 Bit 15", "TACH 3 COUNT/PERIOD"},
+     nullptr, 1},
 }};
-
-// The tachometer presets: a low byte chip (bits 0-7, pin 8 not connected) and a high byte chip
-// (bits 8-15, pin 8 the count or period choice) per tachometer.
-struct Va17_2TachometerChip
-{
-    int bus;
-    int address;
-    int tachometer;
-    bool highByte;
-};
-
-const std::array<Va17_2TachometerChip, 6> va17_2TachometerChips{{
-    {0, 0xAC, 1, false},
-    {0, 0xAE, 1, true},
-    {1, 0xA8, 2, false},
-    {1, 0xAA, 2, true},
-    {1, 0xAC, 3, false},
-    {1, 0xAE, 3, true},
-}};
-
-constexpr int Va17_2PresetPins = 8;
 
 } // namespace
 
@@ -87,22 +99,5 @@ QString Va17_2Subassembly::name() const
 
 QString Va17_2Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes) const
 {
-    if (index < 0)
-        return QString();
-    for (const Va17_2ChipLabels &chip : va17_2Labels) {
-        if (chip.bus == busNumber && chip.address == busAddress) {
-            const char *label = index < int(chip.labels.size()) ? chip.labels[std::size_t(index)] : nullptr;
-            return label ? QString::fromLatin1(label) : QString();
-        }
-    }
-    for (const Va17_2TachometerChip &chip : va17_2TachometerChips) {
-        if (chip.bus != busNumber || chip.address != busAddress)
-            continue;
-        if (index < Va17_2PresetPins)
-            return QStringLiteral("TACH %1 Bit %2").arg(chip.tachometer).arg(index + (chip.highByte ? Va17_2PresetPins : 0));
-        if (index == Va17_2PresetPins)
-            return chip.highByte ? QStringLiteral("TACH %1 COUNT/PERIOD").arg(chip.tachometer) : QStringLiteral("N/C");
-        return QString();
-    }
-    return QString();
+    return SchematicLabels::label(va17_2Labels, busNumber, busAddress, index);
 }

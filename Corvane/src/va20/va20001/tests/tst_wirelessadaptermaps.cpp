@@ -1,6 +1,7 @@
 // The two wireless adapters' map pages: two pages each, showing the installed forms as they are
 // whatever the unit, never out of date; drawn through stand-in sheet tools, one page once for real.
 #ifndef Q_MOC_RUN
+#include "productptr.h"
 #include "va19001.h"
 #include "va20001.h"
 
@@ -27,11 +28,7 @@
 
 namespace {
 
-struct WirelessMapsDeleter
-{
-    void operator()(CvnProduct *product) const { delete product; }
-};
-using WirelessMapsPtr = std::unique_ptr<CvnProduct, WirelessMapsDeleter>;
+using WirelessMapsPtr = CorvaneTest::ProductPtr<>;
 
 WirelessMapsPtr wirelessMapsProduct(const QString &code)
 {

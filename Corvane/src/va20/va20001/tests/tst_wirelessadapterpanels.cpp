@@ -2,6 +2,7 @@
 // the panel lists, the controls and boxes, the VA19-001's phones range that follows the headset's
 // impedance class, the VA20-001's intercom box, and both panels used from the keyboard.
 #ifndef Q_MOC_RUN
+#include "productptr.h"
 #include "va19001.h"
 #include "va20001.h"
 
@@ -41,11 +42,7 @@ namespace {
 
 using namespace WirelessAdapterFixtures;
 
-struct WirelessPanelsDeleter
-{
-    void operator()(CvnProduct *product) const { delete product; }
-};
-using WirelessPanelsPtr = std::unique_ptr<CvnProduct, WirelessPanelsDeleter>;
+using WirelessPanelsPtr = CorvaneTest::ProductPtr<>;
 
 WirelessPanelsPtr wirelessPanelsProduct(const QString &code)
 {

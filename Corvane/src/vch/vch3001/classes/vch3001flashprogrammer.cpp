@@ -1,6 +1,11 @@
 #include "vch3001flashprogrammer.h"
 
+#include "tserial.h"
+
+#include <QElapsedTimer>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 constexpr char Vch3Start = 'S';
@@ -26,6 +31,9 @@ void vch3Wait(int ms)
 {
     QThread::msleep(ulong(ms));
 }
+
+// A line that never falls quiet is not waited on longer than this many receive time-outs.
+constexpr int Vch3DropLimit = 3;
 } // namespace
 
 Vch3001FlashProgrammer::Vch3001FlashProgrammer() : AbstractMemoryProgrammer(HighestDevice)
@@ -104,6 +112,45 @@ void Vch3001FlashProgrammer::reportWrite()
                 .arg(lastPage));
 }
 
+int Vch3001FlashProgrammer::dropLateReply()
+{
+    const int quiet = std::max(rxTimeout, 1);
+    const int step = std::max(rxPollInterval, 1);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastByteMs = 0;
+    int dropped = 0;
+    char buffer[RxBufferSize];
+    while (clock.elapsed() - lastByteMs < quiet && clock.elapsed() < qint64(Vch3DropLimit) * quiet) {
+        const int n = serial->getArray(buffer, RxBufferSize);
+        if (n > 0) {
+            dropped += n;
+            lastByteMs = clock.elapsed();
+        } else {
+            QThread::msleep(ulong(std::min(step, quiet)));
+        }
+    }
+    return dropped;
+}
+
+bool Vch3001FlashProgrammer::askPage(int page, const QList<QByteArray> &request, int count, QByteArray *reply)
+{
+    for (int attempt = 1; attempt <= PageReadAttempts; ++attempt) {
+        if (attempt > 1) {
+            const int dropped = dropLateReply();
+            message(tr("Page %1: no whole reply in %2 ms (%3 late bytes dropped); asking again.")
+                        .arg(page)
+                        .arg(rxTimeout)
+                        .arg(dropped));
+        }
+        for (const QByteArray &bytes : request)
+            comTx(bytes);
+        if (comRx(reply, count) == count)
+            return true;
+    }
+    return false;
+}
+
 AbstractMemoryProgrammer::Errors Vch3001FlashProgrammer::eraseFlash()
 {
     return NoError;
@@ -118,9 +165,8 @@ AbstractMemoryProgrammer::Errors Vch3001FlashProgrammer::readEeprom()
     data.clear();
     for (int page = firstPage; page <= lastPage; ++page) {
         emit pageNumberChanged(page - firstPage + 1, lastPage - firstPage + 1);
-        comTx(headerPageRead(page));
         QByteArray reply;
-        if (comRx(&reply, pageSize) != pageSize)
+        if (!askPage(page, {headerPageRead(page)}, pageSize, &reply))
             return ReadTimeoutError;
         data.append(reply);
     }
@@ -152,10 +198,10 @@ AbstractMemoryProgrammer::Errors Vch3001FlashProgrammer::readFlash()
     vch3Wait(BridgeSetUpWaitMs);
     for (int page = firstPage; page <= lastPage; ++page) {
         emit pageNumberChanged(page - firstPage + 1, lastPage - firstPage + 1);
-        comTx(dataPageRead(page));
-        comTx(QByteArray(1, Vch3Start) + char(Vch3SpiBridge + 1) + char(Vch3SpiReplyBytes) + Vch3Stop);
+        const QByteArray readBack = QByteArray(1, Vch3Start) + char(Vch3SpiBridge + 1) + char(Vch3SpiReplyBytes) + Vch3Stop;
         QByteArray reply;
-        if (comRx(&reply, Vch3SpiReplyBytes) != Vch3SpiReplyBytes)
+        // The memory read is repeated with it: what the bridge shifted in is that of the last transfer.
+        if (!askPage(page, {dataPageRead(page), readBack}, Vch3SpiReplyBytes, &reply))
             return ReadTimeoutError;
         // What came in while the instruction and its address went out is not data.
         data.append(reply.mid(Vch3SpiReplyDataOffset, pageSize));

@@ -4,6 +4,7 @@
 #include "vch3001_export.h"
 
 #include <QByteArray>
+#include <QList>
 
 // Reads and writes the control head's Commands and Pots memories (device 0 and 1, SPI memories
 // behind the I2C-to-SPI bridge) and their configuration data headers in the header EEPROM, in
@@ -18,6 +19,9 @@ public:
     static constexpr int DefaultWriteTimeoutMs = 5000;
     static constexpr int BridgeSetUpWaitMs = 100;
     static constexpr int PageWriteWaitMs = 45;
+    // A page read whose reply did not come whole in the receive time-out is asked again, up to
+    // this many times in all, before the run fails.
+    static constexpr int PageReadAttempts = 3;
 
     Vch3001FlashProgrammer();
 
@@ -40,6 +44,11 @@ protected:
     Errors writeEeprom() override;
 
 private:
+    // Sends the page's request and takes its reply of count bytes into reply, asking again
+    // after a late, short or shifted reply; false when no attempt got a whole reply.
+    bool askPage(int page, const QList<QByteArray> &request, int count, QByteArray *reply);
+    // Lets a late reply land and drops it, so that it is not taken for the next one.
+    int dropLateReply();
     Errors checkPages() const;
     void reportRead();
     void reportWrite();

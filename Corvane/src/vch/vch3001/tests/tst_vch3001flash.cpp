@@ -12,6 +12,7 @@
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "productsim.h"
+#include "simfaults.h"
 #include "serialport.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -104,7 +105,8 @@ private slots:
     void write_badFile_nothingWritten_data();
     void write_badFile_nothingWritten();
     void write_slowMemory_failsOnReadBack();
-    void read_shortReply_errorAndRestSkipped();
+    void read_lateOrMissingPage_data();
+    void read_lateOrMissingPage();
     void runAfterFailedRun_drainsTheLineAndSucceeds();
     void read_logWhenAsked();
     void productRead_runFailsWithoutBoxes_failureLogged();
@@ -446,23 +448,51 @@ void tst_Vch3001Flash::write_slowMemory_failsOnReadBack()
     verifyLinkTakenBack(*product);
 }
 
-void tst_Vch3001Flash::read_shortReply_errorAndRestSkipped()
+void tst_Vch3001Flash::read_lateOrMissingPage_data()
 {
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("late once") << int(ProductSim::Delay) << "Finished: Finished reading data from the VCH3-001.";
+    QTest::newRow("never") << int(ProductSim::Silence) << "Error: Timeout reading memory device.";
+}
+
+// A page reply that comes late is asked for again and the read goes on; a page that never comes
+// ends the run with the error, the rest of it skipped and the model as it was.
+void tst_Vch3001Flash::read_lateOrMissingPage()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, box);
+    constexpr int ShortRxTimeoutMs = 400;
+    // Past the receive time-out, within the wait that lets a late reply land.
+    constexpr int LateMs = 3 * ShortRxTimeoutMs / 2;
     auto product = connectedUnit(ProductSim::Fast);
     QVERIFY(product);
-    const QByteArray model = rows(*product)->toEmbedded(Vch3001Model::PotsDataRow);
+    Vch3001Model *model = rows(*product);
+    const QByteArray pots = m_sim->readMemory(0, vch3FlashPotsMemory, 0, Vch3001Model::PotImageBytes);
+    QByteArray newPots = pots;
+    newPots[6] = char(quint8(pots.at(6)) ^ 0x0F);
+    QVERIFY(m_sim->writeMemory(0, vch3FlashPotsMemory, 0, newPots));
+    const QByteArray before = model->toEmbedded(Vch3001Model::PotsDataRow);
     // The programmer's opening greeting counts; the second page of the Commands header is hit.
-    product->flashProgrammer->rxTimeout = 300;
-    m_sim->injectFault(ProductSim::Drop, 2);
+    product->flashProgrammer->rxTimeout = ShortRxTimeoutMs;
+    m_sim->injectFault({SimFaults::Fault(fault), 2, -1, fault == ProductSim::Delay ? LateMs : -1});
     const int sentBefore = m_sim->received().size();
     QStringList seen;
     run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);
-    QCOMPARE(seen, QStringList{"Error: Timeout reading memory device."});
-    // Two header pages asked for, nothing after them.
+    QCOMPARE(seen, QStringList{box});
     const QByteArray sent = m_sim->received().mid(sentBefore);
-    QCOMPARE(sent.count(QByteArray::fromHex("53 A0 01")), 2);
-    QVERIFY(!sent.contains(QByteArray::fromHex("53 58")));
-    QCOMPARE(rows(*product)->toEmbedded(Vch3001Model::PotsDataRow), model);
+    if (fault == ProductSim::Delay) {
+        // The second page asked twice, all the rest once.
+        QCOMPARE(sent.count(QByteArray::fromHex("53 A0 01 48")), 2);
+        QCOMPARE(sent.count(QByteArray::fromHex("53 A0 01 40")), 1);
+        QCOMPARE(model->data(model->index(Vch3001Model::PotsDataRow, CvnModel::CurrentValueColumn), Qt::EditRole).toString(),
+                 Vch3001Model::potsFromImage(newPots));
+    } else {
+        // Nothing asked after the header's pages.
+        QVERIFY(!sent.contains(QByteArray::fromHex("53 58")));
+        QCOMPARE(model->toEmbedded(Vch3001Model::PotsDataRow), before);
+    }
+    m_sim->clearFaults();
     product->flashProgrammer->rxTimeout = RxTimeoutMs;
     verifyLinkTakenBack(*product);
 }
@@ -485,7 +515,8 @@ void tst_Vch3001Flash::runAfterFailedRun_drainsTheLineAndSucceeds()
             QCOMPARE(seen.size(), 1);
             QVERIFY2(seen.first().startsWith(QLatin1String("Finished: Finished reading data from the VCH3-001.")),
                      qPrintable(seen.first()));
-        });
+        },
+        Vch3001FlashProgrammer::PageReadAttempts);
 }
 
 void tst_Vch3001Flash::read_logWhenAsked()
@@ -529,8 +560,9 @@ void tst_Vch3001Flash::productRead_runFailsWithoutBoxes_failureLogged()
     auto product = connectedUnit(ProductSim::Fast);
     QVERIFY(product);
     product->flashProgrammer->rxTimeout = 300;
-    // The run's first header read goes unanswered.
-    productReadRunFails(product.get(), QStringLiteral("Timeout reading memory device."));
+    // The run's first header read goes short on every attempt.
+    productReadRunFails(product.get(), QStringLiteral("Timeout reading memory device."),
+                        Vch3001FlashProgrammer::PageReadAttempts);
     product->flashProgrammer->rxTimeout = RxTimeoutMs;
 }
 

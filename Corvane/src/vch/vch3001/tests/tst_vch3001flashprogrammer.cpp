@@ -1,6 +1,7 @@
 #ifndef Q_MOC_RUN
 #include "productsim.h"
 #include "programmerrun.h"
+#include "simfaults.h"
 #include "testmain.h"
 #include "vch3001flashprogrammer.h"
 
@@ -44,8 +45,8 @@ private slots:
     void headerWrite_fivePagesLandBehindTheProductHeader();
     void dataWrite_landsInTheMemoryAndReadsBack_data();
     void dataWrite_landsInTheMemoryAndReadsBack();
-    void read_shortOrNoReply_failsWithTimeout_data();
-    void read_shortOrNoReply_failsWithTimeout();
+    void read_pageReplyFaults_data();
+    void read_pageReplyFaults();
     void range_refusedBeforeSending_data();
     void range_refusedBeforeSending();
 
@@ -203,33 +204,66 @@ void tst_Vch3001FlashProgrammer::dataWrite_landsInTheMemoryAndReadsBack()
     delete programmer;
 }
 
-void tst_Vch3001FlashProgrammer::read_shortOrNoReply_failsWithTimeout_data()
+void tst_Vch3001FlashProgrammer::read_pageReplyFaults_data()
 {
     QTest::addColumn<int>("operation");
     QTest::addColumn<int>("fault");
-    QTest::newRow("header, silent") << int(AbstractMemoryProgrammer::ReadEepromOperation) << int(ProductSim::Silence);
-    QTest::newRow("header, short") << int(AbstractMemoryProgrammer::ReadEepromOperation) << int(ProductSim::Drop);
-    QTest::newRow("data, silent") << int(AbstractMemoryProgrammer::ReadFlashOperation) << int(ProductSim::Silence);
-    QTest::newRow("data, short") << int(AbstractMemoryProgrammer::ReadFlashOperation) << int(ProductSim::Drop);
+    // How many times the fault hits: on that many replies of the second page in a row.
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<bool>("succeeds");
+    const int header = AbstractMemoryProgrammer::ReadEepromOperation;
+    const int data = AbstractMemoryProgrammer::ReadFlashOperation;
+    const int attempts = Vch3001FlashProgrammer::PageReadAttempts;
+    QTest::newRow("header, late once") << header << int(ProductSim::Delay) << 1 << true;
+    QTest::newRow("data, late once") << data << int(ProductSim::Delay) << 1 << true;
+    QTest::newRow("header, short once") << header << int(ProductSim::Drop) << 1 << true;
+    QTest::newRow("data, late on all but the last attempt") << data << int(ProductSim::Delay) << attempts - 1 << true;
+    QTest::newRow("header, short on every attempt") << header << int(ProductSim::Drop) << attempts << false;
+    QTest::newRow("header, never") << header << int(ProductSim::Silence) << 1 << false;
+    QTest::newRow("data, never") << data << int(ProductSim::Silence) << 1 << false;
 }
 
-void tst_Vch3001FlashProgrammer::read_shortOrNoReply_failsWithTimeout()
+// A page reply that came late or short is asked for again, with the late reply kept out of the
+// next one; a page that never comes fails the run.
+void tst_Vch3001FlashProgrammer::read_pageReplyFaults()
 {
     QFETCH(int, operation);
     QFETCH(int, fault);
-    // The greeting counts as a reply; the second page's reply is hit.
-    m_sim->injectFault(ProductSim::Fault(fault), 2);
-    Vch3001FlashProgrammer *programmer =
-        newProgrammer(AbstractMemoryProgrammer::Operations(operation), 0, 8, 12);
-    programmer->rxTimeout = 200;
+    QFETCH(int, hits);
+    QFETCH(bool, succeeds);
+    constexpr int RxTimeoutMs = 400;
+    // Past the receive time-out, within the wait that lets a late reply land.
+    constexpr int LateMs = 3 * RxTimeoutMs / 2;
+    const bool header = operation == AbstractMemoryProgrammer::ReadEepromOperation;
+    const int first = header ? 8 : 0;
+    const int last = first + 4;
+    const QByteArray stored = header ? m_sim->readMemory(0, Vch3HeaderEeprom, 64, 40)
+                                     : m_sim->readMemory(0, Vch3Memories[0], 0, 40);
+    // The greeting counts as a reply: the second page's reply is hit, and on a retry the next.
+    for (int hit = 0; hit < hits; ++hit)
+        m_sim->injectFault({SimFaults::Fault(fault), 2 + hit, -1, fault == ProductSim::Delay ? LateMs : -1});
+    Vch3001FlashProgrammer *programmer = newProgrammer(AbstractMemoryProgrammer::Operations(operation), 0, first, last);
+    programmer->rxTimeout = RxTimeoutMs;
+    QStringList askedAgain;
     {
         ProgrammerRun programmerRun(programmer);
         run(programmerRun);
-        // No page after the failed one is asked for.
-        QCOMPARE(programmerRun.pages.size(), 2);
+        askedAgain = programmerRun.messages.filter(QStringLiteral("asking again"));
+        // No page after a failed one is asked for.
+        QCOMPARE(programmerRun.pages.size(), succeeds ? 5 : 2);
     }
-    QCOMPARE(programmer->error, AbstractMemoryProgrammer::ReadTimeoutError);
-    QCOMPARE(AbstractMemoryProgrammer::errorMessage(programmer->error), QStringLiteral("Timeout reading memory device."));
+    const int expectedAgain = succeeds ? hits : Vch3001FlashProgrammer::PageReadAttempts - 1;
+    QCOMPARE(askedAgain.size(), expectedAgain);
+    for (const QString &text : askedAgain)
+        QVERIFY2(text.startsWith(QStringLiteral("Page %1: no whole reply in %2 ms").arg(first + 1).arg(RxTimeoutMs)), qPrintable(text));
+    if (succeeds) {
+        QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
+        QCOMPARE(programmer->data, stored);
+    } else {
+        QCOMPARE(programmer->error, AbstractMemoryProgrammer::ReadTimeoutError);
+        QCOMPARE(AbstractMemoryProgrammer::errorMessage(programmer->error),
+                 QStringLiteral("Timeout reading memory device."));
+    }
     delete programmer;
 }
 

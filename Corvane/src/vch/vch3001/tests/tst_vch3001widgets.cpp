@@ -17,8 +17,11 @@
 #include "vsettings.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -34,13 +37,18 @@ QPushButton *vch3001DialogButton(QDialog *dialog, QDialogButtonBox::StandardButt
     return box ? box->button(which) : nullptr;
 }
 
-QPushButton *vch3001OpenButton(const CvnFileChooser *chooser)
+QPushButton *vch3001ChooserButton(const CvnFileChooser *chooser, const QString &toolTip)
 {
     for (QPushButton *button : chooser->findChildren<QPushButton *>()) {
-        if (button->toolTip() == QLatin1String("Click to select a message."))
+        if (button->toolTip() == toolTip)
             return button;
     }
     return nullptr;
+}
+
+QPushButton *vch3001OpenButton(const CvnFileChooser *chooser)
+{
+    return vch3001ChooserButton(chooser, QStringLiteral("Click to select a message."));
 }
 
 } // namespace
@@ -60,7 +68,8 @@ private slots:
 
     void dialog_modes_data();
     void dialog_modes();
-    void dialog_okEnabledWithoutFile();
+    void dialog_okOnlyWhileAFileIsNamed_data();
+    void dialog_okOnlyWhileAFileIsNamed();
     void dialog_userChoosesFileAndAccepts_data();
     void dialog_userChoosesFileAndAccepts();
     void dialog_modesRememberTheirFilesApart();
@@ -75,6 +84,7 @@ void tst_Vch3001Widgets::initTestCase()
 void tst_Vch3001Widgets::init()
 {
     VSettings::settings()->clear();
+    QVERIFY(QDir(VCore::programFolder()).mkpath(QStringLiteral("data")));
 }
 
 void tst_Vch3001Widgets::controls_kindsNamesAndRows_data()
@@ -179,18 +189,54 @@ void tst_Vch3001Widgets::dialog_modes()
     QCOMPARE(layout->itemAt(0)->layout()->itemAt(0)->widget(), chooser);
 }
 
-void tst_Vch3001Widgets::dialog_okEnabledWithoutFile()
+void tst_Vch3001Widgets::dialog_okOnlyWhileAFileIsNamed_data()
 {
-    Vch3001SelectConfigFileDialog dialog(Vch3001SelectConfigFileDialog::WriteMode);
-    bool okEnabled = false;
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("remembered");
+    QTest::newRow("write, none named") << 1 << false;
+    QTest::newRow("save, none named") << 0 << false;
+    QTest::newRow("write, remembered then cleared") << 1 << true;
+}
+
+// Without a file named, neither Return, Enter nor a click on OK accepts the form.
+void tst_Vch3001Widgets::dialog_okOnlyWhileAFileIsNamed()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, remembered);
+    if (remembered) {
+        Vch3001SelectConfigFileDialog named(mode);
+        named.fileChooser->setFileName(VCore::programPath(QStringLiteral("data/last.txt")));
+        named.saveSettings();
+    }
+    Vch3001SelectConfigFileDialog dialog(mode);
+    QPushButton *ok = vch3001DialogButton(&dialog, QDialogButtonBox::Ok);
+    QPushButton *clear = vch3001ChooserButton(dialog.fileChooser, QStringLiteral("Click to clear this message."));
+    QVERIFY(clear);
+    bool okAtShow = false;
+    bool stayedOpen = false;
     CorvaneTest::ModalAnswerer answer([&](QWidget *) {
-        okEnabled = vch3001DialogButton(&dialog, QDialogButtonBox::Ok)->isEnabled();
-        QTest::mouseClick(vch3001DialogButton(&dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+        okAtShow = ok->isEnabled();
+        if (remembered)
+            QTest::mouseClick(clear, Qt::LeftButton);
+        QVERIFY(dialog.fileName().isEmpty());
+        QVERIFY(!ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        dialog.activateWindow();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // Return and Enter in the name field go to the form's default button, OK.
+        auto *name = dialog.fileChooser->findChild<QLineEdit *>();
+        QVERIFY(name);
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), name);
+        CorvaneTest::pressKeys(&dialog, {"{Return}", "{Enter}"});
+        stayedOpen = dialog.isVisible();
+        dialog.reject();
     });
-    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QVERIFY(answer.answered());
-    QVERIFY(okEnabled);
-    QVERIFY(dialog.fileName().isEmpty());
+    QCOMPARE(okAtShow, remembered);
+    QVERIFY(stayedOpen);
 }
 
 void tst_Vch3001Widgets::dialog_userChoosesFileAndAccepts_data()
@@ -201,13 +247,15 @@ void tst_Vch3001Widgets::dialog_userChoosesFileAndAccepts_data()
     QTest::newRow("save, Enter") << 0 << "{Enter}";
 }
 
-// The open button's file dialog, a file typed into it, then Return or Enter on the form.
+// The open button's file dialog, in the data folder, a file name typed into it, then Return or
+// Enter on the form, whose OK the name has enabled.
 void tst_Vch3001Widgets::dialog_userChoosesFileAndAccepts()
 {
     QFETCH(int, mode);
     QFETCH(QString, endKey);
     // A new file to save to (an existing one would first be confirmed), an existing one to write.
-    const QString path = VCore::programPath(QStringLiteral("vch3config%1.txt").arg(mode));
+    const QString dataFolder = VCore::programPath(QStringLiteral("data"));
+    const QString path = dataFolder + QStringLiteral("/vch3config%1.txt").arg(mode);
     if (mode == Vch3001SelectConfigFileDialog::WriteMode) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -215,19 +263,27 @@ void tst_Vch3001Widgets::dialog_userChoosesFileAndAccepts()
     Vch3001SelectConfigFileDialog dialog(mode);
     QPushButton *open = vch3001OpenButton(dialog.fileChooser);
     QVERIFY(open);
+    QPushButton *ok = vch3001DialogButton(&dialog, QDialogButtonBox::Ok);
     bool stayedOpen = true;
     CorvaneTest::ModalAnswerer answer([&](QWidget *) {
+        QVERIFY(!ok->isEnabled());
         {
             CorvaneTest::ModalAnswerer pick([&](QWidget *modal) {
                 auto *files = qobject_cast<QFileDialog *>(modal);
                 QVERIFY(files);
                 QCOMPARE(files->nameFilters(), QStringList{QStringLiteral("Configuration Files (*.txt)")});
-                CorvaneTest::chooseInFileDialog(files, path);
+                QCOMPARE(files->directory().absolutePath(), dataFolder);
+                auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                QTRY_COMPARE(QApplication::focusWidget(), name);
+                QTest::keyClicks(name, QFileInfo(path).fileName());
+                QTest::keyClick(name, Qt::Key_Return);
             });
             QTest::mouseClick(open, Qt::LeftButton);
             QVERIFY(pick.answered());
         }
         QCOMPARE(dialog.fileName(), path);
+        QVERIFY(ok->isEnabled());
         CorvaneTest::answerByKeys(&dialog, open, {endKey}, &stayedOpen);
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));

@@ -1,8 +1,10 @@
 #include "vch3001selectconfigfiledialog.h"
 
 #include "cvnfilechooser.h"
+#include "vcore.h"
 #include "vsettings.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,7 +19,7 @@ Vch3001SelectConfigFileDialog::Vch3001SelectConfigFileDialog(int mode)
 {
     setObjectName(mode == SaveMode ? QStringLiteral("Vch3001ReadConfigFileDialog")
                                    : QStringLiteral("Vch3001SelectConfigFileDialog"));
-    // No record: OK is evaluated from the first show on.
+    // No record: OK follows the file name from the first show on.
     setFormOptions(EnableOkOnShow);
 
     fileChooser = new CvnFileChooser(QStringLiteral("configFileChooser"), -1, this);
@@ -25,10 +27,14 @@ Vch3001SelectConfigFileDialog::Vch3001SelectConfigFileDialog(int mode)
     fileChooser->setFilter(tr("Configuration Files (*.txt)"));
     fileChooser->setNameLabelWidth(Vch3001ConfigNameLabelWidth);
     fileChooser->setNameLabelText(QStringLiteral("Config File:"));
+    fileChooser->startFolder = VCore::programPath(QStringLiteral("data"));
     // Return belongs to OK, not to the chooser's button that holds the focus after a choice.
     for (QPushButton *button : fileChooser->findChildren<QPushButton *>())
         button->setAutoDefault(false);
     connect(fileChooser, &CvnWidget::valueChanged, this, &Vch3001SelectConfigFileDialog::fileNameChanged);
+    // The name shown, however it got there (the last one remembered, a choice, a drop, Clear).
+    if (auto *name = fileChooser->findChild<QLineEdit *>())
+        connect(name, &QLineEdit::textChanged, this, [this] { onDataChanged(); });
 
     auto *content = new QVBoxLayout;
     content->addWidget(fileChooser);
@@ -44,7 +50,7 @@ QString Vch3001SelectConfigFileDialog::fileName() const
 
 bool Vch3001SelectConfigFileDialog::isValid() const
 {
-    return true;
+    return !fileName().trimmed().isEmpty();
 }
 
 QString Vch3001SelectConfigFileDialog::fileKey() const

@@ -6,8 +6,8 @@
 class CvnFileChooser;
 
 // Asks for the configuration text file: mode 0 a file to save the head's configuration to,
-// mode 1 a file to write to the head. Each mode remembers its own last file. No record is
-// edited, so OK is always enabled; the product passes whatever was chosen (even nothing) on.
+// mode 1 a file to write to the head. Each mode remembers its own last file. OK is enabled
+// while a file is named; the browse button opens in the program's data folder.
 class VCH3001_EXPORT Vch3001SelectConfigFileDialog : public VBaseFormDialog
 {
     Q_OBJECT

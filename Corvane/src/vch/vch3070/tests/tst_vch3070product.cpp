@@ -6,6 +6,7 @@
 #include "cvnproductwidgets.h"
 #include "logcapture.h"
 #include "pixmapwidget.h"
+#include "productptr.h"
 #include "setupsectionpanel.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -26,11 +27,7 @@
 
 namespace {
 
-struct Vch3070ProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using Vch3070ProductPtr = std::unique_ptr<Vch3070, Vch3070ProductDeleter>;
+using Vch3070ProductPtr = CorvaneTest::ProductPtr<Vch3070>;
 
 Vch3070ProductPtr vch3070Make(bool nvg)
 {

@@ -18,7 +18,7 @@
 #include "vrx2002connectormappanel.h"
 #include "vrx2002model.h"
 #include "vrx2004frontpanel.h"
-#include "vrx2004places.h"
+#include "vrx2004familyplaces.h"
 #include "vrx2004testprogram.h"
 #include "vrx2004v2.h"
 

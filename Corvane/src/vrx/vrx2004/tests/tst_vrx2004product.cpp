@@ -24,7 +24,7 @@
 #include "vrx2004frontpanel.h"
 #include "vrx2004model.h"
 #include "vrx2004modelv2.h"
-#include "vrx2004places.h"
+#include "vrx2004familyplaces.h"
 #include "vrx2004v2.h"
 #include "vrx2av1.h"
 #include "vrx2av1model.h"
