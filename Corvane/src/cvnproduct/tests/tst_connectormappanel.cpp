@@ -30,6 +30,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 #endif
@@ -224,6 +225,10 @@ void tst_ConnectorMapPanel::construction_titlesToolBarAndEmptyList()
     for (QAction *action : panel.toolBar->actions()) {
         QCOMPARE(action->text(), QString());
         tips << action->toolTip();
+        // Without a text, a button whose picture is missing shows nothing at all.
+        auto *button = qobject_cast<QToolButton *>(panel.toolBar->widgetForAction(action));
+        QVERIFY(button);
+        QVERIFY2(!button->icon().isNull() && !button->icon().pixmap(24).isNull(), qPrintable(action->toolTip()));
     }
     QCOMPARE(tips, (QStringList{"Refresh", "Zoom In", "Zoom Out", "Zoom Fit", "Print..."}));
     panel.init();
