@@ -455,8 +455,8 @@ void tst_CvnSlider::labels_keepTheirWidthAndGrowWithTheirTexts_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("twoRows");
     QTest::addColumn<QString>("text");
-    QTest::newRow("minimum") << "minlabel" << 60 << false << "0.50 Vrms";
-    QTest::newRow("maximum") << "maxlabel" << 64 << false << "10.00 Vrms";
+    QTest::newRow("minimum") << "minlabel" << 60 << false << "0.500 Vrms (-6 dB)";
+    QTest::newRow("maximum") << "maxlabel" << 64 << false << "10.000 Vrms (+20 dB)";
     QTest::newRow("value") << "valuelabel" << 100 << false << "<b>[10.00 Vrms (+20 dB)]</b>";
     QTest::newRow("name") << "namelabel" << 60 << false << "LEFT User Headset";
     QTest::newRow("value, two rows") << "valuelabel" << 100 << true << "<b>[10.00 Vrms (+20 dB)]</b>";
