@@ -3,8 +3,9 @@
 // The captions of a page that the user cannot read whole where they are shown: a label, button or
 // header text wider than the room its widget gives it, a push button lower than its text, a widget
 // cut by the edge of what holds it, a list name wider than its list, a control of a picture page
-// off the picture's view or over another control, a tool bar that hides actions, and inside a group box or a control of a
-// picture page two parts over each other (a slider run under its labels, say). Header only; the
+// off the picture's view or over another control, a slider, spin box or choice box lower than it
+// needs or cut by what holds it, a tool bar that hides actions, and inside a group box or a control
+// of a picture page two parts over each other (a slider run under its labels, say). Header only; the
 // tests over every product and the screenshot tools share it.
 
 #include <QAbstractButton>
@@ -169,6 +170,29 @@ inline void checkButton(const QAbstractButton *button, const QWidget *page, QStr
         cut << QStringLiteral("%1 is cut by the edge of what holds it").arg(describe(button, button->text()));
 }
 
+// A slider, spin box or choice box lower than it needs (a slider without its scale), or shown only
+// in part by what holds it.
+inline void checkControl(const QWidget *control, const QWidget *page, QStringList &cut)
+{
+    // Across its run, for a slider: a slider may be shorter along it than it would like.
+    auto *slider = qobject_cast<const QAbstractSlider *>(control);
+    const bool across = slider && slider->orientation() == Qt::Vertical;
+    const int need = across ? control->sizeHint().width() : control->sizeHint().height();
+    const int has = across ? control->width() : control->height();
+    if (has < need) {
+        cut << QStringLiteral("%1 needs %2 px %3, has %4")
+                   .arg(describe(control, QString()))
+                   .arg(need)
+                   .arg(across ? QStringLiteral("wide") : QStringLiteral("high"))
+                   .arg(has);
+        return;
+    }
+    const QRect shown = shownPart(control, page);
+    if (shown.width() < control->width() || shown.height() < control->height())
+        cut << QStringLiteral("%1 is cut by the edge of what holds it: shows %2 of %3")
+                   .arg(describe(control, QString()), rectText(shown), rectText(control->rect()));
+}
+
 inline void checkHeader(const QHeaderView *header, QStringList &cut)
 {
     if (header->orientation() != Qt::Horizontal || !header->model())
@@ -304,6 +328,9 @@ inline void checkWidget(QWidget *widget, const QWidget *page, QStringList &cut)
         checkPicture(view, cut);
     else if (auto *bar = qobject_cast<QToolBar *>(widget))
         checkToolBar(bar, cut);
+    else if (qobject_cast<QAbstractSlider *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
+             || qobject_cast<QComboBox *>(widget))
+        checkControl(widget, page, cut);
     if (isGroupBox(widget))
         checkOverlaps(widget, cut);
 }

@@ -19,6 +19,7 @@
 #include "testmain.h"
 #include "vclassfactory.h"
 
+#include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
@@ -118,6 +119,8 @@ enum class Fixture {
     BoxButtonLow,
     BoxLaidOut,
     ToolBarNarrow,
+    BoxSliderSqueezed,
+    BoxChoiceCut,
 };
 
 const QSize FixturePage(1000, 500);
@@ -196,6 +199,22 @@ QWidget *fixturePage(Fixture fixture)
         auto *rows = new QVBoxLayout(box);
         rows->addWidget(bar);
         box->setFixedWidth(200);
+        break;
+    }
+    case Fixture::BoxSliderSqueezed: {
+        // Its scale under the groove is left out.
+        auto *slider = new QSlider(Qt::Horizontal, box);
+        slider->setObjectName(QStringLiteral("outputlevel"));
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setGeometry(10, 30, 250, slider->sizeHint().height() / 2);
+        break;
+    }
+    case Fixture::BoxChoiceCut: {
+        auto *choice = new QComboBox(box);
+        choice->setObjectName(QStringLiteral("source"));
+        choice->addItem(QStringLiteral("Generic Audio Panel"));
+        choice->setGeometry(10, 30, 200, choice->sizeHint().height());
+        box->setFixedHeight(30 + choice->sizeHint().height() / 2);
         break;
     }
     case Fixture::BoxButtonLow:
@@ -301,6 +320,10 @@ void tst_ProductPages::cutCaptions_flagsWhatTheUserCannotRead_data()
         << int(Fixture::BoxButtonLow) << QStringLiteral("^QPushButton \"Clear Pairing\" .* px high, has \\d+$");
     QTest::newRow("tool bar narrow")
         << int(Fixture::ToolBarNarrow) << QStringLiteral("^QToolBar \"\" \\(linkbar\\) hides actions");
+    QTest::newRow("box slider squeezed")
+        << int(Fixture::BoxSliderSqueezed) << QStringLiteral("^QSlider \"\" \\(outputlevel\\) needs \\d+ px high, has \\d+$");
+    QTest::newRow("box choice cut")
+        << int(Fixture::BoxChoiceCut) << QStringLiteral("^QComboBox \"\" \\(source\\) is cut by the edge of what holds it");
     QTest::newRow("box laid out") << int(Fixture::BoxLaidOut) << QString();
 }
 
