@@ -57,7 +57,6 @@ def icon(path, shape, colour):
 
 SHAPES = {
     "corvane": (lambda x, y: 9 <= math.hypot(x, y) <= 15 or (abs(x) < 3 and abs(y) < 9), (29, 111, 165)),
-    "printer": (lambda x, y: (abs(x) < 14 and -4 < y < 8) or (abs(x) < 9 and -14 < y <= -4) or (abs(x) < 9 and 8 <= y < 14), (70, 70, 70)),
     "helpabout": (lambda x, y: math.hypot(x, y) < 15 and not (abs(x) < 2.5 and (-9 < y < -5 or -2 < y < 10)), (29, 111, 165)),
     "helpmanual": (lambda x, y: abs(x) < 13 and abs(y) < 14 and not (abs(x) < 1.2), (140, 60, 30)),
     "undo": (lambda x, y: (8 <= math.hypot(x, y) <= 13 and y <= 2) or (x < -6 and -2 < y < 8 and abs(x + 10.5) < (8 - y) / 1.3), (40, 120, 40)),

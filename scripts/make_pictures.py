@@ -18,7 +18,8 @@ square with the pointer up on a clear ground; a product that shows another produ
 faceplate or picture gives no "faceplate" or "picture" file); the drawings are PostScript written
 here and rasterised by Ghostscript (gs on PATH).  A product without a face of its own (an
 adapter) gives "diagrams" instead of a "plate": installation drawings, each {"file", "size",
-"title", "boxes": [[x, y, w, h, label] ...], "links": [[x1, y1, x2, y2] ...]} on a light page, or
+"title", "boxes": [[x, y, w, h, label] ...], "links": [[x1, y1, x2, y2] ...]} on a light page (its
+title's base line at "title_y", 40 unless given), or
 {"file", "size", "switch": label} for a small switch-position overlay; a description with
 "diagrams" and no "faceplate", "setup" or "picture" draws no plate at all:
 
@@ -325,7 +326,7 @@ def diagram(entry):
         ps.append('showpage')
         return '\n'.join(ps)
     ps.append('238 238 240 rgb 0 0 W H 0 roundrect fill')
-    ps.append('40 40 48 rgb /Helvetica-Bold 22 %s W 2 div 40 ctext' % ps_text(entry['title']))
+    ps.append('40 40 48 rgb /Helvetica-Bold 22 %s W 2 div %d ctext' % (ps_text(entry['title']), entry.get('title_y', 40)))
     ps.append('90 92 100 rgb 2 setlinewidth')
     for x1, y1, x2, y2 in entry.get('links', []):
         ps.append('newpath %d %d moveto %d %d lineto stroke' % (x1, y1, x2, y2))

@@ -13,6 +13,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qtmultimedia5-dev libqt5multimedia5-plugins
   libjs-jquery
   libqt5svg5-dev
+  fonts-liberation2
   sox ghostscript pdftk-java wkhtmltopdf poppler-utils
   xvfb xauth
   clang libclang-rt-14-dev

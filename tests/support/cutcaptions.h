@@ -3,8 +3,10 @@
 // The captions of a page that the user cannot read whole where they are shown: a label, button or
 // header text wider than the room its widget gives it, a push button lower than its text, a widget
 // cut by the edge of what holds it, a list name wider than its list, a control of a picture page
-// off the picture's view or over another control, a tool bar that hides actions, and inside a group box or a control of a
-// picture page two parts over each other (a slider run under its labels, say). Header only; the
+// off the picture's view, over another control, over a line, title or label of its picture or over
+// a picture laid on it, a slider, spin box or choice box lower than it needs or cut by what holds
+// it, a tool bar that hides actions, and inside a group box or a control of a picture page two
+// parts over each other (a slider run under its labels, say). Header only; the
 // tests over every product and the screenshot tools share it.
 
 #include <QAbstractButton>
@@ -15,10 +17,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -169,6 +173,29 @@ inline void checkButton(const QAbstractButton *button, const QWidget *page, QStr
         cut << QStringLiteral("%1 is cut by the edge of what holds it").arg(describe(button, button->text()));
 }
 
+// A slider, spin box or choice box lower than it needs (a slider without its scale), or shown only
+// in part by what holds it.
+inline void checkControl(const QWidget *control, const QWidget *page, QStringList &cut)
+{
+    // Across its run, for a slider: a slider may be shorter along it than it would like.
+    auto *slider = qobject_cast<const QAbstractSlider *>(control);
+    const bool across = slider && slider->orientation() == Qt::Vertical;
+    const int need = across ? control->sizeHint().width() : control->sizeHint().height();
+    const int has = across ? control->width() : control->height();
+    if (has < need) {
+        cut << QStringLiteral("%1 needs %2 px %3, has %4")
+                   .arg(describe(control, QString()))
+                   .arg(need)
+                   .arg(across ? QStringLiteral("wide") : QStringLiteral("high"))
+                   .arg(has);
+        return;
+    }
+    const QRect shown = shownPart(control, page);
+    if (shown.width() < control->width() || shown.height() < control->height())
+        cut << QStringLiteral("%1 is cut by the edge of what holds it: shows %2 of %3")
+                   .arg(describe(control, QString()), rectText(shown), rectText(control->rect()));
+}
+
 inline void checkHeader(const QHeaderView *header, QStringList &cut)
 {
     if (header->orientation() != Qt::Horizontal || !header->model())
@@ -261,13 +288,62 @@ inline bool isGroupBox(const QWidget *widget)
 
 inline void checkWidget(QWidget *widget, const QWidget *page, QStringList &cut);
 
+// Whether the picture under rect (in the item's picture) is one colour: nothing drawn there, no
+// line of a box, no title or label. Smoothing leaves a pixel a little off.
+inline bool plainUnder(const QImage &picture, const QRect &rect)
+{
+    const QRect area = rect & picture.rect();
+    if (area.isEmpty())
+        return true;
+    const QRgb ground = picture.pixel(area.topLeft());
+    const auto near = [ground](QRgb pixel) {
+        return qAbs(qRed(pixel) - qRed(ground)) < 48 && qAbs(qGreen(pixel) - qGreen(ground)) < 48
+               && qAbs(qBlue(pixel) - qBlue(ground)) < 48;
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!near(line[x]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The picture the page is drawn on: the scene's lowest picture, the largest of those.
+inline QGraphicsPixmapItem *pagePicture(const QGraphicsScene *scene)
+{
+    QGraphicsPixmapItem *page = nullptr;
+    for (QGraphicsItem *item : scene->items()) {
+        auto *picture = qgraphicsitem_cast<QGraphicsPixmapItem *>(item);
+        if (!picture || !picture->isVisible() || picture->pixmap().isNull())
+            continue;
+        if (!page || picture->zValue() < page->zValue()
+            || (picture->zValue() == page->zValue()
+                && picture->boundingRect().width() * picture->boundingRect().height()
+                       > page->boundingRect().width() * page->boundingRect().height()))
+            page = picture;
+    }
+    return page;
+}
+
 // The controls of a picture page stand on the picture where the view shows them without
-// scrolling, none over another (two that share a place on purpose stand exactly there).
+// scrolling, none over another (two that share a place on purpose stand exactly there), each on
+// a plain part of the page's picture inside the box drawn around it, over none of its lines,
+// titles or labels, and over no smaller picture laid on the page.
 inline void checkPicture(QGraphicsView *view, QStringList &cut)
 {
     if (!view->scene())
         return;
     const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    QGraphicsPixmapItem *page = pagePicture(view->scene());
+    const QImage ground = page ? page->pixmap().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+    QList<QGraphicsPixmapItem *> laid;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *picture = qgraphicsitem_cast<QGraphicsPixmapItem *>(item);
+        if (picture && picture != page && picture->isVisible() && !picture->pixmap().isNull())
+            laid << picture;
+    }
     QList<QGraphicsProxyWidget *> proxies;
     for (QGraphicsItem *item : view->scene()->items()) {
         auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
@@ -276,6 +352,16 @@ inline void checkPicture(QGraphicsView *view, QStringList &cut)
         const QString name = describe(proxy->widget(), QString());
         if (!shown.contains(proxy->sceneBoundingRect()))
             cut << QStringLiteral("%1 is off the picture's view").arg(name);
+        // A pixel in from its edges: a control may touch what it stands beside.
+        const QRectF inner = proxy->sceneBoundingRect().adjusted(1, 1, -1, -1);
+        if (page && !plainUnder(ground, page->mapFromScene(inner).boundingRect().toAlignedRect()))
+            cut << QStringLiteral("%1 covers a line, title or label of the picture: %2")
+                       .arg(name, rectText(proxy->sceneBoundingRect()));
+        for (const QGraphicsPixmapItem *picture : qAsConst(laid)) {
+            if (picture->sceneBoundingRect().intersects(inner))
+                cut << QStringLiteral("%1 is over a picture on the page: %2 and %3")
+                           .arg(name, rectText(proxy->sceneBoundingRect()), rectText(picture->sceneBoundingRect()));
+        }
         for (QGraphicsProxyWidget *other : qAsConst(proxies)) {
             if (other->pos() != proxy->pos() && other->sceneBoundingRect().intersects(proxy->sceneBoundingRect()))
                 cut << QStringLiteral("%1 is over %2: %3 and %4")
@@ -304,6 +390,9 @@ inline void checkWidget(QWidget *widget, const QWidget *page, QStringList &cut)
         checkPicture(view, cut);
     else if (auto *bar = qobject_cast<QToolBar *>(widget))
         checkToolBar(bar, cut);
+    else if (qobject_cast<QAbstractSlider *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
+             || qobject_cast<QComboBox *>(widget))
+        checkControl(widget, page, cut);
     if (isGroupBox(widget))
         checkOverlaps(widget, cut);
 }

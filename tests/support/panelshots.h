@@ -9,6 +9,7 @@
 #include "rtsfile.h"
 #include "stagedfiles.h"
 #include "vcore.h"
+#include "vprogramfont.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,6 +50,7 @@ inline bool prepareShotProgram(QObject *owner, const QStringList &stagedFiles = 
         std::fprintf(stderr, "The level tables or forms are not in CORVANE_STAGE_DIR.\n");
         return false;
     }
+    QApplication::setFont(vProgramFont());
     // Sheet views convert their pictures in the working folder.
     QDir::setCurrent(VCore::programFolder());
     g_cvnOptions = new CvnOptions(QStringList(), owner);

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "logger.h"
+#include "vprogramfont.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,8 @@ void prepareApplication(QApplication &app)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     app.setOrganizationName(QStringLiteral("CorvaneTests"));
     app.setApplicationName(QStringLiteral("CorvaneTests"));
+    // Pages are laid out and checked in the font the program draws them in.
+    QApplication::setFont(vProgramFont());
     // Created before QTest installs its own message handler, so QTest keeps control of
     // qDebug()/qWarning() output while LOG_* records still reach our appenders.
     Logger::globalInstance();

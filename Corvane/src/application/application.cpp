@@ -27,6 +27,7 @@
 #include "tcpserver.h"
 #include "vcore.h"
 #include "vloggerwidget.h"
+#include "vprogramfont.h"
 #include "vsettings.h"
 
 #include <QAction>
@@ -120,6 +121,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(QLatin1String(Name));
     setApplicationVersion(QLatin1String(Version));
     setOrganizationName(QLatin1String(Organization));
+    setFont(vProgramFont());
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, VCore::programFolder());

@@ -22,6 +22,8 @@ const int MinimumLabelWidth = 60;
 const int MaximumLabelWidth = 64;
 const int ValueLabelWidth = 100;
 const int OneRowSpacing = 4;
+// The least room between two tick marks, in pixels.
+const int TickGap = 8;
 } // namespace
 
 cvnslider::cvnslider(QWidget *parent) : QSlider(Qt::Horizontal, parent)
@@ -29,6 +31,27 @@ cvnslider::cvnslider(QWidget *parent) : QSlider(Qt::Horizontal, parent)
     setSingleStep(1);
     setPageStep(0);
     setMinimum(0);
+}
+
+// A tick a step where the steps lie far enough apart, else every so many steps.
+void cvnslider::keepTicksApart()
+{
+    const qint64 range = qint64(maximum()) - minimum();
+    const int room = qMax(1, width());
+    setTickInterval(range <= 0 ? 1 : int(qMax<qint64>(1, (range * TickGap + room - 1) / room)));
+}
+
+void cvnslider::resizeEvent(QResizeEvent *event)
+{
+    keepTicksApart();
+    QSlider::resizeEvent(event);
+}
+
+void cvnslider::sliderChange(SliderChange change)
+{
+    if (change == SliderRangeChange)
+        keepTicksApart();
+    QSlider::sliderChange(change);
 }
 
 bool cvnslider::pressMovesHandle(const QMouseEvent *event) const

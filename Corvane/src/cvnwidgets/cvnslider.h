@@ -12,7 +12,8 @@ class QPushButton;
 // The slider inside CvnSlider (kept in this file: its name differs from CvnSlider's only in
 // case). It brackets every user change with dataChangeStarted and dataChangeFinished, so that
 // a drag, a click that jumps the handle or a held key makes one undo step; it leaves the mouse
-// wheel to its parent, so that a panel scrolls without changing levels.
+// wheel to its parent, so that a panel scrolls without changing levels. Its tick marks stay
+// apart on a long range, where one a step would merge into a bar under the groove.
 class CVNWIDGETS_EXPORT cvnslider : public QSlider
 {
     Q_OBJECT
@@ -31,9 +32,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void sliderChange(SliderChange change) override;
 
 private:
     bool pressMovesHandle(const QMouseEvent *event) const;
+    void keepTicksApart();
 
     bool m_mouseChange = false;
     // Keys pressed on the slider and not yet released: the key change lasts while one is held.

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -29,6 +30,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 #endif
@@ -154,6 +156,7 @@ private slots:
     void background_actionMeanwhile_waitsForTheDrawing_data();
     void background_actionMeanwhile_waitsForTheDrawing();
     void zoomActions_renderFirstThenActOnCurrentSheet();
+    void refresh_drawsOffTheWindowThread();
     void modelChanges_outsideConnectorRows_keepPanelUpToDate();
     void report_holdsSheetPicturesOnlyWhenUpToDate();
 
@@ -222,6 +225,10 @@ void tst_ConnectorMapPanel::construction_titlesToolBarAndEmptyList()
     for (QAction *action : panel.toolBar->actions()) {
         QCOMPARE(action->text(), QString());
         tips << action->toolTip();
+        // Without a text, a button whose picture is missing shows nothing at all.
+        auto *button = qobject_cast<QToolButton *>(panel.toolBar->widgetForAction(action));
+        QVERIFY(button);
+        QVERIFY2(!button->icon().isNull() && !button->icon().pixmap(24).isNull(), qPrintable(action->toolTip()));
     }
     QCOMPARE(tips, (QStringList{"Refresh", "Zoom In", "Zoom Out", "Zoom Fit", "Print..."}));
     panel.init();
@@ -534,29 +541,69 @@ void tst_ConnectorMapPanel::zoomActions_renderFirstThenActOnCurrentSheet()
     MapsPanel panel(m_product->widgets);
     panel.init();
     panel.resize(800, 600);
+    QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
     QCOMPARE(panel.first->renders, 0);
     QAction *zoomIn = panel.toolBar->actions().at(1);
     QAction *zoomFit = panel.toolBar->actions().at(3);
-    // Zooming draws the sheet it acts on, the first when none was chosen.
+    // Zooming draws the sheet it acts on, the first when none was chosen, then zooms it.
     zoomIn->trigger();
     QCOMPARE(panel.currentConnectorMapIndex(), 0);
+    QVERIFY(rendered.wait(PanelRenderWaitMs));
+    QCOMPARE(rendered.takeFirst(), (QVariantList{0, false}));
     QCOMPARE(panel.first->renders, 1);
     QCOMPARE(panel.second->renders, 0);
     QVERIFY(!panel.first->fitMode);
     QVERIFY(panel.second->fitMode);
+    // Up to date: the zoom acts at once, nothing drawn.
     const double zoomed = panel.first->scaleFactor;
     zoomIn->trigger();
     QCOMPARE(panel.first->scaleFactor, zoomed * 1.25);
     QCOMPARE(panel.first->renders, 1);
     zoomFit->trigger();
     QVERIFY(panel.first->fitMode);
-    // Refresh renders every sheet, even when up to date.
+    // Refresh draws the sheet looked at anew, even when up to date; the other when it is chosen.
     panel.toolBar->actions().at(0)->trigger();
+    QVERIFY(rendered.wait(PanelRenderWaitMs));
+    QCOMPARE(rendered.takeFirst(), (QVariantList{0, false}));
     QCOMPARE(panel.first->renders, 2);
-    QCOMPARE(panel.second->renders, 1);
-    QVERIFY(!panel.dirty);
-    panel.toolBar->actions().at(0)->trigger();
-    QCOMPARE(panel.first->renders, 3);
+    QCOMPARE(panel.second->renders, 0);
+    QVERIFY(panel.dirty);
+    QVERIFY(rendered.isEmpty());
+}
+
+// No drawing under way: Refresh hands the drawing to the background and the window goes on.
+void tst_ConnectorMapPanel::refresh_drawsOffTheWindowThread()
+{
+    installForms(true);
+    GatedPage page(*m_folder, m_product->widgets);
+    QVERIFY(page.tools.ready());
+    QVERIFY(QTest::qWaitForWindowExposed(&page.panel));
+    page.tools.setGateOpen(true);
+    QVERIFY(page.rendered.wait(PanelRenderWaitMs));
+    QCOMPARE(page.rendered.takeFirst(), (QVariantList{0, false}));
+    QVERIFY(page.panel.busyIndicator->isHidden());
+    const QImage before = page.panel.first->image;
+    QVERIFY(!before.isNull());
+
+    page.tools.setGateOpen(false);
+    page.panel.toolBar->actions().at(0)->trigger();
+    // Returned with the drawer still at its gate: the sheet is being drawn in the background.
+    QVERIFY(page.panel.busyIndicator->isVisible());
+    QVERIFY(page.rendered.isEmpty());
+    QCOMPARE(page.panel.second->renders, 0);
+    QVERIFY(page.panel.dirty);
+    QTimer tick;
+    QSignalSpy ticked(&tick, &QTimer::timeout);
+    tick.start(0);
+    QVERIFY(ticked.wait());
+
+    page.tools.setGateOpen(true);
+    QVERIFY(page.rendered.wait(PanelRenderWaitMs));
+    QCOMPARE(page.rendered.takeFirst(), (QVariantList{0, false}));
+    QCOMPARE(page.panel.first->renders, 2);
+    QCOMPARE(page.panel.first->image.size(), QSize(1530, 1980));
+    QCOMPARE(page.panel.second->renders, 0);
+    QVERIFY(page.panel.busyIndicator->isHidden());
 }
 
 void tst_ConnectorMapPanel::modelChanges_outsideConnectorRows_keepPanelUpToDate()

@@ -185,29 +185,6 @@ void ConnectorMapPanel::renderAll()
     dirty = false;
 }
 
-// One sheet takes up to two outside programs; all of them at once kept the window from
-// answering for many seconds, so a sheet is rendered when it is looked at.
-bool ConnectorMapPanel::renderSheet(int index)
-{
-    if (index < 0 || index >= connectorMaps.size())
-        return true;
-    ConnectorMapWidget *sheet = connectorMaps.at(index);
-    if (m_current.contains(sheet))
-        return true;
-    dropBackgroundRender();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    prepareSheet(sheet);
-    const bool failed = sheet->render();
-    QApplication::restoreOverrideCursor();
-    if (failed)
-        return false;
-    m_current.insert(sheet);
-    fitSheet(index);
-    if (m_current.size() == connectorMaps.size())
-        dirty = false;
-    return true;
-}
-
 void ConnectorMapPanel::requestSheet(int index)
 {
     if (index < 0 || index >= connectorMaps.size())
@@ -306,31 +283,22 @@ void ConnectorMapPanel::fitAllViewsToWindow()
     }
 }
 
-ConnectorMapWidget *ConnectorMapPanel::currentSheetForAction()
-{
-    if (connectorMaps.isEmpty())
-        return nullptr;
-    showFirstSheetIfNone();
-    const int row = currentConnectorMapIndex();
-    if (row < 0 || row >= connectorMaps.size() || !renderSheet(row))
-        return nullptr;
-    return connectorMaps.at(row);
-}
-
-// A sheet being drawn in the background is not waited for: the action waits for the drawing.
+// The sheet is drawn in the background first when out of date: the action waits for the drawing.
 void ConnectorMapPanel::actOnCurrentSheet(SheetAction action)
 {
-    if (m_render && !connectorMaps.isEmpty()) {
-        showFirstSheetIfNone();
-        const int row = currentConnectorMapIndex();
-        if (row >= 0 && row < connectorMaps.size() && !m_current.contains(connectorMaps.at(row))) {
-            m_wanted = row;
-            m_queued << action;
-            return;
-        }
-    }
-    if (ConnectorMapWidget *sheet = currentSheetForAction())
+    if (connectorMaps.isEmpty())
+        return;
+    showFirstSheetIfNone();
+    const int row = currentConnectorMapIndex();
+    if (row < 0 || row >= connectorMaps.size())
+        return;
+    ConnectorMapWidget *sheet = connectorMaps.at(row);
+    if (m_current.contains(sheet)) {
         (sheet->*action)();
+        return;
+    }
+    m_queued << action;
+    requestSheet(row);
 }
 
 void ConnectorMapPanel::zoomIn()
@@ -353,17 +321,15 @@ void ConnectorMapPanel::print()
     actOnCurrentSheet(&ConnectorMapWidget::print);
 }
 
+// Off the window's thread as every drawing: a drawing under way may be of the old configuration,
+// so its picture is dropped. The sheet looked at is drawn anew, the others when they are looked at.
 void ConnectorMapPanel::refresh()
 {
-    if (!m_render) {
-        renderAll();
-        return;
-    }
-    // The drawing under way may be of the old configuration: its picture is dropped and the
-    // sheet looked at is drawn again once it ends; the others when they are looked at.
     reset();
+    if (connectorMaps.isEmpty())
+        return;
     showFirstSheetIfNone();
-    m_wanted = currentConnectorMapIndex();
+    requestSheet(currentConnectorMapIndex());
 }
 
 void ConnectorMapPanel::currentViewChanged(const int &index)

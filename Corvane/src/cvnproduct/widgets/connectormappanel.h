@@ -16,8 +16,8 @@ class QToolBar;
 // The "Connector Maps" page: the product's wiring sheets in a list beside their pictures.
 // The sheets are filled and converted (slow: outside programs) only when shown, used or
 // printed, and only when the configuration changed since the last rendering. Showing the
-// page or choosing a sheet renders that one sheet off the window's thread (one at a time, the
-// sheet chosen last wins); acting on a sheet or printing the report renders on the spot.
+// page, choosing a sheet or acting on it renders that one sheet off the window's thread (one at a
+// time, the sheet chosen last wins); printing the report renders on the spot.
 class CVNPRODUCT_EXPORT ConnectorMapPanel : public SectionPanel
 {
     Q_OBJECT
@@ -50,8 +50,8 @@ public slots:
     void reset();
     void print();
     void renderAll();
-    // The Refresh action: everything drawn again; while a sheet is drawn in the background, that
-    // drawing is dropped and the sheet looked at drawn anew after it, without waiting.
+    // The Refresh action: every sheet out of date and the one looked at drawn anew in the
+    // background; a drawing under way is dropped, without waiting for it.
     void refresh();
     void setDirty(const bool &on);
     void zoomFit();
@@ -73,14 +73,10 @@ protected:
 private:
     using SheetAction = void (ConnectorMapWidget::*)();
 
-    // Renders the current sheet first when out of date; the current sheet, or null when it
-    // failed to render or there is none.
-    ConnectorMapWidget *currentSheetForAction();
-    // The action on the current sheet, once it is drawn; queued while a drawing is under way.
+    // The action on the current sheet, once it is drawn: queued while it is drawn in the background.
     void actOnCurrentSheet(SheetAction action);
-    // Renders the sheet at index when its picture is out of date; false when that failed.
-    bool renderSheet(int index);
-    // The same in the background: the sheet is shown when its render ends.
+    // Renders the sheet at index in the background when its picture is out of date; the sheet
+    // is shown when its render ends.
     void requestSheet(int index);
     void startRender(int index);
     void renderEnded(int index, quint64 generation, const ConnectorMapWidget::Job &job,

@@ -1,5 +1,6 @@
 #include "graphicsectionpanel.h"
 
+#include "cvnslider.h"
 #include "cvnwidget.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
@@ -66,6 +68,9 @@ QGraphicsProxyWidget *GraphicSectionPanel::addWidget(const int &row, const int &
         if (earlier->widget() == control)
             earlier->setWidget(nullptr);
     }
+    // As wide as its parts need, not a default width: a place on the picture is room for what
+    // the control shows. It grows with its texts.
+    control->resize(control->sizeHint());
     auto *proxy = new QGraphicsProxyWidget;
     proxy->setWidget(control);
     view->graphicsScene->addItem(proxy);
@@ -74,6 +79,18 @@ QGraphicsProxyWidget *GraphicSectionPanel::addWidget(const int &row, const int &
         LOG_DEBUG() << "***WARNING GraphicSectionPanel::addWidget Duplicate Row:" << row;
     proxies[row] = proxy;
     return proxy;
+}
+
+void GraphicSectionPanel::endSliderBefore(QGraphicsProxyWidget *proxy, qreal right)
+{
+    auto *level = proxy ? qobject_cast<CvnSlider *>(proxy->widget()) : nullptr;
+    const int over = level ? qCeil(proxy->x() + proxy->size().width() - right) : 0;
+    if (over <= 0)
+        return;
+    level->slider->setFixedWidth(qMax(0, level->slider->width() - over));
+    // The row's least width follows the groove now, not at the next layout pass.
+    level->layout()->activate();
+    proxy->resize(qMax(proxy->size().width() - over, qreal(level->minimumSizeHint().width())), proxy->size().height());
 }
 
 QPixmap GraphicSectionPanel::viewToPixmap() const

@@ -32,6 +32,9 @@ public:
     QGraphicsProxyWidget *addWidget(const int &row, const int &x, const int &y);
     // The part of the scene under the background picture, at the picture's size.
     QPixmap viewToPixmap() const;
+    // Shortens the groove of a slider's control so that the control ends before right, as far as
+    // its other parts let it; other controls stay as they are.
+    static void endSliderBefore(QGraphicsProxyWidget *proxy, qreal right);
 
     GraphicsView *view = nullptr;
     QGraphicsPixmapItem *backgroundItem = nullptr;

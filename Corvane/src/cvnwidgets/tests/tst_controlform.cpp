@@ -374,6 +374,9 @@ void tst_ControlForm::act(Row row)
         QTRY_VERIFY(view->isVisible());
         const QModelIndex next = view->model()->index(box->currentIndex() + 1, box->modelColumn());
         const QPoint at(view->viewport()->width() / 2, view->visualRect(next).center().y());
+        // The pointer comes from elsewhere in the list: a release where the box was pressed, just
+        // after it opened, is taken for the press's own.
+        QTest::mouseMove(view->viewport(), QPoint(at.x(), view->viewport()->height() - 1));
         QTest::mouseMove(view->viewport(), at);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTRY_VERIFY(!view->isVisible());

@@ -93,6 +93,8 @@ private slots:
     void layout_oneOrTwoRows();
     void labels_keepTheirWidthAndGrowWithTheirTexts_data();
     void labels_keepTheirWidthAndGrowWithTheirTexts();
+    void ticks_stayApartOnLongRanges_data();
+    void ticks_stayApartOnLongRanges();
 
 private:
     void recordSignals(CvnSlider *slider);
@@ -455,8 +457,8 @@ void tst_CvnSlider::labels_keepTheirWidthAndGrowWithTheirTexts_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("twoRows");
     QTest::addColumn<QString>("text");
-    QTest::newRow("minimum") << "minlabel" << 60 << false << "0.50 Vrms";
-    QTest::newRow("maximum") << "maxlabel" << 64 << false << "10.00 Vrms";
+    QTest::newRow("minimum") << "minlabel" << 60 << false << "0.500 Vrms (-6 dB)";
+    QTest::newRow("maximum") << "maxlabel" << 64 << false << "10.000 Vrms (+20 dB)";
     QTest::newRow("value") << "valuelabel" << 100 << false << "<b>[10.00 Vrms (+20 dB)]</b>";
     QTest::newRow("name") << "namelabel" << 60 << false << "LEFT User Headset";
     QTest::newRow("value, two rows") << "valuelabel" << 100 << true << "<b>[10.00 Vrms (+20 dB)]</b>";
@@ -492,6 +494,36 @@ void tst_CvnSlider::labels_keepTheirWidthAndGrowWithTheirTexts()
     // Back to a short text: back to the column's width.
     caption->setText(QStringLiteral("0"));
     QTRY_COMPARE(caption->width(), width);
+}
+
+void tst_CvnSlider::ticks_stayApartOnLongRanges_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("width");
+    QTest::newRow("gain, a tick a step") << 24 << 250;
+    QTest::newRow("output level in hundredths") << 825 << 250;
+    QTest::newRow("output level, groove shortened") << 825 << 120;
+    QTest::newRow("two hundred steps") << 200 << 250;
+}
+
+// A tick a step where they stand at least eight pixels apart; on a longer range every so many
+// steps, never closer (one a step would draw a bar under the groove) nor sparser than needed.
+void tst_CvnSlider::ticks_stayApartOnLongRanges()
+{
+    QFETCH(int, maximum);
+    QFETCH(int, width);
+    m_slider->setMaximum(maximum);
+    m_slider->slider->setFixedWidth(width);
+    QTRY_COMPARE(m_slider->slider->width(), width);
+    const int interval = m_slider->slider->tickInterval();
+    QVERIFY(interval >= 1);
+    const auto gap = [&](int steps) { return double(steps) * width / maximum; };
+    if (gap(1) >= 8) {
+        QCOMPARE(interval, 1);
+        return;
+    }
+    QVERIFY2(gap(interval) >= 8, qPrintable(QString::number(gap(interval))));
+    QVERIFY2(gap(interval - 1) < 8, qPrintable(QString::number(interval)));
 }
 
 CORVANE_TEST_MAIN(tst_CvnSlider)

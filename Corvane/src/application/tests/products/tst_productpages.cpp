@@ -19,11 +19,16 @@
 #include "testmain.h"
 #include "vclassfactory.h"
 
+#include <QComboBox>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -118,6 +123,12 @@ enum class Fixture {
     BoxButtonLow,
     BoxLaidOut,
     ToolBarNarrow,
+    BoxSliderSqueezed,
+    BoxChoiceCut,
+    DiagramControlOverBoxLine,
+    DiagramControlOverTitle,
+    DiagramControlOverSwitchPicture,
+    DiagramLaidOut,
 };
 
 const QSize FixturePage(1000, 500);
@@ -155,6 +166,27 @@ QGraphicsProxyWidget *onPicture(QGraphicsScene *scene, QWidget *control, const Q
     QGraphicsProxyWidget *proxy = scene->addWidget(control);
     proxy->setPos(place);
     return proxy;
+}
+
+// A block diagram as the pictures draw it: a light page, a box with its title, a switch picture.
+const QRect DiagramBox(20, 20, 400, 240);
+const QPoint DiagramTitle(150, 44);
+const QPoint DiagramSwitch(300, 150);
+
+void drawDiagram(QGraphicsScene *scene)
+{
+    QPixmap page(FixturePage.width() - 40, 300);
+    page.fill(QColor(238, 238, 240));
+    QPainter painter(&page);
+    painter.setPen(QPen(QColor(60, 64, 72), 1.5));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(DiagramBox, 8, 8);
+    painter.drawText(DiagramTitle, QStringLiteral("GROUP 1 INPUTS"));
+    painter.end();
+    scene->addPixmap(page)->setZValue(0);
+    QPixmap lever(60, 30);
+    lever.fill(QColor(180, 30, 30));
+    scene->addPixmap(lever)->setPos(DiagramSwitch);
 }
 
 // The page of the fixture, shown and laid out.
@@ -196,6 +228,38 @@ QWidget *fixturePage(Fixture fixture)
         auto *rows = new QVBoxLayout(box);
         rows->addWidget(bar);
         box->setFixedWidth(200);
+        break;
+    }
+    case Fixture::DiagramControlOverBoxLine:
+        drawDiagram(scene);
+        onPicture(scene, fixtureButton(QStringLiteral("Default Level")), QPointF(DiagramBox.right() - 30, 100));
+        break;
+    case Fixture::DiagramControlOverTitle:
+        drawDiagram(scene);
+        onPicture(scene, fixtureButton(QStringLiteral("Default Level")), QPointF(DiagramTitle.x(), DiagramTitle.y() - 8));
+        break;
+    case Fixture::DiagramControlOverSwitchPicture:
+        drawDiagram(scene);
+        onPicture(scene, squeezedLevelRow(400), QPointF(DiagramSwitch.x() - 200, DiagramSwitch.y() + 10));
+        break;
+    case Fixture::DiagramLaidOut:
+        drawDiagram(scene);
+        onPicture(scene, fixtureButton(QStringLiteral("Default Level")), QPointF(DiagramBox.left() + 20, 100));
+        break;
+    case Fixture::BoxSliderSqueezed: {
+        // Its scale under the groove is left out.
+        auto *slider = new QSlider(Qt::Horizontal, box);
+        slider->setObjectName(QStringLiteral("outputlevel"));
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setGeometry(10, 30, 250, slider->sizeHint().height() / 2);
+        break;
+    }
+    case Fixture::BoxChoiceCut: {
+        auto *choice = new QComboBox(box);
+        choice->setObjectName(QStringLiteral("source"));
+        choice->addItem(QStringLiteral("Generic Audio Panel"));
+        choice->setGeometry(10, 30, 200, choice->sizeHint().height());
+        box->setFixedHeight(30 + choice->sizeHint().height() / 2);
         break;
     }
     case Fixture::BoxButtonLow:
@@ -301,6 +365,16 @@ void tst_ProductPages::cutCaptions_flagsWhatTheUserCannotRead_data()
         << int(Fixture::BoxButtonLow) << QStringLiteral("^QPushButton \"Clear Pairing\" .* px high, has \\d+$");
     QTest::newRow("tool bar narrow")
         << int(Fixture::ToolBarNarrow) << QStringLiteral("^QToolBar \"\" \\(linkbar\\) hides actions");
+    QTest::newRow("box slider squeezed")
+        << int(Fixture::BoxSliderSqueezed) << QStringLiteral("^QSlider \"\" \\(outputlevel\\) needs \\d+ px high, has \\d+$");
+    QTest::newRow("box choice cut")
+        << int(Fixture::BoxChoiceCut) << QStringLiteral("^QComboBox \"\" \\(source\\) is cut by the edge of what holds it");
+    const QString overDrawing = QStringLiteral("^QPushButton \"\" \\(Default Level\\) covers a line, title or label of the picture");
+    QTest::newRow("diagram control over a box line") << int(Fixture::DiagramControlOverBoxLine) << overDrawing;
+    QTest::newRow("diagram control over a title") << int(Fixture::DiagramControlOverTitle) << overDrawing;
+    QTest::newRow("diagram control over a switch picture")
+        << int(Fixture::DiagramControlOverSwitchPicture) << QStringLiteral("^QWidget \"\" \\(volume\\) is over a picture on the page");
+    QTest::newRow("diagram laid out") << int(Fixture::DiagramLaidOut) << QString();
     QTest::newRow("box laid out") << int(Fixture::BoxLaidOut) << QString();
 }
 

@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -218,8 +220,15 @@ void tst_Application::cleanup()
 void tst_Application::startUp_titleAndOpeningLogLines()
 {
     CorvaneTest::LogCapture capture;
+    // A desktop whose default font is far wider than the pages were laid out for.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
     ShellRun run({QStringLiteral("-noconnect")});
     QCOMPARE(run.window()->windowTitle(), QStringLiteral("Corvane 0.77.1 (Varnel Avionics Corporation)"));
+    // The program draws in its own font, one of Arial's widths at 8 points, installed where missing.
+    const QFontInfo drawn(run.window()->font());
+    QVERIFY2(drawn.family() == QLatin1String("Liberation Sans") || drawn.family() == QLatin1String("Arimo"),
+             qPrintable(drawn.family()));
+    QCOMPARE(drawn.pointSize(), 8);
     QCOMPARE(run.app()->objectName(), QStringLiteral("Corvane"));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Varnel Avionics Corporation"));
 

@@ -63,6 +63,8 @@ const QPoint Va14001ClearPairingPlace(930, 690);
 const QPoint Va14001SetDefaultsPlace(1010, 690);
 // Room between a control and the next one to its right.
 const int Va14001Gap = 6;
+// Where the adapter's box on the pictures ends.
+const int Va14001AdapterRight = 850;
 // Input-level rows 12 and 13 by profile.
 const QPoint Va14001LeftInputPlaces[] = {{26, 200}, {26, 126}};
 const QPoint Va14001RightInputPlaces[] = {{26, 280}, {26, 216}};
@@ -206,6 +208,11 @@ void Va14001SettingsPanel::arrangeControls()
             level->layout()->activate();
             proxy->resize(proxy->size().width() - over, proxy->size().height());
         }
+    }
+    // Every level inside the adapter's box ends before the box does.
+    for (QGraphicsProxyWidget *proxy : qAsConst(proxies)) {
+        if (proxy && proxy->x() < Va14001AdapterRight)
+            endSliderBefore(proxy, Va14001AdapterRight - Va14001Gap);
     }
     va14001EndBefore(va14001ProxyOf(scene, clearPairingButton), va14001ProxyOf(scene, setDefaultsButton));
     // The module's buttons stand below the security choices.

@@ -93,6 +93,9 @@ void Va15001SettingsPanel::showEvent(QShowEvent *event)
     QGraphicsProxyWidget *lower = proxies.value(Va15001Model::SidetonePlusRow);
     if (upper && lower)
         lower->setY(qMax(lower->y(), upper->y() + upper->size().height() + Va15001Gap));
+    // The microphone level's groove ends before the switch picture beside it.
+    if (micImpedanceSwitchItem)
+        endSliderBefore(proxies.value(Va15001Model::MicAttenuatePlusRow), micImpedanceSwitchItem->x() - Va15001Gap);
 }
 
 bool Va15001SettingsPanel::cmp(const SectionPanel *other) const

@@ -1,7 +1,6 @@
 #include "va16100settingspanel.h"
 
 #include "cvnmodel.h"
-#include "cvnslider.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
 #include "va16100model.h"
@@ -10,7 +9,6 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QLayout>
-#include <QtMath>
 #include <QTextStream>
 
 namespace {
@@ -62,6 +60,11 @@ const QList<int> Va16100AdjustmentRows{Va16100Model::DetectorOffDelayRow, Va1610
 // The picture packs its controls closer than they are: the columns of controls, and the top line.
 const int Va16100Columns[] = {350, 780, 980};
 constexpr int Va16100Gap = 2;
+// Where the picture's boxes end: the group inputs' and the outputs'; the groups' switches stand
+// right of their levels.
+constexpr int Va16100GroupsRight = 765;
+constexpr int Va16100OutputsRight = 965;
+constexpr int Va16100SwitchesLeft = 643;
 
 constexpr int Va16100Sources = 6;
 constexpr int Va16100Thresholds = 5;
@@ -120,8 +123,18 @@ void Va16100SettingsPanel::arrangeControls()
     QGraphicsProxyWidget *aircraft = proxies.value(Va16100Model::AircraftAudioSystemRow);
     if (!input || !delay || !output || !aircraft)
         return;
-    endBefore(input, delay->x());
-    endBefore(delay, output->x());
+    endSliderBefore(input, delay->x() - Va16100Gap);
+    endSliderBefore(delay, qMin(output->x(), qreal(Va16100GroupsRight)) - Va16100Gap);
+    // The levels keep to their boxes: the groups' left of their switches, the outputs' left of
+    // the aircraft system.
+    for (QGraphicsProxyWidget *proxy : qAsConst(proxies)) {
+        if (!proxy || proxy == input || proxy == delay)
+            continue;
+        if (qRound(proxy->x()) == Va16100Columns[0])
+            endSliderBefore(proxy, Va16100SwitchesLeft - Va16100Gap);
+        else if (qRound(proxy->x()) == Va16100Columns[1])
+            endSliderBefore(proxy, Va16100OutputsRight - Va16100Gap);
+    }
     const qreal past = delay->x() + delay->size().width() + Va16100Gap;
     if (output->x() < past)
         output->setX(past);
@@ -141,19 +154,6 @@ void Va16100SettingsPanel::arrangeControls()
                 column[i]->setY(below);
         }
     }
-}
-
-// Shortens the slider's groove so that it ends before right, as far as its other parts let it.
-void Va16100SettingsPanel::endBefore(QGraphicsProxyWidget *proxy, qreal right)
-{
-    auto *level = qobject_cast<CvnSlider *>(proxy->widget());
-    const int over = qCeil(proxy->x() + proxy->size().width() + Va16100Gap - right);
-    if (!level || over <= 0)
-        return;
-    level->slider->setFixedWidth(qMax(0, level->slider->width() - over));
-    // The row's least width follows the groove now, not at the next layout pass.
-    level->layout()->activate();
-    proxy->resize(qMax(proxy->size().width() - over, qreal(level->minimumSizeHint().width())), proxy->size().height());
 }
 
 void Va16100SettingsPanel::output(QTextStream &stream, const SectionPanel *other) const

@@ -33,5 +33,4 @@ protected:
 
 private:
     void arrangeControls();
-    static void endBefore(QGraphicsProxyWidget *proxy, qreal right);
 };

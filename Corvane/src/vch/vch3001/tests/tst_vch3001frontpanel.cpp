@@ -315,6 +315,18 @@ void tst_Vch3001FrontPanel::watchDog_hiddenProxyOnThePicture()
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("TIMEOUT RESET:"));
     QCOMPARE(form->itemAt(0, QFormLayout::FieldRole)->widget(), panel.watchDogLed);
+
+    // Shown, it stands on the face's rim, left of the legends' panel, with no ground of its own
+    // over the face.
+    panel.resize(1200, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.watchDogProxy->show();
+    QApplication::processEvents();
+    const QRectF row = panel.watchDogProxy->sceneBoundingRect();
+    QVERIFY2(row.right() < panel.legendColumnX.value(0) - 14, qPrintable(QString::number(row.right())));
+    QVERIFY(label->geometry().bottom() < panel.watchDogLed->geometry().top());
+    QVERIFY(panel.watchDogProxy->widget()->testAttribute(Qt::WA_TranslucentBackground));
 }
 
 // As a user: the box ticked from the keyboard locks every legend and hides the hint; a click on

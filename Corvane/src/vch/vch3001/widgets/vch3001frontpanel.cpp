@@ -12,6 +12,7 @@
 #include <QGraphicsProxyWidget>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QToolBar>
 
 namespace {
@@ -70,6 +71,8 @@ const int Vch3001LedRight = 15;
 const int Vch3001LedLine = 3;
 
 const QPointF Vch3001WatchDogPlace(0, 350);
+constexpr int Vch3001WatchDogMargin = 6;
+const QColor Vch3001Lettering(240, 240, 240);
 const QSize Vch3001LedSize(36, 20);
 
 VLed *vch3001Led(QWidget *parent, const QString &name)
@@ -143,6 +146,15 @@ void Vch3001FrontPanel::init()
     auto *watchDog = new QWidget;
     watchDog->setObjectName(QStringLiteral("watchDogWidget"));
     auto *watchDogLayout = new QFormLayout(watchDog);
+    // The row stands on the face's rim, left of the legends: its label above the LED, lettered
+    // as the face is, on no ground of its own.
+    watchDogLayout->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    watchDogLayout->setContentsMargins(Vch3001WatchDogMargin, Vch3001WatchDogMargin, Vch3001WatchDogMargin,
+                                       Vch3001WatchDogMargin);
+    watchDog->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette lettering = watchDog->palette();
+    lettering.setColor(QPalette::WindowText, Vch3001Lettering);
+    watchDog->setPalette(lettering);
     watchDogLayout->addRow(QStringLiteral("TIMEOUT RESET:"), watchDogLed);
     watchDogProxy = view->graphicsScene->addWidget(watchDog);
     watchDogProxy->setObjectName(QStringLiteral("watchDogProxy"));
