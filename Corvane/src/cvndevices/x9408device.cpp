@@ -42,13 +42,14 @@ QByteArray X9408Device::saveWiperCommand(const quint8 &address, const quint8 &wi
 }
 
 // The status register keeps the last transfer's outcome, so a transfer lost on the line would
-// leave the one before it standing. The read first goes to an address no X9408 answers (A0 is
-// low on every board and the chip has no read bit): it leaves "no acknowledge on the address",
+// leave the one before it standing. A read of no bytes first goes to an address no X9408 answers
+// (A0 is low on every board and the chip has no read bit): it leaves "no acknowledge on the
+// address", and asks for nothing that an unanswered read could bring back or leave out,
 // and only the transfer itself can turn that into I2cOk. One command for all three frames: the
 // status byte paces it, and a frame lost within it shows as a status other than I2cOk.
 QByteArray X9408Device::acknowledgedTransfer(const quint8 &address, const QByteArray &transfer)
 {
-    return SC18IM700::readExternalDeviceCommands(static_cast<quint8>(address | UnansweredAddressBit), 1) + transfer
+    return SC18IM700::readExternalDeviceCommands(static_cast<quint8>(address | UnansweredAddressBit), 0) + transfer
            + SC18IM700::readInternalRegisterCommand(SC18IM700::I2cStatusRegister);
 }
 

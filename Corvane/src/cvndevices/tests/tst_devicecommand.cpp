@@ -178,7 +178,7 @@ void tst_DeviceCommand::acknowledgedTransfer_keepsTheStatus()
     pot.setRxData(QByteArray::fromHex("01020304"));
     const QByteArray bytes = X9408Device::acknowledgedTransfer(0x52, X9408Device::saveWiperCommand(0x52, 2));
     // The odd address, the save, the status register read.
-    QCOMPARE(bytes, QByteArray::fromHex("53530150" "535201E250" "520A50"));
+    QCOMPARE(bytes, QByteArray::fromHex("53530050" "535201E250" "520A50"));
     std::unique_ptr<DeviceCommand> transfer(
         DeviceCommand::acknowledgedTransfer(QStringLiteral("Write Device: 1.52.2 (1 Bytes)"), &pot, bytes));
     QVERIFY(transfer->isAcknowledgedTransfer());
