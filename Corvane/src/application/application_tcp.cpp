@@ -79,7 +79,7 @@ void Application::setData(const int &row, const QVariant &value)
     }
     // A value is held to what a data file may give the row (its choices, legends, range).
     const QString text = value.toString();
-    if (!product->model->acceptsValue(row, text)) {
+    if (!product->model->takesValue(row, text)) {
         LOG_WARNING(QStringLiteral("Refused: row %1 of the %2 takes no value '%3'.")
                         .arg(row)
                         .arg(product->model->productModel(), VTextUtils::escapeControls(text)));
