@@ -169,6 +169,9 @@ public:
     // The texts a row's value is one of (a button's legend, kept in the product as the text's
     // bytes); empty for a row whose value is no choice of texts, as in the base.
     virtual QStringList valueChoices(const int &row) const;
+    // A data file's text for a row as the row's value, before it is checked: the text itself in
+    // the base; a product model reads a text of an older form as today's value here.
+    virtual QString valueOfFileText(const int &row, const QString &text) const;
     // What a data file or a client may give a row: acceptsValue, and where the row's control
     // offers a fixed set (legends, switch positions, buttons, list entries), one of that set.
     // The row's own default is always taken: a new file saves it.

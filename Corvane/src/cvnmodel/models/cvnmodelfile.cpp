@@ -552,6 +552,11 @@ QStringList CvnModel::valueChoices(const int &) const
     return QStringList();
 }
 
+QString CvnModel::valueOfFileText(const int &, const QString &text) const
+{
+    return text;
+}
+
 bool CvnModel::takesValue(const int &row, const QString &text) const
 {
     if (!acceptsValue(row, text))
@@ -596,7 +601,7 @@ QString CvnModel::readValue(const QSettings &settings, const QString &key, const
 
 QString CvnModel::readCheckedValue(const QSettings &settings, const QString &key, const int &row)
 {
-    const QString text = readValue(settings, key, row);
+    const QString text = valueOfFileText(row, readValue(settings, key, row));
     // A missing key gives the row's default, which needs no check.
     if (key.isEmpty() || !settings.contains(key) || takesValue(row, text))
         return text;
