@@ -26,9 +26,11 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -42,6 +44,16 @@ constexpr int DumpMessageMilliseconds = 1500;
 QString modelCodeOf(const CvnProduct *product)
 {
     return product && product->model ? product->model->productModel() : QString();
+}
+
+// Whether the file holds what the product shows, unchanged since it was read, written or saved
+// (the file just saved, say): opening it overwrites nothing, so there is nothing to ask.
+bool holdsShownData(CvnProduct *product, const QString &fileName)
+{
+    if (!product->model || product->model->isModified())
+        return false;
+    const std::unique_ptr<CvnProduct> copy(product->create());
+    return copy && copy->model && copy->model->readWholeFile(fileName) && copy->model->cmp(product->model);
 }
 
 QString chooseDataFile(const QString &startFolder)
@@ -131,8 +143,11 @@ void Application::open()
     if (!selected) {
         openIntoNamedProduct(name, file);
     } else if (name.isEmpty() || name == modelCodeOf(selected)) {
-        if (!selected->connected || selected->warnOverwrite())
+        if (!selected->connected || holdsShownData(selected, file) || selected->warnOverwrite())
             selected->openFile(file);
+        else
+            mainWindow->statusBar()->showMessage(
+                tr("Not opened: the connected %1 keeps its data.").arg(modelCodeOf(selected)));
     } else {
         openIntoNamedProduct(name, file);
     }

@@ -79,7 +79,7 @@ void Application::setData(const int &row, const QVariant &value)
     }
     // A value is held to what a data file may give the row (its choices, legends, range).
     const QString text = value.toString();
-    if (!product->model->acceptsValue(row, text)) {
+    if (!product->model->takesValue(row, text)) {
         LOG_WARNING(QStringLiteral("Refused: row %1 of the %2 takes no value '%3'.")
                         .arg(row)
                         .arg(product->model->productModel(), VTextUtils::escapeControls(text)));
@@ -88,14 +88,23 @@ void Application::setData(const int &row, const QVariant &value)
     product->setData(row, value);
 }
 
+// A command that sends nothing back leaves the client waiting on its own time-out: the log says
+// why when the product could not take it.
 void Application::tcpRunProductCommand(const QStringList &words)
 {
+    const QString command = VTextUtils::escapeControls(words.value(0));
     CvnProduct *product = currentProduct();
-    if (!product)
+    if (!product) {
+        LOG_WARNING(QStringLiteral("Refused: command '%1': no product is selected.").arg(command));
         return;
+    }
     const QVariant result = product->runCommand(words);
-    if (!result.isValid())
+    if (!result.isValid()) {
+        if (!product->commandNames().contains(words.value(0).toLower()))
+            LOG_WARNING(QStringLiteral("Refused: the %1 has no command '%2'.")
+                            .arg(product->model ? product->model->productModel() : product->objectName(), command));
         return;
+    }
     const QByteArray reply = TcpServer::commandReply(result);
     tcpServer->writeReply(reply);
     LOG_TRACE() << "'" << 4 << " Response Size Bytes'";

@@ -86,6 +86,21 @@ void CvnButtonLegend::output(QTextStream &stream) const
     stream << nameLabel->text();
 }
 
+QStringList CvnButtonLegend::fixedChoices() const
+{
+    QStringList legends = items;
+    if (!legends.contains(NoLegend))
+        legends << NoLegend;
+    return legends;
+}
+
+bool CvnButtonLegend::offersValue(const QString &text) const
+{
+    if (fixedChoices().contains(text))
+        return true;
+    return !text.trimmed().isEmpty() && fitted(text) == text;
+}
+
 void CvnButtonLegend::onClicked()
 {
     LOG_DEBUG() << "Click Event";

@@ -29,6 +29,10 @@ public:
 
     // The name label's text.
     void output(QTextStream &stream) const override;
+    // The fixed legends and "----"; offersValue also takes a new legend of the legend length,
+    // as "New..." and "Edit..." make it.
+    QStringList fixedChoices() const override;
+    bool offersValue(const QString &text) const override;
 
     // The legend on the front panel (no parent item): the panel adds it to its scene.
     QGraphicsTextItem *textItem = nullptr;

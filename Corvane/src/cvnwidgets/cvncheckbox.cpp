@@ -45,3 +45,8 @@ void CvnCheckBox::onStateChanged(int state)
     Q_UNUSED(state)
     emit valueChanged(section());
 }
+
+QStringList CvnCheckBox::fixedChoices() const
+{
+    return positionChoices(2);
+}

@@ -19,6 +19,8 @@ public:
 
     // "Enabled" when checked, "Not Enabled" otherwise.
     void output(QTextStream &stream) const override;
+    // 0 and 1.
+    QStringList fixedChoices() const override;
 
     // Public: sliders and radio boxes listen to its stateChanged.
     QCheckBox *checkBox = nullptr;

@@ -90,3 +90,8 @@ QVariant CvnComboBox::currentCell(int column, int role) const
     const QAbstractItemModel *model = comboBox->model();
     return model->index(comboBox->currentIndex(), column).data(role);
 }
+
+QStringList CvnComboBox::fixedChoices() const
+{
+    return positionChoices(comboBox ? comboBox->count() : 0);
+}

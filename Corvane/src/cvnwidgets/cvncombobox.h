@@ -29,6 +29,8 @@ public:
     QString currentText() const;
 
     void output(QTextStream &stream) const override;
+    // The entries' indexes.
+    QStringList fixedChoices() const override;
 
     QComboBox *comboBox = nullptr;
 

@@ -26,3 +26,8 @@ int CvnCsvModelComboBox::id() const
 {
     return currentCell(CvnCsvModel::IdColumn).toInt();
 }
+
+QStringList CvnCsvModelComboBox::fixedChoices() const
+{
+    return QStringList();
+}

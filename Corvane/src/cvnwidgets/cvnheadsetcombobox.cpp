@@ -51,3 +51,8 @@ QVariant CvnHeadSetComboBox::micLevel() const
 {
     return currentCell(HeadSetsModel::MicLevelColumn);
 }
+
+QStringList CvnHeadSetComboBox::fixedChoices() const
+{
+    return QStringList();
+}

@@ -13,6 +13,9 @@ class CVNWIDGETS_EXPORT CvnHeadSetComboBox : public CvnComboBox
 public:
     CvnHeadSetComboBox(const QString &name, const int &row, QWidget *parent = nullptr);
 
+    // Its value is an id of a reference table the user edits, not an entry index: no fixed set.
+    QStringList fixedChoices() const override;
+
     // Shows the table's select strings; reports nothing.
     void setModel(HeadSetsModel *model);
     // Selects the headset with that id, the first one when the table lacks it; reports nothing.

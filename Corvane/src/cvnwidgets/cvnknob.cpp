@@ -65,3 +65,13 @@ void CvnKnob::setMaxValue(const int &value)
     if (CvnKnobPixmapItem *knob = knobItem())
         knob->setMaxValue(value);
 }
+
+QStringList CvnKnob::fixedChoices() const
+{
+    QStringList texts;
+    if (!item)
+        return texts;
+    for (int value = minValue(); value <= maxValue(); ++value)
+        texts << QString::number(value);
+    return texts;
+}

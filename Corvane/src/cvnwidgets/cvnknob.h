@@ -21,6 +21,8 @@ public:
     void setMinValue(const int &value);
     int maxValue() const;
     void setMaxValue(const int &value);
+    // The whole numbers from its minimum to its maximum value; none once its item is gone.
+    QStringList fixedChoices() const override;
 
 protected:
     // For knobs that bring an item of their own kind.

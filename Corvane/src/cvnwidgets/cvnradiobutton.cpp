@@ -99,3 +99,8 @@ void CvnRadioButton::onButtonClicked(int id)
     Q_UNUSED(id)
     emit valueChanged(section());
 }
+
+QStringList CvnRadioButton::fixedChoices() const
+{
+    return positionChoices(buttonGroup ? buttonGroup->buttons().size() : 0);
+}

@@ -31,6 +31,8 @@ public:
 
     // The text of the checked button.
     void output(QTextStream &stream) const override;
+    // The ids of the buttons.
+    QStringList fixedChoices() const override;
 
 protected slots:
     void onButtonClicked(int id);

@@ -35,3 +35,9 @@ QGraphicsPixmapItem *CvnRotaryKnob::led() const
     const CvnRotaryKnobPixmapItem *knob = rotaryItem();
     return knob ? knob->led() : nullptr;
 }
+
+QStringList CvnRotaryKnob::fixedChoices() const
+{
+    const CvnRotaryKnobPixmapItem *knob = rotaryItem();
+    return positionChoices(knob ? knob->detentCount() : 0);
+}

@@ -22,6 +22,8 @@ public:
     void setLedPixmap(const QPixmap &pixmap);
     // The LED item, which the panel adds to its scene; null once the knob's item is gone.
     QGraphicsPixmapItem *led() const;
+    // Its detents.
+    QStringList fixedChoices() const override;
 
 private:
     CvnRotaryKnobPixmapItem *rotaryItem() const;

@@ -16,6 +16,7 @@ public:
 
     // Ascending detent angles; the first and last become the angle range. At least one.
     void setAngles(const QList<double> &angles);
+    int detentCount() const { return angles.size(); }
     void setLedPositions(const QList<QPointF> &positions);
     void setLedPixmap(const QPixmap &pixmap);
     // The LED picture item, without a parent: the panel adds it to its scene.

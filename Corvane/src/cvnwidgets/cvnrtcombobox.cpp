@@ -114,3 +114,8 @@ void CvnRtComboBox::setEvenrow(const bool &even)
     if (enableWidget)
         enableWidget->setEvenrow(even);
 }
+
+QStringList CvnRtComboBox::fixedChoices() const
+{
+    return QStringList();
+}

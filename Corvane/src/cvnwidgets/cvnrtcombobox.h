@@ -17,6 +17,9 @@ class CVNWIDGETS_EXPORT CvnRtComboBox : public CvnComboBox
 public:
     CvnRtComboBox(const QString &name, const int &row, QWidget *parent = nullptr);
 
+    // Its value is an id of a reference table the user edits, not an entry index: no fixed set.
+    QStringList fixedChoices() const override;
+
     // Shows the table's select strings, sorted on the manufacturer; reports nothing.
     void setModel(RtsTableModel *model);
     // The radio types shown; reports nothing.

@@ -30,3 +30,8 @@ void CvnToggleSwitch::setPositionsCount(const int &count)
     if (CvnToggleSwitchPixmapItem *lever = switchItem())
         lever->setPositionsCount(count);
 }
+
+QStringList CvnToggleSwitch::fixedChoices() const
+{
+    return positionChoices(positionsCount());
+}

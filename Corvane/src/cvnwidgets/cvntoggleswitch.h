@@ -15,6 +15,8 @@ public:
 
     int positionsCount() const;
     void setPositionsCount(const int &count);
+    // Its positions.
+    QStringList fixedChoices() const override;
 
 protected:
     // For switches that bring an item of their own kind.

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStringList>
 #include <QTextStream>
 
 namespace {
@@ -105,6 +106,29 @@ void CvnWidget::setEvenrow(const bool &even)
 void CvnWidget::output(QTextStream &stream) const
 {
     stream << valueLabel->text();
+}
+
+QStringList CvnWidget::fixedChoices() const
+{
+    return QStringList();
+}
+
+bool CvnWidget::offersValue(const QString &text) const
+{
+    const QStringList choices = fixedChoices();
+    if (choices.isEmpty() || choices.contains(text))
+        return true;
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    return ok && choices.contains(QString::number(number));
+}
+
+QStringList CvnWidget::positionChoices(int count)
+{
+    QStringList texts;
+    for (int position = 0; position < count; ++position)
+        texts << QString::number(position);
+    return texts;
 }
 
 void CvnWidget::emitValueChanged()

@@ -7,6 +7,7 @@
 class QHBoxLayout;
 class QLabel;
 class QTextStream;
+class QStringList;
 
 // The base of every row-bound product control: a frame bound to one model row, with a name
 // label, an optional second name label and a value label that each control places as it needs.
@@ -46,6 +47,15 @@ public:
     // The value as report text: the value label's text in the base.
     virtual void output(QTextStream &stream) const;
 
+    // The values a user can give the row through the control when they are a fixed set (a
+    // legend list, switch positions, buttons, list entries), as the row's value texts; empty
+    // for a control whose value is free (a text, a level, a reference-table id) or whose set is
+    // not known yet.
+    virtual QStringList fixedChoices() const;
+    // Whether the control can give its row the value text: a member of the fixed set (a whole
+    // number by its value), any text when there is none.
+    virtual bool offersValue(const QString &text) const;
+
 signals:
     void valueChanged(const int &row);
 
@@ -57,6 +67,9 @@ protected:
     QLabel *name2Label = nullptr;
     QLabel *valueLabel = nullptr;
     QHBoxLayout *controlLayout = nullptr;
+
+    // The texts "0" to count - 1: a set of positions or entries.
+    static QStringList positionChoices(int count);
 
 private:
     int m_section = 0;

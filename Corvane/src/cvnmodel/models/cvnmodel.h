@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class LegendsConvertTableModel;
 class LookUpTable;
 class QSettings;
@@ -167,6 +169,17 @@ public:
     // The texts a row's value is one of (a button's legend, kept in the product as the text's
     // bytes); empty for a row whose value is no choice of texts, as in the base.
     virtual QStringList valueChoices(const int &row) const;
+    // A data file's text for a row as the row's value, before it is checked: the text itself in
+    // the base; a product model reads a text of an older form as today's value here.
+    virtual QString valueOfFileText(const int &row, const QString &text) const;
+    // What a data file or a client may give a row: acceptsValue, and where the row's control
+    // offers a fixed set (legends, switch positions, buttons, list entries), one of that set.
+    // The row's own default is always taken: a new file saves it.
+    bool takesValue(const int &row, const QString &text) const;
+    // Whether the row's control offers the text; set by the product's controls, which outlive
+    // no model they guard. Without one every text passes.
+    using ValueGuard = std::function<bool(int row, const QString &text)>;
+    void setValueGuard(const ValueGuard &guard);
     virtual void fromJsonObject(const QJsonObject &object);
     virtual QJsonObject toJsonObject() const;
 
@@ -316,6 +329,7 @@ private:
     // While readFile runs: the values before the read, and the keys whose values were refused.
     QList<QVariant> m_valuesBeforeRead;
     QStringList m_refusedKeys;
+    ValueGuard m_valueGuard;
     bool m_wholeOnly = false;
     bool m_readAsNewData = false;
     bool m_modified = false;

@@ -552,6 +552,23 @@ QStringList CvnModel::valueChoices(const int &) const
     return QStringList();
 }
 
+QString CvnModel::valueOfFileText(const int &, const QString &text) const
+{
+    return text;
+}
+
+bool CvnModel::takesValue(const int &row, const QString &text) const
+{
+    if (!acceptsValue(row, text))
+        return false;
+    return !m_valueGuard || m_valueGuard(row, text) || text == editValue(row, DefaultValueColumn).toString();
+}
+
+void CvnModel::setValueGuard(const ValueGuard &guard)
+{
+    m_valueGuard = guard;
+}
+
 void CvnModel::writeData(QSettings &settings)
 {
     settings.beginGroup(key(dataGroup));
@@ -584,9 +601,9 @@ QString CvnModel::readValue(const QSettings &settings, const QString &key, const
 
 QString CvnModel::readCheckedValue(const QSettings &settings, const QString &key, const int &row)
 {
-    const QString text = readValue(settings, key, row);
+    const QString text = valueOfFileText(row, readValue(settings, key, row));
     // A missing key gives the row's default, which needs no check.
-    if (key.isEmpty() || !settings.contains(key) || acceptsValue(row, text))
+    if (key.isEmpty() || !settings.contains(key) || takesValue(row, text))
         return text;
     refuseValue(row, key);
     return currentValue(row).toString();

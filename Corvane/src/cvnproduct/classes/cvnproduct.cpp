@@ -350,6 +350,11 @@ QVariant CvnProduct::runCommand(const QStringList &)
     return QVariant();
 }
 
+QStringList CvnProduct::commandNames() const
+{
+    return QStringList();
+}
+
 void CvnProduct::writeProperties()
 {
     if (!productInterface) {

@@ -92,6 +92,9 @@ public slots:
     virtual void readProduct();
     virtual void reconnect();
     virtual QVariant runCommand(const QStringList &words);
+    // The command words runCommand knows, in lower case; none in the base. The command server
+    // tells a client's log which command the product lacks.
+    virtual QStringList commandNames() const;
     virtual void writeProperties();
     virtual void writeProduct();
     virtual void writeFields();

@@ -272,6 +272,11 @@ void CvnProduct::readProduct()
 
 void CvnProduct::readProductFinished(const bool &ok)
 {
+    // The read's lists have ended: the bar shows it whole while the relays' pulse and the
+    // box that tells the end follow.
+    disconnect(g_cvnCom, &CvnCom::executingCommand, this, &CvnProduct::executeCommandsProgressUpdate);
+    if (progressBar && ok)
+        progressBar->setValue(progressBar->maximum());
     commandsListDump(m_linkCommands, ReadDumpFile);
     busy = false;
     reconnectRequested = false;
@@ -555,6 +560,9 @@ void CvnProduct::writeProductFinished(const bool &ok)
 
 void CvnProduct::verifyWriteProductFinished(const bool &ok)
 {
+    disconnect(g_cvnCom, &CvnCom::executingCommand, this, &CvnProduct::executeCommandsProgressUpdate);
+    if (progressBar && ok)
+        progressBar->setValue(progressBar->maximum());
     commandsListDump(m_linkCommands, VerifyDumpFile);
     busy = false;
     reconnectRequested = false;

@@ -32,6 +32,7 @@
 #include "serialdatadevices.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QSequentialIterable>
 #include <QUndoStack>
 #include <QWidget>
@@ -133,6 +134,12 @@ CvnProductWidgets::CvnProductWidgets(CvnModel *model, QObject *parent)
     if (model) {
         connect(model, &CvnModel::dataChanged, this, &CvnProductWidgets::onModelDataChanged);
         connect(model, &CvnModel::modelReset, this, &CvnProductWidgets::clearUndoStack);
+        // A file or a client gives a row only what its control could: the control is asked.
+        const QPointer<CvnProductWidgets> controls(this);
+        model->setValueGuard([controls](int row, const QString &text) {
+            const CvnWidget *control = controls ? controls->widget(row) : nullptr;
+            return !control || control->offersValue(text);
+        });
     }
     connect(undoStack, &QUndoStack::canUndoChanged, this, &CvnProductWidgets::onCanUndoChanged);
 }

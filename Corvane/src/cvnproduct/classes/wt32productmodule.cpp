@@ -104,6 +104,11 @@ void WT32ProductModule::askDeviceName()
     emit cacheChanged();
 }
 
+QStringList WT32ProductModule::commandNames()
+{
+    return {WT32WriteModuleCommand};
+}
+
 QVariant WT32ProductModule::runCommand(const QStringList &words, const char *caller) const
 {
     if (words.isEmpty() || words.first().toLower() != WT32WriteModuleCommand || !m_control)

@@ -44,6 +44,7 @@ public:
     // The command server's "writebtmodule" line goes to the module as it is, unless it holds
     // control characters, which would end it early and start another.
     QVariant runCommand(const QStringList &words, const char *caller) const;
+    static QStringList commandNames();
 
 public slots:
     void setDefaults();

@@ -23,7 +23,10 @@
 #include "selectproductdialog.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QFont>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -195,6 +198,7 @@ private slots:
     void reconnectAndReset_productIdentifiedAgain();
     void commands_withoutConnectedProduct_doNothing();
     void cableTest_closesLinkTestsAndReopens();
+    void reopenSavedFile_whileConnected_noQuestion();
 
 private:
     QString m_previousDirectory;
@@ -719,6 +723,61 @@ void tst_Connection::cableTest_closesLinkTestsAndReopens()
     app->closeComPort();
     g_cvnOptions->setComPort2Number(0);
     run.finish();
+}
+
+// As a user meets it with boxes shown: the read's end shows a full bar; the file just saved
+// opens without the overwrite question (it overwrites nothing) and is read and written; a file
+// that differs asks, and its cancel says that nothing was opened.
+void tst_Connection::reopenSavedFile_whileConnected_noQuestion()
+{
+    QVERIFY(TestModel::installLevelTables());
+    ProductRun run({QStringLiteral("-noconnect")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    CvnProduct *product = app->productsModel->product(testModelCode());
+    QVERIFY(product);
+    const QString saved = VCore::programPath(QStringLiteral("data/saved.cvn"));
+    const QString other = VCore::programPath(QStringLiteral("data/other.cvn"));
+    QString chosen = saved;
+    QStringList shown;
+    CorvaneTest::ModalAnswerer boxes(
+        [&](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                dialog->selectFile(chosen);
+                static_cast<QDialog *>(dialog)->accept();
+                return;
+            }
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            const bool full = w->progressBar->isHidden() || w->progressBar->value() == w->progressBar->maximum();
+            shown << box->windowTitle() + (full ? QString() : QStringLiteral(" (bar not full)"));
+            // Return takes the default button: Cancel for the overwrite question.
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        10);
+    QCOMPARE(run.connectProduct(ProductSim::Fast), product);
+    // The image's data CRC is not the product's: the read ends with its data check box.
+    QTRY_COMPARE_WITH_TIMEOUT(shown, QStringList{QStringLiteral("Read Product Error")}, IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!product->busy, IdentifyTimeoutMs);
+    QVERIFY(QDir().mkpath(VCore::programPath(QStringLiteral("data"))));
+    QVERIFY(product->writeFile(saved));
+
+    shown.clear();
+    w->openAct->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(shown, QStringList{QStringLiteral("Write Product Finished")}, IdentifyTimeoutMs);
+    QCOMPARE(product->fileName(), saved);
+
+    // Another configuration: asked, and Return keeps the product's data, said on the status bar.
+    product->model->setData(product->model->index(TestModel::FirstTextRow, CvnModel::CurrentValueColumn),
+                            QStringLiteral("BAY 4"), Qt::EditRole);
+    QVERIFY(product->writeFile(other));
+    QVERIFY(product->model->readFile(saved));
+    chosen = other;
+    shown.clear();
+    w->openAct->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(shown, QStringList{QStringLiteral("Write Product")}, IdentifyTimeoutMs);
+    QCOMPARE(product->fileName(), saved);
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Not opened: the connected TEST-001 keeps its data."));
 }
 
 SHELL_TEST_MAIN(tst_Connection)

@@ -21,7 +21,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QProgressBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #endif
 
 namespace {
@@ -140,8 +142,16 @@ void tst_LatchingRelays::relayProduct_pulsesProvenOrReadFails()
     // store time, every relay moves back. What a read starts after it (a product's message
     // headers) ends first.
     QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
+    // The bar stands full when the read tells its end, though the pulse ran after its lists.
+    int barAtEnd = -1;
+    const auto ended = connect(product->statusBar, &QStatusBar::messageChanged, this, [&](const QString &text) {
+        if (text.startsWith(QLatin1String("Finished reading")))
+            barAtEnd = product->progressBar->value();
+    });
     product->readProduct();
+    disconnect(ended);
     QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the %1.").arg(code));
+    QCOMPARE(barAtEnd, product->progressBar->maximum());
     QTRY_VERIFY_WITH_TIMEOUT(available.isEmpty() || available.last().at(0).toBool(), SimulatedUnit::WaitMs);
     const QList<LatchingRelayPulse> pulses = product->latchingRelayPulses();
     QMap<QString, bool> asked;

@@ -92,6 +92,9 @@ public:
         QTest::newRow("writevcp") << QByteArray("-cwritevcp\n") << false;
     }
 
+    Application *app() const { return m_run->app(); }
+    QTcpSocket *client() const { return m_client.get(); }
+
     // The current row's line, and whether anything went over the control link.
     void checkCommand()
     {

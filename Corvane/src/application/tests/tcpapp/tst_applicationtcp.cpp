@@ -38,7 +38,8 @@ namespace {
 const char *const CommandModelCode = "TEST-001";
 
 // The test product with product commands: "echo" answers its argument as bytes, "words" the
-// word list, "hold" waits until the asking connection has gone and then answers.
+// word list, "hold" waits until the asking connection has gone and then answers, "quiet" runs
+// and answers nothing.
 class CommandProduct : public TestProduct
 {
     Q_OBJECT
@@ -64,6 +65,11 @@ public:
             return QByteArrayLiteral("late");
         }
         return QVariant();
+    }
+
+    QStringList commandNames() const override
+    {
+        return {QStringLiteral("echo"), QStringLiteral("words"), QStringLiteral("hold"), QStringLiteral("quiet")};
     }
 
 signals:
@@ -469,15 +475,23 @@ void tst_ApplicationTcp::command_answersBinaryReply()
     QVERIFY(m_log->contains(Logger::Trace, QStringLiteral("Response Data Bytes")));
 }
 
+// Neither answers; the log tells why, and is silent on a command that ran and answers nothing.
 void tst_ApplicationTcp::command_unknownAnswersNothing()
 {
     Client client(port());
     QVERIFY(client.connected());
-    // No current product, then a product without that command: neither answers.
+    // No current product, then a product without that command, then one it has.
     m_run->app()->mainWindow->productsTreeView->setCurrentIndex(QModelIndex());
-    client.send("-cecho x\n-d" + QByteArray(CommandModelCode) + "\n-cnothing\n-v\n");
+    client.send("-cecho x\n-d" + QByteArray(CommandModelCode) + "\n-cnothing\n-cQuiet\n-v\n");
     QCOMPARE(client.take(6), QByteArray(Application::Version));
     QCOMPARE(client.socket().bytesAvailable(), qint64(0));
+    const QStringList warnings = m_log->messages(Logger::Warning);
+    const QString all = warnings.join(QLatin1Char('\n'));
+    QVERIFY2(m_log->contains(Logger::Warning, QStringLiteral("Refused: command 'echo': no product is selected.")),
+             qPrintable(all));
+    QVERIFY2(m_log->contains(Logger::Warning, QStringLiteral("Refused: the TEST-001 has no command 'nothing'.")),
+             qPrintable(all));
+    QVERIFY2(!all.contains(QLatin1String("Quiet")), qPrintable(all));
 }
 
 void tst_ApplicationTcp::setData_setsRowOfCurrentProduct()

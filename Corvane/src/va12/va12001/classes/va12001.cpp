@@ -237,6 +237,11 @@ bool Va12001::afterRead()
     return CvnProduct::afterRead();
 }
 
+QStringList Va12001::commandNames() const
+{
+    return Vrx2001ProductControl::commandNames();
+}
+
 QVariant Va12001::runCommand(const QStringList &words)
 {
     return Vrx2001ProductControl::runCommand(m_remoteControl, words);

@@ -303,6 +303,11 @@ bool Va14001::afterWrite()
     return true;
 }
 
+QStringList Va14001::commandNames() const
+{
+    return WT32ProductModule::commandNames();
+}
+
 QVariant Va14001::runCommand(const QStringList &words)
 {
     return btModule ? btModule->runCommand(words, "Va14001::runCommand") : QVariant();

@@ -44,6 +44,7 @@ public slots:
     bool afterRead() override;
     bool afterWrite() override;
     QVariant runCommand(const QStringList &words) override;
+    QStringList commandNames() const override;
 
 protected slots:
     void onModelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight) override;

@@ -194,6 +194,11 @@ bool Va15BT1::afterWrite()
     return true;
 }
 
+QStringList Va15BT1::commandNames() const
+{
+    return WT32ProductModule::commandNames();
+}
+
 QVariant Va15BT1::runCommand(const QStringList &words)
 {
     return btModule ? btModule->runCommand(words, "Va15BT1::runCommand") : QVariant();

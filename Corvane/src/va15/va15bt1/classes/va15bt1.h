@@ -39,6 +39,7 @@ public slots:
     bool afterRead() override;
     bool afterWrite() override;
     QVariant runCommand(const QStringList &words) override;
+    QStringList commandNames() const override;
 
 protected slots:
     void onWidgetValueChanged(const int &row) override;

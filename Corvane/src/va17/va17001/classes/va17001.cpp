@@ -166,6 +166,11 @@ QList<int> Va17001::messagesToWrite(const QString &list) const
     return messages;
 }
 
+QStringList Va17001::commandNames() const
+{
+    return {QStringLiteral("writemessages"), QStringLiteral("comclose"), QStringLiteral("comopen")};
+}
+
 QVariant Va17001::runCommand(const QStringList &words)
 {
     LOG_DEBUG() << "Va17001::runCommand" << words;
@@ -177,8 +182,14 @@ QVariant Va17001::runCommand(const QStringList &words)
         } else {
             flashMessages = messagesToWrite(words.at(1));
             LOG_DEBUG() << "Va17001::runCommand writeMessages:" << flashMessages;
+            // Nothing to write: the client's log says why.
+            if (flashMessages.isEmpty())
+                LOG_WARNING(QStringLiteral("writemessages not run: '%1' names no message with an audio file.")
+                                .arg(words.at(1)));
             writeMessages(flashMessages, true);
         }
+    } else if (command == QLatin1String("writemessages")) {
+        LOG_WARNING() << "writemessages not run: no list of messages";
     } else if (command == QLatin1String("comclose")) {
         comClose();
     } else if (command == QLatin1String("comopen")) {

@@ -65,6 +65,7 @@ public:
 
 public slots:
     QVariant runCommand(const QStringList &words) override;
+    QStringList commandNames() const override;
     // A successful read is followed by the read of the message headers.
     bool afterRead() override;
 

@@ -498,17 +498,7 @@ QVariant Va38001Model::fromEmbedded(const int &row, const QByteArray &bytes) con
 {
     const QVariant value = CvnModel::fromEmbedded(row, bytes);
     if (CvnModel::rowInRange(row, FirstLegendRow, LastStoredLegendRow)) {
-        const QString legend = legendFromEmbedded(bytes, m_legendsConvert);
-        // A choice longer than the legend's four bytes ("RX/IC") is stored cut: its stored
-        // characters read as that choice.
-        const QStringList choices = legendChoices(row);
-        if (legend.size() == va38001LegendBytes && !choices.contains(legend)) {
-            for (const QString &choice : choices) {
-                if (choice.size() > va38001LegendBytes && choice.startsWith(legend))
-                    return choice;
-            }
-        }
-        return legend;
+        return choiceOfStoredLegend(row, legendFromEmbedded(bytes, m_legendsConvert));
     }
     return _icsFromEmbedded(this, va38001IcsRows, row, bytes, value);
 }
@@ -1049,6 +1039,28 @@ QStringList Va38001Model::legendChoices(const int &row) const
         return none;
     const QString key = QStringLiteral("%1/%2").arg(m_legendsGroupName).arg(data(index(row, 0), LegendListRole).toInt());
     return settings->value(key, none).toStringList();
+}
+
+QString Va38001Model::choiceOfStoredLegend(const int &row, const QString &legend) const
+{
+    // A choice longer than the legend's four bytes ("RX/IC") is stored cut: its stored
+    // characters read as that choice.
+    const QStringList choices = legendChoices(row);
+    if (legend.size() == va38001LegendBytes && !choices.contains(legend)) {
+        for (const QString &choice : choices) {
+            if (choice.size() > va38001LegendBytes && choice.startsWith(legend))
+                return choice;
+        }
+    }
+    return legend;
+}
+
+QString Va38001Model::valueOfFileText(const int &row, const QString &text) const
+{
+    // Files saved from a read before the read knew the longer choices hold the cut legend.
+    if (CvnModel::rowInRange(row, FirstLegendRow, LastLegendRow))
+        return choiceOfStoredLegend(row, text);
+    return CvnModel::valueOfFileText(row, text);
 }
 
 QStringList Va38001Model::valueChoices(const int &row) const

@@ -107,6 +107,8 @@ public:
     bool acceptsValue(const int &row, const QString &text) const override;
     // A legend row takes one of its legends.
     QStringList valueChoices(const int &row) const override;
+    // A legend a file holds as it was stored, cut to its four bytes, reads as its choice.
+    QString valueOfFileText(const int &row, const QString &text) const override;
     void fromJsonObject(const QJsonObject &object) override;
     QJsonObject toJsonObject() const override;
     QString connectorText(const int &connector, const int &pin) const override;
@@ -182,6 +184,8 @@ private:
     QString radioText(const int &radioId) const;
     QStringList labels(const int &row, const int &count) const;
     QStringList legendChoices(const int &row) const;
+    // The choice whose first four characters a stored legend is; else the legend itself.
+    QString choiceOfStoredLegend(const int &row, const QString &legend) const;
     void copyCvrPosition(const int &row, const QVariant &value);
 
     LegendsConvertTableModel *m_legendsConvert = nullptr;

@@ -213,6 +213,8 @@ private slots:
     void dataFile_roundTrip();
     void malformedFile_refusedValuesKept_data();
     void malformedFile_refusedValuesKept();
+    void legendsCutByRead_readAsTheirChoice_data();
+    void legendsCutByRead_readAsTheirChoice();
 
 private:
     void preset(const Va38001Values &values);
@@ -888,6 +890,9 @@ void tst_Va38001Model::malformedFile_refusedValuesKept_data()
     // Cut to four bytes on its way to the product, were it taken.
     QTest::newRow("legend too long") << va38 << DataFileValues{{"COM1 Label L", "COM1COM1"}} << true << "COM1 Label L"
                                      << "" << refusedKeys("COM1 Label L");
+    // Four characters that begin no longer choice stay a legend the button does not have.
+    QTest::newRow("cut legend of no choice") << va38 << DataFileValues{{"RX/IC Label L", "RX/Q"}} << true
+                                             << "RX/IC Label L" << "" << refusedKeys("RX/IC Label L");
     QTest::newRow("legend of another button") << va38 << DataFileValues{{"EMER Label", "COM1"}} << true
                                               << "EMER Label" << "" << refusedKeys("EMER Label");
     QTest::newRow("right legend") << va38 << DataFileValues{{"TX Label R", "XMIT!"}} << true << "TX Label R" << ""
@@ -914,6 +919,32 @@ void tst_Va38001Model::malformedFile_refusedValuesKept_data()
 void tst_Va38001Model::malformedFile_refusedValuesKept()
 {
     CorvaneTest::checkMalformedFile(*m_model);
+}
+
+void tst_Va38001Model::legendsCutByRead_readAsTheirChoice_data()
+{
+    QTest::addColumn<bool>("wholeOnly");
+    QTest::newRow("opened") << false;
+    QTest::newRow("whole file, as a client asks") << true;
+}
+
+// A file saved from a read that kept "RX/IC" as its four stored characters: the file takes it
+// back as the choice, as a read does, with nothing refused.
+void tst_Va38001Model::legendsCutByRead_readAsTheirChoice()
+{
+    QFETCH(bool, wholeOnly);
+    const QString path = QFINDTESTDATA("data/va38001-legendscutbyread.cvn");
+    QVERIFY(!path.isEmpty());
+    const QString noLegend = QStringLiteral("----");
+    for (const int row : {11, 22})
+        m_model->setCurrentValue(row, noLegend);
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QStringList refused;
+    QVERIFY(wholeOnly ? m_model->readWholeFile(path, &refused) : m_model->readFile(path));
+    QCOMPARE(refused, QStringList());
+    for (const int row : {11, 22})
+        QCOMPARE(m_model->currentValue(row).toString(), QStringLiteral("RX/IC"));
+    QVERIFY2(!answer.answered(), qPrintable(answer.title() + QStringLiteral(": ") + answer.text()));
 }
 
 CORVANE_TEST_MAIN(tst_Va38001Model)

@@ -226,14 +226,14 @@ void Va38044Model::readData(QSettings &settings)
             for (const int row : qAsConst(rows)) {
                 QStringList taken;
                 for (const QString &key : qAsConst(keys)) {
-                    if (acceptsValue(row, fileValues.value(key)))
+                    if (takesValue(row, fileValues.value(key)))
                         taken << key;
                 }
                 if (taken.size() != 1)
                     continue;
                 bool shared = false;
                 for (const int other : qAsConst(rows)) {
-                    if (other != row && acceptsValue(other, fileValues.value(taken.first())))
+                    if (other != row && takesValue(other, fileValues.value(taken.first())))
                         shared = true;
                 }
                 if (shared)

@@ -346,7 +346,7 @@ void Va39001Model::readV0Data(QSettings &settings)
             const QString text = readValue(settings, key, row);
             const QString value = formatV0(entry.format, text);
             // Checked as the row's value, once in today's form; a missing key gives the default.
-            if (settings.contains(key) && (!isV0Number(entry.format, text) || !acceptsValue(row, value))) {
+            if (settings.contains(key) && (!isV0Number(entry.format, text) || !takesValue(row, value))) {
                 refuseValue(row, key);
                 continue;
             }

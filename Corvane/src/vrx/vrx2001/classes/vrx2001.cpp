@@ -205,6 +205,11 @@ bool Vrx2001::afterRead()
     return CvnProduct::afterRead();
 }
 
+QStringList Vrx2001::commandNames() const
+{
+    return Vrx2001ProductControl::commandNames();
+}
+
 QVariant Vrx2001::runCommand(const QStringList &words)
 {
     return Vrx2001ProductControl::runCommand(m_remoteControl, words);

@@ -109,6 +109,7 @@ public slots:
     void onTxActive(bool active);
     bool afterRead() override;
     QVariant runCommand(const QStringList &words) override;
+    QStringList commandNames() const override;
 
 protected slots:
     void onWidgetValueChanged(const int &row) override;

@@ -89,6 +89,11 @@ void Vrx2001ProductControl::showTxActive(CvnProductWidgets *widgets, int row, bo
         QStringLiteral("<a href='btn' style='%2'>%1</a>").arg(text.toHtmlEscaped(), style));
 }
 
+QStringList Vrx2001ProductControl::commandNames()
+{
+    return {QStringLiteral("writevcpvolatile"), QStringLiteral("writevcpnonvolatile")};
+}
+
 QVariant Vrx2001ProductControl::runCommand(AbstractRemoteControl *control, const QStringList &words)
 {
     if (words.isEmpty() || !control)

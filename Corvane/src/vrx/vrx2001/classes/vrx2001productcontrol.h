@@ -57,6 +57,7 @@ public:
     static void showTxActive(CvnProductWidgets *widgets, int row, bool active, bool &lastActive);
     // The console's write commands; the answer is never a value.
     static QVariant runCommand(AbstractRemoteControl *control, const QStringList &words);
+    static QStringList commandNames();
 
     // The I/O control bytes while the coils are driven: A0's F2h and F3h, then AC's F2h.
     static QByteArray latchingRelayBytes(const CvnModel *model, const RelayRows &rows);

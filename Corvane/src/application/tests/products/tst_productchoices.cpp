@@ -1,0 +1,121 @@
+// Over every product class of the catalogue, each built once: every control that offers its row
+// a fixed set (legends, switch positions, radio buttons, list entries, check boxes, knob steps)
+// and the check that data files and the command server pass values through agree. Each member
+// of the set is taken, and values the control cannot give are refused (the row's own default
+// aside, which a new file saves).
+#ifndef Q_MOC_RUN
+#include "builtproductclasses.h"
+#include "cvnmodel.h"
+#include "cvnoptions.h"
+#include "cvnproduct.h"
+#include "cvnproductwidgets.h"
+#include "cvnwidget.h"
+#include "productstreemodel.h"
+#include "stagedfiles.h"
+#include "testmain.h"
+#include "vclassfactory.h"
+
+#include <QDirIterator>
+
+#include <memory>
+#endif
+
+namespace {
+
+struct ChoicesProductDeleter
+{
+    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
+};
+using ChoicesProductPtr = std::unique_ptr<CvnProduct, ChoicesProductDeleter>;
+
+// Texts no fixed set of positions, entries or legends is made of: past either end of a list of
+// positions, no number, a legend of one letter, and the texts that once passed as a legend
+// and as a switch position.
+const QStringList outsiders = {QStringLiteral("-1"), QStringLiteral("256"), QStringLiteral("x"),
+                               QStringLiteral("Q"), QStringLiteral("7.50"), QStringLiteral("5")};
+
+} // namespace
+
+class tst_ProductChoices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyFixedChoice_takenAndNothingElse_data();
+    void everyFixedChoice_takenAndNothingElse();
+
+private:
+    CvnOptions *m_options = nullptr;
+    ProductsTreeModel *m_tree = nullptr;
+};
+
+void tst_ProductChoices::initTestCase()
+{
+    // Every product's level tables and legend lists, as the build installs them.
+    QDirIterator files(StagedFiles::path(QStringLiteral("products")), {QStringLiteral("*.dat")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    const QDir stage(StagedFiles::path(QString()));
+    int installed = 0;
+    while (files.hasNext()) {
+        QVERIFY(StagedFiles::install(stage.relativeFilePath(files.next())));
+        ++installed;
+    }
+    QVERIFY(installed > 0);
+    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
+    m_options = new CvnOptions(QStringList(), this);
+    g_cvnOptions = m_options;
+    m_tree = new ProductsTreeModel(this);
+    m_tree->refresh();
+}
+
+void tst_ProductChoices::cleanupTestCase()
+{
+    g_cvnOptions = nullptr;
+}
+
+void tst_ProductChoices::everyFixedChoice_takenAndNothingElse_data()
+{
+    QTest::addColumn<QString>("className");
+    for (const QString &className : CorvaneTest::builtProductClasses())
+        QTest::newRow(qPrintable(className)) << className;
+}
+
+void tst_ProductChoices::everyFixedChoice_takenAndNothingElse()
+{
+    QFETCH(QString, className);
+    ChoicesProductPtr product(CvnProduct::createProduct(VClassFactory::classId(className)));
+    QVERIFY(product && product->model);
+    const CvnModel *model = product->model;
+    if (!product->widgets) {
+        qInfo("%s has no controls", qPrintable(className));
+        return;
+    }
+    QStringList faults;
+    for (const CvnWidget *control : qAsConst(product->widgets->widgetList)) {
+        const QStringList choices = control->fixedChoices();
+        if (choices.isEmpty())
+            continue;
+        const int row = control->section();
+        const QString where = QStringLiteral("row %1 (%2) %3 %4")
+                                  .arg(row)
+                                  .arg(model->headerData(row, Qt::Vertical).toString(),
+                                       QString::fromLatin1(control->metaObject()->className()), control->objectName());
+        for (const QString &choice : choices) {
+            if (!model->takesValue(row, choice))
+                faults << QStringLiteral("%1: refuses '%2', which its control offers").arg(where, choice);
+        }
+        const QString ownDefault = model->data(model->index(row, CvnModel::DefaultValueColumn), Qt::EditRole).toString();
+        for (const QString &outsider : outsiders) {
+            if (control->offersValue(outsider) || outsider == ownDefault)
+                continue;
+            if (model->takesValue(row, outsider))
+                faults << QStringLiteral("%1: takes '%2', which its control does not offer").arg(where, outsider);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+CORVANE_TEST_MAIN(tst_ProductChoices)
+#include "tst_productchoices.moc"
