@@ -14,9 +14,11 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QMutex>
 #include <QSerialPort>
+#include <QTextDocument>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
@@ -45,6 +47,8 @@ int waitSettingMs = AbstractRemoteControl::RealWaits;
 std::atomic<bool> linkThreadsOn{true};
 // A wait is cut into steps of this, so that a close ends it soon.
 constexpr int AbortCheckMs = 10;
+constexpr qint64 ControlNsPerMs = 1000 * 1000;
+enum WriteAllResult { WriteAllRunning, WriteAllPassed, WriteAllFailed };
 
 // One call handed to the window's thread: the caller waits for it or gives it up.
 struct WindowCall
@@ -80,6 +84,8 @@ AbstractRemoteControl::AbstractRemoteControl(CvnModel *model, QObject *parent,
     console->setObjectName(QStringLiteral("consoletextedit"));
     console->setPrompt(QString());
     console->setReadOnly(true);
+    // A link that runs for hours must not grow its console without end: the oldest lines go.
+    console->document()->setMaximumBlockCount(ConsoleLinesKept);
     connect(this, &AbstractRemoteControl::consoleLine, console, &ConsoleWidget::append);
     if (!linkThreadsOn.load() || !QCoreApplication::instance()) {
         connect(pollTimer, &QTimer::timeout, this, &AbstractRemoteControl::readGPIO);
@@ -330,6 +336,11 @@ bool AbstractRemoteControl::open()
         opened = port->open(name, BaudRate, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop,
                             SerialPort::Polled);
     });
+    // A close from the window while the link reopened the port: it stays closed.
+    if (opened && onLinkThread() && aborted()) {
+        port->close();
+        return false;
+    }
     if (!opened) {
         const QString text = QStringLiteral("Unable to open %1.").arg(name);
         LOG_ERROR(text);
@@ -409,14 +420,86 @@ void AbstractRemoteControl::setWaitMs(int ms)
 
 void AbstractRemoteControl::pause(Wait wait) const
 {
+    // The chip sees the frame when its last byte arrives, not when the port took it.
+    const qint64 endNs = port->nsUntilSent() + qint64(waitMs(wait)) * ControlNsPerMs;
     if (!m_thread) {
-        SerialPort::sleep(ulong(waitMs(wait)));
+        SerialPort::sleep(ulong((endNs + ControlNsPerMs - 1) / ControlNsPerMs));
         return;
     }
     QElapsedTimer clock;
     clock.start();
-    for (qint64 left = waitMs(wait); left > 0 && !aborted(); left = waitMs(wait) - clock.elapsed())
-        SerialPort::sleep(ulong(qMin<qint64>(left, AbortCheckMs)));
+    for (qint64 leftNs = endNs; leftNs > 0 && !aborted(); leftNs = endNs - clock.nsecsElapsed())
+        SerialPort::sleep(ulong(qMin<qint64>((leftNs + ControlNsPerMs - 1) / ControlNsPerMs, AbortCheckMs)));
+}
+
+bool AbstractRemoteControl::startReadAll(const bool &volatileMemory, const QString &heading)
+{
+    if (!isOpen())
+        return false;
+    logInfo(heading);
+    pollTimer->stop();
+    discardReceived();
+    initializeDigitalPotentiometers(!volatileMemory);
+    return true;
+}
+
+void AbstractRemoteControl::finishWriteAll()
+{
+    if (isOpen())
+        pollTimer->start();
+    if (aborted()) {
+        m_writeAllFailure = QStringLiteral("Write ended by the link's close.");
+        return;
+    }
+    if (writeFailures() > 0) {
+        m_writeAllFailure = QStringLiteral("Write Failed: %1 writes not verified.").arg(writeFailures());
+        logError(m_writeAllFailure);
+        return;
+    }
+    m_writeAllFailure.clear();
+    logInfo(QStringLiteral("Write Finished."));
+}
+
+void AbstractRemoteControl::initializeDigitalPotentiometers(const bool &)
+{
+}
+
+QString AbstractRemoteControl::writeAllFailure() const
+{
+    return m_writeAllFailure;
+}
+
+bool AbstractRemoteControl::writeAllAndWait(const bool &volatileMemory)
+{
+    if (!isOpen())
+        return true;
+    if (onLinkThread()) {
+        m_writeAllFailure.clear();
+        writeAll(volatileMemory);
+        return m_writeAllFailure.isEmpty();
+    }
+    // 0 while it runs; a close drops or ends it, and the wait ends with the link's work.
+    auto result = std::make_shared<std::atomic<int>>(WriteAllRunning);
+    post([this, volatileMemory, result] {
+        m_writeAllFailure.clear();
+        writeAll(volatileMemory);
+        if (aborted())
+            m_writeAllFailure = QStringLiteral("Write ended by the link's close.");
+        *result = m_writeAllFailure.isEmpty() ? WriteAllPassed : WriteAllFailed;
+    });
+    QEventLoop loop;
+    QTimer check;
+    connect(&check, &QTimer::timeout, &loop, [&] {
+        if (result->load() != WriteAllRunning || !isBusy())
+            loop.quit();
+    });
+    check.start(AbortCheckMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (result->load() == WriteAllRunning) {
+        m_writeAllFailure = QStringLiteral("Write ended by the link's close.");
+        return false;
+    }
+    return result->load() == WriteAllPassed;
 }
 
 bool AbstractRemoteControl::readAll(const bool &)
@@ -666,6 +749,9 @@ void AbstractRemoteControl::readSettingsFromNonVolatileMemory()
         const QString product = productModel();
         logInfo(QStringLiteral("*** Reading %1 Power On Settings...").arg(product));
         pause(PowerCycle);
+        // A close during the wait ended the run: the link stays closed.
+        if (aborted())
+            return;
         // Reopened only to reset the bridge after the power cycle: the values are read below.
         const openActions action = openAction;
         openAction = NoOpenAction;

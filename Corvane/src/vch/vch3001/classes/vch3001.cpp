@@ -351,11 +351,15 @@ bool Vch3001::afterRead()
     return ok;
 }
 
+// The write ends once the control link's write of all values has.
 bool Vch3001::afterWrite()
 {
-    if (remoteControl)
-        remoteControl->writeAllOnLink(true);
-    return true;
+    return !remoteControl || remoteControl->writeAllAndWait(true);
+}
+
+QString Vch3001::afterWriteFailure() const
+{
+    return remoteControl ? remoteControl->writeAllFailure() : QString();
 }
 
 Vch3001Model *Vch3001::headModel() const
