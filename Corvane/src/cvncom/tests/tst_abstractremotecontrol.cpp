@@ -239,6 +239,7 @@ private slots:
     void writeSettings_unverifiedWrite_endsInError();
     void linkThread_closeOrDestroyWhileAReadWaits_endsIt_data();
     void linkThread_closeOrDestroyWhileAReadWaits_endsIt();
+    void linkThread_closeDuringPowerOnReadsWait_staysClosed();
 
 private:
     std::unique_ptr<TestRemoteControl> makeControl(
@@ -924,6 +925,39 @@ void tst_AbstractRemoteControl::linkThread_closeOrDestroyWhileAReadWaits_endsIt(
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), RemoteWaitMs);
     QVERIFY2(window.longestGapMs() <= CorvaneTest::WindowGapWatch::AllowedGapMs,
              qPrintable(QString::number(window.longestGapMs())));
+}
+
+void tst_AbstractRemoteControl::linkThread_closeDuringPowerOnReadsWait_staysClosed()
+{
+    AbstractRemoteControl::setLinkThreads(true);
+    auto control = makeControl(AbstractRemoteControl::NoOpenAction);
+    QVERIFY(control->hasLinkThread());
+    CorvaneTest::LogCapture log;
+    QVERIFY(control->open());
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Remote Control Ready.")), RemoteWaitMs);
+    const int opens = m_sim->controlCounters().portOpens;
+
+    // The user closes the link while the run waits for the product's power cycle.
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    control->readSettingsFromNonVolatileMemory();
+    QVERIFY(answer.answered());
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("*** Reading VRX-001 Power On Settings...")),
+                             RemoteWaitMs);
+    control->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), RemoteWaitMs);
+    // The cancelled run neither reopened the port nor read.
+    QVERIFY(!control->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), RemoteWaitMs);
+    QCOMPARE(m_sim->controlCounters().portOpens, opens);
+    QVERIFY(control->readAllCalls.isEmpty());
+    QCOMPARE(log.count(Logger::Info, QStringLiteral("Remote Control Ready.")), 1);
+
+    // The next click opens.
+    QVERIFY(control->open());
+    QVERIFY(control->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Remote Control Ready.")) == 2, RemoteWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->isControlPortOpen(), RemoteWaitMs);
+    control->close();
 }
 
 CORVANE_TEST_MAIN(tst_AbstractRemoteControl)
