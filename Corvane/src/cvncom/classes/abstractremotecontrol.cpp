@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMutex>
 #include <QSerialPort>
@@ -88,7 +89,7 @@ AbstractRemoteControl::AbstractRemoteControl(CvnModel *model, QObject *parent,
     console->document()->setMaximumBlockCount(ConsoleLinesKept);
     connect(this, &AbstractRemoteControl::consoleLine, console, &ConsoleWidget::append);
     if (!linkThreadsOn.load() || !QCoreApplication::instance()) {
-        connect(pollTimer, &QTimer::timeout, this, &AbstractRemoteControl::readGPIO);
+        connect(pollTimer, &QTimer::timeout, this, [this] { poll(); });
         return;
     }
     m_thread = new QThread(this);
@@ -99,7 +100,7 @@ AbstractRemoteControl::AbstractRemoteControl(CvnModel *model, QObject *parent,
     pollTimer->moveToThread(m_thread);
     connect(pollTimer, &QTimer::timeout, m_linkContext, [this] {
         m_runningSession = m_session.load();
-        readGPIO();
+        poll();
     });
     m_thread->start();
 }
@@ -354,6 +355,8 @@ bool AbstractRemoteControl::open()
 
 void AbstractRemoteControl::startLink()
 {
+    m_loss = Answering;
+    m_unansweredPolls = 0;
     // The pulse resets the product's bridge; a line without modem control (a pseudo-terminal)
     // only logs it, and the bridge keeps its state.
     logTrace(QStringLiteral("Resetting Product..."));
@@ -420,8 +423,12 @@ void AbstractRemoteControl::setWaitMs(int ms)
 
 void AbstractRemoteControl::pause(Wait wait) const
 {
-    // The chip sees the frame when its last byte arrives, not when the port took it.
-    const qint64 endNs = port->nsUntilSent() + qint64(waitMs(wait)) * ControlNsPerMs;
+    // The chip sees the frame when its last byte arrives, not when the port took it; no wait
+    // (chips that store at once) waits for nothing.
+    const int ms = waitMs(wait);
+    if (ms <= 0)
+        return;
+    const qint64 endNs = port->nsUntilSent() + qint64(ms) * ControlNsPerMs;
     if (!m_thread) {
         SerialPort::sleep(ulong((endNs + ControlNsPerMs - 1) / ControlNsPerMs));
         return;
@@ -557,16 +564,22 @@ void AbstractRemoteControl::logToConsole(const QString &message)
 
 int AbstractRemoteControl::writeBuffer(const QByteArray &bytes)
 {
-    // Nothing more goes out once a close ended the work.
-    if (aborted())
+    // Nothing more goes out once a close ended the work, nor to a unit that is lost.
+    if (aborted() || (m_loss != Answering && !m_lookingForUnit))
         return 0;
     logTrace(QStringLiteral("Tx: %1").arg(hexText(bytes)));
-    return port->writeBuffer(bytes, 0);
+    const int written = port->writeBuffer(bytes, 0);
+    // A port that takes no bytes has gone (a device unplugged, a terminal closed).
+    if (written < bytes.size() || portGone())
+        noteLoss(PortGone);
+    return written;
 }
 
 int AbstractRemoteControl::readBuffer(QByteArray *destination, const int &expected)
 {
     destination->clear();
+    if (m_loss != Answering && !m_lookingForUnit)
+        return 0;
     QByteArray bytes;
     if (!m_thread) {
         bytes = port->readBuffer(expected, ReadStepMs, unsigned(m_replyWindow));
@@ -580,8 +593,13 @@ int AbstractRemoteControl::readBuffer(QByteArray *destination, const int &expect
     }
     if (aborted())
         return bytes.size();
+    if (portGone()) {
+        noteLoss(PortGone);
+        return bytes.size();
+    }
     if (bytes.size() < expected) {
-        logError(QStringLiteral("Rx Timed Out."));
+        if (!m_lookingForUnit)
+            logError(QStringLiteral("Rx Timed Out."));
         return bytes.size();
     }
     *destination = bytes;
@@ -622,9 +640,82 @@ void AbstractRemoteControl::readGPIO()
     consoleTrace = false;
     writeBuffer(SC18IM700::readGpioCommands());
     QByteArray reply;
-    if (readBuffer(&reply, 1) == 1)
+    if (readBuffer(&reply, 1) == 1) {
+        m_unansweredPolls = 0;
         onGPIORead(reply);
+    } else if (m_loss == Answering && !aborted() && ++m_unansweredPolls >= LostAfterUnansweredPolls) {
+        // The bridge answers every poll: a unit that stops is gone, not a chip that refused.
+        noteLoss(Silent);
+    }
     consoleTrace = true;
+}
+
+void AbstractRemoteControl::poll()
+{
+    if (!isOpen())
+        return;
+    if (m_loss == Answering)
+        readGPIO();
+    else
+        lookForUnit();
+}
+
+bool AbstractRemoteControl::portGone() const
+{
+    const QSerialPort *serial = port->port();
+    return !serial || !serial->isOpen() || serial->error() == QSerialPort::ResourceError;
+}
+
+void AbstractRemoteControl::noteLoss(Loss loss)
+{
+    if (aborted() || !isOpen())
+        return;
+    // A unit already said to be silent whose port then went: looked for by its port from now on.
+    if (loss == PortGone && m_loss == Silent) {
+        m_loss = PortGone;
+        port->close();
+        return;
+    }
+    if (m_loss != Answering)
+        return;
+    m_loss = loss;
+    m_unansweredPolls = 0;
+    const QString name = portName();
+    if (loss == PortGone) {
+        port->close();
+        logError(QStringLiteral("Remote Control lost: %1 went away.").arg(name));
+    } else {
+        logError(QStringLiteral("Remote Control lost: the product on %1 does not answer.").arg(name));
+    }
+    emit answeringChanged(false);
+}
+
+void AbstractRemoteControl::lookForUnit()
+{
+    const QString name = portName();
+    m_lookingForUnit = true;
+    consoleTrace = false;
+    bool found = false;
+    if (m_loss == PortGone) {
+        // Tried only where a device is again, so that a missing one fills no log.
+        const QString location = PortResolver::resolve(name);
+        found = !location.isEmpty() && QFileInfo::exists(location)
+            && port->open(name, BaudRate, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop,
+                          SerialPort::Polled);
+    } else {
+        writeBuffer(SC18IM700::readGpioCommands());
+        QByteArray reply;
+        found = readBuffer(&reply, 1) == 1;
+    }
+    m_lookingForUnit = false;
+    consoleTrace = true;
+    if (!found || aborted())
+        return;
+    logInfo(QStringLiteral("Remote Control found the product again on %1.").arg(name));
+    emit answeringChanged(true);
+    // A unit that was gone has lost its set-up: the open's sequence again.
+    pollTimer->stop();
+    startLink();
 }
 
 void AbstractRemoteControl::initializeInterface()
@@ -649,11 +740,20 @@ void AbstractRemoteControl::onRowChanged(const int &row)
     post([this, row] {
         if (!isOpen())
             return;
-        pollTimer->stop();
         const QString name = rowName(row);
+        if (m_loss != Answering) {
+            logError(QStringLiteral("*** Change to: %1 not written: the product does not answer.").arg(name));
+            return;
+        }
+        pollTimer->stop();
         logInfo(QStringLiteral("*** Change to: %1 start.").arg(name));
+        clearWriteFailures();
         updateRowInDevice(row);
-        logInfo(QStringLiteral("*** Change to: %1 finished.").arg(name));
+        // Finished only when every write of it was read back.
+        if (writeFailures() > 0 || m_loss != Answering)
+            logError(QStringLiteral("*** Change to: %1 failed.").arg(name));
+        else
+            logInfo(QStringLiteral("*** Change to: %1 finished.").arg(name));
         pollTimer->start();
     });
 }

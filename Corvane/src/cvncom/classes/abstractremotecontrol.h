@@ -50,6 +50,9 @@ public:
     static constexpr int RegisterWriteSettleMs = 40;
     static constexpr int TransferGapMs = 20;
     static constexpr int PowerCycleWaitMs = 2000;
+    // Polls in a row that go unanswered before the unit counts as lost; while lost, each poll
+    // looks for it again, without a line of its own.
+    static constexpr int LostAfterUnansweredPolls = 2;
     static constexpr int ReadStepMs = 10;
     static constexpr int ReadTotalMs = 500;
     // Lines the console keeps; older ones go.
@@ -141,6 +144,9 @@ public slots:
 signals:
     // A line for the console, from whichever thread wrote it.
     void consoleLine(const QString &line);
+    // While the link is open: the unit was lost (false: its port went away, or it stopped
+    // answering the polls) or found again (true). Said once each way.
+    void answeringChanged(bool answering);
 
 protected slots:
     virtual void readGPIO();
@@ -255,6 +261,13 @@ private:
     // A write of all values with its first and last lines; it ends failed on an unverified write.
     void writeSettings(const bool &volatileMemory, const QString &settings);
     void stopLinkThread();
+    // The poll timer's work: the product's poll while the unit answers, else a look for it.
+    void poll();
+    enum Loss { Answering, PortGone, Silent };
+    // Said once: the light, the log and the console; the port of a gone device is let go.
+    void noteLoss(Loss loss);
+    void lookForUnit();
+    bool portGone() const;
 
     int m_replyWindow = ReadTotalMs;
     int m_writeFailures = 0;
@@ -263,6 +276,11 @@ private:
     // On the link's thread: a read of the current settings for a product read runs.
     bool m_readOfProductRead = false;
     int m_pollInterval = DefaultPollInterval;
+    // On the link's thread: whether the unit answers, and the polls in a row it did not answer.
+    Loss m_loss = Answering;
+    int m_unansweredPolls = 0;
+    // Transfers that look for a lost unit: they go out while it is lost, and say nothing.
+    bool m_lookingForUnit = false;
     QThread *m_thread = nullptr;
     // Lives on the link's thread: the work handed over is queued to it.
     QObject *m_linkContext = nullptr;

@@ -224,7 +224,7 @@ private slots:
     void pacedLine_repliesInPiecesStillVerify();
     void missingReply_logsRxTimedOutWithoutVerdict();
     void longerReadBack_isLoggedUnverified();
-    void gpioPollWithoutReply_logsTimeoutOnly();
+    void gpioPollWithoutReply_timeoutsThenLossSaidOnce();
     void rowChanged_pausesPollAroundUpdate();
     void rowChanged_whenClosed_doesNothing();
     void settingsSlots_logAroundReadAndWrite_data();
@@ -240,6 +240,8 @@ private slots:
     void linkThread_closeOrDestroyWhileAReadWaits_endsIt_data();
     void linkThread_closeOrDestroyWhileAReadWaits_endsIt();
     void linkThread_closeDuringPowerOnReadsWait_staysClosed();
+    void linkThread_lostUnit_saidOnceChangeNotWrittenThenFound_data();
+    void linkThread_lostUnit_saidOnceChangeNotWrittenThenFound();
 
 private:
     std::unique_ptr<TestRemoteControl> makeControl(
@@ -674,7 +676,7 @@ void tst_AbstractRemoteControl::longerReadBack_isLoggedUnverified()
     QVERIFY(lines.contains(QStringLiteral("Rx: FF0F")));
 }
 
-void tst_AbstractRemoteControl::gpioPollWithoutReply_logsTimeoutOnly()
+void tst_AbstractRemoteControl::gpioPollWithoutReply_timeoutsThenLossSaidOnce()
 {
     constexpr int QuickPollMs = 20;
     CorvaneTest::LogCapture log;
@@ -686,13 +688,22 @@ void tst_AbstractRemoteControl::gpioPollWithoutReply_logsTimeoutOnly()
     control->port->setBaudRate(19200);
     const int replies = control->gpioReplies.size();
     const int consoleLines = control->consoleLines().size();
-    QTRY_VERIFY_WITH_TIMEOUT(log.count(Logger::Error, QStringLiteral("Rx Timed Out.")) >= 2, RemoteWaitMs);
+    const QString lost = QStringLiteral("Remote Control lost: the product on COM5 does not answer.");
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Error, lost), RemoteWaitMs);
+    // The polls go on looking for the unit, without a line each.
+    const int garbled = m_sim->controlCounters().garbledBytes;
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->controlCounters().garbledBytes >= garbled + 10, RemoteWaitMs);
     control->close();
-    QVERIFY(m_sim->controlCounters().garbledBytes > 0);
     QVERIFY(control->gpioReplies.size() <= replies + 1); // one answered before the change took
     const QStringList added = messages(control->consoleLines().mid(consoleLines));
-    QVERIFY(!added.isEmpty());
-    QCOMPARE(added.filter(QStringLiteral("Rx Timed Out.")), added);
+    QStringList expected;
+    for (int poll = 0; poll < AbstractRemoteControl::LostAfterUnansweredPolls; ++poll)
+        expected << QStringLiteral("Rx Timed Out.");
+    expected << lost;
+    // One answered before the change took may come first.
+    QCOMPARE(added.mid(added.size() - expected.size()), expected);
+    QVERIFY(added.size() <= expected.size() + 1);
+    QCOMPARE(log.count(Logger::Error, lost), 1);
 
     // Outside a poll, trace lines reach the console again.
     control->logTrace(QStringLiteral("after the polls"));
@@ -958,6 +969,93 @@ void tst_AbstractRemoteControl::linkThread_closeDuringPowerOnReadsWait_staysClos
     QTRY_VERIFY_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Remote Control Ready.")) == 2, RemoteWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(m_sim->isControlPortOpen(), RemoteWaitMs);
     control->close();
+}
+
+void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThenFound_data()
+{
+    QTest::addColumn<bool>("portGone");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("port goes away") << true << "Remote Control lost: COM5 went away.";
+    QTest::newRow("unit falls silent") << false << "Remote Control lost: the product on COM5 does not answer.";
+}
+
+void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThenFound()
+{
+    QFETCH(bool, portGone);
+    QFETCH(QString, lost);
+    constexpr int QuickPollMs = 50;
+    // Probes enough that a loss said per probe would show.
+    constexpr int ProbeBytes = 5 * 2;
+    AbstractRemoteControl::setLinkThreads(true);
+    // As the program has it: the engine on its own thread, polling, the program's reply window.
+    auto control = std::make_unique<TestRemoteControl>(m_model, nullptr, AbstractRemoteControl::NoOpenAction);
+    control->setPollInterval(QuickPollMs);
+    TestRemoteControl *raw = control.get();
+    // The bridge's greeting after each reset is read and dropped, as a unit's settles.
+    control->afterReset = [raw] {
+        while (!raw->port->readBuffer(1, 10, 100).isEmpty()) {
+        }
+    };
+    QVERIFY(control->hasLinkThread());
+    QSignalSpy answering(control.get(), &AbstractRemoteControl::answeringChanged);
+    QStringList console;
+    QObject reports;
+    connect(control.get(), &AbstractRemoteControl::consoleLine, &reports,
+            [&console](const QString &line) { console << line; });
+    CorvaneTest::LogCapture log;
+    QVERIFY(control->open());
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Remote Control Ready.")), RemoteWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!control->gpioReplies.isEmpty(), RemoteWaitMs);
+
+    if (portGone) {
+        m_sim->stopControl();
+    } else {
+        m_sim->injectControlFault({ProductSim::Silence});
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(answering.size(), 1, RemoteWaitMs);
+    QCOMPARE(answering.at(0).at(0).toBool(), false);
+    QVERIFY(control->isOpen());
+    // A change meanwhile is not written, and says so.
+    control->onRowChanged(1);
+    const QString notWritten = QStringLiteral("*** Change to: Volume not written: the product does not answer.");
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Error, notWritten), RemoteWaitMs);
+    QVERIFY(control->updatedRows.isEmpty());
+    if (!portGone) {
+        // The polls go on looking for the unit.
+        const int received = m_sim->controlCounters().bytesReceived;
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->controlCounters().bytesReceived >= received + ProbeBytes, RemoteWaitMs);
+    }
+
+    // Back: found, set up again, polled, and a change is written.
+    const int replies = control->gpioReplies.size();
+    if (portGone) {
+        QVERIFY2(m_sim->startControl(VCore::programFolder()), qPrintable(m_sim->errorString()));
+    } else {
+        m_sim->clearFaults();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(answering.size() == 2, RemoteWaitMs);
+    QVERIFY2(answering.size() == 2, qPrintable(log.messages(Logger::Error).join('\n')));
+    QCOMPARE(answering.at(1).at(0).toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Remote Control Ready.")), 2, RemoteWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(control->gpioReplies.size() > replies, RemoteWaitMs);
+    control->onRowChanged(1);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("*** Change to: Volume finished.")), RemoteWaitMs);
+    QCOMPARE(control->updatedRows, QList<int>{1});
+
+    // Each said once, in the log and on the console; no poll said more.
+    QCOMPARE(log.count(Logger::Error, lost), 1);
+    QCOMPARE(messages(console).filter(lost).size(), 1);
+    const QString found = QStringLiteral("Remote Control found the product again on COM5.");
+    QCOMPARE(log.count(Logger::Info, found), 1);
+    QCOMPARE(messages(console).filter(found).size(), 1);
+    QVERIFY(log.count(Logger::Error, QStringLiteral("Rx Timed Out.")) <= AbstractRemoteControl::LostAfterUnansweredPolls);
+    // Besides the serial layer's failed write to a port that went, no more than those.
+    const int txFailures = log.count(Logger::Error, QStringLiteral("[COM5] Tx FAIL"));
+    QVERIFY(txFailures <= (portGone ? 1 : 0));
+    QVERIFY2(log.count(Logger::Error) == log.count(Logger::Error, QStringLiteral("Rx Timed Out.")) + txFailures + 2,
+             qPrintable(log.messages(Logger::Error).join('\n')));
+    control->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), RemoteWaitMs);
 }
 
 CORVANE_TEST_MAIN(tst_AbstractRemoteControl)

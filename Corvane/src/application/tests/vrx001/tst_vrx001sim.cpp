@@ -308,6 +308,16 @@ void tst_Vrx001Sim::virtualPanel_userDrivesControls_liveOnTheControlLink()
         call->textItem->toHtml(),
         vrx001LegendHtml(QStringLiteral("font: bold 17px; color: white; text-decoration: none;"), QStringLiteral("CALL")),
         Vrx001PollWaitMs);
+
+    // The unit falls silent: the light goes out, once; it answers again: the light comes back.
+    QVERIFY(front->linkLed->isChecked());
+    QSignalSpy answering(control, &AbstractRemoteControl::answeringChanged);
+    sim.injectControlFault({ProductSim::Silence});
+    QTRY_VERIFY_WITH_TIMEOUT(!front->linkLed->isChecked(), Vrx001PollWaitMs);
+    sim.clearFaults();
+    QTRY_VERIFY_WITH_TIMEOUT(front->linkLed->isChecked(), Vrx001PollWaitMs);
+    QCOMPARE(answering.size(), 2);
+    QVERIFY(control->isOpen());
     control->setPollInterval(AbstractRemoteControl::DefaultPollInterval);
 
     // Closed with a click; the product link was never opened again.

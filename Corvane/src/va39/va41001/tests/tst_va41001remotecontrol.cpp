@@ -380,9 +380,11 @@ void tst_Va41001RemoteControl::wiperVerify_mismatchLogged()
     CorvaneTest::LogCapture log;
     setRow(102, 0x22);
     m_control->onRowChanged(102);
-    QCOMPARE(log.messages(Logger::Error), QStringList{QStringLiteral("Verify failed!")});
+    // A change whose read-back failed is not reported finished.
+    const QString failed = QStringLiteral("*** Change to: RX Volume failed.");
+    QCOMPARE(log.messages(Logger::Error), (QStringList{QStringLiteral("Verify failed!"), failed}));
     QCOMPARE(m_control->consoleMessages().mid(m_control->consoleMessages().size() - 2),
-             (QStringList{QStringLiteral("Verify failed!"), QStringLiteral("*** Change to: RX Volume finished.")}));
+             (QStringList{QStringLiteral("Verify failed!"), failed}));
     // The wiper took the value all the same: the level 22h on the tap 11h.
     QCOMPARE(m_sim->readControlMemory(0, 0xA6, 0, 1), va41001Bytes("11"));
 
@@ -391,7 +393,7 @@ void tst_Va41001RemoteControl::wiperVerify_mismatchLogged()
     log.clear();
     setRow(102, 0x23);
     m_control->onRowChanged(102);
-    QCOMPARE(log.messages(Logger::Error), QStringList{QStringLiteral("Rx Timed Out.")});
+    QCOMPARE(log.messages(Logger::Error), (QStringList{QStringLiteral("Rx Timed Out."), failed}));
 }
 
 void tst_Va41001RemoteControl::powerOnSettings_surviveAPowerCycle()
