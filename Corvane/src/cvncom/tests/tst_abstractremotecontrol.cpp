@@ -360,7 +360,10 @@ void tst_AbstractRemoteControl::open_resetsSetsUpBridgeAndPolls()
 
 void tst_AbstractRemoteControl::open_whenOpen_closesAndResetsAgain()
 {
+    // As the program has it: the engine on its own thread.
+    AbstractRemoteControl::setLinkThreads(true);
     auto control = makeControl();
+    QVERIFY(control->hasLinkThread());
     QVERIFY(control->open());
     QTRY_COMPARE(m_sim->controlReceived(), bytesRemote(OpenBytes));
     QVERIFY(control->open());
@@ -368,7 +371,11 @@ void tst_AbstractRemoteControl::open_whenOpen_closesAndResetsAgain()
     // Each open is an open and the reopen that stands in for the reset pulse.
     QTRY_COMPARE(m_sim->controlCounters().portOpens, 2 * OpensPerOpen);
     QCOMPARE(m_sim->controlCounters().portCloses, 2 * OpensPerOpen - 1);
-    QCOMPARE(messages(control->consoleLines()).count(QStringLiteral("Resetting Product...")), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(messages(control->consoleLines()).count(QStringLiteral("Resetting Product...")), 2,
+                              RemoteWaitMs);
+    control->close();
+    QVERIFY(!control->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), RemoteWaitMs);
 }
 
 void tst_AbstractRemoteControl::openAction_readsOrWritesAfterOpen_data()
@@ -789,8 +796,13 @@ void tst_AbstractRemoteControl::readPowerOnSettings_reopensAfterOk_data()
 void tst_AbstractRemoteControl::readPowerOnSettings_reopensAfterOk()
 {
     QFETCH(QMessageBox::StandardButton, button);
+    // As the program has it: the engine on its own thread; the power cycle's wait cut to nothing.
+    AbstractRemoteControl::setLinkThreads(true);
+    AbstractRemoteControl::setWaitMs(0);
+    auto restore = qScopeGuard([] { AbstractRemoteControl::setWaitMs(AbstractRemoteControl::RealWaits); });
     CorvaneTest::LogCapture log;
     auto control = makeControl(AbstractRemoteControl::ReadAllOnOpen);
+    QVERIFY(control->hasLinkThread());
     CorvaneTest::ModalAnswerer answer(button);
     control->readSettingsFromNonVolatileMemory();
     QVERIFY(answer.answered());
@@ -805,6 +817,8 @@ void tst_AbstractRemoteControl::readPowerOnSettings_reopensAfterOk()
         return;
     }
     // Reopened without the open action; the power-on values read after it.
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("*** Reading VRX-001 Power On Settings Finished.")),
+                             RemoteWaitMs);
     QVERIFY(control->isOpen());
     QTRY_COMPARE(m_sim->controlCounters().portOpens, OpensPerOpen);
     QCOMPARE(control->readAllCalls, QList<bool>{false});
@@ -813,7 +827,9 @@ void tst_AbstractRemoteControl::readPowerOnSettings_reopensAfterOk()
                      "*** Reading VRX-001 Power On Settings Finished."}));
     // The open action is back for the next open.
     QVERIFY(control->open());
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Remote Control Ready.")), 2, RemoteWaitMs);
     QCOMPARE(control->readAllCalls, (QList<bool>{false, true}));
+    control->close();
 }
 
 void tst_AbstractRemoteControl::attachTools_captionRunsAndHiddenConsole_data()
@@ -856,7 +872,9 @@ void tst_AbstractRemoteControl::attachTools_captionRunsAndHiddenConsole()
 
 void tst_AbstractRemoteControl::destroy_closesPort()
 {
+    AbstractRemoteControl::setLinkThreads(true);
     auto control = makeControl();
+    QVERIFY(control->hasLinkThread());
     QVERIFY(control->open());
     QTRY_VERIFY(m_sim->isControlPortOpen());
     control.reset();
