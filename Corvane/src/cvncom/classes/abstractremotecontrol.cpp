@@ -14,9 +14,12 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMutex>
 #include <QSerialPort>
+#include <QTextDocument>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
@@ -45,6 +48,8 @@ int waitSettingMs = AbstractRemoteControl::RealWaits;
 std::atomic<bool> linkThreadsOn{true};
 // A wait is cut into steps of this, so that a close ends it soon.
 constexpr int AbortCheckMs = 10;
+constexpr qint64 ControlNsPerMs = 1000 * 1000;
+enum WriteAllResult { WriteAllRunning, WriteAllPassed, WriteAllFailed };
 
 // One call handed to the window's thread: the caller waits for it or gives it up.
 struct WindowCall
@@ -80,9 +85,11 @@ AbstractRemoteControl::AbstractRemoteControl(CvnModel *model, QObject *parent,
     console->setObjectName(QStringLiteral("consoletextedit"));
     console->setPrompt(QString());
     console->setReadOnly(true);
+    // A link that runs for hours must not grow its console without end: the oldest lines go.
+    console->document()->setMaximumBlockCount(ConsoleLinesKept);
     connect(this, &AbstractRemoteControl::consoleLine, console, &ConsoleWidget::append);
     if (!linkThreadsOn.load() || !QCoreApplication::instance()) {
-        connect(pollTimer, &QTimer::timeout, this, &AbstractRemoteControl::readGPIO);
+        connect(pollTimer, &QTimer::timeout, this, [this] { poll(); });
         return;
     }
     m_thread = new QThread(this);
@@ -93,7 +100,7 @@ AbstractRemoteControl::AbstractRemoteControl(CvnModel *model, QObject *parent,
     pollTimer->moveToThread(m_thread);
     connect(pollTimer, &QTimer::timeout, m_linkContext, [this] {
         m_runningSession = m_session.load();
-        readGPIO();
+        poll();
     });
     m_thread->start();
 }
@@ -330,6 +337,11 @@ bool AbstractRemoteControl::open()
         opened = port->open(name, BaudRate, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop,
                             SerialPort::Polled);
     });
+    // A close from the window while the link reopened the port: it stays closed.
+    if (opened && onLinkThread() && aborted()) {
+        port->close();
+        return false;
+    }
     if (!opened) {
         const QString text = QStringLiteral("Unable to open %1.").arg(name);
         LOG_ERROR(text);
@@ -343,6 +355,8 @@ bool AbstractRemoteControl::open()
 
 void AbstractRemoteControl::startLink()
 {
+    m_loss = Answering;
+    m_unansweredPolls = 0;
     // The pulse resets the product's bridge; a line without modem control (a pseudo-terminal)
     // only logs it, and the bridge keeps its state.
     logTrace(QStringLiteral("Resetting Product..."));
@@ -409,14 +423,90 @@ void AbstractRemoteControl::setWaitMs(int ms)
 
 void AbstractRemoteControl::pause(Wait wait) const
 {
+    // The chip sees the frame when its last byte arrives, not when the port took it; no wait
+    // (chips that store at once) waits for nothing.
+    const int ms = waitMs(wait);
+    if (ms <= 0)
+        return;
+    const qint64 endNs = port->nsUntilSent() + qint64(ms) * ControlNsPerMs;
     if (!m_thread) {
-        SerialPort::sleep(ulong(waitMs(wait)));
+        SerialPort::sleep(ulong((endNs + ControlNsPerMs - 1) / ControlNsPerMs));
         return;
     }
     QElapsedTimer clock;
     clock.start();
-    for (qint64 left = waitMs(wait); left > 0 && !aborted(); left = waitMs(wait) - clock.elapsed())
-        SerialPort::sleep(ulong(qMin<qint64>(left, AbortCheckMs)));
+    for (qint64 leftNs = endNs; leftNs > 0 && !aborted(); leftNs = endNs - clock.nsecsElapsed())
+        SerialPort::sleep(ulong(qMin<qint64>((leftNs + ControlNsPerMs - 1) / ControlNsPerMs, AbortCheckMs)));
+}
+
+bool AbstractRemoteControl::startReadAll(const bool &volatileMemory, const QString &heading)
+{
+    if (!isOpen())
+        return false;
+    logInfo(heading);
+    pollTimer->stop();
+    discardReceived();
+    initializeDigitalPotentiometers(!volatileMemory);
+    return true;
+}
+
+void AbstractRemoteControl::finishWriteAll()
+{
+    if (isOpen())
+        pollTimer->start();
+    if (aborted()) {
+        m_writeAllFailure = QStringLiteral("Write ended by the link's close.");
+        return;
+    }
+    if (writeFailures() > 0) {
+        m_writeAllFailure = QStringLiteral("Write Failed: %1 writes not verified.").arg(writeFailures());
+        logError(m_writeAllFailure);
+        return;
+    }
+    m_writeAllFailure.clear();
+    logInfo(QStringLiteral("Write Finished."));
+}
+
+void AbstractRemoteControl::initializeDigitalPotentiometers(const bool &)
+{
+}
+
+QString AbstractRemoteControl::writeAllFailure() const
+{
+    return m_writeAllFailure;
+}
+
+bool AbstractRemoteControl::writeAllAndWait(const bool &volatileMemory)
+{
+    if (!isOpen())
+        return true;
+    if (onLinkThread()) {
+        m_writeAllFailure.clear();
+        writeAll(volatileMemory);
+        return m_writeAllFailure.isEmpty();
+    }
+    // 0 while it runs; a close drops or ends it, and the wait ends with the link's work.
+    auto result = std::make_shared<std::atomic<int>>(WriteAllRunning);
+    post([this, volatileMemory, result] {
+        m_writeAllFailure.clear();
+        writeAll(volatileMemory);
+        if (aborted())
+            m_writeAllFailure = QStringLiteral("Write ended by the link's close.");
+        *result = m_writeAllFailure.isEmpty() ? WriteAllPassed : WriteAllFailed;
+    });
+    QEventLoop loop;
+    QTimer check;
+    connect(&check, &QTimer::timeout, &loop, [&] {
+        if (result->load() != WriteAllRunning || !isBusy())
+            loop.quit();
+    });
+    check.start(AbortCheckMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (result->load() == WriteAllRunning) {
+        m_writeAllFailure = QStringLiteral("Write ended by the link's close.");
+        return false;
+    }
+    return result->load() == WriteAllPassed;
 }
 
 bool AbstractRemoteControl::readAll(const bool &)
@@ -474,16 +564,22 @@ void AbstractRemoteControl::logToConsole(const QString &message)
 
 int AbstractRemoteControl::writeBuffer(const QByteArray &bytes)
 {
-    // Nothing more goes out once a close ended the work.
-    if (aborted())
+    // Nothing more goes out once a close ended the work, nor to a unit that is lost.
+    if (aborted() || (m_loss != Answering && !m_lookingForUnit))
         return 0;
     logTrace(QStringLiteral("Tx: %1").arg(hexText(bytes)));
-    return port->writeBuffer(bytes, 0);
+    const int written = port->writeBuffer(bytes, 0);
+    // A port that takes no bytes has gone (a device unplugged, a terminal closed).
+    if (written < bytes.size() || portGone())
+        noteLoss(PortGone);
+    return written;
 }
 
 int AbstractRemoteControl::readBuffer(QByteArray *destination, const int &expected)
 {
     destination->clear();
+    if (m_loss != Answering && !m_lookingForUnit)
+        return 0;
     QByteArray bytes;
     if (!m_thread) {
         bytes = port->readBuffer(expected, ReadStepMs, unsigned(m_replyWindow));
@@ -497,8 +593,13 @@ int AbstractRemoteControl::readBuffer(QByteArray *destination, const int &expect
     }
     if (aborted())
         return bytes.size();
+    if (portGone()) {
+        noteLoss(PortGone);
+        return bytes.size();
+    }
     if (bytes.size() < expected) {
-        logError(QStringLiteral("Rx Timed Out."));
+        if (!m_lookingForUnit)
+            logError(QStringLiteral("Rx Timed Out."));
         return bytes.size();
     }
     *destination = bytes;
@@ -539,9 +640,82 @@ void AbstractRemoteControl::readGPIO()
     consoleTrace = false;
     writeBuffer(SC18IM700::readGpioCommands());
     QByteArray reply;
-    if (readBuffer(&reply, 1) == 1)
+    if (readBuffer(&reply, 1) == 1) {
+        m_unansweredPolls = 0;
         onGPIORead(reply);
+    } else if (m_loss == Answering && !aborted() && ++m_unansweredPolls >= LostAfterUnansweredPolls) {
+        // The bridge answers every poll: a unit that stops is gone, not a chip that refused.
+        noteLoss(Silent);
+    }
     consoleTrace = true;
+}
+
+void AbstractRemoteControl::poll()
+{
+    if (!isOpen())
+        return;
+    if (m_loss == Answering)
+        readGPIO();
+    else
+        lookForUnit();
+}
+
+bool AbstractRemoteControl::portGone() const
+{
+    const QSerialPort *serial = port->port();
+    return !serial || !serial->isOpen() || serial->error() == QSerialPort::ResourceError;
+}
+
+void AbstractRemoteControl::noteLoss(Loss loss)
+{
+    if (aborted() || !isOpen())
+        return;
+    // A unit already said to be silent whose port then went: looked for by its port from now on.
+    if (loss == PortGone && m_loss == Silent) {
+        m_loss = PortGone;
+        port->close();
+        return;
+    }
+    if (m_loss != Answering)
+        return;
+    m_loss = loss;
+    m_unansweredPolls = 0;
+    const QString name = portName();
+    if (loss == PortGone) {
+        port->close();
+        logError(QStringLiteral("Remote Control lost: %1 went away.").arg(name));
+    } else {
+        logError(QStringLiteral("Remote Control lost: the product on %1 does not answer.").arg(name));
+    }
+    emit answeringChanged(false);
+}
+
+void AbstractRemoteControl::lookForUnit()
+{
+    const QString name = portName();
+    m_lookingForUnit = true;
+    consoleTrace = false;
+    bool found = false;
+    if (m_loss == PortGone) {
+        // Tried only where a device is again, so that a missing one fills no log.
+        const QString location = PortResolver::resolve(name);
+        found = !location.isEmpty() && QFileInfo::exists(location)
+            && port->open(name, BaudRate, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop,
+                          SerialPort::Polled);
+    } else {
+        writeBuffer(SC18IM700::readGpioCommands());
+        QByteArray reply;
+        found = readBuffer(&reply, 1) == 1;
+    }
+    m_lookingForUnit = false;
+    consoleTrace = true;
+    if (!found || aborted())
+        return;
+    logInfo(QStringLiteral("Remote Control found the product again on %1.").arg(name));
+    emit answeringChanged(true);
+    // A unit that was gone has lost its set-up: the open's sequence again.
+    pollTimer->stop();
+    startLink();
 }
 
 void AbstractRemoteControl::initializeInterface()
@@ -566,11 +740,20 @@ void AbstractRemoteControl::onRowChanged(const int &row)
     post([this, row] {
         if (!isOpen())
             return;
-        pollTimer->stop();
         const QString name = rowName(row);
+        if (m_loss != Answering) {
+            logError(QStringLiteral("*** Change to: %1 not written: the product does not answer.").arg(name));
+            return;
+        }
+        pollTimer->stop();
         logInfo(QStringLiteral("*** Change to: %1 start.").arg(name));
+        clearWriteFailures();
         updateRowInDevice(row);
-        logInfo(QStringLiteral("*** Change to: %1 finished.").arg(name));
+        // Finished only when every write of it was read back.
+        if (writeFailures() > 0 || m_loss != Answering)
+            logError(QStringLiteral("*** Change to: %1 failed.").arg(name));
+        else
+            logInfo(QStringLiteral("*** Change to: %1 finished.").arg(name));
         pollTimer->start();
     });
 }
@@ -666,6 +849,9 @@ void AbstractRemoteControl::readSettingsFromNonVolatileMemory()
         const QString product = productModel();
         logInfo(QStringLiteral("*** Reading %1 Power On Settings...").arg(product));
         pause(PowerCycle);
+        // A close during the wait ended the run: the link stays closed.
+        if (aborted())
+            return;
         // Reopened only to reset the bridge after the power cycle: the values are read below.
         const openActions action = openAction;
         openAction = NoOpenAction;

@@ -50,8 +50,13 @@ public:
     static constexpr int RegisterWriteSettleMs = 40;
     static constexpr int TransferGapMs = 20;
     static constexpr int PowerCycleWaitMs = 2000;
+    // Polls in a row that go unanswered before the unit counts as lost; while lost, each poll
+    // looks for it again, without a line of its own.
+    static constexpr int LostAfterUnansweredPolls = 2;
     static constexpr int ReadStepMs = 10;
     static constexpr int ReadTotalMs = 500;
+    // Lines the console keeps; older ones go.
+    static constexpr int ConsoleLinesKept = 2000;
     // Model column of a row's name.
     static constexpr int NameColumn = 4;
     // The chips' configuration bytes: EEPROM writes on (power-on settings) or off (current
@@ -123,6 +128,12 @@ public:
     // The same handed to the link, for callers on the window's thread.
     void readAllOnLink(const bool &volatileMemory);
     void writeAllOnLink(const bool &volatileMemory);
+    // A write of all values as part of a product write: run on the link while the window goes on
+    // (user input held back), returning when it has ended; true when every write was verified.
+    // A closed link writes nothing and passes. writeAllFailure() then says why it failed.
+    bool writeAllAndWait(const bool &volatileMemory);
+    // The failure line of the last write of all values; empty when it passed.
+    QString writeAllFailure() const;
     // The unit's current settings read as part of a product read: rows that come from it leave
     // the model unmodified when the read left it so, as the unit holds them.
     void readCurrentSettingsOfRead();
@@ -133,6 +144,9 @@ public slots:
 signals:
     // A line for the console, from whichever thread wrote it.
     void consoleLine(const QString &line);
+    // While the link is open: the unit was lost (false: its port went away, or it stopped
+    // answering the polls) or found again (true). Said once each way.
+    void answeringChanged(bool answering);
 
 protected slots:
     virtual void readGPIO();
@@ -148,6 +162,8 @@ public:
                              const unsigned char &ioControl1, const unsigned char &pullUp0,
                              const unsigned char &pullUp1);
     virtual void writeDS4520Configuration(const int &address, const unsigned char &value);
+    // The potentiometers' access to their non-volatile memory on or off; the base drives none.
+    virtual void initializeDigitalPotentiometers(const bool &nonVolatile);
     void writeISL22343Configuration(const int &address, const unsigned char &value);
     void writeISL22343(const int &address, const unsigned char &reg, const unsigned char &value);
     void writeX95840(const int &address, const unsigned char &reg, const unsigned char &value);
@@ -184,8 +200,16 @@ public slots:
     void readSettingsFromVolatileMemory();
 
 protected:
-    // The wait, cut short when a close from the window ends the work.
+    // The wait, counted from when the bytes written so far have left the line (a chip's store
+    // starts when the frame's last byte reaches it), cut short when a close ends the work.
     void pause(Wait wait) const;
+    // The start every read of all values shares: false at once when the link is closed; else
+    // the heading logged, the poll stopped, late bytes dropped from the receive buffer, and the
+    // potentiometers set to the memory the read is of.
+    bool startReadAll(const bool &volatileMemory, const QString &heading);
+    // The end every write of all values shares: the poll again, and the verdict logged ("Write
+    // Failed: ..." after any unverified write, else "Write Finished.").
+    void finishWriteAll();
     // True on the link's thread, or on any where the engine has none.
     bool onLinkThread() const;
     // Runs the work on the link after what was handed over before; at once on the link.
@@ -237,12 +261,26 @@ private:
     // A write of all values with its first and last lines; it ends failed on an unverified write.
     void writeSettings(const bool &volatileMemory, const QString &settings);
     void stopLinkThread();
+    // The poll timer's work: the product's poll while the unit answers, else a look for it.
+    void poll();
+    enum Loss { Answering, PortGone, Silent };
+    // Said once: the light, the log and the console; the port of a gone device is let go.
+    void noteLoss(Loss loss);
+    void lookForUnit();
+    bool portGone() const;
 
     int m_replyWindow = ReadTotalMs;
     int m_writeFailures = 0;
+    // Set on the link's thread by finishWriteAll(); read once the write has ended.
+    QString m_writeAllFailure;
     // On the link's thread: a read of the current settings for a product read runs.
     bool m_readOfProductRead = false;
     int m_pollInterval = DefaultPollInterval;
+    // On the link's thread: whether the unit answers, and the polls in a row it did not answer.
+    Loss m_loss = Answering;
+    int m_unansweredPolls = 0;
+    // Transfers that look for a lost unit: they go out while it is lost, and say nothing.
+    bool m_lookingForUnit = false;
     QThread *m_thread = nullptr;
     // Lives on the link's thread: the work handed over is queued to it.
     QObject *m_linkContext = nullptr;

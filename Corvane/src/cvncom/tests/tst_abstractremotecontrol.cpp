@@ -224,7 +224,7 @@ private slots:
     void pacedLine_repliesInPiecesStillVerify();
     void missingReply_logsRxTimedOutWithoutVerdict();
     void longerReadBack_isLoggedUnverified();
-    void gpioPollWithoutReply_logsTimeoutOnly();
+    void gpioPollWithoutReply_timeoutsThenLossSaidOnce();
     void rowChanged_pausesPollAroundUpdate();
     void rowChanged_whenClosed_doesNothing();
     void settingsSlots_logAroundReadAndWrite_data();
@@ -239,6 +239,9 @@ private slots:
     void writeSettings_unverifiedWrite_endsInError();
     void linkThread_closeOrDestroyWhileAReadWaits_endsIt_data();
     void linkThread_closeOrDestroyWhileAReadWaits_endsIt();
+    void linkThread_closeDuringPowerOnReadsWait_staysClosed();
+    void linkThread_lostUnit_saidOnceChangeNotWrittenThenFound_data();
+    void linkThread_lostUnit_saidOnceChangeNotWrittenThenFound();
 
 private:
     std::unique_ptr<TestRemoteControl> makeControl(
@@ -357,7 +360,10 @@ void tst_AbstractRemoteControl::open_resetsSetsUpBridgeAndPolls()
 
 void tst_AbstractRemoteControl::open_whenOpen_closesAndResetsAgain()
 {
+    // As the program has it: the engine on its own thread.
+    AbstractRemoteControl::setLinkThreads(true);
     auto control = makeControl();
+    QVERIFY(control->hasLinkThread());
     QVERIFY(control->open());
     QTRY_COMPARE(m_sim->controlReceived(), bytesRemote(OpenBytes));
     QVERIFY(control->open());
@@ -365,7 +371,11 @@ void tst_AbstractRemoteControl::open_whenOpen_closesAndResetsAgain()
     // Each open is an open and the reopen that stands in for the reset pulse.
     QTRY_COMPARE(m_sim->controlCounters().portOpens, 2 * OpensPerOpen);
     QCOMPARE(m_sim->controlCounters().portCloses, 2 * OpensPerOpen - 1);
-    QCOMPARE(messages(control->consoleLines()).count(QStringLiteral("Resetting Product...")), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(messages(control->consoleLines()).count(QStringLiteral("Resetting Product...")), 2,
+                              RemoteWaitMs);
+    control->close();
+    QVERIFY(!control->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), RemoteWaitMs);
 }
 
 void tst_AbstractRemoteControl::openAction_readsOrWritesAfterOpen_data()
@@ -673,7 +683,7 @@ void tst_AbstractRemoteControl::longerReadBack_isLoggedUnverified()
     QVERIFY(lines.contains(QStringLiteral("Rx: FF0F")));
 }
 
-void tst_AbstractRemoteControl::gpioPollWithoutReply_logsTimeoutOnly()
+void tst_AbstractRemoteControl::gpioPollWithoutReply_timeoutsThenLossSaidOnce()
 {
     constexpr int QuickPollMs = 20;
     CorvaneTest::LogCapture log;
@@ -685,13 +695,22 @@ void tst_AbstractRemoteControl::gpioPollWithoutReply_logsTimeoutOnly()
     control->port->setBaudRate(19200);
     const int replies = control->gpioReplies.size();
     const int consoleLines = control->consoleLines().size();
-    QTRY_VERIFY_WITH_TIMEOUT(log.count(Logger::Error, QStringLiteral("Rx Timed Out.")) >= 2, RemoteWaitMs);
+    const QString lost = QStringLiteral("Remote Control lost: the product on COM5 does not answer.");
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Error, lost), RemoteWaitMs);
+    // The polls go on looking for the unit, without a line each.
+    const int garbled = m_sim->controlCounters().garbledBytes;
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->controlCounters().garbledBytes >= garbled + 10, RemoteWaitMs);
     control->close();
-    QVERIFY(m_sim->controlCounters().garbledBytes > 0);
     QVERIFY(control->gpioReplies.size() <= replies + 1); // one answered before the change took
     const QStringList added = messages(control->consoleLines().mid(consoleLines));
-    QVERIFY(!added.isEmpty());
-    QCOMPARE(added.filter(QStringLiteral("Rx Timed Out.")), added);
+    QStringList expected;
+    for (int poll = 0; poll < AbstractRemoteControl::LostAfterUnansweredPolls; ++poll)
+        expected << QStringLiteral("Rx Timed Out.");
+    expected << lost;
+    // One answered before the change took may come first.
+    QCOMPARE(added.mid(added.size() - expected.size()), expected);
+    QVERIFY(added.size() <= expected.size() + 1);
+    QCOMPARE(log.count(Logger::Error, lost), 1);
 
     // Outside a poll, trace lines reach the console again.
     control->logTrace(QStringLiteral("after the polls"));
@@ -777,8 +796,13 @@ void tst_AbstractRemoteControl::readPowerOnSettings_reopensAfterOk_data()
 void tst_AbstractRemoteControl::readPowerOnSettings_reopensAfterOk()
 {
     QFETCH(QMessageBox::StandardButton, button);
+    // As the program has it: the engine on its own thread; the power cycle's wait cut to nothing.
+    AbstractRemoteControl::setLinkThreads(true);
+    AbstractRemoteControl::setWaitMs(0);
+    auto restore = qScopeGuard([] { AbstractRemoteControl::setWaitMs(AbstractRemoteControl::RealWaits); });
     CorvaneTest::LogCapture log;
     auto control = makeControl(AbstractRemoteControl::ReadAllOnOpen);
+    QVERIFY(control->hasLinkThread());
     CorvaneTest::ModalAnswerer answer(button);
     control->readSettingsFromNonVolatileMemory();
     QVERIFY(answer.answered());
@@ -793,6 +817,8 @@ void tst_AbstractRemoteControl::readPowerOnSettings_reopensAfterOk()
         return;
     }
     // Reopened without the open action; the power-on values read after it.
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("*** Reading VRX-001 Power On Settings Finished.")),
+                             RemoteWaitMs);
     QVERIFY(control->isOpen());
     QTRY_COMPARE(m_sim->controlCounters().portOpens, OpensPerOpen);
     QCOMPARE(control->readAllCalls, QList<bool>{false});
@@ -801,7 +827,9 @@ void tst_AbstractRemoteControl::readPowerOnSettings_reopensAfterOk()
                      "*** Reading VRX-001 Power On Settings Finished."}));
     // The open action is back for the next open.
     QVERIFY(control->open());
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Remote Control Ready.")), 2, RemoteWaitMs);
     QCOMPARE(control->readAllCalls, (QList<bool>{false, true}));
+    control->close();
 }
 
 void tst_AbstractRemoteControl::attachTools_captionRunsAndHiddenConsole_data()
@@ -844,7 +872,9 @@ void tst_AbstractRemoteControl::attachTools_captionRunsAndHiddenConsole()
 
 void tst_AbstractRemoteControl::destroy_closesPort()
 {
+    AbstractRemoteControl::setLinkThreads(true);
     auto control = makeControl();
+    QVERIFY(control->hasLinkThread());
     QVERIFY(control->open());
     QTRY_VERIFY(m_sim->isControlPortOpen());
     control.reset();
@@ -924,6 +954,126 @@ void tst_AbstractRemoteControl::linkThread_closeOrDestroyWhileAReadWaits_endsIt(
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), RemoteWaitMs);
     QVERIFY2(window.longestGapMs() <= CorvaneTest::WindowGapWatch::AllowedGapMs,
              qPrintable(QString::number(window.longestGapMs())));
+}
+
+void tst_AbstractRemoteControl::linkThread_closeDuringPowerOnReadsWait_staysClosed()
+{
+    AbstractRemoteControl::setLinkThreads(true);
+    auto control = makeControl(AbstractRemoteControl::NoOpenAction);
+    QVERIFY(control->hasLinkThread());
+    CorvaneTest::LogCapture log;
+    QVERIFY(control->open());
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Remote Control Ready.")), RemoteWaitMs);
+    const int opens = m_sim->controlCounters().portOpens;
+
+    // The user closes the link while the run waits for the product's power cycle.
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    control->readSettingsFromNonVolatileMemory();
+    QVERIFY(answer.answered());
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("*** Reading VRX-001 Power On Settings...")),
+                             RemoteWaitMs);
+    control->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), RemoteWaitMs);
+    // The cancelled run neither reopened the port nor read.
+    QVERIFY(!control->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), RemoteWaitMs);
+    QCOMPARE(m_sim->controlCounters().portOpens, opens);
+    QVERIFY(control->readAllCalls.isEmpty());
+    QCOMPARE(log.count(Logger::Info, QStringLiteral("Remote Control Ready.")), 1);
+
+    // The next click opens.
+    QVERIFY(control->open());
+    QVERIFY(control->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Remote Control Ready.")) == 2, RemoteWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->isControlPortOpen(), RemoteWaitMs);
+    control->close();
+}
+
+void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThenFound_data()
+{
+    QTest::addColumn<bool>("portGone");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("port goes away") << true << "Remote Control lost: COM5 went away.";
+    QTest::newRow("unit falls silent") << false << "Remote Control lost: the product on COM5 does not answer.";
+}
+
+void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThenFound()
+{
+    QFETCH(bool, portGone);
+    QFETCH(QString, lost);
+    constexpr int QuickPollMs = 50;
+    // Probes enough that a loss said per probe would show.
+    constexpr int ProbeBytes = 5 * 2;
+    AbstractRemoteControl::setLinkThreads(true);
+    // As the program has it: the engine on its own thread, polling, the program's reply window.
+    auto control = std::make_unique<TestRemoteControl>(m_model, nullptr, AbstractRemoteControl::NoOpenAction);
+    control->setPollInterval(QuickPollMs);
+    TestRemoteControl *raw = control.get();
+    // The bridge's greeting after each reset is read and dropped, as a unit's settles.
+    control->afterReset = [raw] {
+        while (!raw->port->readBuffer(1, 10, 100).isEmpty()) {
+        }
+    };
+    QVERIFY(control->hasLinkThread());
+    QSignalSpy answering(control.get(), &AbstractRemoteControl::answeringChanged);
+    QStringList console;
+    QObject reports;
+    connect(control.get(), &AbstractRemoteControl::consoleLine, &reports,
+            [&console](const QString &line) { console << line; });
+    CorvaneTest::LogCapture log;
+    QVERIFY(control->open());
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Remote Control Ready.")), RemoteWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!control->gpioReplies.isEmpty(), RemoteWaitMs);
+
+    if (portGone) {
+        m_sim->stopControl();
+    } else {
+        m_sim->injectControlFault({ProductSim::Silence});
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(answering.size(), 1, RemoteWaitMs);
+    QCOMPARE(answering.at(0).at(0).toBool(), false);
+    QVERIFY(control->isOpen());
+    // A change meanwhile is not written, and says so.
+    control->onRowChanged(1);
+    const QString notWritten = QStringLiteral("*** Change to: Volume not written: the product does not answer.");
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Error, notWritten), RemoteWaitMs);
+    QVERIFY(control->updatedRows.isEmpty());
+    if (!portGone) {
+        // The polls go on looking for the unit.
+        const int received = m_sim->controlCounters().bytesReceived;
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->controlCounters().bytesReceived >= received + ProbeBytes, RemoteWaitMs);
+    }
+
+    // Back: found, set up again, polled, and a change is written.
+    const int replies = control->gpioReplies.size();
+    if (portGone) {
+        QVERIFY2(m_sim->startControl(VCore::programFolder()), qPrintable(m_sim->errorString()));
+    } else {
+        m_sim->clearFaults();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(answering.size() == 2, RemoteWaitMs);
+    QVERIFY2(answering.size() == 2, qPrintable(log.messages(Logger::Error).join('\n')));
+    QCOMPARE(answering.at(1).at(0).toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Remote Control Ready.")), 2, RemoteWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(control->gpioReplies.size() > replies, RemoteWaitMs);
+    control->onRowChanged(1);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("*** Change to: Volume finished.")), RemoteWaitMs);
+    QCOMPARE(control->updatedRows, QList<int>{1});
+
+    // Each said once, in the log and on the console; no poll said more.
+    QCOMPARE(log.count(Logger::Error, lost), 1);
+    QCOMPARE(messages(console).filter(lost).size(), 1);
+    const QString found = QStringLiteral("Remote Control found the product again on COM5.");
+    QCOMPARE(log.count(Logger::Info, found), 1);
+    QCOMPARE(messages(console).filter(found).size(), 1);
+    QVERIFY(log.count(Logger::Error, QStringLiteral("Rx Timed Out.")) <= AbstractRemoteControl::LostAfterUnansweredPolls);
+    // Besides the serial layer's failed write to a port that went, no more than those.
+    const int txFailures = log.count(Logger::Error, QStringLiteral("[COM5] Tx FAIL"));
+    QVERIFY(txFailures <= (portGone ? 1 : 0));
+    QVERIFY2(log.count(Logger::Error) == log.count(Logger::Error, QStringLiteral("Rx Timed Out.")) + txFailures + 2,
+             qPrintable(log.messages(Logger::Error).join('\n')));
+    control->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), RemoteWaitMs);
 }
 
 CORVANE_TEST_MAIN(tst_AbstractRemoteControl)

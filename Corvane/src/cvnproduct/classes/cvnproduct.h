@@ -188,6 +188,9 @@ public:
     // while not connected. A read pulses within afterRead, a write after its verify.
     bool pulseLatchingRelays();
     QString latchingRelayFailure() const { return m_relayFailure; }
+    // Why afterWrite() failed (a control link's write of all values, say); the write's status
+    // and box end with it.
+    virtual QString afterWriteFailure() const { return QString(); }
     // For tests against a simulated unit: every product's coils driven this long (still no
     // shorter than the expander's store time); below 0, each product's own pulse again.
     // Process-wide.

@@ -575,8 +575,10 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
         // Not done before the relays are proven too.
         const bool relaysSet = passed && pulseLatchingRelays();
         m_writeVerified = relaysSet;
-        if (relaysSet) {
-            afterWrite();
+        if (relaysSet && !afterWrite()) {
+            passed = false;
+            text = tr("*** Error writing to the %1: %2").arg(modelCode(), afterWriteFailure());
+        } else if (relaysSet) {
             text = tr("Finished writing data to the %1!").arg(modelCode());
         } else if (passed) {
             passed = false;

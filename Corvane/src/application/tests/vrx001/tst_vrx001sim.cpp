@@ -101,6 +101,7 @@ private slots:
     void identify_readEditWriteReadBack_withControlLink_data();
     void identify_readEditWriteReadBack_withControlLink();
     void virtualPanel_userDrivesControls_liveOnTheControlLink();
+    void productWrite_controlLinkWriteFails_endsFailed();
 
 private:
     // The unit on both links, delivering fast, the product made as the catalogue names it.
@@ -307,6 +308,16 @@ void tst_Vrx001Sim::virtualPanel_userDrivesControls_liveOnTheControlLink()
         call->textItem->toHtml(),
         vrx001LegendHtml(QStringLiteral("font: bold 17px; color: white; text-decoration: none;"), QStringLiteral("CALL")),
         Vrx001PollWaitMs);
+
+    // The unit falls silent: the light goes out, once; it answers again: the light comes back.
+    QVERIFY(front->linkLed->isChecked());
+    QSignalSpy answering(control, &AbstractRemoteControl::answeringChanged);
+    sim.injectControlFault({ProductSim::Silence});
+    QTRY_VERIFY_WITH_TIMEOUT(!front->linkLed->isChecked(), Vrx001PollWaitMs);
+    sim.clearFaults();
+    QTRY_VERIFY_WITH_TIMEOUT(front->linkLed->isChecked(), Vrx001PollWaitMs);
+    QCOMPARE(answering.size(), 2);
+    QVERIFY(control->isOpen());
     control->setPollInterval(AbstractRemoteControl::DefaultPollInterval);
 
     // Closed with a click; the product link was never opened again.
@@ -315,6 +326,48 @@ void tst_Vrx001Sim::virtualPanel_userDrivesControls_liveOnTheControlLink()
     QVERIFY(control->consoleWidget()->isHidden());
     QVERIFY(!front->linkLed->isChecked());
     QCOMPARE(productOpened, 0);
+    product->setConnected(false);
+}
+
+void tst_Vrx001Sim::productWrite_controlLinkWriteFails_endsFailed()
+{
+    SimulatedUnit::ProductPtr product = connect(1, QStringLiteral("Vrx001"));
+    QVERIFY(product);
+    auto *vrx001 = qobject_cast<Vrx001 *>(product.get());
+    auto *front = qobject_cast<Vrx001FrontPanel *>(vrx001->frontPanel());
+    AbstractRemoteControl *control = vrx001->remoteControl();
+    ProductSim &sim = m_unit->sim();
+    QVERIFY(m_unit->programDefaults(product.get()));
+    product->readProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VRX-001."));
+    front->enableRemoteControlAction->trigger();
+    QVERIFY(control->isOpen());
+    control->setPollInterval(Vrx001NoPollMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
+
+    // The first read-back of the link's write of all values comes back changed: the unit's
+    // memory is written and verified, the product's write is not finished.
+    sim.injectControlFault(SimFaults::Spec{SimFaults::Corrupt, 0, -1, -1});
+    CorvaneTest::LogCapture log;
+    QAbstractItemModel *model = product->model;
+    QVERIFY(model->setData(model->index(10, 0), QStringLiteral("ADF1"), Qt::EditRole));
+    product->writeProduct();
+    const QString failed = QStringLiteral("Write Failed: 1 writes not verified.");
+    QCOMPARE(m_unit->status(), QStringLiteral("*** Error writing to the VRX-001: %1").arg(failed));
+    QVERIFY(log.contains(Logger::Error, failed));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Finished writing data to the VRX-001!")));
+    // The line was written before the write's end was shown.
+    QVERIFY(!control->isBusy());
+
+    // Without the fault the same write finishes after the link's write.
+    sim.clearFaults();
+    log.clear();
+    product->writeProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VRX-001!"));
+    QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Write Finished.")));
+    front->enableRemoteControlAction->trigger();
+    QVERIFY(!control->isOpen());
     product->setConnected(false);
 }
 

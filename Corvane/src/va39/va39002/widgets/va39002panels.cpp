@@ -114,6 +114,11 @@ void Va39002FrontPanel::toggleRemoteControl(AbstractRemoteControl *control)
     if (!opening)
         control->close();
     linkLed->setChecked(opening);
+    // While open the light follows whether the unit answers.
+    disconnect(control, &AbstractRemoteControl::answeringChanged, linkLed, nullptr);
+    if (opening)
+        connect(control, &AbstractRemoteControl::answeringChanged, linkLed,
+                [this, control](bool answering) { linkLed->setChecked(answering && control->isOpen()); });
     for (QAction *action : settingsActions())
         action->setEnabled(opening);
     control->consoleWidget()->setVisible(opening && g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser));

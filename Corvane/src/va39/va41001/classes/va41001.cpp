@@ -179,11 +179,15 @@ bool Va41001::afterRead()
     return Va39002::afterRead();
 }
 
+// The write ends once the control link's write of all values has.
 bool Va41001::afterWrite()
 {
-    if (m_remoteControl)
-        m_remoteControl->writeAllOnLink(true);
-    return true;
+    return !m_remoteControl || m_remoteControl->writeAllAndWait(true);
+}
+
+QString Va41001::afterWriteFailure() const
+{
+    return m_remoteControl ? m_remoteControl->writeAllFailure() : QString();
 }
 
 void Va41001::writeVirtualPanelSettingsToNonVolatileMemory()

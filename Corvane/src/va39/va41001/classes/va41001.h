@@ -48,6 +48,7 @@ public:
 public slots:
     bool afterRead() override;
     bool afterWrite() override;
+    QString afterWriteFailure() const override;
 
 protected slots:
     void onWidgetValueChanged(const int &row) override;

@@ -250,22 +250,14 @@ void Va41001RemoteControl::writeAll(const bool &volatileMemory)
         initializeIoExpanders(false);
         initializeDigitalPotentiometers(false);
     }
-    pollTimer->start();
-    if (writeFailures() > 0)
-        logError(QStringLiteral("Write Failed: %1 writes not verified.").arg(writeFailures()));
-    else
-        logInfo(QStringLiteral("Write Finished."));
+    finishWriteAll();
 }
 
 bool Va41001RemoteControl::readAll(const bool &volatileMemory)
 {
-    if (!isOpen())
+    if (!startReadAll(volatileMemory, volatileMemory ? QStringLiteral("Reading All values from Volatile Memory...")
+                                                     : QStringLiteral("Reading All values from Non-Volatile Memory...")))
         return false;
-    logInfo(volatileMemory ? QStringLiteral("Reading All values from Volatile Memory...")
-                           : QStringLiteral("Reading All values from Non-Volatile Memory..."));
-    pollTimer->stop();
-    discardReceived();
-    initializeDigitalPotentiometers(!volatileMemory);
 
     // Current state: the pin levels; power-on settings: the I/O control registers.
     for (const int address : {IoExpander0, IoExpander1, IoExpander2}) {

@@ -32,7 +32,7 @@ public:
     // or off.
     virtual void initializeIoExpanders(const bool &nonVolatile);
     virtual void initializeIoExpander(const int &address, const bool &nonVolatile);
-    virtual void initializeDigitalPotentiometers(const bool &nonVolatile);
+    void initializeDigitalPotentiometers(const bool &nonVolatile) override;
     virtual void initializeDigitalPotentiometer(const int &address, const bool &nonVolatile);
 
     // Each writes its chip's share of the virtual-panel rows: the three expanders take all of

@@ -9,6 +9,7 @@
 #include "productsim.h"
 #include "remoteconsole.h"
 #include "rtsfile.h"
+#include "serialport.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va41001model.h"
@@ -50,6 +51,7 @@ class Va41001TestControl : public Va41001RemoteControl
 public:
     using Va41001RemoteControl::Va41001RemoteControl;
     using Va41001RemoteControl::pollTimer;
+    using Va41001RemoteControl::port;
 
     // The console's lines without their time stamps.
     QStringList consoleMessages() const { return CorvaneTest::consoleMessages(console->toPlainText()); }
@@ -86,6 +88,9 @@ private slots:
     void readAll_wrongReplyLength_changesNoRow();
     void wiperVerify_mismatchLogged();
     void powerOnSettings_surviveAPowerCycle();
+    void powerOnWrite_pacedAgainstTheWipersWholeStore_verifies();
+    void writeAll_unverifiedWrite_endsFailed();
+    void readAll_lateByteBefore_isDiscarded();
     void gpioPoll_reportsTxAndCall();
     void closedLink_sendsNothing();
 
@@ -375,9 +380,11 @@ void tst_Va41001RemoteControl::wiperVerify_mismatchLogged()
     CorvaneTest::LogCapture log;
     setRow(102, 0x22);
     m_control->onRowChanged(102);
-    QCOMPARE(log.messages(Logger::Error), QStringList{QStringLiteral("Verify failed!")});
+    // A change whose read-back failed is not reported finished.
+    const QString failed = QStringLiteral("*** Change to: RX Volume failed.");
+    QCOMPARE(log.messages(Logger::Error), (QStringList{QStringLiteral("Verify failed!"), failed}));
     QCOMPARE(m_control->consoleMessages().mid(m_control->consoleMessages().size() - 2),
-             (QStringList{QStringLiteral("Verify failed!"), QStringLiteral("*** Change to: RX Volume finished.")}));
+             (QStringList{QStringLiteral("Verify failed!"), failed}));
     // The wiper took the value all the same: the level 22h on the tap 11h.
     QCOMPARE(m_sim->readControlMemory(0, 0xA6, 0, 1), va41001Bytes("11"));
 
@@ -386,7 +393,7 @@ void tst_Va41001RemoteControl::wiperVerify_mismatchLogged()
     log.clear();
     setRow(102, 0x23);
     m_control->onRowChanged(102);
-    QCOMPARE(log.messages(Logger::Error), QStringList{QStringLiteral("Rx Timed Out.")});
+    QCOMPARE(log.messages(Logger::Error), (QStringList{QStringLiteral("Rx Timed Out."), failed}));
 }
 
 void tst_Va41001RemoteControl::powerOnSettings_surviveAPowerCycle()
@@ -451,6 +458,67 @@ void tst_Va41001RemoteControl::powerOnSettings_surviveAPowerCycle()
                             "Reading All values from Non-Volatile Memory...", "Read Finished.",
                             "*** Reading VA41-001 Power On Settings Finished."}));
     QVERIFY(m_control->isOpen());
+}
+
+void tst_Va41001RemoteControl::powerOnWrite_pacedAgainstTheWipersWholeStore_verifies()
+{
+    // At 9600 baud a wiper's frame takes about 6 ms to leave the line; the wiper's store starts at
+    // its stop and lasts the part's longest (20 ms). The read-back must not reach it sooner.
+    m_sim->setFast(false);
+    m_sim->setStoreTime(-1);
+    QVERIFY(ensureOpen());
+    setRow(102, 0x40);
+    setRow(103, 0x80);
+    setRow(104, 0xC0);
+    CorvaneTest::LogCapture log;
+    m_control->writeSettingsToNonVolatileMemory();
+    QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
+    QCOMPARE(m_control->writeAllFailure(), QString());
+    QCOMPARE(m_control->consoleMessages().constLast(), QStringLiteral("*** Writing VA41-001 Power On Settings Finished."));
+    // Every wiper was stored: after a power cycle the wipers start from what was written.
+    m_sim->powerCycle();
+    QCOMPARE(m_sim->readControlMemory(0, 0xA6, 0, 3), va41001Bytes("204060"));
+    m_control->close();
+}
+
+void tst_Va41001RemoteControl::writeAll_unverifiedWrite_endsFailed()
+{
+    QVERIFY(ensureOpen());
+    // The first read-back of the write (A0h's configuration) comes back changed.
+    m_sim->injectControlFault(SimFaults::Spec{SimFaults::Corrupt, 0, -1, -1});
+    const int consoleLines = m_control->consoleMessages().size();
+    CorvaneTest::LogCapture log;
+    m_control->writeAll(true);
+    const QStringList errors = log.messages(Logger::Error);
+    QCOMPARE(errors.size(), 2);
+    QVERIFY2(errors.at(0).startsWith(QStringLiteral("Verify failed on DEVICE A0!")), qPrintable(errors.at(0)));
+    QCOMPARE(errors.at(1), QStringLiteral("Write Failed: 1 writes not verified."));
+    QCOMPARE(m_control->writeAllFailure(), QStringLiteral("Write Failed: 1 writes not verified."));
+    const QStringList added = m_control->consoleMessages().mid(consoleLines);
+    QCOMPARE(added.constLast(), QStringLiteral("Write Failed: 1 writes not verified."));
+    QVERIFY(!added.contains(QStringLiteral("Write Finished.")));
+    QVERIFY(m_control->pollTimer->isActive());
+
+    // The next write passes again.
+    m_control->writeAll(true);
+    QCOMPARE(m_control->writeAllFailure(), QString());
+    QCOMPARE(m_control->consoleMessages().constLast(), QStringLiteral("Write Finished."));
+}
+
+void tst_Va41001RemoteControl::readAll_lateByteBefore_isDiscarded()
+{
+    QVERIFY(ensureOpen());
+    QVERIFY(m_sim->writeControlMemory(0, 0xA0, 0xF2, va41001Bytes("0800")));
+    // A byte the unit sent after its wait ended lies in the line when the read starts.
+    QVERIFY(m_sim->sendControlBytes(QByteArray(1, char(0x5A))));
+    QTRY_VERIFY_WITH_TIMEOUT(m_control->port->port()->bytesAvailable() > 0
+                                 || m_control->port->port()->waitForReadyRead(10),
+                             Va41001WaitMs);
+    CorvaneTest::LogCapture log;
+    QVERIFY(m_control->readAll(true));
+    QVERIFY2(log.messages(Logger::Error).isEmpty(), qPrintable(log.messages(Logger::Error).join('\n')));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Rx discarded: 5A")));
+    QCOMPARE(row(105), 3);
 }
 
 void tst_Va41001RemoteControl::gpioPoll_reportsTxAndCall()

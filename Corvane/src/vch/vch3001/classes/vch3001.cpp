@@ -244,6 +244,11 @@ void Vch3001::openRemoteControl()
     if (!remoteControl || !front || !remoteControl->open())
         return;
     front->remoteControlLed->setChecked(true);
+    // While open the light follows whether the unit answers.
+    VLed *led = front->remoteControlLed;
+    disconnect(remoteControl, &AbstractRemoteControl::answeringChanged, led, nullptr);
+    connect(remoteControl, &AbstractRemoteControl::answeringChanged, led,
+            [this, led](bool answering) { led->setChecked(answering && remoteControl->isOpen()); });
     if (g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser))
         remoteControl->consoleWidget()->show();
     front->remoteControlAction->setText(tr("Close VRX Control on %1").arg(remoteControl->portName()));
@@ -351,11 +356,15 @@ bool Vch3001::afterRead()
     return ok;
 }
 
+// The write ends once the control link's write of all values has.
 bool Vch3001::afterWrite()
 {
-    if (remoteControl)
-        remoteControl->writeAllOnLink(true);
-    return true;
+    return !remoteControl || remoteControl->writeAllAndWait(true);
+}
+
+QString Vch3001::afterWriteFailure() const
+{
+    return remoteControl ? remoteControl->writeAllFailure() : QString();
 }
 
 Vch3001Model *Vch3001::headModel() const

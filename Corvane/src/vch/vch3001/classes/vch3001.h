@@ -98,6 +98,7 @@ public:
 public slots:
     bool afterRead() override;
     bool afterWrite() override;
+    QString afterWriteFailure() const override;
     void enableRemoteControlTriggered();
     void enableRemoteMonitorTriggered();
     void onCallActive(bool active);

@@ -104,6 +104,7 @@ private slots:
     void shortFrame_decodesNothing();
     void flood_boundedOneErrorThenInStep_data();
     void flood_boundedOneErrorThenInStep();
+    void manyArrivals_consoleKeepsTheLatestLines();
     void open_withoutControlPort_showsNoteAndConnectsNothing();
     void pacedRoad_framesMoveRowsAndNothingIsSent();
     void linkThread_windowKeepsTickingWhileTheHeadWritesPausesAndComesBack();
@@ -326,6 +327,28 @@ void tst_Vch3001RemoteMonitor::flood_boundedOneErrorThenInStep()
     QCOMPARE(monitor->consoleMessages().filter(QStringLiteral("not a frame")).size(), 1);
     monitor->close();
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), Vch3001RmWaitMs);
+}
+
+// A head watched for hours: the console keeps the latest lines, not one per arrival without end.
+void tst_Vch3001RemoteMonitor::manyArrivals_consoleKeepsTheLatestLines()
+{
+    constexpr int Arrivals = AbstractRemoteControl::ConsoleLinesKept + 500;
+    auto monitor = makeMonitor();
+    const auto frame = [](int level) {
+        return QStringLiteral("53A60200") + QStringLiteral("%1").arg(level % 0x80, 2, 16, QLatin1Char('0')).toUpper()
+               + QStringLiteral("50");
+    };
+    for (int i = 0; i < Arrivals; ++i)
+        monitor->receive(Vrx001ControlBytes::bytes(frame(i)));
+    const QStringList lines = monitor->consoleMessages();
+    // As many as it keeps (the line being written counts among them), the latest last.
+    QVERIFY2(lines.size() <= AbstractRemoteControl::ConsoleLinesKept
+                 && lines.size() >= AbstractRemoteControl::ConsoleLinesKept - 1,
+             qPrintable(QString::number(lines.size())));
+    QCOMPARE(lines.constLast(), QStringLiteral("Rx: ") + frame(Arrivals - 1));
+    // The rows follow every arrival all the same.
+    const QModelIndex rx = m_model->index(Vch3001Model::RxVolumeKnobRow, CvnModel::EmbeddedRxValueColumn);
+    QCOMPARE(m_model->data(rx, Qt::EditRole).toByteArray(), QByteArray(1, char((Arrivals - 1) % 0x80)));
 }
 
 void tst_Vch3001RemoteMonitor::open_withoutControlPort_showsNoteAndConnectsNothing()

@@ -206,11 +206,15 @@ bool Vrx001::afterRead()
     return CvnProduct::afterRead();
 }
 
+// The write ends once the control link's write of all values has.
 bool Vrx001::afterWrite()
 {
-    if (m_remoteControl)
-        m_remoteControl->writeAllOnLink(true);
-    return true;
+    return !m_remoteControl || m_remoteControl->writeAllAndWait(true);
+}
+
+QString Vrx001::afterWriteFailure() const
+{
+    return m_remoteControl ? m_remoteControl->writeAllFailure() : QString();
 }
 
 void Vrx001::mapFromEmbeddedData()

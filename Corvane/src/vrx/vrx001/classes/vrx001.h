@@ -56,6 +56,7 @@ public:
 public slots:
     bool afterRead() override;
     bool afterWrite() override;
+    QString afterWriteFailure() const override;
     void enableRemoteControlTriggered();
     void onCallActive(bool active);
     void onTxActive(bool active);

@@ -312,11 +312,7 @@ void Vrx001AbstractRemoteControl::writeAllValues(const bool &volatileMemory,
         initializeIoExpanders(false);
         initializeDigitalPotentiometers(false);
     }
-    pollTimer->start();
-    if (writeFailures() > 0)
-        logError(QStringLiteral("Write Failed: %1 writes not verified.").arg(writeFailures()));
-    else
-        logInfo(QStringLiteral("Write Finished."));
+    finishWriteAll();
 }
 
 QString Vrx001AbstractRemoteControl::readAllHeading(const bool &volatileMemory)
@@ -346,12 +342,8 @@ bool Vrx001AbstractRemoteControl::readAllValues(const bool &volatileMemory, cons
 bool Vrx001AbstractRemoteControl::readAllValues(const bool &volatileMemory, const QString &heading,
                                                 const ChipReads &chips)
 {
-    if (!isOpen())
+    if (!startReadAll(volatileMemory, heading))
         return false;
-    logInfo(heading);
-    pollTimer->stop();
-    discardReceived();
-    initializeDigitalPotentiometers(!volatileMemory);
 
     // Current state: the pin levels; power-on settings: the I/O control registers.
     for (const int address : Vrx001RcExpanders) {

@@ -94,7 +94,7 @@ public:
     virtual void serveWatchDog();
     virtual void initializeIoExpanders(const bool &eepromWrites);
     virtual void initializeIoExpander(const int &address, const bool &eepromWrites);
-    virtual void initializeDigitalPotentiometers(const bool &eepromWrites);
+    void initializeDigitalPotentiometers(const bool &eepromWrites) override;
     virtual void initializeDigitalPotentiometer(const int &address, const bool &eepromWrites);
     // Writes the chip that carries the value code; codes it does not know write nothing.
     virtual void updateDeviceValue(const Values &value);

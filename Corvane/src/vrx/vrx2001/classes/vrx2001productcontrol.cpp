@@ -59,8 +59,14 @@ void Vrx2001ProductControl::toggle(AbstractRemoteControl *control, const Tools &
     // A failed open has told the user why and changes nothing here.
     if (!control->open())
         return;
-    if (tools.led)
+    if (tools.led) {
         tools.led->setChecked(true);
+        // While open the light follows whether the unit answers.
+        VLed *led = tools.led;
+        QObject::disconnect(control, &AbstractRemoteControl::answeringChanged, led, nullptr);
+        QObject::connect(control, &AbstractRemoteControl::answeringChanged, led,
+                         [led, control](bool answering) { led->setChecked(answering && control->isOpen()); });
+    }
     for (QAction *action : tools.settings)
         action->setEnabled(true);
     control->consoleWidget()->setVisible(g_cvnOptions &&
