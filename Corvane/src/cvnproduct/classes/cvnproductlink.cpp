@@ -669,8 +669,10 @@ bool CvnProduct::readBackAsSent(const DeviceCommandList &readBack) const
     return same;
 }
 
-void CvnProduct::onWidgetValueChangeFinished(const int &)
+void CvnProduct::onWidgetValueChangeFinished(const int &row)
 {
+    m_relayRowUpdate = connected && isLatchingRelayRow(row);
+    m_relaysSetByUpdate = false;
     if (connected)
         writeFields();
     emit modelDataChanged(this);
@@ -732,8 +734,17 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
     if (ok) {
         const bool asSent = readBackAsSent(m_linkCommands);
         passed = afterVerify() && asSent;
-        text = passed ? tr("Data updated in the %1.").arg(modelCode())
-                      : tr("*** Data check error after updating data in the product.");
+        // A relay row's update is done once its relays are proven.
+        if (passed && m_relayRowUpdate) {
+            m_relaysSetByUpdate = true;
+            if (!pulseLatchingRelays()) {
+                passed = false;
+                text = tr("*** Error updating data in the %1: %2.").arg(modelCode(), m_relayFailure);
+            }
+        }
+        if (text.isEmpty())
+            text = passed ? tr("Data updated in the %1.").arg(modelCode())
+                          : tr("*** Data check error after updating data in the product.");
     } else {
         text = tr("*** Error updating data in the %1.").arg(modelCode());
         reconnectRequested = true;

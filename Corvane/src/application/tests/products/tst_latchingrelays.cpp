@@ -169,6 +169,11 @@ void tst_LatchingRelays::relayProduct_pulsesProvenOrReadFails()
     // A good write of the defaults, as the factory writes them, moves them back again: its pulse
     // follows the model, not what the read left.
     sim.turnRelays();
+    // Every relay lies the other way, or the write below would prove nothing.
+    QMap<QString, bool> opposite = asked;
+    for (auto it = opposite.begin(); it != opposite.end(); ++it)
+        it.value() = !it.value();
+    QCOMPARE(shown(sim.relayStates()), shown(opposite));
     product->model->newFile();
     product->writeProduct();
     QCOMPARE(unit.status(), QStringLiteral("Finished writing data to the %1!").arg(code));
