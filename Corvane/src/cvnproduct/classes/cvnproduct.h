@@ -186,6 +186,9 @@ public:
     // the relays that did not take their pulse, when one did not land. True without relays or
     // while not connected. A read pulses within afterRead, a write after its verify.
     bool pulseLatchingRelays();
+    // After a write that failed before its pulse: the coils released as the model asks, each
+    // write read back, since a write that went astray may have driven one.
+    void releaseLatchingRelays();
     QString latchingRelayFailure() const { return m_relayFailure; }
     // For tests against a simulated unit: every product's coils driven this long (still no
     // shorter than the expander's store time); below 0, each product's own pulse again.
@@ -296,6 +299,8 @@ private:
     int m_commandListDepth = 0;
     // What the last relay pulse that failed left undone; empty after one that landed.
     QString m_relayFailure;
+    // Pulses the coils (drive, then release) or only releases them; each write read back.
+    bool sendLatchingRelays(bool pulse);
     // The field update under way is of a relay row.
     bool m_relayRowUpdate = false;
     // Its relays were pulsed, or its failure reported, when its verify ended: the product's

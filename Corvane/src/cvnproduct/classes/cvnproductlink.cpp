@@ -519,6 +519,8 @@ void CvnProduct::failWriteRun(const QString &boxTitle)
 {
     busy = false;
     reconnectRequested = true;
+    // A write that went astray may have driven a relay coil.
+    releaseLatchingRelays();
     const QString text = tr("*** Error writing to the %1.").arg(modelCode());
     showStatus(text, false);
     if (showMessages())
@@ -556,11 +558,13 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     reconnectRequested = false;
 
     bool passed = false;
+    bool pulsed = false;
     QString text;
     if (ok) {
         const bool asSent = readBackAsSent(m_linkCommands);
         passed = afterVerify() && asSent;
         // Not done before the relays are proven too.
+        pulsed = passed;
         const bool relaysSet = passed && pulseLatchingRelays();
         m_writeVerified = relaysSet;
         if (relaysSet) {
@@ -576,6 +580,9 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
         text = tr("*** Error verifying data write to the %1.").arg(modelCode());
         reconnectRequested = true;
     }
+    // A write that went astray may have driven a relay coil that no pulse released.
+    if (!pulsed)
+        releaseLatchingRelays();
     showStatus(text, ok && passed);
     if (!showMessages())
         return;
@@ -749,6 +756,9 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
         text = tr("*** Error updating data in the %1.").arg(modelCode());
         reconnectRequested = true;
     }
+    // A write that went astray may have driven a relay coil that no pulse released.
+    if (!(ok && passed) && !m_relaysSetByUpdate)
+        releaseLatchingRelays();
     showStatus(text, ok && passed);
     if (showMessages() && !(ok && passed))
         QMessageBox::warning(nullptr, tr("Update Error"), text, QMessageBox::Ok);

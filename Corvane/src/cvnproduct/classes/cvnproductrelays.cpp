@@ -58,6 +58,16 @@ void CvnProduct::setLatchingRelayPulseMs(int ms)
 bool CvnProduct::pulseLatchingRelays()
 {
     m_relayFailure.clear();
+    return sendLatchingRelays(true);
+}
+
+void CvnProduct::releaseLatchingRelays()
+{
+    sendLatchingRelays(false);
+}
+
+bool CvnProduct::sendLatchingRelays(bool pulse)
+{
     // A product that is not connected has no relays to set.
     const QList<LatchingRelayPulse> pulses = connected ? latchingRelayPulses() : QList<LatchingRelayPulse>();
     if (pulses.isEmpty())
@@ -134,18 +144,21 @@ bool CvnProduct::pulseLatchingRelays()
         });
     };
 
-    DeviceCommandList pulseList;
-    QList<QPair<const DeviceCommand *, const DeviceCommand *>> reads;
-    for (const Coils &each : qAsConst(coils)) {
-        addSelect(pulseList, each);
-        const DeviceCommand *driveRead = addWrite(pulseList, each, true);
-        reads.append({driveRead, addWrite(pulseList, each, false)});
-    }
-    const bool sent = run(pulseList);
-    for (int i = 0; i < coils.size(); ++i) {
-        coils[i].driveHeld = reads.at(i).first->proofReply();
-        coils[i].held = reads.at(i).second->proofReply();
-        coils[i].released = coils.at(i).held == coils.at(i).pulse->released;
+    bool sent = true;
+    if (pulse) {
+        DeviceCommandList pulseList;
+        QList<QPair<const DeviceCommand *, const DeviceCommand *>> reads;
+        for (const Coils &each : qAsConst(coils)) {
+            addSelect(pulseList, each);
+            const DeviceCommand *driveRead = addWrite(pulseList, each, true);
+            reads.append({driveRead, addWrite(pulseList, each, false)});
+        }
+        sent = run(pulseList);
+        for (int i = 0; i < coils.size(); ++i) {
+            coils[i].driveHeld = reads.at(i).first->proofReply();
+            coils[i].held = reads.at(i).second->proofReply();
+            coils[i].released = coils.at(i).held == coils.at(i).pulse->released;
+        }
     }
     for (int attempt = 0; attempt < ReleaseAttempts; ++attempt) {
         const auto unreleased = std::count_if(coils.cbegin(), coils.cend(), [](const Coils &each) { return !each.released; });
@@ -157,7 +170,8 @@ bool CvnProduct::pulseLatchingRelays()
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
         if (g_cvnCom->comState() < CvnCom::HeaderRead)
             break;
-        LOG_WARNING() << "Releasing the latching relays' coils again.";
+        if (pulse || attempt > 0)
+            LOG_WARNING() << "Releasing the latching relays' coils again.";
         DeviceCommandList releases;
         QHash<int, const DeviceCommand *> releaseReads;
         for (int i = 0; i < coils.size(); ++i) {
@@ -174,6 +188,22 @@ bool CvnProduct::pulseLatchingRelays()
         }
     }
 
+    // What each expander was left holding: the user learns whether a coil may still be driven.
+    QStringList left;
+    for (const Coils &each : qAsConst(coils)) {
+        left << (each.held.isEmpty() ? QStringLiteral("%1 could not be read").arg(each.expander->name())
+                                     : QStringLiteral("%1 left holding %2")
+                                           .arg(each.expander->name(), QString::fromLatin1(each.held.toHex(' ').toUpper())));
+    }
+    if (!pulse) {
+        const bool released = std::all_of(coils.cbegin(), coils.cend(), [](const Coils &each) { return each.released; });
+        if (released)
+            LOG_INFO() << qPrintable(QStringLiteral("Latching relay coils released: %1.").arg(left.join(QStringLiteral(", "))));
+        else
+            LOG_ERROR() << qPrintable(QStringLiteral("*** Latching relay coils not proven released: %1.")
+                                          .arg(left.join(QStringLiteral(", "))));
+        return released;
+    }
     QStringList missed;
     QStringList details;
     const auto miss = [&missed, &details](const Coils &each, const QByteArray &written, const QByteArray &held) {
@@ -204,13 +234,6 @@ bool CvnProduct::pulseLatchingRelays()
     }
     if (missed.isEmpty())
         return true;
-    // What each expander was left holding: the user learns whether a coil may still be driven.
-    QStringList left;
-    for (const Coils &each : qAsConst(coils)) {
-        left << (each.held.isEmpty() ? QStringLiteral("%1 could not be read").arg(each.expander->name())
-                                     : QStringLiteral("%1 left holding %2")
-                                           .arg(each.expander->name(), QString::fromLatin1(each.held.toHex(' ').toUpper())));
-    }
     m_relayFailure = QStringLiteral("the latching relay%1 %2 did not take %3 pulse (%4)")
                          .arg(missed.size() > 1 ? QStringLiteral("s") : QString(), relayNames(missed),
                               missed.size() > 1 ? QStringLiteral("their") : QStringLiteral("its"),

@@ -65,13 +65,22 @@ bool saysX9408LevelsSent(const CorvaneTest::LogCapture &log)
     return false;
 }
 
-// A byte other than the write sends: an EEPROM's inverted, a potentiometer's one level off, so
-// that it stays within the chip's levels.
-char otherByte(const Device *device, char sent)
+// An expander's configuration register, whose bit 0 makes its I/O registers volatile: that bit
+// is kept as the write sends it, so that the write's own bytes are stored as on the unit it meets.
+constexpr int ExpanderConfiguration = 0xF4;
+constexpr char ExpanderVolatileBit = 0x01;
+
+// A byte other than the write sends at offset: an EEPROM's inverted, a potentiometer's one level
+// off, so that it stays within the chip's levels.
+char otherByte(const Device *device, int offset, char sent)
 {
     const bool pot = device->type() == Device::TypeX9408 || device->type() == Device::TypeAD5144A
                      || device->type() == Device::TypeISL22343 || device->type() == Device::TypeX95840;
-    return pot ? char(sent ^ 0x01) : char(~sent);
+    if (pot)
+        return char(sent ^ 0x01);
+    if (device->type() == Device::TypeDS4520 && offset == ExpanderConfiguration)
+        return char((~sent & ~ExpanderVolatileBit) | (sent & ExpanderVolatileBit));
+    return char(~sent);
 }
 
 enum Kind { CommandCorrupted, CommandLost, OneRegisterOff, ChipWriteLost, WiperWriteLost, StoreLost, KindCount };
@@ -419,7 +428,7 @@ int main(int argc, char *argv[])
                         if (relayExpander && i >= ExpanderRegisters)
                             continue;
                         sim.writeMemory(device->busNumber(), device->busAddress(), i,
-                                        QByteArray(1, otherByte(device, tx.at(i))));
+                                        QByteArray(1, otherByte(device, i, tx.at(i))));
                     }
                 }
             }
@@ -710,7 +719,10 @@ int main(int argc, char *argv[])
                     if (held == was || held == meant)
                         continue;
                     ++figures.halfWritten;
-                    const bool named = failure.contains(device->name()) || failure.contains(device->deviceName());
+                    // By name, or by bus and address as the link's commands name it.
+                    const QString linkPlace = QStringLiteral("%1.%2.").arg(device->busNumber())
+                                                  .arg(QString::number(device->busAddress(), 16).toUpper());
+                    const bool named = failure.contains(device->name()) || failure.contains(linkPlace);
                     if (!named)
                         ++figures.halfWrittenUnnamed;
                     std::printf("case %d: %s left partly written%s\n", index, qPrintable(device->name()),

@@ -62,6 +62,7 @@ private slots:
     void latchingRelays_followRelayEdits_data();
     void latchingRelays_followRelayEdits();
     void latchingRelays_lostDriveFailsTheEditPaced();
+    void latchingRelays_strayWriteFailsReleased();
     void read_derivesRowsFromTheUnit_data();
     void read_derivesRowsFromTheUnit();
     void read_reportsDataAlteredOnTheUnit();
@@ -431,6 +432,20 @@ void tst_Va38001Sim::latchingRelays_lostDriveFailsTheEditPaced()
     // The next pulse lands: the relay follows the row.
     QVERIFY(product->pulseLatchingRelays());
     QCOMPARE(sim.relayStates().value(QStringLiteral("RIGHT CVR")), after == 1);
+}
+
+// A write to the relay expander that lands one register off puts the pull-ups' bytes on the coil
+// pins: the write fails its check before any pulse, and the coils are released all the same.
+void tst_Va38001Sim::latchingRelays_strayWriteFailsReleased()
+{
+    Va38001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    sim.injectWriteFault({SimWriteFaults::OneByteOff, 0, 0, 0xA0, 0xF0});
+    product->writeProduct();
+    QCOMPARE(sim.writeFaultLog().size(), 1);
+    QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after writing data to the product."));
+    QCOMPARE(sim.drivenCoils(), QStringList());
 }
 
 void tst_Va38001Sim::read_derivesRowsFromTheUnit_data()
