@@ -325,8 +325,9 @@ int main(int argc, char *argv[])
         }
         // Real pacing and every wait of the program from here on.
         unit.setDelivery(ProductSim::Paced);
-        const QString model = identity.section(QLatin1Char(' '), 0, 0);
-        SimulatedUnit::ProductPtr product = unit.connectedProduct(identity.section(QLatin1Char(' '), 2, 2));
+        // "<model code> <hardware version> <class>": a model code may hold a blank ("VA17-600 J1").
+        const QString model = identity.section(QLatin1Char(' '), 0, -3);
+        SimulatedUnit::ProductPtr product = unit.connectedProduct(identity.section(QLatin1Char(' '), -1));
         if (!product || !product->productInterface) {
             std::fprintf(stderr, "no product class with chips for %s\n", qPrintable(identity));
             return 1;
