@@ -299,8 +299,9 @@ private:
     int m_commandListDepth = 0;
     // What the last relay pulse that failed left undone; empty after one that landed.
     QString m_relayFailure;
-    // Pulses the coils (drive, then release) or only releases them; each write read back.
-    bool sendLatchingRelays(bool pulse);
+    // Pulses the coils (drive, then release), or without the drive only releases them; each
+    // write read back.
+    bool sendLatchingRelays(bool withDrive);
     // The field update under way is of a relay row.
     bool m_relayRowUpdate = false;
     // Its relays were pulsed, or its failure reported, when its verify ended: the product's

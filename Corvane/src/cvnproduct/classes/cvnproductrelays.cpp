@@ -66,14 +66,15 @@ void CvnProduct::releaseLatchingRelays()
     sendLatchingRelays(false);
 }
 
-bool CvnProduct::sendLatchingRelays(bool pulse)
+bool CvnProduct::sendLatchingRelays(bool withDrive)
 {
     // A product that is not connected has no relays to set.
     const QList<LatchingRelayPulse> pulses = connected ? latchingRelayPulses() : QList<LatchingRelayPulse>();
     if (pulses.isEmpty())
         return true;
     if (!productInterface || !g_cvnCom) {
-        m_relayFailure = QStringLiteral("the latching relays were not set: no product link");
+        if (withDrive)
+            m_relayFailure = QStringLiteral("the latching relays were not set: no product link");
         return false;
     }
     // Per expander: the drive read back, and what it holds after its release.
@@ -89,11 +90,13 @@ bool CvnProduct::sendLatchingRelays(bool pulse)
     for (const LatchingRelayPulse &pulse : pulses) {
         Device *expander = productInterface->device(pulse.bus, pulse.expander);
         if (!expander || pulse.driven.size() != pulse.released.size()) {
-            m_relayFailure = QStringLiteral("no expander at %1h on bus %2 for the latching relays %3")
-                                 .arg(QString::number(pulse.expander, 16).toUpper())
-                                 .arg(pulse.bus)
-                                 .arg(relayNames(pulse.states().keys()));
-            LOG_ERROR() << qPrintable(m_relayFailure);
+            const QString failure = QStringLiteral("no expander at %1h on bus %2 for the latching relays %3")
+                                        .arg(QString::number(pulse.expander, 16).toUpper())
+                                        .arg(pulse.bus)
+                                        .arg(relayNames(pulse.states().keys()));
+            LOG_ERROR() << qPrintable(failure);
+            if (withDrive)
+                m_relayFailure = failure;
             return false;
         }
         coils << Coils{&pulse, expander, {}, {}, false};
@@ -145,7 +148,7 @@ bool CvnProduct::sendLatchingRelays(bool pulse)
     };
 
     bool sent = true;
-    if (pulse) {
+    if (withDrive) {
         DeviceCommandList pulseList;
         QList<QPair<const DeviceCommand *, const DeviceCommand *>> reads;
         for (const Coils &each : qAsConst(coils)) {
@@ -170,7 +173,7 @@ bool CvnProduct::sendLatchingRelays(bool pulse)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
         if (g_cvnCom->comState() < CvnCom::HeaderRead)
             break;
-        if (pulse || attempt > 0)
+        if (withDrive || attempt > 0)
             LOG_WARNING() << "Releasing the latching relays' coils again.";
         DeviceCommandList releases;
         QHash<int, const DeviceCommand *> releaseReads;
@@ -195,7 +198,7 @@ bool CvnProduct::sendLatchingRelays(bool pulse)
                                      : QStringLiteral("%1 left holding %2")
                                            .arg(each.expander->name(), QString::fromLatin1(each.held.toHex(' ').toUpper())));
     }
-    if (!pulse) {
+    if (!withDrive) {
         const bool released = std::all_of(coils.cbegin(), coils.cend(), [](const Coils &each) { return each.released; });
         if (released)
             LOG_INFO() << qPrintable(QStringLiteral("Latching relay coils released: %1.").arg(left.join(QStringLiteral(", "))));
