@@ -243,6 +243,11 @@ void ProductSim::turnRelays()
     });
 }
 
+QStringList ProductSim::drivenCoils() const
+{
+    return call([&] { return m_session->bridge().drivenCoils(); });
+}
+
 QStringList ProductSim::relayJournal() const
 {
     return call([&] { return m_session->bridge().relayJournal(); });

@@ -106,6 +106,9 @@ public:
     // Every relay turned the other way, as a hand on the contacts would (a test's starting point).
     void turnRelays();
     QStringList relayJournal() const;
+    // The relays whose set or reset coil is driven now (its expander pin high), by name: a
+    // latching relay's coil is only ever driven for a pulse.
+    QStringList drivenCoils() const;
     void clearRelayJournal();
     int bridgeBaudRate() const;
 

@@ -64,6 +64,18 @@ void SimBridge::relaysFollow(int bus, const SimChip *chip)
     }
 }
 
+QStringList SimBridge::drivenCoils() const
+{
+    QStringList names;
+    for (const SimLatchingRelay &relay : m_relays) {
+        const SimChip *chip = relay.bus() >= 0 && relay.bus() < BusCount ? m_buses[relay.bus()].chip(relay.expander()) : nullptr;
+        const auto *expander = dynamic_cast<const SimDs4520 *>(chip);
+        if (expander && relay.coilDriven(expander->pinLevels()))
+            names << relay.name();
+    }
+    return names;
+}
+
 bool SimBridge::idle() const
 {
     return m_state == State::Idle;

@@ -157,6 +157,8 @@ public:
     void setRelays(const QList<SimLatchingRelay> &relays);
     // Every move of a relay's contacts, in order, as "<name> set" or "<name> reset"; resets keep it.
     QStringList relayJournal() const { return m_relayJournal; }
+    // The relays with a coil driven now, by name.
+    QStringList drivenCoils() const;
     void clearRelayJournal() { m_relayJournal.clear(); }
 
 private:

@@ -39,6 +39,15 @@ bool SimLatchingRelay::follow(int pinLevels, qint64 nowNs)
     return m_set != before;
 }
 
+bool SimLatchingRelay::coilDriven(int pinLevels) const
+{
+    for (const int pin : {m_setPin, m_resetPin}) {
+        if (pin >= 0 && ((pinLevels >> pin) & 1))
+            return true;
+    }
+    return false;
+}
+
 QJsonObject SimLatchingRelay::toJson() const
 {
     QJsonObject object{{QStringLiteral("name"), m_name},

@@ -24,6 +24,8 @@ public:
     // The expander's pin levels (bit n is pin n) at nowNs; a coil's time counts from the first
     // moment its pin was seen high. True when the contacts moved.
     bool follow(int pinLevels, qint64 nowNs);
+    // Whether a coil of the relay is driven at the expander's pin levels.
+    bool coilDriven(int pinLevels) const;
 
     QJsonObject toJson() const;
     // False with a message on bad wiring.

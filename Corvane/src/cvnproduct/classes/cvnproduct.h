@@ -183,10 +183,16 @@ public:
     // The product's latching relays as the model asks for them: one pulse per expander, in the
     // order they go; none for a product without relays.
     virtual QList<LatchingRelayPulse> latchingRelayPulses() const;
+    // Whether a change of the row moves a latching relay: its field update is done once the
+    // relays are proven, as a full write is.
+    virtual bool isLatchingRelayRow(int row) const;
     // Sends the pulses, each expander write read back; false, with latchingRelayFailure() naming
     // the relays that did not take their pulse, when one did not land. True without relays or
     // while not connected. A read pulses within afterRead, a write after its verify.
     bool pulseLatchingRelays();
+    // After a write that failed before its pulse: the coils released as the model asks, each
+    // write read back, since a write that went astray may have driven one.
+    void releaseLatchingRelays();
     QString latchingRelayFailure() const { return m_relayFailure; }
     // Why afterWrite() failed (a control link's write of all values, say); the write's status
     // and box end with it.
@@ -310,6 +316,14 @@ private:
     int m_commandListDepth = 0;
     // What the last relay pulse that failed left undone; empty after one that landed.
     QString m_relayFailure;
+    // Pulses the coils (drive, then release), or without the drive only releases them; each
+    // write read back.
+    bool sendLatchingRelays(bool withDrive);
+    // The field update under way is of a relay row.
+    bool m_relayRowUpdate = false;
+    // Its relays were pulsed, or its failure reported, when its verify ended: the product's
+    // request for the pulse that follows the change has nothing left to do.
+    bool m_relaysSetByUpdate = false;
     // The status-bar text of a link operation.
     void showStatus(const QString &text) const;
     void resetProgress(int count) const;

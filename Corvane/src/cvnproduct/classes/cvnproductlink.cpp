@@ -530,6 +530,8 @@ void CvnProduct::failWriteRun(const QString &boxTitle)
 {
     busy = false;
     reconnectRequested = true;
+    // A write that went astray may have driven a relay coil.
+    releaseLatchingRelays();
     const QString text = tr("*** Error writing to the %1.").arg(modelCode());
     showStatus(text, false);
     if (showMessages())
@@ -568,11 +570,13 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     reconnectRequested = false;
 
     bool passed = false;
+    bool pulsed = false;
     QString text;
     if (ok) {
         const bool asSent = readBackAsSent(m_linkCommands);
         passed = afterVerify() && asSent && m_transfersAcknowledged;
         // Not done before the relays are proven too.
+        pulsed = passed;
         const bool relaysSet = passed && pulseLatchingRelays();
         m_writeVerified = relaysSet;
         if (relaysSet && !afterWrite()) {
@@ -590,6 +594,9 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
         text = tr("*** Error verifying data write to the %1.").arg(modelCode());
         reconnectRequested = true;
     }
+    // A write that went astray may have driven a relay coil that no pulse released.
+    if (!pulsed)
+        releaseLatchingRelays();
     showStatus(text, ok && passed);
     if (!showMessages())
         return;
@@ -717,8 +724,10 @@ bool CvnProduct::transfersAcknowledged(const DeviceCommandList &written) const
     return acknowledged;
 }
 
-void CvnProduct::onWidgetValueChangeFinished(const int &)
+void CvnProduct::onWidgetValueChangeFinished(const int &row)
 {
+    m_relayRowUpdate = connected && isLatchingRelayRow(row);
+    m_relaysSetByUpdate = false;
     if (connected)
         writeFields();
     emit modelDataChanged(this);
@@ -778,12 +787,24 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
     if (ok) {
         const bool asSent = readBackAsSent(m_linkCommands);
         passed = afterVerify() && asSent && m_transfersAcknowledged;
-        text = passed ? tr("Data updated in the %1.").arg(modelCode())
-                      : tr("*** Data check error after updating data in the product.");
+        // A relay row's update is done once its relays are proven.
+        if (passed && m_relayRowUpdate) {
+            m_relaysSetByUpdate = true;
+            if (!pulseLatchingRelays()) {
+                passed = false;
+                text = tr("*** Error updating data in the %1: %2.").arg(modelCode(), m_relayFailure);
+            }
+        }
+        if (text.isEmpty())
+            text = passed ? tr("Data updated in the %1.").arg(modelCode())
+                          : tr("*** Data check error after updating data in the product.");
     } else {
         text = tr("*** Error updating data in the %1.").arg(modelCode());
         reconnectRequested = true;
     }
+    // A write that went astray may have driven a relay coil that no pulse released.
+    if (!(ok && passed) && !m_relaysSetByUpdate)
+        releaseLatchingRelays();
     showStatus(text, ok && passed);
     if (showMessages() && !(ok && passed))
         QMessageBox::warning(nullptr, tr("Update Error"), text, QMessageBox::Ok);

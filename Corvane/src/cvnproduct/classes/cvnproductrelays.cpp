@@ -1,5 +1,6 @@
 // CvnProduct's latching relays: each expander's coils driven for the pulse and released, both
-// writes read back from the expander before the operation that set them counts as done.
+// writes read back from the expander before the operation that set them counts as done; the
+// release is sent again whatever became of the drive, so that no coil stays driven.
 #include "cvnproduct.h"
 
 #include "cvncom.h"
@@ -10,16 +11,24 @@
 #include "productinterface.h"
 #include "sc18im700.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMessageBox>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 // Below 0: each product's own pulse.
 int relayPulseSettingMs = -1;
+// Lists of the releases alone sent after a pulse whose release was not read back: one for a
+// frame lost on the line, one more for an expander still storing what came before.
+constexpr int ReleaseAttempts = 3;
+// How long a release waits for a link that went back to finding the unit (a restarted bridge).
+constexpr int ReleaseLinkWaitMs = 15000;
 
 QString relayNames(const QStringList &names)
 {
@@ -36,6 +45,11 @@ QList<LatchingRelayPulse> CvnProduct::latchingRelayPulses() const
     return {};
 }
 
+bool CvnProduct::isLatchingRelayRow(int) const
+{
+    return false;
+}
+
 void CvnProduct::setLatchingRelayPulseMs(int ms)
 {
     relayPulseSettingMs = ms >= 0 ? ms : -1;
@@ -44,89 +58,176 @@ void CvnProduct::setLatchingRelayPulseMs(int ms)
 bool CvnProduct::pulseLatchingRelays()
 {
     m_relayFailure.clear();
+    return sendLatchingRelays(true);
+}
+
+void CvnProduct::releaseLatchingRelays()
+{
+    sendLatchingRelays(false);
+}
+
+bool CvnProduct::sendLatchingRelays(bool withDrive)
+{
     // A product that is not connected has no relays to set.
     const QList<LatchingRelayPulse> pulses = connected ? latchingRelayPulses() : QList<LatchingRelayPulse>();
     if (pulses.isEmpty())
         return true;
     if (!productInterface || !g_cvnCom) {
-        m_relayFailure = QStringLiteral("the latching relays were not set: no product link");
+        if (withDrive)
+            m_relayFailure = QStringLiteral("the latching relays were not set: no product link");
         return false;
     }
-    // Per pulse: its expander's bus selected, the coils driven and read back once the pulse is
-    // over, released and read back once the store that the release starts is done.
-    std::vector<std::unique_ptr<DeviceCommand>> owned;
-    DeviceCommandList commands;
-    QHash<const DeviceCommand *, QString> traces;
-    struct Proof
+    // Per expander: the drive read back, and what it holds after its release.
+    struct Coils
     {
-        const DeviceCommand *read;
         const LatchingRelayPulse *pulse;
-        QByteArray written;
         Device *expander;
+        QByteArray driveHeld;
+        QByteArray held;
+        bool released = false;
     };
-    QList<Proof> proofs;
-    const auto add = [&owned, &commands](DeviceCommand *command) {
+    QList<Coils> coils;
+    for (const LatchingRelayPulse &pulse : pulses) {
+        Device *expander = productInterface->device(pulse.bus, pulse.expander);
+        if (!expander || pulse.driven.size() != pulse.released.size()) {
+            const QString failure = QStringLiteral("no expander at %1h on bus %2 for the latching relays %3")
+                                        .arg(QString::number(pulse.expander, 16).toUpper())
+                                        .arg(pulse.bus)
+                                        .arg(relayNames(pulse.states().keys()));
+            LOG_ERROR() << qPrintable(failure);
+            if (withDrive)
+                m_relayFailure = failure;
+            return false;
+        }
+        coils << Coils{&pulse, expander, {}, {}, false};
+    }
+
+    // One list: per pulse, its expander's bus selected, the coils driven and read back once the
+    // pulse is over, released and read back once the store that the release starts is done.
+    // Then, for as long as a release is not read back (the list stopped at a failed command), a
+    // list of the releases alone: no coil stays driven whatever became of the drive.
+    std::vector<std::unique_ptr<DeviceCommand>> owned;
+    QHash<const DeviceCommand *, QString> traces;
+    const auto add = [&owned](DeviceCommandList &commands, DeviceCommand *command) {
         owned.emplace_back(command);
         commands << command;
         return command;
     };
-    for (const LatchingRelayPulse &pulse : pulses) {
-        Device *expander = productInterface->device(pulse.bus, pulse.expander);
-        if (!expander || pulse.driven.size() != pulse.released.size()) {
-            m_relayFailure = QStringLiteral("no expander at %1h on bus %2 for the latching relays %3")
-                                 .arg(QString::number(pulse.expander, 16).toUpper())
-                                 .arg(pulse.bus)
-                                 .arg(relayNames(pulse.states().keys()));
-            LOG_ERROR() << qPrintable(m_relayFailure);
-            return false;
-        }
-        if (productInterface->busSelect()) {
-            if (DeviceCommand *select = productInterface->selectBusCommand(pulse.bus))
-                add(select);
-        }
-        const int count = pulse.driven.size();
-        const QByteArray readBytes = SC18IM700::readExternalDeviceCommands(pulse.expander, pulse.controlRegister, quint8(count));
-        const auto write = [&](const QString &what, const QByteArray &bytes, int waitMs, const QString &trace) {
-            DeviceCommand *command = add(new DeviceCommand(
-                QStringLiteral("%1 %2 latching relays").arg(what, expander->name()),
-                SC18IM700::writeExternalDeviceCommands(pulse.expander, char(pulse.controlRegister) + bytes)));
-            command->setChip(pulse.bus, pulse.expander);
-            command->setWaitAfterMs(waitMs);
-            traces.insert(command, trace);
-            // Read back once the chip takes transfers again: the link holds it back till then.
-            DeviceCommand *read = add(DeviceCommand::proofRead(
-                QStringLiteral("Read back %1 latching relays").arg(expander->name()), expander, 0, count, readBytes));
-            proofs << Proof{read, &pulse, bytes, expander};
-        };
+    const auto addWrite = [&](DeviceCommandList &commands, const Coils &each, bool drive) {
+        const LatchingRelayPulse &pulse = *each.pulse;
+        DeviceCommand *command =
+            add(commands, new DeviceCommand(QStringLiteral("%1 %2 latching relays")
+                                                .arg(drive ? QStringLiteral("Energize") : QStringLiteral("De-energize"),
+                                                     each.expander->name()),
+                                            SC18IM700::writeExternalDeviceCommands(
+                                                pulse.expander, char(pulse.controlRegister) + (drive ? pulse.driven : pulse.released))));
+        command->setChip(pulse.bus, pulse.expander);
         // A shorter pulse would end inside the store the drive starts, and the release would be
         // lost: the coils are held for at least the store time.
         const int pulseMs = relayPulseSettingMs >= 0 ? relayPulseSettingMs : pulse.pulseMs;
-        write(QStringLiteral("Energize"), pulse.driven, qMax(pulseMs, expander->storeTimeMs()), pulse.energizing);
-        write(QStringLiteral("De-energize"), pulse.released, expander->storeWaitMs(), pulse.deEnergizing);
+        command->setWaitAfterMs(drive ? qMax(pulseMs, each.expander->storeTimeMs()) : each.expander->storeWaitMs());
+        traces.insert(command, drive ? pulse.energizing : pulse.deEnergizing);
+        // Read back once the chip takes transfers again: the link holds it back till then.
+        return add(commands, DeviceCommand::proofRead(QStringLiteral("Read back %1 latching relays").arg(each.expander->name()),
+                                                      each.expander, 0, pulse.driven.size(),
+                                                      SC18IM700::readExternalDeviceCommands(
+                                                          pulse.expander, pulse.controlRegister, quint8(pulse.driven.size()))));
+    };
+    const auto addSelect = [&](DeviceCommandList &commands, const Coils &each) {
+        if (!productInterface->busSelect())
+            return;
+        if (DeviceCommand *select = productInterface->selectBusCommand(each.pulse->bus))
+            add(commands, select);
+    };
+    const auto run = [&traces, this](const DeviceCommandList &commands) {
+        return runCommandList(commands, false, [&traces](const DeviceCommand *command) {
+            const QString trace = traces.value(command);
+            if (!trace.isEmpty())
+                LOG_TRACE() << qPrintable(trace);
+        });
+    };
+
+    bool sent = true;
+    if (withDrive) {
+        DeviceCommandList pulseList;
+        QList<QPair<const DeviceCommand *, const DeviceCommand *>> reads;
+        for (const Coils &each : qAsConst(coils)) {
+            addSelect(pulseList, each);
+            const DeviceCommand *driveRead = addWrite(pulseList, each, true);
+            reads.append({driveRead, addWrite(pulseList, each, false)});
+        }
+        sent = run(pulseList);
+        for (int i = 0; i < coils.size(); ++i) {
+            coils[i].driveHeld = reads.at(i).first->proofReply();
+            coils[i].held = reads.at(i).second->proofReply();
+            coils[i].released = coils.at(i).held == coils.at(i).pulse->released;
+        }
     }
-    const bool sent = runCommandList(commands, false, [&traces](const DeviceCommand *command) {
-        const QString trace = traces.value(command);
-        if (!trace.isEmpty())
-            LOG_TRACE() << qPrintable(trace);
-    });
+    for (int attempt = 0; attempt < ReleaseAttempts; ++attempt) {
+        const auto unreleased = std::count_if(coils.cbegin(), coils.cend(), [](const Coils &each) { return !each.released; });
+        if (unreleased == 0)
+            break;
+        // A link that went back to finding the unit takes no list before it has found it.
+        QDeadlineTimer found(ReleaseLinkWaitMs);
+        while (g_cvnCom->comState() > CvnCom::Closed && g_cvnCom->comState() < CvnCom::HeaderRead && !found.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
+        if (g_cvnCom->comState() < CvnCom::HeaderRead)
+            break;
+        if (withDrive || attempt > 0)
+            LOG_WARNING() << "Releasing the latching relays' coils again.";
+        DeviceCommandList releases;
+        QHash<int, const DeviceCommand *> releaseReads;
+        for (int i = 0; i < coils.size(); ++i) {
+            if (coils.at(i).released)
+                continue;
+            addSelect(releases, coils.at(i));
+            releaseReads.insert(i, addWrite(releases, coils.at(i), false));
+        }
+        run(releases);
+        for (auto it = releaseReads.cbegin(); it != releaseReads.cend(); ++it) {
+            Coils &each = coils[it.key()];
+            each.held = it.value()->proofReply();
+            each.released = each.held == each.pulse->released;
+        }
+    }
+
+    // What each expander was left holding: the user learns whether a coil may still be driven.
+    QStringList left;
+    for (const Coils &each : qAsConst(coils)) {
+        left << (each.held.isEmpty() ? QStringLiteral("%1 could not be read").arg(each.expander->name())
+                                     : QStringLiteral("%1 left holding %2")
+                                           .arg(each.expander->name(), QString::fromLatin1(each.held.toHex(' ').toUpper())));
+    }
+    if (!withDrive) {
+        const bool released = std::all_of(coils.cbegin(), coils.cend(), [](const Coils &each) { return each.released; });
+        if (released)
+            LOG_INFO() << qPrintable(QStringLiteral("Latching relay coils released: %1.").arg(left.join(QStringLiteral(", "))));
+        else
+            LOG_ERROR() << qPrintable(QStringLiteral("*** Latching relay coils not proven released: %1.")
+                                          .arg(left.join(QStringLiteral(", "))));
+        return released;
+    }
     QStringList missed;
     QStringList details;
-    for (const Proof &proof : qAsConst(proofs)) {
-        const QByteArray held = proof.read->proofReply();
-        if (held == proof.written)
-            continue;
-        for (const QString &name : proof.pulse->missed(proof.written, held)) {
+    const auto miss = [&missed, &details](const Coils &each, const QByteArray &written, const QByteArray &held) {
+        for (const QString &name : each.pulse->missed(written, held)) {
             if (!missed.contains(name))
                 missed << name;
         }
         details << QStringLiteral("%1 (bus %2, %3h) reads %4 where %5 was written")
-                       .arg(proof.expander->name())
-                       .arg(proof.pulse->bus)
-                       .arg(QString::number(proof.pulse->expander, 16).toUpper(),
+                       .arg(each.expander->name())
+                       .arg(each.pulse->bus)
+                       .arg(QString::number(each.pulse->expander, 16).toUpper(),
                             held.isEmpty() ? QStringLiteral("nothing") : QString::fromLatin1(held.toHex(' ').toUpper()),
-                            QString::fromLatin1(proof.written.toHex(' ').toUpper()));
+                            QString::fromLatin1(written.toHex(' ').toUpper()));
+    };
+    for (const Coils &each : qAsConst(coils)) {
+        if (each.driveHeld != each.pulse->driven)
+            miss(each, each.pulse->driven, each.driveHeld);
+        if (!each.released)
+            miss(each, each.pulse->released, each.held);
     }
-    // Every write read back as written, and yet the link failed the list: nothing is proven.
+    // Every write read back as written, and yet the link failed the pulse: nothing is proven.
     if (!sent && missed.isEmpty()) {
         for (const LatchingRelayPulse &pulse : pulses) {
             for (const LatchingRelay &relay : pulse.relays)
@@ -136,15 +237,20 @@ bool CvnProduct::pulseLatchingRelays()
     }
     if (missed.isEmpty())
         return true;
-    m_relayFailure = QStringLiteral("the latching relay%1 %2 did not take %3 pulse")
+    m_relayFailure = QStringLiteral("the latching relay%1 %2 did not take %3 pulse (%4)")
                          .arg(missed.size() > 1 ? QStringLiteral("s") : QString(), relayNames(missed),
-                              missed.size() > 1 ? QStringLiteral("their") : QStringLiteral("its"));
+                              missed.size() > 1 ? QStringLiteral("their") : QStringLiteral("its"),
+                              left.join(QStringLiteral(", ")));
     LOG_ERROR() << qPrintable(QStringLiteral("*** %1: %2.").arg(m_relayFailure, details.join(QStringLiteral("; "))));
     return false;
 }
 
 void CvnProduct::updateLatchingRelays()
 {
+    if (m_relaysSetByUpdate) {
+        m_relaysSetByUpdate = false;
+        return;
+    }
     if (!connected || pulseLatchingRelays())
         return;
     const QString text = tr("*** Error updating data in the %1: %2.").arg(modelCode(), m_relayFailure);

@@ -1,7 +1,9 @@
 // The framework's latching relay pulse against the simulated product: the test product with an
 // expander whose pins drive two relays. A pulse is proven by reading each write back from the
-// expander; a drive or a release the expander loses fails it and names the relays; a pulse asked
-// shorter than the expander's store time is held for the store time.
+// expander; a drive the expander loses fails it and names the relays and what the expander was
+// left holding; a release it loses is sent again; whatever becomes of the drive, its frame or its
+// read-back, the coils end released; a pulse asked shorter than the expander's store time is held
+// for the store time.
 #ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnoptions.h"
@@ -31,6 +33,15 @@ constexpr quint8 RelayExpander = 0xA4;
 constexpr quint8 RelayControlRegister = 0xF2;
 constexpr int RelayPulseWaitMs = 30000;
 constexpr int RelayTestPulseMs = 30;
+// K1 and K2 driven to set, the plain output high; released, only the plain output.
+constexpr quint8 DriveBothSet = 0x01 | 0x04 | 0x10;
+const QByteArray ReleasedPins = QByteArray::fromHex("1000");
+// The frame of the drive's read-back, second of the pulse, and the byte of it lost on the line:
+// the chip's address, so that the bridge reads from no chip and no reply comes.
+constexpr int ReadBackFrame = 1;
+constexpr int ReadBackFrameByte = 1;
+const QString HeldReleased =
+    QStringLiteral("the latching relays K1 and K2 did not take their pulse (U4 left holding 10 00)");
 
 // The test product with U4, an expander on bus 0 whose pins 0-3 are the coils of K1 and K2 and
 // pin 4 a plain output.
@@ -81,6 +92,8 @@ private slots:
     void cleanup();
     void pulse_provenOrFailsNamingTheRelays_data();
     void pulse_provenOrFailsNamingTheRelays();
+    void pulse_driveFaultLeavesCoilsReleased_data();
+    void pulse_driveFaultLeavesCoilsReleased();
     void pulse_tooShort_heldForTheStoreTime();
     void pulse_notConnected_sendsNothing();
 
@@ -154,12 +167,9 @@ void tst_LatchingRelayPulse::pulse_provenOrFailsNamingTheRelays_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<bool>("moved");
     QTest::newRow("landed") << int(ProductSim::Fast) << -1 << QString() << true;
-    QTest::newRow("drive lost") << int(ProductSim::Fast) << 0
-                                << QStringLiteral("the latching relays K1 and K2 did not take their pulse") << false;
-    QTest::newRow("release lost") << int(ProductSim::Pieces) << 1
-                                  << QStringLiteral("the latching relays K1 and K2 did not take their pulse") << true;
-    QTest::newRow("drive lost, paced") << int(ProductSim::Paced) << 0
-                                       << QStringLiteral("the latching relays K1 and K2 did not take their pulse") << false;
+    QTest::newRow("drive lost") << int(ProductSim::Fast) << 0 << HeldReleased << false;
+    QTest::newRow("release lost, sent again") << int(ProductSim::Pieces) << 1 << QString() << true;
+    QTest::newRow("drive lost, paced") << int(ProductSim::Paced) << 0 << HeldReleased << false;
 }
 
 void tst_LatchingRelayPulse::pulse_provenOrFailsNamingTheRelays()
@@ -169,7 +179,7 @@ void tst_LatchingRelayPulse::pulse_provenOrFailsNamingTheRelays()
     QFETCH(QString, failure);
     QFETCH(bool, moved);
     QVERIFY(startUnit(ProductSim::Delivery(delivery)));
-    m_product->drive = 0x01 | 0x04 | 0x10;
+    m_product->drive = DriveBothSet;
     if (lostWrite >= 0)
         m_sim->injectWriteFault({SimWriteFaults::KeepBytes, lostWrite, 0, RelayExpander, RelayControlRegister});
 
@@ -182,8 +192,39 @@ void tst_LatchingRelayPulse::pulse_provenOrFailsNamingTheRelays()
     if (failure.isEmpty()) {
         QCOMPARE(m_sim->relayJournal(), (QStringList{QStringLiteral("K1 set"), QStringLiteral("K2 set")}));
         // The coils released, the plain output kept.
-        QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), QByteArray::fromHex("1000"));
+        QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), ReleasedPins);
     }
+    QVERIFY(m_sim->drivenCoils().isEmpty());
+    QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+}
+
+void tst_LatchingRelayPulse::pulse_driveFaultLeavesCoilsReleased_data()
+{
+    QTest::addColumn<int>("fault");
+    // The replies (for a fault in a reply) or frames (in a command) before the one it hits.
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("atByte");
+    // The drive's read-back is the pulse's first reply.
+    QTest::newRow("drive read-back lost") << int(ProductSim::Drop) << 0 << -1;
+    QTest::newRow("drive read-back frame lost") << int(ProductSim::CommandDrop) << ReadBackFrame << ReadBackFrameByte;
+}
+
+// The drive lands and the list stops before its release: the release goes in a list of its own,
+// the pulse fails, and no coil is left driven.
+void tst_LatchingRelayPulse::pulse_driveFaultLeavesCoilsReleased()
+{
+    QFETCH(int, fault);
+    QFETCH(int, after);
+    QFETCH(int, atByte);
+    QVERIFY(startUnit(ProductSim::Fast));
+    m_product->drive = DriveBothSet;
+    m_sim->injectFault({ProductSim::Fault(fault), after, atByte, -1});
+
+    QVERIFY(!m_product->pulseLatchingRelays());
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    QCOMPARE(m_sim->drivenCoils(), QStringList());
+    QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), ReleasedPins);
+    QCOMPARE(m_product->latchingRelayFailure(), HeldReleased);
     QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
 }
 

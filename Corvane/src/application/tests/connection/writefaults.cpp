@@ -2,11 +2,18 @@
 // pacing: full writes and field updates (of any field), each with one fault at a random command
 // of the write: a command byte corrupted or lost on its way into the bridge, a write that lands
 // one register off, an EEPROM or expander write lost, a wiper write lost, a potentiometer's store
-// lost. After every write reported as success (what runs after it, such as relay pulses, ended),
-// every chip must hold what the program meant, whole: its registers as the write left them, what
-// it keeps without power (EEPROM, a potentiometer's non-volatile registers, an X9408's data
-// registers, an AD5144A's EEPROM) as a power cycle would bring them back, the rest of its state as
-// it was; and every latching relay must lie as the product sets it from the same configuration.
+// lost; a chip's fault is aimed at a chip the write reaches. Every case starts from a unit whose
+// chips all hold other bytes than the write sends, and whose relays lie the other way when the
+// write pulses them, so that a lost or misplaced write shows. After every write reported as
+// success (what runs after it, such as relay pulses, ended), every chip must hold what the
+// program meant, whole: its registers as the write left them, what it keeps without power
+// (EEPROM, a potentiometer's non-volatile registers, an X9408's data registers, an AD5144A's
+// EEPROM) as a power cycle would bring them back, the rest of its state as it was; and every
+// latching relay must lie as the product sets it from the same configuration. X9408 levels a
+// corrupted command byte left wrong count apart: the chip cannot be read, and the write's log must
+// say its levels were sent, not read back. After every write, whatever its outcome, no relay coil
+// may be left driven; after a failed one, a chip left neither as it was nor as meant is counted,
+// and whether the failure's log names it.
 // Not a test: run it by hand, on any product of the catalogue that has a product class.
 //
 //   writefaults_products <image> [cases] [seed] [port]
@@ -45,6 +52,36 @@ constexpr int X9408DataRegisters = 4;
 constexpr int Wipers = 4;
 // How long the link and the product stay idle before what follows a write counts as ended.
 constexpr int SettledMs = 500;
+// The write pulses each relay expander's I/O control twice (drive, release).
+constexpr int RelayPulseWrites = 2;
+
+// What a write logs of the levels it sent to a write-only X9408: sent, not read back.
+bool saysX9408LevelsSent(const CorvaneTest::LogCapture &log)
+{
+    for (const CorvaneTest::LogRecord &record : log.records()) {
+        if (record.message.contains(QLatin1String("X9408")) && record.message.contains(QLatin1String("cannot be read back")))
+            return true;
+    }
+    return false;
+}
+
+// An expander's configuration register, whose bit 0 makes its I/O registers volatile: that bit
+// is kept as the write sends it, so that the write's own bytes are stored as on the unit it meets.
+constexpr int ExpanderConfiguration = 0xF4;
+constexpr char ExpanderVolatileBit = 0x01;
+
+// A byte other than the write sends at offset: an EEPROM's inverted, a potentiometer's one level
+// off, so that it stays within the chip's levels.
+char otherByte(const Device *device, int offset, char sent)
+{
+    const bool pot = device->type() == Device::TypeX9408 || device->type() == Device::TypeAD5144A
+                     || device->type() == Device::TypeISL22343 || device->type() == Device::TypeX95840;
+    if (pot)
+        return char(sent ^ 0x01);
+    if (device->type() == Device::TypeDS4520 && offset == ExpanderConfiguration)
+        return char((~sent & ~ExpanderVolatileBit) | (sent & ExpanderVolatileBit));
+    return char(~sent);
+}
 
 enum Kind { CommandCorrupted, CommandLost, OneRegisterOff, ChipWriteLost, WiperWriteLost, StoreLost, KindCount };
 
@@ -67,6 +104,11 @@ struct Figures
     int failed = 0;
     int failedWithoutHit = 0;
     int resyncFailures = 0;
+    int coilsLeftDriven = 0;
+    int x9408Unprovable = 0;
+    int x9408LogMissing = 0;
+    int halfWritten = 0;
+    int halfWrittenUnnamed = 0;
 };
 
 // One chip before the write: its registers, what a power cycle would bring back, its whole state.
@@ -283,8 +325,9 @@ int main(int argc, char *argv[])
         }
         // Real pacing and every wait of the program from here on.
         unit.setDelivery(ProductSim::Paced);
-        const QString model = identity.section(QLatin1Char(' '), 0, 0);
-        SimulatedUnit::ProductPtr product = unit.connectedProduct(identity.section(QLatin1Char(' '), 2, 2));
+        // "<model code> <hardware version> <class>": a model code may hold a blank ("VA17-600 J1").
+        const QString model = identity.section(QLatin1Char(' '), 0, -3);
+        SimulatedUnit::ProductPtr product = unit.connectedProduct(identity.section(QLatin1Char(' '), -1));
         if (!product || !product->productInterface) {
             std::fprintf(stderr, "no product class with chips for %s\n", qPrintable(identity));
             return 1;
@@ -359,15 +402,55 @@ int main(int argc, char *argv[])
         }
         PowerUpView powerUp;
 
+        // The pages a write sends: every page past the header in a full write, the pages under
+        // the field in an update.
+        const auto sentPages = [&](const Device *device, const Field *field) {
+            QList<int> pages;
+            const bool first = device == devices.first();
+            for (int page = first ? ProductInterface::HeaderPages : 0; page < device->writePages(); ++page) {
+                const int start = device->writePageAddress(page);
+                const int end = start + device->writePageSize(page);
+                if (!field || (field->device() == device && field->memoryAddress() < end
+                               && field->memoryAddress() + field->memorySize() > start))
+                    pages << page;
+            }
+            return pages;
+        };
+        // The unit given other bytes than the write sends on every page it sends, as if the chips
+        // had been programmed so; a relay expander's I/O control stays as it is, so that no coil
+        // is driven by the run itself.
+        const auto differ = [&](const Field *field) {
+            for (Device *device : devices) {
+                const bool relayExpander = expanders.contains(place(device));
+                const QByteArray tx = device->txBuffer();
+                for (const int page : sentPages(device, field)) {
+                    const int start = device->writePageAddress(page);
+                    for (int i = start; i < start + device->writePageSize(page) && i < tx.size(); ++i) {
+                        if (relayExpander && i >= ExpanderRegisters)
+                            continue;
+                        sim.writeMemory(device->busNumber(), device->busAddress(), i,
+                                        QByteArray(1, otherByte(device, i, tx.at(i))));
+                    }
+                }
+            }
+        };
+        // The operation pulses the relays: a full write does, and an update of a relay row.
+        const auto pulses = [&](const Field *field) { return relays && (!field || product->isLatchingRelayRow(field->row())); };
+
         // Without a fault the product writes clean, or no figure of the run would mean anything.
         {
             CorvaneTest::LogCapture log;
+            differ(nullptr);
+            if (relays)
+                sim.turnRelays();
             sim.clearI2cWrites();
             product->model->setModified(false);
             product->writeProduct();
             const bool written = unit.status() == QStringLiteral("Finished writing data to the %1!").arg(model);
-            if (!settle() || !written || failedAfter()) {
-                std::printf("a write without a fault failed: %s\n", qPrintable(unit.status()));
+            const QStringList driven = sim.drivenCoils();
+            if (!settle() || !written || failedAfter() || !driven.isEmpty()) {
+                std::printf("a write without a fault failed: %s%s\n", qPrintable(unit.status()),
+                            driven.isEmpty() ? "" : qPrintable(QStringLiteral(", coils driven: ") + driven.join(QLatin1Char(' '))));
                 for (const QString &message : log.messages(Logger::Error))
                     std::printf("    %s\n", qPrintable(message.simplified()));
                 // What reached the header, which no write sends but its last bytes.
@@ -390,9 +473,44 @@ int main(int argc, char *argv[])
             int kind = int(random.bounded(int(KindCount)));
             if ((kind == WiperWriteLost || kind == StoreLost) && potentiometers.isEmpty())
                 kind = ChipWriteLost;
-            ++figures.perKind[kind];
             const bool full = fields.isEmpty() || random.bounded(4) == 0;
             Field *field = full ? nullptr : fields.at(int(random.bounded(fields.size())));
+            // The chips the operation reaches: those it sends pages to, and the relay expanders
+            // it pulses.
+            QList<Device *> reached;
+            for (Device *device : devices) {
+                if (!sentPages(device, field).isEmpty())
+                    reached << device;
+            }
+            if (pulses(field)) {
+                for (const LatchingRelayPulse &pulse : product->latchingRelayPulses()) {
+                    Device *expander = product->productInterface->device(pulse.bus, pulse.expander);
+                    if (expander && !reached.contains(expander))
+                        reached << expander;
+                }
+            }
+            const auto reachedOf = [&](const QList<Device *> &kindOf, bool storing) {
+                QList<Device *> chips;
+                for (Device *device : reached) {
+                    if (kindOf.contains(device)
+                        && (!storing || device->type() == Device::TypeX9408 || device->type() == Device::TypeAD5144A))
+                        chips << device;
+                }
+                return chips;
+            };
+            // A chip's fault goes to a chip of its kind that the operation reaches; where there is
+            // none, to a chip of the other kind.
+            if (kind == StoreLost && reachedOf(potentiometers, true).isEmpty())
+                kind = WiperWriteLost;
+            if (kind == WiperWriteLost && reachedOf(potentiometers, false).isEmpty())
+                kind = ChipWriteLost;
+            if (kind == ChipWriteLost && reachedOf(memories, false).isEmpty())
+                kind = reachedOf(potentiometers, false).isEmpty() ? CommandCorrupted : WiperWriteLost;
+            ++figures.perKind[kind];
+            CorvaneTest::LogCapture caseLog;
+            differ(field);
+            if (pulses(field))
+                sim.turnRelays();
             if (field) {
                 // The unit holds, and the last read saw, other bytes under the field than its row
                 // gives: the update must change them. A relay expander's registers stay as they
@@ -421,11 +539,15 @@ int main(int argc, char *argv[])
                 before.append({device, sim.readMemory(device->busNumber(), device->busAddress(), 0, device->memorySize()),
                                powerUp.image(device), sim.chipState(device->busNumber(), device->busAddress())});
             }
-            // The chip a write fault is meant for: one the write reaches, of the kind the fault hits.
-            const QList<Device *> &targets = kind == ChipWriteLost ? memories : potentiometers;
-            Device *target = field && targets.contains(field->device()) ? field->device()
-                             : targets.isEmpty()                       ? nullptr
-                                                                       : targets.at(int(random.bounded(targets.size())));
+            // The chip a write fault is meant for: one the write reaches, of the kind the fault
+            // hits, and which of the writes to it.
+            const QList<Device *> targets = reachedOf(kind == ChipWriteLost ? memories : potentiometers, kind == StoreLost);
+            Device *target = targets.isEmpty() ? nullptr : targets.at(int(random.bounded(targets.size())));
+            int targetWrites = target ? sentPages(target, field).size() : 0;
+            if (target && pulses(field) && expanders.contains(place(target)))
+                targetWrites += RelayPulseWrites;
+            const bool chipFault = kind == ChipWriteLost || kind == WiperWriteLost || kind == StoreLost;
+            const int afterWrites = int(random.bounded(qMax(1, targetWrites)));
 
             int position = -1;
             bool armed = false;
@@ -435,7 +557,8 @@ int main(int argc, char *argv[])
                     if (armed)
                         return;
                     if (position < 0) {
-                        position = 1 + int(random.bounded(product->progressBar->maximum()));
+                        // A chip's fault is armed at once and counts the writes to its chip.
+                        position = chipFault ? at : 1 + int(random.bounded(product->progressBar->maximum()));
                         for (int d = 0; d < before.size(); ++d)
                             live << meantLive(before.at(d).device, d == 0 ? headerSize : 0, !field, before.at(d).live);
                     }
@@ -454,13 +577,13 @@ int main(int argc, char *argv[])
                         sim.injectWriteFault({SimWriteFaults::OneByteOff, 0, -1, -1, -1});
                         break;
                     case ChipWriteLost:
-                        sim.injectWriteFault({SimWriteFaults::KeepBytes, 0, bus, address, -1});
+                        sim.injectWriteFault({SimWriteFaults::KeepBytes, afterWrites, bus, address, -1});
                         break;
                     case WiperWriteLost:
-                        sim.injectWriteFault({SimWriteFaults::KeepWiper, 0, bus, address, -1});
+                        sim.injectWriteFault({SimWriteFaults::KeepWiper, afterWrites, bus, address, -1});
                         break;
                     case StoreLost:
-                        sim.injectWriteFault({SimWriteFaults::LoseStore, 0, bus, address, -1});
+                        sim.injectWriteFault({SimWriteFaults::LoseStore, afterWrites, bus, address, -1});
                         break;
                     }
                 });
@@ -474,6 +597,16 @@ int main(int argc, char *argv[])
             // the status bar then shows.
             settle();
             const QString after = unit.status() != status && failedAfter() ? unit.status() : QString();
+            // Whatever the outcome, no coil stays driven.
+            const QStringList driven = sim.drivenCoils();
+            if (!driven.isEmpty()) {
+                ++figures.coilsLeftDriven;
+                std::printf("COILS LEFT DRIVEN case %d (%s, %s): %s; %s\n", index, KindNames[kind],
+                            field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
+                            qPrintable(driven.join(QStringLiteral(", "))), qPrintable(status));
+                for (const QString &line : sim.faultLog() + sim.writeFaultLog())
+                    std::printf("    %s\n", qPrintable(line));
+            }
             if (!armed && position >= 0)
                 ++figures.notArmed;
             const bool hit = sim.faultLog().size() + sim.writeFaultLog().size() > logged;
@@ -498,6 +631,8 @@ int main(int argc, char *argv[])
             if (status == success && after.isEmpty()) {
                 ++figures.reportedSuccess;
                 QStringList wrong;
+                // Only write-only X9408s wrong, after a byte corrupted on its way to one.
+                bool onlyX9408 = true;
                 releaseCoils(live, devices, product->latchingRelayPulses(), sim.i2cWrites());
                 if (!powerUp.take(sim)) {
                     std::fprintf(stderr, "the unit's image could not be copied\n");
@@ -519,9 +654,11 @@ int main(int argc, char *argv[])
                     const QString hidden = hiddenStateDifferences(device, was.state, sim.chipState(bus, address));
                     if (!hidden.isEmpty())
                         chip << hidden;
-                    if (!chip.isEmpty())
+                    if (!chip.isEmpty()) {
                         wrong << QStringLiteral("%1 %2 (%3)").arg(device->deviceName(), place(device),
                                                                   chip.join(QStringLiteral("; ")));
+                        onlyX9408 = onlyX9408 && device->type() == Device::TypeX9408;
+                    }
                 }
                 if (relays) {
                     // The relays as the product sets them from the configuration the unit holds: a
@@ -532,11 +669,24 @@ int main(int argc, char *argv[])
                     const QMap<QString, bool> meantRelays = sim.relayStates();
                     if (!reread)
                         std::printf("case %d: the read after it failed: %s\n", index, qPrintable(unit.status()));
-                    else if (left != meantRelays)
+                    else if (left != meantRelays) {
                         wrong << QStringLiteral("relays (%1; meant %2)").arg(relayText(left), relayText(meantRelays));
+                        onlyX9408 = false;
+                    }
                 }
                 if (wrong.isEmpty()) {
                     ++figures.heldAsMeant;
+                } else if (onlyX9408 && kind == CommandCorrupted && hit) {
+                    // The bus cannot read an X9408 back: what a corrupted byte left there the
+                    // write can only say it sent.
+                    ++figures.x9408Unprovable;
+                    const bool said = saysX9408LevelsSent(caseLog);
+                    if (!said)
+                        ++figures.x9408LogMissing;
+                    std::printf("X9408 LEVELS UNPROVABLE case %d (%s)%s: %s\n", index,
+                                field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
+                                said ? "" : ", LOG DOES NOT SAY THEY WERE NOT READ BACK",
+                                qPrintable(wrong.join(QStringLiteral("; "))));
                 } else {
                     ++figures.falseSuccesses;
                     std::printf("FALSE SUCCESS case %d (%s, %s at command %d%s): %s\n", index, KindNames[kind],
@@ -549,6 +699,36 @@ int main(int argc, char *argv[])
                 ++figures.failed;
                 if (!hit)
                     ++figures.failedWithoutHit;
+                // A chip left neither as it was nor as meant, and whether the failure names it.
+                QStringList errors;
+                for (const CorvaneTest::LogRecord &record : caseLog.records()) {
+                    if (record.level >= Logger::Warning)
+                        errors << record.message;
+                }
+                const QString failure = errors.join(QLatin1Char('\n')) + QLatin1Char('\n') + status + QLatin1Char('\n') + after;
+                for (int d = 0; d < before.size() && d < live.size(); ++d) {
+                    const Device *device = before.at(d).device;
+                    QByteArray held = sim.readMemory(device->busNumber(), device->busAddress(), 0, device->memorySize());
+                    QByteArray was = before.at(d).live;
+                    QByteArray meant = live.at(d);
+                    // A relay expander's I/O control is the pulse's, judged by the coils.
+                    if (expanders.contains(place(device))) {
+                        held.truncate(ExpanderRegisters);
+                        was.truncate(ExpanderRegisters);
+                        meant.truncate(ExpanderRegisters);
+                    }
+                    if (held == was || held == meant)
+                        continue;
+                    ++figures.halfWritten;
+                    // By name, or by bus and address as the link's commands name it.
+                    const QString linkPlace = QStringLiteral("%1.%2.").arg(device->busNumber())
+                                                  .arg(QString::number(device->busAddress(), 16).toUpper());
+                    const bool named = failure.contains(device->name()) || failure.contains(linkPlace);
+                    if (!named)
+                        ++figures.halfWrittenUnnamed;
+                    std::printf("case %d: %s left partly written%s\n", index, qPrintable(device->name()),
+                                named ? ", named by the failure" : ", NOT NAMED by the failure");
+                }
             }
             // Every case starts from a unit the program has read: a failed write left the chips
             // in whatever state the fault made, and the link may be identifying the unit again.
@@ -578,10 +758,12 @@ int main(int argc, char *argv[])
         std::printf("  %s: %d placed, %d hit\n", KindNames[kind], figures.perKind[kind], figures.hitPerKind[kind]);
     std::printf("nothing sent %d; fault not placed %d, placed but never hit %d\n", figures.nothingSent, figures.notArmed,
                 figures.notHit);
-    std::printf("failed %d (%d with no fault hit); reported as success %d: unit as meant %d, false successes %d; "
-                "re-reads retried %d\n",
-                figures.failed, figures.failedWithoutHit, figures.reportedSuccess, figures.heldAsMeant,
-                figures.falseSuccesses, figures.resyncFailures);
+    std::printf("failed %d (%d with no fault hit; chips left partly written %d, %d of them not named by the failure); "
+                "reported as success %d: unit as meant %d, false successes %d, X9408 levels unprovable %d (log silent "
+                "%d); coils left driven %d; re-reads retried %d\n",
+                figures.failed, figures.failedWithoutHit, figures.halfWritten, figures.halfWrittenUnnamed,
+                figures.reportedSuccess, figures.heldAsMeant, figures.falseSuccesses, figures.x9408Unprovable,
+                figures.x9408LogMissing, figures.coilsLeftDriven, figures.resyncFailures);
     SimulatedUnit::tearDownProgram();
-    return figures.falseSuccesses == 0 ? 0 : 1;
+    return figures.falseSuccesses == 0 && figures.coilsLeftDriven == 0 && figures.x9408LogMissing == 0 ? 0 : 1;
 }

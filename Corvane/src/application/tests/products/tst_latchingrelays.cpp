@@ -1,8 +1,8 @@
 // Every built product class with latching relays, against its simulated unit: the unit's image
 // wires every relay the product pulses, lying as the defaults ask; after a good read and after a
 // good write each relay lies as the model asks (the unit's relays turned the other way before
-// each); a drive or a release of the coils that the expander loses fails the read, naming a relay
-// of that expander; and a pulse asked shorter than the expander's store time is held for the store
+// each); a drive of the coils that the expander loses fails the read, naming a relay of that
+// expander, a release it loses is sent again, and neither leaves a coil driven; and a pulse asked shorter than the expander's store time is held for the store
 // time, so that the release lands.
 #ifndef Q_MOC_RUN
 #include "application.h"
@@ -179,25 +179,36 @@ void tst_LatchingRelays::relayProduct_pulsesProvenOrReadFails()
     // A good write of the defaults, as the factory writes them, moves them back again: its pulse
     // follows the model, not what the read left.
     sim.turnRelays();
+    // Every relay lies the other way, or the write below would prove nothing.
+    QMap<QString, bool> opposite = asked;
+    for (auto it = opposite.begin(); it != opposite.end(); ++it)
+        it.value() = !it.value();
+    QCOMPARE(shown(sim.relayStates()), shown(opposite));
     product->model->newFile();
     product->writeProduct();
     QCOMPARE(unit.status(), QStringLiteral("Finished writing data to the %1!").arg(code));
     QCOMPARE(shown(sim.relayStates()), shown(asked));
 
-    // The first expander's drive lost, then the last one's release: the read that sent the pulse
-    // fails and names a relay of that expander (a write's failed pulse is the framework's test).
+    // The first expander's drive lost: the read that sent the pulse fails and names a relay of
+    // that expander (a write's failed pulse is the framework's test). The last one's release
+    // lost: it is sent again, and the read finishes. Neither leaves a coil driven.
     for (const bool drive : {true, false}) {
         const LatchingRelayPulse &pulse = drive ? pulses.first() : pulses.last();
         sim.injectWriteFault({SimWriteFaults::KeepBytes, drive ? 0 : 1, pulse.bus, pulse.expander, pulse.controlRegister});
         product->readProduct();
         QCOMPARE(sim.writeFaultLog().size(), drive ? 1 : 2);
         const QString status = unit.status();
-        QVERIFY2(status.startsWith(QStringLiteral("*** Error reading data from the %1: the latching relay").arg(code)),
-                 qPrintable(status));
-        bool named = false;
-        for (const LatchingRelay &relay : pulse.relays)
-            named = named || status.contains(relay.name);
-        QVERIFY2(named, qPrintable(status));
+        QCOMPARE(sim.drivenCoils(), QStringList());
+        if (drive) {
+            QVERIFY2(status.startsWith(QStringLiteral("*** Error reading data from the %1: the latching relay").arg(code)),
+                     qPrintable(status));
+            bool named = false;
+            for (const LatchingRelay &relay : pulse.relays)
+                named = named || status.contains(relay.name);
+            QVERIFY2(named, qPrintable(status));
+        } else {
+            QCOMPARE(status, QStringLiteral("Finished reading data from the %1.").arg(code));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(available.isEmpty() || available.last().at(0).toBool(), SimulatedUnit::WaitMs);
     }
     product->setConnected(false);

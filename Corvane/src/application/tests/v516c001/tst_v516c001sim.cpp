@@ -389,7 +389,8 @@ void tst_V516C001Sim::pulse_afterReadAndWriteOnly()
     product->setConnected(false);
 }
 
-// A relay choice changed by a control or by undo: its update and verify, then the pulse; the
+// A relay choice changed by a control or by undo: its update and verify, then the pulse, and only
+// then the update reported done; the
 // mute choice that shares the expander pulses nothing; disconnected, nothing until the next read.
 void tst_V516C001Sim::pulse_afterRelayEditsWhileConnected()
 {
@@ -412,13 +413,13 @@ void tst_V516C001Sim::pulse_afterRelayEditsWhileConnected()
     QTest::mouseClick(buttons.at(1 - before), Qt::LeftButton);
     const int after = v516c001Value(product.get(), V516C001Model::J1Pin16Row);
     QVERIFY(after != before);
-    QCOMPARE(v516c001Events(log), (QStringList{V516c001UpdateDone, V516c001Energizing, V516c001DeEnergizing}));
+    QCOMPARE(v516c001Events(log), (QStringList{V516c001Energizing, V516c001DeEnergizing, V516c001UpdateDone}));
     QTRY_VERIFY(sim.received().endsWith(v516c001PulseBytes(static_cast<V516C001 *>(product.get())->latchingRelayByte())));
 
     log.clear();
     product->undoStack()->undo();
     QCOMPARE(v516c001Value(product.get(), V516C001Model::J1Pin16Row), before);
-    QCOMPARE(v516c001Events(log), (QStringList{V516c001UpdateDone, V516c001Energizing, V516c001DeEnergizing}));
+    QCOMPARE(v516c001Events(log), (QStringList{V516c001Energizing, V516c001DeEnergizing, V516c001UpdateDone}));
 
     log.clear();
     product->setConnected(false);
@@ -441,10 +442,10 @@ void tst_V516C001Sim::pulse_unitGoneLeavesProtocolMode()
     SimulatedUnit::ProductPtr product = identifiedProduct();
     QVERIFY(product);
     m_unit->sim().stop();
-    // Nothing read back: the pulse fails and names both relays.
+    // Nothing read back: the pulse fails, names both relays and that the expander could not be read.
     QVERIFY(!product->pulseLatchingRelays());
     QCOMPARE(product->latchingRelayFailure(),
-             QStringLiteral("the latching relays J1 PIN 40 and J1 PIN 16 did not take their pulse"));
+             QStringLiteral("the latching relays J1 PIN 40 and J1 PIN 16 did not take their pulse (U55 could not be read)"));
     QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
     product->setConnected(false);
 }

@@ -62,6 +62,7 @@ private slots:
     void latchingRelays_followRelayEdits_data();
     void latchingRelays_followRelayEdits();
     void latchingRelays_lostDriveFailsTheEditPaced();
+    void latchingRelays_strayWriteFailsReleased();
     void read_derivesRowsFromTheUnit_data();
     void read_derivesRowsFromTheUnit();
     void read_reportsDataAlteredOnTheUnit();
@@ -405,7 +406,8 @@ void tst_Va38001Sim::latchingRelays_followRelayEdits()
 }
 
 // At the line's pace: an edit of a relay row whose drive the expander loses is reported as the
-// update's failure, naming the relays of that expander.
+// update's failure, naming the relays of that expander and what it was left holding, and never
+// as updated first.
 void tst_Va38001Sim::latchingRelays_lostDriveFailsTheEditPaced()
 {
     Va38001 *product = readUnit();
@@ -417,14 +419,33 @@ void tst_Va38001Sim::latchingRelays_lostDriveFailsTheEditPaced()
     sim.injectWriteFault({SimWriteFaults::KeepBytes, 0, 0, 0xA0, 0xF2});
     const int after = va38001Value(product, Va38001Model::J1Pin13Row) == 1 ? 0 : 1;
     product->setData(Va38001Model::J1Pin13Row, after);
+    CorvaneTest::LogCapture log;
     emit product->widgets->widgetValueChangeFinished(Va38001Model::J1Pin13Row);
     QCOMPARE(sim.writeFaultLog().size(), 1);
+    const QString released = QString::fromLatin1(sim.readMemory(0, 0xA0, 0xF2, 2).toHex(' ').toUpper());
     QCOMPARE(m_unit->status(), QStringLiteral("*** Error updating data in the VA38-001: the latching relays EMER DIRECT "
-                                              "XOVER, LEFT CVR and RIGHT CVR did not take their pulse."));
+                                              "XOVER, LEFT CVR and RIGHT CVR did not take their pulse (U58 left "
+                                              "holding %1).").arg(released));
+    QVERIFY(sim.drivenCoils().isEmpty());
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Data updated")));
 
     // The next pulse lands: the relay follows the row.
     QVERIFY(product->pulseLatchingRelays());
     QCOMPARE(sim.relayStates().value(QStringLiteral("RIGHT CVR")), after == 1);
+}
+
+// A write to the relay expander that lands one register off puts the pull-ups' bytes on the coil
+// pins: the write fails its check before any pulse, and the coils are released all the same.
+void tst_Va38001Sim::latchingRelays_strayWriteFailsReleased()
+{
+    Va38001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    sim.injectWriteFault({SimWriteFaults::OneByteOff, 0, 0, 0xA0, 0xF0});
+    product->writeProduct();
+    QCOMPARE(sim.writeFaultLog().size(), 1);
+    QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after writing data to the product."));
+    QCOMPARE(sim.drivenCoils(), QStringList());
 }
 
 void tst_Va38001Sim::read_derivesRowsFromTheUnit_data()

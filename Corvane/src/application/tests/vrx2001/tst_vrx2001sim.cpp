@@ -11,6 +11,7 @@
 #include "cvnwidget.h"
 #include "identityproxyfield.h"
 #include "latchingrelaylink.h"
+#include "latchingrelaypulse.h"
 #include "logcapture.h"
 #include "productcontrolcases.h"
 #include "relayunitfixture.h"
@@ -70,6 +71,7 @@ private slots:
     void latchingRelays_afterReadWriteAndImpedanceChange_data();
     void latchingRelays_afterReadWriteAndImpedanceChange();
     void latchingRelays_leaveBus1_listsAndReconnectSelectTheirBus();
+    void latchingRelays_impedanceUpdateLostDriveNeverUpdated();
     void j3Pin18_roundTrip_data();
     void j3Pin18_roundTrip();
     void wiperCopies_writtenAndRestored();
@@ -216,6 +218,27 @@ void tst_Vrx2001Sim::latchingRelays_leaveBus1_listsAndReconnectSelectTheirBus()
     const CorvaneTest::Identified again = CorvaneTest::identifyUnit(&m_unit->com(), Vrx2001SimPort, SimulatedUnit::WaitMs);
     QCOMPARE(again.model, QStringLiteral("VRX2-001"));
     QCOMPARE(again.className, QByteArray("Vrx2001"));
+}
+
+// An impedance change whose field update passes and whose drive the expander loses: the update
+// reports only its failure, never "updated" first, and leaves no coil driven.
+void tst_Vrx2001Sim::latchingRelays_impedanceUpdateLostDriveNeverUpdated()
+{
+    Vrx2001 *product = readUnit(1);
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    const LatchingRelayPulse pulse = product->latchingRelayPulses().first();
+    sim.injectWriteFault({SimWriteFaults::KeepBytes, 0, pulse.bus, pulse.expander, pulse.controlRegister});
+    const int row = Vrx2001::HeadsetImpedanceRow;
+    product->model->setData(product->model->index(row, 0), value(product, row) == 0 ? 1 : 0, Qt::EditRole);
+    CorvaneTest::LogCapture log;
+    emit product->widgets->widgetValueChangeFinished(row);
+    QCOMPARE(sim.writeFaultLog().size(), 1);
+    const QString status = m_unit->status();
+    QVERIFY2(status.startsWith(QStringLiteral("*** Error updating data in the VRX2-001: the latching relay")),
+             qPrintable(status));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Data updated")));
+    QCOMPARE(sim.drivenCoils(), QStringList());
 }
 
 void tst_Vrx2001Sim::j3Pin18_roundTrip_data()

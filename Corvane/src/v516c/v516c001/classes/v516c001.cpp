@@ -169,7 +169,13 @@ int V516C001::relayPulseMs()
 
 void V516C001::onWidgetValueChanged(const int &row)
 {
-    // The field update of the row and its verify have finished by now (connected before).
-    if (connected && (row == V516C001Model::J1Pin16Row || row == V516C001Model::J1Pin40Row))
+    // The field update of the row and its verify have finished by now (connected before), and
+    // pulsed the relays if they passed.
+    if (connected && isLatchingRelayRow(row))
         updateLatchingRelays();
+}
+
+bool V516C001::isLatchingRelayRow(int row) const
+{
+    return row == V516C001Model::J1Pin16Row || row == V516C001Model::J1Pin40Row;
 }

@@ -56,6 +56,7 @@ public:
     quint8 latchingRelayByte() const;
     // The coils on the V516C-2 board's expander as the model asks, driven and released.
     QList<LatchingRelayPulse> latchingRelayPulses() const override;
+    bool isLatchingRelayRow(int row) const override;
 
     // How long the coils stay energized; tests shorten it.
     static void setRelayPulseMs(const int &ms);

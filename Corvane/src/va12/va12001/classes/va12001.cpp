@@ -251,10 +251,15 @@ void Va12001::onWidgetValueChanged(const int &row)
 {
     if (row >= FirstVirtualPanelRow && row <= LastVirtualPanelRow && m_remoteControl)
         m_remoteControl->onRowChanged(row);
-    // The field write of the change and its verify have finished by now; the pulse runs only
-    // while the product is connected.
-    if (row == HeadsetImpedanceRow)
+    // The field write of the change and its verify have finished by now, and pulsed the relays
+    // if they passed; else the pulse runs here, only while the product is connected.
+    if (isLatchingRelayRow(row))
         m_relays->request(false);
+}
+
+bool Va12001::isLatchingRelayRow(int row) const
+{
+    return row == HeadsetImpedanceRow;
 }
 
 void Va12001::mapFromEmbeddedData()

@@ -219,6 +219,11 @@ void Va17300::onModelDataChanged(const QModelIndex &, const QModelIndex &)
 void Va17300::onWidgetValueChanged(const int &row)
 {
     qDebug() << "Va17300::onWidgetValueChanged row=" << row;
-    if (connected && row >= Va17300Model::FirstSensorTypeRow && row <= Va17300Model::LastSensorTypeRow)
+    if (connected && isLatchingRelayRow(row))
         m_relays->request(false);
+}
+
+bool Va17300::isLatchingRelayRow(int row) const
+{
+    return row >= Va17300Model::FirstSensorTypeRow && row <= Va17300Model::LastSensorTypeRow;
 }

@@ -36,6 +36,7 @@ public:
     quint8 latchingRelayByte() const;
     // The coils of U56 as the sensor types ask, driven and released.
     QList<LatchingRelayPulse> latchingRelayPulses() const override;
+    bool isLatchingRelayRow(int row) const override;
     // True while the pulse of a sensor type change waits for the link.
     bool latchingRelaysPending() const;
     static constexpr int DefaultRelayPulseMs = 600;

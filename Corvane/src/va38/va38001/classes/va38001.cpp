@@ -150,8 +150,13 @@ void Va38001::onWidgetValueChanged(const int &row)
     LOG_DEBUG() << "Va38001::onWidgetValueChanged " << row;
     if (!connected)
         return;
-    if (row == Va38001Model::J1Pin1Row || row == Va38001Model::J1Pin13Row || row == Va38001Model::DirectAudioRoutingRow)
+    if (isLatchingRelayRow(row))
         m_relays->request(false);
+}
+
+bool Va38001::isLatchingRelayRow(int row) const
+{
+    return row == Va38001Model::J1Pin1Row || row == Va38001Model::J1Pin13Row || row == Va38001Model::DirectAudioRoutingRow;
 }
 
 QByteArray Va38001::latchingRelayPins() const

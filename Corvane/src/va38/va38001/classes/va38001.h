@@ -83,6 +83,7 @@ public:
 
     // The relay coils of the receive board's expander as the model asks, driven and released.
     QList<LatchingRelayPulse> latchingRelayPulses() const override;
+    bool isLatchingRelayRow(int row) const override;
     // The expander's two I/O control bytes while the coils are driven, and after.
     QByteArray latchingRelayPins() const;
     static QByteArray releasedRelayPins(const QByteArray &driven);

@@ -224,10 +224,15 @@ void Vrx2001::onWidgetValueChanged(const int &row)
         if (m_remoteControl)
             m_remoteControl->onRowChanged(row);
     }
-    // The field write of the change and its verify have finished by now; the pulse runs only
-    // while the product is connected.
-    if (row == HeadsetImpedanceRow)
+    // The field write of the change and its verify have finished by now, and pulsed the relays
+    // if they passed; else the pulse runs here, only while the product is connected.
+    if (isLatchingRelayRow(row))
         m_relays->request(false);
+}
+
+bool Vrx2001::isLatchingRelayRow(int row) const
+{
+    return row == HeadsetImpedanceRow;
 }
 
 void Vrx2001::mapFromEmbeddedData()

@@ -98,6 +98,7 @@ public:
     QByteArray latchingRelayBytes() const;
     // A0's coils, then AC's, as the model asks, driven and released.
     QList<LatchingRelayPulse> latchingRelayPulses() const override;
+    bool isLatchingRelayRow(int row) const override;
     // True while the pulse of an impedance change waits for the link.
     bool latchingRelaysPending() const;
 
