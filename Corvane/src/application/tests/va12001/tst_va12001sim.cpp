@@ -135,9 +135,9 @@ void tst_Va12001Sim::identify_readEditWriteReadBack()
     QCOMPARE(static_cast<QObject *>(product->connectorMapPanel()), static_cast<QObject *>(product->panels.at(16)));
 
     // A level is written with the legend and the headset impedance.
-    const int level = Va12001Model::FirstRxInputLevelRow;
+    constexpr int level = Va12001Model::FirstRxInputLevelRow;
     QString levelText;
-    const auto editLevel = [product, level, &levelText] {
+    const auto editLevel = [product, &levelText] {
         QAbstractItemModel *model = product->model;
         const QStringList levels = model->data(model->index(level, 0), CvnModel::LookupValuesRole).toStringList();
         QVERIFY(levels.size() > 2);
@@ -146,7 +146,7 @@ void tst_Va12001Sim::identify_readEditWriteReadBack()
         QVERIFY(model->setData(model->index(level, 0), levelShown, Qt::EditRole));
         levelText = model->data(model->index(level, 0)).toString();
     };
-    readEditWriteReadBack(product, ProductSim::Delivery(delivery), editLevel, [level, &levelText](CvnProduct *fresh) {
+    readEditWriteReadBack(product, ProductSim::Delivery(delivery), editLevel, [&levelText](CvnProduct *fresh) {
         QCOMPARE(fresh->model->data(fresh->model->index(level, 0)).toString(), levelText);
     });
 }
