@@ -40,6 +40,8 @@ const QByteArray ReleasedPins = QByteArray::fromHex("1000");
 // the chip's address, so that the bridge reads from no chip and no reply comes.
 constexpr int ReadBackFrame = 1;
 constexpr int ReadBackFrameByte = 1;
+// 'S', address, count, register, then the coil bytes.
+constexpr int DriveFrameCoilByte = 4;
 const QString HeldReleased =
     QStringLiteral("the latching relays K1 and K2 did not take their pulse (U4 left holding 10 00)");
 
@@ -207,6 +209,9 @@ void tst_LatchingRelayPulse::pulse_driveFaultLeavesCoilsReleased_data()
     // The drive's read-back is the pulse's first reply.
     QTest::newRow("drive read-back lost") << int(ProductSim::Drop) << 0 << -1;
     QTest::newRow("drive read-back frame lost") << int(ProductSim::CommandDrop) << ReadBackFrame << ReadBackFrameByte;
+    // The drive's first coil byte arrives inverted: other coils are driven, and the read-back
+    // shows it.
+    QTest::newRow("drive frame damaged") << int(ProductSim::CommandCorrupt) << 0 << DriveFrameCoilByte;
 }
 
 // The drive lands and the list stops before its release: the release goes in a list of its own,

@@ -9,9 +9,10 @@
 // program meant, whole: its registers as the write left them, what it keeps without power
 // (EEPROM, a potentiometer's non-volatile registers, an X9408's data registers, an AD5144A's
 // EEPROM) as a power cycle would bring them back, the rest of its state as it was; and every
-// latching relay must lie as the product sets it from the same configuration. X9408 levels a
-// corrupted command byte left wrong count apart: the chip cannot be read, and the write's log must
-// say its levels were sent, not read back. After every write, whatever its outcome, no relay coil
+// latching relay must lie as the product sets it from the same configuration. X9408 levels left
+// wrong by a fault in a transfer the chip acknowledged (a corrupted byte, a wiper write or store it
+// took and lost, a write one register off) count apart: the chip cannot be read, and the write's
+// log must say its levels were sent, not read back. After every write, whatever its outcome, no relay coil
 // may be left driven; after a failed one, a chip left neither as it was nor as meant is counted,
 // and whether the failure's log names it.
 // Not a test: run it by hand, on any product of the catalogue that has a product class.
@@ -631,7 +632,7 @@ int main(int argc, char *argv[])
             if (status == success && after.isEmpty()) {
                 ++figures.reportedSuccess;
                 QStringList wrong;
-                // Only write-only X9408s wrong, after a byte corrupted on its way to one.
+                // Only write-only X9408s wrong, after a fault in a transfer one acknowledged.
                 bool onlyX9408 = true;
                 releaseCoils(live, devices, product->latchingRelayPulses(), sim.i2cWrites());
                 if (!powerUp.take(sim)) {
@@ -676,9 +677,11 @@ int main(int argc, char *argv[])
                 }
                 if (wrong.isEmpty()) {
                     ++figures.heldAsMeant;
-                } else if (onlyX9408 && kind == CommandCorrupted && hit) {
-                    // The bus cannot read an X9408 back: what a corrupted byte left there the
-                    // write can only say it sent.
+                } else if (onlyX9408 && kind != CommandLost && hit) {
+                    // The bus cannot read an X9408 back: what a transfer it acknowledged left
+                    // there (a corrupted byte, a wiper or store it took and lost, a write one
+                    // register off) the write can only say it sent. A transfer lost on the line
+                    // leaves its status unacknowledged, so a success after one stays false.
                     ++figures.x9408Unprovable;
                     const bool said = saysX9408LevelsSent(caseLog);
                     if (!said)
