@@ -6,26 +6,13 @@ refresh, zoom and print buttons). Pure Python (zlib only), so it runs anywhere:
 """
 import math
 import os
-import struct
 import sys
-import zlib
+
+from pngwrite import write_png
 
 SIZE = 32
 
 
-def write_png(path, width, height, pixel):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x, y))
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                  + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
 
 # A magnifying glass: its rim around (-3, -3) and a handle to the lower right.

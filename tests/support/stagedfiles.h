@@ -42,4 +42,17 @@ inline bool installLevelTables()
            && install(QStringLiteral("corvanedat/legendsconvert.dat"));
 }
 
+// Every product's level tables and legend lists, and the legend conversions: what the catalogue's
+// products read when they are created.
+inline bool installEveryProductsData()
+{
+    const QDir stage(qEnvironmentVariable("CORVANE_STAGE_DIR"));
+    QDirIterator files(path(QStringLiteral("products")), {QStringLiteral("*.dat")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    bool installed = files.hasNext();
+    while (files.hasNext())
+        installed = install(stage.relativeFilePath(files.next())) && installed;
+    return installed && install(QStringLiteral("corvanedat/legendsconvert.dat"));
+}
+
 } // namespace StagedFiles

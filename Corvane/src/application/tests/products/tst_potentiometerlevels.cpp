@@ -30,7 +30,6 @@
 #include "testmain.h"
 #include "vclassfactory.h"
 
-#include <QDirIterator>
 #include <QHash>
 #include <QPair>
 #include <QSet>
@@ -163,17 +162,7 @@ private:
 
 void tst_PotentiometerLevels::initTestCase()
 {
-    // Every product's level tables, as the build installs them.
-    QDirIterator files(StagedFiles::path(QStringLiteral("products")), {QStringLiteral("*.dat")},
-                       QDir::Files, QDirIterator::Subdirectories);
-    const QDir stage(StagedFiles::path(QString()));
-    int installed = 0;
-    while (files.hasNext()) {
-        QVERIFY(StagedFiles::install(stage.relativeFilePath(files.next())));
-        ++installed;
-    }
-    QVERIFY(installed > 0);
-    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
+    QVERIFY(StagedFiles::installEveryProductsData());
     m_options = new CvnOptions(QStringList(), this);
     g_cvnOptions = m_options;
     m_tree = new ProductsTreeModel(this);

@@ -15,7 +15,6 @@
 #include "testmain.h"
 #include "vclassfactory.h"
 
-#include <QDirIterator>
 
 #include <memory>
 #endif
@@ -53,17 +52,7 @@ private:
 
 void tst_ProductChoices::initTestCase()
 {
-    // Every product's level tables and legend lists, as the build installs them.
-    QDirIterator files(StagedFiles::path(QStringLiteral("products")), {QStringLiteral("*.dat")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    const QDir stage(StagedFiles::path(QString()));
-    int installed = 0;
-    while (files.hasNext()) {
-        QVERIFY(StagedFiles::install(stage.relativeFilePath(files.next())));
-        ++installed;
-    }
-    QVERIFY(installed > 0);
-    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
+    QVERIFY(StagedFiles::installEveryProductsData());
     m_options = new CvnOptions(QStringList(), this);
     g_cvnOptions = m_options;
     m_tree = new ProductsTreeModel(this);

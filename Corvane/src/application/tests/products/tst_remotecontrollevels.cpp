@@ -20,7 +20,6 @@
 #include "vcore.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -121,12 +120,7 @@ void tst_RemoteControlLevels::initTestCase()
     // The engines' writes are read off the line; no unit answers, so nothing is waited for.
     AbstractRemoteControl::setLinkThreads(false);
     AbstractRemoteControl::setWaitMs(0);
-    QDirIterator files(StagedFiles::path(QStringLiteral("products")), {QStringLiteral("*.dat")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    const QDir stage(StagedFiles::path(QString()));
-    while (files.hasNext())
-        QVERIFY(StagedFiles::install(stage.relativeFilePath(files.next())));
-    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
+    QVERIFY(StagedFiles::installEveryProductsData());
     m_options = new CvnOptions(QStringList(), this);
     m_options->setComPort2Number(RcLevelsControlPort);
     g_cvnOptions = m_options;
