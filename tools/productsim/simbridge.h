@@ -59,9 +59,10 @@ public:
     };
     enum I2cStatusCode : quint8 { StatusOk = 0xF0, NackOnAddress = 0xF1, NackOnData = 0xF2 };
 
-    // One I2C write a chip acknowledged in full: its bus and 8-bit address, the first byte (the word
-    // address, or the instruction of an X9408) and the bytes after it. The write of a word
-    // address that sets up a read is one too, with no bytes after it.
+    // One I2C write a chip acknowledged in full and took (not one a storing chip ignored): its bus
+    // and 8-bit address, the first byte (the word address, or the instruction of an X9408) and
+    // the bytes after it. The write of a word address that sets up a read is one too, with no
+    // bytes after it.
     struct I2cWrite
     {
         int bus = 0;
