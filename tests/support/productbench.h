@@ -166,7 +166,9 @@ inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const
     std::printf("  frames       %d (%d without reply, %d of them starting a store), transmit delay %d ms,\n"
                 "               store times %s\n",
                 frames, withoutReply, stores, txDelay, qPrintable(storesText(before, after)));
-    std::printf("  busy chips   %d transfers refused by a chip still storing\n", after.busyRefusals - before.busyRefusals);
+    std::printf("  busy chips   %d transfers refused by a chip still storing, %d taken (and their writes\n"
+                "               ignored) by one that answers while it stores\n",
+                after.busyRefusals - before.busyRefusals, after.storingAnswers - before.storingAnswers);
     std::printf("  measured     %.1f ms\n", measuredMs);
     std::printf("  floor        %.1f ms: %lld bytes both ways at %.4f ms, and %.0f ms of pauses: the transmit\n"
                 "               delay after each command without reply, and what is left of a chip's store\n"

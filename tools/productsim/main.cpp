@@ -60,6 +60,9 @@ int main(int argc, char *argv[])
                                                        "store was written ignores everything this long (default "
                                                        "each real part's; 0 for none)."),
                                         QStringLiteral("ms"));
+    const QCommandLineOption flashMaximum(QStringLiteral("flash-maximum"),
+                                          QStringLiteral("SPI flashes take the real part's longest page "
+                                                         "program and chip erase (default its typical times)."));
     const QCommandLineOption replacePort(QStringLiteral("replace-port"),
                                          QStringLiteral("Replace a ports/COM<port> link that is already there "
                                                         "(it may name a real adapter)."));
@@ -84,8 +87,8 @@ int main(int argc, char *argv[])
         QStringLiteral("COM port number of the control link, for an image with a \"control\" "
                        "bridge (default: the image's \"port\")."),
         QStringLiteral("n"));
-    parser.addOptions({image, folder, port, fast, pieces, seed, writeCycle, replacePort, save, fault,
-                       faultDelay, verbose, controlPort});
+    parser.addOptions({image, folder, port, fast, pieces, seed, writeCycle, flashMaximum, replacePort, save,
+                       fault, faultDelay, verbose, controlPort});
     parser.process(app);
 
     auto *console = new LoggerConsoleAppender;
@@ -107,6 +110,8 @@ int main(int argc, char *argv[])
         sim.setSeed(parser.value(seed).toUInt());
     if (parser.isSet(writeCycle))
         sim.setStoreTime(parser.value(writeCycle).toInt());
+    if (parser.isSet(flashMaximum))
+        sim.setFlashBusyTimesMaximum();
     sim.setReplaceLink(parser.isSet(replacePort));
     if (parser.isSet(faultDelay))
         sim.setFaultDelay(parser.value(faultDelay).toInt());

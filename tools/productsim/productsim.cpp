@@ -335,6 +335,11 @@ void ProductSim::setFlashBusyTimes(qint64 pageProgramUs, qint64 chipEraseUs)
     });
 }
 
+void ProductSim::setFlashBusyTimesMaximum()
+{
+    setFlashBusyTimes(SimM25p40::MaxPageProgramNs / 1000, SimM25p40::MaxChipEraseNs / 1000);
+}
+
 void ProductSim::setSpiMemoryWriteTime(qint64 us)
 {
     call([&] {

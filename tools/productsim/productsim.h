@@ -137,8 +137,10 @@ public:
     // part's own again.
     void setStoreTime(int ms);
     // SPI flashes (M25P40) stay busy this long after a page program and a chip erase; below 0
-    // the real part's. Kept across image loads.
+    // the real part's typical times. Kept across image loads.
     void setFlashBusyTimes(qint64 pageProgramUs, qint64 chipEraseUs);
+    // SPI flashes take the real part's longest page program and chip erase.
+    void setFlashBusyTimesMaximum();
     // Small SPI memories (SPIMEMORY) stay busy this long after a write; below 0 their default.
     // Kept across image loads.
     void setSpiMemoryWriteTime(qint64 us);

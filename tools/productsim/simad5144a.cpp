@@ -49,7 +49,8 @@ bool SimAd5144a::startsStore(const QByteArray &written) const
 {
     for (int i = 0; i + 1 < written.size(); i += FrameSize) {
         const int code = quint8(written.at(i)) >> 4;
-        if (code == WriteEeprom || (code == CopyRdacEeprom && (written.at(i + 1) & 0x01)))
+        const bool oneChannel = (quint8(written.at(i)) & 0x0F) < Wipers;
+        if (oneChannel && (code == WriteEeprom || (code == CopyRdacEeprom && (written.at(i + 1) & 0x01))))
             return true;
     }
     return false;
@@ -93,6 +94,9 @@ void SimAd5144a::execute(const QByteArray &frame)
             m_wipers[c] = m_input.at(c);
         break;
     case CopyRdacEeprom:
+        // One channel at a time: the command has no all-channels form.
+        if (address >= Wipers)
+            break;
         for (int c : channels) {
             if (data & 0x01)
                 m_memory[c] = m_wipers.at(c);

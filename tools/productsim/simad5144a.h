@@ -6,7 +6,7 @@
 // nibble and channel in the low nibble of the first byte (channel 8 means all four), data in
 // the second. Handled: write RDAC (1), write input register (2), read-back select (3; data
 // 0 input, 1 EEPROM, 2 control, 3 RDAC), increment/decrement (4), copy input to RDAC (6),
-// copy RDAC to EEPROM or back (7, data bit 0), write EEPROM (8), software reset (0Bh) and
+// copy RDAC to EEPROM or back (7, data bit 0; one channel only), write EEPROM (8), software reset (0Bh) and
 // write control (0Dh). A read returns the selected read-back value. The wipers are its RDACs,
 // the memory its EEPROM.
 class SimAd5144a : public SimInstructionPot

@@ -253,9 +253,12 @@ void SimBridge::runSegment()
     SimChip *chip = m_buses[selectedBus()].addressed(m_address);
     // A repeated start drops what a write segment before it would have committed.
     m_cycleChip = -1;
-    const bool busy = chip && m_busyUntil.value(chipKey(), 0) > m_segmentNs;
+    const bool storing = chip && m_busyUntil.value(chipKey(), 0) > m_segmentNs;
+    const bool busy = storing && !chip->answersWhileStoring();
     if (busy)
         ++m_busyRefusals;
+    if (storing && !busy)
+        ++m_storingAnswers;
     if (m_frame.chip < 0) {
         m_frame.chip = chipKey();
         m_frame.addressedNs = m_segmentNs;
@@ -267,12 +270,13 @@ void SimBridge::runSegment()
         return;
     }
     m_chip = chip;
+    chip->setStoring(storing);
     chip->begin(read);
     if (read) {
         for (int i = 0; i < m_count; ++i)
             m_reply.append(char(chip->read()));
     } else {
-        if (m_writeFaults.take(selectedBus(), chip, m_data, &m_fault)) {
+        if (!storing && m_writeFaults.take(selectedBus(), chip, m_data, &m_fault)) {
             m_faultChip = chip;
             m_faultBefore = SimWriteFaults::kept(m_fault, chip);
             if (m_fault == SimWriteFaults::OneByteOff)
@@ -285,8 +289,10 @@ void SimBridge::runSegment()
                 return;
             }
         }
-        journalWrite(chip);
-        if (chip->startsStore(m_data)) {
+        // A chip that answers while it stores ignores what it is sent.
+        if (!storing)
+            journalWrite(chip);
+        if (!storing && chip->startsStore(m_data)) {
             m_cycleChip = chipKey();
             m_cycleNs = m_storeTimeNs >= 0 ? m_storeTimeNs : chip->storeTimeNs();
         }

@@ -28,10 +28,12 @@ class SimChip;
 // A chip whose write started a non-volatile store (SimChip::startsStore) is busy for its store
 // time after the stop (the real part's unless set): it acknowledges nothing meanwhile, so a
 // transfer that addresses it then (once the bridge has the transfer's count) is lost, as on the
-// real part. Time is what setNow() last said: the latest moment the byte being received can have
-// taken effect, which judges the next transfer, and the earliest, from which a store counts, so
-// that bytes the host sent well apart and the simulator got late and bunched are not judged
-// closer together than they can have been.
+// real part. A part that answers while it stores (SimChip::answersWhileStoring) takes the
+// transfer, is told it is storing and ignores the data written to it. Time is what setNow()
+// last said: the latest moment the byte being received can have taken effect, which judges the
+// next transfer, and the earliest, from which a store counts, so that bytes the host sent well
+// apart and the simulator got late and bunched are not judged closer together than they can
+// have been.
 //
 // The chips see the GPIO pin levels and that time (SimChip::setSurroundings): before each
 // transfer and at each change of the pins, so that a chip wired to a pin (an SPI flash's chip
@@ -57,9 +59,10 @@ public:
     };
     enum I2cStatusCode : quint8 { StatusOk = 0xF0, NackOnAddress = 0xF1, NackOnData = 0xF2 };
 
-    // One I2C write a chip acknowledged in full: its bus and 8-bit address, the first byte (the word
-    // address, or the instruction of an X9408) and the bytes after it. The write of a word
-    // address that sets up a read is one too, with no bytes after it.
+    // One I2C write a chip acknowledged in full and took (not one a storing chip ignored): its bus
+    // and 8-bit address, the first byte (the word address, or the instruction of an X9408) and
+    // the bytes after it. The write of a word address that sets up a read is one too, with no
+    // bytes after it.
     struct I2cWrite
     {
         int bus = 0;
@@ -119,6 +122,8 @@ public:
     QMap<int, int> storesByMs() const { return m_storesByMs; }
     // Transfers refused because their chip was busy storing; resets keep the count.
     int busyRefusals() const { return m_busyRefusals; }
+    // Transfers taken by a chip that answers while it stores (and ignores writes meanwhile).
+    int storingAnswers() const { return m_storingAnswers; }
 
     quint8 registerValue(int reg) const;
     int baudRate() const;
@@ -213,6 +218,7 @@ private:
     int m_writeCyclesStarted = 0;
     QMap<int, int> m_storesByMs;
     int m_busyRefusals = 0;
+    int m_storingAnswers = 0;
     // The chip whose write the frame's stop commits, when a store follows, or -1; and how long.
     int m_cycleChip = -1;
     qint64 m_cycleNs = 0;

@@ -41,6 +41,11 @@ public:
     virtual bool startsStore(const QByteArray &written) const;
     // The part's longest store time; 0 when it stores nothing.
     virtual qint64 storeTimeNs() const { return 0; }
+    // Whether the part still acknowledges while it stores (and then ignores what is written);
+    // most parts acknowledge nothing then.
+    virtual bool answersWhileStoring() const { return false; }
+    // Told before every transfer the chip takes: whether a store of its own is still running.
+    void setStoring(bool storing) { m_storing = storing; }
     // Power off and on: volatile state takes what the chip keeps without power.
     virtual void powerCycle() {}
 
@@ -81,6 +86,7 @@ protected:
     // A busy time started now counts from here, so that bytes the simulator got late and
     // bunched do not find the chip busy longer than it was.
     qint64 earliestNs() const { return m_earliestNs; }
+    bool storing() const { return m_storing; }
     // The GPIO pins changed; gpioPins() holds the new levels.
     virtual void gpioChanged(quint8 before) {}
 
@@ -90,4 +96,5 @@ private:
     quint8 m_gpioPins = 0xFF;
     qint64 m_nowNs = 0;
     qint64 m_earliestNs = 0;
+    bool m_storing = false;
 };

@@ -8,6 +8,6 @@ constexpr quint8 Isl22343MidScale = 0x40; // 128 taps
 
 SimIsl22343::SimIsl22343(quint8 address)
     : SimIvrPot(address, GeneralPurposeBytes, AccessControl, Isl22343MidScale,
-                VolatileBit | ShutdownBit)
+                VolatileBit | ShutdownBit, NewAccessControl)
 {
 }

@@ -11,11 +11,13 @@ QByteArray newMemory(int generalPurposeBytes, quint8 newWiper)
 }
 
 SimIvrPot::SimIvrPot(quint8 address, int generalPurposeBytes, quint8 accessControlRegister,
-                     quint8 newWiper, quint8 acrBits)
+                     quint8 newWiper, quint8 acrBits, quint8 newAcr)
     : SimMemoryChip(address, newMemory(generalPurposeBytes, newWiper))
     , m_acrRegister(accessControlRegister)
     , m_acrBits(acrBits)
+    , m_newAcr(newAcr)
     , m_wipers(Wipers, char(newWiper))
+    , m_acr(newAcr)
 {
 }
 
@@ -30,7 +32,7 @@ quint8 SimIvrPot::readRegister(quint8 reg) const
     if (reg < Wipers && volatileWrites())
         return quint8(m_wipers.at(reg));
     if (reg == m_acrRegister)
-        return m_acr;
+        return storing() ? quint8(m_acr | WriteInProgressBit) : m_acr;
     return SimMemoryChip::readRegister(reg);
 }
 
@@ -97,7 +99,7 @@ QJsonObject SimIvrPot::toJson() const
 
 bool SimIvrPot::fromJson(const QJsonObject &object, QString *error)
 {
-    m_acr = 0;
+    m_acr = m_newAcr;
     if (!SimMemoryChip::fromJson(object, error))
         return false;
     m_wipers = m_memory.left(Wipers);
@@ -107,6 +109,6 @@ bool SimIvrPot::fromJson(const QJsonObject &object, QString *error)
 
 void SimIvrPot::powerCycle()
 {
-    m_acr = 0;
+    m_acr = m_newAcr;
     m_wipers = m_memory.left(Wipers);
 }

@@ -6,8 +6,9 @@
 // initial value register (IVR), optional general-purpose EEPROM after them, and an access
 // control register whose VOL bit (7) makes wiper writes volatile. With VOL clear a wiper
 // write also stores its IVR. The access control register keeps the bits of `acrBits` (VOL,
-// and on parts that have it SHDN, bit 6) and reads the others as 0. At power-up each wiper
-// takes its IVR and the access control register clears. The memory holds the IVRs, then the
+// and on parts that have it SHDN, bit 6) and reads the others as 0, except the read-only WIP
+// bit (5) of a part that answers while it stores. At power-up each wiper takes its IVR and the
+// access control register takes `newAcr`. The memory holds the IVRs, then the
 // general-purpose EEPROM; the image shows the wipers in place of the IVRs.
 class SimIvrPot : public SimMemoryChip
 {
@@ -16,9 +17,10 @@ public:
 
     static constexpr quint8 VolatileBit = 0x80;
     static constexpr quint8 ShutdownBit = 0x40;
+    static constexpr quint8 WriteInProgressBit = 0x20;
 
     SimIvrPot(quint8 address, int generalPurposeBytes, quint8 accessControlRegister,
-              quint8 newWiper, quint8 acrBits = VolatileBit);
+              quint8 newWiper, quint8 acrBits = VolatileBit, quint8 newAcr = 0);
 
     QByteArray peek(int offset, int count) const override;
     void poke(int offset, const QByteArray &bytes) override;
@@ -44,6 +46,7 @@ private:
 
     quint8 m_acrRegister;
     quint8 m_acrBits;
+    quint8 m_newAcr;
     QByteArray m_wipers;
-    quint8 m_acr = 0;
+    quint8 m_acr;
 };

@@ -20,9 +20,11 @@ class SimM25p40 : public SimSpiChip
 public:
     static constexpr int MemorySize = 512 * 1024;
     static constexpr int PageSize = 256;
-    // About the real part's typical times.
+    // The real part's typical times, and its longest.
     static constexpr qint64 DefaultPageProgramNs = 800 * 1000;
     static constexpr qint64 DefaultChipEraseNs = qint64(4500) * 1000 * 1000;
+    static constexpr qint64 MaxPageProgramNs = 5 * 1000 * 1000;
+    static constexpr qint64 MaxChipEraseNs = qint64(10) * 1000 * 1000 * 1000;
     enum Status : quint8 { WriteInProgress = 0x01, WriteEnableLatch = 0x02 };
     enum Command : quint8 {
         WriteEnable = 0x06,

@@ -13,6 +13,9 @@ bool SimRegisterChip::write(quint8 byte)
         m_pointerPhase = false;
         return true;
     }
+    // A part that answers while it stores takes the pointer and ignores the data.
+    if (storing())
+        return true;
     m_pending.append(qMakePair(m_pointer, byte));
     m_pointer = nextWritePointer(m_pointer);
     return true;

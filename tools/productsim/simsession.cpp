@@ -113,6 +113,7 @@ SimSession::Counters SimSession::counters() const
     c.eepromWrites = m_bridge.writeCyclesStarted();
     c.storesByMs = m_bridge.storesByMs();
     c.busyRefusals = m_bridge.busyRefusals();
+    c.storingAnswers = m_bridge.storingAnswers();
     return c;
 }
 

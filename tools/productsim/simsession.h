@@ -39,10 +39,12 @@ public:
         // Bytes lost because the program's line speed and the bridge's differ.
         qint64 garbledBytes = 0;
         // Writes that began a non-volatile store (EEPROM pages, wiper stores), each followed by
-        // the chip's store time; and transfers refused meanwhile.
+        // the chip's store time; transfers refused meanwhile, and transfers taken meanwhile by a
+        // part that answers while it stores (what they write is ignored).
         int eepromWrites = 0;
         QMap<int, int> storesByMs;
         int busyRefusals = 0;
+        int storingAnswers = 0;
         int injected[SimFaults::FaultCount] = {};
     };
 

@@ -284,12 +284,12 @@ void tst_ProductSim::eepromPageWrite_rollsOverInsidePage_data()
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QByteArray>("nextPage");
 
-    // 8 bytes from 45h: 45h-47h, then the pointer rolls back to 40h; 48h-4Fh keep theirs.
-    QTest::newRow("CAT24AA02") << 0 << 0xA0 << 0x45 << bytesSim("0102030405060708") << 0x40
-                               << bytesSim("0405060708010203") << bytesSim("48494A4B4C4D4E4F");
+    // 8 bytes from 4Dh: 4Dh-4Fh, then the pointer rolls back to 40h inside the 16-byte page.
+    QTest::newRow("CAT24AA02") << 0 << 0xA0 << 0x4D << bytesSim("0102030405060708") << 0x40
+                               << bytesSim("0405060708454647") << bytesSim("48494A4B4C010203");
     QTest::newRow("CAT24AA02 longer than a page")
-        << 0 << 0xA0 << 0x40 << bytesSim("112233445566778899AA") << 0x40
-        << bytesSim("99AA334455667788") << bytesSim("48494A4B4C4D4E4F");
+        << 0 << 0xA0 << 0x40 << bytesSim("112233445566778899AABBCCDDEEFF0001020304") << 0x40
+        << bytesSim("0102030455667788") << bytesSim("99AABBCCDDEEFF00");
     QTest::newRow("DS4520 EEPROM") << 1 << 0xA0 << 0x0E << bytesSim("A1A2A3") << 0x08
                                    << bytesSim("A3898A8B8C8D A1A2") << bytesSim("9091929394959697");
 }
@@ -871,7 +871,7 @@ void tst_ProductSim::powerCycle_reloadsChipsOnBothLinks()
 
     m_sim->powerCycle();
     QCOMPARE(m_sim->readMemory(0, 0xA2, 0, 1), bytesSim("10"));
-    QCOMPARE(exchange(registerRead(0xA2, 0x10, 1), 1), bytesSim("00"));
+    QCOMPARE(exchange(registerRead(0xA2, 0x10, 1), 1), bytesSim("40"));
     QCOMPARE(exchange(bytesSim("520750"), 1), bytesSim("13")); // the reset value
     QCOMPARE(m_sim->readControlMemory(0, 0xA0, 0xF2, 2), bytesSim("FF01"));
     QCOMPARE(m_sim->readControlMemory(0, 0xA0, 0, 2), bytesSim("C0C1"));

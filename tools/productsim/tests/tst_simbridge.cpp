@@ -300,8 +300,11 @@ void tst_SimBridge::store_everyKindBusyForItsTime()
     bridge.setNow(Ms);
     feed(bridge, store);
     QCOMPARE(bridge.writeCyclesStarted(), 1);
-    QVERIFY(!acknowledgedAt(Ms + storeMs * Ms - 1));
-    QVERIFY(bridge.busyRefusals() > 0);
+    // The ISL22343 answers while it stores; the others acknowledge nothing.
+    const bool answers = type == QLatin1String("ISL22343");
+    QCOMPARE(acknowledgedAt(Ms + storeMs * Ms - 1), answers);
+    QCOMPARE(bridge.busyRefusals() > 0, !answers);
+    QCOMPARE(bridge.storingAnswers() > 0, answers);
     QVERIFY(acknowledgedAt(Ms + storeMs * Ms));
 }
 

@@ -86,7 +86,7 @@ void tst_SimChips::transfers_changeRegistersAndImage_data()
         << "X9408" << "S P S A2 P" << QByteArray() << bytesChips("20202020");
     // Memory chips: registers past the memory read 0, the IVR pots' ACR lies past it.
     QTest::newRow("CAT24AA02 page write rolls over")
-        << "CAT24AA02" << "S 06 01 02 03 P S 06 SR ? ? ? P" << bytesChips("0102FF")
+        << "CAT24AA02" << "S 0E 01 02 03 P S 0E SR ? ? ? P" << bytesChips("0102FF")
         << bytesChips("03FFFFFF");
     QTest::newRow("ISL22343 EEPROM, ACR and past the memory")
         << "ISL22343" << "S 05 AB P S 05 SR ? P S 10 80 P S 10 SR ? P S 0F SR ? P"
@@ -218,10 +218,11 @@ void tst_SimChips::powerCycle_reloadsWhatChipKeeps_data()
     QTest::newRow("DS4520 configuration register stays")
         << "DS4520" << "S F4 01 P S F4 SR ? P" << bytesChips("01") << "S F4 SR ? P" << bytesChips("01")
         << bytesChips("FFFFFFFF");
-    // The IVR pots: wipers take their IVRs, the access control register clears.
+    // The IVR pots: wipers take their IVRs, the access control register its power-up value
+    // (SHDN set on the ISL22343).
     QTest::newRow("ISL22343 volatile wiper")
         << "ISL22343" << "S 10 C0 P S 02 11 P S 02 SR ? P" << bytesChips("11")
-        << "S 10 SR ? P S 02 SR ? P" << bytesChips("0040") << bytesChips("40404040");
+        << "S 10 SR ? P S 02 SR ? P" << bytesChips("4040") << bytesChips("40404040");
     QTest::newRow("ISL22343 stored wiper")
         << "ISL22343" << "S 10 40 P S 02 11 P S 10 C0 P S 02 22 P S 02 SR ? P" << bytesChips("22")
         << "S 02 SR ? P" << bytesChips("11") << bytesChips("40401140");

@@ -333,9 +333,9 @@ void tst_ProductInterfaceSim::verifyList_readsWhereThePotsKeepTheirWipers()
 void tst_ProductInterfaceSim::rangeWrite_acrossPage_data()
 {
     QTest::addColumn<bool>("cutAtPages");
-    QTest::addColumn<QByteArray>("page18");
+    QTest::addColumn<QByteArray>("page10");
     QTest::addColumn<QByteArray>("page20");
-    // Eight bytes 01h-08h for 1Dh-24h.
+    // Eight bytes 01h-08h for 1Dh-24h, across the EEPROM's 16-byte page at 20h.
     QTest::newRow("one write across the page rolls over")
         << false << QByteArray::fromHex("0405060708") << QByteArray();
     QTest::newRow("cut at the page boundary")
@@ -345,10 +345,10 @@ void tst_ProductInterfaceSim::rangeWrite_acrossPage_data()
 void tst_ProductInterfaceSim::rangeWrite_acrossPage()
 {
     QFETCH(bool, cutAtPages);
-    QFETCH(QByteArray, page18);
+    QFETCH(QByteArray, page10);
     QFETCH(QByteArray, page20);
     Device *eeprom = m_product->device(1, 0xA8);
-    const QByteArray before = m_sim->readMemory(1, 0xA8, 0x18, 16);
+    const QByteArray before = m_sim->readMemory(1, 0xA8, 0x10, 32);
     eeprom->setTxData(0x1D, QByteArray::fromHex("0102030405060708"));
 
     // The bridge drives its GPIO port only once configured.
@@ -359,14 +359,14 @@ void tst_ProductInterfaceSim::rangeWrite_acrossPage()
     QVERIFY(runAndFree(commands));
     QVERIFY(sync());
 
-    // 1Dh-1Fh take their bytes either way; the rest lands at 20h-24h, or wraps onto 18h-1Ch.
+    // 1Dh-1Fh take their bytes either way; the rest lands at 20h-24h, or wraps onto 10h-14h.
     QByteArray expected = before;
-    expected.replace(0x1D - 0x18, 3, QByteArray::fromHex("010203"));
-    if (!page18.isEmpty())
-        expected.replace(0, page18.size(), page18);
+    expected.replace(0x1D - 0x10, 3, QByteArray::fromHex("010203"));
+    if (!page10.isEmpty())
+        expected.replace(0, page10.size(), page10);
     if (!page20.isEmpty())
-        expected.replace(8, page20.size(), page20);
-    QCOMPARE(m_sim->readMemory(1, 0xA8, 0x18, 16), expected);
+        expected.replace(0x10, page20.size(), page20);
+    QCOMPARE(m_sim->readMemory(1, 0xA8, 0x10, 32), expected);
 }
 
 void tst_ProductInterfaceSim::storeWait_shorterThanTheStoreLosesWrites_data()

@@ -2,9 +2,11 @@
 #include "productdataheader.h"
 #include "productsim.h"
 #include "programmerrun.h"
+#include "stagedfiles.h"
 #include "testmain.h"
 #include "tserial.h"
 #include "va17001flashprogrammer.h"
+#include "va17001model.h"
 
 #include <QSignalSpy>
 #endif
@@ -76,6 +78,7 @@ private slots:
     void failure_leavesProgramModeAndSlowLink_data();
     void failure_leavesProgramModeAndSlowLink();
     void busyFlash_pollsUntilWriteTimeout();
+    void slowestFlash_erasesAndProgramsWithinTheDataFilesLimit();
 
 private:
     Va17001FlashProgrammer *newProgrammer();
@@ -567,6 +570,35 @@ void tst_Va17001FlashProgrammer::busyFlash_pollsUntilWriteTimeout()
     QCOMPARE(programmer->error, AbstractMemoryProgrammer::WipTimeoutError);
     QTRY_VERIFY(m_sim->received().endsWith(ProgramModeOff + SlowFrames));
     QCOMPARE(m_sim->received().count(hexVa17("53 58 03 01 05 00 50 53 59 02 50")), 1);
+    delete programmer;
+}
+
+// A flash that takes its longest chip erase and page program finishes within the time the
+// product's data file gives the programmer (the 5 s it gave before ended such an erase as busy).
+void tst_Va17001FlashProgrammer::slowestFlash_erasesAndProgramsWithinTheDataFilesLimit()
+{
+    QVERIFY(StagedFiles::install(QStringLiteral("products/va17001/va17001.dat")));
+    Va17001Model model;
+    model.afterCreated();
+    m_sim->setFlashBusyTimesMaximum();
+    m_sim->setDelivery(ProductSim::Fast);
+    Va17001FlashProgrammer *programmer = newProgrammer();
+    programmer->writeTimeout = model.flashWriteTimeout;
+    QCOMPARE(programmer->setDevice(1), AbstractMemoryProgrammer::NoError);
+    QVERIFY(m_sim->writeMemory(0, Va17Flashes[1], 0, patternVa17(3, 16)));
+    {
+        ProgrammerRun programmerRun(programmer);
+        programmer->operation = AbstractMemoryProgrammer::EraseFlashOperation;
+        run(programmerRun);
+        QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
+        QCOMPARE(m_sim->readMemory(0, Va17Flashes[1], 0, 16), QByteArray(16, '\xFF'));
+        programmer->operation = AbstractMemoryProgrammer::WriteFlashOperation;
+        programmer->firstPage = 0;
+        programmer->data = patternVa17(9, 256);
+        run(programmerRun);
+        QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
+        QCOMPARE(m_sim->readMemory(0, Va17Flashes[1], 0, 256), patternVa17(9, 256));
+    }
     delete programmer;
 }
 

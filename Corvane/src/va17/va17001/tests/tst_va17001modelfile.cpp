@@ -200,7 +200,7 @@ void tst_Va17001ModelFile::flashSettings_data()
 {
     QTest::addColumn<bool>("levelFile");
     QTest::addColumn<QList<int>>("expected");
-    QTest::newRow("installed") << true << (QList<int>{0, 115200, 115200, 8, 256, 5000, 10, 100});
+    QTest::newRow("installed") << true << (QList<int>{0, 115200, 115200, 8, 256, 11000, 10, 100});
     QTest::newRow("no level file") << false << (QList<int>{0, 9600, 9600, 8, 256, 5000, 10, 100});
 }
 
