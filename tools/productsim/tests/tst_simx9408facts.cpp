@@ -14,7 +14,7 @@
 namespace {
 
 constexpr quint8 FactsAddress = 0x52;
-constexpr qint64 FactsMs = 1000 * 1000;
+constexpr qint64 X9408FactsMs = 1000 * 1000;
 
 // Feeds a script to the bridge. Tokens: "@n" the time in ms for the bytes after it, "!" power
 // off and on, anything else a byte in hex. Returns what the bridge sent back.
@@ -25,7 +25,7 @@ QByteArray feedFacts(SimBridge &bridge, const QString &script)
     bridge.setNow(now);
     for (const QString &token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (token.startsWith(QLatin1Char('@'))) {
-            now = token.mid(1).toLongLong() * FactsMs;
+            now = token.mid(1).toLongLong() * X9408FactsMs;
             bridge.setNow(now);
         } else if (token == QLatin1String("!")) {
             bridge.powerCycle();
