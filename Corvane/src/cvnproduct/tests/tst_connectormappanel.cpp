@@ -821,6 +821,8 @@ void tst_ConnectorMapPanel::busyBar_sheetListStaysWhereTheUserAims()
     QVERIFY(page.rendered.wait(PanelRenderWaitMs));
     QCOMPARE(page.rendered.takeFirst(), (QVariantList{0, false}));
     QTRY_VERIFY(page.panel.busyIndicator->isHidden());
+    // The page at rest, as the user sees it.
+    QCoreApplication::processEvents();
     QListWidget *list = page.panel.sheetList;
     const QPoint listAt = list->mapToGlobal(QPoint());
     const QPoint aim = list->viewport()->mapToGlobal(list->visualItemRect(list->item(1)).center());
