@@ -214,6 +214,7 @@ private slots:
     void report_holdsSheetPicturesOnlyWhenUpToDate();
     void report_manySheets_windowAnswersAndSheetLookedAtStays();
     void report_cancel_stopsTheDrawingAndDropsTheReport();
+    void report_sheetFails_reportComesWithoutSheets();
     void busyBar_sheetListStaysWhereTheUserAims();
 
 private:
@@ -807,6 +808,26 @@ void tst_ConnectorMapPanel::report_cancel_stopsTheDrawingAndDropsTheReport()
     QTRY_COMPARE_WITH_TIMEOUT(road.reports, 1, PanelRenderWaitMs);
     QCOMPARE(road.report.count(QLatin1String("<div class='connectormap'>")), 2 + MoreSheets);
     QCOMPARE(panel->renders(), 1 + 2 + MoreSheets);
+}
+
+// A sheet that cannot be generated says so and ends the wait: the report comes without sheets.
+void tst_ConnectorMapPanel::report_sheetFails_reportComesWithoutSheets()
+{
+    installForms(false);
+    ReportRoad road(*m_folder, 0);
+    QVERIFY(road.tools.ready());
+    road.tools.setGateOpen(true);
+    ModalAnswerer failure(QMessageBox::Ok);
+    road.ask(nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(road.reports, 1, PanelRenderWaitMs);
+    QVERIFY(failure.answered());
+    QCOMPARE(failure.title(), QStringLiteral("Error Generating Pdf"));
+    QVERIFY(road.report.contains(QLatin1String("</html>")));
+    QVERIFY(!road.report.contains(QLatin1String("connectormap")));
+    QVERIFY(road.product->maps->dirty);
+    QCOMPARE(road.product->maps->first->renders, 1);
+    QCOMPARE(road.product->maps->second->renders, 1);
+    QTRY_VERIFY(!activeBox());
 }
 
 // The bar that shows while a sheet is drawn takes no room from the list: a click aimed at a
