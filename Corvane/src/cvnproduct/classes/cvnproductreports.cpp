@@ -90,8 +90,8 @@ void CvnProduct::printWhenSheetsDrawn(QWidget *window, std::function<void(const 
     }
     auto *box = new SheetsDrawingBox(window, maps->connectorMaps.size());
     QPointer<CvnProduct> product(this);
-    // Queued: the report is written once the panel has finished with its sheet.
     connect(maps, &ConnectorMapPanel::allSheetsProgress, box, &SheetsDrawingBox::setDrawn);
+    // Queued: the report is written once the panel has finished with its sheet.
     connect(
         maps, &ConnectorMapPanel::allSheetsRendered, box,
         [box, product, done](bool) {
