@@ -225,9 +225,12 @@ void Application::print()
     CvnProduct *product = currentProduct();
     if (!product)
         return;
-    const QString report = QLatin1String(ReportFile);
-    saveBelowProgramFolder(report, product->print());
-    openReport(report);
+    // The sheets are drawn off the window's thread; the report is written when they are.
+    product->printWhenSheetsDrawn(mainWindow, [this](const QString &html) {
+        const QString report = QLatin1String(ReportFile);
+        saveBelowProgramFolder(report, html);
+        openReport(report);
+    });
 }
 
 void Application::compareWithFile()

@@ -28,6 +28,7 @@ class Field;
 class MainSectionPanel;
 class ProductInterface;
 class QAction;
+class QWidget;
 class QProgressBar;
 class QStatusBar;
 class QUndoStack;
@@ -67,6 +68,11 @@ public:
     static void createPotentiometerProxyFields(CvnProduct *product, Device *target, const int &firstRegister);
     virtual ConnectorMapPanel *connectorMapPanel() const;
     virtual QString diff(CvnProduct *other);
+    // The configuration report once the out-of-date connector sheets are drawn, off the window's
+    // thread: a box over window tells how far the drawing is and offers Cancel, which drops the
+    // report. done hears the report (at once when nothing is to be drawn); never when cancelled
+    // or when the product goes first.
+    void printWhenSheetsDrawn(QWidget *window, std::function<void(const QString &report)> done);
     virtual QString iconName() const;
     virtual bool isProgrammable();
     // Whether a class's products can be programmed, told without making one: a class that
@@ -88,6 +94,7 @@ public slots:
     virtual bool beforeWrite();
     virtual void eraseProduct();
     virtual void initialize();
+    // The configuration report as the sheets stand: sheets out of date are left out.
     virtual QString print();
     virtual void readProduct();
     virtual void reconnect();

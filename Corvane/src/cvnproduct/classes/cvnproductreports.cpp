@@ -15,7 +15,13 @@
 #include "vcore.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
 #include <QTextStream>
+#include <QVBoxLayout>
 #include <QUrl>
 
 namespace {
@@ -37,13 +43,77 @@ QString deviceBoardName(const ProductInterface *bus, Device *device)
     return board ? board->name() : QString();
 }
 
+// How far the report's sheets are drawn, with Cancel; the window stays drawn behind it.
+class SheetsDrawingBox : public QDialog
+{
+public:
+    SheetsDrawingBox(QWidget *window, int sheets)
+        : QDialog(window)
+        , m_sheets(sheets)
+    {
+        setWindowTitle(CvnProduct::tr("Configuration Data Report"));
+        setWindowModality(Qt::WindowModal);
+        auto *layout = new QVBoxLayout(this);
+        m_text = new QLabel(this);
+        m_bar = new QProgressBar(this);
+        m_bar->setRange(0, sheets);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(m_text);
+        layout->addWidget(m_bar);
+        layout->addWidget(buttons);
+        setDrawn(0);
+    }
+
+    void setDrawn(int drawn)
+    {
+        m_bar->setValue(drawn);
+        m_text->setText(CvnProduct::tr("Drawing the connector sheets for the report: %1 of %2 drawn.")
+                            .arg(drawn)
+                            .arg(m_sheets));
+    }
+
+private:
+    int m_sheets = 0;
+    QLabel *m_text = nullptr;
+    QProgressBar *m_bar = nullptr;
+};
+
 } // namespace
+
+void CvnProduct::printWhenSheetsDrawn(QWidget *window, std::function<void(const QString &)> done)
+{
+    ConnectorMapPanel *maps = connectorMapPanel();
+    if (!maps || !maps->dirty) {
+        done(print());
+        return;
+    }
+    auto *box = new SheetsDrawingBox(window, maps->connectorMaps.size());
+    QPointer<CvnProduct> product(this);
+    connect(maps, &ConnectorMapPanel::allSheetsProgress, box, &SheetsDrawingBox::setDrawn);
+    // Queued: the report is written once the panel has finished with its sheet.
+    connect(
+        maps, &ConnectorMapPanel::allSheetsRendered, box,
+        [box, product, done](bool) {
+            // Cancelled just as the last sheet ended.
+            if (box->isHidden())
+                return;
+            box->deleteLater();
+            box->hide();
+            // A sheet that failed said so in its box; the report goes on without the sheets.
+            if (product)
+                done(product->print());
+        },
+        Qt::QueuedConnection);
+    connect(box, &QDialog::rejected, maps, &ConnectorMapPanel::cancelRenderAllInBackground);
+    connect(box, &QDialog::rejected, box, &QObject::deleteLater);
+    connect(maps, &QObject::destroyed, box, &QObject::deleteLater);
+    box->open();
+    maps->renderAllInBackground();
+}
 
 QString CvnProduct::print()
 {
-    // Out-of-date sheets would be left out of the report.
-    if (ConnectorMapPanel *maps = connectorMapPanel(); maps && maps->dirty)
-        maps->renderAll();
     ProductDataHeader *header = productDataHeader(ProductDataHeader::CurrentHeader);
     if (!connected && productInterface && header) {
         // The report's header table then describes the data in the model, not a product.

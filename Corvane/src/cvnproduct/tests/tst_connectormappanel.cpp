@@ -13,15 +13,19 @@
 #include "testmodel.h"
 #include "testproduct.h"
 #include "vcore.h"
+#include "windowgapwatch.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QSplitter>
@@ -92,9 +96,25 @@ public:
         second->imageName = QStringLiteral("testinterconnect");
         second->title = QStringLiteral("Interconnect");
         connectorMaps << first << second;
+        for (int i = 0; i < moreSheets; ++i) {
+            auto *sheet = new PinSheet(this);
+            sheet->imageName = QStringLiteral("testsheet%1").arg(i + 3);
+            sheet->title = QStringLiteral("Sheet %1").arg(i + 3);
+            connectorMaps << sheet;
+        }
         ConnectorMapPanel::init();
     }
 
+    int renders() const
+    {
+        int sum = 0;
+        for (const ConnectorMapWidget *sheet : connectorMaps)
+            sum += static_cast<const PinSheet *>(sheet)->renders;
+        return sum;
+    }
+
+    // Sheets after the two above, each with its own form.
+    int moreSheets = 0;
     PinSheet *first = nullptr;
     PinSheet *second = nullptr;
 };
@@ -124,6 +144,39 @@ struct GatedPage
     MapsPanel panel;
     QSignalSpy rendered;
 };
+
+// A product of many sheets whose report is asked for; the stand-in drawer waits at its gate.
+struct ReportRoad
+{
+    ReportRoad(const CorvaneTest::ProgramFolder &folder, int moreSheets)
+        : tools(folder, QSize(1530, 1980), true)
+    {
+        product->afterCreated();
+        product->maps = new MapsPanel(product->widgets);
+        product->maps->moreSheets = moreSheets;
+        product->maps->init();
+        product->addPanel(product->maps);
+    }
+    ~ReportRoad() { delete product; }
+
+    void ask(QWidget *window)
+    {
+        product->printWhenSheetsDrawn(window, [this](const QString &html) {
+            report = html;
+            ++reports;
+        });
+    }
+
+    const CorvaneTest::StandInSheetTools tools;
+    MapsProduct *product = new MapsProduct;
+    QString report;
+    int reports = 0;
+};
+
+QDialog *activeBox()
+{
+    return qobject_cast<QDialog *>(QApplication::activeModalWidget());
+}
 
 QString pdfText(const QString &pdf)
 {
@@ -159,9 +212,13 @@ private slots:
     void refresh_drawsOffTheWindowThread();
     void modelChanges_outsideConnectorRows_keepPanelUpToDate();
     void report_holdsSheetPicturesOnlyWhenUpToDate();
+    void report_manySheets_windowAnswersAndSheetLookedAtStays();
+    void report_cancel_stopsTheDrawingAndDropsTheReport();
+    void report_sheetFails_reportComesWithoutSheets();
+    void busyBar_sheetListStaysWhereTheUserAims();
 
 private:
-    void installForms(bool second);
+    void installForms(bool second, int moreSheets = 0);
     void setSerial(const QString &serial);
 
     std::unique_ptr<CorvaneTest::ProgramFolder> m_folder;
@@ -197,7 +254,7 @@ void tst_ConnectorMapPanel::cleanup()
     m_product = nullptr;
 }
 
-void tst_ConnectorMapPanel::installForms(bool second)
+void tst_ConnectorMapPanel::installForms(bool second, int moreSheets)
 {
     const QString form = QFINDTESTDATA("data/testconnector.cvnt");
     QVERIFY(!form.isEmpty());
@@ -205,6 +262,8 @@ void tst_ConnectorMapPanel::installForms(bool second)
     QVERIFY(QFile::copy(form, VCore::programPath(QStringLiteral("products/%1/%2.cvnt").arg(Drawing, FormImage))));
     if (second)
         QVERIFY(QFile::copy(form, VCore::programPath(QStringLiteral("products/%1/testinterconnect.cvnt").arg(Drawing))));
+    for (int i = 0; i < moreSheets; ++i)
+        QVERIFY(QFile::copy(form, VCore::programPath(QStringLiteral("products/%1/testsheet%2.cvnt").arg(Drawing).arg(i + 3))));
 }
 
 void tst_ConnectorMapPanel::setSerial(const QString &serial)
@@ -634,14 +693,23 @@ void tst_ConnectorMapPanel::report_holdsSheetPicturesOnlyWhenUpToDate()
     QTextStream compareStream(&compared);
     product->maps->output(compareStream, product->maps);
     QCOMPARE(compared, QString()); // out of date: nothing
+    QVERIFY(!product->print().contains(QLatin1String("connectormap")));
+    QCOMPARE(product->maps->renders(), 0);
 
-    // Printing renders the out-of-date sheets first.
-    const QString report = product->print();
+    // The report road draws the out-of-date sheets first.
+    QString report;
+    product->printWhenSheetsDrawn(nullptr, [&report](const QString &html) { report = html; });
+    QTRY_VERIFY_WITH_TIMEOUT(!report.isEmpty(), PanelRenderWaitMs);
     QVERIFY(!product->maps->dirty);
     QVERIFY(report.contains(QLatin1String("<h2 class='connectormaps'>Connector Maps</h2>\n")));
     QVERIFY(report.contains(QLatin1String("<div class='connectormap'><h3>P1 Connector</h3>\n<img src='data:image/png;base64,")));
     QVERIFY(report.contains(QLatin1String("<div class='connectormap'><h3>Interconnect</h3>\n<img src='data:image/png;base64,")));
     QCOMPARE(report.count(QLatin1String("<div class='connectormap'>")), 2);
+    // Up to date: the next report draws nothing and comes at once.
+    report.clear();
+    product->printWhenSheetsDrawn(nullptr, [&report](const QString &html) { report = html; });
+    QCOMPARE(report.count(QLatin1String("<div class='connectormap'>")), 2);
+    QCOMPARE(product->maps->renders(), 2);
 
     // A comparison with another product's panel holds no connector maps.
     MapsPanel other(product->widgets);
@@ -650,6 +718,148 @@ void tst_ConnectorMapPanel::report_holdsSheetPicturesOnlyWhenUpToDate()
     QTextStream diffStream(&diff);
     product->maps->output(diffStream, &other);
     QCOMPARE(diff, QString());
+}
+
+// The report of a product of many sheets waits for them drawn in the background: the window
+// answers all along, the box tells how far the drawing is, and the sheet looked at stays.
+void tst_ConnectorMapPanel::report_manySheets_windowAnswersAndSheetLookedAtStays()
+{
+    // Not a speed: a window that answers never leaves its timer a second.
+    constexpr qint64 LongestAnswerMs = 1000;
+    constexpr int MoreSheets = 8;
+    installForms(true, MoreSheets);
+    ReportRoad road(*m_folder, MoreSheets);
+    QVERIFY(road.tools.ready());
+    MapsPanel *panel = road.product->maps;
+    QSignalSpy rendered(panel, &ConnectorMapPanel::sheetRendered);
+    panel->resize(900, 700);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    // The user looks at the third sheet; only that one is drawn.
+    QListWidget *list = panel->sheetList;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(2)).center());
+    road.tools.setGateOpen(true);
+    QVERIFY(rendered.wait(PanelRenderWaitMs));
+    QCOMPARE(rendered.takeFirst(), (QVariantList{2, false}));
+    QTRY_VERIFY(panel->busyIndicator->isHidden());
+    QVERIFY(panel->dirty);
+
+    road.tools.setGateOpen(false);
+    QSignalSpy progress(panel, &ConnectorMapPanel::allSheetsProgress);
+    CorvaneTest::WindowGapWatch watch;
+    road.ask(panel);
+    QTRY_VERIFY(activeBox());
+    QDialog *box = activeBox();
+    QCOMPARE(box->windowTitle(), QStringLiteral("Configuration Data Report"));
+    const auto boxText = [box] { return box->findChild<QLabel *>()->text(); };
+    QCOMPARE(boxText(), QStringLiteral("Drawing the connector sheets for the report: 1 of 10 drawn."));
+    // The drawer waits at its gate: the window goes on.
+    QTRY_VERIFY(watch.ticks() > 20);
+    QCOMPARE(road.reports, 0);
+    road.tools.setGateOpen(true);
+    QTRY_COMPARE_WITH_TIMEOUT(road.reports, 1, PanelRenderWaitMs);
+    QVERIFY2(watch.longestGapMs() < LongestAnswerMs, qPrintable(QString::number(watch.longestGapMs())));
+
+    QCOMPARE(road.report.count(QLatin1String("<div class='connectormap'>")), 2 + MoreSheets);
+    QVERIFY(road.report.contains(QLatin1String("<h3>Sheet 10</h3>")));
+    // Told after every sheet but the last, which ends the wait.
+    QList<int> drawn;
+    for (const QVariantList &step : qAsConst(progress)) {
+        QCOMPARE(step.at(1).toInt(), 2 + MoreSheets);
+        drawn << step.at(0).toInt();
+    }
+    QCOMPARE(drawn, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    QVERIFY(!panel->dirty);
+    QCOMPARE(panel->currentConnectorMapIndex(), 2);
+    QCOMPARE(panel->sheetStack->currentIndex(), 2);
+    QTRY_VERIFY(!activeBox());
+    QVERIFY(panel->busyIndicator->isHidden());
+    // Each sheet drawn once for the report; the first was dropped once when the user chose the third.
+    QCOMPARE(panel->renders(), 2 + MoreSheets + 1);
+}
+
+void tst_ConnectorMapPanel::report_cancel_stopsTheDrawingAndDropsTheReport()
+{
+    constexpr int MoreSheets = 2;
+    installForms(true, MoreSheets);
+    ReportRoad road(*m_folder, MoreSheets);
+    QVERIFY(road.tools.ready());
+    MapsPanel *panel = road.product->maps;
+    road.ask(nullptr);
+    QTRY_VERIFY(activeBox());
+    QCOMPARE(panel->first->renders, 1);
+    QVERIFY(panel->busyIndicator->isVisibleTo(panel));
+    auto *buttons = activeBox()->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    QTRY_VERIFY(!activeBox());
+
+    // The sheet under way ends; no other is drawn and no report comes.
+    road.tools.setGateOpen(true);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->busyIndicator->isHidden(), PanelRenderWaitMs);
+    QCOMPARE(panel->renders(), 1);
+    QVERIFY(panel->first->image.isNull());
+    QVERIFY(panel->dirty);
+    QCOMPARE(road.reports, 0);
+    QCOMPARE(panel->currentConnectorMapIndex(), -1);
+
+    // Asked again, the report comes whole.
+    road.ask(nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(road.reports, 1, PanelRenderWaitMs);
+    QCOMPARE(road.report.count(QLatin1String("<div class='connectormap'>")), 2 + MoreSheets);
+    QCOMPARE(panel->renders(), 1 + 2 + MoreSheets);
+}
+
+// A sheet that cannot be generated says so and ends the wait: the report comes without sheets.
+void tst_ConnectorMapPanel::report_sheetFails_reportComesWithoutSheets()
+{
+    installForms(false);
+    ReportRoad road(*m_folder, 0);
+    QVERIFY(road.tools.ready());
+    road.tools.setGateOpen(true);
+    ModalAnswerer failure(QMessageBox::Ok);
+    road.ask(nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(road.reports, 1, PanelRenderWaitMs);
+    QVERIFY(failure.answered());
+    QCOMPARE(failure.title(), QStringLiteral("Error Generating Pdf"));
+    QVERIFY(road.report.contains(QLatin1String("</html>")));
+    QVERIFY(!road.report.contains(QLatin1String("connectormap")));
+    QVERIFY(road.product->maps->dirty);
+    QCOMPARE(road.product->maps->first->renders, 1);
+    QCOMPARE(road.product->maps->second->renders, 1);
+    QTRY_VERIFY(!activeBox());
+}
+
+// The bar that shows while a sheet is drawn takes no room from the list: a click aimed at a
+// sheet right after Refresh lands on that sheet.
+void tst_ConnectorMapPanel::busyBar_sheetListStaysWhereTheUserAims()
+{
+    installForms(true);
+    GatedPage page(*m_folder, m_product->widgets);
+    QVERIFY(page.tools.ready());
+    QVERIFY(QTest::qWaitForWindowExposed(&page.panel));
+    page.tools.setGateOpen(true);
+    QVERIFY(page.rendered.wait(PanelRenderWaitMs));
+    QCOMPARE(page.rendered.takeFirst(), (QVariantList{0, false}));
+    QTRY_VERIFY(page.panel.busyIndicator->isHidden());
+    // The page at rest, as the user sees it.
+    QCoreApplication::processEvents();
+    QListWidget *list = page.panel.sheetList;
+    const QPoint listAt = list->mapToGlobal(QPoint());
+    const QPoint aim = list->viewport()->mapToGlobal(list->visualItemRect(list->item(1)).center());
+
+    page.tools.setGateOpen(false);
+    QWidget *refresh = page.panel.toolBar->widgetForAction(page.panel.toolBar->actions().at(0));
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QVERIFY(page.panel.busyIndicator->isVisible());
+    // What the window does before the user's next click reaches it.
+    QCoreApplication::processEvents();
+    QCOMPARE(list->mapToGlobal(QPoint()), listAt);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->viewport()->mapFromGlobal(aim));
+    QCOMPARE(page.panel.currentConnectorMapIndex(), 1);
+    page.tools.setGateOpen(true);
+    QVERIFY(page.rendered.wait(PanelRenderWaitMs));
+    QCOMPARE(page.rendered.takeFirst(), (QVariantList{1, false}));
 }
 
 CORVANE_TEST_MAIN(tst_ConnectorMapPanel)

@@ -26,6 +26,8 @@ namespace {
 
 // Of the sheet side at first: the splitter gives it whatever the list leaves.
 constexpr int SheetWidth = 720;
+// A thin strip under the tool bar: its room stays empty while nothing is drawn.
+constexpr int BusyBarHeight = 6;
 const QString SplitterKey = QStringLiteral("connectormappanel/splitter");
 const QString SplitterStyle = QStringLiteral(
     "QSplitter::handle { background-color: #E2E2E2; }"
@@ -69,6 +71,11 @@ ConnectorMapPanel::ConnectorMapPanel(CvnProductWidgets *productWidgets, QWidget 
     busyIndicator = new QProgressBar(left);
     busyIndicator->setRange(0, 0);
     busyIndicator->setTextVisible(false);
+    busyIndicator->setFixedHeight(BusyBarHeight);
+    // A click aimed at a sheet row as a drawing starts must still land on that row.
+    QSizePolicy keepsItsRoom = busyIndicator->sizePolicy();
+    keepsItsRoom.setRetainSizeWhenHidden(true);
+    busyIndicator->setSizePolicy(keepsItsRoom);
     busyIndicator->hide();
     leftLayout->addWidget(busyIndicator, 0);
     leftLayout->addWidget(sheetList, 1);
@@ -169,20 +176,45 @@ void ConnectorMapPanel::prepareSheet(ConnectorMapWidget *sheet) const
 void ConnectorMapPanel::renderAll()
 {
     dropBackgroundRender();
+    const bool reportWaits = m_renderingAll;
+    m_renderingAll = false;
     reset();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool complete = true;
     for (ConnectorMapWidget *sheet : qAsConst(connectorMaps)) {
         prepareSheet(sheet);
         if (sheet->render()) {
-            QApplication::restoreOverrideCursor();
-            return;
+            complete = false;
+            break;
         }
         m_current.insert(sheet);
     }
-    fitAllViewsToWindow();
-    sheetList->setCurrentRow(0);
+    if (complete) {
+        fitAllViewsToWindow();
+        sheetList->setCurrentRow(0);
+        dirty = false;
+    }
     QApplication::restoreOverrideCursor();
-    dirty = false;
+    if (reportWaits)
+        emit allSheetsRendered(complete);
+}
+
+void ConnectorMapPanel::renderAllInBackground()
+{
+    if (m_current.size() == connectorMaps.size()) {
+        dirty = false;
+        emit allSheetsRendered(true);
+        return;
+    }
+    m_renderingAll = true;
+    emit allSheetsProgress(m_current.size(), connectorMaps.size());
+    if (!m_render)
+        renderNext();
+}
+
+void ConnectorMapPanel::cancelRenderAllInBackground()
+{
+    m_renderingAll = false;
 }
 
 void ConnectorMapPanel::requestSheet(int index)
@@ -213,6 +245,26 @@ void ConnectorMapPanel::startRender(int index)
     m_render->start();
 }
 
+void ConnectorMapPanel::renderNext()
+{
+    int next = -1;
+    const bool lookedAtWaits = m_wanted >= 0 && !m_current.contains(connectorMaps.at(m_wanted));
+    if (lookedAtWaits && (isVisible() || !m_queued.isEmpty() || m_renderingAll)) {
+        next = m_wanted;
+    } else if (m_renderingAll) {
+        for (int i = 0; i < connectorMaps.size() && next < 0; ++i) {
+            if (!m_current.contains(connectorMaps.at(i)))
+                next = i;
+        }
+    }
+    if (next >= 0) {
+        startRender(next);
+        return;
+    }
+    busyIndicator->hide();
+    m_queued.clear();
+}
+
 void ConnectorMapPanel::renderEnded(int index, quint64 generation, const ConnectorMapWidget::Job &job,
                                     const ConnectorMapWidget::Result &result)
 {
@@ -220,18 +272,15 @@ void ConnectorMapPanel::renderEnded(int index, quint64 generation, const Connect
     m_render->wait();
     delete m_render;
     m_render = nullptr;
-    // Another sheet chosen meanwhile, or the configuration changed: that one is rendered now.
-    if (generation != m_generation || index != m_wanted) {
-        if (m_wanted >= 0 && (isVisible() || !m_queued.isEmpty())) {
-            startRender(m_wanted);
-        } else {
-            busyIndicator->hide();
-            m_queued.clear();
-        }
+    const bool lookedAt = index == m_wanted;
+    // The configuration changed meanwhile, or another sheet was chosen and no report waits for
+    // this one: what is wanted now is rendered instead.
+    if (generation != m_generation || !(lookedAt || m_renderingAll)) {
+        renderNext();
         return;
     }
-    m_wanted = -1;
-    busyIndicator->hide();
+    if (lookedAt)
+        m_wanted = -1;
     ConnectorMapWidget *sheet = connectorMaps.at(index);
     const bool failed = sheet->showResult(job, result);
     if (!failed) {
@@ -241,13 +290,28 @@ void ConnectorMapPanel::renderEnded(int index, quint64 generation, const Connect
             dirty = false;
     }
     emit sheetRendered(index, failed);
-    // What the user chose while the sheet was drawn acts on it now; on nothing when it failed.
-    const QList<SheetAction> queued = m_queued;
-    m_queued.clear();
-    if (!failed && index == currentConnectorMapIndex()) {
-        for (const SheetAction action : queued)
-            (sheet->*action)();
+    if (lookedAt) {
+        // What the user chose while the sheet was drawn acts on it now; on nothing when it failed.
+        const QList<SheetAction> queued = m_queued;
+        m_queued.clear();
+        if (!failed && index == currentConnectorMapIndex()) {
+            for (const SheetAction action : queued)
+                (sheet->*action)();
+        }
     }
+    if (m_renderingAll) {
+        // A sheet that cannot be generated ends the report's wait, as it ends renderAll().
+        if (failed || !dirty) {
+            m_renderingAll = false;
+            if (!failed)
+                showFirstSheetIfNone();
+            emit allSheetsRendered(!failed);
+        } else {
+            emit allSheetsProgress(m_current.size(), connectorMaps.size());
+        }
+    }
+    if (!m_render)
+        renderNext();
 }
 
 void ConnectorMapPanel::dropBackgroundRender()
@@ -379,6 +443,11 @@ void ConnectorMapPanel::output(QTextStream &stream, const SectionPanel *other) c
     stream << "<h2 class='connectormaps'>" << title << "</h2>" << Qt::endl;
     for (const ConnectorMapWidget *sheet : connectorMaps) {
         stream << "<div class='connectormap'>" << "<h3>" << sheet->title.toHtmlEscaped() << "</h3>" << Qt::endl;
-        stream << htmlPixmap(QPixmap::fromImage(sheet->image)) << "</div>";
+        const QByteArray picture = sheet->reportImage();
+        if (picture.isEmpty())
+            stream << htmlPixmap(QPixmap::fromImage(sheet->image));
+        else
+            stream << "<img src='data:image/png;base64," << QLatin1String(picture) << "'/>";
+        stream << "</div>";
     }
 }

@@ -17,7 +17,8 @@ class QToolBar;
 // The sheets are filled and converted (slow: outside programs) only when shown, used or
 // printed, and only when the configuration changed since the last rendering. Showing the
 // page, choosing a sheet or acting on it renders that one sheet off the window's thread (one at a
-// time, the sheet chosen last wins); printing the report renders on the spot.
+// time, the sheet chosen last wins); the report has every out-of-date sheet drawn there as well,
+// one after another, the sheet looked at staying where it is.
 class CVNPRODUCT_EXPORT ConnectorMapPanel : public SectionPanel
 {
     Q_OBJECT
@@ -41,7 +42,8 @@ public:
     QListWidget *sheetList = nullptr;
     QStackedWidget *sheetStack = nullptr;
     QSplitter *splitter = nullptr;
-    // Shown while a sheet renders in the background.
+    // Shown while a sheet renders in the background; its room is kept while hidden, so that the
+    // list under it never moves.
     QProgressBar *busyIndicator = nullptr;
     QList<ConnectorMapWidget *> connectorMaps;
     bool dirty = true;
@@ -49,7 +51,15 @@ public:
 public slots:
     void reset();
     void print();
+    // Every sheet drawn anew on the caller's thread, which waits for the outside tools: for tests
+    // and tools only, never on a road a user starts.
     void renderAll();
+    // Every out-of-date sheet drawn off the window's thread, one at a time, the sheet looked at
+    // first; allSheetsRendered tells the end. The current row stays.
+    void renderAllInBackground();
+    // The sheets not yet drawn are left; a drawing under way ends and its picture is dropped
+    // unless it is of the sheet looked at.
+    void cancelRenderAllInBackground();
     // The Refresh action: every sheet out of date and the one looked at drawn anew in the
     // background; a drawing under way is dropped, without waiting for it.
     void refresh();
@@ -65,6 +75,11 @@ signals:
     // A background render ended and its result, if still wanted, is shown; failed when the
     // sheet could not be generated.
     void sheetRendered(int index, bool failed);
+    // While renderAllInBackground works: how many sheets are up to date.
+    void allSheetsProgress(int drawn, int total);
+    // renderAllInBackground ended: complete when every sheet is up to date, not when one failed.
+    // Not sent when cancelled.
+    void allSheetsRendered(bool complete);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -79,6 +94,8 @@ private:
     // is shown when its render ends.
     void requestSheet(int index);
     void startRender(int index);
+    // Starts the sheet wanted next, if any: the one looked at, then those the report waits for.
+    void renderNext();
     void renderEnded(int index, quint64 generation, const ConnectorMapWidget::Job &job,
                      const ConnectorMapWidget::Result &result);
     // Lets the background render end and drops its result: the caller renders on the spot.
@@ -96,4 +113,6 @@ private:
     QList<SheetAction> m_queued;
     // Counts changes that make a render under way out of date.
     quint64 m_generation = 0;
+    // renderAllInBackground under way.
+    bool m_renderingAll = false;
 };

@@ -5,6 +5,7 @@
 #include "vcore.h"
 #include "vpdf.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -71,6 +72,7 @@ QString ConnectorMapWidget::interconnectDocName() const
 bool ConnectorMapWidget::render()
 {
     clear();
+    m_reportImage.clear();
     Job job;
     job.pdf = pdfName();
     job.resolution = resolution;
@@ -117,6 +119,13 @@ ConnectorMapWidget::Result ConnectorMapWidget::fillAndDraw(const Job &job)
     }
     result.filled = true;
     result.page = drawPage(job.pdf, job.resolution, job.pageWidth, job.pageHeight);
+    if (!result.page.image.isNull()) {
+        QBuffer png(&result.reportImage);
+        png.open(QIODevice::WriteOnly);
+        result.page.image.save(&png, "PNG");
+        png.close();
+        result.reportImage = result.reportImage.toBase64();
+    }
     return result;
 }
 
@@ -128,7 +137,8 @@ bool ConnectorMapWidget::showResult(const Job &job, const Result &result)
         box.exec();
         return true;
     }
-    showPage(job.pdf, result.page);
+    if (showPage(job.pdf, result.page) == 0)
+        m_reportImage = result.reportImage;
     return false;
 }
 

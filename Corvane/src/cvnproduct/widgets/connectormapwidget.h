@@ -41,6 +41,8 @@ public:
         bool filled = false;
         QString fillError;
         Page page;
+        // The picture as the report holds it (PNG, base64), made with the drawing.
+        QByteArray reportImage;
     };
     // The job of the next render() (the sheet's fields gathered here, on the caller's thread)
     // instead of running the tools.
@@ -51,6 +53,9 @@ public:
 
     QString fdfName() const;
     QString formName() const;
+    // The shown picture as PNG in base64, for the report: made where the sheet was drawn, so
+    // that a report of many sheets is not held up encoding them. Empty without a picture.
+    QByteArray reportImage() const { return m_reportImage; }
 
     QString imageName;
     QString title;
@@ -72,4 +77,5 @@ private:
 
     bool m_onlyPrepare = false;
     Job m_job;
+    QByteArray m_reportImage;
 };
