@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QPointer>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -127,14 +128,24 @@ bool sameRows(const CvnModel &a, const CvnModel &b)
 void readSavedBack(CvnModel &read, CvnModel &again, const QByteArray &text, const char *target)
 {
     static const QString input = VCore::programPath(QStringLiteral("input.cvn"));
-    static const QString saved = VCore::programPath(QStringLiteral("saved.cvn"));
     if (!read.readFileText(text, input))
         return;
-    if (!read.writeFile(saved, false))
+    savedReadsBack(read, again, target);
+}
+
+void savedReadsBack(CvnModel &model, CvnModel &again, const char *target)
+{
+    static const QString saved = VCore::programPath(QStringLiteral("saved.cvn"));
+    if (!model.writeFile(saved, false))
         fail(target, "what was read cannot be saved");
-    if (!again.readFile(saved))
+    if (!model.fileHoldsCurrentData(saved))
+        fail(target, "the file just saved does not hold what was saved");
+    QStringList refused;
+    if (!again.readWholeFile(saved, &refused)) {
+        std::fprintf(stderr, "%s: refused %s\n", qPrintable(model.productModel()), qPrintable(refused.join(", ")));
         fail(target, "a saved file is refused");
-    if (!sameRows(read, again))
+    }
+    if (!sameRows(model, again))
         fail(target, "a saved file reads other values than were saved");
 }
 

@@ -23,9 +23,14 @@ void clearProgramFolder(const QString &relative);
 // (alerts' audio) without value where an import gives them their empty defaults.
 bool sameRows(const CvnModel &a, const CvnModel &b);
 
-// Reads a data file's text into one model; when it takes it, saves it and reads the saved file
-// into the other, which must then hold the same values. Fails the target otherwise.
+// Reads a data file's text into one model; when it takes it, savedReadsBack. Fails the target
+// otherwise.
 void readSavedBack(CvnModel &read, CvnModel &again, const QByteArray &text, const char *target);
+
+// Saves the model; the window must find that the file holds what the model holds (it asks no
+// overwrite question), and the other model of the same class, reading the file all or nothing,
+// must take every value and then hold the same values. Fails the target otherwise.
+void savedReadsBack(CvnModel &model, CvnModel &again, const char *target);
 
 [[noreturn]] void fail(const char *target, const char *what);
 

@@ -30,7 +30,6 @@
 #include <QUrl>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -44,16 +43,6 @@ constexpr int DumpMessageMilliseconds = 1500;
 QString modelCodeOf(const CvnProduct *product)
 {
     return product && product->model ? product->model->productModel() : QString();
-}
-
-// Whether the file holds what the product shows, unchanged since it was read, written or saved
-// (the file just saved, say): opening it overwrites nothing, so there is nothing to ask.
-bool holdsShownData(CvnProduct *product, const QString &fileName)
-{
-    if (!product->model || product->model->isModified())
-        return false;
-    const std::unique_ptr<CvnProduct> copy(product->create());
-    return copy && copy->model && copy->model->readWholeFile(fileName) && copy->model->cmp(product->model);
 }
 
 QString chooseDataFile(const QString &startFolder)
@@ -143,7 +132,7 @@ void Application::open()
     if (!selected) {
         openIntoNamedProduct(name, file);
     } else if (name.isEmpty() || name == modelCodeOf(selected)) {
-        if (!selected->connected || holdsShownData(selected, file) || selected->warnOverwrite())
+        if (!selected->connected || selected->holdsShownData(file) || selected->warnOverwrite())
             selected->openFile(file);
         else
             mainWindow->statusBar()->showMessage(

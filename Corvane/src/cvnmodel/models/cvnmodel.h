@@ -131,6 +131,9 @@ public:
     bool readWholeFile(const QString &fileName, QStringList *refusedKeys = nullptr);
     // json false writes the INI form.
     virtual bool writeFile(const QString &fileName, const bool &json);
+    // Whether the INI data file holds what saving the model now would write (the program version
+    // that wrote it aside): reading it changes nothing. False for a file that cannot be read.
+    bool fileHoldsCurrentData(const QString &fileName);
     // Which option buttons of the row's control are enabled: a QList<bool>, empty in the base.
     virtual QVariant buttonsEnableRole(const int &row) const;
     // True when every row's current value (column 0, edit role) equals the other model's.

@@ -469,6 +469,30 @@ bool CvnModel::writeFile(const QString &fileName, const bool &json)
     return true;
 }
 
+bool CvnModel::fileHoldsCurrentData(const QString &fileName)
+{
+    QByteArray text;
+    QByteArray own;
+    if (fileName.isEmpty() || !dataFileText(fileName, &text) || !iniFileBytes(&own))
+        return false;
+    DataFileSnapshot file(text);
+    if (!file.isIni())
+        return false;
+    QVariantMap held;
+    for (const QString &name : file.settings().allKeys())
+        held.insert(name, file.settings().value(name));
+    DataFileSnapshot saved(own);
+    if (!saved.isIni())
+        return false;
+    QVariantMap written;
+    for (const QString &name : saved.settings().allKeys())
+        written.insert(name, saved.settings().value(name));
+    const QString version = key(frameGroup) + QLatin1Char('/') + key(versionKey);
+    held.remove(version);
+    written.remove(version);
+    return held == written;
+}
+
 bool CvnModel::iniFileBytes(QByteArray *bytes)
 {
     // Qt's INI writer only writes to a file: the text is composed in a private folder and then

@@ -115,6 +115,8 @@ private slots:
     void write_iniLayout();
     void write_overExistingFile_dropsOldKeys();
     void write_json_holdsProductAndVersion();
+    void fileHoldsCurrentData_onlyWhatASaveWouldWrite_data();
+    void fileHoldsCurrentData_onlyWhatASaveWouldWrite();
     void write_failed_keepsOldFileAndState_data();
     void write_failed_keepsOldFileAndState();
     void write_cutShortByLimit_keepsOldFile();
@@ -252,6 +254,44 @@ void tst_CvnModelFile::write_overExistingFile_dropsOldKeys()
     QVERIFY(!file.contains(QStringLiteral("Corvane/OldFrame")));
     QCOMPARE(file.value(QStringLiteral("Data/Owner")).toString(), QString());
     QCOMPARE(file.value(QStringLiteral("Corvane/Version")).toString(), QLatin1String(programVersion));
+}
+
+// The file just saved holds the model's data, whichever program version wrote it; a file with
+// any other key or value does not, and neither does a JSON file (it holds no rows).
+void tst_CvnModelFile::fileHoldsCurrentData_onlyWhatASaveWouldWrite_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("just saved") << QByteArray() << QByteArray() << false << true;
+    QTest::newRow("older version") << QByteArray("Version=0.77.1") << QByteArray("Version=0.50.0") << false << true;
+    QTest::newRow("other value") << QByteArray("Owner=J. Smith") << QByteArray("Owner=J. Smyth") << false << false;
+    QTest::newRow("key missing") << QByteArray("Owner=J. Smith\n") << QByteArray() << false << false;
+    QTest::newRow("key added") << QByteArray("Owner=J. Smith\n") << QByteArray("Owner=J. Smith\nExtra=1\n") << false
+                               << false;
+    QTest::newRow("other product") << QByteArray("Product=TEST-001") << QByteArray("Product=TEST-002") << false
+                                   << false;
+    QTest::newRow("json") << QByteArray() << QByteArray() << true << false;
+}
+
+void tst_CvnModelFile::fileHoldsCurrentData_onlyWhatASaveWouldWrite()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(bool, json);
+    QFETCH(bool, held);
+    QVERIFY(m_model->setData(m_model->index(rowFile("Owner"), 0), QStringLiteral("J. Smith")));
+    const QString name = writeFixture(QStringLiteral("held.cvn"), QByteArray());
+    QVERIFY(m_model->writeFile(name, json));
+    QByteArray text = fileBytes(name);
+    if (!from.isEmpty()) {
+        QVERIFY2(text.contains(from), text.constData());
+        text.replace(from, to);
+    }
+    QCOMPARE(writeFixture(QStringLiteral("held.cvn"), text), name);
+    QCOMPARE(m_model->fileHoldsCurrentData(name), held);
+    QVERIFY(!m_model->fileHoldsCurrentData(path(QStringLiteral("missing.cvn"))));
 }
 
 void tst_CvnModelFile::write_json_holdsProductAndVersion()

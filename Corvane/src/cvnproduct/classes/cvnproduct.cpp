@@ -861,6 +861,11 @@ bool CvnProduct::warnOverwrite() const
     return box.exec() == QMessageBox::Ok;
 }
 
+bool CvnProduct::holdsShownData(const QString &fileName) const
+{
+    return model && !model->isModified() && model->fileHoldsCurrentData(fileName);
+}
+
 void CvnProduct::copyRxData(CvnProduct *other)
 {
     if (!productInterface || !other || !other->productInterface || !askToSave(true))

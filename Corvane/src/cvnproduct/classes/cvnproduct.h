@@ -237,6 +237,9 @@ public:
 
     // The overwrite question before data goes into a connected product; false means stop.
     bool warnOverwrite() const;
+    // Whether the file holds what the product shows, unchanged since it was read, written or
+    // saved (the file just saved, say): opening it overwrites nothing, so nothing is asked.
+    bool holdsShownData(const QString &fileName) const;
     void readModelData();
     // Sets one row from outside; it does not count as an unsaved edit.
     void setData(const int &row, const QVariant &value);

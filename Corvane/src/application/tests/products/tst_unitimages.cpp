@@ -15,6 +15,7 @@
 #include "standinproduct.h"
 #include "testmain.h"
 #include "unitimage.h"
+#include "vcore.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -149,6 +150,41 @@ void tst_UnitImages::image_identifiedAndReadClean()
                            .arg(fresh->headerData(row, Qt::Vertical).toString(), expected.toString(), found.toString());
     }
     QVERIFY2(drifted.isEmpty(), qPrintable(drifted.join(QLatin1Char('\n'))));
+
+    // Saved, the read opens again by the window's road (no overwrite question: the file holds
+    // what the product shows) and by the command server's "-f" (all or nothing), without a box
+    // or a refusal, and gives the values that were saved.
+    const QString saved =
+        VCore::programPath(QStringLiteral("data/%1.cvn").arg(QFileInfo(image).completeBaseName()));
+    QVERIFY(QDir().mkpath(QFileInfo(saved).absolutePath()));
+    QVERIFY(product->writeFile(saved));
+    QVERIFY2(product->holdsShownData(saved), "the file just saved would ask the overwrite question");
+    QList<QVariant> values;
+    for (int row = 0; row < read->rowCount(); ++row)
+        values << read->data(read->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+    // Opened into the product alone: what goes into the unit afterwards is the write's tests'.
+    product->setConnected(false);
+    const auto reopened = [&](const char *road) {
+        QStringList changed;
+        for (int row = 0; row < read->rowCount(); ++row) {
+            const QVariant now = read->data(read->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+            const bool bothEmpty = now.toString().isEmpty() && values.at(row).toString().isEmpty()
+                                   && (!now.isValid() || !values.at(row).isValid());
+            if (!bothEmpty && !CvnModel::sameValue(values.at(row), now))
+                changed << QStringLiteral("%1: row %2 (%3): saved \"%4\", opened \"%5\"")
+                               .arg(QLatin1String(road))
+                               .arg(row)
+                               .arg(read->headerData(row, Qt::Vertical).toString(), values.at(row).toString(),
+                                    now.toString());
+        }
+        return changed;
+    };
+    QVERIFY(product->openFile(saved));
+    QStringList changed = reopened("window");
+    QVERIFY(product->readWholeFile(saved));
+    changed << reopened("-f");
+    QVERIFY2(!box.answered(), qPrintable(box.title() + QStringLiteral(": ") + box.text()));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
 }
 
 CORVANE_TEST_MAIN(tst_UnitImages)
