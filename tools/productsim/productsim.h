@@ -59,6 +59,7 @@ public:
     static constexpr Delivery Paced = SimSession::Paced;
     static constexpr Delivery Fast = SimSession::Fast;
     static constexpr Delivery Pieces = SimSession::Pieces;
+    static constexpr Delivery Packets = SimSession::Packets;
 
     explicit ProductSim(QObject *parent = nullptr);
     ~ProductSim() override;
@@ -124,8 +125,9 @@ public:
     QString linkPath() const;
     QString ptyName() const;
 
-    // Paced (the default), Fast (both ways at once) or Pieces (replies at once in random
-    // pieces, from a seeded generator); see SimSession::Delivery. setFast(false) is Paced.
+    // Paced (the default), Fast (both ways at once), Pieces (replies at once in random
+    // pieces, from a seeded generator) or Packets (each reply whole, apart as a USB adapter's
+    // latency timer keeps them); see SimSession::Delivery. setFast(false) is Paced.
     void setDelivery(Delivery delivery);
     void setFast(bool fast);
     void setSeed(quint32 seed);

@@ -19,6 +19,8 @@ constexpr int VanishGraceMs = 100;
 // Pieces: the most bytes in one piece, and the pause between pieces.
 constexpr int MaxPieceBytes = 5;
 constexpr qint64 PieceGapNs = NsPerMs;
+// Packets: the common USB adapters' default latency timer.
+constexpr qint64 PacketGapNs = 16 * NsPerMs;
 // While the program talks, the terminal is looked at this often even without a wake-up for its
 // bytes, so that bytes read late show as such: from the open and for this long after its last
 // bytes.
@@ -426,6 +428,10 @@ void SimSession::sendDue()
             --pieceLeft;
         else if (head.bytes.isEmpty())
             writeOut();
+        if (m_delivery == Packets && head.bytes.isEmpty()) {
+            writeOut();
+            m_lineFreeNs = now + PacketGapNs;
+        }
     }
     m_counters.garbledBytes += garbled;
     writeOut();

@@ -26,7 +26,9 @@ public:
     // bytes take effect when their last bit would have arrived, replies leave at the bridge's
     // byte time. Fast: at once both ways. Pieces: replies leave at once but in random pieces
     // (a byte alone at worst), a moment apart, so that every way of cutting a reply shows.
-    enum Delivery { Paced, Fast, Pieces };
+    // Packets: replies leave at once, each whole and apart from the one before by a USB
+    // adapter's latency timer, as an adapter hands the computer what it gathered.
+    enum Delivery { Paced, Fast, Pieces, Packets };
 
     struct Counters
     {

@@ -161,8 +161,56 @@ void AbstractMemoryProgrammer::drainLine(QByteArray seen)
 
 int AbstractMemoryProgrammer::quietMs() const
 {
+    return QuietHostMs + lineMs(QuietByteTimes);
+}
+
+int AbstractMemoryProgrammer::lineMs(int bytes) const
+{
     const int rate = std::max(serial->getRate(), 1);
-    return QuietHostMs + (QuietByteTimes * BitsPerByte * 1000 + rate - 1) / rate;
+    return int((qint64(bytes) * BitsPerByte * 1000 + rate - 1) / rate);
+}
+
+int AbstractMemoryProgrammer::drainLateReplies()
+{
+    const int step = std::max(rxPollInterval, 1);
+    const int quiet = quietMs();
+    const qint64 until = m_requestSentMs + qint64(LateReplyTimeouts) * std::max(rxTimeout, 1);
+    // A line that never falls quiet is left to fail the next reply.
+    const qint64 limit = until + qint64(GreetingWaitLimit) * std::max(rxTimeout, step);
+    qint64 lastByteMs = stopwatch.elapsed();
+    int dropped = 0;
+    char buffer[RxBufferSize];
+    for (;;) {
+        const int n = serial->getArray(buffer, RxBufferSize);
+        const qint64 now = stopwatch.elapsed();
+        if (n > 0) {
+            dropped += n;
+            lastByteMs = now;
+        } else if (now >= until && now - lastByteMs >= quiet) {
+            break;
+        }
+        if (now >= limit)
+            break;
+        if (n == 0)
+            QThread::msleep(ulong(std::min(step, quiet)));
+    }
+    if (dropped > 0 && traceEnabled)
+        emit messageGenerated(QStringLiteral("Rx [%1]: %2 late bytes dropped.").arg(device).arg(dropped));
+    return dropped;
+}
+
+bool AbstractMemoryProgrammer::quietAfterReply(int count)
+{
+    int extra = serial->flush_rx();
+    if (extra == 0) {
+        char byte = 0;
+        if (serial->getArrayIfThere(&byte, 1, QuietHostMs + lineMs(count), 1) == 0)
+            return true;
+        extra = 1 + serial->flush_rx();
+    }
+    if (traceEnabled)
+        emit messageGenerated(QStringLiteral("Rx [%1]: %2 bytes followed the reply; all dropped.\n").arg(device).arg(extra));
+    return false;
 }
 
 void AbstractMemoryProgrammer::close()
@@ -225,6 +273,7 @@ void AbstractMemoryProgrammer::comTx(const QByteArray &bytes)
     if (traceEnabled)
         emit messageGenerated(QStringLiteral("Tx [%1]: %2").arg(device).arg(VHex::BufferToHexString(bytes)));
     serial->sendArray(bytes.constData(), bytes.size());
+    m_requestSentMs = stopwatch.elapsed() + lineMs(bytes.size());
 }
 
 int AbstractMemoryProgrammer::comRx(QByteArray *bytes, const int &count, bool awaitQuiet)

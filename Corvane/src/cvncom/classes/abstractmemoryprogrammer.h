@@ -46,6 +46,9 @@ public:
     static constexpr int DefaultRxTimeoutMs = 100;
     static constexpr int DefaultRxPollIntervalMs = 10;
     static constexpr int DefaultDrainQuietMs = 100;
+    // A reply later than this many receive time-outs after its request counts as lost; until
+    // then it may still come, and would be taken for a later request's.
+    static constexpr int LateReplyTimeouts = 3;
     // Receive buffer of comRx: longer reads are made in pieces of this size.
     static constexpr int RxBufferSize = 30;
 
@@ -68,6 +71,14 @@ public:
     // reply, then ends with a reply received with it set, which sees bytes that trailed any of
     // them.
     int comRx(QByteArray *bytes, const int &count, bool awaitQuiet = true);
+    // After a late or broken reply: drops what comes until a reply to the last request can no
+    // longer come (LateReplyTimeouts receive time-outs after it left the line) and the line is
+    // quiet. Returns how many bytes were dropped.
+    int drainLateReplies();
+    // True when nothing follows a reply of count bytes within the time such a reply takes on the
+    // line: bytes behind it are another reply, and which of them answers the request cannot be
+    // told. What came is dropped.
+    bool quietAfterReply(int count);
     QByteArray SC18IM700SetUartSpeedCommand(const int &speed) const;
     void message(const QString &text);
     int operationByteRate() const;
@@ -119,4 +130,8 @@ private:
     QByteArray awaitGreeting();
     void drainLine(QByteArray seen);
     int quietMs() const;
+    int lineMs(int bytes) const;
+
+    // When the bytes sent last will have left the line, on the stopwatch.
+    qint64 m_requestSentMs = 0;
 };

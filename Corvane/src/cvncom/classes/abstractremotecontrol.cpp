@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMutex>
 #include <QSerialPort>
@@ -332,8 +331,10 @@ bool AbstractRemoteControl::open()
 
     const QString name = portName();
     logInfo(QStringLiteral("Opening Remote Control on %1...").arg(name));
+    const QString identity = PortResolver::deviceIdentity(portNumber());
     bool opened = false;
     runOnLink([&] {
+        m_deviceIdentity = identity;
         opened = port->open(name, BaudRate, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop,
                             SerialPort::Polled);
     });
@@ -356,6 +357,8 @@ bool AbstractRemoteControl::open()
 void AbstractRemoteControl::startLink()
 {
     m_loss = Answering;
+    m_lossSeen = Answering;
+    m_otherDeviceSaid = false;
     m_unansweredPolls = 0;
     // The pulse resets the product's bridge; a line without modem control (a pseudo-terminal)
     // only logs it, and the bridge keeps its state.
@@ -455,15 +458,16 @@ void AbstractRemoteControl::finishWriteAll()
     if (isOpen())
         pollTimer->start();
     if (aborted()) {
-        m_writeAllFailure = QStringLiteral("Write ended by the link's close.");
+        setWriteAllFailure(QStringLiteral("Write ended by the link's close."));
         return;
     }
     if (writeFailures() > 0) {
-        m_writeAllFailure = QStringLiteral("Write Failed: %1 writes not verified.").arg(writeFailures());
-        logError(m_writeAllFailure);
+        const QString failure = QStringLiteral("Write Failed: %1 writes not verified.").arg(writeFailures());
+        setWriteAllFailure(failure);
+        logError(failure);
         return;
     }
-    m_writeAllFailure.clear();
+    setWriteAllFailure(QString());
     logInfo(QStringLiteral("Write Finished."));
 }
 
@@ -473,7 +477,26 @@ void AbstractRemoteControl::initializeDigitalPotentiometers(const bool &)
 
 QString AbstractRemoteControl::writeAllFailure() const
 {
+    QMutexLocker lock(&m_writeAllFailureLock);
     return m_writeAllFailure;
+}
+
+void AbstractRemoteControl::setWriteAllFailure(const QString &text)
+{
+    QMutexLocker lock(&m_writeAllFailureLock);
+    m_writeAllFailure = text;
+}
+
+QString AbstractRemoteControl::lossText() const
+{
+    switch (m_lossSeen.load()) {
+    case PortGone:
+        return QStringLiteral("%1 went away").arg(portName());
+    case Silent:
+        return QStringLiteral("the product on %1 does not answer").arg(portName());
+    default:
+        return QString();
+    }
 }
 
 bool AbstractRemoteControl::writeAllAndWait(const bool &volatileMemory)
@@ -481,18 +504,18 @@ bool AbstractRemoteControl::writeAllAndWait(const bool &volatileMemory)
     if (!isOpen())
         return true;
     if (onLinkThread()) {
-        m_writeAllFailure.clear();
+        setWriteAllFailure(QString());
         writeAll(volatileMemory);
-        return m_writeAllFailure.isEmpty();
+        return writeAllFailure().isEmpty();
     }
     // 0 while it runs; a close drops or ends it, and the wait ends with the link's work.
     auto result = std::make_shared<std::atomic<int>>(WriteAllRunning);
     post([this, volatileMemory, result] {
-        m_writeAllFailure.clear();
+        setWriteAllFailure(QString());
         writeAll(volatileMemory);
         if (aborted())
-            m_writeAllFailure = QStringLiteral("Write ended by the link's close.");
-        *result = m_writeAllFailure.isEmpty() ? WriteAllPassed : WriteAllFailed;
+            setWriteAllFailure(QStringLiteral("Write ended by the link's close."));
+        *result = writeAllFailure().isEmpty() ? WriteAllPassed : WriteAllFailed;
     });
     QEventLoop loop;
     QTimer check;
@@ -503,7 +526,7 @@ bool AbstractRemoteControl::writeAllAndWait(const bool &volatileMemory)
     check.start(AbortCheckMs);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (result->load() == WriteAllRunning) {
-        m_writeAllFailure = QStringLiteral("Write ended by the link's close.");
+        setWriteAllFailure(QStringLiteral("Write ended by the link's close."));
         return false;
     }
     return result->load() == WriteAllPassed;
@@ -673,12 +696,14 @@ void AbstractRemoteControl::noteLoss(Loss loss)
     // A unit already said to be silent whose port then went: looked for by its port from now on.
     if (loss == PortGone && m_loss == Silent) {
         m_loss = PortGone;
+        m_lossSeen = PortGone;
         port->close();
         return;
     }
     if (m_loss != Answering)
         return;
     m_loss = loss;
+    m_lossSeen = loss;
     m_unansweredPolls = 0;
     const QString name = portName();
     if (loss == PortGone) {
@@ -697,10 +722,20 @@ void AbstractRemoteControl::lookForUnit()
     consoleTrace = false;
     bool found = false;
     if (m_loss == PortGone) {
-        // Tried only where a device is again, so that a missing one fills no log.
-        const QString location = PortResolver::resolve(name);
-        found = !location.isEmpty() && QFileInfo::exists(location)
-            && port->open(name, BaudRate, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop,
+        // Only the device that went, where it is again (so that a missing one fills no log);
+        // never another that took its number.
+        const QString location = PortResolver::findDevice(portNumber(), m_deviceIdentity);
+        const QString now = PortResolver::deviceIdentity(portNumber());
+        if (location.isEmpty() && !now.isEmpty() && now != m_deviceIdentity && !m_otherDeviceSaid) {
+            m_otherDeviceSaid = true;
+            logError(QStringLiteral("Remote Control: %1 now leads to another device, which is not taken; "
+                                    "close and enable Remote Control to use it.")
+                         .arg(name));
+        }
+        // Opened by its number while that still leads to it, so that the log keeps naming it.
+        const QString device = location == PortResolver::resolve(name) ? name : location;
+        found = !location.isEmpty()
+            && port->open(device, BaudRate, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop,
                           SerialPort::Polled);
     } else {
         writeBuffer(SC18IM700::readGpioCommands());
@@ -742,7 +777,7 @@ void AbstractRemoteControl::onRowChanged(const int &row)
             return;
         const QString name = rowName(row);
         if (m_loss != Answering) {
-            logError(QStringLiteral("*** Change to: %1 not written: the product does not answer.").arg(name));
+            logError(QStringLiteral("*** Change to: %1 not written: %2.").arg(name, lossText()));
             return;
         }
         pollTimer->stop();

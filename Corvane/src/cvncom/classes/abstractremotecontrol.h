@@ -3,6 +3,7 @@
 #include "cvncom_export.h"
 
 #include <QByteArray>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -134,6 +135,9 @@ public:
     bool writeAllAndWait(const bool &volatileMemory);
     // The failure line of the last write of all values; empty when it passed.
     QString writeAllFailure() const;
+    // While the open link has lost its unit, what happened ("COM5 went away", "the product on
+    // COM5 does not answer"); empty while the unit answers. From any thread.
+    QString lossText() const;
     // The unit's current settings read as part of a product read: rows that come from it leave
     // the model unmodified when the read left it so, as the unit holds them.
     void readCurrentSettingsOfRead();
@@ -268,11 +272,20 @@ private:
     void noteLoss(Loss loss);
     void lookForUnit();
     bool portGone() const;
+    void setWriteAllFailure(const QString &text);
 
     int m_replyWindow = ReadTotalMs;
     int m_writeFailures = 0;
-    // Set on the link's thread by finishWriteAll(); read once the write has ended.
+    // Set on the link's thread by a write of all values (also one that a found unit's open
+    // runs), read from the window's: under the lock.
     QString m_writeAllFailure;
+    mutable QMutex m_writeAllFailureLock;
+    // What the open port led to: a lost port is taken again only where the same device is.
+    QString m_deviceIdentity;
+    // The loss as the window sees it.
+    std::atomic<int> m_lossSeen{0};
+    // A port number that now leads to another device is said once a loss.
+    bool m_otherDeviceSaid = false;
     // On the link's thread: a read of the current settings for a product read runs.
     bool m_readOfProductRead = false;
     int m_pollInterval = DefaultPollInterval;

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -992,16 +993,38 @@ void tst_AbstractRemoteControl::linkThread_closeDuringPowerOnReadsWait_staysClos
 void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThenFound_data()
 {
     QTest::addColumn<bool>("portGone");
+    // While it is gone, another device takes the port's number.
+    QTest::addColumn<bool>("numberTaken");
     QTest::addColumn<QString>("lost");
-    QTest::newRow("port goes away") << true << "Remote Control lost: COM5 went away.";
-    QTest::newRow("unit falls silent") << false << "Remote Control lost: the product on COM5 does not answer.";
+    QTest::addColumn<QString>("notWritten");
+    const QString gone = QStringLiteral("Remote Control lost: COM5 went away.");
+    const QString goneChange = QStringLiteral("*** Change to: Volume not written: COM5 went away.");
+    QTest::newRow("port goes away") << true << false << gone << goneChange;
+    QTest::newRow("port goes away, another takes its number") << true << true << gone << goneChange;
+    QTest::newRow("unit falls silent")
+        << false << false << "Remote Control lost: the product on COM5 does not answer."
+        << "*** Change to: Volume not written: the product on COM5 does not answer.";
 }
 
 void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThenFound()
 {
     QFETCH(bool, portGone);
+    QFETCH(bool, numberTaken);
     QFETCH(QString, lost);
+    QFETCH(QString, notWritten);
     constexpr int QuickPollMs = 50;
+    // The port as the system names a device by what it is: the ports folder's entry leads to a
+    // name of the device's own, which leads to the terminal of the moment.
+    QTemporaryDir devices;
+    QVERIFY(devices.isValid());
+    const QString portLink = VCore::programPath(QStringLiteral("ports/COM5"));
+    const QString deviceName = devices.filePath(QStringLiteral("ports/COM5"));
+    m_sim->stopControl();
+    QVERIFY2(m_sim->startControl(devices.path(), ControlPort), qPrintable(m_sim->errorString()));
+    QFile::remove(portLink);
+    QVERIFY(QFile::link(deviceName, portLink));
+    // The next test's simulator makes its own entry.
+    const auto unlink = qScopeGuard([portLink] { QFile::remove(portLink); });
     // Probes enough that a loss said per probe would show.
     constexpr int ProbeBytes = 5 * 2;
     AbstractRemoteControl::setLinkThreads(true);
@@ -1033,9 +1056,9 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
     QTRY_COMPARE_WITH_TIMEOUT(answering.size(), 1, RemoteWaitMs);
     QCOMPARE(answering.at(0).at(0).toBool(), false);
     QVERIFY(control->isOpen());
-    // A change meanwhile is not written, and says so.
+    QCOMPARE(control->lossText() + QLatin1Char('.'), lost.mid(QStringLiteral("Remote Control lost: ").size()));
+    // A change meanwhile is not written, and says why.
     control->onRowChanged(1);
-    const QString notWritten = QStringLiteral("*** Change to: Volume not written: the product does not answer.");
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Error, notWritten), RemoteWaitMs);
     QVERIFY(control->updatedRows.isEmpty());
     if (!portGone) {
@@ -1047,9 +1070,28 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
     // Back: found, set up again, polled, and a change is written.
     const int replies = control->gpioReplies.size();
     if (portGone) {
-        QVERIFY2(m_sim->startControl(VCore::programFolder()), qPrintable(m_sim->errorString()));
+        QVERIFY2(m_sim->startControl(devices.path(), ControlPort), qPrintable(m_sim->errorString()));
     } else {
         m_sim->clearFaults();
+    }
+    if (numberTaken) {
+        // Another unit at the number: looked at, said once, never opened.
+        ProductSim other;
+        other.setFast(true);
+        QVERIFY2(other.loadImageData(controlImage()), qPrintable(other.errorString()));
+        QTemporaryDir otherFolder;
+        QVERIFY2(other.startControl(otherFolder.path(), ControlPort), qPrintable(other.errorString()));
+        QFile::remove(portLink);
+        QVERIFY(QFile::link(other.controlLinkPath(), portLink));
+        const QString taken = QStringLiteral("Remote Control: COM5 now leads to another device, which is not "
+                                             "taken; close and enable Remote Control to use it.");
+        // Ten looks later it is still not opened, and that is said.
+        QVERIFY(!QTest::qWaitFor([&other] { return other.controlCounters().portOpens > 0; }, 10 * QuickPollMs));
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Error, taken), RemoteWaitMs);
+        QCOMPARE(answering.size(), 1);
+        QCOMPARE(log.count(Logger::Error, taken), 1);
+        QFile::remove(portLink);
+        QVERIFY(QFile::link(deviceName, portLink));
     }
     QTRY_VERIFY_WITH_TIMEOUT(answering.size() == 2, RemoteWaitMs);
     QVERIFY2(answering.size() == 2, qPrintable(log.messages(Logger::Error).join('\n')));
@@ -1070,7 +1112,8 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
     // Besides the serial layer's failed write to a port that went, no more than those.
     const int txFailures = log.count(Logger::Error, QStringLiteral("[COM5] Tx FAIL"));
     QVERIFY(txFailures <= (portGone ? 1 : 0));
-    QVERIFY2(log.count(Logger::Error) == log.count(Logger::Error, QStringLiteral("Rx Timed Out.")) + txFailures + 2,
+    QVERIFY2(log.count(Logger::Error) == log.count(Logger::Error, QStringLiteral("Rx Timed Out.")) + txFailures + 2
+                 + (numberTaken ? 1 : 0),
              qPrintable(log.messages(Logger::Error).join('\n')));
     control->close();
     QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), RemoteWaitMs);

@@ -36,6 +36,20 @@ QString manufacturerOf(const QString &location)
     return QString();
 }
 
+const QString linkIdentity = QStringLiteral("link:");
+const QString serialIdentity = QStringLiteral("serial:");
+const QString locationIdentity = QStringLiteral("location:");
+
+QString systemIdentity(const QSerialPortInfo &info)
+{
+    if (!info.serialNumber().isEmpty())
+        return serialIdentity + QStringLiteral("%1:%2:%3")
+                                    .arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'))
+                                    .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'))
+                                    .arg(info.serialNumber());
+    return locationIdentity + info.systemLocation();
+}
+
 } // namespace
 
 QString PortResolver::portName(int number)
@@ -78,6 +92,39 @@ QString PortResolver::resolve(const QString &name)
 {
     const int number = portNumber(name);
     return number > 0 ? resolve(number) : name;
+}
+
+QString PortResolver::deviceIdentity(int number)
+{
+    if (number < 1)
+        return QString();
+    const QFileInfo link(linkPath(number));
+    if (link.isSymLink())
+        return linkIdentity + link.symLinkTarget();
+    if (link.exists())
+        return locationIdentity + link.absoluteFilePath();
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    return number <= ports.size() ? systemIdentity(ports.at(number - 1)) : QString();
+}
+
+QString PortResolver::findDevice(int number, const QString &identity)
+{
+    if (identity.startsWith(linkIdentity)) {
+        // The entry must still lead where it led, to a device that is there again.
+        const QFileInfo link(linkPath(number));
+        const QString target = identity.mid(linkIdentity.size());
+        return link.isSymLink() && link.symLinkTarget() == target && QFileInfo::exists(target) ? link.filePath()
+                                                                                              : QString();
+    }
+    if (identity.startsWith(locationIdentity)) {
+        const QString location = identity.mid(locationIdentity.size());
+        return QFileInfo::exists(location) ? location : QString();
+    }
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        if (!identity.isEmpty() && systemIdentity(info) == identity)
+            return info.systemLocation();
+    }
+    return QString();
 }
 
 QMap<int, QString> PortResolver::availablePorts()

@@ -29,6 +29,14 @@ public:
     // comes back as it is. Empty for a COM name that nothing answers to.
     static QString resolve(const QString &name);
 
+    // What port n leads to now, told apart from every other device: a ports-folder entry by
+    // its link's target, a system device by its serial number and maker's ids (its location
+    // when it has no serial number). Empty when nothing answers to the number.
+    static QString deviceIdentity(int number);
+    // Where the device of that identity is now: the path to open, empty when it is not there.
+    // Never another device that took its number.
+    static QString findDevice(int number, const QString &identity);
+
     // Every number resolve() can answer, with the text "COM<n> <manufacturer>", by number.
     static QMap<int, QString> availablePorts();
 };

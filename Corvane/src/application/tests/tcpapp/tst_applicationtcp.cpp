@@ -1,5 +1,6 @@
 #ifndef Q_MOC_RUN
 #include "shellrun.h"
+#include "stagedfiles.h"
 
 #include "clientsocket.h"
 #include "cvnmodel.h"
@@ -146,6 +147,8 @@ private slots:
     void command_answersBinaryReply_data();
     void command_answersBinaryReply();
     void command_unknownAnswersNothing();
+    void command_frontPanelPicture_answeredByEveryVa39_data();
+    void command_frontPanelPicture_answeredByEveryVa39();
     void setData_setsRowOfCurrentProduct();
     void setData_valueRefusedAsInAFile_changesNothing_data();
     void setData_valueRefusedAsInAFile_changesNothing();
@@ -492,6 +495,50 @@ void tst_ApplicationTcp::command_unknownAnswersNothing()
     QVERIFY2(m_log->contains(Logger::Warning, QStringLiteral("Refused: the TEST-001 has no command 'nothing'.")),
              qPrintable(all));
     QVERIFY2(!all.contains(QLatin1String("Quiet")), qPrintable(all));
+}
+
+void tst_ApplicationTcp::command_frontPanelPicture_answeredByEveryVa39_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("dataFile");
+    // Whether the product has a faceplate to picture.
+    QTest::addColumn<bool>("pictured");
+    QTest::newRow("VA39-001") << "VA39-001" << "products/va39001/va39001.dat" << true;
+    QTest::newRow("VA39-R03") << "VA39-R03" << "products/va39r03/va39r03.dat" << false;
+    QTest::newRow("VA39-R04") << "VA39-R04" << "products/va39r04/va39r04.dat" << false;
+}
+
+// The remote-mount variants have the command but no faceplate: they answer with no picture, and
+// nothing says they lack the command.
+void tst_ApplicationTcp::command_frontPanelPicture_answeredByEveryVa39()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, dataFile);
+    QFETCH(bool, pictured);
+    QVERIFY(StagedFiles::install(dataFile));
+    QVERIFY(StagedFiles::install(QStringLiteral("corvanedat/legendsconvert.dat")));
+    Client client(port());
+    QVERIFY(client.connected());
+    client.send("-d" + product.toLatin1() + "\n-cGetFrontPanelPixmap\n");
+    const QByteArray size = client.take(4);
+    QCOMPARE(size.size(), 4);
+    QDataStream sizeStream(size);
+    sizeStream.setByteOrder(QDataStream::BigEndian);
+    qint32 count = 0;
+    sizeStream >> count;
+    const QByteArray body = client.take(count);
+    QCOMPARE(body.size(), count);
+    QDataStream stream(body);
+    stream.setVersion(QDataStream::Qt_4_6);
+    stream.setByteOrder(QDataStream::BigEndian);
+    QVariant received;
+    stream >> received;
+    QCOMPARE(received.type(), QVariant::ByteArray);
+    const QByteArray png = received.toByteArray();
+    QCOMPARE(png.startsWith(QByteArray::fromHex("89504E470D0A1A0A")), pictured);
+    QCOMPARE(png.isEmpty(), !pictured);
+    const QString warnings = m_log->messages(Logger::Warning).join(QLatin1Char('\n'));
+    QVERIFY2(!warnings.contains(QLatin1String("Refused")), qPrintable(warnings));
 }
 
 void tst_ApplicationTcp::setData_setsRowOfCurrentProduct()

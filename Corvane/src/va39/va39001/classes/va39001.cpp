@@ -225,8 +225,10 @@ QVariant Va39001::runCommand(const QStringList &words)
     if (command == GetFrontPanelPixmap) {
         FrontPanel *panel = frontPanel();
         if (!panel) {
+            // A variant without a faceplate answers with no picture, so that the client is not
+            // left waiting for one.
             LOG_WARNING() << "No front panel to picture";
-            return QVariant();
+            return QByteArray();
         }
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -244,6 +246,11 @@ QVariant Va39001::runCommand(const QStringList &words)
         return legends;
     }
     return QVariant();
+}
+
+QStringList Va39001::commandNames() const
+{
+    return {GetFrontPanelPixmap, GetButtonLegends};
 }
 
 // Alert recording: the bridge's GPIO port switches the unit's record mode.

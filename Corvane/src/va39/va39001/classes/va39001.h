@@ -64,6 +64,7 @@ public:
 
 public slots:
     QVariant runCommand(const QStringList &words) override;
+    QStringList commandNames() const override;
 
 protected slots:
     virtual void onEnableAlertRecord(const int &alert, const bool &enable);

@@ -1,11 +1,6 @@
 #include "vch3001flashprogrammer.h"
 
-#include "tserial.h"
-
-#include <QElapsedTimer>
 #include <QThread>
-
-#include <algorithm>
 
 namespace {
 constexpr char Vch3Start = 'S';
@@ -31,9 +26,6 @@ void vch3Wait(int ms)
 {
     QThread::msleep(ulong(ms));
 }
-
-// A line that never falls quiet is not waited on longer than this many receive time-outs.
-constexpr int Vch3DropLimit = 3;
 } // namespace
 
 Vch3001FlashProgrammer::Vch3001FlashProgrammer() : AbstractMemoryProgrammer(HighestDevice)
@@ -112,41 +104,26 @@ void Vch3001FlashProgrammer::reportWrite()
                 .arg(lastPage));
 }
 
-int Vch3001FlashProgrammer::dropLateReply()
-{
-    const int quiet = std::max(rxTimeout, 1);
-    const int step = std::max(rxPollInterval, 1);
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastByteMs = 0;
-    int dropped = 0;
-    char buffer[RxBufferSize];
-    while (clock.elapsed() - lastByteMs < quiet && clock.elapsed() < qint64(Vch3DropLimit) * quiet) {
-        const int n = serial->getArray(buffer, RxBufferSize);
-        if (n > 0) {
-            dropped += n;
-            lastByteMs = clock.elapsed();
-        } else {
-            QThread::msleep(ulong(std::min(step, quiet)));
-        }
-    }
-    return dropped;
-}
-
 bool Vch3001FlashProgrammer::askPage(int page, const QList<QByteArray> &request, int count, QByteArray *reply)
 {
+    QString failure;
     for (int attempt = 1; attempt <= PageReadAttempts; ++attempt) {
         if (attempt > 1) {
-            const int dropped = dropLateReply();
-            message(tr("Page %1: no whole reply in %2 ms (%3 late bytes dropped); asking again.")
-                        .arg(page)
-                        .arg(rxTimeout)
-                        .arg(dropped));
+            const int dropped = drainLateReplies();
+            message(failure.arg(page).arg(rxTimeout).arg(dropped));
         }
         for (const QByteArray &bytes : request)
             comTx(bytes);
-        if (comRx(reply, count) == count)
+        if (comRx(reply, count, false) != count) {
+            failure = tr("Page %1: no whole reply in %2 ms (%3 late bytes dropped); asking again.");
+            continue;
+        }
+        // Behind an earlier request that got no whole reply, a reply may be that request's: the
+        // page is taken only once no reply to any request sent for it can still come.
+        if (quietAfterReply(count) && (attempt == 1 || drainLateReplies() == 0))
             return true;
+        reply->clear();
+        failure = tr("Page %1: more than one reply came in %2 ms (%3 late bytes dropped); asking again.");
     }
     return false;
 }

@@ -45,10 +45,9 @@ protected:
 
 private:
     // Sends the page's request and takes its reply of count bytes into reply, asking again
-    // after a late, short or shifted reply; false when no attempt got a whole reply.
+    // after a late, short or shifted reply, or one that another followed; false when no attempt
+    // got a reply that can only be this page's.
     bool askPage(int page, const QList<QByteArray> &request, int count, QByteArray *reply);
-    // Lets a late reply land and drops it, so that it is not taken for the next one.
-    int dropLateReply();
     Errors checkPages() const;
     void reportRead();
     void reportWrite();

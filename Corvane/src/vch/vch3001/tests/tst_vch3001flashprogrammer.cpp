@@ -47,6 +47,8 @@ private slots:
     void dataWrite_landsInTheMemoryAndReadsBack();
     void read_pageReplyFaults_data();
     void read_pageReplyFaults();
+    void read_lateReplyNeverLandsInAnotherPage_data();
+    void read_lateReplyNeverLandsInAnotherPage();
     void range_refusedBeforeSending_data();
     void range_refusedBeforeSending();
 
@@ -265,6 +267,77 @@ void tst_Vch3001FlashProgrammer::read_pageReplyFaults()
                  QStringLiteral("Timeout reading memory device."));
     }
     delete programmer;
+}
+
+void tst_Vch3001FlashProgrammer::read_lateReplyNeverLandsInAnotherPage_data()
+{
+    // The reply held back, the request (and every byte behind it) held back on the line, or a
+    // byte that belongs to nothing behind the reply.
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<int>("rxTimeoutMs");
+    QTest::addColumn<int>("faultMs");
+    // Where the read must succeed (the time-out a loaded machine keeps): how many times the
+    // page is asked again; -1 where the read may also fail.
+    QTest::addColumn<int>("askedAgain");
+    const int reply = SimFaults::Delay;
+    const int line = SimFaults::CommandDelay;
+    const int pieces = ProductSim::Pieces;
+    // Each reply apart from the one before it: a late one and the next reply come as two.
+    const int packets = ProductSim::Packets;
+    const int limit = AbstractMemoryProgrammer::LateReplyTimeouts;
+    QTest::newRow("reply 2.5 late, pieces") << reply << pieces << 100 << 250 << -1;
+    QTest::newRow("line 2.5 late, pieces") << line << pieces << 100 << 250 << -1;
+    QTest::newRow("reply 2.5 late, packets") << reply << packets << 100 << 250 << -1;
+    // Dropped before the page is asked again.
+    QTest::newRow("reply 2.5 late, packets, loaded") << reply << packets << 400 << 1000 << 1;
+    // Taken for the second request's reply, which follows: the third is taken.
+    QTest::newRow("reply past the late limit, packets, loaded")
+        << reply << packets << 400 << 400 * limit + 200 << 2;
+    // Whole replies: the stray byte comes apart from the reply, within a reply's time.
+    QTest::newRow("stray byte behind a reply, loaded") << int(SimFaults::Stray) << int(ProductSim::Fast) << 400 << 10 << 1;
+}
+
+// A reply that comes after its request was asked again, or bytes behind a reply, are dropped or
+// make the read fail: no page ever holds another page's bytes.
+void tst_Vch3001FlashProgrammer::read_lateReplyNeverLandsInAnotherPage()
+{
+    QFETCH(int, fault);
+    QFETCH(int, delivery);
+    QFETCH(int, rxTimeoutMs);
+    QFETCH(int, faultMs);
+    QFETCH(int, askedAgain);
+    constexpr int Pages = 8;
+    constexpr int FaultedPage = 3;
+    // Every page unlike the others, so that a page read in another's place shows.
+    const QByteArray flash = vch3Pattern(0x35, Pages * 8);
+    QVERIFY(m_sim->writeMemory(0, Vch3Memories[0], 0, flash));
+    m_sim->setDelivery(ProductSim::Delivery(delivery));
+    // The greeting is the first reply; the bridge set-up the first frame, and each page sends two.
+    const int after = fault == SimFaults::CommandDelay ? 1 + 2 * FaultedPage : 1 + FaultedPage;
+    m_sim->injectFault({SimFaults::Fault(fault), after, -1, faultMs});
+    const std::unique_ptr<Vch3001FlashProgrammer> owner(
+        newProgrammer(AbstractMemoryProgrammer::ReadFlashOperation, 0, 0, Pages - 1));
+    Vch3001FlashProgrammer *programmer = owner.get();
+    programmer->rxTimeout = rxTimeoutMs;
+    QStringList again;
+    {
+        ProgrammerRun programmerRun(programmer);
+        run(programmerRun);
+        again = programmerRun.messages.filter(QStringLiteral("asking again"));
+    }
+    QCOMPARE(m_sim->counters().injected[fault], 1);
+    if (askedAgain >= 0 || programmer->error == AbstractMemoryProgrammer::NoError) {
+        QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
+        QCOMPARE(programmer->data.toHex(' '), flash.toHex(' '));
+    } else {
+        QCOMPARE(programmer->error, AbstractMemoryProgrammer::ReadTimeoutError);
+    }
+    if (askedAgain < 0)
+        return;
+    QCOMPARE(again.size(), askedAgain);
+    for (const QString &text : again)
+        QVERIFY2(text.startsWith(QStringLiteral("Page %1: ").arg(FaultedPage)), qPrintable(text));
 }
 
 void tst_Vch3001FlashProgrammer::range_refusedBeforeSending_data()
