@@ -260,9 +260,6 @@ void Va39001Model::writeData(QSettings &settings)
         else
             settings.setValue(key, QString());
     }
-    // A variant with fewer alerts keeps rows of its own past its alerts' audio.
-    for (int row = lastAlertAudioDataRow() + 1; row < rowCount(); ++row)
-        settings.setValue(headerData(row, Qt::Vertical).toString(), currentValue(row).toString());
     settings.endGroup();
 }
 
@@ -278,6 +275,8 @@ void Va39001Model::readData(QSettings &settings)
     settings.beginGroup(QLatin1String(DataGroup));
     for (int row = 0; row < firstAlertAudioDataRow(); ++row)
         setCurrentValue(row, readCheckedValue(settings, headerData(row, Qt::Vertical).toString(), row));
+    // Rows past the alerts' audio (a variant's unused alerts) are never written: they take their
+    // defaults, as a read from the unit leaves them.
     for (int row = lastAlertAudioDataRow() + 1; row < rowCount(); ++row)
         setCurrentValue(row, readCheckedValue(settings, headerData(row, Qt::Vertical).toString(), row));
 

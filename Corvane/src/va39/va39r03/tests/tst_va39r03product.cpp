@@ -192,7 +192,7 @@ void tst_Va39R03Product::runCommand_noFrontPanelToPicture()
     const auto product = makeVa39r03(1);
     CorvaneTest::LogCapture log;
     const QVariant picture = product->runCommand({QStringLiteral("getfrontpanelpixmap")});
-    QVERIFY(!picture.isValid());
+    QVERIFY(picture.toByteArray().isEmpty());
     QVERIFY(log.contains(Logger::Warning, QStringLiteral("No front panel to picture")));
     // The legends are still the model's.
     QCOMPARE(product->runCommand({QStringLiteral("getbuttonlegends")}).toStringList().size(), 19);
