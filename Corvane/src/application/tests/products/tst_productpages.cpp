@@ -1,5 +1,14 @@
 #ifndef Q_MOC_RUN
+#include "bluetoothdevices.h"
 #include "cutcaptions.h"
+#include "devicecommand.h"
+#include "headsetsmodel.h"
+#include "nonaircraftradios.h"
+#include "productcatalogue.h"
+#include "productimage.h"
+#include "productinterface.h"
+#include "serialdatadevices.h"
+#include "simbridge.h"
 #include "cvnmodel.h"
 #include "frontpanel.h"
 #include "cvnoptions.h"
@@ -20,6 +29,9 @@
 #include "vclassfactory.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -44,8 +56,8 @@
 
 namespace {
 
-// The window the program opens at first on a 1600x1000 screen.
-const QSize DefaultWindowSize(1360, 850);
+// The window the program opens at first where the screen allows it.
+const QSize DefaultWindowSize = MainWindow::FirstWindowSize;
 // The sheets are drawn blank, at the size of a letter page at 180 dpi: their captions are
 // pictures, the page around them is what counts here.
 const QSize SheetPage(1530, 1980);
@@ -298,6 +310,52 @@ QString faceFinding(CvnProduct *product)
     return QString();
 }
 
+// The demo unit of the class (tools/productsim/images): the file of its model code, "-v2" for
+// a second hardware that has one of its own; empty when there is none.
+QString demoUnitImage(const QString &className)
+{
+    const QDir images(QFINDTESTDATA("../../../../../tools/productsim/images"));
+    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
+        if (className != QLatin1String(entry.className))
+            continue;
+        const QString base = QString::fromLatin1(entry.modelCode).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString second = images.filePath(base + QStringLiteral("-v2.json"));
+        if (entry.hardwareVersion >= 2 && QFile::exists(second))
+            return second;
+        if (QFile::exists(images.filePath(base + QStringLiteral(".json"))))
+            return images.filePath(base + QStringLiteral(".json"));
+    }
+    return QString();
+}
+
+// Reads the demo unit into the product as a read over the link does, without the line: the
+// product's read list goes byte by byte through a simulated bridge holding the image, each
+// command takes its reply, and the product takes the read. What went wrong, else empty.
+QString readDemoUnit(CvnProduct *product, const QString &image)
+{
+    if (!product->productInterface || !product->isProgrammable())
+        return QString();
+    SimBridge bridge;
+    QString error;
+    if (!ProductImage::load(image, &bridge, &error))
+        return error;
+    const DeviceCommandList commands = product->productInterface->readCommands();
+    for (DeviceCommand *command : commands) {
+        QByteArray reply;
+        for (const char byte : command->bytes())
+            reply += bridge.receive(quint8(byte));
+        const int expected = command->responseBytes();
+        if (expected <= 0)
+            continue;
+        if (reply.size() != expected)
+            return QStringLiteral("%1: %2 bytes read of %3").arg(command->name()).arg(reply.size()).arg(expected);
+        command->setRxData(reply);
+    }
+    if (!product->afterRead())
+        return QStringLiteral("the read of %1 fails its data check").arg(QFileInfo(image).fileName());
+    return QString();
+}
+
 } // namespace
 
 class tst_ProductPages : public QObject
@@ -335,6 +393,12 @@ void tst_ProductPages::initTestCase()
     g_cvnOptions = new CvnOptions(QStringList(), this);
     g_cvnOptions->setShowMessages(false);
     RtsFile::instance()->openFiles();
+    // The reference tables the program loads at start, which a read's choices show.
+    g_headSetsModel = new HeadSetsModel(this);
+    g_headSetsModel->readData();
+    g_bluetoothDevices = new BluetoothDevices(this);
+    g_nonAircraftRadios = new NonAircraftRadios(this);
+    g_serialDataDevices = new SerialDataDevices(this);
     m_tree = new ProductsTreeModel(this);
     m_tree->refresh();
 }
@@ -342,6 +406,10 @@ void tst_ProductPages::initTestCase()
 void tst_ProductPages::cleanupTestCase()
 {
     delete m_tree;
+    g_headSetsModel = nullptr;
+    g_bluetoothDevices = nullptr;
+    g_nonAircraftRadios = nullptr;
+    g_serialDataDevices = nullptr;
     g_cvnOptions = nullptr;
     delete m_sheetTools;
     delete m_folder;
@@ -437,7 +505,8 @@ void tst_ProductPages::faceProduct_mainPictureShowsTheLegends()
     QCOMPARE(after, facePicture());
 }
 
-// A row for every product class the catalogue can configure; stand-ins have no pages.
+// A row for every product class the catalogue can configure; stand-ins have no pages. Each
+// product's pages are looked at as they show its demo unit once read.
 void tst_ProductPages::everyPage_showsItsCaptionsWhole_data()
 {
     QTest::addColumn<QString>("className");
@@ -450,8 +519,13 @@ void tst_ProductPages::everyPage_showsItsCaptionsWhole()
     QFETCH(QString, className);
     CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(className));
     QVERIFY(product);
+    const auto destroy = qScopeGuard([product] { CvnProduct::destroyProduct(product); });
     // A page shows no box; one that comes anyway is answered and told.
     CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok, BoxesAnswered);
+    const QString image = demoUnitImage(className);
+    QVERIFY2(!image.isEmpty(), "no demo unit");
+    const QString read = readDemoUnit(product, image);
+    QVERIFY2(read.isEmpty(), qPrintable(read));
     MainWindow window;
     window.resize(DefaultWindowSize);
     window.show();
@@ -474,7 +548,6 @@ void tst_ProductPages::everyPage_showsItsCaptionsWhole()
                 cut << face;
         }
     }
-    CvnProduct::destroyProduct(product);
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
