@@ -11,6 +11,7 @@
 #include "simbridge.h"
 #include "cvnmodel.h"
 #include "frontpanel.h"
+#include "graphicsectionpanel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "mainsectionpanel.h"
@@ -122,6 +123,28 @@ QString pictureBands(const QImage &picture)
         const int last = plainEdge(picture, rows, false);
         if (first * 10 > size && last * 10 > size)
             return QStringLiteral("the product picture has blank bands of %1 and %2 px").arg(first).arg(last);
+    }
+    return QString();
+}
+
+// A drawing on a plain page (its four corners of one colour) ends inside the picture: a box or
+// line that reaches an edge runs off it, and the page shows it cut with nothing to scroll to.
+QString drawingRunsOff(const QImage &picture)
+{
+    if (picture.isNull())
+        return QString();
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    const QRgb ground = picture.pixel(0, 0);
+    if (picture.pixel(right, 0) != ground || picture.pixel(0, bottom) != ground || picture.pixel(right, bottom) != ground)
+        return QString();
+    for (int x = 0; x <= right; ++x) {
+        if (picture.pixel(x, 0) != ground || picture.pixel(x, bottom) != ground)
+            return QStringLiteral("the picture's drawing runs off its %1 edge at x %2").arg(picture.pixel(x, 0) != ground ? "top" : "bottom").arg(x);
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        if (picture.pixel(0, y) != ground || picture.pixel(right, y) != ground)
+            return QStringLiteral("the picture's drawing runs off its %1 edge at y %2").arg(picture.pixel(0, y) != ground ? "left" : "right").arg(y);
     }
     return QString();
 }
@@ -542,6 +565,12 @@ void tst_ProductPages::everyPage_showsItsCaptionsWhole()
     for (SectionPanel *panel : qAsConst(pages)) {
         if (panel)
             cut << pageCutCaptions(&window, panel);
+        auto *drawing = qobject_cast<GraphicSectionPanel *>(panel);
+        if (drawing && drawing->backgroundItem) {
+            const QString runsOff = drawingRunsOff(drawing->backgroundItem->pixmap().toImage());
+            if (!runsOff.isEmpty())
+                cut << drawing->title + QStringLiteral(": ") + runsOff;
+        }
         if (panel == product->mainPanel) {
             const QString face = faceFinding(product);
             if (!face.isEmpty())
