@@ -127,6 +127,8 @@ private slots:
     void quit();
     // TCP.
     void tcpReadFile(const QString &fileName);
+    void tcpSelectProduct(const QString &productName);
+    void tcpReconnect();
     // Connection handling: the question for a product whose header names none we know.
     void selectUnknownProduct();
     // An identified product this version cannot configure: the user is told so.

@@ -42,8 +42,8 @@ void Application::startTcpServer()
     tcpServer = new TcpServer;
     connect(tcpServer, &TcpServer::log, this, &Application::log);
     connect(tcpServer, &TcpServer::readFile, this, &Application::tcpReadFile);
-    connect(tcpServer, &TcpServer::selectPlugin, this, &Application::gotoProduct);
-    connect(tcpServer, &TcpServer::reconnect, this, &Application::reconnectProduct);
+    connect(tcpServer, &TcpServer::selectPlugin, this, &Application::tcpSelectProduct);
+    connect(tcpServer, &TcpServer::reconnect, this, &Application::tcpReconnect);
     connect(tcpServer, &TcpServer::runPluginCommand, this, &Application::tcpRunProductCommand);
     connect(tcpServer, &TcpServer::setData, this, &Application::setData);
     connect(tcpServer, &TcpServer::kill, this, &Application::quit);
@@ -70,8 +70,10 @@ void Application::startTcpServer()
 void Application::setData(const int &row, const QVariant &value)
 {
     CvnProduct *product = currentProduct();
-    if (!product || !product->model)
+    if (!product || !product->model) {
+        LOG_WARNING(QStringLiteral("Refused: row %1: no product is selected.").arg(row));
         return;
+    }
     // Rows come from outside: one the model does not have is refused, not written somewhere.
     if (row < 0 || row >= product->model->rowCount()) {
         LOG_WARNING() << "Refused: row" << row << "is not a row of" << product->model->productModel();
@@ -122,4 +124,28 @@ void Application::tcpReadFile(const QString &fileName)
     else
         read = readFile(file, true);
     tcpServer->writeReply(TcpServer::fileReply(read));
+}
+
+// A client cannot see the tree: a name it does not hold is said, where the window's own
+// selection would just stay.
+void Application::tcpSelectProduct(const QString &productName)
+{
+    if (!productsModel->productIndex(productName).isValid()) {
+        LOG_WARNING(QStringLiteral("Refused: there is no product '%1' to select.").arg(VTextUtils::escapeControls(productName)));
+        return;
+    }
+    gotoProduct(productName);
+}
+
+// A reconnect closes the port: during a run it would cut a read or a write half way. The server
+// holds one back while another client's command is under way; one started from the window is
+// refused here.
+void Application::tcpReconnect()
+{
+    CvnProduct *product = connectedProduct();
+    if (product && product->busy) {
+        LOG_WARNING(QStringLiteral("Refused: reconnect: a run is under way on the %1.").arg(product->model ? product->model->productModel() : product->objectName()));
+        return;
+    }
+    reconnectProduct();
 }

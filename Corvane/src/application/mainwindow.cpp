@@ -29,8 +29,6 @@ namespace {
 
 const char *const SettingsGroup = "gui";
 constexpr int LabelIndent = 3;
-// Share of the available screen the window takes when no geometry was saved.
-constexpr qreal FirstRunScreenShare = 0.85;
 
 QAction *makeAction(QObject *parent, const QString &text, const QString &shortcut,
                     const QString &statusTip, const QString &icon)
@@ -283,15 +281,23 @@ void MainWindow::readSettings()
     settings->endGroup();
 }
 
+const QSize MainWindow::FirstWindowSize(1360, 850);
+
+QSize MainWindow::firstWindowSize(const QSize &available)
+{
+    return FirstWindowSize.boundedTo(available);
+}
+
 // Without a saved geometry the window would open at its layout's minimum, which cuts the
-// panels; it takes most of the screen instead.
+// panels; it opens at the size the pages are laid out for, or the whole screen when that is
+// smaller.
 void MainWindow::fitToScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    resize(available.size() * FirstRunScreenShare);
+    resize(firstWindowSize(available.size()));
     move(available.center() - QPoint(width() / 2, height() / 2));
 }
 

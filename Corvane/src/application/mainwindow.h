@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 
 class ConsoleWidget;
 class ProductsTreeView;
@@ -22,6 +23,11 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    // The size a first run opens at, where the screen allows it: the pages are laid out for it.
+    static const QSize FirstWindowSize;
+    // That size within the screen's available size.
+    static QSize firstWindowSize(const QSize &available);
+
     explicit MainWindow(QWidget *parent = nullptr);
 
     // The window's geometry, layout and console/log visibility, group "gui" of the settings.

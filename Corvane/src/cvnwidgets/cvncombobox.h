@@ -29,6 +29,9 @@ public:
     QString currentText() const;
 
     void output(QTextStream &stream) const override;
+    // The box gets what the other parts leave of width; an entry longer than the box shows
+    // shortened, whole in the box's tool tip.
+    void keepWithin(int width) override;
     // The entries' indexes.
     QStringList fixedChoices() const override;
 

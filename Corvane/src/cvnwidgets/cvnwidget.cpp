@@ -88,6 +88,11 @@ void CvnWidget::setLeastWidth(QWidget *widget, int width)
     widget->setSizePolicy(QSizePolicy::Fixed, widget->sizePolicy().verticalPolicy());
 }
 
+void CvnWidget::keepWithin(int width)
+{
+    setMaximumWidth(width);
+}
+
 bool CvnWidget::evenrow() const
 {
     return m_evenRow;

@@ -41,6 +41,10 @@ public:
 
     bool evenrow() const;
 
+    // Keeps the control within width however its texts grow (a place on a picture is bounded by
+    // the box drawn around it); the base only bounds its own width.
+    virtual void keepWithin(int width);
+
     // Shows or hides the parts that carry the value; nothing in the base.
     virtual void setControlVisibility(const bool &visible);
     virtual void setEvenrow(const bool &even);

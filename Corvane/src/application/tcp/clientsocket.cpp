@@ -187,8 +187,11 @@ void ClientSocket::dispatch(const QString &line)
 void ClientSocket::setRow(const QString &argument)
 {
     const int blank = argument.indexOf(argumentSeparator);
-    if (blank < 0)
+    if (blank < 0) {
+        emit log(QStringLiteral("Refused: '-u%1' gives no value: a row is set by '-u<row> <value>'.\n")
+                     .arg(VTextUtils::escapeControls(argument)));
         return;
+    }
     const QString rowText = argument.left(blank);
     const QString value = argument.mid(blank + 1);
     bool isNumber = !rowText.isEmpty();

@@ -65,8 +65,30 @@ void TcpServer::carryOut(ClientSocket *socket, Emit emitSignal)
     emitSignal();
     --m_carrying;
     m_requesting = outer;
-    if (m_carrying == 0 && m_killPending)
+    if (m_carrying == 0)
+        runHeldBack();
+}
+
+void TcpServer::runHeldBack()
+{
+    if (m_killPending) {
         endProgram();
+    } else if (m_reconnectPending) {
+        m_reconnectPending = false;
+        carryOut(nullptr, [this] { emit reconnect(); });
+    }
+}
+
+void TcpServer::reconnectAsked(ClientSocket *socket)
+{
+    // Another client's command waits for the product: a reconnect now would cut it.
+    if (m_carrying > 0) {
+        if (!m_reconnectPending)
+            emit log(QStringLiteral("Reconnecting once the command under way is done.\n"));
+        m_reconnectPending = true;
+        return;
+    }
+    carryOut(socket, [this] { emit reconnect(); });
 }
 
 void TcpServer::killAsked()
@@ -106,9 +128,7 @@ void TcpServer::incomingConnection(qintptr socketDescriptor)
     connect(socket, &ClientSocket::selectPlugin, this, [this, socket](const QString &productName) {
         carryOut(socket, [&] { emit selectPlugin(productName); });
     });
-    connect(socket, &ClientSocket::reconnect, this, [this, socket] {
-        carryOut(socket, [&] { emit reconnect(); });
-    });
+    connect(socket, &ClientSocket::reconnect, this, [this, socket] { reconnectAsked(socket); });
     connect(socket, &ClientSocket::runPluginCommand, this, [this, socket](const QStringList &command) {
         carryOut(socket, [&] { emit runPluginCommand(command); });
     });

@@ -64,6 +64,10 @@ private:
     // "-k": the program ends once no command is under way, every reply sent.
     void killAsked();
     void endProgram();
+    // "-r": held back until no command is under way, then carried out once.
+    void reconnectAsked(ClientSocket *socket);
+    // Once no command is under way: the "-k" or "-r" held back meanwhile.
+    void runHeldBack();
     // Qt stops accepting after a failed accept (no file descriptor left, for one): the server
     // tries again shortly, so that it serves again once connections have ended.
     void acceptFailed(QAbstractSocket::SocketError error);
@@ -73,6 +77,7 @@ private:
     // Commands being carried out (nested while one waits in a local event loop).
     int m_carrying = 0;
     bool m_killPending = false;
+    bool m_reconnectPending = false;
     int m_idleTimeoutMs;
     QTimer m_resumeTimer;
     bool m_acceptFailing = false;

@@ -66,6 +66,7 @@ private slots:
     void comboBox_setCurrentText_data();
     void comboBox_setCurrentText();
     void comboBox_output_writesCurrentText();
+    void comboBox_keptWithin_longEntryShortenedWholeInTip();
 
     void rtComboBox_knownId_selectsRadioSilently();
     void rtComboBox_unknownId_selectsFirstOfFilteredList_data();
@@ -169,6 +170,32 @@ void tst_ChoiceControls::comboBox_keyChoice_reportsOnce()
     QTest::keyClick(box->comboBox, Qt::Key_Down);
     QCOMPARE(box->currentText(), QStringLiteral("Low"));
     QCOMPARE(spy.count(), 1);
+}
+
+// As on a picture: the control alone, bounded by the box drawn around it. An entry longer than
+// the box stays inside it, whole in the tool tip; a short one needs no tip.
+void tst_ChoiceControls::comboBox_keptWithin_longEntryShortenedWholeInTip()
+{
+    const QString longEntry = QStringLiteral("Aviation Headset Company AH-100 Active Noise Reduction, 300 Ohms");
+    CvnComboBox box(QStringLiteral("box"), 1);
+    box.addItems({QStringLiteral("Off"), longEntry});
+    const int bound = 200;
+    box.keepWithin(bound);
+    box.resize(box.sizeHint());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(box.comboBox->fontMetrics().horizontalAdvance(longEntry) > bound);
+    QCOMPARE(box.comboBox->toolTip(), QString());
+    box.comboBox->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box.comboBox->hasFocus());
+    QTest::keyClick(box.comboBox, Qt::Key_Down);
+    QCOMPARE(box.currentText(), longEntry);
+    box.resize(box.sizeHint());
+    QVERIFY2(box.width() <= bound, qPrintable(QString::number(box.width())));
+    QVERIFY(box.comboBox->geometry().right() < bound);
+    QCOMPARE(box.comboBox->toolTip(), longEntry);
+    QTest::keyClick(box.comboBox, Qt::Key_Up);
+    QCOMPARE(box.comboBox->toolTip(), QString());
 }
 
 void tst_ChoiceControls::comboBox_setCurrentText_data()

@@ -1,7 +1,17 @@
 #ifndef Q_MOC_RUN
+#include "bluetoothdevices.h"
 #include "cutcaptions.h"
+#include "devicecommand.h"
+#include "headsetsmodel.h"
+#include "nonaircraftradios.h"
+#include "productcatalogue.h"
+#include "productimage.h"
+#include "productinterface.h"
+#include "serialdatadevices.h"
+#include "simbridge.h"
 #include "cvnmodel.h"
 #include "frontpanel.h"
+#include "graphicsectionpanel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "mainsectionpanel.h"
@@ -20,6 +30,9 @@
 #include "vclassfactory.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -44,8 +57,8 @@
 
 namespace {
 
-// The window the program opens at first on a 1600x1000 screen.
-const QSize DefaultWindowSize(1360, 850);
+// The window the program opens at first where the screen allows it.
+const QSize DefaultWindowSize = MainWindow::FirstWindowSize;
 // The sheets are drawn blank, at the size of a letter page at 180 dpi: their captions are
 // pictures, the page around them is what counts here.
 const QSize SheetPage(1530, 1980);
@@ -110,6 +123,28 @@ QString pictureBands(const QImage &picture)
         const int last = plainEdge(picture, rows, false);
         if (first * 10 > size && last * 10 > size)
             return QStringLiteral("the product picture has blank bands of %1 and %2 px").arg(first).arg(last);
+    }
+    return QString();
+}
+
+// A drawing on a plain page (its four corners of one colour) ends inside the picture: a box or
+// line that reaches an edge runs off it, and the page shows it cut with nothing to scroll to.
+QString drawingRunsOff(const QImage &picture)
+{
+    if (picture.isNull())
+        return QString();
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    const QRgb ground = picture.pixel(0, 0);
+    if (picture.pixel(right, 0) != ground || picture.pixel(0, bottom) != ground || picture.pixel(right, bottom) != ground)
+        return QString();
+    for (int x = 0; x <= right; ++x) {
+        if (picture.pixel(x, 0) != ground || picture.pixel(x, bottom) != ground)
+            return QStringLiteral("the picture's drawing runs off its %1 edge at x %2").arg(picture.pixel(x, 0) != ground ? "top" : "bottom").arg(x);
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        if (picture.pixel(0, y) != ground || picture.pixel(right, y) != ground)
+            return QStringLiteral("the picture's drawing runs off its %1 edge at y %2").arg(picture.pixel(0, y) != ground ? "left" : "right").arg(y);
     }
     return QString();
 }
@@ -298,6 +333,52 @@ QString faceFinding(CvnProduct *product)
     return QString();
 }
 
+// The demo unit of the class (tools/productsim/images): the file of its model code, "-v2" for
+// a second hardware that has one of its own; empty when there is none.
+QString demoUnitImage(const QString &className)
+{
+    const QDir images(QFINDTESTDATA("../../../../../tools/productsim/images"));
+    for (const ProductCatalogueEntry &entry : ProductCatalogue::entries()) {
+        if (className != QLatin1String(entry.className))
+            continue;
+        const QString base = QString::fromLatin1(entry.modelCode).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString second = images.filePath(base + QStringLiteral("-v2.json"));
+        if (entry.hardwareVersion >= 2 && QFile::exists(second))
+            return second;
+        if (QFile::exists(images.filePath(base + QStringLiteral(".json"))))
+            return images.filePath(base + QStringLiteral(".json"));
+    }
+    return QString();
+}
+
+// Reads the demo unit into the product as a read over the link does, without the line: the
+// product's read list goes byte by byte through a simulated bridge holding the image, each
+// command takes its reply, and the product takes the read. What went wrong, else empty.
+QString readDemoUnit(CvnProduct *product, const QString &image)
+{
+    if (!product->productInterface || !product->isProgrammable())
+        return QString();
+    SimBridge bridge;
+    QString error;
+    if (!ProductImage::load(image, &bridge, &error))
+        return error;
+    const DeviceCommandList commands = product->productInterface->readCommands();
+    for (DeviceCommand *command : commands) {
+        QByteArray reply;
+        for (const char byte : command->bytes())
+            reply += bridge.receive(quint8(byte));
+        const int expected = command->responseBytes();
+        if (expected <= 0)
+            continue;
+        if (reply.size() != expected)
+            return QStringLiteral("%1: %2 bytes read of %3").arg(command->name()).arg(reply.size()).arg(expected);
+        command->setRxData(reply);
+    }
+    if (!product->afterRead())
+        return QStringLiteral("the read of %1 fails its data check").arg(QFileInfo(image).fileName());
+    return QString();
+}
+
 } // namespace
 
 class tst_ProductPages : public QObject
@@ -335,6 +416,12 @@ void tst_ProductPages::initTestCase()
     g_cvnOptions = new CvnOptions(QStringList(), this);
     g_cvnOptions->setShowMessages(false);
     RtsFile::instance()->openFiles();
+    // The reference tables the program loads at start, which a read's choices show.
+    g_headSetsModel = new HeadSetsModel(this);
+    g_headSetsModel->readData();
+    g_bluetoothDevices = new BluetoothDevices(this);
+    g_nonAircraftRadios = new NonAircraftRadios(this);
+    g_serialDataDevices = new SerialDataDevices(this);
     m_tree = new ProductsTreeModel(this);
     m_tree->refresh();
 }
@@ -342,6 +429,10 @@ void tst_ProductPages::initTestCase()
 void tst_ProductPages::cleanupTestCase()
 {
     delete m_tree;
+    g_headSetsModel = nullptr;
+    g_bluetoothDevices = nullptr;
+    g_nonAircraftRadios = nullptr;
+    g_serialDataDevices = nullptr;
     g_cvnOptions = nullptr;
     delete m_sheetTools;
     delete m_folder;
@@ -437,7 +528,8 @@ void tst_ProductPages::faceProduct_mainPictureShowsTheLegends()
     QCOMPARE(after, facePicture());
 }
 
-// A row for every product class the catalogue can configure; stand-ins have no pages.
+// A row for every product class the catalogue can configure; stand-ins have no pages. Each
+// product's pages are looked at as they show its demo unit once read.
 void tst_ProductPages::everyPage_showsItsCaptionsWhole_data()
 {
     QTest::addColumn<QString>("className");
@@ -450,8 +542,13 @@ void tst_ProductPages::everyPage_showsItsCaptionsWhole()
     QFETCH(QString, className);
     CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(className));
     QVERIFY(product);
+    const auto destroy = qScopeGuard([product] { CvnProduct::destroyProduct(product); });
     // A page shows no box; one that comes anyway is answered and told.
     CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok, BoxesAnswered);
+    const QString image = demoUnitImage(className);
+    QVERIFY2(!image.isEmpty(), "no demo unit");
+    const QString read = readDemoUnit(product, image);
+    QVERIFY2(read.isEmpty(), qPrintable(read));
     MainWindow window;
     window.resize(DefaultWindowSize);
     window.show();
@@ -468,13 +565,18 @@ void tst_ProductPages::everyPage_showsItsCaptionsWhole()
     for (SectionPanel *panel : qAsConst(pages)) {
         if (panel)
             cut << pageCutCaptions(&window, panel);
+        auto *drawing = qobject_cast<GraphicSectionPanel *>(panel);
+        if (drawing && drawing->backgroundItem) {
+            const QString runsOff = drawingRunsOff(drawing->backgroundItem->pixmap().toImage());
+            if (!runsOff.isEmpty())
+                cut << drawing->title + QStringLiteral(": ") + runsOff;
+        }
         if (panel == product->mainPanel) {
             const QString face = faceFinding(product);
             if (!face.isEmpty())
                 cut << face;
         }
     }
-    CvnProduct::destroyProduct(product);
     QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }

@@ -1,7 +1,7 @@
 // Not a test: starts the program as the run script does (a simulated product on its product
 // port, the VA39-001 unless an image is named) in a temporary program folder, waits until the
-// product is identified and read, and saves a picture of the main window, at the size of a first
-// run, with one of the product's panels (its first page, which every product has, unless another
+// product is identified and read, and saves a picture of the main window, at the size a first
+// run opens it on the screen, with one of the product's panels (its first page, which every product has, unless another
 // is named by the start of its title), or with its main page and each panel ("--panel all":
 // FILE-main.png and FILE-<panel>.png beside FILE). A sheet page is grabbed once its sheet is
 // drawn. A product with
@@ -9,7 +9,7 @@
 // from its front panel's action. It lists the captions of each page shown that the user cannot
 // read whole.
 //
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/shot_mainwindow /tmp/main-window.png
+//   xvfb-run -a -s "-screen 0 1360x850x24" build/tests/shot_mainwindow /tmp/main-window.png
 //       [--image IMAGE.json] [--panel TITLE|all] [program switches...]
 #include "application.h"
 #include "connectormappanel.h"
@@ -111,9 +111,8 @@ int main(int argc, char *argv[])
     }
 
     app.openComPort();
+    // The window at the size a first run opens it on this screen.
     MainWindow *window = app.mainWindow;
-    // The window a first run opens on a 1600x1000 screen.
-    window->resize(1360, 850);
 
     // As a user does: reads the box that ends the read after connecting, then clicks the
     // product's pages in the products tree, one after the other.

@@ -199,6 +199,8 @@ private slots:
 
     void guiSettings_firstRunHidesLogAndConsole();
     void guiSettings_firstRunTakesMostOfTheScreen();
+    void firstWindowSize_pagesSizeWhereTheScreenAllows_data();
+    void firstWindowSize_pagesSizeWhereTheScreenAllows();
     void undoRedo_platformStandardKeys();
     void guiSettings_restoredOnNextRun();
     void guiSettings_notReadWithoutWindow();
@@ -572,6 +574,27 @@ void tst_Application::guiSettings_firstRunTakesMostOfTheScreen()
     QVERIFY2(w->width() >= available.width() * 3 / 4 && w->height() >= available.height() * 3 / 4,
              qPrintable(QStringLiteral("%1 x %2").arg(w->width()).arg(w->height())));
     QVERIFY(available.contains(w->frameGeometry().center()));
+    QCOMPARE(w->size(), MainWindow::firstWindowSize(available.size()));
+}
+
+void tst_Application::firstWindowSize_pagesSizeWhereTheScreenAllows_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("large screen") << QSize(1920, 1040) << QSize(1360, 850);
+    QTest::newRow("1600x1000") << QSize(1600, 1000) << QSize(1360, 850);
+    QTest::newRow("just that size") << QSize(1360, 850) << QSize(1360, 850);
+    QTest::newRow("lower screen") << QSize(1440, 860) << QSize(1360, 850);
+    QTest::newRow("small screen") << QSize(1280, 720) << QSize(1280, 720);
+}
+
+// The pages are checked at one size: a first window that is smaller on a screen that holds
+// that size shows them cut or scrolled.
+void tst_Application::firstWindowSize_pagesSizeWhereTheScreenAllows()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, window);
+    QCOMPARE(MainWindow::firstWindowSize(available), window);
 }
 
 void tst_Application::undoRedo_platformStandardKeys()

@@ -152,6 +152,8 @@ private slots:
     void setData_setsRowOfCurrentProduct();
     void setData_valueRefusedAsInAFile_changesNothing_data();
     void setData_valueRefusedAsInAFile_changesNothing();
+    void lineThatDoesNothing_logsWhy_data();
+    void lineThatDoesNothing_logsWhy();
     void twoClients_eachGetsOwnReplies();
     void clientGoneBeforeReply_replyDropped();
     void kill_endsProgramThroughExitSequence();
@@ -589,6 +591,34 @@ void tst_ApplicationTcp::setData_valueRefusedAsInAFile_changesNothing()
     QVERIFY(!model->isModified());
     const QString logged = QStringLiteral("Refused: row %1 of the TEST-001 takes no value '%2'.").arg(row).arg(refusedText);
     QVERIFY2(m_log->contains(Logger::Warning, logged), qPrintable(m_log->messages(Logger::Warning).join(QLatin1Char('\n'))));
+}
+
+void tst_ApplicationTcp::lineThatDoesNothing_logsWhy_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("row, no product") << QByteArray("-u4 X\n") << int(Logger::Warning)
+                                     << QStringLiteral("Refused: row 4: no product is selected.");
+    QTest::newRow("row, no value") << QByteArray("-d" + QByteArray(CommandModelCode) + "\n-u4\n") << int(Logger::Trace)
+                                   << QStringLiteral("Refused: '-u4' gives no value");
+    QTest::newRow("unknown product") << QByteArray("-dVA99-999\n") << int(Logger::Warning)
+                                     << QStringLiteral("Refused: there is no product 'VA99-999' to select.");
+}
+
+// A client sees no window: a line that changes nothing says why in the log.
+void tst_ApplicationTcp::lineThatDoesNothing_logsWhy()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(int, level);
+    QFETCH(QString, logged);
+    m_run->app()->mainWindow->productsTreeView->setCurrentIndex(QModelIndex());
+    Client client(port());
+    QVERIFY(client.connected());
+    client.send(lines + "-v\n");
+    QCOMPARE(client.take(int(qstrlen(Application::Version))), QByteArray(Application::Version));
+    QCOMPARE(client.socket().bytesAvailable(), qint64(0));
+    QVERIFY2(m_log->contains(Logger::LogLevel(level), logged), qPrintable(m_log->messages(Logger::LogLevel(level)).join(QLatin1Char('\n'))));
 }
 
 void tst_ApplicationTcp::twoClients_eachGetsOwnReplies()

@@ -53,6 +53,8 @@ private slots:
     void alertProblem_answersOne_data();
     void alertProblem_answersOne();
     void killDuringWrite_writerHasItsReplyFirst();
+    void reconnectDuringWrite_writeStaysWhole();
+    void reconnectDuringWindowRun_refused();
 
 private:
     // The reply to one "-f" line, -1 when none came.
@@ -244,6 +246,57 @@ void tst_Va39001TcpFile::killDuringWrite_writerHasItsReplyFirst()
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
     QCOMPARE(m_sim->readMemory(0, HeaderChip, VersionBytes, 8), QByteArray(Application::Version).leftJustified(8, '\0'));
     m_run->finish();
+}
+
+// A second client's "-r" while the first client's file goes into the unit: the write ends whole
+// and verified, answered 0, and the reconnect follows it.
+void tst_Va39001TcpFile::reconnectDuringWrite_writeStaysWhole()
+{
+    Application *app = m_run->app();
+    QTcpSocket other;
+    other.connectToHost(QHostAddress(QHostAddress::LocalHost), app->tcpServer->serverPort());
+    QVERIFY(other.waitForConnected(WaitMs));
+    CorvaneTest::LogCapture log;
+    bool sent = false;
+    const auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
+        if (sent || position < 3 || !log.contains(Logger::Info, QStringLiteral("Writing to the VA39-001")))
+            return;
+        sent = true;
+        other.write("-r\n");
+        other.flush();
+    });
+    m_client->write(QByteArrayLiteral("-f") + FileName.toUtf8() + '\n');
+    m_client->flush();
+    QCOMPARE(reply(), 0);
+    disconnect(during);
+    QVERIFY(sent);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
+    QCOMPARE(m_sim->readMemory(0, HeaderChip, VersionBytes, 8), QByteArray(Application::Version).leftJustified(8, '\0'));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Reconnecting once the command under way is done.")));
+    // Then the product link reconnects and reads the unit again.
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, TcpFileReadDone), WaitMs);
+}
+
+// A "-r" while a read the window started runs is refused, said in the log; the read ends.
+void tst_Va39001TcpFile::reconnectDuringWindowRun_refused()
+{
+    CorvaneTest::LogCapture log;
+    bool sent = false;
+    auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
+        if (sent || position < 3)
+            return;
+        sent = true;
+        m_client->write("-r\n-v\n");
+        m_client->flush();
+    });
+    m_sim->setDelivery(ProductSim::Paced);
+    m_product->readProduct();
+    disconnect(during);
+    QVERIFY(sent);
+    QTRY_VERIFY(m_client->bytesAvailable() >= qint64(qstrlen(Application::Version)));
+    QVERIFY(log.contains(Logger::Warning, QStringLiteral("Refused: reconnect: a run is under way on the VA39-001.")));
+    QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
+    QVERIFY(!log.contains(Logger::Error, QStringLiteral("*** Error reading data")));
 }
 
 SHELL_TEST_MAIN(tst_Va39001TcpFile)

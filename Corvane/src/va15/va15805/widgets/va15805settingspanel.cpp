@@ -1,6 +1,7 @@
 #include "va15805settingspanel.h"
 
 #include "cvnmodel.h"
+#include "cvnwidget.h"
 #include "va15805model.h"
 
 #include <QGraphicsProxyWidget>
@@ -13,20 +14,28 @@ struct Va15805Placement
     int row;
     int x;
     int y;
+    // The inner edge of the box the control sits in: a choice's text never reaches the box's
+    // border. 0 for a level row, whose parts are laid out at fixed widths.
+    int right;
 };
+
+// The boxes' inner right edges on the picture.
+constexpr int Va15805HeadsetBoxRight = 280;
+constexpr int Va15805AdapterBoxRight = 882;
+constexpr int Va15805IntercomBoxRight = 1167;
 
 // Laid out on the 1183 x 770 block diagram.
 const Va15805Placement va15805Placements[] = {
-    {Va15805Model::HeadsetRow, 26, 62},
-    {Va15805Model::HeadsetPhonesInputRow, 26, 142},
-    {Va15805Model::HeadsetMicOutputRow, 26, 536},
-    {Va15805Model::PhonesLevelPlusRow, 480, 152},
-    {Va15805Model::MicBiasRow, 304, 364},
-    {Va15805Model::MicLevelPlusRow, 480, 550},
-    {Va15805Model::IntercomRow, 952, 62},
-    {Va15805Model::IntercomPhonesOutputRow, 1012, 142},
-    {Va15805Model::IntercomMicInputRow, 1012, 536},
-    {Va15805Model::IntercomMicImpedanceRow, 1012, 620},
+    {Va15805Model::HeadsetRow, 26, 62, Va15805HeadsetBoxRight},
+    {Va15805Model::HeadsetPhonesInputRow, 26, 142, Va15805HeadsetBoxRight},
+    {Va15805Model::HeadsetMicOutputRow, 26, 536, Va15805HeadsetBoxRight},
+    {Va15805Model::PhonesLevelPlusRow, 480, 152, 0},
+    {Va15805Model::MicBiasRow, 304, 364, Va15805AdapterBoxRight},
+    {Va15805Model::MicLevelPlusRow, 480, 550, 0},
+    {Va15805Model::IntercomRow, 952, 62, Va15805IntercomBoxRight},
+    {Va15805Model::IntercomPhonesOutputRow, 1012, 142, Va15805IntercomBoxRight},
+    {Va15805Model::IntercomMicInputRow, 1012, 536, Va15805IntercomBoxRight},
+    {Va15805Model::IntercomMicImpedanceRow, 1012, 620, Va15805IntercomBoxRight},
 };
 
 // The selectors' lists open over the controls below them.
@@ -48,8 +57,12 @@ Va15805SettingsPanel::~Va15805SettingsPanel() = default;
 void Va15805SettingsPanel::init()
 {
     GraphicSectionPanel::init();
-    for (const Va15805Placement &place : va15805Placements)
+    for (const Va15805Placement &place : va15805Placements) {
         addWidget(place.row, place.x, place.y);
+        CvnWidget *control = widget(place.row);
+        if (control && place.right > 0)
+            control->keepWithin(place.right - place.x);
+    }
     for (int row : va15805RaisedRows) {
         if (QGraphicsProxyWidget *proxy = proxies.value(row))
             proxy->setZValue(va15805RaisedZ);

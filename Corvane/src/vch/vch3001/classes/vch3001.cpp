@@ -425,8 +425,15 @@ void Vch3001::writeEepromTriggered()
         return;
     const QString fileName = dialog.fileName();
     if (!model->setData(model->index(Vch3001Model::ConfigurationFileRow, CvnModel::CurrentValueColumn), fileName,
-                        Qt::EditRole))
+                        Qt::EditRole)) {
+        QFile file(fileName);
+        const QString reason = file.open(QIODevice::ReadOnly) ? tr("it holds nothing to read") : file.errorString();
+        const QString text = tr("%1 could not be read (%2): nothing was written.").arg(fileName, reason);
+        LOG_WARNING() << qPrintable(text);
+        if (vch3ShowMessages())
+            QMessageBox::warning(nullptr, tr("Error"), text, QMessageBox::Ok);
         return;
+    }
     // A file that lacks records would be written as blank memory and reported as success.
     if (!hasWholeConfiguration()) {
         const QString text = tr("%1 does not hold %2 Commands and %3 Pots records of two hex digits each: "

@@ -104,6 +104,7 @@ private slots:
     void write_fileLandsVerifiedAndProductWriteKeepsHeaders();
     void write_badFile_nothingWritten_data();
     void write_badFile_nothingWritten();
+    void write_fileGoneAfterChoice_saysSo();
     void write_slowMemory_failsOnReadBack();
     void read_lateOrMissingPage_data();
     void read_lateOrMissingPage();
@@ -428,6 +429,45 @@ void tst_Vch3001Flash::write_badFile_nothingWritten()
     QCOMPARE(m_portOpens, opens);
     QCOMPARE(m_sim->received().size(), sentBefore);
     QVERIFY(m_com->serialPort()->isOpen());
+}
+
+// The file goes as OK is pressed: the product says it could not read it, and nothing goes to the
+// head.
+void tst_Vch3001Flash::write_fileGoneAfterChoice_saysSo()
+{
+    auto product = connectedUnit(ProductSim::Fast);
+    QVERIFY(product);
+    const QString file = VCore::programPath(QStringLiteral("head-gone.txt"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(vch3FlashConfigFile(0x20));
+    }
+    const int sentBefore = m_sim->received().size();
+    QStringList seen;
+    const std::function<void(QWidget *)> answerBoxes = vch3FlashAnswer(file, &seen);
+    CorvaneTest::ModalAnswerer answer(
+        [&](QWidget *modal) {
+            if (auto *dialog = qobject_cast<Vch3001SelectConfigFileDialog *>(modal)) {
+                dialog->fileChooser->setFileName(file);
+                QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+                QVERIFY(ok->isEnabled());
+                // Gone just as OK took it.
+                connect(dialog, &QDialog::accepted, this, [file] { QFile::remove(file); });
+                QTest::mouseClick(ok, Qt::LeftButton);
+                return;
+            }
+            answerBoxes(modal);
+        },
+        2);
+    CorvaneTest::LogCapture log;
+    product->writeEepromTriggered();
+    QTRY_COMPARE(answer.answeredCount(), 2);
+    const QString said = file + QStringLiteral(" could not be read (");
+    QVERIFY2(seen.value(0).startsWith(QStringLiteral("Error: ") + said), qPrintable(seen.join(QLatin1Char('\n'))));
+    QVERIFY(log.contains(Logger::Warning, said));
+    QVERIFY(!product->isFlashRunning());
+    QCOMPARE(m_sim->received().size(), sentBefore);
 }
 
 void tst_Vch3001Flash::write_slowMemory_failsOnReadBack()

@@ -18,6 +18,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -73,6 +74,9 @@ private slots:
     void dialog_userChoosesFileAndAccepts_data();
     void dialog_userChoosesFileAndAccepts();
     void dialog_modesRememberTheirFilesApart();
+    void dialog_fileGoneOrUnreadable_keepsOkOff_data();
+    void dialog_fileGoneOrUnreadable_keepsOkOff();
+    void dialog_longName_shownWhole();
 };
 
 void tst_Vch3001Widgets::initTestCase()
@@ -204,8 +208,11 @@ void tst_Vch3001Widgets::dialog_okOnlyWhileAFileIsNamed()
     QFETCH(int, mode);
     QFETCH(bool, remembered);
     if (remembered) {
+        const QString last = VCore::programPath(QStringLiteral("data/last.txt"));
+        QFile file(last);
+        QVERIFY(file.open(QIODevice::WriteOnly));
         Vch3001SelectConfigFileDialog named(mode);
-        named.fileChooser->setFileName(VCore::programPath(QStringLiteral("data/last.txt")));
+        named.fileChooser->setFileName(last);
         named.saveSettings();
     }
     Vch3001SelectConfigFileDialog dialog(mode);
@@ -324,6 +331,115 @@ void tst_Vch3001Widgets::dialog_modesRememberTheirFilesApart()
         dialog.exec();
     }
     QCOMPARE(shown, saved);
+}
+
+void tst_Vch3001Widgets::dialog_fileGoneOrUnreadable_keepsOkOff_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("deleted since") << "data/gone.txt" << "This file is no longer there.";
+    QTest::newRow("a folder") << "data" << "This file cannot be read.";
+}
+
+// The file last written to the head has gone (or is no file): OK stays off, whatever the user
+// presses, and the dialog says why, until a file that is there is chosen; one that goes while the
+// dialog is open is refused when OK is clicked.
+void tst_Vch3001Widgets::dialog_fileGoneOrUnreadable_keepsOkOff()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QString, problem);
+    const QString path = VCore::programPath(remembered);
+    const QString there = VCore::programPath(QStringLiteral("data/there.txt"));
+    {
+        QFile file(there);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        Vch3001SelectConfigFileDialog named(Vch3001SelectConfigFileDialog::WriteMode);
+        named.fileChooser->setFileName(path);
+        named.saveSettings();
+    }
+    Vch3001SelectConfigFileDialog dialog(Vch3001SelectConfigFileDialog::WriteMode);
+    QPushButton *ok = vch3001DialogButton(&dialog, QDialogButtonBox::Ok);
+    QPushButton *open = vch3001OpenButton(dialog.fileChooser);
+    QVERIFY(open);
+    bool stayedOpen = false;
+    bool okForThere = false;
+    bool stayedOpenWhenGone = false;
+    CorvaneTest::ModalAnswerer answer([&](QWidget *) {
+        QCOMPARE(dialog.fileName(), path);
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(dialog.problemLabel->isVisible());
+        QCOMPARE(dialog.problemLabel->text(), problem);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        dialog.activateWindow();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *name = dialog.fileChooser->findChild<QLineEdit *>();
+        QVERIFY(name);
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), name);
+        CorvaneTest::pressKeys(&dialog, {"{Return}", "{Enter}"});
+        stayedOpen = dialog.isVisible();
+        // A file that is there, chosen through the open button, lets OK take it.
+        {
+            CorvaneTest::ModalAnswerer pick([&](QWidget *modal) {
+                auto *files = qobject_cast<QFileDialog *>(modal);
+                QVERIFY(files);
+                auto *typed = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(typed);
+                QTRY_COMPARE(QApplication::focusWidget(), typed);
+                QTest::keyClicks(typed, there);
+                QTest::keyClick(typed, Qt::Key_Return);
+            });
+            QTest::mouseClick(open, Qt::LeftButton);
+            QVERIFY(pick.answered());
+        }
+        QCOMPARE(dialog.fileName(), there);
+        QVERIFY(!dialog.problemLabel->isVisible());
+        okForThere = ok->isEnabled();
+        // That one goes too before OK is clicked: OK finds it gone and says so.
+        QVERIFY(QFile::remove(there));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        stayedOpenWhenGone = dialog.isVisible();
+        QVERIFY(!ok->isEnabled());
+        QCOMPARE(dialog.problemLabel->text(), QStringLiteral("This file is no longer there."));
+        dialog.reject();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(answer.answered());
+    QVERIFY(stayedOpen);
+    QVERIFY(okForThere);
+    QVERIFY(stayedOpenWhenGone);
+}
+
+// A long name shows whole in its field, and in full as the field's tool tip.
+void tst_Vch3001Widgets::dialog_longName_shownWhole()
+{
+    const QString path = VCore::programPath(QStringLiteral("data/head configuration for the left seat, revision 12.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        Vch3001SelectConfigFileDialog named(Vch3001SelectConfigFileDialog::WriteMode);
+        named.fileChooser->setFileName(path);
+        named.saveSettings();
+    }
+    Vch3001SelectConfigFileDialog dialog(Vch3001SelectConfigFileDialog::WriteMode);
+    int shownWidth = 0;
+    int textWidth = 0;
+    QString tip;
+    CorvaneTest::ModalAnswerer answer([&](QWidget *) {
+        auto *name = dialog.fileChooser->findChild<QLineEdit *>();
+        QVERIFY(name);
+        QApplication::processEvents();
+        textWidth = name->fontMetrics().horizontalAdvance(path);
+        // Less its frame and margins, two pixels each side.
+        shownWidth = name->width() - 8;
+        tip = name->toolTip();
+        dialog.reject();
+    });
+    dialog.exec();
+    QVERIFY(answer.answered());
+    QVERIFY2(shownWidth >= textWidth, qPrintable(QStringLiteral("%1 px for %2 px of text").arg(shownWidth).arg(textWidth)));
+    QCOMPARE(tip, path);
 }
 
 CORVANE_TEST_MAIN(tst_Vch3001Widgets)
