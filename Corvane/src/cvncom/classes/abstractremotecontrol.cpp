@@ -524,7 +524,8 @@ void AbstractRemoteControl::showStateOn(QAction *closeAction, const QString &clo
             closeAction->setToolTip(QString());
             return;
         }
-        closeAction->setText(tr("%1 (lost: %2)").arg(closeText, loss == PortGone ? tr("port gone") : tr("no answer")));
+        const QString why = loss == PortGone ? tr("port gone") : tr("no answer");
+        closeAction->setText(tr("%1 (lost: %2)").arg(closeText, why));
         closeAction->setToolTip(
             tr("Remote Control lost: %1. The link looks for the product again; press to close the link.")
                 .arg(lossText(loss)));
