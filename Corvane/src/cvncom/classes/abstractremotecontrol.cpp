@@ -296,6 +296,8 @@ void AbstractRemoteControl::setPollInterval(const int &ms)
 void AbstractRemoteControl::close()
 {
     m_open = false;
+    m_lossSeen = Answering;
+    emit lossChanged();
     if (!onLinkThread()) {
         // What was handed over before is dropped; what runs ends at its next wait, and the port
         // is closed when this returns (another link may open it next).
@@ -349,6 +351,7 @@ bool AbstractRemoteControl::open()
         showBox(QMessageBox::Information, QStringLiteral("Error"), text, QMessageBox::Ok);
         return false;
     }
+    m_lossSeen = Answering;
     m_open = true;
     post([this] { startLink(); });
     return true;
@@ -489,7 +492,12 @@ void AbstractRemoteControl::setWriteAllFailure(const QString &text)
 
 QString AbstractRemoteControl::lossText() const
 {
-    switch (m_lossSeen.load()) {
+    return lossText(m_lossSeen.load());
+}
+
+QString AbstractRemoteControl::lossText(int loss) const
+{
+    switch (loss) {
     case PortGone:
         return QStringLiteral("%1 went away").arg(portName());
     case Silent:
@@ -497,6 +505,34 @@ QString AbstractRemoteControl::lossText() const
     default:
         return QString();
     }
+}
+
+void AbstractRemoteControl::showStateOn(QAction *closeAction, const QString &closeText)
+{
+    if (!closeAction)
+        return;
+    disconnect(this, &AbstractRemoteControl::lossChanged, closeAction, nullptr);
+    const auto show = [this, closeAction, closeText] {
+        // Closed: the caller's text follows; the tip goes back to the text.
+        if (!isOpen()) {
+            closeAction->setToolTip(QString());
+            return;
+        }
+        const int loss = m_lossSeen.load();
+        if (loss == Answering) {
+            closeAction->setText(closeText);
+            closeAction->setToolTip(QString());
+            return;
+        }
+        const QString why = loss == PortGone ? tr("port gone") : tr("no answer");
+        closeAction->setText(tr("%1 (lost: %2)").arg(closeText, why));
+        closeAction->setToolTip(
+            tr("Remote Control lost: %1. The link looks for the product again; press to close the link.")
+                .arg(lossText(loss)));
+    };
+    // Queued from the link's thread: the state is read when the window shows it.
+    connect(this, &AbstractRemoteControl::lossChanged, closeAction, show);
+    show();
 }
 
 bool AbstractRemoteControl::writeAllAndWait(const bool &volatileMemory)
@@ -698,6 +734,7 @@ void AbstractRemoteControl::noteLoss(Loss loss)
         m_loss = PortGone;
         m_lossSeen = PortGone;
         port->close();
+        emit lossChanged();
         return;
     }
     if (m_loss != Answering)
@@ -713,6 +750,7 @@ void AbstractRemoteControl::noteLoss(Loss loss)
         logError(QStringLiteral("Remote Control lost: the product on %1 does not answer.").arg(name));
     }
     emit answeringChanged(false);
+    emit lossChanged();
 }
 
 void AbstractRemoteControl::lookForUnit()
@@ -747,7 +785,10 @@ void AbstractRemoteControl::lookForUnit()
     if (!found || aborted())
         return;
     logInfo(QStringLiteral("Remote Control found the product again on %1.").arg(name));
+    // Said found before the set-up below runs, so that the window reads it so.
+    m_lossSeen = Answering;
     emit answeringChanged(true);
+    emit lossChanged();
     // A unit that was gone has lost its set-up: the open's sequence again.
     pollTimer->stop();
     startLink();

@@ -138,6 +138,10 @@ public:
     // While the open link has lost its unit, what happened ("COM5 went away", "the product on
     // COM5 does not answer"); empty while the unit answers. From any thread.
     QString lossText() const;
+    // While the link is open, the action that closes it reads `closeText` ("Close Remote Control
+    // on COM5"); while the unit is lost it also says so, and its tip what happened and that it
+    // still closes the link. The caller sets the action's text again once the link is closed.
+    void showStateOn(QAction *closeAction, const QString &closeText);
     // The unit's current settings read as part of a product read: rows that come from it leave
     // the model unmodified when the read left it so, as the unit holds them.
     void readCurrentSettingsOfRead();
@@ -151,6 +155,8 @@ signals:
     // While the link is open: the unit was lost (false: its port went away, or it stopped
     // answering the polls) or found again (true). Said once each way.
     void answeringChanged(bool answering);
+    // What lossText() says changed (the loss began, took another form or ended), or the link closed.
+    void lossChanged();
 
 protected slots:
     virtual void readGPIO();
@@ -273,6 +279,7 @@ private:
     void lookForUnit();
     bool portGone() const;
     void setWriteAllFailure(const QString &text);
+    QString lossText(int loss) const;
 
     int m_replyWindow = ReadTotalMs;
     int m_writeFailures = 0;

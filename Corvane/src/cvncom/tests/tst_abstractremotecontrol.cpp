@@ -1045,8 +1045,13 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
             [&console](const QString &line) { console << line; });
     CorvaneTest::LogCapture log;
     QVERIFY(control->open());
+    // The link's button follows it.
+    QAction button;
+    const QString closeText = QStringLiteral("Close Remote Control on COM5");
+    control->showStateOn(&button, closeText);
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Remote Control Ready.")), RemoteWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!control->gpioReplies.isEmpty(), RemoteWaitMs);
+    QCOMPARE(button.text(), closeText);
 
     if (portGone) {
         m_sim->stopControl();
@@ -1057,6 +1062,9 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
     QCOMPARE(answering.at(0).at(0).toBool(), false);
     QVERIFY(control->isOpen());
     QCOMPARE(control->lossText() + QLatin1Char('.'), lost.mid(QStringLiteral("Remote Control lost: ").size()));
+    QTRY_COMPARE(button.text(), closeText + (portGone ? QStringLiteral(" (lost: port gone)")
+                                                      : QStringLiteral(" (lost: no answer)")));
+    QVERIFY(button.toolTip().startsWith(lost));
     // A change meanwhile is not written, and says why.
     control->onRowChanged(1);
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Error, notWritten), RemoteWaitMs);
@@ -1096,6 +1104,8 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
     QTRY_VERIFY_WITH_TIMEOUT(answering.size() == 2, RemoteWaitMs);
     QVERIFY2(answering.size() == 2, qPrintable(log.messages(Logger::Error).join('\n')));
     QCOMPARE(answering.at(1).at(0).toBool(), true);
+    QTRY_COMPARE(button.text(), closeText);
+    QCOMPARE(button.toolTip(), closeText);
     QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Remote Control Ready.")), 2, RemoteWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(control->gpioReplies.size() > replies, RemoteWaitMs);
     control->onRowChanged(1);

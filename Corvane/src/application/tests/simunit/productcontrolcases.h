@@ -40,7 +40,8 @@ void firstFalseChangesNothing(Product *product, int row)
 }
 
 // With the control bridge started: the transmit line polled restyles the annunciator once per
-// change, the model keeps its text and an unused legend keeps its look.
+// change, the model keeps its text and an unused legend keeps its look; while the unit is silent
+// the link's button says so.
 template <class Product>
 void transmitLineRestylesTheAnnunciator(Product *product, ProductSim &sim, int row, QAction *openControl)
 {
@@ -77,6 +78,12 @@ void transmitLineRestylesTheAnnunciator(Product *product, ProductSim &sim, int r
     legend->textItem->setPlainText(QStringLiteral("A&B"));
     sim.setControlGpioInputs(Idle);
     QTRY_COMPARE_WITH_TIMEOUT(legend->textItem->toHtml(), html(QStringLiteral("white")), PollWaitMs);
+    const QString open = openControl->text();
+    QVERIFY(open.startsWith(QLatin1String("Close Remote Control on COM")));
+    sim.injectControlFault({ProductSim::Silence});
+    QTRY_COMPARE_WITH_TIMEOUT(openControl->text(), open + QStringLiteral(" (lost: no answer)"), PollWaitMs);
+    sim.clearFaults();
+    QTRY_COMPARE_WITH_TIMEOUT(openControl->text(), open, PollWaitMs);
     control->setPollInterval(NoPollMs);
     // The model keeps its text.
     QCOMPARE(product->model->data(product->model->index(row, 0), Qt::EditRole).toString(), QStringLiteral("A&B"));

@@ -453,6 +453,16 @@ void tst_Vch3001Sim::frontPanel_linksOneAtATime_ledsTextsConsolesWatchDog()
     QTRY_COMPARE_WITH_TIMEOUT(vch3SimWiper(sim, vch3SimRxChip, 0), (turned * 127 + 127) / 255, vch3SimWaitMs);
     QVERIFY(log.contains(Logger::Debug, QStringLiteral("Vch3001::onWidgetValueChanged row= 22")));
 
+    // The unit falls silent: the button says so until it answers again.
+    control->setPollInterval(vch3SimFastPollMs);
+    sim.injectControlFault({ProductSim::Silence});
+    QTRY_COMPARE_WITH_TIMEOUT(front->remoteControlAction->text(),
+                              QStringLiteral("Close VRX Control on COM2 (lost: no answer)"), vch3SimWaitMs);
+    sim.clearFaults();
+    QTRY_COMPARE_WITH_TIMEOUT(front->remoteControlAction->text(), QStringLiteral("Close VRX Control on COM2"),
+                              vch3SimWaitMs);
+    control->setPollInterval(AbstractRemoteControl::DefaultPollInterval);
+
     // Monitoring closes the remote control first.
     QTest::mouseClick(monitorButton, Qt::LeftButton);
     QTRY_VERIFY(monitor->isOpen());

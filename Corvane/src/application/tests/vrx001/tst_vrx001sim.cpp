@@ -102,6 +102,7 @@ private slots:
     void identify_readEditWriteReadBack_withControlLink();
     void virtualPanel_userDrivesControls_liveOnTheControlLink();
     void productWrite_controlLinkWriteFails_endsFailed();
+    void linkButton_unitLost_saysSoAndStillCloses();
 
 private:
     // The unit on both links, delivering fast, the product made as the catalogue names it.
@@ -368,6 +369,55 @@ void tst_Vrx001Sim::productWrite_controlLinkWriteFails_endsFailed()
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Write Finished.")));
     front->enableRemoteControlAction->trigger();
     QVERIFY(!control->isOpen());
+    product->setConnected(false);
+}
+
+void tst_Vrx001Sim::linkButton_unitLost_saysSoAndStillCloses()
+{
+    SimulatedUnit::ProductPtr product = connect(1, QStringLiteral("Vrx001"));
+    QVERIFY(product);
+    auto *vrx001 = qobject_cast<Vrx001 *>(product.get());
+    auto *front = qobject_cast<Vrx001FrontPanel *>(vrx001->frontPanel());
+    AbstractRemoteControl *control = vrx001->remoteControl();
+    ProductSim &sim = m_unit->sim();
+    front->show();
+    QVERIFY(QTest::qWaitForWindowExposed(front));
+    QAction *action = front->enableRemoteControlAction;
+    QWidget *button = front->toolBar->widgetForAction(action);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(control->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
+    const QString open = QStringLiteral("Close Remote Control on COM3");
+    QCOMPARE(action->text(), open);
+    QCOMPARE(action->toolTip(), open);
+    control->setPollInterval(Vrx001FastPollMs);
+
+    // The unit falls silent, then its port goes: the button says each.
+    const QString tipEnd = QStringLiteral(". The link looks for the product again; press to close the link.");
+    sim.injectControlFault({ProductSim::Silence});
+    QTRY_COMPARE_WITH_TIMEOUT(action->text(), QStringLiteral("Close Remote Control on COM3 (lost: no answer)"),
+                              Vrx001PollWaitMs);
+    QCOMPARE(action->toolTip(), QStringLiteral("Remote Control lost: the product on COM3 does not answer") + tipEnd);
+    sim.stopControl();
+    QTRY_COMPARE_WITH_TIMEOUT(action->text(), QStringLiteral("Close Remote Control on COM3 (lost: port gone)"),
+                              Vrx001PollWaitMs);
+    QCOMPARE(action->toolTip(), QStringLiteral("Remote Control lost: COM3 went away") + tipEnd);
+    QVERIFY(!front->linkLed->isChecked());
+    QVERIFY(control->isOpen());
+
+    // Pressed while lost, it closes the link as ever.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!control->isOpen());
+    const QString closed = QStringLiteral("Enable Remote Control on COM3");
+    QCOMPARE(action->text(), closed);
+    QCOMPARE(action->toolTip(), closed);
+    // Nothing late from the link brings the lost text back.
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(action->text(), closed);
+    QVERIFY(!front->linkLed->isChecked());
+    control->setPollInterval(AbstractRemoteControl::DefaultPollInterval);
     product->setConnected(false);
 }
 

@@ -122,8 +122,10 @@ void Va39002FrontPanel::toggleRemoteControl(AbstractRemoteControl *control)
     for (QAction *action : settingsActions())
         action->setEnabled(opening);
     control->consoleWidget()->setVisible(opening && g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser));
-    enableRemoteControlAction->setText(opening ? tr("Close Remote Control on %1").arg(port)
-                                               : tr("Enable Remote Control on %1").arg(port));
+    if (opening)
+        control->showStateOn(enableRemoteControlAction, tr("Close Remote Control on %1").arg(port));
+    else
+        enableRemoteControlAction->setText(tr("Enable Remote Control on %1").arg(port));
 }
 
 void Va39002FrontPanel::showLegendActive(CvnButtonLegend *legend, bool active)

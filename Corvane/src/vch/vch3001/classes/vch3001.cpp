@@ -251,7 +251,8 @@ void Vch3001::openRemoteControl()
             [this, led](bool answering) { led->setChecked(answering && remoteControl->isOpen()); });
     if (g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::SuperUser))
         remoteControl->consoleWidget()->show();
-    front->remoteControlAction->setText(tr("Close VRX Control on %1").arg(remoteControl->portName()));
+    remoteControl->showStateOn(front->remoteControlAction,
+                               tr("Close VRX Control on %1").arg(remoteControl->portName()));
 }
 
 void Vch3001::closeRemoteControl()

@@ -71,7 +71,7 @@ void Vrx2001ProductControl::toggle(AbstractRemoteControl *control, const Tools &
         action->setEnabled(true);
     control->consoleWidget()->setVisible(g_cvnOptions &&
                                          (g_cvnOptions->flags() & CvnOptions::SuperUser));
-    tools.enable->setText(vrx2001ControlTr("Close Remote Control on %1").arg(control->portName()));
+    control->showStateOn(tools.enable, vrx2001ControlTr("Close Remote Control on %1").arg(control->portName()));
 }
 
 void Vrx2001ProductControl::showTxActive(CvnProductWidgets *widgets, int row, bool active,
