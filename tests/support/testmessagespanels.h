@@ -11,6 +11,7 @@
 #include "cvnwav.h"
 #include "messagespanel.h"
 #include "scrollablegroupbox.h"
+#include "wavimage.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -126,30 +127,13 @@ inline void installFakeOutput(EventLog *log = nullptr)
 // A plain PCM file: 16-bit mono at 22050 Hz with the given number of samples.
 inline QByteArray pcmWav(int samples)
 {
-    QByteArray bytes("RIFF....WAVEfmt ", 16);
-    auto put32 = [&bytes](quint32 value) {
-        char raw[4];
-        qToLittleEndian(value, raw);
-        bytes.append(raw, 4);
-    };
-    auto put16 = [&bytes](quint16 value) {
+    QByteArray audio;
+    for (int i = 0; i < samples; ++i) {
         char raw[2];
-        qToLittleEndian(value, raw);
-        bytes.append(raw, 2);
-    };
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(22050);
-    put32(44100);
-    put16(2);
-    put16(16);
-    bytes.append("data", 4);
-    put32(quint32(samples * 2));
-    for (int i = 0; i < samples; ++i)
-        put16(quint16((i * 37) & 0x7FFF));
-    qToLittleEndian(quint32(bytes.size() - 8), bytes.data() + 4);
-    return bytes;
+        qToLittleEndian(quint16((i * 37) & 0x7FFF), raw);
+        audio.append(raw, 2);
+    }
+    return CorvaneTest::wavImage(audio);
 }
 
 template<typename Base>

@@ -4,32 +4,21 @@
 #include "unwritablefolder.h"
 #include "vcrc.h"
 #include "wav.h"
+#include "wavimage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstring>
 #endif
 
 namespace {
 
+// A mono 16-bit header; the byte rate is set apart, since some cases give one that no sample
+// rate makes.
 Wav::wavheader_t pcmHeader(quint32 audioBytes, quint32 byteRate)
 {
-    Wav::wavheader_t header;
-    std::memset(&header, 0, sizeof(header));
-    std::memcpy(header.ChunkId, "RIFF", 4);
-    header.ChunkSize = 36 + audioBytes;
-    std::memcpy(header.Format, "WAVE", 4);
-    std::memcpy(header.SubChunk1Id, "fmt ", 4);
-    header.SubChunk1Size = 16;
-    header.audioFormat = 1;
-    header.numChannels = 1;
-    header.sampleRate = byteRate / 2;
-    header.byteRate = byteRate;
-    header.blockAlign = 2;
-    header.bitsPerSample = 16;
-    std::memcpy(header.SubChunk2Id, "data", 4);
-    header.subChunk2Size = audioBytes;
+    Wav::wavheader_t header = CorvaneTest::wavHeader(audioBytes, {1, byteRate / 2});
+    header.byteRate = qToLittleEndian(byteRate);
     return header;
 }
 

@@ -6,11 +6,11 @@
 #include "recordingtool.h"
 #include "soxprocess.h"
 #include "testmain.h"
+#include "wavimage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <cmath>
 #include <functional>
@@ -24,28 +24,8 @@ namespace {
 // A name that only arrives whole when it is passed as one argument.
 const QString OddName = QStringLiteral("my \"odd\" voice.wav");
 const int SampleBytes = 2;
-
-// A canonical 16-bit PCM WAV image; the data size in the header may claim more than is held.
-QByteArray pcmWav(const QByteArray &audio, quint16 channels = 1, quint32 rate = 22050, qint64 claimedSize = -1,
-                  quint16 format = 1)
-{
-    Wav::wavheader_t header;
-    memcpy(header.ChunkId, "RIFF", 4);
-    memcpy(header.Format, "WAVE", 4);
-    memcpy(header.SubChunk1Id, "fmt ", 4);
-    memcpy(header.SubChunk2Id, "data", 4);
-    const quint32 dataSize = claimedSize < 0 ? quint32(audio.size()) : quint32(claimedSize);
-    header.ChunkSize = qToLittleEndian<quint32>(36 + dataSize);
-    header.SubChunk1Size = qToLittleEndian<quint32>(16);
-    header.audioFormat = qToLittleEndian<quint16>(format);
-    header.numChannels = qToLittleEndian(channels);
-    header.sampleRate = qToLittleEndian(rate);
-    header.byteRate = qToLittleEndian<quint32>(rate * channels * SampleBytes);
-    header.blockAlign = qToLittleEndian<quint16>(channels * SampleBytes);
-    header.bitsPerSample = qToLittleEndian<quint16>(16);
-    header.subChunk2Size = qToLittleEndian(dataSize);
-    return QByteArray(reinterpret_cast<const char *>(&header), sizeof(header)) + audio;
-}
+// IEEE float samples: not the integer PCM the program reads.
+constexpr quint16 FloatFormat = 3;
 
 // seconds of a 440 Hz tone on every channel.
 QByteArray tone(quint16 channels, quint32 rate, int seconds)
@@ -131,7 +111,7 @@ void tst_CvnWav::import_withSox_resamplesTrimsAndKeepsResultInTmp()
     folder.mkdir(QStringLiteral("tmp"));
     QTemporaryDir dir;
     const QString input = dir.filePath(OddName);
-    QVERIFY(writeFile(input, pcmWav(tone(2, 44100, 3), 2, 44100)));
+    QVERIFY(writeFile(input, CorvaneTest::wavImage(tone(2, 44100, 3), {2, 44100})));
 
     Options options({});
     CvnWav wav;
@@ -160,7 +140,7 @@ void tst_CvnWav::import_soxArguments()
     CorvaneTest::RecordingTool sox(folder, QStringLiteral("sox"), "cp \"$1\" \"${10}\"");
     QTemporaryDir dir;
     const QString input = dir.filePath(QStringLiteral("voice.mp3"));
-    QVERIFY(writeFile(input, pcmWav(samples({1, 2, 3}))));
+    QVERIFY(writeFile(input, CorvaneTest::wavImage(samples({1, 2, 3}))));
 
     Options options({});
     CorvaneTest::LogCapture log;
@@ -180,8 +160,8 @@ void tst_CvnWav::import_withoutSox_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("accepted");
 
-    QTest::newRow("plain PCM") << pcmWav(samples({100, -100, 7})) << true;
-    QTest::newRow("float samples") << pcmWav(samples({1, 2}), 1, 22050, -1, 3) << false;
+    QTest::newRow("plain PCM") << CorvaneTest::wavImage(samples({100, -100, 7})) << true;
+    QTest::newRow("float samples") << CorvaneTest::wavImage(samples({1, 2}), {1, 22050, FloatFormat}) << false;
     QTest::newRow("not a WAV") << QByteArray("ID3 an mp3 file, not a RIFF WAVE file at all .......") << false;
     QTest::newRow("shorter than a header") << QByteArray("RIFF") << false;
 }
@@ -233,7 +213,7 @@ void tst_CvnWav::import_failures()
     CorvaneTest::RecordingTool sox(folder, QStringLiteral("sox"), failure == QLatin1String("sox") ? "echo 'sox FAIL' >&2; exit 2" : "");
     QTemporaryDir dir;
     QString input = dir.filePath(QStringLiteral("voice.wav"));
-    const QByteArray contents = pcmWav(samples({1, 2}));
+    const QByteArray contents = CorvaneTest::wavImage(samples({1, 2}));
     folder.writeFile(QStringLiteral("source.wav"), contents);
     QVERIFY(QFile::copy(folder.filePath(QStringLiteral("source.wav")), input));
     if (failure == QLatin1String("locked"))
@@ -272,7 +252,7 @@ void tst_CvnWav::convertTo14Bit()
 
     CorvaneTest::ProgramFolder folder;
     folder.mkdir(QStringLiteral("tmp"));
-    const QByteArray contents = pcmWav(samples({sample, 0}));
+    const QByteArray contents = CorvaneTest::wavImage(samples({sample, 0}));
     const QString input = folder.writeFile(QStringLiteral("in.wav"), contents);
 
     Options options({QStringLiteral("-nosox")});
@@ -289,7 +269,7 @@ void tst_CvnWav::convertTo14Bit_headerPromisesMoreThanFileHolds()
     folder.mkdir(QStringLiteral("tmp"));
     // Three audio bytes where the header claims a hundred: the odd last byte becomes a
     // silent sample, and nothing is made up past it.
-    const QByteArray contents = pcmWav(samples({0x7FFF}) + QByteArray(1, '\x55'), 1, 22050, 100);
+    const QByteArray contents = CorvaneTest::wavImage(samples({0x7FFF}) + QByteArray(1, '\x55'), {}, 100);
     const QString input = folder.writeFile(QStringLiteral("in.wav"), contents);
 
     Options options({QStringLiteral("-nosox")});
@@ -324,7 +304,7 @@ void tst_CvnWav::saveFile_givesOwnSuffix()
     CvnWav wav;
     if (!suffix.isEmpty())
         wav.fileSuffix = suffix;
-    const QByteArray contents = pcmWav(samples({1, 2}));
+    const QByteArray contents = CorvaneTest::wavImage(samples({1, 2}));
     wav.setRawData(contents);
     QVERIFY(wav.saveFile(dir.filePath(name)));
     QCOMPARE(wav.fileName(), dir.filePath(saved));
@@ -415,7 +395,7 @@ void tst_CvnWav::sox_metadataAndTrim()
 {
     QTemporaryDir dir;
     const QString input = dir.filePath(OddName);
-    QVERIFY(writeFile(input, pcmWav(tone(1, 8000, 2), 1, 8000)));
+    QVERIFY(writeFile(input, CorvaneTest::wavImage(tone(1, 8000, 2), {1, 8000})));
 
     CorvaneTest::LogCapture log;
     SoxProcess sox;

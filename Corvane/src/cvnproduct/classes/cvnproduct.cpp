@@ -1,5 +1,6 @@
 #include "cvnproduct.h"
 
+#include "abstractremotecontrol.h"
 #include "advancedproductpropertiesdialog.h"
 #include "cvncom.h"
 #include "cvndatatablepanel.h"
@@ -293,7 +294,15 @@ bool CvnProduct::afterInitialize()
 
 bool CvnProduct::afterWrite()
 {
+    if (AbstractRemoteControl *link = afterWriteControlLink())
+        return link->writeAllAndWait(true);
     return afterInitialize();
+}
+
+QString CvnProduct::afterWriteFailure() const
+{
+    const AbstractRemoteControl *link = afterWriteControlLink();
+    return link ? link->writeAllFailure() : QString();
 }
 
 void CvnProduct::eraseProduct()

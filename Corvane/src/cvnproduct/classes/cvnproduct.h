@@ -17,6 +17,7 @@
 #include <functional>
 
 struct LatchingRelayPulse;
+class AbstractRemoteControl;
 class ConnectorMapPanel;
 class CvnDataTablePanel;
 class CvnModel;
@@ -169,6 +170,9 @@ protected:
     // A relay row changed while connected (its field update has ended): the relays pulsed, a
     // pulse that did not land shown as the update's error.
     void updateLatchingRelays();
+    // The control-cable link whose write of all values ends a product write (afterWrite() waits
+    // for it, afterWriteFailure() tells why it failed); none in the base.
+    virtual AbstractRemoteControl *afterWriteControlLink() const { return nullptr; }
 
 public:
     virtual void processReceivedData();
@@ -203,7 +207,7 @@ public:
     QString latchingRelayFailure() const { return m_relayFailure; }
     // Why afterWrite() failed (a control link's write of all values, say); the write's status
     // and box end with it.
-    virtual QString afterWriteFailure() const { return QString(); }
+    virtual QString afterWriteFailure() const;
     // For tests against a simulated unit: every product's coils driven this long (still no
     // shorter than the expander's store time); below 0, each product's own pulse again.
     // Process-wide.

@@ -7,6 +7,7 @@
 #include "rtstablemodel.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "wavimage.h"
 
 #include <QAbstractItemView>
 #include <QBuffer>
@@ -124,7 +125,7 @@ void tst_ControlForm::initTestCase()
     m_wav = QDir(m_dir.path()).filePath(QStringLiteral("alert.wav"));
     QFile wav(m_wav);
     QVERIFY(wav.open(QIODevice::WriteOnly));
-    wav.write("RIFF");
+    wav.write(CorvaneTest::wavImage("alert"));
 }
 
 void tst_ControlForm::cleanupTestCase()

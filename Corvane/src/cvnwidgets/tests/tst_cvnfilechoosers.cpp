@@ -4,6 +4,7 @@
 #include "modalanswerer.h"
 #include "reporttext.h"
 #include "testmain.h"
+#include "wavimage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -133,7 +134,7 @@ QString tst_CvnFileChoosers::makeFile(const QString &name) const
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
-    file.write("RIFF");
+    file.write(CorvaneTest::wavImage("sound"));
     return path;
 }
 

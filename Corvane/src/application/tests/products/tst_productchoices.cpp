@@ -10,6 +10,7 @@
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
+#include "productptr.h"
 #include "productstreemodel.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -21,11 +22,7 @@
 
 namespace {
 
-struct ChoicesProductDeleter
-{
-    void operator()(CvnProduct *product) const { CvnProduct::destroyProduct(product); }
-};
-using ChoicesProductPtr = std::unique_ptr<CvnProduct, ChoicesProductDeleter>;
+using ChoicesProductPtr = CorvaneTest::ProductPtr<>;
 
 // Texts no fixed set of positions, entries or legends is made of: past either end of a list of
 // positions, no number, a legend of one letter, and the texts that once passed as a legend

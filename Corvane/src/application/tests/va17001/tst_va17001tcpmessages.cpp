@@ -15,8 +15,8 @@
 #include "va17001flashprogrammer.h"
 #include "va17001model.h"
 #include "va17messageheader.h"
-#include "va17testwav.h"
 #include "vcore.h"
+#include "wavimage.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -133,8 +133,8 @@ void tst_Va17001TcpMessages::writeMessages_2and0_writesMessage3Then1()
     QVERIFY(model);
     const QByteArray first = QByteArray(600, char(0x21));
     const QByteArray third = QByteArray(300, char(0x43));
-    model->messageWaves.at(0)->setRawData(va17WavImage(first));
-    model->messageWaves.at(2)->setRawData(va17WavImage(third));
+    model->messageWaves.at(0)->setRawData(CorvaneTest::wavImage(first));
+    model->messageWaves.at(2)->setRawData(CorvaneTest::wavImage(third));
     QVERIFY(model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
                            QStringLiteral("one.wav"), Qt::EditRole));
     QVERIFY(model->setData(model->index(Va17001Model::FirstAudioFileRow + 2, CvnModel::CurrentValueColumn),
@@ -163,7 +163,7 @@ void tst_Va17001TcpMessages::writeMessages_2and0_writesMessage3Then1()
 void tst_Va17001TcpMessages::writeMessages_noNumberInRange_answersAtOnce()
 {
     Va17001Model *model = qobject_cast<Va17001Model *>(m_product->model);
-    model->messageWaves.at(0)->setRawData(va17WavImage(QByteArray(64, char(1))));
+    model->messageWaves.at(0)->setRawData(CorvaneTest::wavImage(QByteArray(64, char(1))));
     QVERIFY(model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
                            QStringLiteral("one.wav"), Qt::EditRole));
     m_sim->clearReceived();

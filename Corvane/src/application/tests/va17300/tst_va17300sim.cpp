@@ -17,7 +17,7 @@
 #include "va17300model.h"
 #include "va17001flashprogrammer.h"
 #include "va17messageheader.h"
-#include "va17testwav.h"
+#include "wavimage.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -377,7 +377,7 @@ void tst_Va17300Sim::messageWrite_linkTakenBackWithoutNewIdentification()
     QByteArray audio;
     for (int i = 0; i < 600; ++i)
         audio.append(char(i * 7));
-    model->messageWaves.at(0)->setRawData(va17WavImage(audio));
+    model->messageWaves.at(0)->setRawData(CorvaneTest::wavImage(audio));
     model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
                    QStringLiteral("overspeed.wav"), Qt::EditRole);
     int opened = 0;

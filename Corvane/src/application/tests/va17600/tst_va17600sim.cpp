@@ -11,7 +11,7 @@
 #include "va17300model.h"
 #include "va17600j1.h"
 #include "va17messageheader.h"
-#include "va17testwav.h"
+#include "wavimage.h"
 
 #include <QSignalSpy>
 #endif
@@ -142,7 +142,7 @@ void tst_Va17600Sim::unit_readWriteRelaysMessage()
     QByteArray audio;
     for (int i = 0; i < 600; ++i)
         audio.append(char(i * 5));
-    messages->messageWaves.at(0)->setRawData(va17WavImage(audio));
+    messages->messageWaves.at(0)->setRawData(CorvaneTest::wavImage(audio));
     values->setData(values->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
                     QStringLiteral("overtemp.wav"), Qt::EditRole);
     QVERIFY(product->writeMessages({0}, true));

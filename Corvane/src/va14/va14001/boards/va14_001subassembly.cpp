@@ -1,11 +1,14 @@
 #include "va14_001subassembly.h"
 
 #include "sc18im700.h"
+#include "schematiclabels.h"
 
 namespace {
 
-const char *const va14RevALabels[] = {"LEFT + ATTENUATE", "LEFT - ATTENUATE", "RIGHT + ATTENUATE",
-                                      "RIGHT - ATTENUATE"};
+// The header EEPROM has no labels.
+const SchematicLabels::Chip va14RevALabels[] = {
+    {0xA2, {"LEFT + ATTENUATE", "LEFT - ATTENUATE", "RIGHT + ATTENUATE", "RIGHT - ATTENUATE"}},
+};
 
 } // namespace
 
@@ -24,8 +27,5 @@ QString Va14_001Subassembly::name() const
 
 QString Va14_001Subassembly::schematicLabel(int, int busAddress, int index, Corvane::FieldTypes) const
 {
-    const int count = int(sizeof(va14RevALabels) / sizeof(va14RevALabels[0]));
-    if (busAddress != 0xA2 || index < 0 || index >= count)
-        return QString();
-    return QString::fromLatin1(va14RevALabels[index]);
+    return SchematicLabels::label(va14RevALabels, SchematicLabels::AnyBus, busAddress, index);
 }

@@ -1,22 +1,18 @@
 #include "va14_001subassemblyv2.h"
 
 #include "sc18im700.h"
+#include "schematiclabels.h"
 
 namespace {
 
-// Expander pins 0 to 8.
-const char *const va14RevEPinLabels[] = {"EAN", "P2_0", "P2_4", "MIC BIAS ENABLE", "SIDETONE ENABLE",
-                                         "MUSIC INPUT SELECT", "PAIRING SELECT", "BUS SELECT", "CONFIG RESET"};
-// Potentiometer wipers 0 to 3.
-const char *const va14RevEWiperLabels[] = {"RECEIVE AND MUSIC LEFT OUTPUT LEVEL",
-                                           "MIC INPUT LEVEL or MUSIC LEFT INPUT LEVEL",
-                                           "MUSIC RIGHT OUTPUT LEVEL", "MUSIC RIGHT INPUT LEVEL"};
-
-template<std::size_t N>
-QString va14RevELabel(const char *const (&labels)[N], int index)
-{
-    return index >= 0 && index < int(N) ? QString::fromLatin1(labels[index]) : QString();
-}
+const SchematicLabels::Chip va14RevELabels[] = {
+    {0xA0,
+     {"EAN", "P2_0", "P2_4", "MIC BIAS ENABLE", "SIDETONE ENABLE", "MUSIC INPUT SELECT", "PAIRING SELECT",
+      "BUS SELECT", "CONFIG RESET"}},
+    {0xA2,
+     {"RECEIVE AND MUSIC LEFT OUTPUT LEVEL", "MIC INPUT LEVEL or MUSIC LEFT INPUT LEVEL", "MUSIC RIGHT OUTPUT LEVEL",
+      "MUSIC RIGHT INPUT LEVEL"}},
+};
 
 } // namespace
 
@@ -35,9 +31,5 @@ QString Va14_001Subassemblyv2::name() const
 
 QString Va14_001Subassemblyv2::schematicLabel(int, int busAddress, int index, Corvane::FieldTypes) const
 {
-    if (busAddress == 0xA0)
-        return va14RevELabel(va14RevEPinLabels, index);
-    if (busAddress == 0xA2)
-        return va14RevELabel(va14RevEWiperLabels, index);
-    return QString();
+    return SchematicLabels::label(va14RevELabels, SchematicLabels::AnyBus, busAddress, index);
 }

@@ -8,6 +8,7 @@
 #include "cvnmodel.h"
 #include "cvnproductwidgets.h"
 #include "productinterface.h"
+#include "productptr.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "productdataheader.h"
@@ -48,7 +49,7 @@ constexpr int Va14ProductCloseWaitMs = 100;
 constexpr int Va14ProductSilentReplyMs = 300;
 const char *const Va14ProductVersion = "1.70.0";
 
-using Va14ProductPtr = std::unique_ptr<CvnProduct>;
+using Va14ProductPtr = CorvaneTest::ProductPtr<>;
 
 // A product made as the catalogue makes it (the catalogue itself is the program's).
 CvnProduct *va14MakeProduct(const char *className)

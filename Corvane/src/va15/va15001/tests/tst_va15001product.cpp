@@ -9,6 +9,7 @@
 #include "cvnwidget.h"
 #include "graphicsview.h"
 #include "nonaircraftradios.h"
+#include "productptr.h"
 #include "stagedfiles.h"
 #include "tableeditsectionpanels.h"
 #include "testmain.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-using Va15001ProductPtr = std::unique_ptr<CvnProduct>;
+using Va15001ProductPtr = CorvaneTest::ProductPtr<>;
 
 Va15001ProductPtr va15001MakeProduct()
 {

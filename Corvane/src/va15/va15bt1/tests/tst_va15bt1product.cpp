@@ -10,6 +10,7 @@
 #include "cvnwidget.h"
 #include "graphicsview.h"
 #include "nonaircraftradios.h"
+#include "productptr.h"
 #include "stagedfiles.h"
 #include "tableeditsectionpanels.h"
 #include "va15bt1bluetoothcontrol.h"
@@ -38,7 +39,7 @@ const char *const va15bt1RadiosCsv =
     "\"1\",\"\",\"Hand\",\"Talkie\",\"1\",\"0.60\",\"\",\"0.05\",\"150\",\"1\",\"1\",\"\"\n"
     "\"4\",\"\",\"Car\",\"Phone\",\"1\",\"0.60\",\"\",\"0.05\",\"150\",\"1\",\"2\",\"\"\n";
 
-using Va15BT1ProductPtr = std::unique_ptr<CvnProduct>;
+using Va15BT1ProductPtr = CorvaneTest::ProductPtr<>;
 
 Va15BT1ProductPtr va15bt1MakeProduct()
 {

@@ -11,6 +11,7 @@
 #include "devicecommand.h"
 #include "field.h"
 #include "identityproxyfield.h"
+#include "productptr.h"
 #include "stagedfiles.h"
 #include "graphicsview.h"
 #include "testmain.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-using Va16PanelsProduct = std::unique_ptr<CvnProduct>;
+using Va16PanelsProduct = CorvaneTest::ProductPtr<>;
 
 Va16PanelsProduct va16PanelsMake(int version)
 {

@@ -14,8 +14,8 @@
 #include "va17001.h"
 #include "va17001flashprogrammer.h"
 #include "va17001model.h"
-#include "va17testwav.h"
 #include "vclassfactory.h"
+#include "wavimage.h"
 
 #include <QElapsedTimer>
 
@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
     QByteArray audio(MessageBytes, '\0');
     for (int i = 0; i < audio.size(); ++i)
         audio[i] = char(i * 7 + (i >> 9));
-    model->messageWaves.at(0)->setRawData(va17WavImage(audio));
+    model->messageWaves.at(0)->setRawData(CorvaneTest::wavImage(audio));
     model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
                    QStringLiteral("bench.wav"), Qt::EditRole);
 

@@ -12,8 +12,8 @@
 #include "va17001.h"
 #include "va17001flashprogrammer.h"
 #include "va17001model.h"
-#include "va17testwav.h"
 #include "vcore.h"
+#include "wavimage.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -98,7 +98,7 @@ void tst_Va17001FlashEnd::write_linkNotBack_errorShownNoFinishedBox()
     QByteArray audio;
     for (int i = 0; i < 600; ++i)
         audio.append(char(i * 7));
-    model->messageWaves.at(0)->setRawData(va17WavImage(audio));
+    model->messageWaves.at(0)->setRawData(CorvaneTest::wavImage(audio));
     QVERIFY(model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
                            QStringLiteral("first.wav"), Qt::EditRole));
     const auto dropLink = linkGoneOnFirstPage(product->flashProgrammer, va17EndPort);

@@ -17,8 +17,8 @@
 #include "va17001model.h"
 #include "va17001selectmessagesdialog.h"
 #include "va17messageheader.h"
-#include "va17testwav.h"
 #include "vcore.h"
+#include "wavimage.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -186,7 +186,7 @@ void tst_Va17001Messages::assignMessage(Va17001 &product, int message, const QSt
                                         const QByteArray &audio)
 {
     Va17001Model *model = rows(product);
-    model->messageWaves.at(message)->setRawData(va17WavImage(audio));
+    model->messageWaves.at(message)->setRawData(CorvaneTest::wavImage(audio));
     model->setData(model->index(Va17001Model::FirstAudioFileRow + message, CvnModel::CurrentValueColumn), fileName,
                    Qt::EditRole);
 }
@@ -406,7 +406,7 @@ void tst_Va17001Messages::refusals_nothingErasedOrRead()
         QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
     } else {
         Va17MessageHeader header;
-        const QByteArray image = header.data(0x1234, va17WavHeader(va17MsgHeaderAddress + 1), QStringLiteral("huge.wav"));
+        const QByteArray image = header.data(0x1234, CorvaneTest::wavHeader(va17MsgHeaderAddress + 1), QStringLiteral("huge.wav"));
         QVERIFY(m_sim->writeMemory(0, va17MsgFlashes[0], va17MsgHeaderAddress, image));
         run(*product, [&] { product->readMessageHeadersTriggered(); }, QString(), &seen);
         QVERIFY(product->messageHeader(0)->isValid());
@@ -474,7 +474,7 @@ void tst_Va17001Messages::writeDialog_textsOfFilesAndFlashes()
     assignMessage(*product, 0, QStringLiteral("first.wav"), va17MsgAudio(1000, 3));
     run(*product, [&] { product->writeMessagesTriggered(); }, QStringLiteral("100"), &seen);
     assignMessage(*product, 0, QStringLiteral("second.wav"), va17MsgAudio(2205, 4));
-    rows(*product)->messageWaves.at(2)->setRawData(va17WavImage(QByteArray(88200, char(0))));
+    rows(*product)->messageWaves.at(2)->setRawData(CorvaneTest::wavImage(QByteArray(88200, char(0))));
     rows(*product)->setData(rows(*product)->index(Va17001Model::FirstAudioFileRow + 2, CvnModel::CurrentValueColumn),
                             QStringLiteral("third.wav"), Qt::EditRole);
     seen.windows.clear();
@@ -509,7 +509,7 @@ void tst_Va17001Messages::productRead_readsTheMessageHeaders()
     auto product = connectedUnit(ProductSim::Fast);
     QVERIFY(product);
     Va17MessageHeader header;
-    const QByteArray image = header.data(0x55AA, va17WavHeader(44100), QStringLiteral("stored.wav"));
+    const QByteArray image = header.data(0x55AA, CorvaneTest::wavHeader(44100), QStringLiteral("stored.wav"));
     QVERIFY(m_sim->writeMemory(0, va17MsgFlashes[1], va17MsgHeaderAddress, image));
     readUnit(*product);
     QVERIFY(!product->messageHeader(0)->isValid());
@@ -577,10 +577,10 @@ void tst_Va17001Messages::read_audioNotMatchingHeaderCrc_reported()
     QVERIFY(product);
     const QByteArray audio = va17MsgAudio(200, 4);
     Wav wave;
-    wave.setRawData(va17WavImage(audio));
+    wave.setRawData(CorvaneTest::wavImage(audio));
     Va17MessageHeader header;
     // The header names the audio as written; one byte of it changed in the flash since.
-    const QByteArray image = header.data(wave.calculateCrc(), va17WavHeader(quint32(audio.size())),
+    const QByteArray image = header.data(wave.calculateCrc(), CorvaneTest::wavHeader(quint32(audio.size())),
                                          QStringLiteral("stored.wav"));
     QByteArray held = va17MsgSwapped(audio);
     held[17] = char(held.at(17) ^ 0x10);

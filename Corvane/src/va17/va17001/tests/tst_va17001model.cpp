@@ -5,8 +5,8 @@
 #include "lookuptable.h"
 #include "stagedfiles.h"
 #include "testmain.h"
-#include "va17testwav.h"
 #include "va17001dataheader.h"
+#include "wavimage.h"
 
 #include <QSignalSpy>
 
@@ -395,7 +395,7 @@ void tst_Va17001Model::undoNames()
 // store a value and have no bytes to write.
 void tst_Va17001Model::audioRows_standForTheWave()
 {
-    const QByteArray image = va17WavImage(QByteArray::fromHex("010203040506"));
+    const QByteArray image = CorvaneTest::wavImage(QByteArray::fromHex("010203040506"));
     m_model->messageWaves.at(1)->setRawData(image);
     QCOMPARE(edit(36).toString(), QString());
     QVERIFY(m_model->setData(m_model->index(33, 0), QStringLiteral("second.wav")));

@@ -5,7 +5,7 @@
 #include "modalanswerer.h"
 #include "stagedfiles.h"
 #include "testmain.h"
-#include "va17testwav.h"
+#include "wavimage.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,9 +94,9 @@ void tst_Va17001ModelFile::roundTrip_rowsAndMessageAudio()
 {
     for (const auto &edit : va17FileEdits)
         QVERIFY(m_model->setData(m_model->index(edit.first, 0), edit.second));
-    const QList<QByteArray> images = {va17WavImage(QByteArray::fromHex("0102030405060708")),
-                                      va17WavImage(QByteArray::fromHex("AABB")),
-                                      va17WavImage(QByteArray(300, '\x5A'))};
+    const QList<QByteArray> images = {CorvaneTest::wavImage(QByteArray::fromHex("0102030405060708")),
+                                      CorvaneTest::wavImage(QByteArray::fromHex("AABB")),
+                                      CorvaneTest::wavImage(QByteArray(300, '\x5A'))};
     for (int message = 0; message < 3; ++message)
         m_model->messageWaves.at(message)->setRawData(images.at(message));
     QStringList before;
@@ -123,7 +123,7 @@ void tst_Va17001ModelFile::roundTrip_rowsAndMessageAudio()
 
     makeModel();
     // The second wave holds something the file must not replace.
-    const QByteArray kept = va17WavImage("kept");
+    const QByteArray kept = CorvaneTest::wavImage("kept");
     m_model->messageWaves.at(1)->setRawData(kept);
     QVERIFY(m_model->readFile(saved));
     QStringList after;
@@ -142,14 +142,14 @@ void tst_Va17001ModelFile::shortAudio_leavesTheWaveCleared_data()
     QTest::addColumn<QByteArray>("audioKey");
     QTest::newRow("empty") << QByteArray("@ByteArray()");
     QTest::newRow("missing") << QByteArray();
-    QTest::newRow("43 bytes") << QByteArray("@ByteArray(" + va17WavImage(QByteArray()).left(43).toBase64() + ")");
+    QTest::newRow("43 bytes") << QByteArray("@ByteArray(" + CorvaneTest::wavImage(QByteArray()).left(43).toBase64() + ")");
 }
 
 // Audio shorter than a WAV header for a message with a file name leaves no audio behind.
 void tst_Va17001ModelFile::shortAudio_leavesTheWaveCleared()
 {
     QFETCH(QByteArray, audioKey);
-    m_model->messageWaves.at(0)->setRawData(va17WavImage("old audio"));
+    m_model->messageWaves.at(0)->setRawData(CorvaneTest::wavImage("old audio"));
     QByteArray contents = "[Corvane]\nProduct=VA17-001\nVersion=1.70.0\n\n[Data]\nMessageFile1=first.wav\n";
     if (!audioKey.isEmpty())
         contents += "MessageAudioData1=" + audioKey + "\n";
@@ -177,10 +177,10 @@ void tst_Va17001ModelFile::audioPastTheFlash_refused()
 {
     QFETCH(int, audioBytes);
     QFETCH(bool, read);
-    const QByteArray old = va17WavImage("old audio");
+    const QByteArray old = CorvaneTest::wavImage("old audio");
     m_model->messageWaves.at(1)->setRawData(old);
     QVERIFY(m_model->setData(m_model->index(33, 0), QStringLiteral("old.wav")));
-    const QByteArray image = va17WavImage(QByteArray(audioBytes, '\x11'));
+    const QByteArray image = CorvaneTest::wavImage(QByteArray(audioBytes, '\x11'));
     const QString path = writeFile("[Corvane]\nProduct=VA17-001\nVersion=1.70.0\n\n[Data]\nComments=new\n"
                                    "MessageFile2=new.wav\nMessageAudioData2=\"@ByteArray("
                                    + image.toBase64() + ")\"\n");

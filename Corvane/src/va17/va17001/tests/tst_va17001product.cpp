@@ -16,7 +16,7 @@
 #include "va17001model.h"
 #include "va17001rxaudiopanel.h"
 #include "va17messageheader.h"
-#include "va17testwav.h"
+#include "wavimage.h"
 
 #include <QAction>
 #include <QDir>
@@ -204,7 +204,7 @@ void tst_Va17001Product::dataFile_savedAndReopened()
     QVERIFY(values->setData(values->index(Va17001Model::J1Pin10Row, 0), 1, Qt::EditRole));
     QVERIFY(values->setData(values->index(Va17001Model::TriggerPriorityRow, 0), 1, Qt::EditRole));
     QVERIFY(values->setData(values->index(Va17001Model::FirstAudioFileRow + 1, 0), QStringLiteral("two.wav"), Qt::EditRole));
-    const QByteArray image = va17WavImage(QByteArray::fromHex("00112233"));
+    const QByteArray image = CorvaneTest::wavImage(QByteArray::fromHex("00112233"));
     auto *messageModel = static_cast<Va17001Model *>(product->model);
     messageModel->messageWaves.at(1)->setRawData(image);
     QVERIFY(product->isModified());
@@ -233,7 +233,7 @@ void tst_Va17001Product::report_dataHeaderWithMessageColumns()
     QVERIFY(header);
     QCOMPARE(header->messageHeaders.size(), 3);
     Va17MessageHeader *second = header->messageHeaders.at(1);
-    QVERIFY(second->setData(second->data(0x1234ABCD, va17WavHeader(44100), QStringLiteral("left<engine>.wav"))));
+    QVERIFY(second->setData(second->data(0x1234ABCD, CorvaneTest::wavHeader(44100), QStringLiteral("left<engine>.wav"))));
 
     // The sheets are not the subject here: the report leaves them out.
     product->connectorMapPanel()->dirty = false;

@@ -1,8 +1,8 @@
 #ifndef Q_MOC_RUN
 #include "testmain.h"
-#include "va17testwav.h"
 #include "va17001dataheader.h"
 #include "va17messageheader.h"
+#include "wavimage.h"
 #include "vcore.h"
 #include "vcrc.h"
 #include "vhex.h"
@@ -19,7 +19,7 @@ const QString Va17TestVersion = QStringLiteral("1.70.0");
 QByteArray messageImage(const QString &fileName, quint32 dataBytes = 551250, uint wavCrc = 0x12345678)
 {
     Va17MessageHeader header;
-    return header.data(wavCrc, va17WavHeader(dataBytes), fileName);
+    return header.data(wavCrc, CorvaneTest::wavHeader(dataBytes), fileName);
 }
 
 // The message table of a data header's report: what follows the product header's table.
@@ -83,7 +83,7 @@ void tst_Va17MessageHeader::data_buildsImageField_byField()
     Va17MessageHeader header;
     QSignalSpy changed(&header, &AbstractProductDataHeader::changed);
     const qint64 before = QDateTime::currentSecsSinceEpoch();
-    const Wav::wavheader_t wav = va17WavHeader(551250);
+    const Wav::wavheader_t wav = CorvaneTest::wavHeader(551250);
     const QByteArray image = header.data(0x12345678, wav, QStringLiteral("a.wav"));
     const qint64 after = QDateTime::currentSecsSinceEpoch();
 

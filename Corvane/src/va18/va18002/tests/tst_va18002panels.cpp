@@ -9,6 +9,7 @@
 #include "cvnwidget.h"
 #include "graphicsview.h"
 #include "nonaircraftradios.h"
+#include "productptr.h"
 #include "productinterface.h"
 #include "stagedfiles.h"
 #include "subassembly.h"
@@ -35,7 +36,7 @@
 
 namespace {
 
-using Va18002ProductPtr = std::unique_ptr<CvnProduct>;
+using Va18002ProductPtr = CorvaneTest::ProductPtr<>;
 
 template <typename Product> Va18002ProductPtr va18002MakeProduct()
 {

@@ -4,7 +4,8 @@ namespace {
 
 const WirelessAdapterSubassembly::Parts va19_001Parts{
     "VA19-001 Schematic Rev E", "U17", "U15", "U9:5",
-    {{"MIC + ATTENUATE", "MIC - ATTENUATE", "PHN + ATTENUATE", "PHN - ATTENUATE"}}};
+    {{{WirelessAdapterSubassembly::PotentiometerAddress,
+       {"MIC + ATTENUATE", "MIC - ATTENUATE", "PHN + ATTENUATE", "PHN - ATTENUATE"}}}}};
 
 } // namespace
 

@@ -18,7 +18,5 @@ QString WirelessAdapterSubassembly::name() const
 
 QString WirelessAdapterSubassembly::schematicLabel(int, int busAddress, int index, Corvane::FieldTypes) const
 {
-    if (busAddress != PotentiometerAddress || index < 0 || index >= int(m_parts.wiperLabels.size()))
-        return QString();
-    return QString::fromLatin1(m_parts.wiperLabels[std::size_t(index)]);
+    return SchematicLabels::label(m_parts.labels, SchematicLabels::AnyBus, busAddress, index);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schematiclabels.h"
 #include "subassembly.h"
 #include "va19001_export.h"
 
@@ -24,12 +25,12 @@ public:
         const char *bridge;
         const char *expander;
         const char *potentiometer;
-        std::array<const char *, 4> wiperLabels; // wipers 0 to 3 of the potentiometer
+        // The potentiometer's wipers 0 to 3; the DS4520 has no labels.
+        std::array<SchematicLabels::Chip, 1> labels;
     };
 
     QString name() const override;
-    // Only the address and the register name a label: the board has one bus, and the DS4520 has
-    // no labels.
+    // Only the address and the register name a label: the board has one bus.
     QString schematicLabel(int busNumber, int busAddress, int index,
                            Corvane::FieldTypes type) const override;
 

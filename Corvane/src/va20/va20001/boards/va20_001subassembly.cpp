@@ -4,7 +4,8 @@ namespace {
 
 const WirelessAdapterSubassembly::Parts va20_001Parts{
     "VA20-001 Schematic Rev E", "U14", "U12", "U13:5",
-    {{"PHN + ATTENUATE", "PHN - ATTENUATE", "MIC + ATTENUATE", "MIC - ATTENUATE"}}};
+    {{{WirelessAdapterSubassembly::PotentiometerAddress,
+       {"PHN + ATTENUATE", "PHN - ATTENUATE", "MIC + ATTENUATE", "MIC - ATTENUATE"}}}}};
 
 } // namespace
 

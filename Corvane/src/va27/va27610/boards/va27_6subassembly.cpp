@@ -1,12 +1,15 @@
 #include "va27_6subassembly.h"
 
+#include "schematiclabels.h"
+
 namespace {
 
-constexpr int Va27ExpanderAddress = 0xA0;
-constexpr int Va27PotentiometerAddress = 0xA2;
-constexpr int Va27MusicSelectPin = 5;
-constexpr int Va27MicInputWiper = 1;
-constexpr int Va27MusicRightInputWiper = 3;
+// Without music input: the expander's music select pin and two wipers carry other signals.
+const SchematicLabels::Place Va27_6Labels[] = {
+    {0xA0, 5, "N/C"},
+    {0xA2, 1, "MIC INPUT LEVEL"},
+    {0xA2, 3, "Unused"},
+};
 
 } // namespace
 
@@ -22,11 +25,6 @@ QString Va27_6Subassembly::name() const
 
 QString Va27_6Subassembly::schematicLabel(int busNumber, int busAddress, int index, Corvane::FieldTypes type) const
 {
-    if (busAddress == Va27ExpanderAddress && index == Va27MusicSelectPin)
-        return QStringLiteral("N/C");
-    if (busAddress == Va27PotentiometerAddress && index == Va27MicInputWiper)
-        return QStringLiteral("MIC INPUT LEVEL");
-    if (busAddress == Va27PotentiometerAddress && index == Va27MusicRightInputWiper)
-        return QStringLiteral("Unused");
-    return Va14_001Subassemblyv2::schematicLabel(busNumber, busAddress, index, type);
+    return SchematicLabels::replaced(Va27_6Labels, busAddress, index,
+                                     Va14_001Subassemblyv2::schematicLabel(busNumber, busAddress, index, type));
 }

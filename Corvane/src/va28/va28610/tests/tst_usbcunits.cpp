@@ -13,6 +13,7 @@
 #include "modalanswerer.h"
 #include "pdfformfields.h"
 #include "productinterface.h"
+#include "productptr.h"
 #include "programfolder.h"
 #include "recordingtool.h"
 #include "setupsectionpanel.h"
@@ -46,7 +47,7 @@
 
 namespace {
 
-using UsbcUnitPtr = std::unique_ptr<Va27610>;
+using UsbcUnitPtr = CorvaneTest::ProductPtr<Va27610>;
 
 UsbcUnitPtr usbcUnit(const QString &code)
 {
@@ -255,7 +256,7 @@ void tst_UsbcUnits::panels_fiveInTheirOrder()
     QCOMPARE(unit->panels.size(), before);
     for (const char *picture : {"", " Setup2", " Settings"})
         QVERIFY2(!QPixmap(QStringLiteral(":/images/%1%2").arg(code, QLatin1String(picture))).isNull(), picture);
-    std::unique_ptr<CvnProduct> copy(unit->create());
+    CorvaneTest::ProductPtr<> copy(unit->create());
     QCOMPARE(copy->metaObject()->className(), unit->metaObject()->className());
 }
 

@@ -8,6 +8,7 @@
 #include "rtsfile.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "wavimage.h"
 
 #include <QDir>
 #include <QFile>
@@ -779,8 +780,9 @@ void tst_Va39001Model::toolTipAndEmbeddedColumn()
              QStringLiteral("Check to set the transmit mode of the SAT transceiver to Duplex."));
 
     m_model->setCurrentValue(85, QStringLiteral("/tmp/alert1.wav"));
-    m_model->alertAudio().at(0)->setRawData(QByteArray("RIFF....WAVE"));
-    QCOMPARE(value(98).toByteArray(), QByteArray("RIFF....WAVE"));
+    const QByteArray alert = CorvaneTest::wavImage(QByteArray(6, '\x21'));
+    m_model->alertAudio().at(0)->setRawData(alert);
+    QCOMPARE(value(98).toByteArray(), alert);
     QCOMPARE(m_model->data(m_model->index(98, Va39001Model::EmbeddedValueColumn), Qt::EditRole).toString(),
              QStringLiteral("No Value"));
     // Recorded alerts are never edited.

@@ -7,11 +7,11 @@
 #include "rtsfile.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "wavimage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <memory>
 #endif
@@ -21,30 +21,7 @@ namespace {
 // A WAV image: the 44-byte PCM header and a few 16-bit mono samples.
 QByteArray tinyWav(char sample)
 {
-    const QByteArray audio(8, sample);
-    QByteArray wav("RIFF");
-    auto append32 = [&wav](quint32 v) {
-        char bytes[4];
-        qToLittleEndian(v, bytes);
-        wav.append(bytes, 4);
-    };
-    auto append16 = [&wav](quint16 v) {
-        char bytes[2];
-        qToLittleEndian(v, bytes);
-        wav.append(bytes, 2);
-    };
-    append32(36 + audio.size());
-    wav.append("WAVEfmt ");
-    append32(16);
-    append16(1);
-    append16(1);
-    append32(8000);
-    append32(16000);
-    append16(2);
-    append16(16);
-    wav.append("data");
-    append32(audio.size());
-    return wav + audio;
+    return CorvaneTest::wavImage(QByteArray(8, sample), {1, 8000});
 }
 
 bool installFile(const QString &relative)

@@ -1,14 +1,11 @@
 #include "va39_56subassembly.h"
 
+#include "schematiclabels.h"
+
 namespace {
 
 // The places whose label differs from the VA39-51's, on any bus and for any field type.
-const struct
-{
-    int address;
-    int index;
-    const char *label;
-} Va39_56Labels[] = {
+const SchematicLabels::Place Va39_56Labels[] = {
     {0x54, 1, "FM3 RX LEVEL"},
     {0x56, 0, "ADF RX LEVEL"},
     {0xA0, 7, "CVR Select Set"},
@@ -30,10 +27,6 @@ QString Va39_56Subassembly::name() const
 QString Va39_56Subassembly::schematicLabel(int busNumber, int busAddress, int index,
                                            Corvane::FieldTypes type) const
 {
-    const QString base = Va39_51Subassembly::schematicLabel(busNumber, busAddress, index, type);
-    for (const auto &place : Va39_56Labels) {
-        if (place.address == busAddress && place.index == index)
-            return QString::fromLatin1(place.label);
-    }
-    return base;
+    return SchematicLabels::replaced(Va39_56Labels, busAddress, index,
+                                     Va39_51Subassembly::schematicLabel(busNumber, busAddress, index, type));
 }

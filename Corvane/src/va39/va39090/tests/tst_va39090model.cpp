@@ -10,6 +10,7 @@
 #include "testmain.h"
 #include "va39090expectedrows.h"
 #include "vcore.h"
+#include "wavimage.h"
 
 #include <QFile>
 
@@ -265,7 +266,7 @@ void tst_Va39090Model::j1Pin16_icsOutputLabel()
 void tst_Va39090Model::alertAudio_onTheirNewRows()
 {
     const std::unique_ptr<Va39090Model> model = va39090NewModel(va39090Maker<Va39090Model>());
-    const QByteArray audio("RIFF-audio-of-alert-2");
+    const QByteArray audio = CorvaneTest::wavImage("audio of alert 2");
     model->alertAudio().at(1)->setRawData(audio);
     model->setCurrentValue(86, QStringLiteral("alert2.wav"));
     QCOMPARE(model->data(model->index(103, 0), Qt::EditRole).toByteArray(), audio);

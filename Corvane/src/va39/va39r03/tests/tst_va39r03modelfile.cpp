@@ -7,6 +7,7 @@
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "wavimage.h"
 
 #include <QDir>
 #include <QSettings>
@@ -107,7 +108,7 @@ void tst_Va39R03ModelFile::edit_marksModified()
 
 void tst_Va39R03ModelFile::roundTrip_rowsAndOneAlert()
 {
-    const QByteArray audio = QByteArray("RIFF\x10\0\0\0WAVEdata\x04\0\0\0", 20) + QByteArray(4, '\x5A');
+    const QByteArray audio = CorvaneTest::wavImage(QByteArray(4, '\x5A'));
     setRow(0, QStringLiteral("remote unit"));
     setRow(98, 1);
     setRow(100, QStringLiteral("0.750"));

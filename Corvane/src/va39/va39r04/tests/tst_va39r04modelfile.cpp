@@ -7,6 +7,7 @@
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "wavimage.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,7 +106,7 @@ void tst_Va39R04ModelFile::edit_marksModified()
 
 void tst_Va39R04ModelFile::roundTrip_rowsAndOneAlert()
 {
-    const QByteArray audio = QByteArray("RIFF\x10\0\0\0WAVEdata\x04\0\0\0", 20) + QByteArray(4, '\x44');
+    const QByteArray audio = CorvaneTest::wavImage(QByteArray(4, '\x44'));
     setRow(0, QStringLiteral("remote unit"));
     setRow(98, 2);
     setRow(99, 2);

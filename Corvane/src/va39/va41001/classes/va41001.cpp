@@ -179,15 +179,9 @@ bool Va41001::afterRead()
     return Va39002::afterRead();
 }
 
-// The write ends once the control link's write of all values has.
-bool Va41001::afterWrite()
+AbstractRemoteControl *Va41001::afterWriteControlLink() const
 {
-    return !m_remoteControl || m_remoteControl->writeAllAndWait(true);
-}
-
-QString Va41001::afterWriteFailure() const
-{
-    return m_remoteControl ? m_remoteControl->writeAllFailure() : QString();
+    return m_remoteControl;
 }
 
 void Va41001::writeVirtualPanelSettingsToNonVolatileMemory()

@@ -47,8 +47,6 @@ public:
 
 public slots:
     bool afterRead() override;
-    bool afterWrite() override;
-    QString afterWriteFailure() const override;
 
 protected slots:
     void onWidgetValueChanged(const int &row) override;
@@ -59,6 +57,9 @@ public slots:
     void enableRemoteControlTriggered();
     void writeVirtualPanelSettingsToNonVolatileMemory();
     void readVirtualPanelSettingsFromNonVolatileMemory();
+
+protected:
+    AbstractRemoteControl *afterWriteControlLink() const override;
 
 private:
     Va41001FrontPanel *virtualFrontPanel() const;

@@ -357,15 +357,9 @@ bool Vch3001::afterRead()
     return ok;
 }
 
-// The write ends once the control link's write of all values has.
-bool Vch3001::afterWrite()
+AbstractRemoteControl *Vch3001::afterWriteControlLink() const
 {
-    return !remoteControl || remoteControl->writeAllAndWait(true);
-}
-
-QString Vch3001::afterWriteFailure() const
-{
-    return remoteControl ? remoteControl->writeAllFailure() : QString();
+    return remoteControl;
 }
 
 Vch3001Model *Vch3001::headModel() const

@@ -97,8 +97,6 @@ public:
 
 public slots:
     bool afterRead() override;
-    bool afterWrite() override;
-    QString afterWriteFailure() const override;
     void enableRemoteControlTriggered();
     void enableRemoteMonitorTriggered();
     void onCallActive(bool active);
@@ -120,6 +118,9 @@ signals:
 protected slots:
     // The knobs and switches go to the unit at once; the rest wait for a write.
     void onWidgetValueChanged(const int &row) override;
+
+protected:
+    AbstractRemoteControl *afterWriteControlLink() const override;
 
 private:
     void setUpRemoteControl();

@@ -206,15 +206,9 @@ bool Vrx001::afterRead()
     return CvnProduct::afterRead();
 }
 
-// The write ends once the control link's write of all values has.
-bool Vrx001::afterWrite()
+AbstractRemoteControl *Vrx001::afterWriteControlLink() const
 {
-    return !m_remoteControl || m_remoteControl->writeAllAndWait(true);
-}
-
-QString Vrx001::afterWriteFailure() const
-{
-    return m_remoteControl ? m_remoteControl->writeAllFailure() : QString();
+    return m_remoteControl;
 }
 
 void Vrx001::mapFromEmbeddedData()

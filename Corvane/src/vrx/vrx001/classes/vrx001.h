@@ -55,8 +55,6 @@ public:
 
 public slots:
     bool afterRead() override;
-    bool afterWrite() override;
-    QString afterWriteFailure() const override;
     void enableRemoteControlTriggered();
     void onCallActive(bool active);
     void onTxActive(bool active);
@@ -65,6 +63,7 @@ protected slots:
     void onWidgetValueChanged(const int &row) override;
 
 protected:
+    AbstractRemoteControl *afterWriteControlLink() const override;
     Vrx001FrontPanel *virtualFrontPanel() const;
 
     AbstractRemoteControl *m_remoteControl = nullptr;

@@ -7,6 +7,7 @@
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "vcore.h"
+#include "wavimage.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +73,7 @@ QVariant tst_Vrx001ModelFile::edited(const Vrx001Model &model, int row) const
 
 void tst_Vrx001ModelFile::roundTrip_rowsAndAlerts()
 {
-    const QByteArray audio = QByteArray("RIFF\x10\0\0\0WAVEdata\x04\0\0\0", 20) + QByteArray(4, '\x33');
+    const QByteArray audio = CorvaneTest::wavImage(QByteArray(4, '\x33'));
     setRow(0, QStringLiteral("remote unit"));
     setRow(9, QStringLiteral("ADF1"));
     setRow(56, QStringLiteral("-21"));

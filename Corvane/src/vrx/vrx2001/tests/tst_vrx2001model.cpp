@@ -12,6 +12,7 @@
 #include "vcore.h"
 #include "vrx2001expectedrows.h"
 #include "vrx2001testmodel.h"
+#include "wavimage.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -339,7 +340,7 @@ void tst_Vrx2001Model::displayTexts_data()
     QTest::newRow("vox delay") << 194 << QVariant(1.5) << QStringLiteral("1.50 s");
     QTest::newRow("detector dB") << 156 << QVariant(QStringLiteral("-6")) << QStringLiteral("-6 dB");
     QTest::newRow("message level dB") << 227 << QVariant(QStringLiteral("-12")) << QStringLiteral("-12 dB");
-    QTest::newRow("audio data") << 232 << QVariant(QByteArray("RIFF")) << QStringLiteral("Binary Data");
+    QTest::newRow("audio data") << 232 << QVariant(CorvaneTest::wavImage("audio")) << QStringLiteral("Binary Data");
     QTest::newRow("audio data empty") << 234 << QVariant() << QStringLiteral("Binary Data");
     QTest::newRow("file name") << 229 << QVariant(QStringLiteral("chime.wav")) << QStringLiteral("chime.wav");
     QTest::newRow("switch on") << 41 << QVariant(0) << QStringLiteral("COM3");

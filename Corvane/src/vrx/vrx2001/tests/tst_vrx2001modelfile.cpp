@@ -9,6 +9,7 @@
 #include "testmain.h"
 #include "vcore.h"
 #include "vrx2001testmodel.h"
+#include "wavimage.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +88,7 @@ void tst_Vrx2001ModelFile::roundTrip_everyKey()
             model->setData(model->index(edit.first, 0), edit.second);
     }
     // The second message's audio is in its wave: the row's edit value, never the file's.
-    const QByteArray audio("RIFF\x01\x02", 6);
+    const QByteArray audio = CorvaneTest::wavImage(QByteArray("\x01\x02", 2));
     model->messageWavs().at(1)->setRawData(audio);
     QCOMPARE(model->data(model->index(233, 0), Qt::EditRole).toByteArray(), audio);
     QStringList before;
