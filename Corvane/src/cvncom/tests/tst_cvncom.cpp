@@ -845,8 +845,21 @@ void tst_CvnCom::faults_endListExactlyOnce()
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(1).toBool(), success);
-    QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
     QCOMPARE(m_sim->counters().injected[fault], 1);
+    if (fault == ProductSim::Vanish) {
+        // The product went with its port: said, and looked for by the connect pulses.
+        QCOMPARE(m_com->loss(), CvnCom::PortGone);
+        QCOMPARE(m_com->comState(), CvnCom::Idle);
+        // Nothing goes out meanwhile: a list ends failed, once.
+        QObject caller;
+        QList<bool> heard;
+        m_com->runDeviceCommands(readCommands(m_pot.get()), true, &caller, [&](bool ok) { heard << ok; });
+        QTRY_COMPARE(heard, QList<bool>({false}));
+        QVERIFY(!finished.wait(QuietMs));
+        QCOMPARE(heard.size(), 1);
+        return;
+    }
+    QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
     if (success && fault != ProductSim::Corrupt)
         QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
 

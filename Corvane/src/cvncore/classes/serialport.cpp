@@ -44,6 +44,8 @@ bool SerialPort::open(const QString &name, const int &baud, const int &parity, c
     m_name = name;
     m_name.remove(QLatin1String(windowsDevicePrefixPort));
     m_lineFailureLogged = false;
+    m_reopenFailureLogged = false;
+    m_lost = false;
     m_dtr = false;
     m_rts = false;
     m_lineFreeNs = 0;
@@ -58,6 +60,7 @@ bool SerialPort::open(const QString &name, const int &baud, const int &parity, c
     m_port->setDataBits(static_cast<QSerialPort::DataBits>(dataBits));
     m_port->setStopBits(static_cast<QSerialPort::StopBits>(stopBits));
 
+    connect(m_port, &QSerialPort::errorOccurred, this, &SerialPort::onPortError);
     const bool result = m_port->open(QIODevice::ReadWrite);
     if (result) {
         LOG_INFO(QStringLiteral("[%1] Opened --> Baud=%2 Parity=%3 Data=%4 Stop=%5.")
@@ -150,12 +153,57 @@ bool SerialPort::setLine(const char *line, const bool &on, bool *state, bool (QS
     return result;
 }
 
-void SerialPort::reopenDevice()
+bool SerialPort::reopenDevice()
 {
     m_port->close();
     m_lineFreeNs = 0;
-    if (!m_port->open(QIODevice::ReadWrite))
+    m_lost = false;
+    // A device that went away and came back may sit elsewhere (a new terminal, another adapter).
+    const QString location = PortResolver::resolve(m_name);
+    if (!location.isEmpty())
+        m_port->setPortName(location);
+    m_port->clearError();
+    if (m_port->open(QIODevice::ReadWrite)) {
+        if (m_reopenFailureLogged)
+            LOG_INFO(QStringLiteral("[%1] Reopened.").arg(portName()));
+        m_reopenFailureLogged = false;
+        return true;
+    }
+    // Tried again at every pulse while the device is away: said once.
+    if (!m_reopenFailureLogged)
         LOG_WARNING(QStringLiteral("[%1] Reopening failed: %2").arg(portName(), m_port->errorString()));
+    m_reopenFailureLogged = true;
+    m_port->clearError();
+    return false;
+}
+
+bool SerialPort::reopen()
+{
+    if (!m_port)
+        return false;
+    return reopenDevice();
+}
+
+void SerialPort::onPortError(QSerialPort::SerialPortError error)
+{
+    // A read that fails (the device hung up: its reads end at once with nothing) or a device
+    // that is no longer there. The port's read notifier would fire again at once, without end.
+    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || m_lost || !m_port
+        || !m_port->isOpen())
+        return;
+    m_lost = true;
+    LOG_WARNING(QStringLiteral("[%1] The device went away.").arg(portName()));
+    // Not inside the port's own notification.
+    QMetaObject::invokeMethod(this, &SerialPort::closeLostDevice, Qt::QueuedConnection);
+}
+
+void SerialPort::closeLostDevice()
+{
+    if (!m_lost || !m_port)
+        return;
+    m_port->close();
+    m_port->clearError();
+    emit lost(portName());
 }
 
 QSerialPort::PinoutSignals SerialPort::lineStatus() const

@@ -22,6 +22,10 @@ class QTimer;
 // DTR and RTS to reset the product's bridge; there the port closes and reopens its device when
 // the lines fall back after a pulse, without a signal to its users, and the far end sees a
 // fresh open, which it takes as the reset.
+//
+// A device that goes away under the open port (an adapter unplugged, the far end of a terminal
+// closed) is said once as lost; the port is then closed underneath, without the closed signal,
+// and reopen() looks for the device again by the port's name.
 class CVNCORE_EXPORT SerialPort : public QObject
 {
     Q_OBJECT
@@ -55,6 +59,10 @@ public:
     int msUntilSent() const;
     qint64 nsUntilSent() const;
     void flush();
+    // Opens the port again by its name, resolved anew (a device that came back may sit
+    // elsewhere), with the settings of the last open and without the opened signal; a failure
+    // is logged once until an open succeeds.
+    bool reopen();
 
     static void sleep(const unsigned long &ms);
     static QMap<int, QString> availablePorts();
@@ -79,6 +87,8 @@ signals:
     void error(const QString &text);
     void dataReceived(const QList<QVariant> &bytes);
     void readtimeout();
+    // The device went away under the open port.
+    void lost(const QString &portName);
     void bytesWritten(qint64 count);
 
 protected slots:
@@ -87,7 +97,9 @@ protected slots:
 
 private:
     bool setLine(const char *line, const bool &on, bool *state, bool (QSerialPort::*setter)(bool));
-    void reopenDevice();
+    bool reopenDevice();
+    void onPortError(QSerialPort::SerialPortError error);
+    void closeLostDevice();
     qint64 byteTimeNs() const;
 
     Mode m_mode = Polled;
@@ -96,6 +108,9 @@ private:
     QSerialPort *m_port = nullptr;
     QString m_name;
     bool m_lineFailureLogged = false;
+    bool m_reopenFailureLogged = false;
+    // The device went away; its port is closed at the next pass of the event loop.
+    bool m_lost = false;
     // The lines as last asked for.
     bool m_dtr = false;
     bool m_rts = false;
