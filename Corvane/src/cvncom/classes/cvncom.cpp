@@ -286,8 +286,9 @@ void CvnCom::timeout()
     switch (m_comState) {
     case Idle:
         m_rxBuffer.clear();
-        // A device that went away is looked for anew at every pulse: the port's name may lead
-        // elsewhere once it is back (a new terminal, an adapter plugged in again).
+        // A device that went away is looked for anew at every pulse, wherever the port's name
+        // leads then (a new terminal, an adapter plugged in again), even where the line pulse
+        // itself would not reopen the port.
         if (m_loss == PortGone && !m_serialPort->reopen()) {
             emit connected(false);
             break;
