@@ -286,13 +286,6 @@ void CvnCom::timeout()
     switch (m_comState) {
     case Idle:
         m_rxBuffer.clear();
-        // A device that went away is looked for anew at every pulse, wherever the port's name
-        // leads then (a new terminal, an adapter plugged in again), even where the line pulse
-        // itself would not reopen the port.
-        if (m_loss == PortGone && !m_serialPort->reopen()) {
-            emit connected(false);
-            break;
-        }
         m_serialPort->setDtr(true);
         m_serialPort->setRts(true);
         sleep(m_connectPulseWidth);
@@ -846,8 +839,9 @@ void CvnCom::onPortLost(const QString &portName)
         m_linkPortName = portName;
     noteLoss(PortGone);
     m_txTimer->stop();
-    // The running list ends failed, the waiting ones when their turn comes; the connect pulses
-    // look for the port's device again.
+    // The running list ends failed, the waiting ones when their turn comes. The port reopens its
+    // device where a connect pulse's lines cannot be set, as on a closed port: the pulses look
+    // for the device.
     setComState(Idle);
 }
 

@@ -135,15 +135,17 @@ bool SerialPort::setLine(const char *line, const bool &on, bool *state, bool (QS
                                              on ? QStringLiteral("Set") : QStringLiteral("Clr")));
     const bool pulsing = m_dtr || m_rts;
     *state = on;
-    const bool result = (m_port->*setter)(on);
+    // A port whose device went away has no lines either; its pulse's end tries to open it.
+    const bool open = m_port->isOpen();
+    const bool result = open && (m_port->*setter)(on);
     if (!result) {
         // Pseudo-terminals (the simulated product) have no modem lines; that is no fault of
         // the link, so it is said once and the port's error state is cleared.
-        if (!m_lineFailureLogged)
+        if (!m_lineFailureLogged && open)
             LOG_DEBUG(QStringLiteral("[%1] Modem lines not available: %2; the port is reopened where "
                                      "a line pulse ends")
                           .arg(portName(), m_port->errorString()));
-        m_lineFailureLogged = true;
+        m_lineFailureLogged = m_lineFailureLogged || open;
         m_port->clearError();
         // The bridge on the far end leaves reset when the pulse ends; without the lines, a
         // fresh open is what resets it.
@@ -153,35 +155,23 @@ bool SerialPort::setLine(const char *line, const bool &on, bool *state, bool (QS
     return result;
 }
 
-bool SerialPort::reopenDevice()
+void SerialPort::reopenDevice()
 {
     m_port->close();
     m_lineFreeNs = 0;
     m_lost = false;
-    // A device that went away and came back may sit elsewhere (a new terminal, another adapter).
-    const QString location = PortResolver::resolve(m_name);
-    if (!location.isEmpty())
-        m_port->setPortName(location);
     m_port->clearError();
     if (m_port->open(QIODevice::ReadWrite)) {
         if (m_reopenFailureLogged)
             LOG_INFO(QStringLiteral("[%1] Reopened.").arg(portName()));
         m_reopenFailureLogged = false;
-        return true;
+        return;
     }
     // Tried again at every pulse while the device is away: said once.
     if (!m_reopenFailureLogged)
         LOG_WARNING(QStringLiteral("[%1] Reopening failed: %2").arg(portName(), m_port->errorString()));
     m_reopenFailureLogged = true;
     m_port->clearError();
-    return false;
-}
-
-bool SerialPort::reopen()
-{
-    if (!m_port)
-        return false;
-    return reopenDevice();
 }
 
 void SerialPort::onPortError(QSerialPort::SerialPortError error)

@@ -25,7 +25,8 @@ class QTimer;
 //
 // A device that goes away under the open port (an adapter unplugged, the far end of a terminal
 // closed) is said once as lost; the port is then closed underneath, without the closed signal,
-// and reopen() looks for the device again by the port's name.
+// and the end of the next line pulse tries to open it again (a failure said once until an open
+// succeeds).
 class CVNCORE_EXPORT SerialPort : public QObject
 {
     Q_OBJECT
@@ -59,10 +60,6 @@ public:
     int msUntilSent() const;
     qint64 nsUntilSent() const;
     void flush();
-    // Opens the port again by its name, resolved anew (a device that came back may sit
-    // elsewhere), with the settings of the last open and without the opened signal; a failure
-    // is logged once until an open succeeds.
-    bool reopen();
 
     static void sleep(const unsigned long &ms);
     static QMap<int, QString> availablePorts();
@@ -97,7 +94,7 @@ protected slots:
 
 private:
     bool setLine(const char *line, const bool &on, bool *state, bool (QSerialPort::*setter)(bool));
-    bool reopenDevice();
+    void reopenDevice();
     void onPortError(QSerialPort::SerialPortError error);
     void closeLostDevice();
     qint64 byteTimeNs() const;
