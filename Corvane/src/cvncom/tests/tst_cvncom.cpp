@@ -850,13 +850,16 @@ void tst_CvnCom::faults_endListExactlyOnce()
         // The product went with its port: said, and looked for by the connect pulses.
         QCOMPARE(m_com->loss(), CvnCom::PortGone);
         QCOMPARE(m_com->comState(), CvnCom::Idle);
-        // Nothing goes out meanwhile: a list ends failed, once.
+        // Nothing goes out meanwhile: a list ends failed, once, and the link goes on looking.
+        CorvaneTest::LogCapture log;
         QObject caller;
         QList<bool> heard;
         m_com->runDeviceCommands(readCommands(m_pot.get()), true, &caller, [&](bool ok) { heard << ok; });
         QTRY_COMPARE(heard, QList<bool>({false}));
         QVERIFY(!finished.wait(QuietMs));
         QCOMPARE(heard.size(), 1);
+        QCOMPARE(m_com->comState(), CvnCom::Idle);
+        QCOMPARE(log.count(Logger::Trace, QStringLiteral("Pinging product")), 0);
         return;
     }
     QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
