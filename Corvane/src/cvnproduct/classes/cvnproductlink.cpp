@@ -477,7 +477,10 @@ QList<DeviceCommand *> CvnProduct::updateFieldsCommands()
         return {};
     mapToEmbeddedData();
     m_codesRefused = !wipersHoldTheirCodes();
-    if (m_codesRefused || !productInterface->isDirty())
+    // Only a row's value that the product does not hold starts an update: bytes that no row maps
+    // (the header until a write stamps it, a pin only a relay pulse sets) change nothing.
+    const bool changed = std::any_of(fields.cbegin(), fields.cend(), [](const Field *field) { return field->isChanged(); });
+    if (m_codesRefused || !changed)
         return {};
     DeviceCommandList commands = updateHeaderCommands();
     for (Device *device : productInterface->devices())
