@@ -163,6 +163,7 @@ private slots:
     void busSetUp_keptOnlyWhileNothingElseReachedTheBridge();
     void faults_endListExactlyOnce_data();
     void faults_endListExactlyOnce();
+    void unansweredPing_saidOnceFoundByTheNextAnswer();
     void replyStartingWithOk_isReadAsReply_data();
     void replyStartingWithOk_isReadAsReply();
     void lateReply_neverTakenIntoNextList_data();
@@ -874,6 +875,43 @@ void tst_CvnCom::faults_endListExactlyOnce()
         QVERIFY(!finished.wait(QuietMs));
     }
     QCOMPARE(finished.count(), 1);
+}
+
+// A unit that leaves the ping without a byte is gone: said once however many lists meet it, and
+// found again by the next ping it answers, on a link that stays where it was.
+void tst_CvnCom::unansweredPing_saidOnceFoundByTheNextAnswer()
+{
+    QVERIFY(connectProduct());
+    const QString model = m_com->dataHeader().model();
+    QVERIFY(!model.isEmpty());
+    m_com->setResponseTimeout(ResponseTimeoutMs);
+    QSignalSpy lost(m_com, &CvnCom::productLost);
+    QSignalSpy found(m_com, &CvnCom::productFound);
+    QList<bool> results;
+    QObject caller;
+    const auto run = [&] {
+        const int before = results.size();
+        m_com->runDeviceCommands(readCommands(m_pot.get()), true, &caller, [&](bool ok) { results << ok; });
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), before + 1, SignalWaitMs);
+    };
+
+    silenceProduct();
+    run();
+    run();
+    QCOMPARE(results, QList<bool>({false, false}));
+    QCOMPARE(m_com->loss(), CvnCom::NoAnswer);
+    QCOMPARE(lost.count(), 1);
+    QCOMPARE(lost.first().first().toString(), QStringLiteral("the %1 does not answer on COM%2").arg(model).arg(LinkPort));
+    QCOMPARE(m_com->lossText(), lost.first().first().toString());
+    QCOMPARE(found.count(), 0);
+
+    m_sim->clearFaults();
+    run();
+    QCOMPARE(results.last(), true);
+    QCOMPARE(found.count(), 1);
+    QCOMPARE(m_com->loss(), CvnCom::NotLost);
+    QVERIFY(m_com->lossText().isEmpty());
+    QCOMPARE(lost.count(), 1);
 }
 
 void tst_CvnCom::replyStartingWithOk_isReadAsReply_data()
