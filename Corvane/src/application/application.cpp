@@ -204,6 +204,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     connect(g_cvnCom, &CvnCom::connected, this, &Application::connected);
     connect(g_cvnCom, &CvnCom::connectionOpened, this, &Application::connectionOpened);
     connect(g_cvnCom, &CvnCom::connectionClosed, this, &Application::connectionClosed);
+    connect(g_cvnCom, &CvnCom::productLost, this, &Application::productLost);
+    connect(g_cvnCom, &CvnCom::productFound, this, &Application::productFound);
 
     loadStyleSheet(QStringLiteral("corvane"));
 

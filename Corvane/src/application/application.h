@@ -89,6 +89,9 @@ private slots:
     void connected(const bool &on);
     void connectionOpened(const ProductDataHeader &header);
     void connectionClosed();
+    // The product went away under the link (its port, or no answer), and came back.
+    void productLost(const QString &text);
+    void productFound();
     void setMenuEnable(const bool &enabled);
     // Files.
     void newFile();
@@ -161,6 +164,8 @@ private:
     void startTcpServer();
     QString comPortText() const;
     void showConnectedProduct(bool connected);
+    // The connection's end for the product: not connected, its actions gone, the filter cleared.
+    void releaseProduct(CvnProduct *product);
 
     QSplashScreen *m_splashScreen = nullptr;
     CvnLogAppender *m_logAppender = nullptr;

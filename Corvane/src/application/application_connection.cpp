@@ -3,6 +3,7 @@
 #include "application.h"
 
 #include "cabletestdialog.h"
+#include "consolewidget.h"
 #include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
@@ -11,6 +12,7 @@
 #include "mainwindow.h"
 #include "productsmodel.h"
 #include "productstreeproxymodel.h"
+#include "serialport.h"
 #include "selectproductdialog.h"
 #include "standinproduct.h"
 #include "vhex.h"
@@ -50,6 +52,11 @@ void Application::showConnectedProduct(bool connected)
 {
     QString name = QStringLiteral("Demo Mode");
     QString text;
+    CvnProduct *kept = connected ? nullptr : connectedProduct();
+    if (kept && g_cvnCom->loss() != CvnCom::NotLost && kept->model) {
+        // Kept for its return: named, in the colour of no connection.
+        name = tr("%1 lost").arg(kept->model->productModel());
+    }
     if (connected) {
         CvnProduct *product = connectedProduct();
         name = product && product->model ? product->model->productModel() : QStringLiteral("Unknown");
@@ -142,6 +149,8 @@ void Application::connectionOpened(const ProductDataHeader &header)
                                  .arg(VHex::IntToString(header.headerCrc()),
                                       VHex::IntToString(header.calculatedHeaderCrc()));
     CvnProduct *product = nullptr;
+    // A product kept through a loss, unless this is its header.
+    CvnProduct *kept = connectedProduct();
     if (header.isValid() && header.headerCrc() == header.calculatedHeaderCrc()) {
         const int hardware =
             ProductsModel::instance()->hardwareConfiguration(header.model(), header.buildConfiguration());
@@ -151,6 +160,8 @@ void Application::connectionOpened(const ProductDataHeader &header)
         setHardwareConfigFilter(hardware);
         product = productsModel->product(header.model());
     }
+    if (kept && kept != product)
+        releaseProduct(kept);
     if (!product) {
         LOG_TRACE().noquote() << "Unknown Product: " + header.model() + " Build Config:" +
                                      header.buildConfiguration();
@@ -183,6 +194,15 @@ void Application::connectionOpened(const ProductDataHeader &header)
         mainWindow->programMenu->removeAction(action);
         mainWindow->programMenu->insertAction(mainWindow->editPropertiesAct, action);
         action->setVisible(true);
+    }
+    if (product->hasUnwrittenChanges()) {
+        // A read would put what the product holds over them.
+        const QString text = tr("The %1 answers again on %2. The changes made while it was away are not "
+                                "written yet: the next change or Write Product writes them.")
+                                 .arg(header.model(), g_cvnCom->serialPort()->portName());
+        LOG_WARNING().noquote() << text;
+        mainWindow->consoleWidget->result(text);
+        return;
     }
     // The read waits for its command lists in a local loop: like the question above, it
     // starts once the link's receive handling is over.
@@ -254,6 +274,31 @@ void Application::connectionClosed()
     CvnProduct *product = connectedProduct();
     if (!product)
         return;
+    // The link looks for a lost product: it stays the connected one, its edits kept, until it is
+    // found again, another product answers, or the port is closed or reset.
+    if (g_cvnCom->loss() != CvnCom::NotLost)
+        return;
+    releaseProduct(product);
+}
+
+void Application::productLost(const QString &text)
+{
+    showConnectedProduct(false);
+    mainWindow->connectionIconLabel->setPixmap(QPixmap(QStringLiteral(":/icons/disconnected")));
+    mainWindow->consoleWidget->result(tr("Product link lost: %1.").arg(text));
+}
+
+void Application::productFound()
+{
+    // Found by its answer to a list (the identification, when it runs, shows it itself).
+    if (g_cvnCom->comState() < CvnCom::HeaderRead || !connectedProduct())
+        return;
+    showConnectedProduct(true);
+    mainWindow->connectionIconLabel->setPixmap(QPixmap(QStringLiteral(":/icons/connected")));
+}
+
+void Application::releaseProduct(CvnProduct *product)
+{
     LOG_TRACE().noquote() << "Connection to the " + product->model->productModel() + " closed.";
     product->setConnected(false);
     disconnect(product, nullptr, g_cvnCom, nullptr);

@@ -40,6 +40,11 @@ QByteArray Field::txEmbeddedValue(int offset) const
     return m_device->txData(static_cast<quint8>(m_memoryAddress + offset), m_memorySize);
 }
 
+bool Field::isChanged() const
+{
+    return m_device && rxEmbeddedValue(0) != txEmbeddedValue(0);
+}
+
 QByteArray Field::modelEmbeddedValue() const
 {
     return modelData(EmbeddedValueColumn, Qt::EditRole).toByteArray();

@@ -48,6 +48,9 @@ public:
     virtual QString fieldSizeToString() const;
     virtual QString memoryAddressToString() const;
     virtual QString memoryConfigToString() const;
+    // Whether the transmit image holds another value of the field than the receive image: what
+    // a field update of it would change in the product.
+    virtual bool isChanged() const;
     // The cells of the field's row in the product's HTML dump; the caller writes <tr> and </tr>.
     virtual QTextStream &output(QTextStream &stream);
 

@@ -35,6 +35,11 @@ void IoPinField::mapFromEmbeddedData()
     setModelValue(QByteArray(1, ioPinState(Device::RxImage) ? '\x01' : '\x00'));
 }
 
+bool IoPinField::isChanged() const
+{
+    return device() && ioPinState(Device::RxImage) != ioPinState(Device::TxImage);
+}
+
 QString IoPinField::memoryAddressToString() const
 {
     return QStringLiteral("IO_%1").arg(modelData(MemoryAddressColumn, Qt::EditRole).toInt());

@@ -25,6 +25,8 @@ public:
     void mapFromEmbeddedData() override;
     QString memoryAddressToString() const override;
     QString memoryConfigToString() const override;
+    // Its pin alone, not the rest of the port's byte.
+    bool isChanged() const override;
 
 private:
     bool m_activeHigh = true;

@@ -30,6 +30,12 @@ void IoPortField::mapFromEmbeddedData()
     setModelValue(QByteArray(1, static_cast<char>(device()->ioPortValue(memoryAddress(), Device::RxImage))));
 }
 
+bool IoPortField::isChanged() const
+{
+    return device()
+        && device()->ioPortValue(memoryAddress(), Device::RxImage) != device()->ioPortValue(memoryAddress(), Device::TxImage);
+}
+
 QString IoPortField::memoryConfigToString() const
 {
     return typeAndConfigText();

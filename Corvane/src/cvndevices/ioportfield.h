@@ -15,4 +15,5 @@ public:
     void mapToEmbeddedData() override;
     void mapFromEmbeddedData() override;
     QString memoryConfigToString() const override;
+    bool isChanged() const override;
 };

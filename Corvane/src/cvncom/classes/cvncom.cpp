@@ -98,6 +98,7 @@ CvnCom::CvnCom(QObject *parent)
     connect(m_serialPort, &SerialPort::opened, this, &CvnCom::onComOpened);
     connect(m_serialPort, &SerialPort::closed, this, &CvnCom::onComClosed);
     connect(m_serialPort, &SerialPort::error, this, &CvnCom::comError);
+    connect(m_serialPort, &SerialPort::lost, this, &CvnCom::onPortLost);
     connect(m_txTimer, &QTimer::timeout, this, &CvnCom::txTimerTimeout);
     connect(m_stateTimer, &QTimer::timeout, this, &CvnCom::timeout);
     connect(m_quietTimer, &QTimer::timeout, this, &CvnCom::quietTimeout);
@@ -154,6 +155,8 @@ void CvnCom::comOpen(const int &portNumber)
 
 void CvnCom::comOpen(const QString &portName)
 {
+    // Opened by hand: whatever was lost is looked for anew.
+    m_loss = NotLost;
     m_serialPort->open(portName, ProductLinkBaudRate, QSerialPort::NoParity, QSerialPort::Data8,
                        QSerialPort::OneStop, SerialPort::EventDriven);
 }
@@ -162,6 +165,8 @@ void CvnCom::comClose()
 {
     cancelSettle();
     m_comState = Closed;
+    // Closed by hand: the product is let go, not lost.
+    m_loss = NotLost;
     reset();
     m_serialPort->close();
     abandonList();
@@ -206,6 +211,9 @@ void CvnCom::setComState(const ComState &state)
         break;
     case HeaderRead:
         LOG_TRACE() << "Found Product: " << m_dataHeader.model();
+        if (m_loss != NotLost)
+            noteFound(m_dataHeader.model());
+        m_identifiedModel = m_dataHeader.model();
         emit connectionOpened(m_dataHeader);
         break;
     case ProductConnected:
@@ -252,6 +260,7 @@ void CvnCom::readHeaderChunck(const quint8 &offset, const quint8 &count)
 void CvnCom::onComOpened(const QString &portName)
 {
     m_busSetUp = false;
+    m_linkPortName = portName;
     if (m_comMode == DirectMode)
         return;
     emit comOpened(portName);
@@ -291,6 +300,9 @@ void CvnCom::timeout()
     case WriteResponse:
         if (replyTakenLate())
             break;
+        // The bridge answers every ping: a unit that leaves it without a byte is gone.
+        if (m_comState == PingingProduct && m_rxBuffer.isEmpty())
+            noteLoss(NoAnswer);
         failList();
         break;
     default:
@@ -405,6 +417,8 @@ void CvnCom::receiveInState()
         break;
     case PingingProduct:
         if (m_rxBuffer.size() == 1) {
+            if (m_loss == NoAnswer)
+                noteFound(m_identifiedModel);
             m_rxBuffer.clear();
             executeDeviceCommands();
         }
@@ -429,6 +443,12 @@ int CvnCom::executeDeviceCommands(const DeviceCommandList &commands, const bool 
     if (commands.isEmpty())
         return 0;
     const int number = ++m_lastListNumber;
+    if (m_loss == PortGone) {
+        // Nothing can go out; the list ends as every list does, from the event loop.
+        LOG_DEBUG() << "List" << number << "not run:" << lossText();
+        QMetaObject::invokeMethod(this, [this, number] { endList(number, false); }, Qt::QueuedConnection);
+        return number;
+    }
     // Never in place of the running list: its caller would take this one's result.
     if (m_listRunning || !m_waitingLists.isEmpty()) {
         LOG_DEBUG() << "List" << number << "waits for the list before it.";
@@ -809,6 +829,56 @@ void CvnCom::txTimerTimeout()
         return;
     }
     executeNextCommand();
+}
+
+void CvnCom::onPortLost(const QString &portName)
+{
+    if (m_comState == Closed)
+        return;
+    if (!portName.isEmpty())
+        m_linkPortName = portName;
+    noteLoss(PortGone);
+    m_txTimer->stop();
+    // The running list ends failed, the waiting ones when their turn comes. The port reopens its
+    // device where a connect pulse's lines cannot be set, as on a closed port: the pulses look
+    // for the device.
+    setComState(Idle);
+}
+
+void CvnCom::noteLoss(Loss loss)
+{
+    if (m_loss == loss || (m_loss == PortGone && loss == NoAnswer))
+        return;
+    const bool said = m_loss != NotLost;
+    m_loss = loss;
+    // A silent unit whose port then went is looked for by its port from now on, said once.
+    if (said)
+        return;
+    const QString text = lossText();
+    LOG_ERROR().noquote() << QStringLiteral("Product link lost: %1.").arg(text);
+    emit productLost(text);
+}
+
+void CvnCom::noteFound(const QString &model)
+{
+    m_loss = NotLost;
+    LOG_INFO().noquote() << QStringLiteral("Product link found the %1 again on %2.")
+                                .arg(model.isEmpty() ? QStringLiteral("product") : model, m_linkPortName);
+    emit productFound();
+}
+
+QString CvnCom::lossText() const
+{
+    switch (m_loss) {
+    case PortGone:
+        return QStringLiteral("%1 went away").arg(m_linkPortName);
+    case NoAnswer:
+        return QStringLiteral("the %1 does not answer on %2")
+            .arg(m_identifiedModel.isEmpty() ? QStringLiteral("product") : m_identifiedModel, m_linkPortName);
+    case NotLost:
+        break;
+    }
+    return QString();
 }
 
 void CvnCom::setComMode(const ComMode &mode)

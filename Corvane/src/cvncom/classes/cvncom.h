@@ -46,6 +46,11 @@ class SerialPort;
 // the link holds back the next command to that chip (a write or a read-back, in this list or a
 // later one, raw bytes in direct mode and the header read too) until the store is done, and lets
 // commands to other chips go meanwhile.
+//
+// A product that goes away is said once: its port's device went away (the link then looks for
+// the device again by the port's name, and identifies whatever answers there), or it did not
+// answer a list's ping. While its port is gone, every list ends failed at once. The loss ends
+// when a product is identified or a ping is answered again; closing or opening the port forgets it.
 class CVNCOM_EXPORT CvnCom : public QObject
 {
     Q_OBJECT
@@ -65,6 +70,9 @@ public:
 
     enum ComMode { ProtocolMode = 0, DirectMode = 1 };
     Q_ENUM(ComMode)
+
+    enum Loss { NotLost = 0, PortGone, NoAnswer };
+    Q_ENUM(Loss)
 
     static constexpr int DefaultConnectInterval = 1000;
     static constexpr int DefaultResponseTimeout = 4000;
@@ -111,6 +119,11 @@ public:
     void reset();
     void reconnect();
     void setComState(const ComState &state);
+
+    Loss loss() const { return m_loss; }
+    // Why the product cannot be reached, for the texts of what failed ("COM5 went away", "the
+    // VA39-001 does not answer on COM5"); empty while it is not lost.
+    QString lossText() const;
 
     // Runs the list, or queues it behind the running and waiting ones; with ping set the bridge
     // must answer a register read first. Returns the list's number (rising from 1); an empty
@@ -165,6 +178,9 @@ signals:
     void listFinished(const int &list, const bool &success);
     void receivedData(const QByteArray &bytes);
     void transmittedData();
+    // Once per loss, with lossText().
+    void productLost(const QString &text);
+    void productFound();
 
 private slots:
     void dataReceived(const QVariantList &bytes);
@@ -175,6 +191,7 @@ private slots:
     void txTimerTimeout();
     void quietTimeout();
     void chipHoldTimeout();
+    void onPortLost(const QString &portName);
 
 private:
     void readHeaderChunck(const quint8 &offset, const quint8 &count);
@@ -212,6 +229,8 @@ private:
     int quietBefore(Settle settle);
     void cancelSettle();
     void settleReceived();
+    void noteLoss(Loss loss);
+    void noteFound(const QString &model);
 
     SerialPort *m_serialPort;
     ComMode m_comMode = ProtocolMode;
@@ -274,6 +293,10 @@ private:
     // When the current command's hold began; -1 while none is held.
     qint64 m_chipHoldStartNs = -1;
     QList<ChipWait> m_chipWaits;
+    Loss m_loss = NotLost;
+    // The port and the model code of the product identified last, for the texts of a loss.
+    QString m_linkPortName;
+    QString m_identifiedModel;
 };
 
 // The program's one product link, created by the application at start-up.

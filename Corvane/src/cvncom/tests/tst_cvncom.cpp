@@ -163,6 +163,7 @@ private slots:
     void busSetUp_keptOnlyWhileNothingElseReachedTheBridge();
     void faults_endListExactlyOnce_data();
     void faults_endListExactlyOnce();
+    void unansweredPing_saidOnceFoundByTheNextAnswer();
     void replyStartingWithOk_isReadAsReply_data();
     void replyStartingWithOk_isReadAsReply();
     void lateReply_neverTakenIntoNextList_data();
@@ -845,8 +846,24 @@ void tst_CvnCom::faults_endListExactlyOnce()
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(1).toBool(), success);
-    QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
     QCOMPARE(m_sim->counters().injected[fault], 1);
+    if (fault == ProductSim::Vanish) {
+        // The product went with its port: said, and looked for by the connect pulses.
+        QCOMPARE(m_com->loss(), CvnCom::PortGone);
+        QCOMPARE(m_com->comState(), CvnCom::Idle);
+        // Nothing goes out meanwhile: a list ends failed, once, and the link goes on looking.
+        CorvaneTest::LogCapture log;
+        QObject caller;
+        QList<bool> heard;
+        m_com->runDeviceCommands(readCommands(m_pot.get()), true, &caller, [&](bool ok) { heard << ok; });
+        QTRY_COMPARE(heard, QList<bool>({false}));
+        QVERIFY(!finished.wait(QuietMs));
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(m_com->comState(), CvnCom::Idle);
+        QCOMPARE(log.count(Logger::Trace, QStringLiteral("Pinging product")), 0);
+        return;
+    }
+    QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
     if (success && fault != ProductSim::Corrupt)
         QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
 
@@ -858,6 +875,43 @@ void tst_CvnCom::faults_endListExactlyOnce()
         QVERIFY(!finished.wait(QuietMs));
     }
     QCOMPARE(finished.count(), 1);
+}
+
+// A unit that leaves the ping without a byte is gone: said once however many lists meet it, and
+// found again by the next ping it answers, on a link that stays where it was.
+void tst_CvnCom::unansweredPing_saidOnceFoundByTheNextAnswer()
+{
+    QVERIFY(connectProduct());
+    const QString model = m_com->dataHeader().model();
+    QVERIFY(!model.isEmpty());
+    m_com->setResponseTimeout(ResponseTimeoutMs);
+    QSignalSpy lost(m_com, &CvnCom::productLost);
+    QSignalSpy found(m_com, &CvnCom::productFound);
+    QList<bool> results;
+    QObject caller;
+    const auto run = [&] {
+        const int before = results.size();
+        m_com->runDeviceCommands(readCommands(m_pot.get()), true, &caller, [&](bool ok) { results << ok; });
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), before + 1, SignalWaitMs);
+    };
+
+    silenceProduct();
+    run();
+    run();
+    QCOMPARE(results, QList<bool>({false, false}));
+    QCOMPARE(m_com->loss(), CvnCom::NoAnswer);
+    QCOMPARE(lost.count(), 1);
+    QCOMPARE(lost.first().first().toString(), QStringLiteral("the %1 does not answer on COM%2").arg(model).arg(LinkPort));
+    QCOMPARE(m_com->lossText(), lost.first().first().toString());
+    QCOMPARE(found.count(), 0);
+
+    m_sim->clearFaults();
+    run();
+    QCOMPARE(results.last(), true);
+    QCOMPARE(found.count(), 1);
+    QCOMPARE(m_com->loss(), CvnCom::NotLost);
+    QVERIFY(m_com->lossText().isEmpty());
+    QCOMPARE(lost.count(), 1);
 }
 
 void tst_CvnCom::replyStartingWithOk_isReadAsReply_data()

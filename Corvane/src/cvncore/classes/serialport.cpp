@@ -44,6 +44,8 @@ bool SerialPort::open(const QString &name, const int &baud, const int &parity, c
     m_name = name;
     m_name.remove(QLatin1String(windowsDevicePrefixPort));
     m_lineFailureLogged = false;
+    m_reopenFailureLogged = false;
+    m_lost = false;
     m_dtr = false;
     m_rts = false;
     m_lineFreeNs = 0;
@@ -58,6 +60,7 @@ bool SerialPort::open(const QString &name, const int &baud, const int &parity, c
     m_port->setDataBits(static_cast<QSerialPort::DataBits>(dataBits));
     m_port->setStopBits(static_cast<QSerialPort::StopBits>(stopBits));
 
+    connect(m_port, &QSerialPort::errorOccurred, this, &SerialPort::onPortError);
     const bool result = m_port->open(QIODevice::ReadWrite);
     if (result) {
         LOG_INFO(QStringLiteral("[%1] Opened --> Baud=%2 Parity=%3 Data=%4 Stop=%5.")
@@ -132,15 +135,17 @@ bool SerialPort::setLine(const char *line, const bool &on, bool *state, bool (QS
                                              on ? QStringLiteral("Set") : QStringLiteral("Clr")));
     const bool pulsing = m_dtr || m_rts;
     *state = on;
-    const bool result = (m_port->*setter)(on);
+    // A port whose device went away has no lines either; its pulse's end tries to open it.
+    const bool open = m_port->isOpen();
+    const bool result = open && (m_port->*setter)(on);
     if (!result) {
         // Pseudo-terminals (the simulated product) have no modem lines; that is no fault of
         // the link, so it is said once and the port's error state is cleared.
-        if (!m_lineFailureLogged)
+        if (!m_lineFailureLogged && open)
             LOG_DEBUG(QStringLiteral("[%1] Modem lines not available: %2; the port is reopened where "
                                      "a line pulse ends")
                           .arg(portName(), m_port->errorString()));
-        m_lineFailureLogged = true;
+        m_lineFailureLogged = m_lineFailureLogged || open;
         m_port->clearError();
         // The bridge on the far end leaves reset when the pulse ends; without the lines, a
         // fresh open is what resets it.
@@ -154,8 +159,41 @@ void SerialPort::reopenDevice()
 {
     m_port->close();
     m_lineFreeNs = 0;
-    if (!m_port->open(QIODevice::ReadWrite))
+    m_lost = false;
+    m_port->clearError();
+    if (m_port->open(QIODevice::ReadWrite)) {
+        if (m_reopenFailureLogged)
+            LOG_INFO(QStringLiteral("[%1] Reopened.").arg(portName()));
+        m_reopenFailureLogged = false;
+        return;
+    }
+    // Tried again at every pulse while the device is away: said once.
+    if (!m_reopenFailureLogged)
         LOG_WARNING(QStringLiteral("[%1] Reopening failed: %2").arg(portName(), m_port->errorString()));
+    m_reopenFailureLogged = true;
+    m_port->clearError();
+}
+
+void SerialPort::onPortError(QSerialPort::SerialPortError error)
+{
+    // A read that fails (the device hung up: its reads end at once with nothing) or a device
+    // that is no longer there. The port's read notifier would fire again at once, without end.
+    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || m_lost || !m_port
+        || !m_port->isOpen())
+        return;
+    m_lost = true;
+    LOG_WARNING(QStringLiteral("[%1] The device went away.").arg(portName()));
+    // Not inside the port's own notification.
+    QMetaObject::invokeMethod(this, &SerialPort::closeLostDevice, Qt::QueuedConnection);
+}
+
+void SerialPort::closeLostDevice()
+{
+    if (!m_lost || !m_port)
+        return;
+    m_port->close();
+    m_port->clearError();
+    emit lost(portName());
 }
 
 QSerialPort::PinoutSignals SerialPort::lineStatus() const

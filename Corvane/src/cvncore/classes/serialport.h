@@ -22,6 +22,11 @@ class QTimer;
 // DTR and RTS to reset the product's bridge; there the port closes and reopens its device when
 // the lines fall back after a pulse, without a signal to its users, and the far end sees a
 // fresh open, which it takes as the reset.
+//
+// A device that goes away under the open port (an adapter unplugged, the far end of a terminal
+// closed) is said once as lost; the port is then closed underneath, without the closed signal,
+// and the end of the next line pulse tries to open it again (a failure said once until an open
+// succeeds).
 class CVNCORE_EXPORT SerialPort : public QObject
 {
     Q_OBJECT
@@ -79,6 +84,8 @@ signals:
     void error(const QString &text);
     void dataReceived(const QList<QVariant> &bytes);
     void readtimeout();
+    // The device went away under the open port.
+    void lost(const QString &portName);
     void bytesWritten(qint64 count);
 
 protected slots:
@@ -88,6 +95,8 @@ protected slots:
 private:
     bool setLine(const char *line, const bool &on, bool *state, bool (QSerialPort::*setter)(bool));
     void reopenDevice();
+    void onPortError(QSerialPort::SerialPortError error);
+    void closeLostDevice();
     qint64 byteTimeNs() const;
 
     Mode m_mode = Polled;
@@ -96,6 +105,9 @@ private:
     QSerialPort *m_port = nullptr;
     QString m_name;
     bool m_lineFailureLogged = false;
+    bool m_reopenFailureLogged = false;
+    // The device went away; its port is closed at the next pass of the event loop.
+    bool m_lost = false;
     // The lines as last asked for.
     bool m_dtr = false;
     bool m_rts = false;

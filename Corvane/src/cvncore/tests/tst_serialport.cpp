@@ -89,6 +89,7 @@ private slots:
     void modemLines_onPseudoTerminal_loggedOnce();
     void linePulse_withoutModemLines_reopensPortUnseen_data();
     void linePulse_withoutModemLines_reopensPortUnseen();
+    void deviceGone_saidOnceClosedUnseen_pulseReopensWhenBack();
     void withoutPort_operationsDoNothing();
     void failedWrite_logsTxFailAndCountsNothing_data();
     void failedWrite_logsTxFailAndCountsNothing();
@@ -474,6 +475,58 @@ void tst_SerialPort::linePulse_withoutModemLines_reopensPortUnseen()
     received.clear();
     QCOMPARE(port.writeBuffer(QByteArray::fromHex("53A0013853A10250"), 0), 8);
     QTRY_COMPARE(received.size(), 2);
+}
+
+// The far end of the terminal goes (the simulated product stops) and comes back on the same name.
+void tst_SerialPort::deviceGone_saidOnceClosedUnseen_pulseReopensWhenBack()
+{
+    CorvaneTest::ProgramFolder folder;
+    ProductSim sim;
+    sim.setFast(true);
+    sim.setReplaceLink(true);
+    QVERIFY(sim.addDevice(0, QStringLiteral("CAT24AA02"), 0xA0));
+    QVERIFY2(sim.start(folder.path(), 12), qPrintable(sim.errorString()));
+    SerialPort port;
+    QVERIFY(port.open(PortResolver::portName(12), baud9600, noParity, eightBits, oneStop, SerialPort::EventDriven));
+    QTRY_COMPARE(sim.openCount(), 1);
+    QSignalSpy lost(&port, &SerialPort::lost);
+    QSignalSpy closed(&port, &SerialPort::closed);
+    qRegisterMetaType<QSerialPort::SerialPortError>();
+    QSignalSpy portErrors(port.port(), &QSerialPort::errorOccurred);
+    CorvaneTest::LogCapture log;
+
+    sim.stop();
+    QVERIFY(lost.wait());
+    QCOMPARE(lost.first().first().toString(), QStringLiteral("COM12"));
+    QVERIFY(!port.isOpen());
+    QCOMPARE(port.portName(), QStringLiteral("COM12"));
+    QCOMPARE(closed.count(), 0);
+    // The hung-up terminal's reads no longer wake the port.
+    portErrors.clear();
+    QVERIFY(!portErrors.wait(100));
+    QVERIFY(!lost.wait(100));
+    QCOMPARE(log.count(Logger::Warning, QStringLiteral("[COM12] The device went away.")), 1);
+
+    // Line pulses while it is away try to reopen it, said once.
+    const auto pulse = [&port] {
+        port.setDtr(true);
+        port.setRts(true);
+        port.setDtr(false);
+        port.setRts(false);
+    };
+    pulse();
+    pulse();
+    QVERIFY(!port.isOpen());
+    QCOMPARE(log.count(Logger::Warning, QStringLiteral("[COM12] Reopening failed")), 1);
+
+    const int opensBefore = sim.openCount();
+    QVERIFY2(sim.start(folder.path(), 12), qPrintable(sim.errorString()));
+    pulse();
+    QVERIFY(port.isOpen());
+    QTRY_COMPARE(sim.openCount(), opensBefore + 1);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("[COM12] Reopened.")));
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(lost.count(), 1);
 }
 
 void tst_SerialPort::withoutPort_operationsDoNothing()

@@ -12,6 +12,8 @@
 #include "x9408device.h"
 
 #include <QTextStream>
+
+#include <memory>
 #endif
 
 namespace {
@@ -68,6 +70,8 @@ private slots:
     void pinField_texts();
     void portField_replacesFirstPullUpByte();
     void portField_mapsPortBothWays();
+    void isChanged_onlyItsOwnPlace_data();
+    void isChanged_onlyItsOwnPlace();
     void nullField_takesPlaceFromAddressText();
     void nullField_movesNoBytes();
     void nullField_fieldSizeToString_data();
@@ -287,6 +291,53 @@ void tst_Fields::pinField_texts()
     IoPortField port(&model, model.addRow(QStringLiteral("P:0.A0.00.0F")), &device);
     QCOMPARE(port.memoryConfigToString(), QStringLiteral("I/O Port config 15"));
     QCOMPARE(port.memoryAddressToString(), QStringLiteral("addr 00"));
+}
+
+void tst_Fields::isChanged_onlyItsOwnPlace_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("changedByte");
+    QTest::addColumn<int>("changedBits");
+    QTest::addColumn<bool>("changed");
+    const int io0 = DS4520Device::IoControl0;
+    const int io1 = DS4520Device::IoControl1;
+    QTest::newRow("byte, same") << QStringLiteral("D:0.A0.10") << -1 << 0 << false;
+    QTest::newRow("byte, its own") << QStringLiteral("D:0.A0.10") << 0x10 << 0x01 << true;
+    QTest::newRow("byte, the next") << QStringLiteral("D:0.A0.10") << 0x11 << 0xFF << false;
+    QTest::newRow("pin, same") << QStringLiteral("I:0.A0.05.HE") << -1 << 0 << false;
+    QTest::newRow("pin, its own") << QStringLiteral("I:0.A0.05.HE") << io0 << 0x20 << true;
+    QTest::newRow("pin, the others of its port") << QStringLiteral("I:0.A0.05.HE") << io0 << 0xDF << false;
+    QTest::newRow("ninth pin, its own") << QStringLiteral("I:0.A0.08.LE") << io1 << 0x01 << true;
+    QTest::newRow("ninth pin, the first port") << QStringLiteral("I:0.A0.08.LE") << io0 << 0xFF << false;
+    QTest::newRow("port, its own") << QStringLiteral("P:0.A0.00.0F") << io0 << 0x80 << true;
+    QTest::newRow("port, the next") << QStringLiteral("P:0.A0.00.0F") << io1 << 0x01 << false;
+}
+
+// What an update of the field would change: its own bytes or pin differ between the images.
+void tst_Fields::isChanged_onlyItsOwnPlace()
+{
+    QFETCH(QString, address);
+    QFETCH(int, changedByte);
+    QFETCH(int, changedBits);
+    QFETCH(bool, changed);
+    StandInModel model;
+    DS4520Device device(0, 0xA0, QStringLiteral("U2"));
+    const int row = model.addRow(address, hexField("01"));
+    std::unique_ptr<Field> field;
+    if (address.startsWith(QLatin1Char('I')))
+        field = std::make_unique<IoPinField>(&model, row, &device);
+    else if (address.startsWith(QLatin1Char('P')))
+        field = std::make_unique<IoPortField>(&model, row, &device);
+    else
+        field = std::make_unique<Field>(&model, row, &device);
+    QByteArray image = device.txBuffer();
+    image[0x10] = char(0x5A);
+    image[DS4520Device::IoControl0] = char(0xA5);
+    device.setRxData(image);
+    if (changedByte >= 0)
+        image[changedByte] = char(image.at(changedByte) ^ changedBits);
+    device.setTxData(image);
+    QCOMPARE(field->isChanged(), changed);
 }
 
 void tst_Fields::portField_replacesFirstPullUpByte()

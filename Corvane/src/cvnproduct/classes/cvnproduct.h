@@ -205,6 +205,10 @@ public:
     // write read back, since a write that went astray may have driven one.
     void releaseLatchingRelays();
     QString latchingRelayFailure() const { return m_relayFailure; }
+    // Edits made while the product link had lost the product (or that a write lost with it did
+    // not take): the model keeps them for the next write, and a product found again is not read
+    // over them.
+    bool hasUnwrittenChanges() const { return m_unwrittenChanges; }
     // Why afterWrite() failed (a control link's write of all values, say); the write's status
     // and box end with it.
     virtual QString afterWriteFailure() const;
@@ -328,6 +332,9 @@ private:
     bool m_transfersAcknowledged = true;
     // runCommandList calls waiting for their lists, nested.
     int m_commandListDepth = 0;
+    bool m_unwrittenChanges = false;
+    // The failure's text, with why the link could not reach the product where it lost it.
+    QString withLoss(const QString &failure) const;
     // What the last relay pulse that failed left undone; empty after one that landed.
     QString m_relayFailure;
     // Pulses the coils (drive, then release), or without the drive only releases them; each

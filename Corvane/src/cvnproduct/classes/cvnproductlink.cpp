@@ -285,6 +285,8 @@ void CvnProduct::readProductFinished(const bool &ok)
     bool relaysSet = true;
     QString text;
     if (ok) {
+        // What the product holds replaces whatever was kept for it.
+        m_unwrittenChanges = false;
         // The read's relay pulse runs within afterRead.
         m_relayFailure.clear();
         passed = afterRead();
@@ -296,7 +298,7 @@ void CvnProduct::readProductFinished(const bool &ok)
             text = passed ? tr("Finished reading data from the %1.").arg(modelCode())
                           : tr("*** Data check error after reading data from the %1.").arg(modelCode());
     } else {
-        text = tr("*** Error reading data from the %1.").arg(modelCode());
+        text = withLoss(tr("*** Error reading data from the %1").arg(modelCode()));
         reconnectRequested = true;
         // Asked whatever the options say: the user decides whether the link starts over.
         const QMessageBox::StandardButton answer = QMessageBox::question(
@@ -475,7 +477,10 @@ QList<DeviceCommand *> CvnProduct::updateFieldsCommands()
         return {};
     mapToEmbeddedData();
     m_codesRefused = !wipersHoldTheirCodes();
-    if (m_codesRefused || !productInterface->isDirty())
+    // Only a row's value that the product does not hold starts an update: bytes that no row maps
+    // (the header until a write stamps it, a pin only a relay pulse sets) change nothing.
+    const bool changed = std::any_of(fields.cbegin(), fields.cend(), [](const Field *field) { return field->isChanged(); });
+    if (m_codesRefused || !changed)
         return {};
     DeviceCommandList commands = updateHeaderCommands();
     for (Device *device : productInterface->devices())
@@ -532,7 +537,10 @@ void CvnProduct::failWriteRun(const QString &boxTitle)
     reconnectRequested = true;
     // A write that went astray may have driven a relay coil.
     releaseLatchingRelays();
-    const QString text = tr("*** Error writing to the %1.").arg(modelCode());
+    // A write the link lost the product in is kept for the next one.
+    if (g_cvnCom && g_cvnCom->loss() != CvnCom::NotLost)
+        m_unwrittenChanges = true;
+    const QString text = withLoss(tr("*** Error writing to the %1").arg(modelCode()));
     showStatus(text, false);
     if (showMessages())
         QMessageBox::warning(nullptr, boxTitle, text, QMessageBox::Ok);
@@ -579,6 +587,8 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
         pulsed = passed;
         const bool relaysSet = passed && pulseLatchingRelays();
         m_writeVerified = relaysSet;
+        if (relaysSet)
+            m_unwrittenChanges = false;
         if (relaysSet && !afterWrite()) {
             passed = false;
             text = tr("*** Error writing to the %1: %2").arg(modelCode(), afterWriteFailure());
@@ -591,8 +601,10 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
             text = QStringLiteral("*** Data check error after writing data to the product.");
         }
     } else {
-        text = tr("*** Error verifying data write to the %1.").arg(modelCode());
+        text = withLoss(tr("*** Error verifying data write to the %1").arg(modelCode()));
         reconnectRequested = true;
+        if (g_cvnCom->loss() != CvnCom::NotLost)
+            m_unwrittenChanges = true;
     }
     // A write that went astray may have driven a relay coil that no pulse released.
     if (!pulsed)
@@ -739,6 +751,14 @@ void CvnProduct::writeFields()
         LOG_WARNING() << "No product link, interface or model, or a run is under way: nothing updated";
         return;
     }
+    if (g_cvnCom->loss() != CvnCom::NotLost) {
+        // Nothing to send it to: the model keeps the change, and the next write sends it with its own.
+        m_unwrittenChanges = true;
+        showStatus(tr("*** Change not written to the %1: %2. It is kept for the next write.")
+                       .arg(modelCode(), g_cvnCom->lossText()),
+                   false);
+        return;
+    }
     const DeviceCommandList commands = updateFieldsCommands();
     if (commands.isEmpty()) {
         if (m_codesRefused)
@@ -798,9 +818,14 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
         if (text.isEmpty())
             text = passed ? tr("Data updated in the %1.").arg(modelCode())
                           : tr("*** Data check error after updating data in the product.");
+        // The update sends every page that differs from the product, the kept ones too.
+        if (passed)
+            m_unwrittenChanges = false;
     } else {
-        text = tr("*** Error updating data in the %1.").arg(modelCode());
+        text = withLoss(tr("*** Error updating data in the %1").arg(modelCode()));
         reconnectRequested = true;
+        if (g_cvnCom->loss() != CvnCom::NotLost)
+            m_unwrittenChanges = true;
     }
     // A write that went astray may have driven a relay coil that no pulse released.
     if (!(ok && passed) && !m_relaysSetByUpdate)
@@ -808,6 +833,13 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
     showStatus(text, ok && passed);
     if (showMessages() && !(ok && passed))
         QMessageBox::warning(nullptr, tr("Update Error"), text, QMessageBox::Ok);
+}
+
+QString CvnProduct::withLoss(const QString &failure) const
+{
+    if (!g_cvnCom || g_cvnCom->loss() == CvnCom::NotLost)
+        return failure + QLatin1Char('.');
+    return tr("%1: %2.").arg(failure, g_cvnCom->lossText());
 }
 
 QString CvnProduct::modelCode() const

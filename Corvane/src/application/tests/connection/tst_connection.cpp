@@ -7,13 +7,17 @@
 #include "shellrun.h"
 
 #include "cabletestdialog.h"
+#include "consolewidget.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
+#include "cvnproductwidgets.h"
+#include "device.h"
 #include "logcapture.h"
 #include "mainwindow.h"
 #include "modalanswerer.h"
 #include "productdataheader.h"
+#include "productinterface.h"
 #include "productsim.h"
 #include "propertiespassword.h"
 #include "productstreeview.h"
@@ -196,6 +200,8 @@ private slots:
     void silentPort_oneWarningWhilePulsesGoOn();
     void portClosed_textsAndDemoMode();
     void reconnectAndReset_productIdentifiedAgain();
+    void productGoneAndBack_editKeptThenWrittenWithoutReset_data();
+    void productGoneAndBack_editKeptThenWrittenWithoutReset();
     void commands_withoutConnectedProduct_doNothing();
     void cableTest_closesLinkTestsAndReopens();
     void reopenSavedFile_whileConnected_noQuestion();
@@ -632,6 +638,99 @@ void tst_Connection::reconnectAndReset_productIdentifiedAgain()
     QCOMPARE(popUp->text(), QStringLiteral("COM1 Reset."));
     QVERIFY(!app->connectedProduct());
     QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+    app->closeComPort();
+    run.finish();
+}
+
+void tst_Connection::productGoneAndBack_editKeptThenWrittenWithoutReset_data()
+{
+    QTest::addColumn<bool>("portGone");
+    QTest::addColumn<QString>("loss");
+    // The simulated unit stopped and started again on the same port: its terminal goes away.
+    QTest::newRow("port gone") << true << QStringLiteral("COM1 went away");
+    // The unit stops answering on a port that stays, and answers again.
+    QTest::newRow("no answer") << false << QStringLiteral("the TEST-001 does not answer on COM1");
+}
+
+void tst_Connection::productGoneAndBack_editKeptThenWrittenWithoutReset()
+{
+    QFETCH(bool, portGone);
+    QFETCH(QString, loss);
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
+    // The levels the changes choose, and their wiper codes.
+    QVERIFY(TestModel::installLevelTables());
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    QTRY_VERIFY_WITH_TIMEOUT(w->statusBar()->currentMessage().endsWith(QLatin1String("reading data from the TEST-001.")),
+                             IdentifyTimeoutMs);
+    constexpr quint8 potentiometer = 0x58;
+    const QByteArray levelsBefore = run.sim.readMemory(0, potentiometer, 0, 2);
+    // A short wait for the ping that nobody answers.
+    g_cvnCom->setResponseTimeout(300);
+    CorvaneTest::LogCapture log;
+    QSignalSpy pulses(g_cvnCom, &CvnCom::connected);
+    const QPixmap disconnectedIcon(QStringLiteral(":/icons/disconnected"));
+    const auto edit = [&](int index, const QString &level) {
+        product->model->setData(product->model->index(TestModel::FirstLevelRow + index, 0), level, Qt::EditRole);
+        emit product->widgets->widgetValueChangeFinished(TestModel::FirstLevelRow + index);
+    };
+    const QString lostText = QStringLiteral("Product link lost: %1.").arg(loss);
+
+    if (portGone) {
+        run.sim.stop();
+        QTRY_VERIFY(log.contains(Logger::Error, lostText));
+        // While it is gone, the change stays in the model and is said not written.
+        edit(0, QStringLiteral("-12"));
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QStringLiteral("*** Change not written to the TEST-001: COM1 went away. It is kept for the next write."));
+    } else {
+        run.sim.injectFault(ProductSim::Silence);
+        // The change finds no answer: its failure says why.
+        edit(0, QStringLiteral("-12"));
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QStringLiteral("*** Error writing to the TEST-001: the TEST-001 does not answer on COM1."));
+    }
+    QVERIFY(log.contains(Logger::Error, lostText));
+    QCOMPARE(app->connectedProduct(), product);
+    QVERIFY2(w->productLabel->text().contains(QLatin1String("color='red'><span style='background-color: #FFFFCC'>"
+                                                            "<b>&nbsp;TEST-001 lost&nbsp;")),
+             qPrintable(w->productLabel->text()));
+    QCOMPARE(w->connectionIconLabel->pixmap(Qt::ReturnByValue).toImage(), disconnectedIcon.toImage());
+    // Said once while the link goes on looking.
+    const int pulsesSoFar = pulses.count();
+    QTRY_VERIFY(pulses.count() >= pulsesSoFar + 3);
+    QCOMPARE(log.count(Logger::Error, QStringLiteral("Product link lost")), 1);
+    QCOMPARE(w->consoleWidget->toPlainText().count(lostText), 1);
+    QCOMPARE(product->model->data(product->model->index(TestModel::FirstLevelRow, 0), Qt::EditRole).toString(),
+             QStringLiteral("-12"));
+
+    // Back on the same port: identified again by the link itself, and not read over the kept change.
+    if (portGone)
+        QVERIFY(startProduct(run.sim, TestHeader));
+    else
+        run.sim.clearFaults();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Product link found the TEST-001 again on COM1.")),
+                             IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(w->productLabel->text().contains(QLatin1String("color='blue'><span style='background-color: "
+                                                                            "#FFFFCC'><b>&nbsp;TEST-001&nbsp;")),
+                             IdentifyTimeoutMs);
+    QCOMPARE(app->connectedProduct(), product);
+    QVERIFY(log.contains(Logger::Warning, QStringLiteral("The TEST-001 answers again on COM1. The changes made while it "
+                                                         "was away are not written yet")));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Reading data from the TEST-001")));
+
+    // The next change goes out with the kept one, without a reset.
+    edit(1, QStringLiteral("-3"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusBar()->currentMessage(), QStringLiteral("Data updated in the TEST-001."),
+                              IdentifyTimeoutMs);
+    const QByteArray levelsAfter = run.sim.readMemory(0, potentiometer, 0, 2);
+    QCOMPARE(levelsAfter.at(0), char(0x18));
+    QVERIFY(levelsAfter.at(0) != levelsBefore.at(0));
+    QVERIFY(levelsAfter.at(1) != levelsBefore.at(1));
+    QCOMPARE(product->productInterface->devices().at(1)->rxBuffer().left(2), levelsAfter);
+    QVERIFY(!product->hasUnwrittenChanges());
     app->closeComPort();
     run.finish();
 }

@@ -8,6 +8,8 @@
 #include "cvncom.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
+#include "cvntoggleswitch.h"
+#include "graphicsview.h"
 #include "cvnwidget.h"
 #include "identityproxyfield.h"
 #include "latchingrelaylink.h"
@@ -36,6 +38,8 @@ constexpr quint8 Vrx2001SimMasterChip = 0xA6;
 constexpr int Vrx2001SimUser2MasterRow = 104;
 // A choice of the user settings page that drives no relay.
 constexpr int Vrx2001PassengerAssignmentRow = 173;
+// The first user's COM1 transmit switch on the virtual panel.
+constexpr int Vrx2001SimUser1Com1SwitchRow = 39;
 
 const IdentityProxyField *vrx2001SimProxy(const CvnProduct *product, int row)
 {
@@ -78,6 +82,7 @@ private slots:
     void controlLink_openWriteLiveAndClose_data();
     void controlLink_openWriteLiveAndClose();
     void controlLink_transmitLineRestylesTheAnnunciator();
+    void frontPanelFlip_afterRead_changesOnlyTheFlip();
 
 private:
     UnitImage unitImage(int version) const override
@@ -363,6 +368,50 @@ void tst_Vrx2001Sim::controlLink_transmitLineRestylesTheAnnunciator()
     Vrx2001 *product = connectUnit(1, true);
     QVERIFY(product);
     CorvaneTest::ProductControlCases::transmitLineRestylesTheAnnunciator(product, m_unit->sim(), Vrx2001::User1TxAnnunciatorRow, product->frontPanel()->enableRemoteControlAction);
+}
+
+// The read takes the live settings over the open control link too; the first switch the user
+// then flips on the virtual panel goes to the unit over that link alone.
+void tst_Vrx2001Sim::frontPanelFlip_afterRead_changesOnlyTheFlip()
+{
+    newUnit();
+    Vrx2001 *product = connectUnit(1, true);
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    Vrx2001FrontPanel *front = product->frontPanel();
+    AbstractRemoteControl *control = product->remoteControl();
+    front->resize(1200, 900);
+    front->show();
+    QVERIFY(QTest::qWaitForWindowExposed(front));
+    auto hidden = qScopeGuard([front] { front->hide(); });
+    QTest::mouseClick(front->productControlToolBar->widgetForAction(front->enableRemoteControlAction), Qt::LeftButton);
+    QTRY_VERIFY(control->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
+    control->setPollInterval(NoPollMs);
+
+    product->readProduct();
+    QCOMPARE(m_unit->status(), readStatus());
+    QVERIFY(pulseDone(product));
+    QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), SimulatedUnit::WaitMs);
+    sim.clearReceived();
+    sim.clearControlReceived();
+    CorvaneTest::LogCapture log;
+
+    auto *lever = qobject_cast<CvnToggleSwitch *>(product->widgets->widget(Vrx2001SimUser1Com1SwitchRow));
+    QVERIFY(lever);
+    const int before = product->model->data(product->model->index(Vrx2001SimUser1Com1SwitchRow, 0), Qt::EditRole).toInt();
+    GraphicsView *view = front->view;
+    view->centerOn(lever->item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapFromScene(lever->item->sceneBoundingRect().center()));
+    QTRY_VERIFY(product->model->data(product->model->index(Vrx2001SimUser1Com1SwitchRow, 0), Qt::EditRole).toInt()
+                != before);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("finished.")), SimulatedUnit::WaitMs);
+    QTRY_VERIFY(!control->isBusy());
+    QVERIFY(!sim.controlReceived().isEmpty());
+    // Nothing for the product link: the switch has no place in the unit's memory.
+    QVERIFY2(!log.contains(Logger::Info, QStringLiteral("Updating the VRX2-001")), qPrintable(log.messages(Logger::Info).join('\n')));
+    QCOMPARE(sim.received().toHex(), QByteArray());
 }
 
 CORVANE_TEST_MAIN(tst_Vrx2001Sim)
