@@ -44,3 +44,15 @@ QStringList LatchingRelayPulse::missed(const QByteArray &written, const QByteArr
     }
     return names;
 }
+
+QStringList LatchingRelayPulse::strayCoils(const QByteArray &held) const
+{
+    QStringList names;
+    for (const LatchingRelay &relay : relays) {
+        for (const int pin : {relay.setPin, relay.resetPin}) {
+            if (pinHigh(held, pin) && !pinHigh(released, pin) && !names.contains(relay.name))
+                names << relay.name;
+        }
+    }
+    return names;
+}
