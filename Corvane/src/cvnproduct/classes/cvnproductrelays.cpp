@@ -153,8 +153,8 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
         });
     };
 
-    // A release read back with a coil pin high that it leaves low drove that coil for as long as
-    // it stood: the relays on it may have moved, and are pulsed again to the side meant.
+    // A release read back with a coil pin high that neither it nor the drive sets drove that coil
+    // for as long as it stood: the relays on it may have moved, and are pulsed again.
     const auto takeRelease = [](Coils &each, const QByteArray &held) {
         each.held = held;
         each.released = held == each.pulse->released;

@@ -50,7 +50,8 @@ QStringList LatchingRelayPulse::strayCoils(const QByteArray &held) const
     QStringList names;
     for (const LatchingRelay &relay : relays) {
         for (const int pin : {relay.setPin, relay.resetPin}) {
-            if (pinHigh(held, pin) && !pinHigh(released, pin) && !names.contains(relay.name))
+            // A coil the drive holds moves its relay only the way meant.
+            if (pinHigh(held, pin) && !pinHigh(released, pin) && !pinHigh(driven, pin) && !names.contains(relay.name))
                 names << relay.name;
         }
     }
