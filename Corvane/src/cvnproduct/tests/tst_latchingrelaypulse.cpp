@@ -166,30 +166,34 @@ bool tst_LatchingRelayPulse::startUnit(ProductSim::Delivery delivery)
 void tst_LatchingRelayPulse::pulse_provenOrFailsNamingTheRelays_data()
 {
     QTest::addColumn<int>("delivery");
-    // The nth write to U4's I/O control that the expander loses; -1: none.
-    QTest::addColumn<int>("lostWrite");
+    // Writes to U4's I/O control that the expander loses: each fault passes over as many writes
+    // (0: the drive), and a write goes to the first fault ready for it, so {1, 1, 1} loses the
+    // release and its next two sendings.
+    QTest::addColumn<QList<int>>("lostWrites");
     QTest::addColumn<QString>("failure");
     QTest::addColumn<bool>("moved");
-    QTest::newRow("landed") << int(ProductSim::Fast) << -1 << QString() << true;
-    QTest::newRow("drive lost") << int(ProductSim::Fast) << 0 << HeldReleased << false;
-    QTest::newRow("release lost, sent again") << int(ProductSim::Pieces) << 1 << QString() << true;
-    QTest::newRow("drive lost, paced") << int(ProductSim::Paced) << 0 << HeldReleased << false;
+    QTest::newRow("landed") << int(ProductSim::Fast) << QList<int>{} << QString() << true;
+    QTest::newRow("drive lost") << int(ProductSim::Fast) << QList<int>{0} << HeldReleased << false;
+    QTest::newRow("release lost, sent again") << int(ProductSim::Pieces) << QList<int>{1} << QString() << true;
+    // The release and its first two sendings again lost: the third lands.
+    QTest::newRow("release lost thrice, third try lands") << int(ProductSim::Fast) << QList<int>{1, 1, 1} << QString() << true;
+    QTest::newRow("drive lost, paced") << int(ProductSim::Paced) << QList<int>{0} << HeldReleased << false;
 }
 
 void tst_LatchingRelayPulse::pulse_provenOrFailsNamingTheRelays()
 {
     QFETCH(int, delivery);
-    QFETCH(int, lostWrite);
+    QFETCH(QList<int>, lostWrites);
     QFETCH(QString, failure);
     QFETCH(bool, moved);
     QVERIFY(startUnit(ProductSim::Delivery(delivery)));
     m_product->drive = DriveBothSet;
-    if (lostWrite >= 0)
-        m_sim->injectWriteFault({SimWriteFaults::KeepBytes, lostWrite, 0, RelayExpander, RelayControlRegister});
+    for (const int lost : lostWrites)
+        m_sim->injectWriteFault({SimWriteFaults::KeepBytes, lost, 0, RelayExpander, RelayControlRegister});
 
     QCOMPARE(m_product->pulseLatchingRelays(), failure.isEmpty());
     QCOMPARE(m_product->latchingRelayFailure(), failure);
-    QCOMPARE(m_sim->writeFaultLog().size(), lostWrite >= 0 ? 1 : 0);
+    QCOMPARE(m_sim->writeFaultLog().size(), lostWrites.size());
     // Both set by their set coils, or left reset.
     const QMap<QString, bool> states{{QStringLiteral("K1"), moved}, {QStringLiteral("K2"), moved}};
     QCOMPARE(m_sim->relayStates(), states);
