@@ -65,6 +65,7 @@ private slots:
     void latchingRelays_lostDriveFailsTheEditPaced();
     void latchingRelays_strayWriteFailsReleased();
     void latchingRelays_garbledReleasePulsedAgain();
+    void latchingRelays_strayUpdateFailsReleased();
     void read_derivesRowsFromTheUnit_data();
     void read_derivesRowsFromTheUnit();
     void read_reportsDataAlteredOnTheUnit();
@@ -481,6 +482,25 @@ void tst_Va38001Sim::latchingRelays_garbledReleasePulsedAgain()
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), QByteArray::fromHex("0900"));
     QVERIFY(log.contains(Logger::Warning, QStringLiteral("U58 read F6 00 after its release: the latching relays "
                                                           "EMER DIRECT XOVER, LEFT CVR and RIGHT CVR may have moved")));
+}
+
+// An update of a plain expander pin whose write lands one register off puts the pin byte on the
+// second I/O control register, pin 8 among them (RIGHT CVR's reset coil): the update, of a row
+// that pulses nothing, fails its check, and the coils are released all the same.
+void tst_Va38001Sim::latchingRelays_strayUpdateFailsReleased()
+{
+    Va38001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    const int row = Va38001Model::J1Pin14Row;
+    QVERIFY(!product->isLatchingRelayRow(row));
+    // The pin's write goes from the pull-ups (F0h) on.
+    sim.injectWriteFault({SimWriteFaults::OneByteOff, 0, 0, 0xA0, 0xF0});
+    product->setData(row, va38001Value(product, row) == 1 ? 0 : 1);
+    QTRY_VERIFY(!product->busy);
+    QCOMPARE(sim.writeFaultLog().size(), 1);
+    QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after updating data in the product."));
+    QCOMPARE(sim.drivenCoils(), QStringList());
 }
 
 void tst_Va38001Sim::read_derivesRowsFromTheUnit_data()
