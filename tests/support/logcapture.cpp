@@ -48,12 +48,25 @@ void LogCapture::clear()
     m_records.clear();
 }
 
+void LogCapture::setHook(std::function<void(const LogRecord &)> hook)
+{
+    QMutexLocker lock(&m_mutex);
+    m_hook = std::move(hook);
+}
+
 void LogCapture::append(const QDateTime &, Logger::LogLevel level, const char *file, int line,
                         const char *function, const QString &, const QString &message)
 {
-    QMutexLocker lock(&m_mutex);
-    m_records.append({level, message, QString::fromLocal8Bit(file ? file : ""),
-                      QString::fromLatin1(function ? function : ""), line});
+    const LogRecord record{level, message, QString::fromLocal8Bit(file ? file : ""),
+                           QString::fromLatin1(function ? function : ""), line};
+    std::function<void(const LogRecord &)> hook;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_records.append(record);
+        hook = m_hook;
+    }
+    if (hook)
+        hook(record);
 }
 
 } // namespace CorvaneTest

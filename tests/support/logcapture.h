@@ -5,6 +5,8 @@
 #include <QList>
 #include <QMutex>
 
+#include <functional>
+
 namespace CorvaneTest {
 
 struct LogRecord
@@ -30,6 +32,9 @@ public:
     bool contains(Logger::LogLevel level, const QString &text) const;
     int count(Logger::LogLevel level, const QString &text = QString()) const;
     void clear();
+    // Called with each record as it is logged, on the logging thread, before the code that
+    // logged it goes on (a test arms a fault at the moment a step begins).
+    void setHook(std::function<void(const LogRecord &)> hook);
 
 protected:
     void append(const QDateTime &timeStamp, Logger::LogLevel level, const char *file, int line,
@@ -38,6 +43,7 @@ protected:
 private:
     mutable QMutex m_mutex;
     QList<LogRecord> m_records;
+    std::function<void(const LogRecord &)> m_hook;
 };
 
 } // namespace CorvaneTest

@@ -98,6 +98,7 @@ public:
     using AbstractRemoteControl::AbstractRemoteControl;
     using AbstractRemoteControl::port;
     using AbstractRemoteControl::pollTimer;
+    using AbstractRemoteControl::pause;
 
     QStringList consoleLines() const
     {
@@ -222,6 +223,7 @@ private slots:
     void waits_realUnlessSet();
     void settleWait_shorterThanTheStoreLosesTheReadBack_data();
     void settleWait_shorterThanTheStoreLosesTheReadBack();
+    void storeWait_countsFromTheLine_nextWriteLands();
     void pacedLine_repliesInPiecesStillVerify();
     void missingReply_logsRxTimedOutWithoutVerdict();
     void longerReadBack_isLoggedUnverified();
@@ -622,6 +624,23 @@ void tst_AbstractRemoteControl::settleWait_shorterThanTheStoreLosesTheReadBack()
     QCOMPARE(log.messages(Logger::Error), verified ? QStringList() : QStringList{QStringLiteral("Rx Timed Out.")});
     // The write itself took: the store ends with the register holding it.
     QTRY_COMPARE(m_sim->readControlMemory(0, 0xA0, 0xF4, 1), bytesRemote("03"));
+}
+
+// At 9600 baud a wiper's frame takes about 7 ms to leave the line, and the potentiometer's store
+// (20 ms at most) starts at its stop; it ignores what is written to it meanwhile. A write one
+// transfer gap (20 ms) after another lands only when the gap is counted from the line.
+void tst_AbstractRemoteControl::storeWait_countsFromTheLine_nextWriteLands()
+{
+    m_sim->setFast(false);
+    m_sim->setStoreTime(-1);
+    auto control = makeControl(AbstractRemoteControl::NoOpenAction, NoPollMs);
+    QVERIFY(control->open());
+    // The potentiometer powers up writing through to its memory: each wiper write stores.
+    control->writeBuffer(SC18IM700::writeExternalDeviceCommands(0xA2, bytesRemote("0010")));
+    control->pause(AbstractRemoteControl::TransferGap);
+    control->writeBuffer(SC18IM700::writeExternalDeviceCommands(0xA2, bytesRemote("0120")));
+    control->pause(AbstractRemoteControl::TransferGap);
+    QCOMPARE(m_sim->readControlMemory(0, 0xA2, 0, 2), bytesRemote("1020"));
 }
 
 void tst_AbstractRemoteControl::pacedLine_repliesInPiecesStillVerify()

@@ -197,9 +197,11 @@ public:
     // Whether a change of the row moves a latching relay: its field update is done once the
     // relays are proven, as a full write is.
     virtual bool isLatchingRelayRow(int row) const;
-    // Sends the pulses, each expander write read back; false, with latchingRelayFailure() naming
-    // the relays that did not take their pulse, when one did not land. True without relays or
-    // while not connected. A read pulses within afterRead, a write after its verify.
+    // Sends the pulses, each expander write read back; a release read back with coils driven
+    // that it leaves off is followed by the pulse again. False, with latchingRelayFailure()
+    // naming the relays that did not take their pulse or may have moved, when one did not land.
+    // True without relays or while not connected. A read pulses within afterRead, a write after
+    // its verify.
     bool pulseLatchingRelays();
     // After a write that failed before its pulse: the coils released as the model asks, each
     // write read back, since a write that went astray may have driven one.

@@ -1,6 +1,7 @@
 // CvnProduct's latching relays: each expander's coils driven for the pulse and released, both
 // writes read back from the expander before the operation that set them counts as done; the
-// release is sent again whatever became of the drive, so that no coil stays driven.
+// release is sent again whatever became of the drive, so that no coil stays driven, and a release
+// that drove coils it leaves off is followed by the pulse again, so that no relay stays moved.
 #include "cvnproduct.h"
 
 #include "cvncom.h"
@@ -29,6 +30,8 @@ int relayPulseSettingMs = -1;
 constexpr int ReleaseAttempts = 3;
 // How long a release waits for a link that went back to finding the unit (a restarted bridge).
 constexpr int ReleaseLinkWaitMs = 15000;
+// The pulse, and once more for the relays a release that arrived wrong may have moved.
+constexpr int PulseRounds = 2;
 
 QString relayNames(const QStringList &names)
 {
@@ -85,6 +88,9 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
         QByteArray driveHeld;
         QByteArray held;
         bool released = false;
+        // The relays a release that arrived otherwise may have moved, and what it held.
+        QStringList moved;
+        QByteArray strayHeld;
     };
     QList<Coils> coils;
     for (const LatchingRelayPulse &pulse : pulses) {
@@ -99,7 +105,7 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
                 m_relayFailure = failure;
             return false;
         }
-        coils << Coils{&pulse, expander, {}, {}, false};
+        coils << Coils{&pulse, expander, {}, {}, false, {}, {}};
     }
 
     // One list: per pulse, its expander's bus selected, the coils driven and read back once the
@@ -147,47 +153,74 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
         });
     };
 
+    // A release read back with a coil pin high that neither it nor the drive sets drove that coil
+    // for as long as it stood: the relays on it may have moved, and are pulsed again.
+    const auto takeRelease = [](Coils &each, const QByteArray &held) {
+        each.held = held;
+        each.released = held == each.pulse->released;
+        for (const QString &name : each.pulse->strayCoils(held)) {
+            if (!each.moved.contains(name))
+                each.moved << name;
+            each.strayHeld = held;
+        }
+    };
     bool sent = true;
-    if (withDrive) {
-        DeviceCommandList pulseList;
-        QList<QPair<const DeviceCommand *, const DeviceCommand *>> reads;
-        for (const Coils &each : qAsConst(coils)) {
-            addSelect(pulseList, each);
-            const DeviceCommand *driveRead = addWrite(pulseList, each, true);
-            reads.append({driveRead, addWrite(pulseList, each, false)});
-        }
-        sent = run(pulseList);
+    for (int round = 0; round < PulseRounds; ++round) {
+        QList<int> pulsing;
         for (int i = 0; i < coils.size(); ++i) {
-            coils[i].driveHeld = reads.at(i).first->proofReply();
-            coils[i].held = reads.at(i).second->proofReply();
-            coils[i].released = coils.at(i).held == coils.at(i).pulse->released;
+            // Again only once the stray release itself is proven released.
+            if (withDrive && (round == 0 || (!coils.at(i).moved.isEmpty() && coils.at(i).released)))
+                pulsing << i;
         }
-    }
-    for (int attempt = 0; attempt < ReleaseAttempts; ++attempt) {
-        const auto unreleased = std::count_if(coils.cbegin(), coils.cend(), [](const Coils &each) { return !each.released; });
-        if (unreleased == 0)
+        if (round > 0 && pulsing.isEmpty())
             break;
-        // A link that went back to finding the unit takes no list before it has found it.
-        QDeadlineTimer found(ReleaseLinkWaitMs);
-        while (g_cvnCom->comState() > CvnCom::Closed && g_cvnCom->comState() < CvnCom::HeaderRead && !found.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
-        if (g_cvnCom->comState() < CvnCom::HeaderRead)
-            break;
-        if (withDrive || attempt > 0)
-            LOG_WARNING() << "Releasing the latching relays' coils again.";
-        DeviceCommandList releases;
-        QHash<int, const DeviceCommand *> releaseReads;
-        for (int i = 0; i < coils.size(); ++i) {
-            if (coils.at(i).released)
-                continue;
-            addSelect(releases, coils.at(i));
-            releaseReads.insert(i, addWrite(releases, coils.at(i), false));
+        if (!pulsing.isEmpty()) {
+            DeviceCommandList pulseList;
+            QHash<int, QPair<const DeviceCommand *, const DeviceCommand *>> reads;
+            for (const int i : qAsConst(pulsing)) {
+                Coils &each = coils[i];
+                if (round > 0) {
+                    LOG_WARNING() << qPrintable(QStringLiteral("%1 read %2 after its release: the latching relay%3 %4 may "
+                                                               "have moved; pulsing again.")
+                                                    .arg(each.expander->name(),
+                                                         QString::fromLatin1(each.strayHeld.toHex(' ').toUpper()),
+                                                         each.moved.size() > 1 ? QStringLiteral("s") : QString(),
+                                                         relayNames(each.moved)));
+                    each.moved.clear();
+                }
+                addSelect(pulseList, each);
+                const DeviceCommand *driveRead = addWrite(pulseList, each, true);
+                reads.insert(i, {driveRead, addWrite(pulseList, each, false)});
+            }
+            sent = run(pulseList) && sent;
+            for (auto it = reads.cbegin(); it != reads.cend(); ++it) {
+                coils[it.key()].driveHeld = it.value().first->proofReply();
+                takeRelease(coils[it.key()], it.value().second->proofReply());
+            }
         }
-        run(releases);
-        for (auto it = releaseReads.cbegin(); it != releaseReads.cend(); ++it) {
-            Coils &each = coils[it.key()];
-            each.held = it.value()->proofReply();
-            each.released = each.held == each.pulse->released;
+        for (int attempt = 0; attempt < ReleaseAttempts; ++attempt) {
+            const auto unreleased = std::count_if(coils.cbegin(), coils.cend(), [](const Coils &each) { return !each.released; });
+            if (unreleased == 0)
+                break;
+            // A link that went back to finding the unit takes no list before it has found it.
+            QDeadlineTimer found(ReleaseLinkWaitMs);
+            while (g_cvnCom->comState() > CvnCom::Closed && g_cvnCom->comState() < CvnCom::HeaderRead && !found.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
+            if (g_cvnCom->comState() < CvnCom::HeaderRead)
+                break;
+            if (withDrive || attempt > 0)
+                LOG_WARNING() << "Releasing the latching relays' coils again.";
+            DeviceCommandList releases;
+            QHash<int, const DeviceCommand *> releaseReads;
+            for (int i = 0; i < coils.size(); ++i) {
+                if (coils.at(i).released)
+                    continue;
+                addSelect(releases, coils.at(i));
+                releaseReads.insert(i, addWrite(releases, coils.at(i), false));
+            }
+            run(releases);
+            for (auto it = releaseReads.cbegin(); it != releaseReads.cend(); ++it)
+                takeRelease(coils[it.key()], it.value()->proofReply());
         }
     }
 
@@ -198,6 +231,23 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
                                      : QStringLiteral("%1 left holding %2")
                                            .arg(each.expander->name(), QString::fromLatin1(each.held.toHex(' ').toUpper())));
     }
+    // The relays a stray release may have moved and no pulse brought back, with what it held.
+    QStringList moved;
+    QStringList strays;
+    for (const Coils &each : qAsConst(coils)) {
+        if (each.moved.isEmpty())
+            continue;
+        for (const QString &name : each.moved) {
+            if (!moved.contains(name))
+                moved << name;
+        }
+        strays << QStringLiteral("%1 read %2 after its release")
+                      .arg(each.expander->name(), QString::fromLatin1(each.strayHeld.toHex(' ').toUpper()));
+    }
+    const QString movedText = moved.isEmpty() ? QString()
+                                              : QStringLiteral("the latching relay%1 %2 may have moved (%3)")
+                                                    .arg(moved.size() > 1 ? QStringLiteral("s") : QString(), relayNames(moved),
+                                                         strays.join(QStringLiteral(", ")));
     if (!withDrive) {
         const bool released = std::all_of(coils.cbegin(), coils.cend(), [](const Coils &each) { return each.released; });
         if (released)
@@ -205,7 +255,9 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
         else
             LOG_ERROR() << qPrintable(QStringLiteral("*** Latching relay coils not proven released: %1.")
                                           .arg(left.join(QStringLiteral(", "))));
-        return released;
+        if (!moved.isEmpty())
+            LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(movedText));
+        return released && moved.isEmpty();
     }
     QStringList missed;
     QStringList details;
@@ -228,20 +280,29 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
             miss(each, each.pulse->released, each.held);
     }
     // Every write read back as written, and yet the link failed the pulse: nothing is proven.
-    if (!sent && missed.isEmpty()) {
+    if (!sent && missed.isEmpty() && moved.isEmpty()) {
         for (const LatchingRelayPulse &pulse : pulses) {
             for (const LatchingRelay &relay : pulse.relays)
                 missed << relay.name;
         }
         details << QStringLiteral("the link failed the pulse");
     }
-    if (missed.isEmpty())
+    if (missed.isEmpty() && moved.isEmpty())
         return true;
-    m_relayFailure = QStringLiteral("the latching relay%1 %2 did not take %3 pulse (%4)")
-                         .arg(missed.size() > 1 ? QStringLiteral("s") : QString(), relayNames(missed),
-                              missed.size() > 1 ? QStringLiteral("their") : QStringLiteral("its"),
-                              left.join(QStringLiteral(", ")));
-    LOG_ERROR() << qPrintable(QStringLiteral("*** %1: %2.").arg(m_relayFailure, details.join(QStringLiteral("; "))));
+    QStringList failures;
+    if (!missed.isEmpty()) {
+        failures << QStringLiteral("the latching relay%1 %2 did not take %3 pulse (%4)")
+                        .arg(missed.size() > 1 ? QStringLiteral("s") : QString(), relayNames(missed),
+                             missed.size() > 1 ? QStringLiteral("their") : QStringLiteral("its"),
+                             left.join(QStringLiteral(", ")));
+    }
+    if (!moved.isEmpty())
+        failures << movedText;
+    m_relayFailure = failures.join(QStringLiteral("; "));
+    if (details.isEmpty())
+        LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(m_relayFailure));
+    else
+        LOG_ERROR() << qPrintable(QStringLiteral("*** %1: %2.").arg(m_relayFailure, details.join(QStringLiteral("; "))));
     return false;
 }
 

@@ -44,3 +44,16 @@ QStringList LatchingRelayPulse::missed(const QByteArray &written, const QByteArr
     }
     return names;
 }
+
+QStringList LatchingRelayPulse::strayCoils(const QByteArray &held) const
+{
+    QStringList names;
+    for (const LatchingRelay &relay : relays) {
+        for (const int pin : {relay.setPin, relay.resetPin}) {
+            // A coil the drive holds moves its relay only the way meant.
+            if (pinHigh(held, pin) && !pinHigh(released, pin) && !pinHigh(driven, pin) && !names.contains(relay.name))
+                names << relay.name;
+        }
+    }
+    return names;
+}

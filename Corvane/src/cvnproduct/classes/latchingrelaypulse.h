@@ -40,6 +40,10 @@ struct CVNPRODUCT_EXPORT LatchingRelayPulse
     // bytes written: a driven coil that is not driven, a released one still driven. All of them
     // when the difference lies elsewhere (or nothing came back).
     QStringList missed(const QByteArray &written, const QByteArray &held) const;
+    // The relays with a coil pin high in held that neither the drive nor the release sets: what
+    // the expander drove instead of the release (a release garbled on its way) may have moved
+    // them the other way.
+    QStringList strayCoils(const QByteArray &held) const;
 
     // Whether pin is high in the I/O control bytes.
     static bool pinHigh(const QByteArray &bytes, int pin);

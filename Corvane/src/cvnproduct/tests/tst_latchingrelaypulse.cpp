@@ -96,6 +96,8 @@ private slots:
     void pulse_provenOrFailsNamingTheRelays();
     void pulse_driveFaultLeavesCoilsReleased_data();
     void pulse_driveFaultLeavesCoilsReleased();
+    void pulse_strayRelease_pulsedAgainOrNamed_data();
+    void pulse_strayRelease_pulsedAgainOrNamed();
     void pulse_tooShort_heldForTheStoreTime();
     void pulse_notConnected_sendsNothing();
 
@@ -164,30 +166,34 @@ bool tst_LatchingRelayPulse::startUnit(ProductSim::Delivery delivery)
 void tst_LatchingRelayPulse::pulse_provenOrFailsNamingTheRelays_data()
 {
     QTest::addColumn<int>("delivery");
-    // The nth write to U4's I/O control that the expander loses; -1: none.
-    QTest::addColumn<int>("lostWrite");
+    // Writes to U4's I/O control that the expander loses: each fault passes over as many writes
+    // (0: the drive), and a write goes to the first fault ready for it, so {1, 1, 1} loses the
+    // release and its next two sendings.
+    QTest::addColumn<QList<int>>("lostWrites");
     QTest::addColumn<QString>("failure");
     QTest::addColumn<bool>("moved");
-    QTest::newRow("landed") << int(ProductSim::Fast) << -1 << QString() << true;
-    QTest::newRow("drive lost") << int(ProductSim::Fast) << 0 << HeldReleased << false;
-    QTest::newRow("release lost, sent again") << int(ProductSim::Pieces) << 1 << QString() << true;
-    QTest::newRow("drive lost, paced") << int(ProductSim::Paced) << 0 << HeldReleased << false;
+    QTest::newRow("landed") << int(ProductSim::Fast) << QList<int>{} << QString() << true;
+    QTest::newRow("drive lost") << int(ProductSim::Fast) << QList<int>{0} << HeldReleased << false;
+    QTest::newRow("release lost, sent again") << int(ProductSim::Pieces) << QList<int>{1} << QString() << true;
+    // The release and its first two sendings again lost: the third lands.
+    QTest::newRow("release lost thrice, third try lands") << int(ProductSim::Fast) << QList<int>{1, 1, 1} << QString() << true;
+    QTest::newRow("drive lost, paced") << int(ProductSim::Paced) << QList<int>{0} << HeldReleased << false;
 }
 
 void tst_LatchingRelayPulse::pulse_provenOrFailsNamingTheRelays()
 {
     QFETCH(int, delivery);
-    QFETCH(int, lostWrite);
+    QFETCH(QList<int>, lostWrites);
     QFETCH(QString, failure);
     QFETCH(bool, moved);
     QVERIFY(startUnit(ProductSim::Delivery(delivery)));
     m_product->drive = DriveBothSet;
-    if (lostWrite >= 0)
-        m_sim->injectWriteFault({SimWriteFaults::KeepBytes, lostWrite, 0, RelayExpander, RelayControlRegister});
+    for (const int lost : lostWrites)
+        m_sim->injectWriteFault({SimWriteFaults::KeepBytes, lost, 0, RelayExpander, RelayControlRegister});
 
     QCOMPARE(m_product->pulseLatchingRelays(), failure.isEmpty());
     QCOMPARE(m_product->latchingRelayFailure(), failure);
-    QCOMPARE(m_sim->writeFaultLog().size(), lostWrite >= 0 ? 1 : 0);
+    QCOMPARE(m_sim->writeFaultLog().size(), lostWrites.size());
     // Both set by their set coils, or left reset.
     const QMap<QString, bool> states{{QStringLiteral("K1"), moved}, {QStringLiteral("K2"), moved}};
     QCOMPARE(m_sim->relayStates(), states);
@@ -230,6 +236,47 @@ void tst_LatchingRelayPulse::pulse_driveFaultLeavesCoilsReleased()
     QCOMPARE(m_sim->drivenCoils(), QStringList());
     QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), ReleasedPins);
     QCOMPARE(m_product->latchingRelayFailure(), HeldReleased);
+    QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+}
+
+void tst_LatchingRelayPulse::pulse_strayRelease_pulsedAgainOrNamed_data()
+{
+    QTest::addColumn<int>("delivery");
+    // The frames of the pulse whose coil byte arrives inverted: a release's.
+    QTest::addColumn<QList<int>>("garbled");
+    QTest::addColumn<QString>("failure");
+    // Frames: drive, its read-back, release, its read-back, the release sent again, its
+    // read-back; then the pulse again: drive, read-back, release.
+    QTest::newRow("release garbled, pulsed again") << int(ProductSim::Pieces) << QList<int>{2} << QString();
+    QTest::newRow("both releases garbled")
+        << int(ProductSim::Fast) << QList<int>{2, 8}
+        << QStringLiteral("the latching relays K1 and K2 may have moved (U4 read EF 00 after its release)");
+}
+
+// A release whose coil byte arrives inverted drives the coils the release leaves off, both of
+// each relay here, until it is sent again: K1, meant set, may have gone back. The pulse runs
+// again and ends with the relays as meant, or fails naming them; no coil stays driven.
+void tst_LatchingRelayPulse::pulse_strayRelease_pulsedAgainOrNamed()
+{
+    QFETCH(int, delivery);
+    QFETCH(QList<int>, garbled);
+    QFETCH(QString, failure);
+    QVERIFY(startUnit(ProductSim::Delivery(delivery)));
+    // K1 set, K2 reset, the plain output high.
+    QCOMPARE(m_product->drive, quint8(0x19));
+    // Each counts the frames from now.
+    for (const int frame : garbled)
+        m_sim->injectFault({ProductSim::CommandCorrupt, frame, DriveFrameCoilByte, -1});
+
+    QCOMPARE(m_product->pulseLatchingRelays(), failure.isEmpty());
+    QCOMPARE(m_product->latchingRelayFailure(), failure);
+    QCOMPARE(m_sim->faultLog().size(), garbled.size());
+    QVERIFY(m_sim->drivenCoils().isEmpty());
+    QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), ReleasedPins);
+    if (failure.isEmpty()) {
+        QCOMPARE(m_sim->relayStates().value(QStringLiteral("K1")), true);
+        QCOMPARE(m_sim->relayStates().value(QStringLiteral("K2")), false);
+    }
     QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
 }
 

@@ -2,13 +2,18 @@
 // wires every relay the product pulses, lying as the defaults ask; after a good read and after a
 // good write each relay lies as the model asks (the unit's relays turned the other way before
 // each); a drive of the coils that the expander loses fails the read, naming a relay of that
-// expander, a release it loses is sent again, and neither leaves a coil driven; and a pulse asked shorter than the expander's store time is held for the store
-// time, so that the release lands.
+// expander, a release it loses is sent again, a release that arrives garbled (driving coils it
+// leaves off) is followed by the pulse again, and none leaves a coil driven; each relay row's
+// update moves its relay and says "Data updated" only once the pulse is proven; and a pulse asked
+// shorter than the expander's store time is held for the store time, so that the release lands.
 #ifndef Q_MOC_RUN
 #include "application.h"
 #include "builtproductclasses.h"
+#include "cvnmodel.h"
 #include "cvnproduct.h"
+#include "cvnproductwidgets.h"
 #include "latchingrelaypulse.h"
+#include "logcapture.h"
 #include "productcatalogue.h"
 #include "productstreemodel.h"
 #include "simulatedunit.h"
@@ -31,6 +36,46 @@ namespace {
 constexpr int LatchingRelaysPort = 12;
 // Shorter than any expander's store time, and than the simulated relays' operate time.
 constexpr int TooShortPulseMs = 1;
+// A release frame's first coil byte: 'S', address, count, register, then the coil bytes.
+constexpr int ReleaseFrameCoilByte = 4;
+// Values a relay row is tried with, beyond its own table's.
+constexpr int RelayRowValuesTried = 4;
+
+// Which way each relay of the product's pulses is asked to lie.
+QMap<QString, bool> askedRelayStates(const CvnProduct *product)
+{
+    QMap<QString, bool> asked;
+    for (const LatchingRelayPulse &pulse : product->latchingRelayPulses()) {
+        const QMap<QString, bool> states = pulse.states();
+        for (auto it = states.cbegin(); it != states.cend(); ++it)
+            asked.insert(it.key(), it.value());
+    }
+    return asked;
+}
+
+int relayRowValue(const CvnProduct *product, int row)
+{
+    return product->model->data(product->model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
+}
+
+// A value of the row that moves a relay, or -1; the model is left as it was.
+int relayMovingValue(CvnProduct *product, int row)
+{
+    QAbstractItemModel *model = product->model;
+    const QModelIndex index = model->index(row, CvnModel::CurrentValueColumn);
+    const QVariant was = model->data(index, Qt::EditRole);
+    const QMap<QString, bool> before = askedRelayStates(product);
+    const int values = qMax(RelayRowValuesTried, model->data(model->index(row, 0), CvnModel::LookupValuesRole).toStringList().size());
+    int moving = -1;
+    for (int value = 0; value < values && moving < 0; ++value) {
+        if (value == was.toInt() || !model->setData(index, value, Qt::EditRole))
+            continue;
+        if (relayRowValue(product, row) == value && askedRelayStates(product) != before)
+            moving = value;
+        model->setData(index, was, Qt::EditRole);
+    }
+    return moving;
+}
 
 // The unit's image with every relay turned the other way.
 QByteArray relaysTurned(const QByteArray &image)
@@ -56,8 +101,8 @@ class tst_LatchingRelays : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void relayProduct_pulsesProvenOrReadFails_data();
-    void relayProduct_pulsesProvenOrReadFails();
+    void relayProduct_pulsesProvenOrOperationFails_data();
+    void relayProduct_pulsesProvenOrOperationFails();
 
 private:
     ProductsTreeModel *m_tree = nullptr;
@@ -84,7 +129,7 @@ void tst_LatchingRelays::cleanupTestCase()
     SimulatedUnit::tearDownProgram();
 }
 
-void tst_LatchingRelays::relayProduct_pulsesProvenOrReadFails_data()
+void tst_LatchingRelays::relayProduct_pulsesProvenOrOperationFails_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("image");
@@ -111,7 +156,7 @@ void tst_LatchingRelays::relayProduct_pulsesProvenOrReadFails_data()
     QVERIFY(relayProducts >= 20);
 }
 
-void tst_LatchingRelays::relayProduct_pulsesProvenOrReadFails()
+void tst_LatchingRelays::relayProduct_pulsesProvenOrOperationFails()
 {
     QFETCH(QString, className);
     QFETCH(QString, image);
@@ -191,15 +236,35 @@ void tst_LatchingRelays::relayProduct_pulsesProvenOrReadFails()
 
     // The first expander's drive lost: the read that sent the pulse fails and names a relay of
     // that expander (a write's failed pulse is the framework's test). The last one's release
-    // lost: it is sent again, and the read finishes. Neither leaves a coil driven.
-    for (const bool drive : {true, false}) {
-        const LatchingRelayPulse &pulse = drive ? pulses.first() : pulses.last();
-        sim.injectWriteFault({SimWriteFaults::KeepBytes, drive ? 0 : 1, pulse.bus, pulse.expander, pulse.controlRegister});
+    // lost: it is sent again, and the read finishes. The first one's release garbled on the line,
+    // its first coil byte inverted: coils it leaves off were driven, the relays on them are
+    // pulsed again, and the read finishes with every relay as asked. None leaves a coil driven.
+    enum RelayFault { DriveLost, ReleaseLost, ReleaseGarbled };
+    for (const RelayFault fault : {DriveLost, ReleaseLost, ReleaseGarbled}) {
+        const LatchingRelayPulse &pulse = fault == ReleaseLost ? pulses.last() : pulses.first();
+        CorvaneTest::LogCapture log;
+        bool garbled = false;
+        if (fault == ReleaseGarbled) {
+            log.setHook([&](const CorvaneTest::LogRecord &record) {
+                if (!garbled && record.level == Logger::Trace && record.message.contains(pulse.deEnergizing)) {
+                    garbled = true;
+                    sim.injectFault({SimFaults::CommandCorrupt, 0, ReleaseFrameCoilByte, -1});
+                }
+            });
+        } else {
+            sim.injectWriteFault({SimWriteFaults::KeepBytes, fault == DriveLost ? 0 : 1, pulse.bus, pulse.expander,
+                                  pulse.controlRegister});
+        }
         product->readProduct();
-        QCOMPARE(sim.writeFaultLog().size(), drive ? 1 : 2);
+        log.setHook(nullptr);
+        // The write faults count on from the drive's.
+        if (fault == ReleaseGarbled)
+            QCOMPARE(sim.faultLog().size(), 1);
+        else
+            QCOMPARE(sim.writeFaultLog().size(), fault == DriveLost ? 1 : 2);
         const QString status = unit.status();
         QCOMPARE(sim.drivenCoils(), QStringList());
-        if (drive) {
+        if (fault == DriveLost) {
             QVERIFY2(status.startsWith(QStringLiteral("*** Error reading data from the %1: the latching relay").arg(code)),
                      qPrintable(status));
             bool named = false;
@@ -208,9 +273,71 @@ void tst_LatchingRelays::relayProduct_pulsesProvenOrReadFails()
             QVERIFY2(named, qPrintable(status));
         } else {
             QCOMPARE(status, QStringLiteral("Finished reading data from the %1.").arg(code));
+            QCOMPARE(shown(sim.relayStates()), shown(asked));
         }
         QTRY_VERIFY_WITH_TIMEOUT(available.isEmpty() || available.last().at(0).toBool(), SimulatedUnit::WaitMs);
     }
+
+    // Each row whose change moves a relay, changed as a control ends its change: the relay moves
+    // on the unit, and "Data updated" (for a row with bytes of its own) comes only after the
+    // pulse's release; the first such row goes back with its drive lost, and the update fails
+    // naming a relay and never says it updated.
+    const QString released = pulses.last().deEnergizing;
+
+    // The row changed as a control ends its change, the first expander's drive lost or not.
+    const auto update = [&](int row, bool driveLost) {
+        const int value = relayMovingValue(product.get(), row);
+        QVERIFY2(value >= 0, qPrintable(QString::number(row)));
+        const QMap<QString, bool> was = sim.relayStates();
+        if (driveLost) {
+            const LatchingRelayPulse pulse = product->latchingRelayPulses().first();
+            sim.injectWriteFault({SimWriteFaults::KeepBytes, 0, pulse.bus, pulse.expander, pulse.controlRegister});
+        }
+        CorvaneTest::LogCapture log;
+        product->setData(row, value);
+        QTRY_VERIFY_WITH_TIMEOUT(!product->busy, SimulatedUnit::WaitMs);
+        const QMap<QString, bool> asked = askedRelayStates(product.get());
+        QVERIFY2(was != asked, qPrintable(QString::number(row)));
+        QCOMPARE(sim.drivenCoils(), QStringList());
+        int releasedAt = -1;
+        int updatedAt = -1;
+        const QList<CorvaneTest::LogRecord> records = log.records();
+        for (int i = 0; i < records.size(); ++i) {
+            if (records.at(i).message.contains(released))
+                releasedAt = i;
+            if (records.at(i).level == Logger::Info && records.at(i).message.contains(QStringLiteral("Data updated")))
+                updatedAt = i;
+        }
+        const QString status = unit.status();
+        if (driveLost) {
+            QCOMPARE(updatedAt, -1);
+            QVERIFY2(status.startsWith(QStringLiteral("*** Error updating data in the %1: the latching relay").arg(code)),
+                     qPrintable(status));
+            // The next pulse, with no fault, lands.
+            QVERIFY(product->pulseLatchingRelays());
+        } else {
+            QVERIFY2(!status.startsWith(QLatin1String("***")), qPrintable(status));
+            QVERIFY2(releasedAt >= 0, qPrintable(QString::number(row)));
+            QVERIFY2(updatedAt < 0 || updatedAt > releasedAt, qPrintable(QString::number(row)));
+        }
+        QCOMPARE(sim.relayStates(), asked);
+    };
+    int moved = 0;
+    for (int row = 0; row < product->model->rowCount(); ++row) {
+        if (!product->isLatchingRelayRow(row) || relayMovingValue(product.get(), row) < 0)
+            continue;
+        update(row, false);
+        if (QTest::currentTestFailed())
+            return;
+        // The first row moved goes back with its drive lost.
+        if (moved++ == 0) {
+            update(row, true);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    // Every relay product has a row that moves a relay.
+    QVERIFY(moved > 0);
     product->setConnected(false);
 }
 

@@ -8,6 +8,7 @@
 #include "cvnwidget.h"
 #include "device.h"
 #include "identityproxyfield.h"
+#include "latchingrelaypulse.h"
 #include "logcapture.h"
 #include "productdataheader.h"
 #include "sectionpanel.h"
@@ -63,6 +64,8 @@ private slots:
     void latchingRelays_followRelayEdits();
     void latchingRelays_lostDriveFailsTheEditPaced();
     void latchingRelays_strayWriteFailsReleased();
+    void latchingRelays_garbledReleasePulsedAgain();
+    void latchingRelays_strayUpdateFailsReleased();
     void read_derivesRowsFromTheUnit_data();
     void read_derivesRowsFromTheUnit();
     void read_reportsDataAlteredOnTheUnit();
@@ -445,6 +448,58 @@ void tst_Va38001Sim::latchingRelays_strayWriteFailsReleased()
     product->writeProduct();
     QCOMPARE(sim.writeFaultLog().size(), 1);
     QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after writing data to the product."));
+    QCOMPARE(sim.drivenCoils(), QStringList());
+}
+
+// A full write whose relay release arrives with its first coil byte inverted (09 00 as F6 00)
+// drives RIGHT CVR's set coil, where the write leaves it reset, until the release is sent again:
+// the relays are pulsed again and the write ends with every relay as meant, no coil driven.
+void tst_Va38001Sim::latchingRelays_garbledReleasePulsedAgain()
+{
+    Va38001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    QCOMPARE(Va38001::releasedRelayPins(product->latchingRelayPins()), QByteArray::fromHex("0900"));
+    const QMap<QString, bool> meant = product->latchingRelayPulses().first().states();
+    QCOMPARE(meant.value(QStringLiteral("RIGHT CVR"), true), false);
+    sim.turnRelays();
+    CorvaneTest::LogCapture log;
+    bool garbled = false;
+    log.setHook([&](const CorvaneTest::LogRecord &record) {
+        if (!garbled && record.message.contains(QStringLiteral("De-Energizing DEVICE A0 Latching Relay"))) {
+            garbled = true;
+            // The release's first coil byte: 'S', address, count, register, then the bytes.
+            sim.injectFault({SimFaults::CommandCorrupt, 0, 4, -1});
+        }
+    });
+    product->writeProduct();
+    log.setHook(nullptr);
+    QCOMPARE(sim.faultLog().size(), 1);
+    QVERIFY2(sim.faultLog().first().contains(QStringLiteral("arrived as F6")), qPrintable(sim.faultLog().first()));
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VA38-001!"));
+    QCOMPARE(sim.relayStates(), meant);
+    QVERIFY(sim.drivenCoils().isEmpty());
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), QByteArray::fromHex("0900"));
+    QVERIFY(log.contains(Logger::Warning, QStringLiteral("U58 read F6 00 after its release: the latching relays "
+                                                          "EMER DIRECT XOVER, LEFT CVR and RIGHT CVR may have moved")));
+}
+
+// An update of a plain expander pin whose write lands one register off puts the pin byte on the
+// second I/O control register, pin 8 among them (RIGHT CVR's reset coil): the update, of a row
+// that pulses nothing, fails its check, and the coils are released all the same.
+void tst_Va38001Sim::latchingRelays_strayUpdateFailsReleased()
+{
+    Va38001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    const int row = Va38001Model::J1Pin14Row;
+    QVERIFY(!product->isLatchingRelayRow(row));
+    // The pin's write goes from the pull-ups (F0h) on.
+    sim.injectWriteFault({SimWriteFaults::OneByteOff, 0, 0, 0xA0, 0xF0});
+    product->setData(row, va38001Value(product, row) == 1 ? 0 : 1);
+    QTRY_VERIFY(!product->busy);
+    QCOMPARE(sim.writeFaultLog().size(), 1);
+    QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after updating data in the product."));
     QCOMPARE(sim.drivenCoils(), QStringList());
 }
 

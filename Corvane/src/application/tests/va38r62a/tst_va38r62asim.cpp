@@ -1,7 +1,8 @@
 // A simulated VA38-R62A as the program meets it: identified from its header through the
 // catalogue, read, a mixer input picked on its page, written with verify and read back; the
 // receive board's latching relays set directly on the link after a read and a verified write and
-// never after an edit, and the rows worked back from the unit after a read.
+// never after an edit of a row that is not a relay's, and the rows worked back from the unit
+// after a read.
 #ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"

@@ -12,6 +12,7 @@
 #include "cvnproductwidgets.h"
 #include "cvntoggleswitch.h"
 #include "graphicsview.h"
+#include "logcapture.h"
 #include "modalanswerer.h"
 #include "productdataheader.h"
 #include "productsfile.h"
@@ -230,10 +231,22 @@ void tst_Va41001Sim::identify_readEditWriteReadBack_withRemoteControl()
     QVERIFY(model->setData(model->index(9, 0), QStringLiteral("ADF1"), Qt::EditRole));
     QVERIFY(model->setData(model->index(106, 0), 0, Qt::EditRole));
     m_sim->clearControlReceived();
+    CorvaneTest::LogCapture log;
     product->writeProduct();
     QCOMPARE(status(), QStringLiteral("Finished writing data to the VA41-001!"));
     QVERIFY(!product->isModified());
-    QTRY_VERIFY_WITH_TIMEOUT(!va41001->remoteControl()->isBusy(), Va41001SimWaitMs);
+    // The product's write ends once the control link's write of all values has ended.
+    QVERIFY(!va41001->remoteControl()->isBusy());
+    const QStringList infos = log.messages(Logger::Info);
+    const auto at = [&infos](const QString &text) {
+        for (int i = 0; i < infos.size(); ++i) {
+            if (infos.at(i).contains(text))
+                return i;
+        }
+        return -1;
+    };
+    QVERIFY(at(QStringLiteral("Write Finished.")) >= 0);
+    QVERIFY(at(QStringLiteral("Write Finished.")) < at(QStringLiteral("Finished writing data to the VA41-001!")));
     QCOMPARE(m_sim->readMemory(1, 0xA8, 0x20, 4), QByteArray("ADF1"));
     // After the write every virtual-panel value went to the product's current state.
     QCOMPARE(va41001Hex(m_sim->readControlMemory(0, 0xA2, 0xF2, 2)), QStringLiteral("FE01"));

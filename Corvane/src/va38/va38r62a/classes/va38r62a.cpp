@@ -32,7 +32,10 @@ constexpr Va38R62ACoilPin Va38R62ACoilPins[] = {
 
 } // namespace
 
-Va38R62A::Va38R62A() = default;
+Va38R62A::Va38R62A()
+    : m_relays(new Va38LatchingRelays(this, [this] { updateLatchingRelays(); }))
+{
+}
 
 Va38R62A::~Va38R62A() = default;
 
@@ -118,6 +121,20 @@ QByteArray Va38R62A::latchingRelayPins() const
 QList<LatchingRelayPulse> Va38R62A::latchingRelayPulses() const
 {
     return {Va38LatchingRelays::pulse(latchingRelayPins(), Va38001::relayPulseMs())};
+}
+
+bool Va38R62A::isLatchingRelayRow(int row) const
+{
+    return row == Va38R62AModel::J1Pin1Row || row == Va38R62AModel::J1Pin13Row
+        || row == Va38R62AModel::DirectAudioRoutingRow;
+}
+
+// The field write of a relay row's change and its verify have pulsed the relays if they passed;
+// a change that wrote nothing (or failed) pulses here, only while the product is connected.
+void Va38R62A::onWidgetValueChanged(const int &row)
+{
+    if (isLatchingRelayRow(row))
+        m_relays->request(false);
 }
 
 void Va38R62A::mapFromEmbeddedData()

@@ -6,10 +6,13 @@
 #include <QByteArray>
 #include <QList>
 
+class Va38LatchingRelays;
+
 // The VA38-R62A remote-mount dual audio controller with three mixers, on the VA38-001's
 // second-revision boards: its model, controls, bus interface and five panels, the receive
-// board's latching relays set after a read and a verified write, the rows worked back from the
-// received pins, the potentiometer copies in U24 and fields that name the relay coil pins.
+// board's latching relays set after a read, a verified write and a change of a relay row, the
+// rows worked back from the received pins, the potentiometer copies in U24 and fields that name
+// the relay coil pins.
 class VA38R62A_EXPORT Va38R62A : public CvnProduct
 {
     Q_OBJECT
@@ -40,8 +43,17 @@ public:
     void mapFromEmbeddedData() override;
 
     // The relay coils of the receive board's expander as the model asks, driven and released
-    // after every read and every verified write.
+    // after every read and every verified write, and when a relay row changes.
     QList<LatchingRelayPulse> latchingRelayPulses() const override;
+    // The rows of the three relays' coils: J1 PIN 1 (LEFT CVR), J1 PIN 13 (RIGHT CVR) and the
+    // direct audio routing.
+    bool isLatchingRelayRow(int row) const override;
     // The expander's two I/O control bytes while the coils are driven.
     QByteArray latchingRelayPins() const;
+
+protected slots:
+    void onWidgetValueChanged(const int &row) override;
+
+private:
+    Va38LatchingRelays *m_relays;
 };
