@@ -1011,3 +1011,8 @@ QStringList Va12001Model::valueChoices(const int &row) const
         return legendChoices(row);
     return CvnModel::valueChoices(row);
 }
+
+int Va12001Model::legendLength(const int &row) const
+{
+    return CvnModel::rowInRange(row, FirstButtonLegendRow, LastVpLegendRow) ? va12001LegendBytes : 0;
+}
