@@ -1,6 +1,7 @@
 #include "cvnbuttonlegend.h"
 
 #include "cvnbuttonlistwidget.h"
+#include "legendtext.h"
 #include "logger.h"
 
 #include <QCursor>
@@ -56,6 +57,11 @@ void CvnButtonLegend::setMaxLegendSize(const int &size)
     textItem->setTextWidth(size * PixelsPerCharacter);
 }
 
+int CvnButtonLegend::legendSize() const
+{
+    return maxLegendSize;
+}
+
 void CvnButtonLegend::setItems(const QStringList &list)
 {
     items.clear();
@@ -96,9 +102,7 @@ QStringList CvnButtonLegend::fixedChoices() const
 
 bool CvnButtonLegend::offersValue(const QString &text) const
 {
-    if (fixedChoices().contains(text))
-        return true;
-    return !text.trimmed().isEmpty() && fitted(text) == text;
+    return fixedChoices().contains(text) || LegendText::isUserLegend(text, maxLegendSize);
 }
 
 void CvnButtonLegend::onClicked()
@@ -125,7 +129,7 @@ void CvnButtonLegend::onClicked()
 
 QString CvnButtonLegend::fitted(const QString &text) const
 {
-    return text.leftJustified(maxLegendSize, QLatin1Char(' '), true);
+    return LegendText::fitted(text, maxLegendSize);
 }
 
 void CvnButtonLegend::onItemClicked(QListWidgetItem *entry)

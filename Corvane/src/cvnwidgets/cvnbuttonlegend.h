@@ -21,6 +21,7 @@ public:
 
     // The legend length in characters; the text is laid out 16 pixels a character.
     void setMaxLegendSize(const int &size);
+    int legendSize() const;
     // The button's fixed legends; custom legends shown before are no longer offered.
     void setItems(const QStringList &items);
     // Shows a legend ("----" draws nothing); reports nothing.
@@ -29,8 +30,8 @@ public:
 
     // The name label's text.
     void output(QTextStream &stream) const override;
-    // The fixed legends and "----"; offersValue also takes a new legend of the legend length,
-    // as "New..." and "Edit..." make it.
+    // The fixed legends and "----"; offersValue also takes a legend the user makes, as "New..."
+    // and "Edit..." make it and as a read shows it (trimmed).
     QStringList fixedChoices() const override;
     bool offersValue(const QString &text) const override;
 

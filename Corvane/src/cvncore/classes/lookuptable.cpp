@@ -97,6 +97,23 @@ int LookUpTable::displayValueIndex(const double &value) const
     return below > overshoot ? above : above - 1;
 }
 
+bool LookUpTable::holdsEntry(const QString &text) const
+{
+    if (m_displayValues.contains(text))
+        return true;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    for (const QString &entry : m_displayValues) {
+        bool isNumber = false;
+        const double level = entry.toDouble(&isNumber);
+        if (isNumber && level == number)
+            return true;
+    }
+    return false;
+}
+
 QStringList LookUpTable::displayValues() const
 {
     return m_displayValues;

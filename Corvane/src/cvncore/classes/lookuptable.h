@@ -30,6 +30,9 @@ public:
     // The entry whose text, read as a number, equals the value or lies nearest to it; -1 for an
     // empty table. Texts that are not numbers count as 0.
     int displayValueIndex(const double &value) const;
+    // Whether the text is one of the entries: an entry's text, or the same number as an entry
+    // written another way ("0.8" for "0.80"). A value between two entries is none.
+    bool holdsEntry(const QString &text) const;
 
     QStringList displayValues() const;
     QByteArray values() const;

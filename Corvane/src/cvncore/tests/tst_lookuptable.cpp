@@ -19,6 +19,8 @@ private slots:
     void readData_damagedCount_readsOnlyHeldEntries();
     void displayValueIndex_data();
     void displayValueIndex();
+    void holdsEntry_data();
+    void holdsEntry();
     void assign_copiesEntriesOnly();
 
 private:
@@ -174,6 +176,39 @@ void tst_LookUpTable::displayValueIndex()
     LookUpTable table(m_levels, group);
     table.readData();
     QCOMPARE(table.displayValueIndex(value), index);
+}
+
+void tst_LookUpTable::holdsEntry_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("held");
+
+    QTest::newRow("entry") << "Falling" << "-3" << true;
+    QTest::newRow("entry written another way") << "Falling" << "-3.00" << true;
+    QTest::newRow("between entries") << "Falling" << "-4.5" << false;
+    QTest::newRow("near an entry") << "Falling" << "-3.001" << false;
+    QTest::newRow("past the last") << "Falling" << "-12" << false;
+    QTest::newRow("nan") << "Falling" << "nan" << false;
+    QTest::newRow("empty text") << "Falling" << "" << false;
+    QTest::newRow("text with unit") << "Levels" << "-3 dB" << true;
+    QTest::newRow("number of a text with unit") << "Levels" << "-3" << false;
+    QTest::newRow("word") << "Words" << "Off" << true;
+    // A word counts as no number here, where the nearest entry takes it as 0.
+    QTest::newRow("zero among words") << "Codes" << "0" << false;
+    QTest::newRow("empty table") << "Absent" << "0" << false;
+}
+
+// A value is one of the table's entries, never one between them.
+void tst_LookUpTable::holdsEntry()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, text);
+    QFETCH(bool, held);
+
+    LookUpTable table(m_levels, group);
+    table.readData();
+    QCOMPARE(table.holdsEntry(text), held);
 }
 
 void tst_LookUpTable::assign_copiesEntriesOnly()

@@ -165,13 +165,16 @@ public:
     // file's when asked, so that a product model can tell an older layout.
     virtual bool holdsData(const QSettings &settings) const;
     // Whether a data file's text is a value of the row's kind within its range: a row whose
-    // value is one of a list of texts takes one of them, a row with a level table a finite
-    // number between the table's ends, a pin 0 or 1, a one-byte field a whole number from 0 to
-    // 255; other rows take any text.
+    // value is one of a list of texts takes one of them (a legend row also a legend the user
+    // makes, see legendLength), a row with a level table one of its entries, a pin 0 or 1, a
+    // one-byte field a whole number from 0 to 255; other rows take any text.
     virtual bool acceptsValue(const int &row, const QString &text) const;
     // The texts a row's value is one of (a button's legend, kept in the product as the text's
     // bytes); empty for a row whose value is no choice of texts, as in the base.
     virtual QStringList valueChoices(const int &row) const;
+    // The length of the legends of a row whose valueChoices are a button's legends, to which its
+    // control fits a new one; 0 otherwise, as in the base (a control then holds its own length).
+    virtual int legendLength(const int &row) const;
     // A data file's text for a row as the row's value, before it is checked: the text itself in
     // the base; a product model reads a text of an older form as today's value here.
     virtual QString valueOfFileText(const int &row, const QString &text) const;

@@ -3,6 +3,7 @@
 #include "cvnmodel.h"
 
 #include "fieldtypes.h"
+#include "legendtext.h"
 #include "logger.h"
 #include "lookuptable.h"
 #include "vfileutils.h"
@@ -20,8 +21,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -260,19 +259,6 @@ void readWarning(const QString &productModel, const QString &text)
 QString wrongProductText(const QString &product)
 {
     return QStringLiteral("Wrong product.  The file was saved for a %1.").arg(product);
-}
-
-// The lowest and highest number among a level table's texts (a text that is no number counts
-// as 0, as the table reads it).
-void tableEnds(const QStringList &texts, double *low, double *high)
-{
-    *low = std::numeric_limits<double>::infinity();
-    *high = -std::numeric_limits<double>::infinity();
-    for (const QString &text : texts) {
-        const double number = text.toDouble();
-        *low = std::min(*low, number);
-        *high = std::max(*high, number);
-    }
 }
 
 bool isWholeNumberIn(const QString &text, int low, int high)
@@ -545,18 +531,18 @@ bool CvnModel::acceptsValue(const int &row, const QString &text) const
 {
     // A text the row cannot hold would be cut or changed on its way to the product.
     const QStringList choices = valueChoices(row);
-    if (!choices.isEmpty())
-        return choices.contains(text);
+    if (!choices.isEmpty()) {
+        if (choices.contains(text))
+            return true;
+        const int length = legendLength(row);
+        return length > 0 && LegendText::isUserLegend(text, length);
+    }
     if (const LookUpTable *table = lookupTable(row)) {
-        // A table without entries has no range to hold the value to.
+        // A table without entries has nothing to hold the value to.
         if (table->displayValues().isEmpty())
             return true;
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        double low = 0.0;
-        double high = 0.0;
-        tableEnds(table->displayValues(), &low, &high);
-        return ok && std::isfinite(value) && value >= low && value <= high;
+        // A level between two entries would go out as another entry than the one asked for.
+        return table->holdsEntry(text);
     }
     switch (rowFieldType(row)) {
     case Corvane::FieldIoPin:
@@ -574,6 +560,11 @@ bool CvnModel::acceptsValue(const int &row, const QString &text) const
 QStringList CvnModel::valueChoices(const int &) const
 {
     return QStringList();
+}
+
+int CvnModel::legendLength(const int &) const
+{
+    return 0;
 }
 
 QString CvnModel::valueOfFileText(const int &, const QString &text) const

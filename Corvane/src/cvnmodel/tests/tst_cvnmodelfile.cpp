@@ -88,7 +88,8 @@ public:
     }
 };
 
-// A model whose first text field is a legend: one of a list of texts.
+// A model whose first text field is a four-character legend: one of a list of texts, or one the
+// user makes.
 class LegendModel : public TestModel
 {
 public:
@@ -98,6 +99,7 @@ public:
             return {QStringLiteral("----"), QStringLiteral("COM1"), QStringLiteral("NAV 2")};
         return TestModel::valueChoices(row);
     }
+    int legendLength(const int &row) const override { return row == TestModel::FirstTextRow ? 4 : 0; }
 };
 
 } // namespace
@@ -517,9 +519,11 @@ void tst_CvnModelFile::read_valueOfRow_checked_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
-    // Levels run from -60 to 0; a value between two entries is a level, the nearest is used.
+    // Levels run from -60 to 0 in the table's entries; a value between two of them is none.
     QTest::newRow("level") << "Volume_0" << "-3" << "-12" << true;
-    QTest::newRow("level between entries") << "Volume_0" << "-3" << "-7.5" << true;
+    QTest::newRow("level written another way") << "Volume_0" << "-3" << "-12.0" << true;
+    QTest::newRow("level between entries") << "Volume_0" << "-3" << "-7.5" << false;
+    QTest::newRow("level between close entries") << "Volume_0" << "-3" << "-2.9" << false;
     QTest::newRow("level lowest") << "Volume_0" << "-3" << "-60" << true;
     QTest::newRow("level below") << "Volume_0" << "-3" << "-61" << false;
     QTest::newRow("level above") << "Volume_0" << "-3" << "0.5" << false;
@@ -585,13 +589,22 @@ void tst_CvnModelFile::read_legendOfRow_checked_data()
     QTest::newRow("choice") << "COM1" << true;
     QTest::newRow("choice with a blank") << "NAV 2" << true;
     QTest::newRow("no legend") << "----" << true;
-    QTest::newRow("longer than stored") << "ZZZZZZZZ" << false;
-    QTest::newRow("fits but no choice") << "ZZ" << false;
-    QTest::newRow("case") << "com1" << false;
-    QTest::newRow("empty") << "" << false;
+    // What "New..." and "Edit..." make: fitted to the legend's length, or blank as typed.
+    QTest::newRow("new, padded") << "AB  " << true;
+    QTest::newRow("new, full length") << "com1" << true;
+    QTest::newRow("new, leading blank") << " AB " << true;
+    QTest::newRow("new, blank as typed") << "      " << true;
+    // What a read shows of them: trimmed.
+    QTest::newRow("read back trimmed") << "AB" << true;
+    QTest::newRow("blank read back") << "" << true;
+    QTest::newRow("longer than the legend") << "ZZZZZZZZ" << false;
+    QTest::newRow("one past the legend") << "ZZZZZ" << false;
+    QTest::newRow("short, neither fitted nor trimmed") << "AB " << false;
+    QTest::newRow("short, leading blank") << " AB" << false;
 }
 
-// A legend that is none of its row's choices would be cut or changed on its way to the product.
+// A legend that is none of its row's choices and no legend the user could make would be cut or
+// changed on its way to the product.
 void tst_CvnModelFile::read_legendOfRow_checked()
 {
     QFETCH(QString, text);

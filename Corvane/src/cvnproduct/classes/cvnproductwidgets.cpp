@@ -181,9 +181,14 @@ CvnWidget *CvnProductWidgets::createWidget(const Widgets &kind, const int &row, 
     case TextEditWidget:
         control = new CvnTextEdit(name, row, parent);
         break;
-    case ButtonLegendWidget:
-        control = new CvnButtonLegend(name, row, parent);
+    case ButtonLegendWidget: {
+        auto *legend = new CvnButtonLegend(name, row, parent);
+        // One length for what the control makes and what the model takes from a file.
+        if (model && model->legendLength(row) > 0)
+            legend->setMaxLegendSize(model->legendLength(row));
+        control = legend;
         break;
+    }
     case CheckBoxWidget:
         control = new CvnCheckBox(name, row, parent);
         break;

@@ -69,6 +69,8 @@ private slots:
     void newLegend_blank_isTakenAsTyped();
     void editLegend_replacesCustomChoice();
     void editLegend_cancelled_reappliesCurrent();
+    void offersValue_whatTheUserMakesOrAReadShows_data();
+    void offersValue_whatTheUserMakesOrAReadShows();
     void popupLosingFocus_hides();
     void output_writesNameLabel();
 
@@ -328,6 +330,38 @@ void tst_CvnButtonLegend::editLegend_cancelled_reappliesCurrent()
     QCOMPARE(seen.size(), 1);
     QCOMPARE(m_legend->text(), QStringLiteral("MUTE"));
     QCOMPARE(spy.count(), 1);
+}
+
+void tst_CvnButtonLegend::offersValue_whatTheUserMakesOrAReadShows_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("fixed") << 4 << "VOX" << true;
+    QTest::newRow("no legend") << 4 << "----" << true;
+    QTest::newRow("new, padded") << 4 << "AB  " << true;
+    QTest::newRow("new, blank") << 4 << " " << true;
+    QTest::newRow("read back trimmed") << 4 << "AB" << true;
+    QTest::newRow("blank read back") << 4 << "" << true;
+    QTest::newRow("past the length") << 4 << "ABCDE" << false;
+    QTest::newRow("short with a blank after") << 4 << "AB " << false;
+    QTest::newRow("short with a blank before") << 4 << " AB" << false;
+    QTest::newRow("five, full") << 5 << "ABCDE" << true;
+    QTest::newRow("five, four read back") << 5 << "ABCD" << true;
+    QTest::newRow("five, past the length") << 5 << "ABCDEF" << false;
+}
+
+// A file or a client gives a legend row what the user could have made on the button, or what a
+// read of such a legend shows.
+void tst_CvnButtonLegend::offersValue_whatTheUserMakesOrAReadShows()
+{
+    QFETCH(int, size);
+    QFETCH(QString, text);
+    QFETCH(bool, offered);
+    m_legend->setMaxLegendSize(size);
+    m_legend->setItems({QStringLiteral("VOX"), QStringLiteral("ICS")});
+    QCOMPARE(m_legend->legendSize(), size);
+    QCOMPARE(m_legend->offersValue(text), offered);
 }
 
 void tst_CvnButtonLegend::popupLosingFocus_hides()

@@ -2,14 +2,18 @@
 // a fixed set (legends, switch positions, radio buttons, list entries, check boxes, knob steps)
 // and the check that data files and the command server pass values through agree. Each member
 // of the set is taken, and values the control cannot give are refused (the row's own default
-// aside, which a new file saves).
+// aside, which a new file saves). A legend the user makes on a button, or a read shows of it, is
+// taken too; a level row takes each entry of its table and no value between two of them.
 #ifndef Q_MOC_RUN
 #include "builtproductclasses.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
+#include "cvnbuttonlegend.h"
 #include "cvnwidget.h"
+#include "legendtext.h"
+#include "lookuptable.h"
 #include "productptr.h"
 #include "productstreemodel.h"
 #include "stagedfiles.h"
@@ -24,11 +28,47 @@ namespace {
 
 using ChoicesProductPtr = CorvaneTest::ProductPtr<>;
 
-// Texts no fixed set of positions, entries or legends is made of: past either end of a list of
-// positions, no number, a legend of one letter, and the texts that once passed as a legend
-// and as a switch position.
+// Texts no fixed set of positions or entries is made of: past either end of a list of
+// positions, no number, single letters, and the texts that once passed as a switch position.
 const QStringList outsiders = {QStringLiteral("-1"), QStringLiteral("256"), QStringLiteral("x"),
                                QStringLiteral("Q"), QStringLiteral("7.50"), QStringLiteral("5")};
+
+// Legends a user makes on a button of the given length ("New..." fits them, or keeps a blank one)
+// and what a read shows of them (trimmed).
+QStringList madeLegends(int length)
+{
+    const QString typed = QStringLiteral("AB");
+    return {LegendText::fitted(typed, length), LegendText::fitted(QStringLiteral("ABCDEFGHIJ"), length), typed,
+            QStringLiteral(" "), QString()};
+}
+
+// Each entry of the row's level table its control offers (a table may hold a code the row never
+// shows), and no value halfway between two neighbouring entries.
+void checkLevelRow(const CvnModel *model, const CvnWidget *control, int row, const QString &where,
+                   QStringList *faults)
+{
+    const LookUpTable *table = model->lookupTable(row);
+    if (!table || !model->valueChoices(row).isEmpty())
+        return;
+    const QStringList entries = table->displayValues();
+    const QString ownDefault = model->data(model->index(row, CvnModel::DefaultValueColumn), Qt::EditRole).toString();
+    for (int i = 0; i < entries.size(); ++i) {
+        if ((!control || control->offersValue(entries.at(i))) && !model->takesValue(row, entries.at(i)))
+            *faults << QStringLiteral("%1: refuses its table's entry '%2'").arg(where, entries.at(i));
+        if (i == 0)
+            continue;
+        bool lowNumber = false;
+        bool highNumber = false;
+        const double low = entries.at(i - 1).toDouble(&lowNumber);
+        const double high = entries.at(i).toDouble(&highNumber);
+        if (!lowNumber || !highNumber || low == high)
+            continue;
+        const QString between = QString::number((low + high) / 2, 'g', 12);
+        if (between != ownDefault && !table->holdsEntry(between) && model->takesValue(row, between))
+            *faults << QStringLiteral("%1: takes '%2', between its entries '%3' and '%4'")
+                           .arg(where, between, entries.at(i - 1), entries.at(i));
+    }
+}
 
 } // namespace
 
@@ -92,6 +132,13 @@ void tst_ProductChoices::everyFixedChoice_takenAndNothingElse()
             if (!model->takesValue(row, choice))
                 faults << QStringLiteral("%1: refuses '%2', which its control offers").arg(where, choice);
         }
+        if (const auto *legend = qobject_cast<const CvnButtonLegend *>(control)) {
+            for (const QString &made : madeLegends(legend->legendSize())) {
+                if (!legend->offersValue(made) || !model->takesValue(row, made))
+                    faults << QStringLiteral("%1: refuses '%2', a legend the user makes or a read shows")
+                                  .arg(where, made);
+            }
+        }
         const QString ownDefault = model->data(model->index(row, CvnModel::DefaultValueColumn), Qt::EditRole).toString();
         for (const QString &outsider : outsiders) {
             if (control->offersValue(outsider) || outsider == ownDefault)
@@ -100,6 +147,9 @@ void tst_ProductChoices::everyFixedChoice_takenAndNothingElse()
                 faults << QStringLiteral("%1: takes '%2', which its control does not offer").arg(where, outsider);
         }
     }
+    for (int row = 0; row < model->rowCount(); ++row)
+        checkLevelRow(model, product->widgets->widget(row), row,
+                      QStringLiteral("row %1 (%2)").arg(row).arg(model->headerData(row, Qt::Vertical).toString()), &faults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

@@ -10,6 +10,7 @@
 #include "abstractremotecontrol.h"
 #include "application.h"
 #include "clientsocket.h"
+#include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "logcapture.h"
 #include "productsim.h"
@@ -111,6 +112,35 @@ public:
         QVERIFY(product);
         QTRY_VERIFY_WITH_TIMEOUT(!product->remoteControl()->isBusy(), WaitMs);
         QCOMPARE(!m_sim->controlReceived().isEmpty(), writes);
+    }
+
+    // The rows of checkSetData: a row, the value "-u" gives it, and whether the row takes it.
+    static void setDataColumns()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("taken");
+    }
+
+    // The current row's "-u" line: the row takes the value, or keeps its own and the log names the
+    // row and the value.
+    void checkSetData()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, value);
+        QFETCH(bool, taken);
+        CvnModel *model = m_run->app()->connectedProduct()->model;
+        const QModelIndex index = model->index(row, CvnModel::CurrentValueColumn);
+        const QString before = model->data(index, Qt::EditRole).toString();
+        CorvaneTest::LogCapture log;
+        m_client->write("-u" + QByteArray::number(row) + ' ' + value.toLatin1() + "\n-v\n");
+        const QByteArray version(Application::Version);
+        QVERIFY(QTest::qWaitFor([&] { return m_client->bytesAvailable() >= version.size(); }, WaitMs));
+        QCOMPARE(m_client->readAll(), version);
+        QCOMPARE(model->data(index, Qt::EditRole).toString(), taken ? value : before);
+        const QString refused =
+            QStringLiteral("Refused: row %1 of the %2 takes no value '%3'.").arg(row).arg(model->productModel(), value);
+        QCOMPARE(log.contains(Logger::Warning, refused), !taken);
     }
 
 private:

@@ -333,6 +333,7 @@ void tst_ApplicationTcp::readFile_refusedValue_changesNothing_data()
     QTest::addColumn<QString>("refusedText");
     QTest::newRow("byte past 255") << "Rt_0" << "300";
     QTest::newRow("level nan") << "Volume_0" << "nan";
+    QTest::newRow("level between entries") << "Volume_0" << "-7.5";
     QTest::newRow("pin past 1") << "Pin_0" << "2";
 }
 

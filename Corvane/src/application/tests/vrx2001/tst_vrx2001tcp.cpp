@@ -21,7 +21,7 @@ private slots:
     void command_writesOverTheControlLink_data() { Vrx2001TcpRun::commandRows(); }
     void command_writesOverTheControlLink() { m_tcp.checkCommand(); }
     void setData_heldToWhatTheControlOffers_data();
-    void setData_heldToWhatTheControlOffers();
+    void setData_heldToWhatTheControlOffers() { m_tcp.checkSetData(); }
 
 private:
     Vrx2001TcpRun m_tcp;
@@ -37,35 +37,18 @@ void tst_Vrx2001Tcp::initTestCase()
                 [](Vrx2001 *product) { return product->frontPanel()->enableRemoteControlAction; });
 }
 
+// "-u" gives a legend what its list offers or the user could make, a switch its positions.
 void tst_Vrx2001Tcp::setData_heldToWhatTheControlOffers_data()
 {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("taken");
+    Vrx2001TcpRun::setDataColumns();
     QTest::newRow("legend of the button's list") << 4 << QStringLiteral("HF1") << true;
-    QTest::newRow("legend no list holds") << 4 << QStringLiteral("7.50") << false;
+    // The legends are five characters long on the face and kept in four bytes: what a read
+    // shows of a custom one.
+    QTest::newRow("legend as a read shows it") << 6 << QStringLiteral("XY") << true;
+    QTest::newRow("five characters read back as four") << 7 << QStringLiteral("CABI") << true;
+    QTest::newRow("legend longer than the button's") << 4 << QStringLiteral("CABIN1") << false;
     QTest::newRow("switch position") << 39 << QStringLiteral("1") << true;
     QTest::newRow("switch has no such position") << 39 << QStringLiteral("5") << false;
-}
-
-// "-u" gives a legend or a switch only what its control offers; a refusal changes nothing and
-// the log names the row and the value.
-void tst_Vrx2001Tcp::setData_heldToWhatTheControlOffers()
-{
-    QFETCH(int, row);
-    QFETCH(QString, value);
-    QFETCH(bool, taken);
-    CvnModel *model = m_tcp.app()->connectedProduct()->model;
-    const QModelIndex index = model->index(row, CvnModel::CurrentValueColumn);
-    const QString before = model->data(index, Qt::EditRole).toString();
-    CorvaneTest::LogCapture log;
-    m_tcp.client()->write("-u" + QByteArray::number(row) + ' ' + value.toLatin1() + "\n-v\n");
-    const QByteArray version(Application::Version);
-    QVERIFY(QTest::qWaitFor([&] { return m_tcp.client()->bytesAvailable() >= version.size(); }, 10000));
-    QCOMPARE(m_tcp.client()->readAll(), version);
-    QCOMPARE(model->data(index, Qt::EditRole).toString(), taken ? value : before);
-    const QString refused = QStringLiteral("Refused: row %1 of the VRX2-001 takes no value '%2'.").arg(row).arg(value);
-    QCOMPARE(log.contains(Logger::Warning, refused), !taken);
 }
 
 void tst_Vrx2001Tcp::cleanupTestCase()

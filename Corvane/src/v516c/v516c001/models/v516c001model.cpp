@@ -768,3 +768,8 @@ QStringList V516C001Model::valueChoices(const int &row) const
         return legendChoices(row);
     return CvnModel::valueChoices(row);
 }
+
+int V516C001Model::legendLength(const int &row) const
+{
+    return CvnModel::rowInRange(row, FirstLegendRow, LastLegendRow) ? v516c001LegendBytes : 0;
+}

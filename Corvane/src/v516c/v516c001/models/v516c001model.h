@@ -109,8 +109,9 @@ public:
     QVariant undoNameDisplayRole(const int &row) const override;
     QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
     QVariant valueEditRole(const int &row, const QVariant &value) const override;
-    // A legend row takes one of its legends.
+    // A legend row takes one of its legends, or one the user makes at the legend length.
     QStringList valueChoices(const int &row) const override;
+    int legendLength(const int &row) const override;
     void fromJsonObject(const QJsonObject &object) override;
     QJsonObject toJsonObject() const override;
 

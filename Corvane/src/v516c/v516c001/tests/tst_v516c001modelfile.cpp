@@ -136,10 +136,13 @@ void tst_V516C001ModelFile::malformedFile_refusedValuesKept_data()
     // Cut to "ZZZZ" on its way to the product, were it taken.
     QTest::newRow("legend too long") << v516 << DataFileValues{{"COM1 Label", "ZZZZZZZZ"}} << true << "COM1 Label"
                                      << "" << refusedKeys("COM1 Label");
+    // What "New..." makes on any button: four characters, or a blank legend as typed.
     QTest::newRow("legend of another button") << v516 << DataFileValues{{"ICS Label", "EMER"}} << true << "ICS Label"
-                                              << "" << refusedKeys("ICS Label");
-    QTest::newRow("empty legend") << v516 << DataFileValues{{"NAV1 Label", ""}} << true << "NAV1 Label" << ""
-                                  << refusedKeys("NAV1 Label");
+                                              << "EMER" << "";
+    QTest::newRow("blank legend") << v516 << DataFileValues{{"NAV1 Label", "  "}} << true << "NAV1 Label" << "  "
+                                  << "";
+    QTest::newRow("short legend, neither fitted nor trimmed") << v516 << DataFileValues{{"NAV1 Label", " AB"}} << true
+                                                              << "NAV1 Label" << "" << refusedKeys("NAV1 Label");
     QTest::newRow("radio past a byte") << v516 << DataFileValues{{"COM1", "1000"}} << true << "COM1" << ""
                                        << refusedKeys("COM1");
     QTest::newRow("two refused, one read")

@@ -210,6 +210,8 @@ const Va12001RowSpec va12001RowTable[Va12001Model::RowCount] = {
 const char *const va12001NoLegend = "----";
 const char *const va12001UndefinedLabel = "Undefined Label";
 const int va12001LegendBytes = 4;
+// The virtual panel shows the VRX2-001 face, whose legends are five characters long.
+const int va12001VpLegendCharacters = 5;
 
 bool va12001IsRow(const int &row)
 {
@@ -1010,4 +1012,11 @@ QStringList Va12001Model::valueChoices(const int &row) const
     if (CvnModel::rowInRange(row, FirstButtonLegendRow, LastVpLegendRow))
         return legendChoices(row);
     return CvnModel::valueChoices(row);
+}
+
+int Va12001Model::legendLength(const int &row) const
+{
+    if (CvnModel::rowInRange(row, FirstButtonLegendRow, LastButtonLegendRow))
+        return va12001LegendBytes;
+    return CvnModel::rowInRange(row, FirstVpLegendRow, LastVpLegendRow) ? va12001VpLegendCharacters : 0;
 }

@@ -20,11 +20,14 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsTextItem>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QVBoxLayout>
 
@@ -140,6 +143,8 @@ private slots:
     void pinConfiguration_userPicksCom1Legend_hintFollows();
     void frontPanel_legendGrid();
     void frontPanel_compareCoversRows1To16();
+    void frontPanel_typedNewLegend_savedFileReopens_data();
+    void frontPanel_typedNewLegend_savedFileReopens();
 
     void cleanupTestCase();
 
@@ -429,6 +434,56 @@ void tst_Va12001Panels::pinConfiguration_userPicksCom1Legend_hintFollows()
     QTRY_COMPARE(product.legend(row), pick);
     QCOMPARE(answer.answered(), taken);
     QCOMPARE(pins.hintLabel->text(), va12001Hint.arg(pick.toHtmlEscaped()));
+}
+
+void tst_Va12001Panels::frontPanel_typedNewLegend_savedFileReopens_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("legend");
+    QTest::newRow("Return, padded") << int(Qt::Key_Return) << QStringLiteral("AB") << QStringLiteral("AB  ");
+    QTest::newRow("Enter, cut") << int(Qt::Key_Enter) << QStringLiteral("CABIN") << QStringLiteral("CABI");
+}
+
+// A legend the user types through "New..." is saved with the file, and the file opens again in a
+// product with its controls: the legend is taken, not refused as none of the button's list.
+void tst_Va12001Panels::frontPanel_typedNewLegend_savedFileReopens()
+{
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, legend);
+    Va12001Product product;
+    Va12001FrontPanel front(product.widgets.get());
+    front.init();
+    front.resize(1200, 600);
+    front.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&front));
+    const int row = Va12001Model::FirstButtonLegendRow + 2;
+    auto *control = qobject_cast<CvnButtonLegend *>(product.widgets->widget(row));
+    QGraphicsProxyWidget *proxy = front.proxies.value(row);
+    QVERIFY(control && proxy);
+    QVERIFY(CorvaneTest::openLegendList(front.view, control, proxy));
+    CorvaneTest::ModalAnswerer answer([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QInputDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("New Label"));
+        auto *field = dialog->findChild<QLineEdit *>();
+        QVERIFY(field);
+        field->setFocus();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key(key));
+    });
+    QVERIFY(CorvaneTest::clickLegendEntry(front.view, control, proxy, QStringLiteral("New...")));
+    QTRY_COMPARE(product.legend(row), legend);
+    QVERIFY(answer.answered());
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("typed.cvn"));
+    QVERIFY(product.model.writeFile(file, false));
+    Va12001Product reopened;
+    QStringList refused;
+    QVERIFY2(reopened.model.readWholeFile(file, &refused), qPrintable(refused.join(QLatin1Char(' '))));
+    QCOMPARE(reopened.legend(row), legend);
 }
 
 void tst_Va12001Panels::frontPanel_legendGrid()

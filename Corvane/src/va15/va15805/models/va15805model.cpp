@@ -374,10 +374,11 @@ QVariant Va15805Model::valueEditRole(const int &row, const QVariant &value) cons
 bool Va15805Model::acceptsValue(const int &row, const QString &text) const
 {
     switch (row) {
+    // The minus legs carry the plus legs' setting: a file's text for them is never used, and a
+    // saved one may be of the table the plus leg had before its headset or intercom changed.
     case MicLevelMinusRow:
-        return CvnModel::acceptsValue(MicLevelPlusRow, text);
     case PhonesLevelMinusRow:
-        return CvnModel::acceptsValue(PhonesLevelPlusRow, text);
+        return true;
     default:
         return CvnModel::acceptsValue(row, text);
     }

@@ -59,7 +59,7 @@ public:
     QVariant undoNameDisplayRole(const int &row) const override;
     QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
     QVariant valueEditRole(const int &row, const QVariant &value) const override;
-    // The minus legs hold levels of their plus legs' tables, not wiper positions.
+    // The minus legs carry the plus legs' setting: they take any text, which is never used.
     bool acceptsValue(const int &row, const QString &text) const override;
 
 private:

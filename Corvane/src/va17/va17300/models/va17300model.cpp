@@ -214,6 +214,16 @@ LookUpTable *Va17300Model::lookupTable(const int &row) const
     return CvnModel::lookupTable(row);
 }
 
+bool Va17300Model::acceptsValue(const int &row, const QString &text) const
+{
+    if (row == Message2ThermocoupleWiperRow || row == Message1ThermocoupleWiperRow) {
+        const LookUpTable *table = CvnModel::lookupTable(ThermocoupleLevelsKey);
+        if (table && !table->displayValues().isEmpty())
+            return table->holdsEntry(text) || text == QString::number(Va17300UnusedWiper);
+    }
+    return Va17001Model::acceptsValue(row, text);
+}
+
 QString Va17300Model::memoryDotAddress(const int &row) const
 {
     // The trigger pins of the first board are device rows here, but for message 3's first

@@ -59,6 +59,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     LookUpTable *lookupTable(const int &row) const override;
+    // The thermocouple wipers hold a level of the thermocouple table as a read gives it (or the
+    // unused wiper's 255 a new file saves), not a wiper byte.
+    bool acceptsValue(const int &row, const QString &text) const override;
     QString memoryDotAddress(const int &row) const override;
     QString productDescription() const override;
     QString productModel() const override;

@@ -32,6 +32,8 @@ private slots:
     void levelFile_tablesAndTachometerSettings();
     void laterRead_keepsTheFlashSettingsOfTheBaseFile();
     void dataFile_holdsEveryRowAndTheAudio();
+    void dataFile_thermocoupleLevelsHeldToTheirTable_data();
+    void dataFile_thermocoupleLevelsHeldToTheirTable();
 
 private:
     void makeModel();
@@ -156,6 +158,68 @@ void tst_Va17300ModelFile::dataFile_holdsEveryRowAndTheAudio()
     QCOMPARE(ini.value(QStringLiteral("Message3 Analog Trigger")).toString(), QStringLiteral("1"));
     QCOMPARE(ini.value(QStringLiteral("Message2 Discrete Trigger A Value")).toString(), QStringLiteral("8"));
     QCOMPARE(ini.value(QStringLiteral("MessageAudioData3")).toByteArray(), QByteArray());
+}
+
+void tst_Va17300ModelFile::dataFile_thermocoupleLevelsHeldToTheirTable_data()
+{
+    QTest::addColumn<int>("sensor");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QStringList>("refused");
+    const QString level = QStringLiteral("Message1 Analog Trigger Value");
+    const QString wiper = QStringLiteral("DEV 50A RDAC2");
+    // Saved after a read of a unit: the wiper rows hold the table's level of the code read.
+    QTest::newRow("thermocouple at 1200") << int(Va17300Model::ThirdSensor) << 0xF5 << QString() << QString()
+                                          << QStringList();
+    QTest::newRow("thermocouple at 300") << int(Va17300Model::ThirdSensor) << 0x3D << QString() << QString()
+                                         << QStringList();
+    QTest::newRow("no thermocouple") << int(Va17300Model::DiscreteSensor) << 0xFF << QString() << QString()
+                                     << QStringList();
+    QTest::newRow("unused wiper of a new file") << int(Va17300Model::DiscreteSensor) << 0xFF << wiper << "255"
+                                                << QStringList();
+    QTest::newRow("level between entries") << int(Va17300Model::ThirdSensor) << 0xF5 << level << "1150"
+                                           << QStringList{level};
+    QTest::newRow("wiper between entries") << int(Va17300Model::ThirdSensor) << 0xF5 << wiper << "1150"
+                                           << QStringList{wiper};
+    QTest::newRow("wiper as a byte") << int(Va17300Model::ThirdSensor) << 0xF5 << wiper << "61"
+                                     << QStringList{wiper};
+}
+
+// A thermocouple level is one of its table's, on the level row and on the wiper rows a read
+// fills; the file saved after a read opens again, whatever the level.
+void tst_Va17300ModelFile::dataFile_thermocoupleLevelsHeldToTheirTable()
+{
+    QFETCH(int, sensor);
+    QFETCH(int, code);
+    QFETCH(QString, key);
+    QFETCH(QString, edited);
+    QFETCH(QStringList, refused);
+    // As a read leaves the rows: the sensor type, the wipers' levels of their codes, the level.
+    m_model->setCurrentValue(Va17300Model::FirstSensorTypeRow, QString::number(sensor));
+    for (const int row : {int(Va17300Model::Message1ThermocoupleWiperRow), int(Va17300Model::Message2ThermocoupleWiperRow)})
+        m_model->setCurrentValue(row, m_model->fromEmbedded(row, QByteArray(1, char(code))));
+    if (sensor == Va17300Model::ThirdSensor)
+        m_model->setCurrentValue(Va17300Model::FirstAnalogTriggerValueRow,
+                                 m_model->currentValue(Va17300Model::Message1ThermocoupleWiperRow));
+    QDir().mkpath(VCore::programPath(QStringLiteral("files")));
+    const QString saved = VCore::programPath(QStringLiteral("files/thermocouple.cvn"));
+    QVERIFY(m_model->writeFile(saved, false));
+    if (!key.isEmpty())
+        QSettings(saved, QSettings::IniFormat).setValue(QStringLiteral("Data/") + key, edited);
+
+    Va17300Model reopened;
+    reopened.afterCreated();
+    reopened.newFile();
+    QStringList keys;
+    QCOMPARE(reopened.readWholeFile(saved, &keys), refused.isEmpty());
+    QCOMPARE(keys, refused);
+    if (refused.isEmpty()) {
+        for (int row = Va17300Model::FirstSensorTypeRow; row <= Va17300Model::LastDeviceRow; ++row)
+            QCOMPARE(reopened.currentValue(row).toString(), key.isEmpty() || reopened.headerData(row, Qt::Vertical).toString() != key
+                                                                ? m_model->currentValue(row).toString()
+                                                                : edited);
+    }
 }
 
 CORVANE_TEST_MAIN(tst_Va17300ModelFile)

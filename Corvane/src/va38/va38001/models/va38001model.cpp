@@ -1069,3 +1069,8 @@ QStringList Va38001Model::valueChoices(const int &row) const
         return legendChoices(row);
     return CvnModel::valueChoices(row);
 }
+
+int Va38001Model::legendLength(const int &row) const
+{
+    return CvnModel::rowInRange(row, FirstLegendRow, LastLegendRow) ? va38001LegendBytes : 0;
+}

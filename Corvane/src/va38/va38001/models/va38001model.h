@@ -105,8 +105,9 @@ public:
     QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
     QVariant valueEditRole(const int &row, const QVariant &value) const override;
     bool acceptsValue(const int &row, const QString &text) const override;
-    // A legend row takes one of its legends.
+    // A legend row takes one of its legends, or one the user makes at the legend length.
     QStringList valueChoices(const int &row) const override;
+    int legendLength(const int &row) const override;
     // A legend a file holds as it was stored, cut to its four bytes, reads as its choice.
     QString valueOfFileText(const int &row, const QString &text) const override;
     void fromJsonObject(const QJsonObject &object) override;

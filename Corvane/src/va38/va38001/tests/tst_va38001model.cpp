@@ -890,11 +890,11 @@ void tst_Va38001Model::malformedFile_refusedValuesKept_data()
     // Cut to four bytes on its way to the product, were it taken.
     QTest::newRow("legend too long") << va38 << DataFileValues{{"COM1 Label L", "COM1COM1"}} << true << "COM1 Label L"
                                      << "" << refusedKeys("COM1 Label L");
-    // Four characters that begin no longer choice stay a legend the button does not have.
+    // Four characters that begin no longer choice: a legend "New..." makes, kept as it is.
     QTest::newRow("cut legend of no choice") << va38 << DataFileValues{{"RX/IC Label L", "RX/Q"}} << true
-                                             << "RX/IC Label L" << "" << refusedKeys("RX/IC Label L");
+                                             << "RX/IC Label L" << "RX/Q" << "";
     QTest::newRow("legend of another button") << va38 << DataFileValues{{"EMER Label", "COM1"}} << true
-                                              << "EMER Label" << "" << refusedKeys("EMER Label");
+                                              << "EMER Label" << "COM1" << "";
     QTest::newRow("right legend") << va38 << DataFileValues{{"TX Label R", "XMIT!"}} << true << "TX Label R" << ""
                                   << refusedKeys("TX Label R");
     QTest::newRow("level") << va38 << DataFileValues{{"COM1 Rx I/P Lvl", "1.00"}} << true << "COM1 Rx I/P Lvl"

@@ -219,21 +219,25 @@ void Va38044Model::readData(QSettings &settings)
             else
                 rows << row;
         }
-        // An edited legend: the one key that only this row's legends can hold.
+        // An edited legend: the one key that only this row's list holds. A legend the user made
+        // could be any row's: it names none.
+        const auto listed = [this](int row, const QString &legend) {
+            return valueChoices(row).contains(legend) && takesValue(row, legend);
+        };
         bool found = true;
         while (found && !rows.isEmpty() && !keys.isEmpty()) {
             found = false;
             for (const int row : qAsConst(rows)) {
                 QStringList taken;
                 for (const QString &key : qAsConst(keys)) {
-                    if (takesValue(row, fileValues.value(key)))
+                    if (listed(row, fileValues.value(key)))
                         taken << key;
                 }
                 if (taken.size() != 1)
                     continue;
                 bool shared = false;
                 for (const int other : qAsConst(rows)) {
-                    if (other != row && takesValue(other, fileValues.value(taken.first())))
+                    if (other != row && listed(other, fileValues.value(taken.first())))
                         shared = true;
                 }
                 if (shared)

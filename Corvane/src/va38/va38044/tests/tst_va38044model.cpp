@@ -395,7 +395,7 @@ void tst_Va38044Model::defaultLegends_areChoices()
         QVERIFY(m_model->acceptsValue(row, legend));
     }
     // The lists are the VA38-001's otherwise.
-    QVERIFY(!m_model->acceptsValue(6, QStringLiteral("ADF")));
+    QVERIFY(!m_model->valueChoices(6).contains(QStringLiteral("ADF")));
     QVERIFY(!m_model->valueChoices(1).contains(QStringLiteral("PA")));
 }
 

@@ -1043,3 +1043,8 @@ QStringList Va39001Model::valueChoices(const int &row) const
         choices.append(own);
     return choices;
 }
+
+int Va39001Model::legendLength(const int &row) const
+{
+    return CvnModel::rowInRange(row, FirstButtonRow, LastButtonRow) ? LegendBytes : 0;
+}

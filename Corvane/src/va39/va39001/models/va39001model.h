@@ -127,8 +127,9 @@ public:
     void writeData(QSettings &settings) override;
     bool holdsData(const QSettings &settings) const override;
     bool acceptsValue(const int &row, const QString &text) const override;
-    // A legend row takes one of its legends.
+    // A legend row takes one of its legends, or one the user makes at the legend length.
     QStringList valueChoices(const int &row) const override;
+    int legendLength(const int &row) const override;
     void fromJsonObject(const QJsonObject &object) override;
     QJsonObject toJsonObject() const override;
 

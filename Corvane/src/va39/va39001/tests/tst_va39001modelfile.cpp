@@ -356,9 +356,13 @@ void tst_Va39001ModelFile::currentLayout_valuesChecked_data()
     QTest::newRow("no legend") << "Button_0" << int(Va39001Model::FirstButtonRow) << "----" << true;
     // Cut to "ZZZZ" on its way to the product, were it taken.
     QTest::newRow("legend too long") << "Button_0" << int(Va39001Model::FirstButtonRow) << "ZZZZZZZZ" << false;
-    QTest::newRow("legend of another button") << "Button_0" << int(Va39001Model::FirstButtonRow) << "NAV1" << false;
+    // What "New..." makes of a typed text on any button, and what a read shows of it.
+    QTest::newRow("legend of another button") << "Button_0" << int(Va39001Model::FirstButtonRow) << "NAV1" << true;
+    QTest::newRow("new legend, padded") << "Button_0" << int(Va39001Model::FirstButtonRow) << "AB  " << true;
+    QTest::newRow("new legend, read back") << "Button_0" << int(Va39001Model::FirstButtonRow) << "AB" << true;
     QTest::newRow("legend number") << "Button_0" << int(Va39001Model::FirstButtonRow) << "1e308" << false;
-    QTest::newRow("legend case") << "Button_18" << int(Va39001Model::FirstButtonRow) + 18 << "com1" << false;
+    QTest::newRow("legend case") << "Button_18" << int(Va39001Model::FirstButtonRow) + 18 << "com1" << true;
+    QTest::newRow("short legend, neither") << "Button_18" << int(Va39001Model::FirstButtonRow) + 18 << "AB " << false;
     QTest::newRow("pin-decided row") << "ThirdCrewTx" << int(Va39001Model::ThirdCrewTxRow) << "No Value" << true;
 }
 
@@ -412,14 +416,14 @@ void tst_Va39001ModelFile::versionZero_keys_data()
     QTest::newRow("radio 12") << "Rts/Rt12" << "12" << 32 << "18";
     QTest::newRow("rx level") << "Receivers/Bus0Dev1Ivr0" << "1.5" << 33 << "1.50";
     QTest::newRow("rx dev2 1") << "Receivers/Bus0Dev2Ivr1" << "0.75" << 38 << "0.75";
-    QTest::newRow("rx dev2 2") << "Receivers/Bus0Dev2Ivr2" << "0.7" << 41 << "0.70";
+    QTest::newRow("rx dev2 2") << "Receivers/Bus0Dev2Ivr2" << "0.5" << 41 << "0.50";
     QTest::newRow("rx dev2 3") << "Receivers/Bus0Dev2Ivr3" << "2" << 39 << "2.00";
     QTest::newRow("rx dev3 1") << "Receivers/Bus0Dev3Ivr1" << "1" << 43 << "1.00";
     QTest::newRow("rx dev3 2") << "Receivers/Bus0Dev3Ivr2" << "1.25" << 40 << "1.25";
     QTest::newRow("rx dev3 3") << "Receivers/Bus0Dev3Ivr3" << "1.5" << 44 << "1.50";
     QTest::newRow("composite") << "Receivers/Bus0Dev4Ivr2" << "0.5" << 46 << "0.50";
     QTest::newRow("detector") << "Receivers/Bus0Dev4Ivr1" << "-3" << 45 << "-3";
-    QTest::newRow("tx level") << "Transmitters/Bus1Dev1Ivr0" << "0.1234" << 47 << "0.123";
+    QTest::newRow("tx level") << "Transmitters/Bus1Dev1Ivr0" << "0.12" << 47 << "0.120";
     QTest::newRow("tx dev2 1") << "Transmitters/Bus1Dev2Ivr1" << "1" << 52 << "1.000";
     QTest::newRow("timeout") << "Transmitters/Bus1Dev4Io0" << "1" << 53 << "1";
     QTest::newRow("duplex") << "Transmitters/Bus1Dev4Io5" << "1" << 54 << "1";
@@ -541,9 +545,10 @@ void tst_Va39001ModelFile::versionZero_valuesChecked_data()
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("expected");
     QTest::newRow("legend") << "Frontpanel/ButtonLegend0" << "COM2" << 1 << "----" << "COM2";
-    QTest::newRow("legend of another button") << "Frontpanel/ButtonLegend0" << "EMER" << 1 << "COM2" << "";
+    // Legends "New..." makes on any button, and shorter ones as a read shows them.
+    QTest::newRow("legend of another button") << "Frontpanel/ButtonLegend0" << "EMER" << 1 << "COM2" << "EMER";
     QTest::newRow("legend too long") << "Frontpanel/ButtonLegend0" << "ZZZZZZZZ" << 1 << "COM2" << "";
-    QTest::newRow("legend case") << "Frontpanel/ButtonLegend18" << "dme" << 19 << "----" << "";
+    QTest::newRow("legend case") << "Frontpanel/ButtonLegend18" << "dme" << 19 << "----" << "dme";
     QTest::newRow("radio") << "Rts/Rt1" << "4" << 21 << "12" << "10";
     QTest::newRow("radio wraps") << "Rts/Rt0" << "300" << 20 << "12" << "";
     // Read as a number, a text would become radio 0.
@@ -551,6 +556,8 @@ void tst_Va39001ModelFile::versionZero_valuesChecked_data()
     QTest::newRow("rx level") << "Receivers/Bus0Dev1Ivr0" << "1.5" << 33 << "2.50" << "1.50";
     QTest::newRow("rx level nan") << "Receivers/Bus0Dev1Ivr0" << "nan" << 33 << "2.50" << "";
     QTest::newRow("rx level text") << "Receivers/Bus0Dev1Ivr0" << "abc" << 33 << "2.50" << "";
+    // Sent as the nearer entry, were it taken.
+    QTest::newRow("rx level between entries") << "Receivers/Bus0Dev1Ivr0" << "2.6" << 33 << "2.50" << "";
     QTest::newRow("tx level huge") << "Transmitters/Bus1Dev1Ivr0" << "1e308" << 47 << "0.123" << "";
     QTest::newRow("cvr text") << "CVR/Bus0Dev4Ivr3" << "loud" << 70 << "0.300" << "";
     QTest::newRow("vox text") << "VOX/Bus1Dev0Ivr0" << "x" << 82 << "2.00" << "";

@@ -507,3 +507,8 @@ QStringList Va39060Model::valueChoices(const int &row) const
         return legendChoices(row);
     return CvnModel::valueChoices(row);
 }
+
+int Va39060Model::legendLength(const int &row) const
+{
+    return CvnModel::rowInRange(row, FirstLegendRow, AuxInputLegendRow) ? Va39060LegendBytes : 0;
+}

@@ -118,8 +118,9 @@ void tst_Va39090ModelFile::ownLegends_takenOthersRefused_data()
                                    << "";
     QTest::newRow("cut to four bytes") << va39092 << DataFileValues{{"Button_7", "CALLING"}} << true << "Button_7" << ""
                                        << refusedKeys("Button_7");
+    // Four characters are a legend "New..." makes on any button.
     QTest::newRow("another button's own") << va39092 << DataFileValues{{"Button_10", "CALL"}} << true << "Button_10"
-                                          << "" << refusedKeys("Button_10");
+                                          << "CALL" << "";
 }
 
 void tst_Va39090ModelFile::ownLegends_takenOthersRefused()
