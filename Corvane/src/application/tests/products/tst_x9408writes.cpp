@@ -1,6 +1,6 @@
 // The products whose boards carry X9408 potentiometers, against their simulated units. Nothing
 // can read an X9408 back: a full write and a field update pass with no X9408 read on the line
-// (the only transfer to its odd address is the one no X9408 answers), say once that the levels
+// (the first frame of each transfer goes to an address no device answers), say once that the levels
 // were sent and acknowledged and not read back, and fail naming the chip when it does not
 // acknowledge a transfer (the chip gone from the unit) or when a transfer is lost on the line.
 #ifndef Q_MOC_RUN
@@ -215,7 +215,8 @@ void tst_X9408Writes::x9408Product_transfersProvenByTheBridge()
     }
 
     // The save's frame loses its stop on the line: the bridge drops it, and its status still
-    // tells of the unanswered address before it. Armed at the update's last command, the save,
+    // tells of the unanswered address before it. The simulated bridge skips a read of no bytes,
+    // so a first frame of that kind would leave the wiper write's F0h standing. Armed at the update's last command, the save,
     // once the wiper write before it was answered: the frames before it are in.
     QVERIFY2(sim.loadImageData(whole), qPrintable(sim.errorString()));
     LogCapture log;
@@ -225,7 +226,7 @@ void tst_X9408Writes::x9408Product_transfersProvenByTheBridge()
             if (armed || position != product->progressBar->maximum())
                 return;
             armed = true;
-            // The read of the odd address goes first.
+            // The write to the unanswered address goes first.
             sim.injectFault({SimFaults::CommandDrop, 1, SaveStopByte, -1});
         });
     write(X9408FieldUpdate);
