@@ -107,6 +107,9 @@ void tst_X9408Writes::x9408Product_transfersProvenByTheBridge()
     QFETCH(QString, image);
     QFETCH(int, delivery);
     QFETCH(bool, fullWriteWithoutChip);
+    // A row before may have left the program's store waits at 0; this unit's chips store for
+    // their real time.
+    SimulatedUnit::realWaits();
     SimulatedUnit unit;
     ProductSim &sim = unit.sim();
     const QString file = QFINDTESTDATA("../../../../../tools/productsim/images/" + image + ".json");
