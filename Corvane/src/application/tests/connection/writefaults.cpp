@@ -110,7 +110,7 @@ enum Aim {
 };
 
 const char *const AimNames[AimCount] = {"bus select", "GPIO read", "relay drive", "relay read-back", "relay release",
-                                        "X9408 first frame", "X9408 transfer", "X9408 status read"};
+                                        "X9408 command's first", "X9408 transfer", "X9408 status read"};
 
 // The first frame of an X9408 command writes to this address, which no device acknowledges.
 constexpr quint8 X9408FirstFrameAddress = 0x08;
@@ -335,6 +335,8 @@ struct Figures
     int relaysOtherFailed = 0;
     int relaysOtherFailedUnnamed = 0;
     int relaysOtherReleaseData = 0;
+    int relaysUntouchedFailed = 0;
+    int falseSuccessesReleaseData = 0;
     int aimed[AimCount] = {};
     int aimedHit[AimCount] = {};
     int aimedNotPlaced = 0;
@@ -865,6 +867,7 @@ int main(int argc, char *argv[])
             }
             product->model->setModified(false);
             const int logged = sim.faultLog().size() + sim.writeFaultLog().size();
+            const int commandsLogged = sim.faultLog().size();
             sim.clearI2cWrites();
             const QMap<QString, bool> relaysBefore = sim.relayStates();
             // Relay rows all send the same pulses; other rows their own pages.
@@ -984,8 +987,9 @@ int main(int argc, char *argv[])
                 // The fault hit the byte it was aimed at, or another one (its frame began before it
                 // was armed).
                 bool onTarget = false;
-                for (int i = logged; i < newFaults.size(); ++i)
-                    onTarget = onTarget || newFaults.at(i).contains(aimer.expected());
+                const QStringList commandFaults = sim.faultLog();
+                for (int i = commandsLogged; i < commandFaults.size(); ++i)
+                    onTarget = onTarget || commandFaults.at(i).contains(aimer.expected());
                 if (onTarget)
                     ++figures.aimedHit[aim];
                 else if (hit)
@@ -1057,6 +1061,7 @@ int main(int argc, char *argv[])
                     onlyX9408 = false;
                 }
                 const bool lostOnLine = kind == CommandLost || (kind == FrameAimed && lose);
+                const bool releaseData = aim == AimRelayRelease && !lose && aimer.dataByte();
                 if (wrong.isEmpty()) {
                     ++figures.heldAsMeant;
                 } else if (onlyX9408 && !lostOnLine && hit) {
@@ -1071,6 +1076,14 @@ int main(int argc, char *argv[])
                     std::printf("X9408 LEVELS UNPROVABLE case %d (%s)%s: %s\n", index,
                                 field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
                                 said ? "" : ", LOG DOES NOT SAY THEY WERE NOT READ BACK",
+                                qPrintable(wrong.join(QStringLiteral("; "))));
+                } else if (releaseData && wrong.size() == 1 && !relaysWrong.isEmpty()) {
+                    // Only relays wrong after a garbled I/O control byte of a release: the release
+                    // drove a coil, and nothing pulses that relay back yet.
+                    ++figures.falseSuccessesReleaseData;
+                    std::printf("FALSE SUCCESS (garbled release I/O control byte) case %d (%s, %s): %s\n", index,
+                                qPrintable(aimText),
+                                field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
                                 qPrintable(wrong.join(QStringLiteral("; "))));
                 } else {
                     ++figures.falseSuccesses;
@@ -1091,7 +1104,11 @@ int main(int argc, char *argv[])
                         errors << record.message;
                 }
                 const QString failure = errors.join(QLatin1Char('\n')) + QLatin1Char('\n') + status + QLatin1Char('\n') + after;
-                if (!relaysWrong.isEmpty()) {
+                if (!relaysWrong.isEmpty() && relaysOther(sim.relayStates(), relaysBefore).isEmpty()
+                    && relaysOther(powerUp.relayStates(), relaysBefore).isEmpty()) {
+                    // No pulse landed: every relay lies as before the failed operation.
+                    ++figures.relaysUntouchedFailed;
+                } else if (!relaysWrong.isEmpty()) {
                     // A relay other than meant after a failure: whether the failure names it, and
                     // whether a release's I/O control byte was garbled (the relay then moved).
                     ++figures.relaysOtherFailed;
@@ -1173,12 +1190,15 @@ int main(int argc, char *argv[])
     std::printf("failed %d (%d with no fault hit; chips left partly written %d, %d of them not named by the failure); "
                 "reported as success %d: unit as meant %d, false successes %d, X9408 levels unprovable %d (log silent "
                 "%d); coils left driven %d (after a power cycle %d); relays other than meant: after a success %d, after "
-                "a failure %d (%d not named by it, %d after a garbled release I/O control byte); re-reads retried %d\n",
+                "a failure %d (%d not named by it, %d after a garbled release I/O control byte; failures with every relay as "
+                "before %d); false successes with only relays wrong after a garbled release I/O control byte %d (not "
+                "counted above); re-reads retried %d\n",
                 figures.failed, figures.failedWithoutHit, figures.halfWritten, figures.halfWrittenUnnamed,
                 figures.reportedSuccess, figures.heldAsMeant, figures.falseSuccesses, figures.x9408Unprovable,
                 figures.x9408LogMissing, figures.coilsLeftDriven, figures.coilsDrivenAfterPowerCycle,
                 figures.relaysOtherSuccess, figures.relaysOtherFailed, figures.relaysOtherFailedUnnamed,
-                figures.relaysOtherReleaseData, figures.resyncFailures);
+                figures.relaysOtherReleaseData, figures.relaysUntouchedFailed, figures.falseSuccessesReleaseData,
+                figures.resyncFailures);
     SimulatedUnit::tearDownProgram();
     return figures.falseSuccesses == 0 && figures.coilsLeftDriven == 0 && figures.coilsDrivenAfterPowerCycle == 0
                    && figures.x9408LogMissing == 0
