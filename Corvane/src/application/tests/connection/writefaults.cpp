@@ -1149,7 +1149,11 @@ int main(int argc, char *argv[])
                     if (!named)
                         ++figures.halfWrittenUnnamed;
                     std::printf("case %d: %s left partly written%s\n", index, qPrintable(device->name()),
-                                named ? ", named by the failure" : ", NOT NAMED by the failure");
+                                named ? ", named by the failure" : ", NOT NAMED by the failure:");
+                    if (!named) {
+                        for (const QString &line : failure.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                            std::printf("    %s\n", qPrintable(line.simplified()));
+                    }
                 }
             }
             // Every case starts from a unit the program has read: a failed write left the chips
