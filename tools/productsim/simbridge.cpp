@@ -248,8 +248,10 @@ void SimBridge::runSegment()
 {
     if (m_aborted)
         return;
-    showChipsSurroundings();
     const bool read = m_address & ReadFlag;
+    if (read && m_count == 0 && m_skipsEmptyReads)
+        return;
+    showChipsSurroundings();
     SimChip *chip = m_buses[selectedBus()].addressed(m_address);
     // A repeated start drops what a write segment before it would have committed.
     m_cycleChip = -1;

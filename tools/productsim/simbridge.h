@@ -130,6 +130,12 @@ public:
     quint8 gpioPins() const;
     int selectedBus() const;
 
+    // A read of no bytes: the datasheet gives reads of 1 to 255 bytes, and is silent on 0. By
+    // default the bridge skips it, leaving the I2C status of the transfer before (what is worse
+    // for a proof that relies on it); with false it addresses the chip and sets the status.
+    void setSkipsEmptyReads(bool skips) { m_skipsEmptyReads = skips; }
+    bool skipsEmptyReads() const { return m_skipsEmptyReads; }
+
     void setBusSelect(quint8 mask, quint8 bus0Level);
     quint8 busSelectMask() const { return m_busMask; }
     quint8 busSelectBus0() const { return m_bus0Level; }
@@ -197,6 +203,7 @@ private:
     QList<I2cWrite> m_i2cWrites;
     quint8 m_busMask = 0x08;
     quint8 m_bus0Level = 0x08;
+    bool m_skipsEmptyReads = true;
 
     State m_state = State::Idle;
     quint8 m_address = 0;

@@ -7,12 +7,15 @@
 #include "memory.h"
 #include "sc18im700.h"
 #include "vcore.h"
+#include "x9408device.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,24 +71,48 @@ DeviceCommand *DeviceCommand::acknowledgedTransfer(const QString &name, Device *
     if (device)
         command->setChip(device->busNumber(), device->busAddress());
     command->m_statusRead = true;
-    command->m_proofBytes = 1;
+    command->m_proofBytes = X9408Device::StatusReads;
     return command;
 }
 
 bool DeviceCommand::acknowledged() const
 {
-    return m_statusRead && m_keptReply.size() == 1 && quint8(m_keptReply.at(0)) == SC18IM700::I2cOk;
+    return m_statusRead && m_keptReply.size() == X9408Device::StatusReads
+           && std::all_of(m_keptReply.cbegin(), m_keptReply.cend(), [](char status) { return quint8(status) == SC18IM700::I2cOk; });
+}
+
+void DeviceCommand::proveBus(int busNumber, quint8 mask, quint8 value)
+{
+    if (!hasBusProof())
+        m_bytes += SC18IM700::readGpioCommands();
+    m_busProofBus = busNumber;
+    m_busMask = mask;
+    m_busValue = value;
+    m_busState.clear();
+}
+
+bool DeviceCommand::busProven() const
+{
+    if (!hasBusProof())
+        return true;
+    return m_busState.size() == 1 && (quint8(m_busState.at(0)) & m_busMask) == (m_busValue & m_busMask);
 }
 
 int DeviceCommand::responseBytes() const
 {
+    const int busState = hasBusProof() ? 1 : 0;
     if (m_proofBytes > 0)
-        return m_proofBytes;
-    return m_device ? m_device->readPageSize(m_page) : 0;
+        return m_proofBytes + busState;
+    return (m_device ? m_device->readPageSize(m_page) : 0) + busState;
 }
 
-void DeviceCommand::setRxData(const QByteArray &bytes)
+void DeviceCommand::setRxData(const QByteArray &reply)
 {
+    QByteArray bytes = reply;
+    if (hasBusProof()) {
+        m_busState = bytes.right(1);
+        bytes.chop(1);
+    }
     if (m_proofBytes > 0) {
         m_keptReply = bytes;
         return;

@@ -36,7 +36,7 @@ public:
     quint8 page() const { return m_page; }
 
     // A transfer to the device that ends with the bridge's I2C status read (for a chip nothing
-    // can read back): the command keeps the one status byte.
+    // can read back): the command keeps the status bytes.
     static DeviceCommand *acknowledgedTransfer(const QString &name, Device *device, const QByteArray &bytes,
                                                QObject *parent = nullptr);
 
@@ -44,11 +44,23 @@ public:
     // The reply a proof read kept; empty for any other command.
     QByteArray proofReply() const { return isProofRead() ? m_keptReply : QByteArray(); }
     bool isAcknowledgedTransfer() const { return m_statusRead; }
-    // The bridge's I2C status after an acknowledged transfer, as read; empty before the reply
-    // and for any other command.
+    // The bridge's I2C status after an acknowledged transfer, as read (each read of it); empty
+    // before the reply and for any other command.
     QByteArray i2cStatus() const { return m_statusRead ? m_keptReply : QByteArray(); }
-    // Whether the status read says the chip acknowledged the transfer.
+    // Whether every status read says the chip acknowledged the transfer.
     bool acknowledged() const;
+
+    // Proves the bus the command's transfers went to: the bridge's GPIO read follows them in
+    // the same command, and its reply byte (the command's last) must show value on the pins of
+    // mask, the bus select of bus busNumber. Given again, it only renews the proof.
+    void proveBus(int busNumber, quint8 mask, quint8 value);
+    bool hasBusProof() const { return m_busMask != 0; }
+    // The bus the proof wants; -1 without one.
+    int busProofBus() const { return hasBusProof() ? m_busProofBus : -1; }
+    // The GPIO state read with the command; empty before its reply and without a proof.
+    QByteArray busState() const { return m_busState; }
+    // Whether the reply, once taken, showed the bus meant; false before it, true without a proof.
+    bool busProven() const;
 
     // Reply bytes to wait for: the read page's size (a proof read's count, an acknowledged
     // transfer's status byte), 0 without a device.
@@ -84,6 +96,10 @@ private:
     quint8 m_chipAddress = 0;
     int m_proofBytes = 0;
     bool m_statusRead = false;
+    int m_busProofBus = -1;
+    quint8 m_busMask = 0;
+    quint8 m_busValue = 0;
+    QByteArray m_busState;
     QByteArray m_keptReply;
     QString m_name;
 };

@@ -10,6 +10,7 @@
 #include "x9408device.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -236,6 +237,69 @@ DeviceCommand *ProductInterface::gpioBusSelectCommand(I2CBusController *controll
     }
     return new DeviceCommand(QStringLiteral("Select Bus%1").arg(busNumber),
                              controller->writeGpio(busNumber == 0 ? bus0Value : bus1Value));
+}
+
+bool ProductInterface::busSelectState(int busNumber, quint8 *mask, quint8 *value)
+{
+    quint8 states[2] = {0, 0};
+    for (int bus = 0; bus < 2; ++bus) {
+        const std::unique_ptr<DeviceCommand> select(selectBusCommand(bus));
+        const QByteArray bytes = select ? select->bytes() : QByteArray();
+        if (bytes.size() != 3 || bytes.at(0) != SC18IM700::WriteGpioCommand || bytes.at(2) != SC18IM700::StopCommand)
+            return false;
+        states[bus] = quint8(bytes.at(1));
+    }
+    if (busNumber < 0 || busNumber > 1 || states[0] == states[1])
+        return false;
+    *mask = quint8(states[0] ^ states[1]);
+    *value = states[busNumber];
+    return true;
+}
+
+void ProductInterface::proveBuses(const DeviceCommandList &commands)
+{
+    if (!m_busSelect)
+        return;
+    QByteArray selects[2];
+    for (int bus = 0; bus < 2; ++bus) {
+        const std::unique_ptr<DeviceCommand> select(selectBusCommand(bus));
+        if (select)
+            selects[bus] = select->bytes();
+    }
+    int listBus = -1;
+    for (DeviceCommand *command : commands) {
+        if (!command)
+            continue;
+        const QByteArray bytes = command->bytes();
+        if (bytes == selects[0] || bytes == selects[1]) {
+            listBus = bytes == selects[0] ? 0 : 1;
+            continue;
+        }
+        if (!bytes.startsWith(SC18IM700::StartCommand))
+            continue;
+        const int bus = command->chipBus() >= 0 ? command->chipBus() : listBus;
+        quint8 mask = 0;
+        quint8 value = 0;
+        if (bus >= 0 && busSelectState(bus, &mask, &value))
+            command->proveBus(bus, mask, value);
+    }
+}
+
+QStringList ProductInterface::chipsReachable(const DeviceCommand *command) const
+{
+    QStringList chips;
+    if (!command || command->chipBus() < 0)
+        return chips;
+    QList<int> buses{command->chipBus()};
+    for (const Device *device : devices()) {
+        if (!buses.contains(device->busNumber()))
+            buses << device->busNumber();
+    }
+    for (const int bus : qAsConst(buses)) {
+        if (const Device *device = this->device(bus, command->chipAddress()))
+            chips << QStringLiteral("%1 at %2.%3").arg(device->name()).arg(bus).arg(hexText(device->busAddress()));
+    }
+    return chips;
 }
 
 DeviceCommandList ProductInterface::updateHeaderCommands(quint8 address, quint8 count)

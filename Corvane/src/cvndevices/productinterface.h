@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Device;
 class Field;
@@ -69,6 +70,16 @@ public:
     void replaceSubassembly(int index, Subassembly *board);
 
     bool busSelect() const { return m_busSelect; }
+    // The bridge's GPIO pins that select the bus and their state for busNumber, from the
+    // product's bus select; false when the select is no GPIO write of the bridge.
+    bool busSelectState(int busNumber, quint8 *mask, quint8 *value);
+    // Gives every command of the list that reaches a chip the proof of its bus
+    // (DeviceCommand::proveBus): the chip's own bus, else the bus the list selected last.
+    // Nothing on a product with one bus.
+    void proveBuses(const DeviceCommandList &commands);
+    // The chips a command may have reached when its bus was not proven: its own and those at the
+    // same address on the product's other buses, as "U8 at 0.52".
+    QStringList chipsReachable(const DeviceCommand *command) const;
 
     // Device 0 first, then the others by bus number and bus address.
     QList<Device *> devices() const;

@@ -100,6 +100,11 @@ QByteArray SC18IM700::readInternalRegisterCommand(const quint8 &reg)
     return framed(ReadRegistersCommand, QByteArray(1, byteOfBridge(reg)));
 }
 
+QByteArray SC18IM700::readInternalRegistersCommand(const QByteArray &registers)
+{
+    return framed(ReadRegistersCommand, registers);
+}
+
 QByteArray SC18IM700::writeInternalRegisterCommand(const QByteArray &pairs)
 {
     return framed(WriteRegistersCommand, pairs);

@@ -40,6 +40,8 @@ public:
     static QByteArray readInternalRegistersCommand();
     // One register: 'R', the register, 'P'; the bridge answers one byte.
     static QByteArray readInternalRegisterCommand(const quint8 &reg);
+    // Several registers in one frame, a register more than once too; one reply byte each.
+    static QByteArray readInternalRegistersCommand(const QByteArray &registers);
     static QByteArray writeInternalRegisterCommand(const QByteArray &pairs);
 
     QByteArray readExternalDevice(const quint8 &address, const quint8 &count) override;

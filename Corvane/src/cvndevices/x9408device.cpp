@@ -8,8 +8,8 @@ constexpr int X9408WiperCount = PotentiometerDevice::WiperCount;
 constexpr int X9408WritePageSize = 1;
 constexpr quint8 WriteWcrCommand = 0xA0;
 constexpr quint8 SaveWcrCommand = 0xE0;
-// Bit 0 of the address byte is the chip's A0, which every board wires low.
-constexpr quint8 UnansweredAddressBit = 0x01;
+// 0000 1xx: the I2C bus's high-speed master codes, which no device may acknowledge.
+constexpr quint8 UnansweredAddress = 0x08;
 // A product read reads none of it: no read pages.
 constexpr FixedLayoutDevice::Layout X9408ChipLayout = {Device::TypeX9408, X9408WiperCount,
                                                   {0, 0, 0},
@@ -42,15 +42,16 @@ QByteArray X9408Device::saveWiperCommand(const quint8 &address, const quint8 &wi
 }
 
 // The status register keeps the last transfer's outcome, so a transfer lost on the line would
-// leave the one before it standing. A read of no bytes first goes to an address no X9408 answers
-// (A0 is low on every board and the chip has no read bit): it leaves "no acknowledge on the
-// address", and asks for nothing that an unanswered read could bring back or leave out,
-// and only the transfer itself can turn that into I2cOk. One command for all three frames: the
-// status byte paces it, and a frame lost within it shows as a status other than I2cOk.
-QByteArray X9408Device::acknowledgedTransfer(const quint8 &address, const QByteArray &transfer)
+// leave the one before it standing. The first frame writes a byte to the high-speed master code,
+// which the I2C bus reserves and no device may acknowledge: a documented write that leaves "no
+// acknowledge on the address", which only the transfer itself can turn into I2cOk. The status
+// register is read twice, so that one register byte garbled on the line (00h reads BRG0, F0h at
+// 9600 baud) cannot pass alone. One command for all three frames: the status bytes pace it.
+QByteArray X9408Device::acknowledgedTransfer(const quint8 &, const QByteArray &transfer)
 {
-    return SC18IM700::readExternalDeviceCommands(static_cast<quint8>(address | UnansweredAddressBit), 0) + transfer
-           + SC18IM700::readInternalRegisterCommand(SC18IM700::I2cStatusRegister);
+    const QByteArray statusTwice(2, byteOfX9408(SC18IM700::I2cStatusRegister));
+    return SC18IM700::writeExternalDeviceCommands(UnansweredAddress, QByteArray(1, '\0')) + transfer
+           + SC18IM700::readInternalRegistersCommand(statusTwice);
 }
 
 int X9408Device::taps() const

@@ -23,7 +23,8 @@ public:
                                         const quint8 &level);
     static QByteArray saveWiperCommand(const quint8 &address, const quint8 &wiper);
     // A transfer framed so that the bridge's I2C status read after it tells whether the chip
-    // took it: a read of the chip's address with bit 0 set, the transfer, the status read
-    // (one reply byte, I2cOk when the chip acknowledged every byte).
+    // took it: a one-byte write to an address no device acknowledges, the transfer, the status
+    // register read twice (two reply bytes, both I2cOk when the chip acknowledged every byte).
+    static constexpr int StatusReads = 2;
     static QByteArray acknowledgedTransfer(const quint8 &address, const QByteArray &transfer);
 };

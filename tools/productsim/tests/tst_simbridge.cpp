@@ -53,6 +53,8 @@ private slots:
     void unansweredAddress_readsNothing();
     void i2cStatus_onlyTransfersChangeIt_data();
     void i2cStatus_onlyTransfersChangeIt();
+    void linkFacts_framesAndStatus_data();
+    void linkFacts_framesAndStatus();
     void gpioRead_followsPinModes_data();
     void gpioRead_followsPinModes();
     void addChip_refusesTakenAddress();
@@ -342,6 +344,51 @@ void tst_SimBridge::unansweredAddress_readsNothing()
     QCOMPARE(feed(bridge, stream), QByteArray());
     QCOMPARE(feed(bridge, bytesBridge("520A50")), bytesBridge("F1"));
     QCOMPARE(feed(bridge, bytesBridge("53 A0 01 05 53 A1 01 50 520A50")), bytesBridge("05F0"));
+}
+
+// What the link's proofs rely on, each a fact of the datasheet or, where it is silent, the
+// behaviour worse for the proof.
+void tst_SimBridge::linkFacts_framesAndStatus_data()
+{
+    QTest::addColumn<bool>("skipsEmptyReads");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("resetBetween");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("idleAfter");
+    const QByteArray read = bytesBridge("53 A1 01 50");
+    // The I2C bus reserves 0000 1xx for high-speed master codes: no device acknowledges them.
+    QTest::newRow("write to a master code: no acknowledge, status read twice")
+        << true << read << false << bytesBridge("53 08 01 00 50 52 0A 0A 50") << bytesBridge("F1F1") << true;
+    // Reads take 1 to 255 bytes; silent on 0: skipped, the status of the transfer before stands.
+    QTest::newRow("read of no bytes skipped") << true << read << false << bytesBridge("53 53 00 50 52 0A 50")
+                                              << bytesBridge("F0") << true;
+    QTest::newRow("read of no bytes run, as an option") << false << read << false << bytesBridge("53 53 00 50 52 0A 50")
+                                                        << bytesBridge("F1") << true;
+    // A count garbled upwards: every later byte is data until the count is met.
+    QTest::newRow("count still awaited takes later frames as data")
+        << true << bytesBridge("53 A0 FC 05") << false << bytesBridge("52 0A 50 49 50 53 A1 01 50") << QByteArray() << false;
+    QTest::newRow("reset ends a frame awaiting its count")
+        << true << bytesBridge("53 A0 FC 05") << true << bytesBridge("52 0A 50") << bytesBridge("F0") << true;
+}
+
+void tst_SimBridge::linkFacts_framesAndStatus()
+{
+    QFETCH(bool, skipsEmptyReads);
+    QFETCH(QByteArray, before);
+    QFETCH(bool, resetBetween);
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, idleAfter);
+    SimBridge bridge;
+    populate(bridge);
+    QVERIFY(bridge.skipsEmptyReads());
+    bridge.setSkipsEmptyReads(skipsEmptyReads);
+    feed(bridge, before);
+    if (resetBetween)
+        bridge.reset();
+    QCOMPARE(feed(bridge, command), reply);
+    QCOMPARE(bridge.idle(), idleAfter);
 }
 
 void tst_SimBridge::i2cStatus_onlyTransfersChangeIt_data()

@@ -261,6 +261,8 @@ void CvnCom::onComOpened(const QString &portName)
 {
     m_busSetUp = false;
     m_linkPortName = portName;
+    // Opening resets the bridge.
+    m_bridgeResetDue = false;
     if (m_comMode == DirectMode)
         return;
     emit comOpened(portName);
@@ -278,8 +280,10 @@ void CvnCom::onComClosed(const QString &portName)
 
 void CvnCom::timeout()
 {
-    if (m_settle == BeforeList) {
-        LOG_DEBUG() << "The line did not fall quiet for the list; the list failed.";
+    if (m_settle == BeforeList || m_settle == BridgeReset || m_settle == BridgeGreeting) {
+        LOG_DEBUG() << (m_settle == BeforeList ? "The line did not fall quiet for the list; the list failed."
+                                               : "The bridge did not greet after its reset; the list failed.");
+        cancelSettle();
         failList();
         return;
     }
@@ -430,6 +434,13 @@ void CvnCom::receiveInState()
             m_currentCommand->setRxData(m_rxBuffer);
             if (g_cvnOptions && (g_cvnOptions->flags() & CvnOptions::LogEnabled))
                 LOG_INFO() << m_currentCommand;
+            if (!m_currentCommand->busProven()) {
+                LOG_ERROR() << qPrintable(m_currentCommand->name()) << "went to another bus than bus"
+                            << m_currentCommand->busProofBus() << ": the bridge's port read"
+                            << m_currentCommand->busState().toHex().toUpper().constData();
+                failList();
+                break;
+            }
             executeNextCommand();
         }
         break;
@@ -491,7 +502,25 @@ void CvnCom::beginList(const DeviceCommandList &commands, bool ping, int number)
     m_stateTimer->stop();
     m_stateTimer->setInterval(m_responseTimeout);
     m_stateTimer->start();
+    if (m_bridgeResetDue) {
+        resetBridge();
+        return;
+    }
     startSettle(BeforeList);
+}
+
+// The connect's line pulse, without holding the thread: the pulse's end resets the bridge, which
+// greets; the quiet line after the greeting starts the list.
+void CvnCom::resetBridge()
+{
+    LOG_DEBUG() << "Resetting the bridge after the failed list.";
+    m_bridgeResetDue = false;
+    m_busSetUp = false;
+    m_settle = BridgeReset;
+    m_rxBuffer.clear();
+    m_serialPort->setDtr(true);
+    m_serialPort->setRts(true);
+    m_quietTimer->start(m_connectPulseWidth);
 }
 
 // From the event loop after a list's end, so that its listeners have seen the end first.
@@ -572,6 +601,7 @@ void CvnCom::finishList(bool success)
     m_listRunning = false;
     m_busSetUp = success && (m_busSetUp || m_listSetsUpBus);
     m_afterFailure = !success;
+    m_bridgeResetDue = m_bridgeResetDue || !success;
     if (!m_waitingLists.isEmpty())
         QMetaObject::invokeMethod(this, [this] { startWaitingList(); }, Qt::QueuedConnection);
     endList(m_runningList, success);
@@ -662,6 +692,14 @@ void CvnCom::settleReceived()
         // Misframed: more than the header. The next expiry of the state timer reads again.
         cancelSettle();
         break;
+    case BridgeReset:
+        // Whatever the bridge still sent before its reset.
+        m_rxBuffer.clear();
+        break;
+    case BridgeGreeting:
+        if (m_rxBuffer.contains(LinkGreeting))
+            startSettle(BeforeList);
+        break;
     case NoSettle:
         break;
     }
@@ -696,7 +734,16 @@ void CvnCom::quietTimeout()
         m_dataHeader.setData(m_rxBuffer);
         m_rxBuffer.clear();
         m_afterFailure = false;
+        m_bridgeResetDue = false;
         setComState(HeaderRead);
+        break;
+    case BridgeReset:
+        m_rxBuffer.clear();
+        m_settle = BridgeGreeting;
+        m_serialPort->setDtr(false);
+        m_serialPort->setRts(false);
+        break;
+    case BridgeGreeting:
         break;
     case NoSettle:
         break;

@@ -32,6 +32,11 @@ class SerialPort;
 // turn, and lists end in the order they were started, so the end of whatever list comes next is
 // never an answer to anyone else's.
 //
+// After a list failed, a frame of it may still wait in the bridge for bytes it was promised (a
+// count garbled on the line): the next list first resets the bridge with the connect's line
+// pulse and waits for its greeting, so no later frame is taken as data of that one. A reply that
+// shows the wrong bus selected (DeviceCommand::proveBus) fails the list as a missing one does.
+//
 // No byte that answers an earlier request becomes data: the first request of a list that
 // follows a failure, and of every header read, waits for a quiet line (quietPeriod, the bytes
 // meanwhile dropped); a header is announced only when the line stays quiet for the quiet
@@ -212,7 +217,8 @@ private:
     void waitForAnyChip();
 
     // What the link waits for a quiet line for.
-    enum Settle { NoSettle, BeforeList, BeforeHeader, AfterList, AfterHeader };
+    // BridgeReset: the reset pulse is on; BridgeGreeting: after it, the bridge's greeting is due.
+    enum Settle { NoSettle, BeforeList, BeforeHeader, AfterList, AfterHeader, BridgeReset, BridgeGreeting };
 
     void receiveInState();
     bool isGreeting() const;
@@ -231,6 +237,7 @@ private:
     void settleReceived();
     void noteLoss(Loss loss);
     void noteFound(const QString &model);
+    void resetBridge();
 
     SerialPort *m_serialPort;
     ComMode m_comMode = ProtocolMode;
@@ -263,6 +270,9 @@ private:
     bool m_listSetsUpBus = false;
     // The list before failed: what it asked for may still be on its way.
     bool m_afterFailure = false;
+    // A frame of the failed list may still wait for bytes in the bridge: it is reset before the
+    // next list, as the connect does.
+    bool m_bridgeResetDue = false;
     // The header bytes asked for so far (0, the first chunk, the whole header); when the read
     // last sent or received; when it began.
     int m_headerAskedFor = 0;

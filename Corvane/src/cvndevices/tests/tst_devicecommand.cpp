@@ -57,6 +57,8 @@ private slots:
     void proofRead_keepsReplyOutOfTheDevice();
     void acknowledgedTransfer_keepsTheStatus_data();
     void acknowledgedTransfer_keepsTheStatus();
+    void busProof_takesTheLastReplyByte_data();
+    void busProof_takesTheLastReplyByte();
     void setTxData_replacesDataBytes_data();
     void setTxData_replacesDataBytes();
     void textDump_pageReadOfClearedDevice();
@@ -163,10 +165,15 @@ void tst_DeviceCommand::acknowledgedTransfer_keepsTheStatus_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("acknowledged");
-    QTest::newRow("done") << QByteArray::fromHex("F0") << true;
-    QTest::newRow("no acknowledge on the address") << QByteArray::fromHex("F1") << false;
-    QTest::newRow("no acknowledge on data") << QByteArray::fromHex("F2") << false;
-    QTest::newRow("time-out") << QByteArray::fromHex("F8") << false;
+    QTest::newRow("done") << QByteArray::fromHex("F0F0") << true;
+    QTest::newRow("no acknowledge on the address") << QByteArray::fromHex("F1F1") << false;
+    QTest::newRow("no acknowledge on data") << QByteArray::fromHex("F2F2") << false;
+    QTest::newRow("time-out") << QByteArray::fromHex("F8F8") << false;
+    // One register byte garbled on the line reads another register (BRG0 is F0h at 9600 baud):
+    // the other read still tells.
+    QTest::newRow("first read garbled") << QByteArray::fromHex("F0F1") << false;
+    QTest::newRow("second read garbled") << QByteArray::fromHex("F1F0") << false;
+    QTest::newRow("one byte") << QByteArray::fromHex("F0") << false;
     QTest::newRow("no reply") << QByteArray() << false;
 }
 
@@ -177,8 +184,9 @@ void tst_DeviceCommand::acknowledgedTransfer_keepsTheStatus()
     X9408Device pot(1, 0x52, QStringLiteral("U41:5"));
     pot.setRxData(QByteArray::fromHex("01020304"));
     const QByteArray bytes = X9408Device::acknowledgedTransfer(0x52, X9408Device::saveWiperCommand(0x52, 2));
-    // The odd address, the save, the status register read.
-    QCOMPARE(bytes, QByteArray::fromHex("53530050" "535201E250" "520A50"));
+    // A byte to the high-speed master code no device acknowledges, the save, the status register
+    // read twice.
+    QCOMPARE(bytes, QByteArray::fromHex("5308010050" "535201E250" "520A0A50"));
     std::unique_ptr<DeviceCommand> transfer(
         DeviceCommand::acknowledgedTransfer(QStringLiteral("Write Device: 1.52.2 (1 Bytes)"), &pot, bytes));
     QVERIFY(transfer->isAcknowledgedTransfer());
@@ -186,7 +194,7 @@ void tst_DeviceCommand::acknowledgedTransfer_keepsTheStatus()
     QCOMPARE(transfer->device(), &pot);
     QCOMPARE(transfer->chipBus(), 1);
     QCOMPARE(transfer->chipAddress(), quint8(0x52));
-    QCOMPARE(transfer->responseBytes(), 1);
+    QCOMPARE(transfer->responseBytes(), 2);
     QVERIFY(!transfer->acknowledged());
     if (!reply.isEmpty())
         transfer->setRxData(reply);
@@ -194,6 +202,47 @@ void tst_DeviceCommand::acknowledgedTransfer_keepsTheStatus()
     QCOMPARE(transfer->acknowledged(), acknowledged);
     QVERIFY(transfer->proofReply().isEmpty());
     QCOMPARE(pot.rxBuffer(), QByteArray::fromHex("01020304"));
+}
+
+void tst_DeviceCommand::busProof_takesTheLastReplyByte_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("proven");
+    // Bus 1 of a product whose bus 0 is GPIO 08h and bus 1 00h: only pin 3 counts.
+    QTest::newRow("read, bus 1") << false << QByteArray::fromHex("1122F7") << true;
+    QTest::newRow("read, bus 0 selected") << false << QByteArray::fromHex("112208") << false;
+    QTest::newRow("write, bus 1") << true << QByteArray::fromHex("00") << true;
+    QTest::newRow("write, other pins high") << true << QByteArray::fromHex("F7") << true;
+    QTest::newRow("write, bus 0 selected") << true << QByteArray::fromHex("FF") << false;
+    QTest::newRow("write, no reply") << true << QByteArray() << false;
+}
+
+void tst_DeviceCommand::busProof_takesTheLastReplyByte()
+{
+    QFETCH(bool, write);
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, proven);
+    DS4520Device expander(1, 0xA0, QStringLiteral("U4"));
+    const QByteArray transfer = write ? SC18IM700::writeExternalDeviceCommands(0xA0, QByteArray::fromHex("F201"))
+                                      : SC18IM700::readExternalDeviceCommands(0xA0, 0xF0, 2);
+    std::unique_ptr<DeviceCommand> command(write ? new DeviceCommand(QStringLiteral("Write"), transfer)
+                                                 : DeviceCommand::proofRead(QStringLiteral("Read"), &expander, 0, 2, transfer));
+    const int replyBytes = command->responseBytes();
+    QVERIFY(command->busProven());
+    command->proveBus(1, 0x08, 0x00);
+    // Given again (a kept list run once more), the GPIO read is not added twice.
+    command->proveBus(1, 0x08, 0x00);
+    QCOMPARE(command->bytes(), transfer + QByteArray::fromHex("4950"));
+    QCOMPARE(command->responseBytes(), replyBytes + 1);
+    QCOMPARE(command->busProofBus(), 1);
+    QVERIFY(!command->busProven());
+    if (!reply.isEmpty())
+        command->setRxData(reply);
+    QCOMPARE(command->busProven(), proven);
+    QCOMPARE(command->busState(), reply.right(1));
+    if (!write && !reply.isEmpty())
+        QCOMPARE(command->proofReply(), reply.left(2));
 }
 
 void tst_DeviceCommand::setTxData_replacesDataBytes_data()

@@ -217,14 +217,15 @@ QStringList x9408Writes(const QList<int> &wipers = {0, 1, 2, 3}, bool erased = f
     QStringList lines;
     for (int wiper : wipers) {
         const QString name = QStringLiteral("Write Device: 1.52.%1 (1 Bytes)").arg(wiper);
-        // Each transfer between a read of the address no X9408 answers and the bridge's status read.
-        const QString status = QStringLiteral("1 status of U41:5");
+        // Each transfer between a write to the address no device answers and the bridge's status
+        // read twice.
+        const QString status = QStringLiteral("2 status of U41:5");
         lines << cmd(name,
-                     QStringLiteral("53 53 00 50 53 52 02 A%1 %2 50 52 0A 50")
+                     QStringLiteral("53 08 01 00 50 53 52 02 A%1 %2 50 52 0A 0A 50")
                          .arg(wiper)
                          .arg(hex2(wiper == 3 && !erased ? 0x2A : 0)),
                      status)
-              << cmd(name, QStringLiteral("53 53 00 50 53 52 01 E%1 50 52 0A 50").arg(wiper), status);
+              << cmd(name, QStringLiteral("53 08 01 00 50 53 52 01 E%1 50 52 0A 0A 50").arg(wiper), status);
     }
     return lines;
 }
@@ -640,7 +641,7 @@ void tst_ProductInterface::potentiometerFrames_data()
     QTest::newRow("AD5144A write and store of wiper 2") << 1 << 0x58 << false << 2 << QStringList{"53 58 02 12 9C 50", "53 58 02 72 01 50"};
     QTest::newRow("X9408 write and save of wiper 1")
         << 1 << 0x52 << false << 1
-        << QStringList{"53 53 00 50 53 52 02 A1 9C 50 52 0A 50", "53 53 00 50 53 52 01 E1 50 52 0A 50"};
+        << QStringList{"53 08 01 00 50 53 52 02 A1 9C 50 52 0A 0A 50", "53 08 01 00 50 53 52 01 E1 50 52 0A 0A 50"};
     QTest::newRow("ISL22343 register read") << 0 << 0x58 << true << 0 << QStringList{"53 58 01 00 53 59 0F 50"};
     QTest::newRow("ISL22343 register write") << 0 << 0x58 << false << 2 << QStringList{"53 58 02 02 9C 50"};
     QTest::newRow("X95840 wiper write") << 0 << 0x50 << false << 3 << QStringList{"53 50 02 03 9C 50"};

@@ -298,7 +298,7 @@ void tst_ProductInterfaceSim::verifyList_readsWhereThePotsKeepTheirWipers()
     }
     qDeleteAll(x9408Writes);
     QVERIFY(written);
-    QCOMPARE(statuses, (QStringList{"F0", "F0"}));
+    QCOMPARE(statuses, (QStringList{"F0F0", "F0F0"}));
     QCOMPARE(m_sim->readMemory(1, 0x52, 1, 1), x9408->txData(1, 1));
 
     // A chip's whole read-back, run: the replies of the proofs of one page, in order.

@@ -311,6 +311,7 @@ private:
     // product selects buses and the link has not set the port up since it last opened (always,
     // when asked). The set-up commands made (the product's) go into setUp.
     DeviceCommandList withBusSetUp(const DeviceCommandList &commands, bool always, DeviceCommandList *setUp);
+    void nameChipsOffBus(const DeviceCommandList &sent) const;
     // What a write sends, device by device, as it starts; a full write reads every page back.
     void noteSent(bool all);
     // Every byte of the read-back against the transmit bytes; logs the pages that differ.

@@ -158,8 +158,12 @@ int CvnProduct::startOnLink(const DeviceCommandList &commands, bool ping, bool a
     const DeviceCommandList sent = withBusSetUp(commands, alwaysSetUp, &setUp);
     if (linkCommands)
         *linkCommands = sent;
+    if (productInterface)
+        productInterface->proveBuses(sent);
     const QPointer<CvnProduct> self(this);
-    return g_cvnCom->runDeviceCommands(sent, ping, this, [self, setUp, finished](bool success) {
+    return g_cvnCom->runDeviceCommands(sent, ping, this, [self, setUp, sent, finished](bool success) {
+        if (!success && self)
+            self->nameChipsOffBus(sent);
         if (finished)
             finished(success);
         // The list's own set-up goes with its end, not with the start of whatever list follows.
@@ -168,6 +172,22 @@ int CvnProduct::startOnLink(const DeviceCommandList &commands, bool ping, bool a
                 command->deleteLater();
         }
     });
+}
+
+// A transfer whose bus was not proven went to whichever bus the bridge had selected: every chip at
+// its address may have taken it.
+void CvnProduct::nameChipsOffBus(const DeviceCommandList &sent) const
+{
+    if (!productInterface)
+        return;
+    for (const DeviceCommand *command : sent) {
+        if (!command->hasBusProof() || command->busState().isEmpty() || command->busProven())
+            continue;
+        LOG_ERROR() << qPrintable(QStringLiteral("Bus select not proven: %1 was meant for bus %2; it may have reached %3.")
+                                      .arg(command->name())
+                                      .arg(command->busProofBus())
+                                      .arg(productInterface->chipsReachable(command).join(QLatin1String(" or "))));
+    }
 }
 
 DeviceCommandList CvnProduct::withBusSetUp(const DeviceCommandList &commands, bool always, DeviceCommandList *setUpMade)

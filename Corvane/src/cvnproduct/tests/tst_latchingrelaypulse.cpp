@@ -98,6 +98,8 @@ private slots:
     void pulse_driveFaultLeavesCoilsReleased();
     void pulse_strayRelease_pulsedAgainOrNamed_data();
     void pulse_strayRelease_pulsedAgainOrNamed();
+    void pulse_frameAwaitingBytes_coilsStillReleased_data();
+    void pulse_frameAwaitingBytes_coilsStillReleased();
     void pulse_tooShort_heldForTheStoreTime();
     void pulse_notConnected_sendsNothing();
 
@@ -278,6 +280,33 @@ void tst_LatchingRelayPulse::pulse_strayRelease_pulsedAgainOrNamed()
         QCOMPARE(m_sim->relayStates().value(QStringLiteral("K2")), false);
     }
     QCOMPARE(m_com->comMode(), CvnCom::ProtocolMode);
+}
+
+void tst_LatchingRelayPulse::pulse_frameAwaitingBytes_coilsStillReleased_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("atByte");
+    // Each leaves a frame that waits for more data bytes than follow: the release and its
+    // retries would be its data unless the bridge is reset first.
+    // The drive's read-back loses its repeated start's address: 'P' becomes the count.
+    QTest::newRow("read-back's repeated-start address lost") << int(ProductSim::CommandDrop) << ReadBackFrame << 5;
+    // The release's count 03h arrives as FCh.
+    QTest::newRow("release count garbled") << int(ProductSim::CommandCorrupt) << ReadBackFrame + 1 << 2;
+}
+
+void tst_LatchingRelayPulse::pulse_frameAwaitingBytes_coilsStillReleased()
+{
+    QFETCH(int, fault);
+    QFETCH(int, after);
+    QFETCH(int, atByte);
+    QVERIFY(startUnit(ProductSim::Paced));
+    m_product->drive = DriveBothSet;
+    m_sim->injectFault({ProductSim::Fault(fault), after, atByte, -1});
+    m_product->pulseLatchingRelays();
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    QCOMPARE(m_sim->drivenCoils(), QStringList());
+    QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), ReleasedPins);
 }
 
 // With the chips' own store times, a pulse asked for 1 ms holds the coils until the expander's

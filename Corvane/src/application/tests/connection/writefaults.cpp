@@ -15,9 +15,16 @@
 // log must say its levels were sent, not read back. After every write, whatever its outcome, no relay coil
 // may be left driven; after a failed one, a chip left neither as it was nor as meant is counted,
 // and whether the failure's log names it.
+// A third of the cases aim a lost or corrupted byte at a frame whose loss the link must prove:
+// a bus select, the GPIO read that proves the bus, a relay expander's drive, read-back and
+// release, an X9408 command's first frame, its transfer and its status read. Coils are judged
+// after every case, live and after a power cycle, and relays against what the operation meant
+// (the sides its pulses give them). Before the cases, a coil driven by hand must be seen.
 // Not a test: run it by hand, on any product of the catalogue that has a product class.
 //
-//   writefaults_products <image> [cases] [seed] [port]
+//   writefaults_products <image> [cases] [seed] [port] [first case's frame kind]
+//
+// The frame kind is its number in AimNames (0 bus select ... 4 relay release ... 7 X9408 status).
 //
 // Reads the installed files from the program folder the build assembles (CORVANE_STAGE_DIR).
 
@@ -32,16 +39,22 @@
 #include "simulatedunit.h"
 #include "unitimage.h"
 
+#include "loggerabstractappender.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QThread>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -84,10 +97,221 @@ char otherByte(const Device *device, int offset, char sent)
     return char(~sent);
 }
 
-enum Kind { CommandCorrupted, CommandLost, OneRegisterOff, ChipWriteLost, WiperWriteLost, StoreLost, KindCount };
+enum Kind { CommandCorrupted, CommandLost, OneRegisterOff, ChipWriteLost, WiperWriteLost, StoreLost, FrameAimed, KindCount };
 
 const char *const KindNames[KindCount] = {"command byte corrupted", "command byte lost", "write one register off",
-                                          "EEPROM or expander write lost", "wiper write lost", "store lost"};
+                                          "EEPROM or expander write lost", "wiper write lost", "store lost",
+                                          "aimed at a frame"};
+
+// The frames a fault is aimed at: those whose loss or damage the link must prove.
+enum Aim {
+    AimBusSelect, AimGpioRead, AimRelayDrive, AimRelayReadBack, AimRelayRelease, AimX9408First, AimX9408Transfer,
+    AimX9408Status, AimCount
+};
+
+const char *const AimNames[AimCount] = {"bus select", "GPIO read", "relay drive", "relay read-back", "relay release",
+                                        "X9408 command's first", "X9408 transfer", "X9408 status read"};
+
+// The first frame of an X9408 command writes to this address, which no device acknowledges.
+constexpr quint8 X9408FirstFrameAddress = 0x08;
+
+// One bridge frame of what the link writes: where it starts, its size, what it is (an Aim, or -1)
+// and, for a relay frame, where its expander's I/O control bytes start.
+struct LinkFrame
+{
+    int start = 0;
+    int size = 0;
+    int aim = -1;
+    int dataStart = -1;
+};
+
+// The bridge frames of bytes the link writes, each told apart by its letter and, for an I2C frame,
+// by its chip, register and bytes.
+QList<LinkFrame> linkFrames(const QByteArray &bytes, const QList<LatchingRelayPulse> &pulses)
+{
+    QList<LinkFrame> frames;
+    int previous = -1;
+    int i = 0;
+    while (i < bytes.size()) {
+        LinkFrame frame;
+        frame.start = i;
+        const char letter = bytes.at(i++);
+        if (letter == 'S') {
+            quint8 address = 0;
+            QByteArray data;
+            bool reads = false;
+            for (int segment = 0; i + 1 < bytes.size(); ++segment) {
+                const quint8 chip = quint8(bytes.at(i));
+                const int count = quint8(bytes.at(i + 1));
+                i += 2;
+                if (segment == 0)
+                    address = chip;
+                if (chip & 1) {
+                    reads = true;
+                } else {
+                    if (segment == 0) {
+                        frame.dataStart = i;
+                        data = bytes.mid(i, count);
+                    }
+                    i += count;
+                }
+                if (i < bytes.size() && bytes.at(i) == 'S') {
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            if (i < bytes.size() && bytes.at(i) == 'P')
+                ++i;
+            if (address == X9408FirstFrameAddress) {
+                frame.aim = AimX9408First;
+            } else if (previous == AimX9408First) {
+                frame.aim = AimX9408Transfer;
+            } else {
+                for (const LatchingRelayPulse &pulse : pulses) {
+                    if (address != pulse.expander || data.isEmpty() || quint8(data.at(0)) != pulse.controlRegister)
+                        continue;
+                    if (reads)
+                        frame.aim = AimRelayReadBack;
+                    else if (data.mid(1) == pulse.driven)
+                        frame.aim = AimRelayDrive;
+                    else if (data.mid(1) == pulse.released)
+                        frame.aim = AimRelayRelease;
+                    if (frame.aim >= 0)
+                        break;
+                }
+            }
+        } else if (letter == 'O') {
+            i += 2;
+            frame.aim = AimBusSelect;
+        } else if (letter == 'I') {
+            i += 1;
+            frame.aim = AimGpioRead;
+        } else if (letter == 'W') {
+            // Register and value pairs: a value may be a 'P'.
+            while (i + 1 < bytes.size() && bytes.at(i) != 'P')
+                i += 2;
+            ++i;
+        } else {
+            while (i < bytes.size() && bytes.at(i) != 'P')
+                ++i;
+            ++i;
+            if (letter == 'R' && previous == AimX9408Transfer)
+                frame.aim = AimX9408Status;
+        }
+        frame.size = qMin(i, int(bytes.size())) - frame.start;
+        previous = frame.aim;
+        frames << frame;
+    }
+    return frames;
+}
+
+// Aims one command fault at a frame of a kind: it reads every write of the link as the link logs
+// it, just before the bytes go out, and arms the simulator's fault at that frame's byte. The fault
+// is armed from a thread of its own: the simulator's thread may be waiting to log meanwhile.
+class FrameAimer : public LoggerAbstractAppender
+{
+public:
+    FrameAimer(ProductSim &sim, QRandomGenerator &random) : m_sim(sim), m_random(random)
+    {
+        setDetailsLevel(Logger::Trace);
+        Logger::globalInstance()->registerAppender(this);
+    }
+    ~FrameAimer() override
+    {
+        Logger::globalInstance()->removeAppender(this);
+        join();
+    }
+    void setPulses(const QList<LatchingRelayPulse> &pulses) { m_pulses = pulses; }
+
+    // The next operation's occurrence-th frame of aim (below 0: each with an even chance) gets
+    // its byte lost or inverted.
+    void aim(int aim, int occurrence, bool lose)
+    {
+        join();
+        m_aim = aim;
+        m_occurrence = occurrence;
+        m_lose = lose;
+        m_seen = 0;
+        m_expected.clear();
+    }
+    // Ends the aim: how many frames of its kind the operation sent.
+    int stop()
+    {
+        join();
+        m_aim = -1;
+        return m_seen;
+    }
+    // Counts the frames of every kind the next operation sends, aiming at none.
+    void count()
+    {
+        join();
+        m_aim = Counting;
+        std::fill(std::begin(m_counts), std::end(m_counts), 0);
+    }
+    int counted(int aim) const { return m_counts[aim]; }
+    // The fault log line the aimed fault writes; empty while none was armed.
+    QString expected() const { return m_expected; }
+    bool dataByte() const { return m_dataByte; }
+
+protected:
+    void append(const QDateTime &, Logger::LogLevel, const char *file, int, const char *function, const QString &,
+                const QString &message) override
+    {
+        if (m_aim == -1 || QThread::currentThread() != m_mainThread || !file || !function
+            || !QByteArray(file).endsWith("cvncom.cpp") || !QByteArray(function).contains("writeBuffer"))
+            return;
+        static const QRegularExpression hex(QStringLiteral("\"([0-9A-F]+)\""));
+        const QRegularExpressionMatch match = hex.match(message);
+        if (!match.hasMatch())
+            return;
+        const QByteArray bytes = QByteArray::fromHex(match.captured(1).toLatin1());
+        const QList<LinkFrame> frames = linkFrames(bytes, m_pulses);
+        for (int f = 0; f < frames.size(); ++f) {
+            const LinkFrame &frame = frames.at(f);
+            if (m_aim == Counting && frame.aim >= 0)
+                ++m_counts[frame.aim];
+            if (frame.aim != m_aim)
+                continue;
+            // Without a count, the first of them more often than not.
+            const bool now = m_expected.isEmpty()
+                             && (m_occurrence >= 0 ? m_seen == m_occurrence : m_random.bounded(3) > 0);
+            ++m_seen;
+            if (!now)
+                continue;
+            const int at = int(m_random.bounded(frame.size));
+            const char byte = bytes.at(frame.start + at);
+            m_dataByte = frame.dataStart >= 0 && frame.start + at > frame.dataStart && at < frame.size - 1;
+            m_expected = QStringLiteral("command byte %1 (%2) %3").arg(at).arg(QString::fromLatin1(QByteArray(1, byte).toHex().toUpper()),
+                                                                               m_lose ? QStringLiteral("lost") : QStringLiteral("arrived as"));
+            // The frames of this write before it begin first.
+            const SimFaults::Spec spec{m_lose ? SimFaults::CommandDrop : SimFaults::CommandCorrupt, f, at, -1};
+            m_worker = std::thread([this, spec] { m_sim.injectFault(spec); });
+        }
+    }
+
+private:
+    void join()
+    {
+        if (m_worker.joinable())
+            m_worker.join();
+    }
+
+    static constexpr int Counting = -2;
+
+    ProductSim &m_sim;
+    QRandomGenerator &m_random;
+    int m_counts[AimCount] = {};
+    QThread *const m_mainThread = QThread::currentThread();
+    QList<LatchingRelayPulse> m_pulses;
+    std::thread m_worker;
+    int m_aim = -1;
+    int m_occurrence = -1;
+    bool m_lose = false;
+    bool m_dataByte = false;
+    int m_seen = 0;
+    QString m_expected;
+};
 
 struct Figures
 {
@@ -106,6 +330,17 @@ struct Figures
     int failedWithoutHit = 0;
     int resyncFailures = 0;
     int coilsLeftDriven = 0;
+    int coilsDrivenAfterPowerCycle = 0;
+    int relaysOtherSuccess = 0;
+    int relaysOtherFailed = 0;
+    int relaysOtherFailedUnnamed = 0;
+    int relaysOtherReleaseData = 0;
+    int relaysUntouchedFailed = 0;
+    int falseSuccessesReleaseData = 0;
+    int aimed[AimCount] = {};
+    int aimedHit[AimCount] = {};
+    int aimedNotPlaced = 0;
+    int aimedAstray = 0;
     int x9408Unprovable = 0;
     int x9408LogMissing = 0;
     int halfWritten = 0;
@@ -136,10 +371,57 @@ public:
     {
         return m_copy.readMemory(device->busNumber(), device->busAddress(), 0, device->memorySize());
     }
+    QStringList drivenCoils() const { return m_copy.drivenCoils(); }
+    QMap<QString, bool> relayStates() const { return m_copy.relayStates(); }
 
 private:
     ProductSim m_copy;
 };
+
+// The coils driven on the unit, live and as a power cycle brings the unit back (a DS4520 reloads
+// its I/O control from its EEPROM: a drive stored there comes back driving).
+struct DrivenCoils
+{
+    QStringList live;
+    QStringList powerUp;
+    bool any() const { return !live.isEmpty() || !powerUp.isEmpty(); }
+    QString text() const
+    {
+        return QStringLiteral("live: %1; after a power cycle: %2")
+            .arg(live.isEmpty() ? QStringLiteral("none") : live.join(QStringLiteral(", ")),
+                 powerUp.isEmpty() ? QStringLiteral("none") : powerUp.join(QStringLiteral(", ")));
+    }
+};
+
+std::optional<DrivenCoils> drivenCoils(const ProductSim &sim, PowerUpView &view)
+{
+    if (!view.take(sim))
+        return std::nullopt;
+    return DrivenCoils{sim.drivenCoils(), view.drivenCoils()};
+}
+
+// The relays as the operation meant them: the side its pulses give each relay they move, the
+// rest as they lay before.
+QMap<QString, bool> meantRelays(QMap<QString, bool> relays, const QList<LatchingRelayPulse> &pulses)
+{
+    for (const LatchingRelayPulse &pulse : pulses) {
+        const QMap<QString, bool> states = pulse.states();
+        for (auto it = states.cbegin(); it != states.cend(); ++it)
+            relays.insert(it.key(), it.value());
+    }
+    return relays;
+}
+
+// The relays lying other than meant, by name.
+QStringList relaysOther(const QMap<QString, bool> &held, const QMap<QString, bool> &meant)
+{
+    QStringList names;
+    for (auto it = meant.cbegin(); it != meant.cend(); ++it) {
+        if (held.value(it.key(), !it.value()) != it.value())
+            names << it.key();
+    }
+    return names;
+}
 
 // The pages the write sends, as the program sends them, over what the chip held before.
 QByteArray meantLive(Device *device, int headerSize, bool full, const QByteArray &before)
@@ -297,7 +579,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QLatin1String(Application::Version));
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: %s <image> [cases] [seed] [port]\n", qPrintable(args.at(0)));
+        std::fprintf(stderr, "usage: %s <image> [cases] [seed] [port] [first case's frame kind]\n", qPrintable(args.at(0)));
         return 2;
     }
     // Taken before the working folder becomes the program folder.
@@ -305,6 +587,12 @@ int main(int argc, char *argv[])
     const int cases = args.size() > 2 ? args.at(2).toInt() : 100;
     const quint32 seed = args.size() > 3 ? args.at(3).toUInt() : 1;
     const int port = args.size() > 4 ? args.at(4).toInt() : 21;
+    // The first case aimed at a frame of this kind (its number in AimNames).
+    const int firstAim = args.size() > 5 ? args.at(5).toInt() : -1;
+    if (firstAim >= AimCount) {
+        std::fprintf(stderr, "no frame kind %d\n", firstAim);
+        return 2;
+    }
     folder.emplace();
     // Every product's installed files, as the image maker installs them.
     const QString installed = UnitImage::installProductData();
@@ -376,6 +664,38 @@ int main(int argc, char *argv[])
         const bool relays = !sim.relayStates().isEmpty();
         std::printf("%s, %d cases, seed %u, %d relays\n", qPrintable(identity), cases, seed, sim.relayStates().size());
         std::fflush(stdout);
+        PowerUpView powerUp;
+        if (relays) {
+            // A coil driven by hand is seen, live and after a power cycle, or no coil figure of
+            // the run would mean anything.
+            const LatchingRelayPulse pulse = product->latchingRelayPulses().value(0);
+            sim.writeMemory(pulse.bus, pulse.expander, pulse.controlRegister, pulse.driven);
+            const std::optional<DrivenCoils> coils = drivenCoils(sim, powerUp);
+            if (!coils || coils->live.isEmpty() || coils->powerUp.isEmpty()) {
+                std::printf("a coil driven by hand at %02xh on bus %d was not seen (%s)\n", pulse.expander, pulse.bus,
+                            coils ? qPrintable(coils->text()) : "the unit's image could not be copied");
+                return 1;
+            }
+            sim.writeMemory(pulse.bus, pulse.expander, pulse.controlRegister, pulse.released);
+        }
+        FrameAimer aimer(sim, random);
+        aimer.setPulses(product->latchingRelayPulses());
+        // The frame kinds the product's operations send.
+        QList<int> aims;
+        bool twoBuses = false;
+        bool x9408s = false;
+        for (Device *device : product->productInterface->devices()) {
+            twoBuses = twoBuses || device->busNumber() > 0;
+            x9408s = x9408s || device->type() == Device::TypeX9408;
+        }
+        if (twoBuses)
+            aims << AimBusSelect << AimGpioRead;
+        if (relays)
+            aims << AimRelayDrive << AimRelayReadBack << AimRelayRelease;
+        if (x9408s)
+            aims << AimX9408First << AimX9408Transfer << AimX9408Status;
+        // How many frames of a kind each operation sent when last run, to aim at any of them.
+        QHash<QString, int> framesSent;
 
         const QList<Device *> devices = product->productInterface->devices();
         const int headerSize = product->productDataHeader(ProductDataHeader::ReadHeader)->size();
@@ -401,7 +721,6 @@ int main(int argc, char *argv[])
                              || device->type() == Device::TypeISL22343 || device->type() == Device::TypeX95840;
             (pot ? potentiometers : memories) << device;
         }
-        PowerUpView powerUp;
 
         // The pages a write sends: every page past the header in a full write, the pages under
         // the field in an update.
@@ -446,6 +765,7 @@ int main(int argc, char *argv[])
                 sim.turnRelays();
             sim.clearI2cWrites();
             product->model->setModified(false);
+            aimer.count();
             product->writeProduct();
             const bool written = unit.status() == QStringLiteral("Finished writing data to the %1!").arg(model);
             const QStringList driven = sim.drivenCoils();
@@ -463,6 +783,9 @@ int main(int argc, char *argv[])
                 }
                 return 1;
             }
+            aimer.stop();
+            for (int aim = 0; aim < AimCount; ++aim)
+                framesSent.insert(QStringLiteral("full %1").arg(aim), aimer.counted(aim));
             if (!resync()) {
                 std::fprintf(stderr, "the read after the clean write failed: %s\n", qPrintable(unit.status()));
                 return 1;
@@ -471,11 +794,26 @@ int main(int argc, char *argv[])
 
         for (int index = 0; index < cases; ++index) {
             ++figures.cases;
-            int kind = int(random.bounded(int(KindCount)));
+            int kind = int(random.bounded(int(FrameAimed)));
             if ((kind == WiperWriteLost || kind == StoreLost) && potentiometers.isEmpty())
                 kind = ChipWriteLost;
-            const bool full = fields.isEmpty() || random.bounded(4) == 0;
-            Field *field = full ? nullptr : fields.at(int(random.bounded(fields.size())));
+            // A third of the cases aim at a frame of a kind the product sends, in an operation
+            // that sends it: relay frames go with the pulses, X9408 frames with an X9408's pages.
+            int aim = !aims.isEmpty() && index % 3 == 2 ? aims.at(int(random.bounded(aims.size()))) : -1;
+            if (index == 0 && firstAim >= 0)
+                aim = firstAim;
+            QList<Field *> aimFields;
+            for (Field *candidate : qAsConst(fields)) {
+                const bool relayRow = relays && product->isLatchingRelayRow(candidate->row());
+                const bool x9408 = candidate->device()->type() == Device::TypeX9408;
+                if (aim < AimRelayDrive || (aim <= AimRelayRelease && relayRow) || (aim >= AimX9408First && x9408))
+                    aimFields << candidate;
+            }
+            if (aim >= 0)
+                kind = FrameAimed;
+            const QList<Field *> &choices = aim >= 0 ? aimFields : fields;
+            const bool full = choices.isEmpty() || random.bounded(4) == 0;
+            Field *field = full ? nullptr : choices.at(int(random.bounded(choices.size())));
             // The chips the operation reaches: those it sends pages to, and the relay expanders
             // it pulses.
             QList<Device *> reached;
@@ -529,7 +867,21 @@ int main(int argc, char *argv[])
             }
             product->model->setModified(false);
             const int logged = sim.faultLog().size() + sim.writeFaultLog().size();
+            const int commandsLogged = sim.faultLog().size();
             sim.clearI2cWrites();
+            const QMap<QString, bool> relaysBefore = sim.relayStates();
+            // Relay rows all send the same pulses; other rows their own pages.
+            const QString operation = !field ? QStringLiteral("full")
+                                      : pulses(field) && aim >= AimRelayDrive && aim <= AimRelayRelease
+                                          ? QStringLiteral("relay row")
+                                          : QStringLiteral("row %1").arg(field->row());
+            const QString aimKey = QStringLiteral("%1 %2").arg(operation).arg(aim);
+            const bool lose = random.bounded(2) == 0;
+            if (aim >= 0) {
+                ++figures.aimed[aim];
+                const int known = framesSent.value(aimKey, -1);
+                aimer.aim(aim, known > 0 ? int(random.bounded(known)) : -1, lose);
+            }
 
             QList<ChipBefore> before;
             if (!powerUp.take(sim)) {
@@ -558,8 +910,9 @@ int main(int argc, char *argv[])
                     if (armed)
                         return;
                     if (position < 0) {
-                        // A chip's fault is armed at once and counts the writes to its chip.
-                        position = chipFault ? at : 1 + int(random.bounded(product->progressBar->maximum()));
+                        // A chip's fault is armed at once and counts the writes to its chip; an
+                        // aimed one is armed as its frame goes out.
+                        position = chipFault || kind == FrameAimed ? at : 1 + int(random.bounded(product->progressBar->maximum()));
                         for (int d = 0; d < before.size(); ++d)
                             live << meantLive(before.at(d).device, d == 0 ? headerSize : 0, !field, before.at(d).live);
                     }
@@ -586,6 +939,8 @@ int main(int argc, char *argv[])
                     case StoreLost:
                         sim.injectWriteFault({SimWriteFaults::LoseStore, afterWrites, bus, address, -1});
                         break;
+                    case FrameAimed:
+                        break;
                     }
                 });
             if (field)
@@ -598,19 +953,56 @@ int main(int argc, char *argv[])
             // the status bar then shows.
             settle();
             const QString after = unit.status() != status && failedAfter() ? unit.status() : QString();
-            // Whatever the outcome, no coil stays driven.
-            const QStringList driven = sim.drivenCoils();
-            if (!driven.isEmpty()) {
-                ++figures.coilsLeftDriven;
-                std::printf("COILS LEFT DRIVEN case %d (%s, %s): %s; %s\n", index, KindNames[kind],
+            // Whatever the outcome, no coil stays driven, live or once the unit is powered again.
+            const std::optional<DrivenCoils> driven = drivenCoils(sim, powerUp);
+            if (!driven) {
+                std::fprintf(stderr, "the unit's image could not be copied\n");
+                return 1;
+            }
+            const QString aimText =
+                aim < 0 ? QString()
+                        : QStringLiteral(" at a %1 frame, %2")
+                              .arg(QLatin1String(AimNames[aim]),
+                                   aimer.expected().isEmpty() ? QStringLiteral("not placed") : aimer.expected());
+            if (driven->any()) {
+                figures.coilsLeftDriven += driven->live.isEmpty() ? 0 : 1;
+                figures.coilsDrivenAfterPowerCycle += driven->powerUp.isEmpty() ? 0 : 1;
+                std::printf("COILS LEFT DRIVEN case %d (%s%s, %s): %s; %s\n", index, KindNames[kind], qPrintable(aimText),
                             field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
-                            qPrintable(driven.join(QStringLiteral(", "))), qPrintable(status));
+                            qPrintable(driven->text()), qPrintable(status));
                 for (const QString &line : sim.faultLog() + sim.writeFaultLog())
                     std::printf("    %s\n", qPrintable(line));
             }
+            if (aim >= 0) {
+                framesSent.insert(aimKey, aimer.stop());
+                armed = !aimer.expected().isEmpty();
+                if (!armed)
+                    ++figures.aimedNotPlaced;
+            }
             if (!armed && position >= 0)
                 ++figures.notArmed;
-            const bool hit = sim.faultLog().size() + sim.writeFaultLog().size() > logged;
+            const QStringList newFaults = (sim.faultLog() + sim.writeFaultLog());
+            bool hit = newFaults.size() > logged;
+            if (aim >= 0 && armed) {
+                // The fault hit the byte it was aimed at, or another one (its frame began before it
+                // was armed).
+                bool onTarget = false;
+                const QStringList commandFaults = sim.faultLog();
+                for (int i = commandsLogged; i < commandFaults.size(); ++i)
+                    onTarget = onTarget || commandFaults.at(i).contains(aimer.expected());
+                if (onTarget)
+                    ++figures.aimedHit[aim];
+                else if (hit)
+                    ++figures.aimedAstray;
+            }
+            // The relays against what the operation meant, live and after a power cycle.
+            const QMap<QString, bool> relaysMeant =
+                pulses(field) ? meantRelays(relaysBefore, product->latchingRelayPulses()) : relaysBefore;
+            QStringList relaysWrong = relaysOther(sim.relayStates(), relaysMeant);
+            for (const QString &name : relaysOther(powerUp.relayStates(), relaysMeant)) {
+                if (!relaysWrong.contains(name))
+                    relaysWrong << name + QStringLiteral(" (after a power cycle)");
+            }
             if (hit)
                 ++figures.hitPerKind[kind];
             sim.clearFaults();
@@ -661,23 +1053,18 @@ int main(int argc, char *argv[])
                         onlyX9408 = onlyX9408 && device->type() == Device::TypeX9408;
                     }
                 }
-                if (relays) {
-                    // The relays as the product sets them from the configuration the unit holds: a
-                    // read without faults sets them again.
-                    const QMap<QString, bool> left = sim.relayStates();
-                    product->readProduct();
-                    const bool reread = unit.status() == readDone && settle() && !failedAfter();
-                    const QMap<QString, bool> meantRelays = sim.relayStates();
-                    if (!reread)
-                        std::printf("case %d: the read after it failed: %s\n", index, qPrintable(unit.status()));
-                    else if (left != meantRelays) {
-                        wrong << QStringLiteral("relays (%1; meant %2)").arg(relayText(left), relayText(meantRelays));
-                        onlyX9408 = false;
-                    }
+                if (!relaysWrong.isEmpty()) {
+                    ++figures.relaysOtherSuccess;
+                    wrong << QStringLiteral("relays other than meant: %1 (held %2; meant %3)")
+                                 .arg(relaysWrong.join(QStringLiteral(", ")), relayText(sim.relayStates()),
+                                      relayText(relaysMeant));
+                    onlyX9408 = false;
                 }
+                const bool lostOnLine = kind == CommandLost || (kind == FrameAimed && lose);
+                const bool releaseData = aim == AimRelayRelease && !lose && aimer.dataByte();
                 if (wrong.isEmpty()) {
                     ++figures.heldAsMeant;
-                } else if (onlyX9408 && kind != CommandLost && hit) {
+                } else if (onlyX9408 && !lostOnLine && hit) {
                     // The bus cannot read an X9408 back: what a transfer it acknowledged left
                     // there (a corrupted byte, a wiper or store it took and lost, a write one
                     // register off) the write can only say it sent. A transfer lost on the line
@@ -690,9 +1077,17 @@ int main(int argc, char *argv[])
                                 field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
                                 said ? "" : ", LOG DOES NOT SAY THEY WERE NOT READ BACK",
                                 qPrintable(wrong.join(QStringLiteral("; "))));
+                } else if (releaseData && wrong.size() == 1 && !relaysWrong.isEmpty()) {
+                    // Only relays wrong after a garbled I/O control byte of a release: the release
+                    // drove a coil, and nothing pulses that relay back yet.
+                    ++figures.falseSuccessesReleaseData;
+                    std::printf("FALSE SUCCESS (garbled release I/O control byte) case %d (%s, %s): %s\n", index,
+                                qPrintable(aimText),
+                                field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
+                                qPrintable(wrong.join(QStringLiteral("; "))));
                 } else {
                     ++figures.falseSuccesses;
-                    std::printf("FALSE SUCCESS case %d (%s, %s at command %d%s): %s\n", index, KindNames[kind],
+                    std::printf("FALSE SUCCESS case %d (%s%s, %s at command %d%s): %s\n", index, KindNames[kind], qPrintable(aimText),
                                 field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
                                 position, hit ? "" : ", not hit", qPrintable(wrong.join(QStringLiteral("; "))));
                     for (const QString &line : sim.faultLog() + sim.writeFaultLog())
@@ -709,6 +1104,30 @@ int main(int argc, char *argv[])
                         errors << record.message;
                 }
                 const QString failure = errors.join(QLatin1Char('\n')) + QLatin1Char('\n') + status + QLatin1Char('\n') + after;
+                if (!relaysWrong.isEmpty() && relaysOther(sim.relayStates(), relaysBefore).isEmpty()
+                    && relaysOther(powerUp.relayStates(), relaysBefore).isEmpty()) {
+                    // No pulse landed: every relay lies as before the failed operation.
+                    ++figures.relaysUntouchedFailed;
+                } else if (!relaysWrong.isEmpty()) {
+                    // A relay other than meant after a failure: whether the failure names it, and
+                    // whether a release's I/O control byte was garbled (the relay then moved).
+                    ++figures.relaysOtherFailed;
+                    QStringList unnamed;
+                    for (const QString &name : qAsConst(relaysWrong)) {
+                        if (!failure.contains(name.section(QStringLiteral(" (after"), 0, 0)))
+                            unnamed << name;
+                    }
+                    if (!unnamed.isEmpty())
+                        ++figures.relaysOtherFailedUnnamed;
+                    const bool releaseData = aim == AimRelayRelease && !lose && aimer.dataByte();
+                    if (releaseData)
+                        ++figures.relaysOtherReleaseData;
+                    std::printf("case %d: relays other than meant after the failure%s: %s%s\n", index,
+                                releaseData ? " (a release's I/O control byte garbled)" : "",
+                                qPrintable(relaysWrong.join(QStringLiteral(", "))),
+                                unnamed.isEmpty() ? ", all named by the failure"
+                                                  : qPrintable(QStringLiteral(", NOT NAMED: ") + unnamed.join(QStringLiteral(", "))));
+                }
                 for (int d = 0; d < before.size() && d < live.size(); ++d) {
                     const Device *device = before.at(d).device;
                     QByteArray held = sim.readMemory(device->busNumber(), device->busAddress(), 0, device->memorySize());
@@ -730,7 +1149,11 @@ int main(int argc, char *argv[])
                     if (!named)
                         ++figures.halfWrittenUnnamed;
                     std::printf("case %d: %s left partly written%s\n", index, qPrintable(device->name()),
-                                named ? ", named by the failure" : ", NOT NAMED by the failure");
+                                named ? ", named by the failure" : ", NOT NAMED by the failure:");
+                    if (!named) {
+                        for (const QString &line : failure.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                            std::printf("    %s\n", qPrintable(line.simplified()));
+                    }
                 }
             }
             // Every case starts from a unit the program has read: a failed write left the chips
@@ -747,9 +1170,9 @@ int main(int argc, char *argv[])
             }
             if (!hit)
                 ++figures.notHit;
-            std::printf("case %d: %s, %s at command %d%s, %s%s\n", index,
+            std::printf("case %d: %s, %s%s at command %d%s, %s%s\n", index,
                         field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
-                        KindNames[kind], position, hit ? "" : " (not hit)", qPrintable(status),
+                        KindNames[kind], qPrintable(aimText), position, hit ? "" : " (not hit)", qPrintable(status),
                         after.isEmpty() ? "" : qPrintable(QStringLiteral(", then ") + after));
             std::fflush(stdout);
         }
@@ -759,14 +1182,30 @@ int main(int argc, char *argv[])
                 figures.cases, figures.fullWrites, figures.fieldUpdates);
     for (int kind = 0; kind < KindCount; ++kind)
         std::printf("  %s: %d placed, %d hit\n", KindNames[kind], figures.perKind[kind], figures.hitPerKind[kind]);
+    for (int aim = 0; aim < AimCount; ++aim) {
+        if (figures.aimed[aim] > 0)
+            std::printf("  aimed at a %s frame: %d, hit on its byte %d\n", AimNames[aim], figures.aimed[aim],
+                        figures.aimedHit[aim]);
+    }
+    std::printf("aimed faults not placed (no frame of the kind, or not chosen) %d, hit another byte %d\n",
+                figures.aimedNotPlaced, figures.aimedAstray);
     std::printf("nothing sent %d; fault not placed %d, placed but never hit %d\n", figures.nothingSent, figures.notArmed,
                 figures.notHit);
     std::printf("failed %d (%d with no fault hit; chips left partly written %d, %d of them not named by the failure); "
                 "reported as success %d: unit as meant %d, false successes %d, X9408 levels unprovable %d (log silent "
-                "%d); coils left driven %d; re-reads retried %d\n",
+                "%d); coils left driven %d (after a power cycle %d); relays other than meant: after a success %d, after "
+                "a failure %d (%d not named by it, %d after a garbled release I/O control byte; failures with every relay as "
+                "before %d); false successes with only relays wrong after a garbled release I/O control byte %d (not "
+                "counted above); re-reads retried %d\n",
                 figures.failed, figures.failedWithoutHit, figures.halfWritten, figures.halfWrittenUnnamed,
                 figures.reportedSuccess, figures.heldAsMeant, figures.falseSuccesses, figures.x9408Unprovable,
-                figures.x9408LogMissing, figures.coilsLeftDriven, figures.resyncFailures);
+                figures.x9408LogMissing, figures.coilsLeftDriven, figures.coilsDrivenAfterPowerCycle,
+                figures.relaysOtherSuccess, figures.relaysOtherFailed, figures.relaysOtherFailedUnnamed,
+                figures.relaysOtherReleaseData, figures.relaysUntouchedFailed, figures.falseSuccessesReleaseData,
+                figures.resyncFailures);
     SimulatedUnit::tearDownProgram();
-    return figures.falseSuccesses == 0 && figures.coilsLeftDriven == 0 && figures.x9408LogMissing == 0 ? 0 : 1;
+    return figures.falseSuccesses == 0 && figures.coilsLeftDriven == 0 && figures.coilsDrivenAfterPowerCycle == 0
+                   && figures.x9408LogMissing == 0
+               ? 0
+               : 1;
 }

@@ -1,6 +1,6 @@
 // The products whose boards carry X9408 potentiometers, against their simulated units. Nothing
 // can read an X9408 back: a full write and a field update pass with no X9408 read on the line
-// (the only transfer to its odd address is the one no X9408 answers), say once that the levels
+// (the first frame of each transfer goes to an address no device answers), say once that the levels
 // were sent and acknowledged and not read back, and fail naming the chip when it does not
 // acknowledge a transfer (the chip gone from the unit) or when a transfer is lost on the line.
 #ifndef Q_MOC_RUN
@@ -16,6 +16,9 @@
 #include "simulatedunit.h"
 #include "testmain.h"
 #include "unitimage.h"
+#include "vcore.h"
+
+#include <QFile>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,6 +74,7 @@ private slots:
     void cleanupTestCase();
     void x9408Product_transfersProvenByTheBridge_data();
     void x9408Product_transfersProvenByTheBridge();
+    void busSelectLost_updateFailsNamingTheChipsItMayHaveReached();
 };
 
 void tst_X9408Writes::initTestCase()
@@ -107,6 +111,9 @@ void tst_X9408Writes::x9408Product_transfersProvenByTheBridge()
     QFETCH(QString, image);
     QFETCH(int, delivery);
     QFETCH(bool, fullWriteWithoutChip);
+    // A row before may have left the program's store waits at 0; this unit's chips store for
+    // their real time.
+    SimulatedUnit::realWaits();
     SimulatedUnit unit;
     ProductSim &sim = unit.sim();
     const QString file = QFINDTESTDATA("../../../../../tools/productsim/images/" + image + ".json");
@@ -215,7 +222,8 @@ void tst_X9408Writes::x9408Product_transfersProvenByTheBridge()
     }
 
     // The save's frame loses its stop on the line: the bridge drops it, and its status still
-    // tells of the unanswered address before it. Armed at the update's last command, the save,
+    // tells of the unanswered address before it. The simulated bridge skips a read of no bytes,
+    // so a first frame of that kind would leave the wiper write's F0h standing. Armed at the update's last command, the save,
     // once the wiper write before it was answered: the frames before it are in.
     QVERIFY2(sim.loadImageData(whole), qPrintable(sim.errorString()));
     LogCapture log;
@@ -225,7 +233,7 @@ void tst_X9408Writes::x9408Product_transfersProvenByTheBridge()
             if (armed || position != product->progressBar->maximum())
                 return;
             armed = true;
-            // The read of the odd address goes first.
+            // The write to the unanswered address goes first.
             sim.injectFault({SimFaults::CommandDrop, 1, SaveStopByte, -1});
         });
     write(X9408FieldUpdate);
@@ -237,6 +245,79 @@ void tst_X9408Writes::x9408Product_transfersProvenByTheBridge()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains(chip) && errors.first().contains(QLatin1String("I2C status: F1")),
              qPrintable(errors.first()));
+    product->setConnected(false);
+}
+
+// The VA12-001 has X9408s at the same addresses on both buses. The update of a bus-1 level whose
+// select loses its command letter on the line goes to bus 0, whose chip acknowledges it: the
+// GPIO state read with the transfer fails the update, naming both chips, paced on the line.
+void tst_X9408Writes::busSelectLost_updateFailsNamingTheChipsItMayHaveReached()
+{
+    constexpr int TxLevelRow = 115;
+    SimulatedUnit::realWaits();
+    SimulatedUnit unit;
+    ProductSim &sim = unit.sim();
+    const QString file = QFINDTESTDATA("../../../../../tools/productsim/images/va12-001.json");
+    QVERIFY(!file.isEmpty());
+    const QString identified = unit.identify(file, X9408WritesPort, 1);
+    QVERIFY(!identified.isEmpty());
+    SimulatedUnit::ProductPtr product = unit.connectedProduct(identified.section(QLatin1Char(' '), 2));
+    QVERIFY(product);
+    product->readProduct();
+    QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the VA12-001."));
+    const Field *level = nullptr;
+    for (const Field *field : qAsConst(product->fields)) {
+        if (field->row() == TxLevelRow && !qobject_cast<const IdentityProxyField *>(field))
+            level = field;
+    }
+    QVERIFY(level);
+    Device *meant = level->device();
+    QCOMPARE(int(meant->busNumber()), 1);
+    const Device *other = product->productInterface->device(0, meant->busAddress());
+    QVERIFY(other);
+
+    unit.setDelivery(ProductSim::Paced);
+    QByteArray changed = meant->rxData(level->memoryAddress(), 1);
+    changed[0] = char(quint8(changed.at(0)) ^ 0x01);
+    meant->setRxData(level->memoryAddress(), changed);
+    sim.clearI2cWrites();
+    LogCapture log;
+    bool armed = false;
+    const QMetaObject::Connection arming = connect(&unit.com(), &CvnCom::executingCommand, this, [&](int position) {
+        // The update's list, as the product dumps it before it runs (the bus was set up by the
+        // read): the fault goes to its select of bus 1.
+        QFile dump(VCore::programPath(QStringLiteral("tmp/embedded-fieldupdate.txt")));
+        if (armed || !dump.open(QIODevice::ReadOnly))
+            return;
+        QStringList names;
+        for (const QByteArray &line : dump.readAll().split('\n')) {
+            if (!line.isEmpty() && !line.startsWith(' '))
+                names << QString::fromLatin1(line);
+        }
+        if (names.value(position - 1) != QLatin1String("Select Bus1"))
+            return;
+        armed = true;
+        sim.injectFault({SimFaults::CommandDrop, 0, 0, -1});
+    });
+    emit product->widgets->widgetValueChangeFinished(level->row());
+    disconnect(arming);
+    QVERIFY(armed);
+    QCOMPARE(sim.faultLog().size(), 1);
+    QVERIFY2(unit.status().startsWith(QLatin1String("*** ")), qPrintable(unit.status()));
+    QVERIFY(messagesWith(log.messages(Logger::Info), QStringLiteral("Data updated")).isEmpty());
+    const QString reached = QStringLiteral("may have reached %1 at 1.%3 or %2 at 0.%3")
+                                .arg(meant->name(), other->name(), QString::number(meant->busAddress(), 16).toUpper());
+    const QStringList named = messagesWith(log.messages(Logger::Error), QStringLiteral("Bus select not proven"));
+    QCOMPARE(named.size(), 1);
+    QVERIFY2(named.first().contains(reached), qPrintable(named.first() + " / " + reached));
+    // The bus-0 chip took the wiper write, and nothing went on to bus 1 or to its save.
+    QList<int> reachedBuses;
+    for (const ProductSim::I2cWrite &written : sim.i2cWrites()) {
+        if (written.address == meant->busAddress())
+            reachedBuses << written.bus;
+    }
+    QCOMPARE(reachedBuses, QList<int>{0});
+    unit.setDelivery(ProductSim::Fast);
     product->setConnected(false);
 }
 

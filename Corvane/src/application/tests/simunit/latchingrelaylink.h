@@ -18,13 +18,15 @@ inline QByteArray latchingRelayStream(const QByteArray &driven)
     const char a = driven.at(0);
     const char b = driven.at(1);
     const char c = driven.at(2);
-    const QByteArray readA0 = QByteArray::fromHex("53A001F253A10250");
-    const QByteArray readAC = QByteArray::fromHex("53AC01F253AD0250");
+    // Each transfer followed by the bridge's GPIO read that proves its bus.
+    const QByteArray readA0 = QByteArray::fromHex("53A001F253A102504950");
+    const QByteArray readAC = QByteArray::fromHex("53AC01F253AD02504950");
     QByteArray stream = QByteArray::fromHex("4F085053A003F2");
-    stream.append(a).append(b).append('\x50').append(readA0);
-    stream.append(QByteArray::fromHex("53A003F2")).append(char(quint8(a) & 0xF6)).append(b).append('\x50').append(readA0);
-    stream.append(QByteArray::fromHex("4F005053AC03F2")).append(c).append('\0').append('\x50').append(readAC);
-    stream.append(QByteArray::fromHex("53AC03F2")).append(char(quint8(c) & 0xFC)).append('\0').append('\x50').append(readAC);
+    const QByteArray stop = QByteArray::fromHex("504950");
+    stream.append(a).append(b).append(stop).append(readA0);
+    stream.append(QByteArray::fromHex("53A003F2")).append(char(quint8(a) & 0xF6)).append(b).append(stop).append(readA0);
+    stream.append(QByteArray::fromHex("4F005053AC03F2")).append(c).append('\0').append(stop).append(readAC);
+    stream.append(QByteArray::fromHex("53AC03F2")).append(char(quint8(c) & 0xFC)).append('\0').append(stop).append(readAC);
     return stream;
 }
 
@@ -36,7 +38,8 @@ inline int latchingRelayPulses(const QByteArray &received)
     const QByteArray readBack = QByteArray::fromHex("53A001F2");
     int pulses = 0;
     for (int at = received.indexOf(start); at >= 0; at = received.indexOf(start, at + 1)) {
-        if (received.mid(at + start.size() + 3, readBack.size()) == readBack)
+        // The two drive bytes, the stop and the GPIO read of the bus proof come between.
+        if (received.mid(at + start.size() + 5, readBack.size()) == readBack)
             ++pulses;
     }
     return pulses;
