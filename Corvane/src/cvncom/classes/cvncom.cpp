@@ -728,10 +728,14 @@ void CvnCom::quietTimeout()
     case BridgeReset:
         m_rxBuffer.clear();
         m_settle = BridgeGreeting;
+        // The greeting's deadline; the state timer may be the handshake's.
+        m_quietTimer->start(m_responseTimeout);
         m_serialPort->setDtr(false);
         m_serialPort->setRts(false);
         break;
     case BridgeGreeting:
+        LOG_DEBUG() << "The bridge did not greet after its reset; the list failed.";
+        failList();
         break;
     case NoSettle:
         break;
