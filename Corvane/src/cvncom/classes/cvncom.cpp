@@ -6,6 +6,7 @@
 #include "serialport.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QSerialPort>
 #include <QThread>
 #include <QTimer>
@@ -339,6 +340,13 @@ void CvnCom::dataReceived(const QVariantList &values)
         bytes.append(char(code > 0xFF ? 0 : code));
     }
 
+    if (m_directGreetingWait) {
+        // The greeting of the reset before a direct write is the link's, not its user's.
+        m_rxBuffer.append(bytes);
+        if (m_rxBuffer.contains(LinkGreeting))
+            m_directGreetingWait->quit();
+        return;
+    }
     if (m_comMode == DirectMode) {
         LOG_TRACE() << "Direct Mode " << hexTextLink(bytes) << "(" << bytes.size() << " Bytes ).";
         emit receivedData(bytes);
@@ -740,10 +748,14 @@ void CvnCom::quietTimeout()
     case BridgeReset:
         m_rxBuffer.clear();
         m_settle = BridgeGreeting;
+        // The greeting's deadline; the state timer may be the handshake's.
+        m_quietTimer->start(m_responseTimeout);
         m_serialPort->setDtr(false);
         m_serialPort->setRts(false);
         break;
     case BridgeGreeting:
+        LOG_DEBUG() << "The bridge did not greet after its reset; the list failed.";
+        failList();
         break;
     case NoSettle:
         break;
@@ -941,6 +953,7 @@ int CvnCom::directWrite(const QString &text, const int &replyTimeout)
     if (zero >= 0)
         traced.truncate(zero);
     LOG_TRACE() << hexTextLink(traced) << "(" << traced.size() << "Bytes).";
+    resetBridgeForDirectWrite();
     m_busSetUp = false;
     waitForAnyChip();
     const int written = m_serialPort->writeString(text, replyTimeout);
@@ -951,11 +964,38 @@ int CvnCom::directWrite(const QString &text, const int &replyTimeout)
 int CvnCom::directWriteBuffer(const QByteArray &bytes, const int &replyTimeout)
 {
     LOG_TRACE() << hexTextLink(bytes) << "(" << bytes.size() << "Bytes ).";
+    resetBridgeForDirectWrite();
     m_busSetUp = false;
     waitForAnyChip();
     const int written = m_serialPort->writeBuffer(bytes, replyTimeout);
     dataTransmitted(written);
     return written;
+}
+
+// Direct writes hold the thread for their own pulses already; the reset's pulse is the
+// connect's, and the bytes wait for the bridge's greeting (or the response time-out).
+void CvnCom::resetBridgeForDirectWrite()
+{
+    if (!m_bridgeResetDue || !m_serialPort->isOpen())
+        return;
+    LOG_DEBUG() << "Resetting the bridge after the failed list, before the direct write.";
+    m_bridgeResetDue = false;
+    m_busSetUp = false;
+    m_rxBuffer.clear();
+    QEventLoop wait;
+    m_directGreetingWait = &wait;
+    m_serialPort->setDtr(true);
+    m_serialPort->setRts(true);
+    sleep(m_connectPulseWidth);
+    m_serialPort->setDtr(false);
+    m_serialPort->setRts(false);
+    QTimer::singleShot(m_responseTimeout, &wait, &QEventLoop::quit);
+    if (!m_rxBuffer.contains(LinkGreeting))
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    m_directGreetingWait = nullptr;
+    if (!m_rxBuffer.contains(LinkGreeting))
+        LOG_WARNING() << "The bridge did not greet after its reset before the direct write.";
+    m_rxBuffer.clear();
 }
 
 void CvnCom::setDtr(const int &on)

@@ -17,6 +17,7 @@
 
 #include <functional>
 
+class QEventLoop;
 class QTimer;
 class SerialPort;
 
@@ -36,6 +37,7 @@ class SerialPort;
 // count garbled on the line): the next list first resets the bridge with the connect's line
 // pulse and waits for its greeting, so no later frame is taken as data of that one. A reply that
 // shows the wrong bus selected (DeviceCommand::proveBus) fails the list as a missing one does.
+// A direct write after a failed list resets the bridge the same way first.
 //
 // No byte that answers an earlier request becomes data: the first request of a list that
 // follows a failure, and of every header read, waits for a quiet line (quietPeriod, the bytes
@@ -238,6 +240,8 @@ private:
     void noteLoss(Loss loss);
     void noteFound(const QString &model);
     void resetBridge();
+    // The same reset before a direct write, when a list failed since the last one.
+    void resetBridgeForDirectWrite();
 
     SerialPort *m_serialPort;
     ComMode m_comMode = ProtocolMode;
@@ -273,6 +277,8 @@ private:
     // A frame of the failed list may still wait for bytes in the bridge: it is reset before the
     // next list, as the connect does.
     bool m_bridgeResetDue = false;
+    // While a direct write waits for the greeting of the reset before it.
+    QEventLoop *m_directGreetingWait = nullptr;
     // The header bytes asked for so far (0, the first chunk, the whole header); when the read
     // last sent or received; when it began.
     int m_headerAskedFor = 0;

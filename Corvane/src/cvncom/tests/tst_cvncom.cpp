@@ -186,6 +186,7 @@ private slots:
     void directMode_passesBytesBothWays();
     void directMode_openAndCloseBypassStateMachine();
     void directWrite_tracesUpToZeroAndSendsAll();
+    void directWrite_afterFailedList_resetsTheBridgeFirst();
 
 private:
     bool connectProduct();
@@ -1463,6 +1464,41 @@ void tst_CvnCom::directMode_passesBytesBothWays()
     QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(finished.at(0).at(1).toBool(), true);
     QCOMPARE(transmitted.count(), 1);
+}
+
+// The list's first frame loses its count on the line (01h arrives as FEh): the bridge waits for
+// that many data bytes and the list fails. A direct write after it goes out only once the bridge
+// was reset as the connect does, so it is no data of that frame; its user sees only its reply.
+void tst_CvnCom::directWrite_afterFailedList_resetsTheBridgeFirst()
+{
+    QVERIFY(connectProduct());
+    m_sim->setDelivery(ProductSim::Paced);
+    m_sim->injectFault({ProductSim::CommandCorrupt, 0, 2, -1});
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
+    m_com->executeDeviceCommands(readCommands(m_pot.get()), false);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
+    QCOMPARE(m_sim->faultLog().size(), 1);
+
+    const int opens = m_sim->openCount();
+    QSignalSpy received(m_com, &CvnCom::receivedData);
+    m_com->setComMode(CvnCom::DirectMode);
+    QCOMPARE(m_com->directWriteBuffer(bytesLink("52000102030A50"), 0), 7);
+    QByteArray reply;
+    while (reply.size() < 5 && received.wait(SignalWaitMs)) {
+        reply.clear();
+        for (const QList<QVariant> &args : qAsConst(received))
+            reply += args.at(0).toByteArray();
+    }
+    QCOMPARE(reply, bytesLink("F0025555F0"));
+    QCOMPARE(m_sim->openCount(), opens + 1);
+
+    // Once: the next direct write goes straight out.
+    received.clear();
+    QCOMPARE(m_com->directWriteBuffer(bytesLink("520A50"), 0), 3);
+    QVERIFY(received.wait(SignalWaitMs));
+    QCOMPARE(m_sim->openCount(), opens + 1);
+    m_com->setComMode(CvnCom::ProtocolMode);
 }
 
 void tst_CvnCom::directMode_openAndCloseBypassStateMachine()

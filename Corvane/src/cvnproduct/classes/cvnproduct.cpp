@@ -524,8 +524,10 @@ void CvnProduct::executePluginCommandsFinished(const bool &ok)
 
 void CvnProduct::initializeFinished(const bool &ok)
 {
-    const QString text = ok && afterInitialize() ? tr("Finished initializing product, reconnecting...")
-                                                 : tr("*** Error initializing product, reconnecting...");
+    // Chips nothing can read back are proven by the bridge's status after each transfer only.
+    const bool acknowledged = ok && transfersAcknowledged(m_linkCommands);
+    const QString text = acknowledged && afterInitialize() ? tr("Finished initializing product, reconnecting...")
+                                                           : tr("*** Error initializing product, reconnecting...");
     LOG_INFO() << qPrintable(text);
     showStatus(text);
     busy = false;

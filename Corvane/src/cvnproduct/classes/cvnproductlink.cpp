@@ -741,7 +741,13 @@ bool CvnProduct::transfersAcknowledged(const DeviceCommandList &written) const
         if (command->acknowledged())
             continue;
         const QByteArray status = command->i2cStatus();
-        const quint8 code = status.isEmpty() ? 0 : quint8(status.at(0));
+        // The status read that failed tells why.
+        quint8 code = 0;
+        for (const char read : status) {
+            code = quint8(read);
+            if (code != SC18IM700::I2cOk)
+                break;
+        }
         const char *meaning = code == SC18IM700::I2cNackOnAddress ? "no acknowledge on the address"
                               : code == SC18IM700::I2cNackOnData  ? "no acknowledge on data"
                                                                   : "not done";

@@ -75,6 +75,8 @@ private slots:
     void x9408Product_transfersProvenByTheBridge_data();
     void x9408Product_transfersProvenByTheBridge();
     void busSelectLost_updateFailsNamingTheChipsItMayHaveReached();
+    void initialize_judgesTheX9408Transfers_data();
+    void initialize_judgesTheX9408Transfers();
 };
 
 void tst_X9408Writes::initTestCase()
@@ -318,6 +320,60 @@ void tst_X9408Writes::busSelectLost_updateFailsNamingTheChipsItMayHaveReached()
     }
     QCOMPARE(reachedBuses, QList<int>{0});
     unit.setDelivery(ProductSim::Fast);
+    product->setConnected(false);
+}
+
+void tst_X9408Writes::initialize_judgesTheX9408Transfers_data()
+{
+    QTest::addColumn<bool>("chipInPlace");
+    QTest::newRow("every X9408 in place") << true;
+    QTest::newRow("an X9408 gone") << false;
+}
+
+// Initialize writes every X9408 level: it says they were acknowledged and not read back, or fails
+// naming the chip that did not acknowledge them.
+void tst_X9408Writes::initialize_judgesTheX9408Transfers()
+{
+    QFETCH(bool, chipInPlace);
+    SimulatedUnit::realWaits();
+    SimulatedUnit unit;
+    ProductSim &sim = unit.sim();
+    const QString file = QFINDTESTDATA("../../../../../tools/productsim/images/va12-001.json");
+    QVERIFY(!file.isEmpty());
+    const QString identified = unit.identify(file, X9408WritesPort, 1);
+    QVERIFY(!identified.isEmpty());
+    SimulatedUnit::ProductPtr product = unit.connectedProduct(identified.section(QLatin1Char(' '), 2));
+    QVERIFY(product);
+    product->readProduct();
+    QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the VA12-001."));
+    const Device *x9408 = nullptr;
+    for (const Device *device : product->productInterface->devices()) {
+        if (!x9408 && device->type() == Device::TypeX9408 && device->busNumber() == 1)
+            x9408 = device;
+    }
+    QVERIFY(x9408);
+    const QString chip = QStringLiteral("X9408 %1 at 1.%2").arg(x9408->name(), QString::number(x9408->busAddress(), 16).toUpper());
+    if (!chipInPlace)
+        QVERIFY2(sim.loadImageData(imageWithoutChip(sim.imageData(), 1, x9408->busAddress())), qPrintable(sim.errorString()));
+
+    unit.setDelivery(ProductSim::Fast);
+    LogCapture log;
+    product->initialize();
+    const QStringList said = messagesWith(log.messages(Logger::Info), QStringLiteral("write-only"));
+    const QStringList errors = messagesWith(log.messages(Logger::Error), QStringLiteral("Read-back Error!"));
+    if (chipInPlace) {
+        QCOMPARE(unit.status(), QStringLiteral("Finished initializing product, reconnecting..."));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(chip) && said.first().contains(QLatin1String("cannot be read back")),
+                 qPrintable(said.first()));
+        QVERIFY(errors.isEmpty());
+    } else {
+        QCOMPARE(unit.status(), QStringLiteral("*** Error initializing product, reconnecting..."));
+        QVERIFY(said.isEmpty());
+        QVERIFY(!errors.isEmpty());
+        for (const QString &error : errors)
+            QVERIFY2(error.contains(chip) && error.contains(QLatin1String("I2C status: F1")), qPrintable(error));
+    }
     product->setConnected(false);
 }
 

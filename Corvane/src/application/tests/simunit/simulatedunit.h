@@ -149,6 +149,9 @@ public:
         m_com->setConnectInterval(ConnectIntervalMs);
         m_com->setResponseTimeout(ResponseTimeoutMs);
         g_cvnCom = m_com.get();
+        // The new unit's chips store for real: a store wait that an earlier unit's fast delivery
+        // left at 0 would send the next frame into a store.
+        Device::setStoreWaitMs(Device::ChipStoreWait);
     }
 
     ~SimulatedUnit()

@@ -22,16 +22,18 @@ namespace Va38UnitLink {
 constexpr int Expander = 0xA0;
 constexpr int ControlRegister = 0xF2;
 
-// The read-back of the expander's two I/O control registers.
+// The read-back of the expander's two I/O control registers, with the bridge's GPIO read that
+// proves its bus.
 inline QByteArray readBack()
 {
-    return QByteArray::fromHex("53A001F253A10250");
+    return QByteArray::fromHex("53A001F253A102504950");
 }
 
+// Each write's stop followed by the GPIO read of its bus proof.
 inline QByteArray stream(const QByteArray &driven, const QByteArray &released)
 {
-    return QByteArray::fromHex("4F0F5053A003F2") + driven + QByteArray::fromHex("50") + readBack()
-           + QByteArray::fromHex("53A003F2") + released + QByteArray::fromHex("50") + readBack();
+    return QByteArray::fromHex("4F0F5053A003F2") + driven + QByteArray::fromHex("504950") + readBack()
+           + QByteArray::fromHex("53A003F2") + released + QByteArray::fromHex("504950") + readBack();
 }
 
 // How many settings went over the link: a drive of the expander's I/O control with its
@@ -41,7 +43,8 @@ inline int runs(const QByteArray &received)
     const QByteArray start = QByteArray::fromHex("4F0F5053A003F2");
     int runs = 0;
     for (int at = received.indexOf(start); at >= 0; at = received.indexOf(start, at + 1)) {
-        if (received.mid(at + start.size() + 3, readBack().size()) == readBack())
+        // The two drive bytes, the stop and the GPIO read come between.
+        if (received.mid(at + start.size() + 5, readBack().size()) == readBack())
             ++runs;
     }
     return runs;

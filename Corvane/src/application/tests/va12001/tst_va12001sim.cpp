@@ -232,15 +232,15 @@ void tst_Va12001Sim::latchingRelays_defaultsOnTheLink()
                     "Energizing VA12-9 DEVICE AC Latching Relays...",
                     "De-Energizing VA12-9 DEVICE AC Latching Relays..."},
         QByteArray::fromHex("4F0850"
-                            "53A003F2980150"
-                            "53A001F253A10250"
-                            "53A003F2900150"
-                            "53A001F253A10250"
+                            "53A003F29801504950"
+                            "53A001F253A102504950"
+                            "53A003F29001504950"
+                            "53A001F253A102504950"
                             "4F0050"
-                            "53AC03F20E0050"
-                            "53AC01F253AD0250"
-                            "53AC03F20C0050"
-                            "53AC01F253AD0250"),
+                            "53AC03F20E00504950"
+                            "53AC01F253AD02504950"
+                            "53AC03F20C00504950"
+                            "53AC01F253AD02504950"),
         {"A0:9801", "A0:9001", "AC:0E00", "AC:0C00"}, QByteArray::fromHex("9001"), QByteArray::fromHex("0C00"));
 }
 

@@ -58,11 +58,12 @@ void va17300SimSet(CvnProduct *product, int row, int value)
 
 // The bytes of one pulse: bus 0 selected, the coils energized and read back, released and read
 // back.
+// Each transfer followed by the bridge's GPIO read (49 50) that proves its bus.
 QByteArray va17300SimPulse(quint8 coils)
 {
-    const QByteArray readBack = QByteArray::fromHex("53A801F253A90150");
-    return QByteArray::fromHex("4F0F50") + QByteArray::fromHex("53A802F2") + char(coils) + 'P' + readBack
-           + QByteArray::fromHex("53A802F20050") + readBack;
+    const QByteArray readBack = QByteArray::fromHex("53A801F253A901504950");
+    return QByteArray::fromHex("4F0F50") + QByteArray::fromHex("53A802F2") + char(coils) + QByteArray::fromHex("504950")
+           + readBack + QByteArray::fromHex("53A802F200504950") + readBack;
 }
 
 // How many pulses went over the link: a release of the relay coils, which no list sends.

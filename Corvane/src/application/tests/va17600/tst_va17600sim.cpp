@@ -125,10 +125,12 @@ void tst_Va17600Sim::unit_readWriteRelaysMessage()
     QCOMPARE(unit.status(), QStringLiteral("Finished writing data to the %1!").arg(code));
     QVERIFY(!product->isModified());
     QTRY_VERIFY(!product->latchingRelaysPending());
-    const QByteArray readBack = QByteArray::fromHex("53A801F253A90150");
+    // Each transfer followed by the bridge's GPIO read (49 50) that proves its bus.
+    const QByteArray readBack = QByteArray::fromHex("53A801F253A901504950");
+    const QByteArray busRead = QByteArray::fromHex("4950");
     QVERIFY(sim.received().endsWith(QByteArray::fromHex("4F0F50") + QByteArray::fromHex("53A802F2")
-                                    + char(product->latchingRelayByte()) + 'P' + readBack + va17600SimRelease
-                                    + readBack));
+                                    + char(product->latchingRelayByte()) + 'P' + busRead + readBack
+                                    + va17600SimRelease + busRead + readBack));
     // The relays lie as the sensor types ask: message 2's analog, the others' discrete.
     QCOMPARE(sim.relayStates(), (QMap<QString, bool>{{QStringLiteral("MESSAGE 1 TRIGGER"), false},
                                                      {QStringLiteral("MESSAGE 2 TRIGGER"), true},

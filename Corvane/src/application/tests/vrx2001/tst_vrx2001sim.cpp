@@ -159,15 +159,15 @@ void tst_Vrx2001Sim::latchingRelays_workedExampleOnTheLink()
         QStringList{"Energizing DEVICE A0 Latching Relay...", "De-Energizing DEVICE A0 Latching Relay...",
                     "Energizing DEVICE AC Latching Relays...", "De-Energizing DEVICE AC Latching Relays..."},
         QByteArray::fromHex("4F0850"
-                            "53A003F2030050"
-                            "53A001F253A10250"
-                            "53A003F2020050"
-                            "53A001F253A10250"
+                            "53A003F20300504950"
+                            "53A001F253A102504950"
+                            "53A003F20200504950"
+                            "53A001F253A102504950"
                             "4F0050"
-                            "53AC03F2010050"
-                            "53AC01F253AD0250"
-                            "53AC03F2000050"
-                            "53AC01F253AD0250"),
+                            "53AC03F20100504950"
+                            "53AC01F253AD02504950"
+                            "53AC03F20000504950"
+                            "53AC01F253AD02504950"),
         {"A0:0300", "A0:0200", "AC:0100", "AC:0000"}, QByteArray::fromHex("0200"), QByteArray::fromHex("0000"));
 }
 

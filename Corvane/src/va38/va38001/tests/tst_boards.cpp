@@ -85,7 +85,8 @@ QStringList dumpVa38Commands(const DeviceCommandList &commands)
             lastAddress = -1;
             continue;
         }
-        const int address = quint8(bytes.at(1)) & 0xFE;
+        // An X9408 command opens with a frame to a reserved address: the chip it is for counts.
+        const int address = command->chipBus() >= 0 ? int(command->chipAddress()) : quint8(bytes.at(1)) & 0xFE;
         if (address == lastAddress && selected.isEmpty())
             continue;
         blocks << QStringLiteral("%1.%2")
