@@ -43,10 +43,12 @@ QString v516c001Image()
 // then released with the pin levels kept.
 QByteArray v516c001PulseBytes(quint8 byte)
 {
-    const QByteArray readBack = QByteArray::fromHex("53A201F253A30250");
+    // Each frame carries the GPIO read that proves its bus.
+    const QByteArray busProof = QByteArray::fromHex("4950");
+    const QByteArray readBack = QByteArray::fromHex("53A201F253A30250") + busProof;
     QByteArray bytes = QByteArray::fromHex("4F0050");
-    bytes += QByteArray::fromHex("53A203F2") + char(byte) + QByteArray::fromHex("0050") + readBack;
-    bytes += QByteArray::fromHex("53A203F2") + char(byte & 0xF0) + QByteArray::fromHex("0050") + readBack;
+    bytes += QByteArray::fromHex("53A203F2") + char(byte) + QByteArray::fromHex("0050") + busProof + readBack;
+    bytes += QByteArray::fromHex("53A203F2") + char(byte & 0xF0) + QByteArray::fromHex("0050") + busProof + readBack;
     return bytes;
 }
 

@@ -85,10 +85,11 @@ void tst_Va12070Sim::identify_readEditWriteReadBack()
     product->readProduct();
     QCOMPARE(unit.status(), Va12070ReadDone);
     QVERIFY(!product->isModified());
-    // Each expander write read back.
-    const QByteArray pulse = QByteArray::fromHex("4F0850" "53A003F2980150" "53A001F253A10250" "53A003F2900150"
-                                                 "53A001F253A10250" "4F0050" "53AC03F20E0050" "53AC01F253AD0250"
-                                                 "53AC03F20C0050" "53AC01F253AD0250");
+    // Each expander write read back, each frame with the GPIO read that proves its bus.
+    const QByteArray pulse = QByteArray::fromHex("4F0850" "53A003F29801504950" "53A001F253A102504950"
+                                                 "53A003F29001504950" "53A001F253A102504950" "4F0050"
+                                                 "53AC03F20E00504950" "53AC01F253AD02504950"
+                                                 "53AC03F20C00504950" "53AC01F253AD02504950");
     QVERIFY(sim.received().endsWith(pulse));
 
     // A faceplate legend and a receive level edited, written with verify.
