@@ -381,7 +381,9 @@ QString CvnProduct::proveExpanderMemory(Device *expander, const LatchingRelayPul
     }
     if (pages.isEmpty())
         return {};
-    LOG_WARNING() << qPrintable(QStringLiteral("A latching relay frame to %1 read back otherwise: reading back its memory.").arg(chip));
+    LOG_WARNING() << qPrintable(
+        QStringLiteral("A latching relay frame to %1 read back otherwise: reading back its memory.")
+            .arg(chip));
 
     bool rewritten = false;
     for (int round = 0; round <= MemoryRewrites; ++round) {
@@ -412,27 +414,35 @@ QString CvnProduct::proveExpanderMemory(Device *expander, const LatchingRelayPul
                 while (page.held.at(last) == page.meant.at(last))
                     --last;
                 DeviceCommand *write = add(new DeviceCommand(
-                    QStringLiteral("Rewrite %1 at %2h").arg(expander->name(), registerText(page.address + first)),
-                    SC18IM700::writeExternalDeviceCommands(quint8(expander->busAddress()),
-                                                           char(page.address + first) + page.meant.mid(first, last - first + 1))));
+                    QStringLiteral("Rewrite %1 at %2h")
+                        .arg(expander->name(), registerText(page.address + first)),
+                    SC18IM700::writeExternalDeviceCommands(
+                        quint8(expander->busAddress()),
+                        char(page.address + first) + page.meant.mid(first, last - first + 1))));
                 write->setChip(bus, quint8(expander->busAddress()));
                 write->setWaitAfterMs(expander->storeWaitMs());
                 rewritten = true;
             }
             page.held.clear();
             reads << qMakePair(i, static_cast<const DeviceCommand *>(add(DeviceCommand::proofRead(
-                                      QStringLiteral("Read back %1 at %2h").arg(expander->name(), registerText(page.address)),
+                                      QStringLiteral("Read back %1 at %2h")
+                                          .arg(expander->name(), registerText(page.address)),
                                       expander, page.page, page.meant.size(),
-                                      SC18IM700::readExternalDeviceCommands(quint8(expander->busAddress()), quint8(page.address),
-                                                                            quint8(page.meant.size()))))));
+                                      SC18IM700::readExternalDeviceCommands(
+                                          quint8(expander->busAddress()), quint8(page.address),
+                                          quint8(page.meant.size()))))));
         }
         runCommandList(commands, false, {});
         for (const auto &read : qAsConst(reads))
             pages[read.first].held = read.second->proofReply();
-        const bool whole = std::all_of(pages.cbegin(), pages.cend(), [](const Page &page) { return page.held == page.meant; });
+        const bool whole = std::all_of(pages.cbegin(), pages.cend(),
+                                       [](const Page &page) { return page.held == page.meant; });
         if (whole) {
             if (rewritten)
-                LOG_WARNING() << qPrintable(QStringLiteral("%1 held bytes a relay frame left at another register: written again and proven.").arg(chip));
+                LOG_WARNING() << qPrintable(
+                    QStringLiteral("%1 held bytes a relay frame left at another register: written "
+                                   "again and proven.")
+                        .arg(chip));
             return {};
         }
         // Only bytes a stray frame of the pulse can have left are written: at most one frame's
@@ -455,12 +465,17 @@ QString CvnProduct::proveExpanderMemory(Device *expander, const LatchingRelayPul
         }
         for (const Page &page : qAsConst(pages)) {
             if (page.held != page.meant && !page.held.isEmpty())
-                LOG_ERROR() << qPrintable(QStringLiteral("*** %1 reads %2 at %3h where %4 is meant.")
-                                              .arg(chip, hexText(page.held), registerText(page.address), hexText(page.meant)));
+                LOG_ERROR() << qPrintable(
+                    QStringLiteral("*** %1 reads %2 at %3h where %4 is meant.")
+                        .arg(chip, hexText(page.held), registerText(page.address),
+                             hexText(page.meant)));
         }
-        if (pagesDiffering > 1 || differing > qMax(pulse.driven.size(), pulse.released.size()) || !frameBytes) {
-            LOG_ERROR() << qPrintable(QStringLiteral("*** %1 differs from the program's image beyond what a relay frame "
-                                                     "writes: nothing written.").arg(chip));
+        if (pagesDiffering > 1 || differing > qMax(pulse.driven.size(), pulse.released.size()) ||
+            !frameBytes) {
+            LOG_ERROR() << qPrintable(
+                QStringLiteral("*** %1 differs from the program's image beyond what a relay frame "
+                               "writes: nothing written.")
+                    .arg(chip));
             break;
         }
     }
@@ -485,9 +500,11 @@ QString CvnProduct::proveExpanderMemory(Device *expander, const LatchingRelayPul
     // An image the expander does not match at all would fill the message: the first bytes tell.
     constexpr int BytesNamed = 8;
     if (differs.size() > BytesNamed)
-        differs = differs.mid(0, BytesNamed) << QStringLiteral("%1 more").arg(differs.size() - BytesNamed);
-    const QString failure = QStringLiteral("%1 is not as meant after a latching relay frame went astray: %2")
-                                .arg(chip, differs.join(QStringLiteral(", ")));
+        differs = differs.mid(0, BytesNamed)
+                  << QStringLiteral("%1 more").arg(differs.size() - BytesNamed);
+    const QString failure =
+        QStringLiteral("%1 is not as meant after a latching relay frame went astray: %2")
+            .arg(chip, differs.join(QStringLiteral(", ")));
     LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(failure));
     return failure;
 }
