@@ -343,6 +343,10 @@ private:
     // Pulses the coils (drive, then release), or without the drive only releases them; each
     // write read back.
     bool sendLatchingRelays(bool withDrive);
+    // After a relay frame of the pulse's expander read back otherwise: every byte the program
+    // holds an image of read back, what the frame may have changed written again and proven.
+    // Empty when the memory is as meant, else the failure naming the expander and what differs.
+    QString proveExpanderMemory(Device *expander, const LatchingRelayPulse &pulse);
     // The field update under way is of a relay row.
     bool m_relayRowUpdate = false;
     // Its relays were pulsed, or its failure reported, when its verify ended: the product's

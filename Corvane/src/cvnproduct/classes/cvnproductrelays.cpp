@@ -32,6 +32,28 @@ constexpr int ReleaseAttempts = 3;
 constexpr int ReleaseLinkWaitMs = 15000;
 // The pulse, and once more for the relays a release that arrived wrong may have moved.
 constexpr int PulseRounds = 2;
+// Writes of an expander's bytes that read back otherwise after a relay frame went astray.
+constexpr int MemoryRewrites = 2;
+
+// Whether the link takes lists: one that went back to finding the unit is waited for.
+bool linkTakesLists()
+{
+    QDeadlineTimer found(ReleaseLinkWaitMs);
+    while (g_cvnCom->comState() > CvnCom::Closed && g_cvnCom->comState() < CvnCom::HeaderRead && !found.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
+    return g_cvnCom->comState() >= CvnCom::HeaderRead;
+}
+
+// A register of an expander, as its data sheet writes it.
+QString registerText(int address)
+{
+    return QStringLiteral("%1").arg(address, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+QString hexText(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
 
 QString relayNames(const QStringList &names)
 {
@@ -91,6 +113,9 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
         // The relays a release that arrived otherwise may have moved, and what it held.
         QStringList moved;
         QByteArray strayHeld;
+        // A read-back showed other than written (or nothing): the frame may have landed at
+        // another register of the expander, whose memory is then proven whole.
+        bool astray = false;
     };
     QList<Coils> coils;
     for (const LatchingRelayPulse &pulse : pulses) {
@@ -105,7 +130,7 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
                 m_relayFailure = failure;
             return false;
         }
-        coils << Coils{&pulse, expander, {}, {}, false, {}, {}};
+        coils << Coils{&pulse, expander, {}, {}, false, {}, {}, false};
     }
 
     // One list: per pulse, its expander's bus selected, the coils driven and read back once the
@@ -158,6 +183,7 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
     const auto takeRelease = [](Coils &each, const QByteArray &held) {
         each.held = held;
         each.released = held == each.pulse->released;
+        each.astray = each.astray || !each.released;
         for (const QString &name : each.pulse->strayCoils(held)) {
             if (!each.moved.contains(name))
                 each.moved << name;
@@ -194,8 +220,10 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
             }
             sent = run(pulseList) && sent;
             for (auto it = reads.cbegin(); it != reads.cend(); ++it) {
-                coils[it.key()].driveHeld = it.value().first->proofReply();
-                takeRelease(coils[it.key()], it.value().second->proofReply());
+                Coils &each = coils[it.key()];
+                each.driveHeld = it.value().first->proofReply();
+                each.astray = each.astray || each.driveHeld != each.pulse->driven;
+                takeRelease(each, it.value().second->proofReply());
             }
         }
         for (int attempt = 0; attempt < ReleaseAttempts; ++attempt) {
@@ -203,10 +231,7 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
             if (unreleased == 0)
                 break;
             // A link that went back to finding the unit takes no list before it has found it.
-            QDeadlineTimer found(ReleaseLinkWaitMs);
-            while (g_cvnCom->comState() > CvnCom::Closed && g_cvnCom->comState() < CvnCom::HeaderRead && !found.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
-            if (g_cvnCom->comState() < CvnCom::HeaderRead)
+            if (!linkTakesLists())
                 break;
             if (withDrive || attempt > 0)
                 LOG_WARNING() << "Releasing the latching relays' coils again.";
@@ -223,6 +248,19 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
                 takeRelease(coils[it.key()], it.value()->proofReply());
         }
     }
+
+    // An expander whose relay frame read back otherwise may hold that frame's bytes at another
+    // register: every byte the program holds an image of is read back, and what differs is
+    // written again and proven. Nothing is read when every read-back matched.
+    QStringList memoryFailures;
+    for (const Coils &each : qAsConst(coils)) {
+        if (!each.astray)
+            continue;
+        const QString failure = proveExpanderMemory(each.expander, *each.pulse);
+        if (!failure.isEmpty())
+            memoryFailures << failure;
+    }
+    const QString memoryText = memoryFailures.join(QStringLiteral("; "));
 
     // What each expander was left holding: the user learns whether a coil may still be driven.
     QStringList left;
@@ -257,7 +295,7 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
                                           .arg(left.join(QStringLiteral(", "))));
         if (!moved.isEmpty())
             LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(movedText));
-        return released && moved.isEmpty();
+        return released && moved.isEmpty() && memoryFailures.isEmpty();
     }
     QStringList missed;
     QStringList details;
@@ -287,7 +325,7 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
         }
         details << QStringLiteral("the link failed the pulse");
     }
-    if (missed.isEmpty() && moved.isEmpty())
+    if (missed.isEmpty() && moved.isEmpty() && memoryFailures.isEmpty())
         return true;
     QStringList failures;
     if (!missed.isEmpty()) {
@@ -298,12 +336,177 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
     }
     if (!moved.isEmpty())
         failures << movedText;
+    if (!memoryText.isEmpty())
+        failures << memoryText;
     m_relayFailure = failures.join(QStringLiteral("; "));
     if (details.isEmpty())
         LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(m_relayFailure));
     else
         LOG_ERROR() << qPrintable(QStringLiteral("*** %1: %2.").arg(m_relayFailure, details.join(QStringLiteral("; "))));
     return false;
+}
+
+QString CvnProduct::proveExpanderMemory(Device *expander, const LatchingRelayPulse &pulse)
+{
+    const int bus = pulse.bus;
+    const int controlRegister = pulse.controlRegister;
+    const QByteArray &released = pulse.released;
+    const QString chip = QStringLiteral("%1 (bus %2, %3h)")
+                             .arg(expander->name())
+                             .arg(bus)
+                             .arg(QString::number(expander->busAddress(), 16).toUpper());
+    // Page by page, what the expander is meant to hold: what the program last read or proved
+    // there, with the coils released.
+    struct Page
+    {
+        int page;
+        int address;
+        QByteArray meant;
+        QByteArray held;
+    };
+    QList<Page> pages;
+    const QByteArray image = expander->rxBuffer();
+    for (int page = 0; page < expander->readPages(); ++page) {
+        const int address = expander->readPageAddress(page);
+        const int size = expander->readPageSize(page);
+        if (size <= 0 || address + size > image.size())
+            continue;
+        QByteArray meant = image.mid(address, size);
+        for (int i = 0; i < released.size(); ++i) {
+            const int at = controlRegister + i - address;
+            if (at >= 0 && at < size)
+                meant[at] = released.at(i);
+        }
+        pages << Page{page, address, meant, {}};
+    }
+    if (pages.isEmpty())
+        return {};
+    LOG_WARNING() << qPrintable(
+        QStringLiteral("A latching relay frame to %1 read back otherwise: reading back its memory.")
+            .arg(chip));
+
+    bool rewritten = false;
+    for (int round = 0; round <= MemoryRewrites; ++round) {
+        if (!linkTakesLists())
+            break;
+        DeviceCommandList commands;
+        std::vector<std::unique_ptr<DeviceCommand>> owned;
+        const auto add = [&](DeviceCommand *command) {
+            owned.emplace_back(command);
+            commands << command;
+            return command;
+        };
+        if (productInterface->busSelect()) {
+            if (DeviceCommand *select = productInterface->selectBusCommand(bus))
+                add(select);
+        }
+        QList<QPair<int, const DeviceCommand *>> reads;
+        for (int i = 0; i < pages.size(); ++i) {
+            Page &page = pages[i];
+            if (round > 0 && page.held == page.meant)
+                continue;
+            // Only the bytes that differ, within their page: an unread page is read again.
+            if (round > 0 && page.held.size() == page.meant.size()) {
+                int first = 0;
+                while (page.held.at(first) == page.meant.at(first))
+                    ++first;
+                int last = page.meant.size() - 1;
+                while (page.held.at(last) == page.meant.at(last))
+                    --last;
+                DeviceCommand *write = add(new DeviceCommand(
+                    QStringLiteral("Rewrite %1 at %2h")
+                        .arg(expander->name(), registerText(page.address + first)),
+                    SC18IM700::writeExternalDeviceCommands(
+                        quint8(expander->busAddress()),
+                        char(page.address + first) + page.meant.mid(first, last - first + 1))));
+                write->setChip(bus, quint8(expander->busAddress()));
+                write->setWaitAfterMs(expander->storeWaitMs());
+                rewritten = true;
+            }
+            page.held.clear();
+            reads << qMakePair(i, static_cast<const DeviceCommand *>(add(DeviceCommand::proofRead(
+                                      QStringLiteral("Read back %1 at %2h")
+                                          .arg(expander->name(), registerText(page.address)),
+                                      expander, page.page, page.meant.size(),
+                                      SC18IM700::readExternalDeviceCommands(
+                                          quint8(expander->busAddress()), quint8(page.address),
+                                          quint8(page.meant.size()))))));
+        }
+        runCommandList(commands, false, {});
+        for (const auto &read : qAsConst(reads))
+            pages[read.first].held = read.second->proofReply();
+        const bool whole = std::all_of(pages.cbegin(), pages.cend(),
+                                       [](const Page &page) { return page.held == page.meant; });
+        if (whole) {
+            if (rewritten)
+                LOG_WARNING() << qPrintable(
+                    QStringLiteral("%1 held bytes a relay frame left at another register: written "
+                                   "again and proven.")
+                        .arg(chip));
+            return {};
+        }
+        // Only bytes a stray frame of the pulse can have left are written: at most one frame's
+        // bytes, in one page, each one of its own. Any other difference says the image is not
+        // what the expander holds, and writing it would destroy what is there.
+        int differing = 0;
+        int pagesDiffering = 0;
+        bool frameBytes = true;
+        const QByteArray framed = pulse.driven + pulse.released;
+        for (const Page &page : qAsConst(pages)) {
+            if (page.held.size() != page.meant.size() || page.held == page.meant)
+                continue;
+            ++pagesDiffering;
+            for (int i = 0; i < page.meant.size(); ++i) {
+                if (page.held.at(i) == page.meant.at(i))
+                    continue;
+                ++differing;
+                frameBytes = frameBytes && framed.contains(page.held.at(i));
+            }
+        }
+        for (const Page &page : qAsConst(pages)) {
+            if (page.held != page.meant && !page.held.isEmpty())
+                LOG_ERROR() << qPrintable(
+                    QStringLiteral("*** %1 reads %2 at %3h where %4 is meant.")
+                        .arg(chip, hexText(page.held), registerText(page.address),
+                             hexText(page.meant)));
+        }
+        if (pagesDiffering > 1 || differing > qMax(pulse.driven.size(), pulse.released.size()) ||
+            !frameBytes) {
+            LOG_ERROR() << qPrintable(
+                QStringLiteral("*** %1 differs from the program's image beyond what a relay frame "
+                               "writes: nothing written.")
+                    .arg(chip));
+            break;
+        }
+    }
+    // What still differs, byte by byte, and the pages that could not be read.
+    QStringList differs;
+    for (const Page &page : qAsConst(pages)) {
+        if (page.held == page.meant)
+            continue;
+        if (page.held.size() != page.meant.size()) {
+            differs << QStringLiteral("%1h-%2h could not be read")
+                           .arg(registerText(page.address),
+                                registerText(page.address + page.meant.size() - 1));
+            continue;
+        }
+        for (int i = 0; i < page.meant.size(); ++i) {
+            if (page.held.at(i) != page.meant.at(i))
+                differs << QStringLiteral("%1h holds %2 where %3 is meant")
+                               .arg(registerText(page.address + i), hexText(page.held.mid(i, 1)),
+                                    hexText(page.meant.mid(i, 1)));
+        }
+    }
+    // An image the expander does not match at all would fill the message: the first bytes tell.
+    constexpr int BytesNamed = 8;
+    if (differs.size() > BytesNamed)
+        differs = differs.mid(0, BytesNamed)
+                  << QStringLiteral("%1 more").arg(differs.size() - BytesNamed);
+    const QString failure =
+        QStringLiteral("%1 is not as meant after a latching relay frame went astray: %2")
+            .arg(chip, differs.join(QStringLiteral(", ")));
+    LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(failure));
+    return failure;
 }
 
 void CvnProduct::updateLatchingRelays()

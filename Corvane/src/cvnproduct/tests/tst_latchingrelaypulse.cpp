@@ -100,6 +100,8 @@ private slots:
     void pulse_strayRelease_pulsedAgainOrNamed();
     void pulse_frameAwaitingBytes_coilsStillReleased_data();
     void pulse_frameAwaitingBytes_coilsStillReleased();
+    void pulse_frameAtAnotherRegister_memoryWholeOrNamed_data();
+    void pulse_frameAtAnotherRegister_memoryWholeOrNamed();
     void pulse_tooShort_heldForTheStoreTime();
     void pulse_notConnected_sendsNothing();
 
@@ -136,7 +138,7 @@ void tst_LatchingRelayPulse::cleanup()
     m_sim.reset();
 }
 
-// The test product's unit with U4 and its two relays, both reset; the link open on it.
+// The test product's unit with U4 and its two relays, both reset; the link open on it, U4 read.
 bool tst_LatchingRelayPulse::startUnit(ProductSim::Delivery delivery)
 {
     QFile file(TestProduct::imageFile());
@@ -162,6 +164,12 @@ bool tst_LatchingRelayPulse::startUnit(ProductSim::Delivery delivery)
     if (!opened.wait(RelayPulseWaitMs))
         return false;
     m_product->setConnected(true);
+    // U4's memory as a read of the unit leaves it in the program.
+    Device *expander = m_product->productInterface->device(0, RelayExpander);
+    if (!expander)
+        return false;
+    expander->setRxData(0, m_sim->readMemory(0, RelayExpander, 0, 0x40));
+    expander->setRxData(0xF0, m_sim->readMemory(0, RelayExpander, 0xF0, 8));
     return true;
 }
 
@@ -307,6 +315,71 @@ void tst_LatchingRelayPulse::pulse_frameAwaitingBytes_coilsStillReleased()
     QCOMPARE(m_sim->faultLog().size(), 1);
     QCOMPARE(m_sim->drivenCoils(), QStringList());
     QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), ReleasedPins);
+}
+
+void tst_LatchingRelayPulse::pulse_frameAtAnotherRegister_memoryWholeOrNamed_data()
+{
+    QTest::addColumn<int>("delivery");
+    // The frame whose register byte arrives inverted (F2h as 0Dh): drive 0, release 2.
+    QTest::addColumn<int>("frame");
+    // Writes at 0Dh lost after the stray frame itself: its rewrites.
+    QTest::addColumn<int>("lostRewrites");
+    // Whether the program holds U4's memory as a read leaves it, or no image of it.
+    QTest::addColumn<bool>("imageKnown");
+    // The failure, from its start.
+    QTest::addColumn<QString>("failure");
+    const QString notAsMeant = QStringLiteral("U4 (bus 0, A4h) is not as meant after a latching relay frame went astray: ");
+    QTest::newRow("release, rewritten, paced") << int(ProductSim::Paced) << 2 << 0 << true << QString();
+    QTest::newRow("drive, rewritten") << int(ProductSim::Pieces) << 0 << 0 << true << HeldReleased;
+    QTest::newRow("release, one rewrite lost") << int(ProductSim::Fast) << 2 << 1 << true << QString();
+    QTest::newRow("release, rewrites lost")
+        << int(ProductSim::Fast) << 2 << 2 << true
+        << notAsMeant + QStringLiteral("0Dh holds 10 where FF is meant, 0Eh holds 00 where FF is meant");
+    // The erased EEPROM against an image of zeros: nothing is written over it.
+    QTest::newRow("no image, nothing written")
+        << int(ProductSim::Fast) << 2 << 0 << false << notAsMeant + QStringLiteral("00h holds FF where 00 is meant, ");
+}
+
+// A relay frame whose register byte is garbled on the line lands in the expander's EEPROM: the
+// read-back of its I/O control shows other than written, the expander's memory is read back and
+// what the frame changed written again and proven, or the pulse fails naming the expander and the
+// byte. A relay frame that read back as written costs no read of the memory.
+void tst_LatchingRelayPulse::pulse_frameAtAnotherRegister_memoryWholeOrNamed()
+{
+    QFETCH(int, delivery);
+    QFETCH(int, frame);
+    QFETCH(int, lostRewrites);
+    QFETCH(bool, imageKnown);
+    QFETCH(QString, failure);
+    QVERIFY(startUnit(ProductSim::Delivery(delivery)));
+    const QByteArray eeprom = m_sim->readMemory(0, RelayExpander, 0, 0x40);
+    if (!imageKnown)
+        m_product->productInterface->device(0, RelayExpander)->clearRxData();
+    // 'S', address, count, then the register byte.
+    m_sim->injectFault({ProductSim::CommandCorrupt, frame, 3, -1});
+    for (int lost = 0; lost < lostRewrites; ++lost)
+        m_sim->injectWriteFault({SimWriteFaults::KeepBytes, 1, 0, RelayExpander, 0x0D});
+
+    QCOMPARE(m_product->pulseLatchingRelays(), failure.isEmpty());
+    const QString failed = m_product->latchingRelayFailure();
+    QVERIFY2(failure.isEmpty() ? failed.isEmpty() : failed.startsWith(failure), qPrintable(failed));
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    QVERIFY2(m_sim->faultLog().first().contains(QStringLiteral("arrived as 0D")), qPrintable(m_sim->faultLog().first()));
+    QCOMPARE(m_sim->writeFaultLog().size(), lostRewrites);
+    QVERIFY(m_sim->drivenCoils().isEmpty());
+    QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), ReleasedPins);
+    QByteArray left = eeprom;
+    if (lostRewrites > 1 || !imageKnown)
+        left.replace(0x0D, 2, ReleasedPins);
+    QCOMPARE(m_sim->readMemory(0, RelayExpander, 0, 0x40), left);
+
+    // The next pulse lands with no read beyond its own: drive, release, each read back.
+    m_sim->clearFrames();
+    QVERIFY2(m_product->pulseLatchingRelays(), qPrintable(m_product->latchingRelayFailure()));
+    int reads = 0;
+    for (const ProductSim::Frame &each : m_sim->frames())
+        reads += each.chip == RelayExpander && each.bytesOut > 0 ? 1 : 0;
+    QCOMPARE(reads, 2);
 }
 
 // With the chips' own store times, a pulse asked for 1 ms holds the coils until the expander's

@@ -65,6 +65,8 @@ private slots:
     void latchingRelays_lostDriveFailsTheEditPaced();
     void latchingRelays_strayWriteFailsReleased();
     void latchingRelays_garbledReleasePulsedAgain();
+    void latchingRelays_releaseAtAnotherRegister_data();
+    void latchingRelays_releaseAtAnotherRegister();
     void latchingRelays_strayUpdateFailsReleased();
     void read_derivesRowsFromTheUnit_data();
     void read_derivesRowsFromTheUnit();
@@ -482,6 +484,63 @@ void tst_Va38001Sim::latchingRelays_garbledReleasePulsedAgain()
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF2, 2), QByteArray::fromHex("0900"));
     QVERIFY(log.contains(Logger::Warning, QStringLiteral("U58 read F6 00 after its release: the latching relays "
                                                           "EMER DIRECT XOVER, LEFT CVR and RIGHT CVR may have moved")));
+}
+
+void tst_Va38001Sim::latchingRelays_releaseAtAnotherRegister_data()
+{
+    // Writes at 0Dh lost after the garbled release itself: its rewrites.
+    QTest::addColumn<int>("lostRewrites");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("rewritten") << 0 << QStringLiteral("Finished writing data to the VA38-001!");
+    QTest::newRow("rewrites lost")
+        << 2
+        << QStringLiteral("*** Error writing to the VA38-001: U58 (bus 0, A0h) is not as meant after a latching relay "
+                          "frame went astray: 0Dh holds 09 where %1 is meant.");
+}
+
+// A full write whose relay release arrives with its register byte inverted (F2h as 0Dh) stores
+// the release in U58's EEPROM, among the header's bytes, and leaves the coils driven until the
+// release is sent again: the write ends with U58's memory as written or fails naming U58 and the
+// byte that differs, never "Finished" with a header byte changed.
+void tst_Va38001Sim::latchingRelays_releaseAtAnotherRegister()
+{
+    QFETCH(int, lostRewrites);
+    QFETCH(QString, status);
+    Va38001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    QCOMPARE(Va38001::releasedRelayPins(product->latchingRelayPins()), QByteArray::fromHex("0900"));
+    const QMap<QString, bool> meant = product->latchingRelayPulses().first().states();
+    // The rows share the unit, and its fault logs.
+    const int faultsBefore = sim.faultLog().size();
+    const int writeFaultsBefore = sim.writeFaultLog().size();
+    CorvaneTest::LogCapture log;
+    QByteArray written;
+    QByteArray registers;
+    log.setHook([&](const CorvaneTest::LogRecord &record) {
+        if (written.isEmpty() && record.message.contains(QStringLiteral("De-Energizing DEVICE A0 Latching Relay"))) {
+            written = sim.readMemory(0, 0xA0, 0, 0x40);
+            registers = sim.readMemory(0, 0xA0, 0xF0, 8);
+            // 'S', address, count, then the register byte.
+            sim.injectFault({SimFaults::CommandCorrupt, 0, 3, -1});
+            for (int lost = 0; lost < lostRewrites; ++lost)
+                sim.injectWriteFault({SimWriteFaults::KeepBytes, 1, 0, 0xA0, 0x0D});
+        }
+    });
+    product->writeProduct();
+    log.setHook(nullptr);
+    QCOMPARE(sim.faultLog().size(), faultsBefore + 1);
+    QVERIFY2(sim.faultLog().last().contains(QStringLiteral("arrived as 0D")), qPrintable(sim.faultLog().last()));
+    QCOMPARE(sim.writeFaultLog().size(), writeFaultsBefore + lostRewrites);
+    QVERIFY(sim.drivenCoils().isEmpty());
+    QCOMPARE(sim.relayStates(), meant);
+    QCOMPARE(m_unit->status(), status.arg(QString::fromLatin1(written.mid(0x0D, 1).toHex().toUpper())));
+    if (lostRewrites == 0) {
+        QCOMPARE(sim.readMemory(0, 0xA0, 0, 0x40), written);
+        QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers.left(2) + QByteArray::fromHex("0900") + registers.mid(4));
+        sim.powerCycle();
+        QCOMPARE(sim.readMemory(0, 0xA0, 0, 0x40), written);
+    }
 }
 
 // An update of a plain expander pin whose write lands one register off puts the pin byte on the
