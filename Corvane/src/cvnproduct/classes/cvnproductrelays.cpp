@@ -254,7 +254,9 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
     // written again and proven. Nothing is read when every read-back matched.
     QStringList memoryFailures;
     for (const Coils &each : qAsConst(coils)) {
-        if (!each.astray)
+        // An expander that no longer answers fails the operation as not read; its memory cannot
+        // be read either.
+        if (!each.astray || each.held.isEmpty())
             continue;
         const QString failure = proveExpanderMemory(each.expander, *each.pulse);
         if (!failure.isEmpty())
