@@ -63,6 +63,22 @@ QStringList messagesWith(const QStringList &messages, const QString &text)
     return found;
 }
 
+// The image's unit identified through the catalogue, connected and read; null when any step fails.
+SimulatedUnit::ProductPtr x9408ReadUnit(SimulatedUnit &unit, const QString &image)
+{
+    const QString file = QFINDTESTDATA("../../../../../tools/productsim/images/" + image + ".json");
+    const QString identified = file.isEmpty() ? QString() : unit.identify(file, X9408WritesPort, 1);
+    if (identified.isEmpty())
+        return {};
+    SimulatedUnit::ProductPtr product = unit.connectedProduct(identified.section(QLatin1Char(' '), 2));
+    if (!product)
+        return {};
+    product->readProduct();
+    if (unit.status() != QStringLiteral("Finished reading data from the %1.").arg(product->model->productModel()))
+        return {};
+    return product;
+}
+
 } // namespace
 
 class tst_X9408Writes : public QObject
@@ -118,15 +134,9 @@ void tst_X9408Writes::x9408Product_transfersProvenByTheBridge()
     SimulatedUnit::realWaits();
     SimulatedUnit unit;
     ProductSim &sim = unit.sim();
-    const QString file = QFINDTESTDATA("../../../../../tools/productsim/images/" + image + ".json");
-    QVERIFY(!file.isEmpty());
-    const QString identified = unit.identify(file, X9408WritesPort, 1);
-    QVERIFY2(!identified.isEmpty(), qPrintable(image));
-    SimulatedUnit::ProductPtr product = unit.connectedProduct(identified.section(QLatin1Char(' '), 2));
-    QVERIFY(product);
+    SimulatedUnit::ProductPtr product = x9408ReadUnit(unit, image);
+    QVERIFY2(product, qPrintable(image));
     const QString code = product->model->productModel();
-    product->readProduct();
-    QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the %1.").arg(code));
 
     QList<Device *> x9408s;
     for (Device *device : product->productInterface->devices()) {
@@ -259,14 +269,8 @@ void tst_X9408Writes::busSelectLost_updateFailsNamingTheChipsItMayHaveReached()
     SimulatedUnit::realWaits();
     SimulatedUnit unit;
     ProductSim &sim = unit.sim();
-    const QString file = QFINDTESTDATA("../../../../../tools/productsim/images/va12-001.json");
-    QVERIFY(!file.isEmpty());
-    const QString identified = unit.identify(file, X9408WritesPort, 1);
-    QVERIFY(!identified.isEmpty());
-    SimulatedUnit::ProductPtr product = unit.connectedProduct(identified.section(QLatin1Char(' '), 2));
+    SimulatedUnit::ProductPtr product = x9408ReadUnit(unit, QStringLiteral("va12-001"));
     QVERIFY(product);
-    product->readProduct();
-    QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the VA12-001."));
     const Field *level = nullptr;
     for (const Field *field : qAsConst(product->fields)) {
         if (field->row() == TxLevelRow && !qobject_cast<const IdentityProxyField *>(field))
@@ -338,14 +342,8 @@ void tst_X9408Writes::initialize_judgesTheX9408Transfers()
     SimulatedUnit::realWaits();
     SimulatedUnit unit;
     ProductSim &sim = unit.sim();
-    const QString file = QFINDTESTDATA("../../../../../tools/productsim/images/va12-001.json");
-    QVERIFY(!file.isEmpty());
-    const QString identified = unit.identify(file, X9408WritesPort, 1);
-    QVERIFY(!identified.isEmpty());
-    SimulatedUnit::ProductPtr product = unit.connectedProduct(identified.section(QLatin1Char(' '), 2));
+    SimulatedUnit::ProductPtr product = x9408ReadUnit(unit, QStringLiteral("va12-001"));
     QVERIFY(product);
-    product->readProduct();
-    QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the VA12-001."));
     const Device *x9408 = nullptr;
     for (const Device *device : product->productInterface->devices()) {
         if (!x9408 && device->type() == Device::TypeX9408 && device->busNumber() == 1)
