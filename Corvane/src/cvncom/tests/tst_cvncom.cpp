@@ -127,6 +127,18 @@ signals:
     void recorded();
 };
 
+// What the direct user heard, once at least size bytes came or the wait ran out.
+QByteArray cvncomDirectReply(QSignalSpy &received, int size)
+{
+    QByteArray reply;
+    while (reply.size() < size && received.wait(SignalWaitMs)) {
+        reply.clear();
+        for (const QList<QVariant> &args : qAsConst(received))
+            reply += args.at(0).toByteArray();
+    }
+    return reply;
+}
+
 } // namespace
 
 class tst_CvnCom : public QObject
@@ -1447,13 +1459,7 @@ void tst_CvnCom::directMode_passesBytesBothWays()
     const QByteArray request = bytesLink("52000102030A50");
     QCOMPARE(m_com->directWriteBuffer(request, 0), request.size());
     QCOMPARE(transmitted.count(), 1);
-    QByteArray reply;
-    while (reply.size() < 5 && received.wait(SignalWaitMs)) {
-        reply.clear();
-        for (const QList<QVariant> &args : qAsConst(received))
-            reply += args.at(0).toByteArray();
-    }
-    QCOMPARE(reply, bytesLink("F0025555F0"));
+    QCOMPARE(cvncomDirectReply(received, 5), bytesLink("F0025555F0"));
     // The state machine saw none of it.
     QCOMPARE(m_com->comState(), CvnCom::HeaderRead);
     QVERIFY(connected.isEmpty());
@@ -1484,13 +1490,7 @@ void tst_CvnCom::directWrite_afterFailedList_resetsTheBridgeFirst()
     QSignalSpy received(m_com, &CvnCom::receivedData);
     m_com->setComMode(CvnCom::DirectMode);
     QCOMPARE(m_com->directWriteBuffer(bytesLink("52000102030A50"), 0), 7);
-    QByteArray reply;
-    while (reply.size() < 5 && received.wait(SignalWaitMs)) {
-        reply.clear();
-        for (const QList<QVariant> &args : qAsConst(received))
-            reply += args.at(0).toByteArray();
-    }
-    QCOMPARE(reply, bytesLink("F0025555F0"));
+    QCOMPARE(cvncomDirectReply(received, 5), bytesLink("F0025555F0"));
     QCOMPARE(m_sim->openCount(), opens + 1);
 
     // Once: the next direct write goes straight out.
