@@ -10,6 +10,7 @@
 #include "vcore.h"
 #include "vtextutils.h"
 
+#include <QFileInfo>
 #include <QNetworkInterface>
 
 namespace {
@@ -31,6 +32,45 @@ QString listeningAddresses(const QHostAddress &address)
         texts.append(address.toString());
     }
     return texts.join(QStringLiteral(", "));
+}
+
+QString codeOfProduct(const CvnProduct *product)
+{
+    return product->model ? product->model->productModel() : product->objectName();
+}
+
+// The product a client's "-u" or "-c" acts on: the one it named, or without a name the selected
+// one; with a product connected, only that one. Refused with the reason in the log otherwise:
+// a client scripting several products must never reach another unit than the one it named.
+CvnProduct *clientProduct(Application *app, const QString &what)
+{
+    const QString named = app->tcpServer ? app->tcpServer->requestingProduct() : QString();
+    CvnProduct *connected = app->connectedProduct();
+    if (named.isEmpty()) {
+        CvnProduct *selected = app->currentProduct();
+        if (!selected) {
+            LOG_WARNING(QStringLiteral("Refused: %1: no product is selected.").arg(what));
+            return nullptr;
+        }
+        if (connected && selected != connected) {
+            LOG_WARNING(QStringLiteral("Refused: %1: the %2 is selected, but the %3 is connected.")
+                            .arg(what, codeOfProduct(selected), codeOfProduct(connected)));
+            return nullptr;
+        }
+        return selected;
+    }
+    if (connected) {
+        if (codeOfProduct(connected) != named) {
+            LOG_WARNING(QStringLiteral("Refused: %1: this client named the %2, but the %3 is connected.")
+                            .arg(what, VTextUtils::escapeControls(named), codeOfProduct(connected)));
+            return nullptr;
+        }
+        return connected;
+    }
+    CvnProduct *product = app->productsModel->product(named);
+    if (!product)
+        LOG_WARNING(QStringLiteral("Refused: %1: there is no product '%2'.").arg(what, VTextUtils::escapeControls(named)));
+    return product;
 }
 
 } // namespace
@@ -69,8 +109,10 @@ void Application::startTcpServer()
 
 void Application::setData(const int &row, const QVariant &value)
 {
-    CvnProduct *product = currentProduct();
-    if (!product || !product->model) {
+    CvnProduct *product = clientProduct(this, QStringLiteral("row %1").arg(row));
+    if (!product)
+        return;
+    if (!product->model) {
         LOG_WARNING(QStringLiteral("Refused: row %1: no product is selected.").arg(row));
         return;
     }
@@ -87,6 +129,12 @@ void Application::setData(const int &row, const QVariant &value)
                         .arg(product->model->productModel(), VTextUtils::escapeControls(text)));
         return;
     }
+    // A run started from the window holds the model: the value would go into it and then be
+    // lost to the run. Another client's command is waited for by the server instead.
+    if (product->busy) {
+        LOG_WARNING(QStringLiteral("Refused: row %1: a run is under way on the %2.").arg(row).arg(codeOfProduct(product)));
+        return;
+    }
     product->setData(row, value);
 }
 
@@ -95,16 +143,13 @@ void Application::setData(const int &row, const QVariant &value)
 void Application::tcpRunProductCommand(const QStringList &words)
 {
     const QString command = VTextUtils::escapeControls(words.value(0));
-    CvnProduct *product = currentProduct();
-    if (!product) {
-        LOG_WARNING(QStringLiteral("Refused: command '%1': no product is selected.").arg(command));
+    CvnProduct *product = clientProduct(this, QStringLiteral("command '%1'").arg(command));
+    if (!product)
         return;
-    }
     const QVariant result = product->runCommand(words);
     if (!result.isValid()) {
         if (!product->commandNames().contains(words.value(0).toLower()))
-            LOG_WARNING(QStringLiteral("Refused: the %1 has no command '%2'.")
-                            .arg(product->model ? product->model->productModel() : product->objectName(), command));
+            LOG_WARNING(QStringLiteral("Refused: the %1 has no command '%2'.").arg(codeOfProduct(product), command));
         return;
     }
     const QByteArray reply = TcpServer::commandReply(result);
@@ -123,13 +168,26 @@ void Application::tcpReadFile(const QString &fileName)
         LOG_WARNING() << "Refused: not a data file of the data folder:" << VTextUtils::escapeControls(fileName);
     else
         read = readFile(file, true);
+    // The file names the product this client's "-u" and "-c" act on from now, read or not:
+    // refused, it must not leave them on another product.
+    const QString named = QFileInfo(file).isFile() ? CvnModel::productName(file) : QString();
+    if (!named.isEmpty())
+        tcpServer->setRequestingProduct(named);
     tcpServer->writeReply(TcpServer::fileReply(read));
 }
 
 // A client cannot see the tree: a name it does not hold is said, where the window's own
-// selection would just stay.
+// selection would just stay. While a product is connected the tree offers that one alone. The
+// name is this client's from now even when refused, so that its "-u" and "-c" reach no other.
 void Application::tcpSelectProduct(const QString &productName)
 {
+    tcpServer->setRequestingProduct(productName);
+    const CvnProduct *connected = connectedProduct();
+    if (connected && codeOfProduct(connected) != productName) {
+        LOG_WARNING(QStringLiteral("Refused: cannot select the %1 while the %2 is connected.")
+                        .arg(VTextUtils::escapeControls(productName), codeOfProduct(connected)));
+        return;
+    }
     if (!productsModel->productIndex(productName).isValid()) {
         LOG_WARNING(QStringLiteral("Refused: there is no product '%1' to select.").arg(VTextUtils::escapeControls(productName)));
         return;
@@ -143,8 +201,12 @@ void Application::tcpSelectProduct(const QString &productName)
 void Application::tcpReconnect()
 {
     CvnProduct *product = connectedProduct();
-    if (product && product->busy) {
-        LOG_WARNING(QStringLiteral("Refused: reconnect: a run is under way on the %1.").arg(product->model ? product->model->productModel() : product->objectName()));
+    if (!product) {
+        LOG_WARNING(QStringLiteral("Refused: reconnect: no product is connected."));
+        return;
+    }
+    if (product->busy) {
+        LOG_WARNING(QStringLiteral("Refused: reconnect: a run is under way on the %1.").arg(codeOfProduct(product)));
         return;
     }
     reconnectProduct();

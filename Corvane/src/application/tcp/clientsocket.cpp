@@ -9,6 +9,7 @@ namespace {
 
 const char lineEnd = '\n';
 const QLatin1String closeCommand("-x");
+const QLatin1String rowCommand("-u");
 const QLatin1Char argumentSeparator(' ');
 constexpr int commandLength = 2;
 // How much of a refused line the log shows.
@@ -80,9 +81,10 @@ void ClientSocket::writeData(const QString &text)
 // A command may wait in a local event loop, during which the connection can end. The socket
 // is then still inside its own readyRead handling, so it must outlive this call: its deletion
 // waits until the lines are done, and the lines behind the command are dropped with it.
+// A held row setting is carried out still: it was taken from the line before the end.
 void ClientSocket::connectionEnded()
 {
-    if (m_handlingLines)
+    if (m_handlingLines || m_holding)
         m_endedWhileHandling = true;
     else
         deleteLater();
@@ -96,11 +98,34 @@ void ClientSocket::idleTimeout()
 
 void ClientSocket::readData()
 {
-    if (m_handlingLines)
+    // Lines behind a held one wait in the buffer, in their order.
+    if (m_handlingLines || m_holding)
         return;
     m_handlingLines = true;
     const bool handled = handleLines();
     m_handlingLines = false;
+    linesDone(handled);
+}
+
+void ClientSocket::resumeHeld()
+{
+    if (!m_holding || m_handlingLines)
+        return;
+    m_holding = false;
+    const QString line = m_heldLine;
+    m_heldLine.clear();
+    m_handlingLines = true;
+    dispatch(line);
+    handleLines();
+    m_handlingLines = false;
+    linesDone(true);
+}
+
+void ClientSocket::linesDone(bool handled)
+{
+    // Still holding: the held line is carried out (and the connection ends) when resumed.
+    if (m_holding)
+        return;
     if (m_endedWhileHandling) {
         deleteLater();
         return;
@@ -149,6 +174,13 @@ bool ClientSocket::handleLines()
             disconnectFromHost();
             return handled;
         }
+        // Taken into the model now, a row would be lost to the run under way: it waits.
+        if (line.startsWith(rowCommand) && m_mustWait && m_mustWait()) {
+            m_holding = true;
+            m_heldLine = line;
+            emit log(QStringLiteral("Setting the row once the command under way is done.\n"));
+            return handled;
+        }
         dispatch(line);
     }
     return handled;
@@ -176,9 +208,16 @@ void ClientSocket::dispatch(const QString &line)
             emit runPluginCommand({argument, QString()});
         else
             emit runPluginCommand({argument.left(blank), argument.mid(blank + 1)});
-    } else if (command == QLatin1String("-u")) {
+    } else if (command == rowCommand) {
         emit log(QStringLiteral("%1\n").arg(VTextUtils::escapeControls(argument)));
         setRow(argument);
+    } else if (line.isEmpty()) {
+        emit log(QStringLiteral("Refused: an empty line is no command.\n"));
+    } else if (command == closeCommand) {
+        emit log(QStringLiteral("Refused: unknown command '%1': only '-x' alone closes the connection.\n")
+                     .arg(VTextUtils::escapeControls(line)));
+    } else {
+        emit log(QStringLiteral("Refused: unknown command '%1'.\n").arg(VTextUtils::escapeControls(command.toString())));
     }
 }
 

@@ -71,6 +71,18 @@ void TcpServer::carryOut(ClientSocket *socket, Emit emitSignal)
 
 void TcpServer::runHeldBack()
 {
+    // A resumed connection's commands end here again: the loop below goes on with the next.
+    if (m_runningHeldBack)
+        return;
+    m_runningHeldBack = true;
+    while (m_carrying == 0 && !m_holding.isEmpty()) {
+        const QPointer<ClientSocket> next = m_holding.takeFirst();
+        if (next)
+            next->resumeHeld();
+    }
+    m_runningHeldBack = false;
+    if (m_carrying > 0)
+        return;
     if (m_killPending) {
         endProgram();
     } else if (m_reconnectPending) {
@@ -121,6 +133,12 @@ void TcpServer::incomingConnection(qintptr socketDescriptor)
     emit log(QStringLiteral("Incoming connection...\n"));
     auto *socket = new ClientSocket(socketDescriptor, this, m_idleTimeoutMs);
     m_clientSocket = socket;
+    socket->setHoldCheck([this, socket] {
+        if (m_carrying == 0)
+            return false;
+        m_holding.append(socket);
+        return true;
+    });
     connect(socket, &ClientSocket::log, this, &TcpServer::log);
     connect(socket, &ClientSocket::readFile, this, [this, socket](const QString &fileName) {
         carryOut(socket, [&] { emit readFile(fileName); });
@@ -145,6 +163,17 @@ bool TcpServer::writeReply(const QByteArray &bytes)
         return false;
     }
     return true;
+}
+
+QString TcpServer::requestingProduct() const
+{
+    return m_requesting ? m_requesting->namedProduct() : QString();
+}
+
+void TcpServer::setRequestingProduct(const QString &modelCode)
+{
+    if (m_requesting)
+        m_requesting->setNamedProduct(modelCode);
 }
 
 QByteArray TcpServer::fileReply(bool read)

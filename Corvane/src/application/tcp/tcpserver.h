@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,8 @@
 // The command server's listener: every accepted connection becomes a ClientSocket whose
 // commands come out of this object's signals. A data reply ("-f", "-c") goes to the
 // connection whose command is being carried out, never to another client, and is dropped when
-// that connection has gone.
+// that connection has gone. A row setting ("-u") that arrives while another client's command is
+// under way waits for it, as "-r" and "-k" do: taken meanwhile, the run would overwrite it.
 class TcpServer : public QTcpServer
 {
     Q_OBJECT
@@ -35,6 +37,10 @@ public:
     ClientSocket *requestingSocket() const { return m_requesting; }
     // Writes a data reply to requestingSocket(); false when there is none to write to.
     bool writeReply(const QByteArray &bytes);
+    // The product the requesting connection named; empty when it named none or outside a command.
+    QString requestingProduct() const;
+    // Notes the product the requesting connection names from now on.
+    void setRequestingProduct(const QString &modelCode);
 
     // The "-f" reply: a big-endian 32-bit 0 when the file was read, 1 when not.
     static QByteArray fileReply(bool read);
@@ -66,7 +72,8 @@ private:
     void endProgram();
     // "-r": held back until no command is under way, then carried out once.
     void reconnectAsked(ClientSocket *socket);
-    // Once no command is under way: the "-k" or "-r" held back meanwhile.
+    // Once no command is under way: the row settings held back meanwhile, in their order, then
+    // the "-k" or "-r".
     void runHeldBack();
     // Qt stops accepting after a failed accept (no file descriptor left, for one): the server
     // tries again shortly, so that it serves again once connections have ended.
@@ -78,6 +85,9 @@ private:
     int m_carrying = 0;
     bool m_killPending = false;
     bool m_reconnectPending = false;
+    // Connections holding a row setting, in arrival order.
+    QList<QPointer<ClientSocket>> m_holding;
+    bool m_runningHeldBack = false;
     int m_idleTimeoutMs;
     QTimer m_resumeTimer;
     bool m_acceptFailing = false;

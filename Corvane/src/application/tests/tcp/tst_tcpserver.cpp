@@ -64,6 +64,11 @@ private slots:
     void framing_lineSplitByteWise();
     void framing_partialLineWaitsForLineFeed();
 
+    void lineThatDoesNothing_logsWhy_data();
+    void lineThatDoesNothing_logsWhy();
+    void rowDuringOtherClientsCommand_waitsInOrder_data();
+    void rowDuringOtherClientsCommand_waitsInOrder();
+    void namedProduct_keptPerConnection();
     void log_controlCharactersEscaped();
     void lineAtBound_handled();
     void longLine_refusedAndClosed_data();
@@ -364,6 +369,114 @@ void tst_TcpServer::framing_partialLineWaitsForLineFeed()
     QCOMPARE(sendAndSettle(client.get(), "ond\n"), QByteArray());
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("second"));
+}
+
+void tst_TcpServer::lineThatDoesNothing_logsWhy_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("unknown") << QByteArray("-q\n") << "Refused: unknown command '-q'.\n";
+    QTest::newRow("unknown with text") << QByteArray("-zzz 1\n") << "Refused: unknown command '-z'.\n";
+    QTest::newRow("no dash") << QByteArray("v\n") << "Refused: unknown command 'v'.\n";
+    QTest::newRow("control character") << QByteArray("\x1b\n") << "Refused: unknown command '\\x1B'.\n";
+    QTest::newRow("empty") << QByteArray("\n") << "Refused: an empty line is no command.\n";
+    QTest::newRow("empty before nul") << QByteArray("\0-v\n", 4) << "Refused: an empty line is no command.\n";
+    QTest::newRow("close with cr") << QByteArray("-x\r\n")
+                                   << "Refused: unknown command '-x\\x0D': only '-x' alone closes the connection.\n";
+}
+
+// A client sees nothing of what a line did: one that does nothing says why, and answers nothing.
+void tst_TcpServer::lineThatDoesNothing_logsWhy()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, logged);
+    const auto client = connectClient();
+    QVERIFY(client);
+    m_logSpy->clear();
+    QCOMPARE(sendAndSettle(client.get(), line), QByteArray());
+    QVERIFY2(logs().contains(logged), qPrintable(logs().join('|')));
+    QCOMPARE(client->state(), QAbstractSocket::ConnectedState);
+}
+
+void tst_TcpServer::rowDuringOtherClientsCommand_waitsInOrder_data()
+{
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("client stays") << false;
+    QTest::newRow("client leaves after its lines") << true;
+}
+
+// Another client's row settings during a file's write would go into the model and be lost to the
+// write: they wait for it, and that client's lines behind them keep their order.
+void tst_TcpServer::rowDuringOtherClientsCommand_waitsInOrder()
+{
+    QFETCH(bool, leaves);
+    const auto writer = connectClient();
+    QVERIFY(writer);
+    const auto other = connectClient();
+    QVERIFY(other);
+    QPointer<ClientSocket> otherSide = m_server->clientSocket();
+    QStringList order;
+    QList<QPointer<ClientSocket>> rowAskers;
+    connect(m_server.get(), &TcpServer::setData, this, [&](int row, const QVariant &value) {
+        order << QStringLiteral("row %1 %2").arg(row).arg(value.toString());
+        rowAskers << m_server->requestingSocket();
+    });
+    connect(m_server.get(), &TcpServer::runPluginCommand, this, [&](const QStringList &words) {
+        order << QStringLiteral("command ") + words.value(0);
+    });
+    connect(m_server.get(), &TcpServer::readFile, this, [&](const QString &) {
+        send(other.get(), leaves ? "-u1 A\n-u2 B\n" : "-u1 A\n-u2 B\n-cafter\n-v\n");
+        if (leaves)
+            other->disconnectFromHost();
+        // The write goes on meanwhile (a local event loop runs): the rows arrive and wait.
+        bool held = QTest::qWaitFor([&] { return logs().contains(QStringLiteral("Setting the row once the command under way is done.\n")); }, waitMs);
+        // The holding connection stays until its row is done, though its client has gone.
+        if (leaves)
+            held = held && QTest::qWaitFor([&] { return otherSide && otherSide->state() == QAbstractSocket::UnconnectedState; }, waitMs);
+        order << (held ? QStringLiteral("file done") : QStringLiteral("row not held"));
+        m_server->writeReply(TcpServer::fileReply(true));
+    });
+
+    send(writer.get(), "-fone.cvn\n");
+    QTRY_COMPARE_WITH_TIMEOUT(writer->bytesAvailable(), qint64(4), waitMs);
+    if (leaves) {
+        // Lines behind the held one go with the connection; the held one was taken and is done.
+        QTRY_VERIFY_WITH_TIMEOUT(!otherSide, waitMs);
+        QCOMPARE(order, (QStringList{"file done", "row 1 A"}));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(other->bytesAvailable(), qint64(versionBytes.size()), waitMs);
+    QCOMPARE(other->readAll(), versionBytes);
+    QCOMPARE(order, (QStringList{"file done", "row 1 A", "row 2 B", "command after"}));
+    // Each row carried out as its own client's command.
+    QCOMPARE(rowAskers.size(), 2);
+    QCOMPARE(rowAskers.at(0).data(), otherSide.data());
+    QCOMPARE(rowAskers.at(1).data(), otherSide.data());
+    // Held once: the second row waited behind the first, in the buffer.
+    QCOMPARE(logs().count(QStringLiteral("Setting the row once the command under way is done.\n")), 1);
+    // Served as before once done.
+    QCOMPARE(sendAndSettle(other.get(), "-u3 C\n"), QByteArray());
+    QCOMPARE(order.constLast(), QStringLiteral("row 3 C"));
+}
+
+// What a connection named is its own: the other connection's naming leaves it as it was.
+void tst_TcpServer::namedProduct_keptPerConnection()
+{
+    QStringList seen;
+    connect(m_server.get(), &TcpServer::selectPlugin, this, [&](const QString &name) {
+        seen << m_server->requestingProduct();
+        m_server->setRequestingProduct(name);
+    });
+    connect(m_server.get(), &TcpServer::setData, this, [&](int, const QVariant &) { seen << m_server->requestingProduct(); });
+    const auto first = connectClient();
+    QVERIFY(first);
+    const auto second = connectClient();
+    QVERIFY(second);
+    QCOMPARE(sendAndSettle(first.get(), "-dVA38-001\n"), QByteArray());
+    QCOMPARE(sendAndSettle(second.get(), "-dVA12-001\n-u1 x\n"), QByteArray());
+    QCOMPARE(sendAndSettle(first.get(), "-u1 x\n"), QByteArray());
+    QCOMPARE(seen, (QStringList{"", "", "VA12-001", "VA38-001"}));
+    QVERIFY(m_server->requestingProduct().isEmpty());
 }
 
 void tst_TcpServer::log_controlCharactersEscaped()

@@ -152,6 +152,7 @@ private slots:
     void setData_setsRowOfCurrentProduct();
     void setData_valueRefusedAsInAFile_changesNothing_data();
     void setData_valueRefusedAsInAFile_changesNothing();
+    void clientNamedOtherProduct_selectedOneUntouched();
     void lineThatDoesNothing_logsWhy_data();
     void lineThatDoesNothing_logsWhy();
     void twoClients_eachGetsOwnReplies();
@@ -594,6 +595,33 @@ void tst_ApplicationTcp::setData_valueRefusedAsInAFile_changesNothing()
     QVERIFY2(m_log->contains(Logger::Warning, logged), qPrintable(m_log->messages(Logger::Warning).join(QLatin1Char('\n'))));
 }
 
+// A client's "-u" and "-c" act on the product it named, never on the one the window shows: a
+// name that selected nothing leaves them nothing to act on.
+void tst_ApplicationTcp::clientNamedOtherProduct_selectedOneUntouched()
+{
+    Application *app = m_run->app();
+    app->gotoProduct(QString::fromLatin1(CommandModelCode));
+    QVERIFY(app->currentProduct());
+    CvnModel *model = app->currentProduct()->model;
+    const int row = TestModel::FirstTextRow;
+    const QVariant before = model->data(model->index(row, 0), Qt::EditRole);
+    QVERIFY(before.toString() != QLatin1String("CABIN"));
+    Client client(port());
+    QVERIFY(client.connected());
+    client.send("-dVA99-999\n-u" + QByteArray::number(row) + " CABIN\n-cecho x\n-v\n");
+    QCOMPARE(client.take(int(qstrlen(Application::Version))), QByteArray(Application::Version));
+    QCOMPARE(client.socket().bytesAvailable(), qint64(0));
+    QCOMPARE(model->data(model->index(row, 0), Qt::EditRole), before);
+    const QString warnings = m_log->messages(Logger::Warning).join(QLatin1Char('\n'));
+    QVERIFY2(warnings.contains(QStringLiteral("Refused: row %1: there is no product 'VA99-999'.").arg(row)), qPrintable(warnings));
+    QVERIFY2(warnings.contains(QStringLiteral("Refused: command 'echo': there is no product 'VA99-999'.")), qPrintable(warnings));
+
+    // Named, it is the one acted on.
+    client.send("-d" + QByteArray(CommandModelCode) + "\n-u" + QByteArray::number(row) + " CABIN\n-v\n");
+    QCOMPARE(client.take(int(qstrlen(Application::Version))), QByteArray(Application::Version));
+    QCOMPARE(model->data(model->index(row, 0), Qt::EditRole).toString(), QStringLiteral("CABIN"));
+}
+
 void tst_ApplicationTcp::lineThatDoesNothing_logsWhy_data()
 {
     QTest::addColumn<QByteArray>("lines");
@@ -605,6 +633,12 @@ void tst_ApplicationTcp::lineThatDoesNothing_logsWhy_data()
                                    << QStringLiteral("Refused: '-u4' gives no value");
     QTest::newRow("unknown product") << QByteArray("-dVA99-999\n") << int(Logger::Warning)
                                      << QStringLiteral("Refused: there is no product 'VA99-999' to select.");
+    QTest::newRow("unknown command") << QByteArray("-q\n") << int(Logger::Trace)
+                                     << QStringLiteral("Refused: unknown command '-q'.");
+    QTest::newRow("empty line") << QByteArray("\n") << int(Logger::Trace)
+                                << QStringLiteral("Refused: an empty line is no command.");
+    QTest::newRow("reconnect, none connected") << QByteArray("-r\n") << int(Logger::Warning)
+                                               << QStringLiteral("Refused: reconnect: no product is connected.");
 }
 
 // A client sees no window: a line that changes nothing says why in the log.

@@ -55,6 +55,8 @@ private slots:
     void killDuringWrite_writerHasItsReplyFirst();
     void reconnectDuringWrite_writeStaysWhole();
     void reconnectDuringWindowRun_refused();
+    void setRowDuringWrite_waitsAndReachesUnit();
+    void setRowDuringWindowRun_refused();
 
 private:
     // The reply to one "-f" line, -1 when none came.
@@ -297,6 +299,71 @@ void tst_Va39001TcpFile::reconnectDuringWindowRun_refused()
     QVERIFY(log.contains(Logger::Warning, QStringLiteral("Refused: reconnect: a run is under way on the VA39-001.")));
     QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
     QVERIFY(!log.contains(Logger::Error, QStringLiteral("*** Error reading data")));
+}
+
+// A second client's "-u" while the first client's file goes into the unit: it waits for the
+// write, then reaches the unit beside the file's own edit.
+void tst_Va39001TcpFile::setRowDuringWrite_waitsAndReachesUnit()
+{
+    Application *app = m_run->app();
+    const QModelIndex pin = m_product->model->index(Va39001Model::J1Pin14Row, 0);
+    const int edited = pin.data(Qt::EditRole).toInt() == 1 ? 0 : 1;
+    QTcpSocket other;
+    other.connectToHost(QHostAddress(QHostAddress::LocalHost), app->tcpServer->serverPort());
+    QVERIFY(other.waitForConnected(WaitMs));
+    CorvaneTest::LogCapture log;
+    bool sent = false;
+    const auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
+        if (sent || position < 3 || !log.contains(Logger::Info, QStringLiteral("Writing to the VA39-001")))
+            return;
+        sent = true;
+        other.write("-u" + QByteArray::number(Va39001Model::J1Pin14Row) + ' ' + QByteArray::number(edited) + "\n-v\n");
+        other.flush();
+    });
+    m_client->write(QByteArrayLiteral("-f") + FileName.toUtf8() + '\n');
+    m_client->flush();
+    QCOMPARE(reply(), 0);
+    disconnect(during);
+    QVERIFY(sent);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Setting the row once the command under way is done.")));
+    // Its lines go on once the row is done.
+    QTRY_VERIFY_WITH_TIMEOUT(other.bytesAvailable() >= qint64(qstrlen(Application::Version)), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Data updated in the VA39-001.")), WaitMs);
+    QVERIFY(!log.contains(Logger::Warning, QStringLiteral("nothing updated")));
+
+    // The unit holds both: read it again.
+    m_product->readProduct();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, TcpFileReadDone), WaitMs);
+    QCOMPARE(pin.data(Qt::EditRole).toInt(), edited);
+    QCOMPARE(m_product->model->index(Va39001Model::MultiFunctionSwitchRow, 0).data(Qt::EditRole).toInt(), m_editedValue);
+}
+
+// A "-u" while a read the window started runs would go into the model and be read over: it is
+// refused, said in the log.
+void tst_Va39001TcpFile::setRowDuringWindowRun_refused()
+{
+    const QModelIndex pin = m_product->model->index(Va39001Model::J1Pin14Row, 0);
+    const int kept = pin.data(Qt::EditRole).toInt();
+    CorvaneTest::LogCapture log;
+    bool sent = false;
+    auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
+        if (sent || position < 3)
+            return;
+        sent = true;
+        m_client->write("-u" + QByteArray::number(Va39001Model::J1Pin14Row) + ' ' + QByteArray::number(kept ? 0 : 1)
+                        + "\n-v\n");
+        m_client->flush();
+    });
+    m_sim->setDelivery(ProductSim::Paced);
+    m_product->readProduct();
+    disconnect(during);
+    QVERIFY(sent);
+    QTRY_VERIFY(m_client->bytesAvailable() >= qint64(qstrlen(Application::Version)));
+    const QString refused = QStringLiteral("Refused: row %1: a run is under way on the VA39-001.").arg(Va39001Model::J1Pin14Row);
+    QVERIFY2(log.contains(Logger::Warning, refused), qPrintable(log.messages(Logger::Warning).join(QLatin1Char('\n'))));
+    QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
+    QCOMPARE(pin.data(Qt::EditRole).toInt(), kept);
 }
 
 SHELL_TEST_MAIN(tst_Va39001TcpFile)

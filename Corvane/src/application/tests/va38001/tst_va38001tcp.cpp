@@ -1,0 +1,99 @@
+// A client of the command server with a simulated VA38-001 connected: a product the client names
+// other than the connected one is refused, and its row settings reach no unit.
+#ifndef Q_MOC_RUN
+#include "connectedtcprun.h"
+
+#include "cvnmodel.h"
+#include "cvnproduct.h"
+#include "productsim.h"
+#include "va38001.h"
+#include "va38001model.h"
+
+#include <QTest>
+#endif
+
+using ShellTest::ConnectedTcpRun;
+
+namespace {
+
+const QString ReadDone = QStringLiteral("Finished reading data from the VA38-001.");
+const QString UpdateDone = QStringLiteral("Data updated in the VA38-001.");
+
+} // namespace
+
+class tst_Va38001Tcp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void otherProductNamed_refusedAndRowNotApplied();
+
+private:
+    // Sends the lines and waits for the version sent behind them: every line was handled.
+    bool settle(const QByteArray &lines);
+
+    ConnectedTcpRun m_tcp;
+};
+
+void tst_Va38001Tcp::initTestCase()
+{
+    // The relay pulse after every read and write holds the test up for no gain here.
+    Va38001::setRelayPulseMs(1);
+    m_tcp.start({QStringLiteral("products/va38001/va38001.dat"), QStringLiteral("products/va38001/va38001-v2.dat"),
+                 QStringLiteral("corvanedat/legendsconvert.dat")},
+                QStringLiteral("va38-001-v2.json"), ReadDone);
+}
+
+void tst_Va38001Tcp::cleanupTestCase()
+{
+    m_tcp.stop();
+    Va38001::setRelayPulseMs(Va38001::DefaultRelayPulseMs);
+}
+
+bool tst_Va38001Tcp::settle(const QByteArray &lines)
+{
+    QTcpSocket *client = m_tcp.client();
+    const QByteArray version(Application::Version);
+    client->write(lines + "-v\n");
+    client->flush();
+    const bool answered = QTest::qWaitFor([&] { return client->bytesAvailable() >= version.size(); },
+                                          ConnectedTcpRun::WaitMs);
+    return answered && client->readAll() == version;
+}
+
+void tst_Va38001Tcp::otherProductNamed_refusedAndRowNotApplied()
+{
+    Application *app = m_tcp.app();
+    CvnProduct *product = app->connectedProduct();
+    QVERIFY(product);
+    QCOMPARE(app->currentProduct(), product);
+    const int row = Va38001Model::J1Pin1Row;
+    const QModelIndex pin = product->model->index(row, 0);
+    const int before = pin.data(Qt::EditRole).toInt();
+    const QByteArray setRow = "-u" + QByteArray::number(row) + ' ' + QByteArray::number(before == 1 ? 0 : 1) + '\n';
+
+    CorvaneTest::LogCapture log;
+    QVERIFY(settle("-dVA12-001\n" + setRow + "-cgetbuttonlegends\n"));
+    const QString warnings = log.messages(Logger::Warning).join(QLatin1Char('\n'));
+    QVERIFY2(warnings.contains(QStringLiteral("Refused: cannot select the VA12-001 while the VA38-001 is connected.")),
+             qPrintable(warnings));
+    QVERIFY2(warnings.contains(QStringLiteral("Refused: row %1: this client named the VA12-001, but the VA38-001 is connected.")
+                                   .arg(row)),
+             qPrintable(warnings));
+    QVERIFY2(warnings.contains(QStringLiteral("Refused: command 'getbuttonlegends': this client named the VA12-001, "
+                                              "but the VA38-001 is connected.")),
+             qPrintable(warnings));
+    QCOMPARE(app->currentProduct(), product);
+    QCOMPARE(pin.data(Qt::EditRole).toInt(), before);
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Updating the VA38-001")));
+
+    // Named as connected, the same row reaches the unit.
+    QVERIFY(settle("-dVA38-001\n" + setRow));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, UpdateDone), ConnectedTcpRun::WaitMs);
+    QCOMPARE(pin.data(Qt::EditRole).toInt(), before == 1 ? 0 : 1);
+}
+
+SHELL_TEST_MAIN(tst_Va38001Tcp)
+#include "tst_va38001tcp.moc"
