@@ -76,6 +76,9 @@ void tst_Va38001Tcp::otherProductNamed_refusedAndRowNotApplied()
 
     CorvaneTest::LogCapture log;
     QVERIFY(settle("-dVA12-001\n" + setRow + "-cgetbuttonlegends\n"));
+    QCOMPARE(app->currentProduct(), product);
+    QCOMPARE(pin.data(Qt::EditRole).toInt(), before);
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Updating the VA38-001")));
     const QString warnings = log.messages(Logger::Warning).join(QLatin1Char('\n'));
     QVERIFY2(warnings.contains(QStringLiteral("Refused: cannot select the VA12-001 while the VA38-001 is connected.")),
              qPrintable(warnings));
@@ -85,9 +88,6 @@ void tst_Va38001Tcp::otherProductNamed_refusedAndRowNotApplied()
     QVERIFY2(warnings.contains(QStringLiteral("Refused: command 'getbuttonlegends': this client named the VA12-001, "
                                               "but the VA38-001 is connected.")),
              qPrintable(warnings));
-    QCOMPARE(app->currentProduct(), product);
-    QCOMPARE(pin.data(Qt::EditRole).toInt(), before);
-    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Updating the VA38-001")));
 
     // Named as connected, the same row reaches the unit.
     QVERIFY(settle("-dVA38-001\n" + setRow));

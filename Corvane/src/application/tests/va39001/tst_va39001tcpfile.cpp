@@ -326,17 +326,18 @@ void tst_Va39001TcpFile::setRowDuringWrite_waitsAndReachesUnit()
     disconnect(during);
     QVERIFY(sent);
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Setting the row once the command under way is done.")));
     // Its lines go on once the row is done.
     QTRY_VERIFY_WITH_TIMEOUT(other.bytesAvailable() >= qint64(qstrlen(Application::Version)), WaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Data updated in the VA39-001.")), WaitMs);
-    QVERIFY(!log.contains(Logger::Warning, QStringLiteral("nothing updated")));
 
-    // The unit holds both: read it again.
+    // The unit holds both: read it again once the row's update has ended.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_product->busy, WaitMs);
     m_product->readProduct();
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, TcpFileReadDone), WaitMs);
     QCOMPARE(pin.data(Qt::EditRole).toInt(), edited);
     QCOMPARE(m_product->model->index(Va39001Model::MultiFunctionSwitchRow, 0).data(Qt::EditRole).toInt(), m_editedValue);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Data updated in the VA39-001.")));
+    QVERIFY(!log.contains(Logger::Warning, QStringLiteral("nothing updated")));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Setting the row once the command under way is done.")));
 }
 
 // A "-u" while a read the window started runs would go into the model and be read over: it is
