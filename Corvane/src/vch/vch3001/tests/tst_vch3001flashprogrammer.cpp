@@ -49,6 +49,7 @@ private slots:
     void read_pageReplyFaults();
     void read_lateReplyNeverLandsInAnotherPage_data();
     void read_lateReplyNeverLandsInAnotherPage();
+    void read_readingsThatNeverAgree_failTheRead();
     void range_refusedBeforeSending_data();
     void range_refusedBeforeSending();
 
@@ -353,6 +354,39 @@ void tst_Vch3001FlashProgrammer::read_lateReplyNeverLandsInAnotherPage()
     QCOMPARE(again.size(), askedAgain);
     for (const QString &text : again)
         QVERIFY2(text.startsWith(QStringLiteral("Page %1: ").arg(FaultedPage)), qPrintable(text));
+}
+
+// Once a reply was given up on, a page is taken only where readings agree: a page whose every
+// reading differs from the one before fails the read, after a bounded number of them.
+void tst_Vch3001FlashProgrammer::read_readingsThatNeverAgree_failTheRead()
+{
+    constexpr int RxTimeoutMs = 400;
+    constexpr int Pages = 4;
+    constexpr int FaultedPage = 2;
+    const QByteArray flash = vch3Pattern(0x35, Pages * 8);
+    QVERIFY(m_sim->writeMemory(0, Vch3Memories[0], 0, flash));
+    // The page's first reply comes late and is dropped; each of the next five has another of
+    // its data bytes inverted, the two after them none.
+    const int after = 1 + FaultedPage;
+    m_sim->injectFault({SimFaults::Delay, after, -1, 3 * RxTimeoutMs / 2});
+    constexpr int Corrupted = 5;
+    for (int i = 0; i < Corrupted; ++i)
+        m_sim->injectFault({SimFaults::Corrupt, after + 1 + i, 3 + i, -1});
+    const std::unique_ptr<Vch3001FlashProgrammer> owner(
+        newProgrammer(AbstractMemoryProgrammer::ReadFlashOperation, 0, 0, Pages - 1));
+    Vch3001FlashProgrammer *programmer = owner.get();
+    programmer->rxTimeout = RxTimeoutMs;
+    QStringList messages;
+    {
+        ProgrammerRun programmerRun(programmer);
+        run(programmerRun);
+        messages = programmerRun.messages;
+        QCOMPARE(programmerRun.pages.size(), FaultedPage + 1);
+    }
+    QCOMPARE(programmer->error, AbstractMemoryProgrammer::ReadTimeoutError);
+    QCOMPARE(m_sim->counters().injected[SimFaults::Corrupt], Corrupted);
+    QVERIFY2(messages.contains(QStringLiteral("Page %1: 6 readings, no 2 in a row agree.").arg(FaultedPage)),
+             qPrintable(messages.join('\n')));
 }
 
 void tst_Vch3001FlashProgrammer::range_refusedBeforeSending_data()
