@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 constexpr char Vch3Start = 'S';
 constexpr char Vch3Stop = 'P';
@@ -117,7 +119,7 @@ bool Vch3001FlashProgrammer::askPage(int page, const QList<QByteArray> &request,
         if (!failure.isEmpty()) {
             if (++failures >= PageReadAttempts)
                 return false;
-            const int dropped = drainLateReplies();
+            const int dropped = dropLateReplies(count);
             message(failure.arg(page).arg(rxTimeout).arg(dropped));
             failure.clear();
             afterFailure = true;
@@ -139,7 +141,7 @@ bool Vch3001FlashProgrammer::askPage(int page, const QList<QByteArray> &request,
         --m_repliesOwed;
         // Behind an earlier request that got no whole reply, its reply may still come: one that
         // comes within the wait for it is dropped with the page's, and the page asked again.
-        if (!quietAfterReply(count) || (afterFailure && drainLateReplies() != 0)) {
+        if (!quietAfterReply(count) || (afterFailure && dropLateReplies(count) != 0)) {
             reply->clear();
             failure = tr("Page %1: more than one reply came in %2 ms (%3 late bytes dropped); asking again.");
             continue;
@@ -155,10 +157,17 @@ bool Vch3001FlashProgrammer::askPage(int page, const QList<QByteArray> &request,
         // the last request, its reply is the page's once more requests for the page went out.
         // A wait, however long, proves nothing of a reply given up on; readings that agree do.
         const bool proven = requests > m_repliesOwed;
-        const bool unsure = m_repliesOwed > 0 || failures > 0;
-        if (proven && (!unsure || agreeing >= AgreeingReadings))
+        if (proven && (m_repliesOwed == 0 || agreeing >= AgreeingReadings))
             return true;
     }
+}
+
+int Vch3001FlashProgrammer::dropLateReplies(int count)
+{
+    const int dropped = drainLateReplies();
+    // Only whole replies seen count as owed ones that came; a wait that saw none proves nothing.
+    m_repliesOwed = std::max(0, m_repliesOwed - dropped / count);
+    return dropped;
 }
 
 void Vch3001FlashProgrammer::configureBridge()

@@ -54,12 +54,16 @@ private:
     // request for another page may still come before this page's own, and nothing in it tells:
     // the page is read until readings agree whose last went out behind every such reply.
     bool askPage(int page, const QList<QByteArray> &request, int count, QByteArray *reply);
+    // Drops the late replies drainLateReplies() sees; each whole reply of count bytes among
+    // them is one owed that came. Returns how many bytes were dropped.
+    int dropLateReplies(int count);
     Errors checkPages() const;
     void reportRead();
     void reportWrite();
     quint8 spiFunction() const;
 
     // Requests sent since the port opened whose reply did not come whole: each may still come,
-    // ahead of the replies to every later request. Never lowered by a wait: no lateness bounds it.
+    // ahead of the replies to every later request. Lowered only by replies seen, never by a
+    // wait: no lateness bounds them.
     int m_repliesOwed = 0;
 };

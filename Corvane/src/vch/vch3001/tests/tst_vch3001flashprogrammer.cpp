@@ -365,10 +365,10 @@ void tst_Vch3001FlashProgrammer::read_readingsThatNeverAgree_failTheRead()
     constexpr int FaultedPage = 2;
     const QByteArray flash = vch3Pattern(0x35, Pages * 8);
     QVERIFY(m_sim->writeMemory(0, Vch3Memories[0], 0, flash));
-    // The page's first reply comes late and is dropped; each of the next five has another of
-    // its data bytes inverted, the two after them none.
+    // The page's first reply comes short: whether the rest of it is on its way, nothing tells.
+    // Each of the next five has another of its data bytes inverted, those after them none.
     const int after = 1 + FaultedPage;
-    m_sim->injectFault({SimFaults::Delay, after, -1, 3 * RxTimeoutMs / 2});
+    m_sim->injectFault({SimFaults::Drop, after, -1, -1});
     constexpr int Corrupted = 5;
     for (int i = 0; i < Corrupted; ++i)
         m_sim->injectFault({SimFaults::Corrupt, after + 1 + i, 3 + i, -1});
