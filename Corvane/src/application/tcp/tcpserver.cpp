@@ -22,6 +22,28 @@ void prepare(QDataStream &stream)
     stream.setByteOrder(QDataStream::BigEndian);
 }
 
+// A null array or text streams its length as FFFFFFFFh, which a client takes for a count of
+// bytes to wait for: nothing goes out as an empty one, length 0.
+QVariant withoutNulls(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::QByteArray:
+        return value.toByteArray().isNull() ? QVariant(QByteArray("")) : value;
+    case QMetaType::QString:
+        return value.toString().isNull() ? QVariant(QString(QLatin1String(""))) : value;
+    case QMetaType::QStringList: {
+        QStringList texts = value.toStringList();
+        for (QString &text : texts) {
+            if (text.isNull())
+                text = QString(QLatin1String(""));
+        }
+        return texts;
+    }
+    default:
+        return value;
+    }
+}
+
 } // namespace
 
 TcpServer::TcpServer(QObject *parent)
@@ -190,7 +212,7 @@ QByteArray TcpServer::commandReply(const QVariant &value)
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     prepare(stream);
-    stream << qint32(0) << value;
+    stream << qint32(0) << withoutNulls(value);
     stream.device()->seek(0);
     stream << qint32(bytes.size() - sizeFieldBytes);
     return bytes;

@@ -334,11 +334,13 @@ bool AbstractRemoteControl::open()
     const QString name = portName();
     logInfo(QStringLiteral("Opening Remote Control on %1...").arg(name));
     const QString identity = PortResolver::deviceIdentity(portNumber());
+    // The device of that identity itself, so that the reset's reopen and a later look for a
+    // lost unit reach what was opened; by the name only where nothing answers to it.
+    const QString device = PortResolver::findDevice(portNumber(), identity);
     bool opened = false;
     runOnLink([&] {
         m_deviceIdentity = identity;
-        opened = port->open(name, BaudRate, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop,
-                            SerialPort::Polled);
+        opened = openPort(device.isEmpty() ? PortResolver::resolve(name) : device);
     });
     // A close from the window while the link reopened the port: it stays closed.
     if (opened && onLinkThread() && aborted()) {
@@ -355,6 +357,12 @@ bool AbstractRemoteControl::open()
     m_open = true;
     post([this] { startLink(); });
     return true;
+}
+
+bool AbstractRemoteControl::openPort(const QString &device)
+{
+    return port->openDevice(portName(), device, BaudRate, QSerialPort::NoParity, QSerialPort::Data8,
+                            QSerialPort::OneStop, SerialPort::Polled);
 }
 
 void AbstractRemoteControl::startLink()
@@ -770,11 +778,9 @@ void AbstractRemoteControl::lookForUnit()
                                     "close and enable Remote Control to use it.")
                          .arg(name));
         }
-        // Opened by its number while that still leads to it, so that the log keeps naming it.
-        const QString device = location == PortResolver::resolve(name) ? name : location;
-        found = !location.isEmpty()
-            && port->open(device, BaudRate, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop,
-                          SerialPort::Polled);
+        // The device found is opened by its own path: the port's entry, resolved again, may
+        // lead elsewhere by now.
+        found = !location.isEmpty() && openPort(location);
     } else {
         writeBuffer(SC18IM700::readGpioCommands());
         QByteArray reply;

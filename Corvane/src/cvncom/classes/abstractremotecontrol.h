@@ -241,6 +241,9 @@ protected:
     int writeFailures() const { return m_writeFailures; }
     // The model's designation of the product ("VA39-001").
     QString productModel() const;
+    // Opens the control port on `device`, the path that was resolved and checked for it (never
+    // the port's name, resolved again), named as the port in the log.
+    virtual bool openPort(const QString &device);
 
     CvnModel *model;
     SerialPort *port;

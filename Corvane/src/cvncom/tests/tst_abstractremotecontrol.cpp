@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -128,6 +129,8 @@ public:
 
     // Run by open() between the reset and the interface's set-up.
     std::function<void()> afterReset;
+    // Run on every open of the port, after the device to open was resolved and checked.
+    std::function<void()> beforeOpen;
 
     QList<bool> readAllCalls;
     QList<bool> writeAllCalls;
@@ -137,6 +140,12 @@ public:
     bool pollRanDuringUpdate = true;
 
 protected:
+    bool openPort(const QString &device) override
+    {
+        if (beforeOpen)
+            beforeOpen();
+        return AbstractRemoteControl::openPort(device);
+    }
     void initializeInterface() override
     {
         if (afterReset)
@@ -1014,14 +1023,18 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
     QTest::addColumn<bool>("portGone");
     // While it is gone, another device takes the port's number.
     QTest::addColumn<bool>("numberTaken");
+    // The port's entry is pointed at another device right after the look that found the unit
+    // again, before the port is opened.
+    QTest::addColumn<bool>("repointedAtOpen");
     QTest::addColumn<QString>("lost");
     QTest::addColumn<QString>("notWritten");
     const QString gone = QStringLiteral("Remote Control lost: COM5 went away.");
     const QString goneChange = QStringLiteral("*** Change to: Volume not written: COM5 went away.");
-    QTest::newRow("port goes away") << true << false << gone << goneChange;
-    QTest::newRow("port goes away, another takes its number") << true << true << gone << goneChange;
+    QTest::newRow("port goes away") << true << false << false << gone << goneChange;
+    QTest::newRow("port goes away, another takes its number") << true << true << false << gone << goneChange;
+    QTest::newRow("port goes away, re-pointed as it is opened again") << true << false << true << gone << goneChange;
     QTest::newRow("unit falls silent")
-        << false << false << "Remote Control lost: the product on COM5 does not answer."
+        << false << false << false << "Remote Control lost: the product on COM5 does not answer."
         << "*** Change to: Volume not written: the product on COM5 does not answer.";
 }
 
@@ -1029,6 +1042,7 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
 {
     QFETCH(bool, portGone);
     QFETCH(bool, numberTaken);
+    QFETCH(bool, repointedAtOpen);
     QFETCH(QString, lost);
     QFETCH(QString, notWritten);
     constexpr int QuickPollMs = 50;
@@ -1046,6 +1060,21 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
     const auto unlink = qScopeGuard([portLink] { QFile::remove(portLink); });
     // Probes enough that a loss said per probe would show.
     constexpr int ProbeBytes = 5 * 2;
+    // Another unit, whose terminal the port's entry is pointed at where a row wants it.
+    ProductSim other;
+    other.setFast(true);
+    QVERIFY2(other.loadImageData(controlImage()), qPrintable(other.errorString()));
+    QTemporaryDir otherFolder;
+    QVERIFY(otherFolder.isValid());
+    const auto pointPortAt = [portLink](const QString &target) {
+        QFile::remove(portLink);
+        return QFile::link(target, portLink);
+    };
+    // Armed once the unit is gone; the link's thread re-points the entry at its next open, after
+    // the look that found the unit and before the port opens.
+    std::atomic<bool> repointArmed{false};
+    std::atomic<bool> repointed{false};
+    QString otherLink;
     AbstractRemoteControl::setLinkThreads(true);
     // As the program has it: the engine on its own thread, polling, the program's reply window.
     auto control = std::make_unique<TestRemoteControl>(m_model, nullptr, AbstractRemoteControl::NoOpenAction);
@@ -1056,6 +1085,12 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
         while (!raw->port->readBuffer(1, 10, 100).isEmpty()) {
         }
     };
+    if (repointedAtOpen) {
+        control->beforeOpen = [&] {
+            if (repointArmed.exchange(false))
+                repointed = pointPortAt(otherLink);
+        };
+    }
     QVERIFY(control->hasLinkThread());
     QSignalSpy answering(control.get(), &AbstractRemoteControl::answeringChanged);
     QStringList console;
@@ -1096,29 +1131,28 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
 
     // Back: found, set up again, polled, and a change is written.
     const int replies = control->gpioReplies.size();
+    if (numberTaken || repointedAtOpen) {
+        QVERIFY2(other.startControl(otherFolder.path(), ControlPort), qPrintable(other.errorString()));
+        otherLink = other.controlLinkPath();
+    }
+    if (numberTaken) {
+        // Another unit at the number while the lost one is away: looked at, said once, never
+        // opened.
+        QVERIFY(pointPortAt(otherLink));
+        const QString taken = QStringLiteral("Remote Control: COM5 now leads to another device, which is not "
+                                             "taken; close and enable Remote Control to use it.");
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Error, taken), RemoteWaitMs);
+        // Ten looks later it is still not opened, and said no more.
+        QVERIFY(!QTest::qWaitFor([&other] { return other.controlCounters().portOpens > 0; }, 10 * QuickPollMs));
+        QCOMPARE(answering.size(), 1);
+        QCOMPARE(log.count(Logger::Error, taken), 1);
+        QVERIFY(pointPortAt(deviceName));
+    }
+    repointArmed = repointedAtOpen;
     if (portGone) {
         QVERIFY2(m_sim->startControl(devices.path(), ControlPort), qPrintable(m_sim->errorString()));
     } else {
         m_sim->clearFaults();
-    }
-    if (numberTaken) {
-        // Another unit at the number: looked at, said once, never opened.
-        ProductSim other;
-        other.setFast(true);
-        QVERIFY2(other.loadImageData(controlImage()), qPrintable(other.errorString()));
-        QTemporaryDir otherFolder;
-        QVERIFY2(other.startControl(otherFolder.path(), ControlPort), qPrintable(other.errorString()));
-        QFile::remove(portLink);
-        QVERIFY(QFile::link(other.controlLinkPath(), portLink));
-        const QString taken = QStringLiteral("Remote Control: COM5 now leads to another device, which is not "
-                                             "taken; close and enable Remote Control to use it.");
-        // Ten looks later it is still not opened, and that is said.
-        QVERIFY(!QTest::qWaitFor([&other] { return other.controlCounters().portOpens > 0; }, 10 * QuickPollMs));
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Error, taken), RemoteWaitMs);
-        QCOMPARE(answering.size(), 1);
-        QCOMPARE(log.count(Logger::Error, taken), 1);
-        QFile::remove(portLink);
-        QVERIFY(QFile::link(deviceName, portLink));
     }
     QTRY_VERIFY_WITH_TIMEOUT(answering.size() == 2, RemoteWaitMs);
     QVERIFY2(answering.size() == 2, qPrintable(log.messages(Logger::Error).join('\n')));
@@ -1130,6 +1164,15 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
     control->onRowChanged(1);
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("*** Change to: Volume finished.")), RemoteWaitMs);
     QCOMPARE(control->updatedRows, QList<int>{1});
+    if (repointedAtOpen) {
+        // The unit that was found is the one opened, set up and polled; the device the entry
+        // leads to now was never opened, nor sent a byte.
+        QVERIFY(repointed);
+        QCOMPARE(QFile::symLinkTarget(portLink), otherLink);
+        QVERIFY(m_sim->isControlPortOpen());
+        QCOMPARE(other.controlCounters().portOpens, 0);
+        QCOMPARE(other.controlCounters().bytesReceived, 0);
+    }
 
     // Each said once, in the log and on the console; no poll said more.
     QCOMPARE(log.count(Logger::Error, lost), 1);

@@ -110,11 +110,14 @@ QString PortResolver::deviceIdentity(int number)
 QString PortResolver::findDevice(int number, const QString &identity)
 {
     if (identity.startsWith(linkIdentity)) {
-        // The entry must still lead where it led, to a device that is there again.
+        // The entry must still lead where it led, to a device that is there again. What is
+        // opened is that device, resolved from the target checked here: the entry, resolved
+        // again at the open, may lead elsewhere by then.
         const QFileInfo link(linkPath(number));
         const QString target = identity.mid(linkIdentity.size());
-        return link.isSymLink() && link.symLinkTarget() == target && QFileInfo::exists(target) ? link.filePath()
-                                                                                              : QString();
+        if (!link.isSymLink() || link.symLinkTarget() != target)
+            return QString();
+        return QFileInfo(target).canonicalFilePath();
     }
     if (identity.startsWith(locationIdentity)) {
         const QString location = identity.mid(locationIdentity.size());

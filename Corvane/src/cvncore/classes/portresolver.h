@@ -34,7 +34,9 @@ public:
     // when it has no serial number). Empty when nothing answers to the number.
     static QString deviceIdentity(int number);
     // Where the device of that identity is now: the path to open, empty when it is not there.
-    // Never another device that took its number.
+    // Never another device that took its number. For a ports-folder entry it is the device the
+    // entry's checked target leads to, resolved in full, not the entry: opening the entry would
+    // resolve it a second time.
     static QString findDevice(int number, const QString &identity);
 
     // Every number resolve() can answer, with the text "COM<n> <manufacturer>", by number.

@@ -34,6 +34,14 @@ SerialPort::~SerialPort()
 bool SerialPort::open(const QString &name, const int &baud, const int &parity, const int &dataBits,
                       const int &stopBits, const SerialPort::Mode &mode)
 {
+    QString bare = name;
+    bare.remove(QLatin1String(windowsDevicePrefixPort));
+    return openDevice(bare, PortResolver::resolve(bare), baud, parity, dataBits, stopBits, mode);
+}
+
+bool SerialPort::openDevice(const QString &name, const QString &device, const int &baud, const int &parity,
+                            const int &dataBits, const int &stopBits, const SerialPort::Mode &mode)
+{
     m_mode = mode;
     LOG_TRACE(QStringLiteral("[%1] Opening --> Baud=%2 Parity=%3 Data=%4 Stop=%5...")
                   .arg(name, baudRate(baud), this->parity(parity), this->dataBits(dataBits),
@@ -49,11 +57,10 @@ bool SerialPort::open(const QString &name, const int &baud, const int &parity, c
     m_dtr = false;
     m_rts = false;
     m_lineFreeNs = 0;
-    const QString location = PortResolver::resolve(m_name);
-    if (location != m_name)
-        LOG_DEBUG(QStringLiteral("[%1] Device %2").arg(m_name, location.isEmpty() ? QStringLiteral("none") : location));
+    if (device != m_name)
+        LOG_DEBUG(QStringLiteral("[%1] Device %2").arg(m_name, device.isEmpty() ? QStringLiteral("none") : device));
 
-    m_port = new QSerialPort(location.isEmpty() ? m_name : location, this);
+    m_port = new QSerialPort(device.isEmpty() ? m_name : device, this);
     m_port->setBaudRate(baud, QSerialPort::AllDirections);
     m_port->setFlowControl(QSerialPort::NoFlowControl);
     m_port->setParity(static_cast<QSerialPort::Parity>(parity));

@@ -45,6 +45,12 @@ public:
     // flash programming run; null before the first open and after close.
     QSerialPort *port() const;
 
+    // Opens `device` itself (a path the caller resolved and checked), named `name` in the log
+    // and to users: no "COM<n>" name is resolved again, also not where a line pulse reopens it.
+    // An empty device fails as a port that nothing answers to.
+    bool openDevice(const QString &name, const QString &device, const int &baud, const int &parity,
+                    const int &dataBits, const int &stopBits, const SerialPort::Mode &mode);
+
     // Changes the rate once the bytes written so far have left the line at the old one.
     void setBaudRate(const int &baud);
     bool setDtr(const bool &on);

@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #endif
 
@@ -18,6 +19,7 @@ private slots:
     void withoutLinks_systemDevicesByPosition();
     void availablePorts_numbersLinksAndSkipsOtherNames();
     void linksFollowTheProgramFolder();
+    void findDevice_theCheckedTargetsDeviceItself();
 };
 
 void tst_PortResolver::portNumber_data()
@@ -122,6 +124,39 @@ void tst_PortResolver::linksFollowTheProgramFolder()
     CorvaneTest::ProgramFolder other;
     QCOMPARE(PortResolver::portsFolder(), other.filePath(QStringLiteral("ports")));
     QCOMPARE(PortResolver::resolve(200), QString());
+}
+
+// A port found again is opened by the device its checked entry leads to, never by the entry,
+// which would be resolved a second time at the open.
+void tst_PortResolver::findDevice_theCheckedTargetsDeviceItself()
+{
+    CorvaneTest::ProgramFolder folder;
+    folder.mkdir(QStringLiteral("ports"));
+    folder.mkdir(QStringLiteral("by-id"));
+    const QString device = folder.writeFile(QStringLiteral("tty-unit"), QByteArray());
+    const QString later = folder.writeFile(QStringLiteral("tty-unit-later"), QByteArray());
+    const QString other = folder.writeFile(QStringLiteral("tty-other"), QByteArray());
+    // As the system names a device by what it is: the entry leads to the device's own name.
+    const QString ownName = folder.filePath(QStringLiteral("by-id/unit"));
+    QVERIFY(QFile::link(device, ownName));
+    const QString entry = folder.filePath(QStringLiteral("ports/COM4"));
+    QVERIFY(QFile::link(ownName, entry));
+
+    const QString identity = PortResolver::deviceIdentity(4);
+    QCOMPARE(identity, QStringLiteral("link:") + ownName);
+    QCOMPARE(PortResolver::findDevice(4, identity), QFileInfo(device).canonicalFilePath());
+    // The unit back on another terminal: its own name follows it.
+    QVERIFY(QFile::remove(ownName));
+    QVERIFY(QFile::link(later, ownName));
+    QCOMPARE(PortResolver::findDevice(4, identity), QFileInfo(later).canonicalFilePath());
+    // Its own name gone: not there.
+    QVERIFY(QFile::remove(ownName));
+    QCOMPARE(PortResolver::findDevice(4, identity), QString());
+    // The entry leads to another device: never that one.
+    QVERIFY(QFile::link(device, ownName));
+    QVERIFY(QFile::remove(entry));
+    QVERIFY(QFile::link(other, entry));
+    QCOMPARE(PortResolver::findDevice(4, identity), QString());
 }
 
 CORVANE_TEST_MAIN(tst_PortResolver)

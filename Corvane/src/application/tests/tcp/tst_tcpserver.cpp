@@ -673,6 +673,18 @@ void tst_TcpServer::commandReply_layout_data()
                                  << bigEndian32(4 + 1 + 4 + 8 + 4) + bigEndian32(QMetaType::QStringList)
                                         + QByteArray(1, '\0') + bigEndian32(2) + bigEndian32(4)
                                         + QByteArray("\0A\0b", 4) + bigEndian32(0);
+    // A product without a picture answers a null array: it goes out empty, length 0, as does
+    // a null text, alone or in a list.
+    QTest::newRow("null byte array") << QVariant(QByteArray())
+                                     << bigEndian32(9) + bigEndian32(QMetaType::QByteArray) + QByteArray(1, '\0')
+                                            + bigEndian32(0);
+    QTest::newRow("null text") << QVariant(QString())
+                               << bigEndian32(9) + bigEndian32(QMetaType::QString) + QByteArray(1, '\0')
+                                      + bigEndian32(0);
+    QTest::newRow("string list, a null text") << QVariant(QStringList{"Ab", QString()})
+                                              << bigEndian32(4 + 1 + 4 + 8 + 4) + bigEndian32(QMetaType::QStringList)
+                                                     + QByteArray(1, '\0') + bigEndian32(2) + bigEndian32(4)
+                                                     + QByteArray("\0A\0b", 4) + bigEndian32(0);
     QTest::newRow("int") << QVariant(-2)
                          << bigEndian32(9) + bigEndian32(QMetaType::Int) + QByteArray(1, '\0') + bigEndian32(0xfffffffe);
 }

@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 constexpr char Vch3Start = 'S';
 constexpr char Vch3Stop = 'P';
@@ -107,25 +109,71 @@ void Vch3001FlashProgrammer::reportWrite()
 bool Vch3001FlashProgrammer::askPage(int page, const QList<QByteArray> &request, int count, QByteArray *reply)
 {
     QString failure;
-    for (int attempt = 1; attempt <= PageReadAttempts; ++attempt) {
-        if (attempt > 1) {
-            const int dropped = drainLateReplies();
+    int failures = 0;
+    int requests = 0;
+    bool afterFailure = false;
+    // The readings in a row that gave the same bytes.
+    QByteArray agreed;
+    int agreeing = 0;
+    for (;;) {
+        if (!failure.isEmpty()) {
+            if (++failures >= PageReadAttempts)
+                return false;
+            const int dropped = dropLateReplies(count);
             message(failure.arg(page).arg(rxTimeout).arg(dropped));
+            failure.clear();
+            afterFailure = true;
+            agreeing = 0;
+        }
+        if (requests >= PageReadAttempts + AgreeingReadings + m_repliesOwed) {
+            message(tr("Page %1: %2 readings, no %3 in a row agree.").arg(page).arg(requests).arg(AgreeingReadings));
+            return false;
         }
         for (const QByteArray &bytes : request)
             comTx(bytes);
+        ++requests;
+        ++m_repliesOwed;
         if (comRx(reply, count, false) != count) {
             failure = tr("Page %1: no whole reply in %2 ms (%3 late bytes dropped); asking again.");
             continue;
         }
-        // Behind an earlier request that got no whole reply, a reply may be that request's: the
-        // page is taken only once no reply to any request sent for it can still come.
-        if (quietAfterReply(count) && (attempt == 1 || drainLateReplies() == 0))
+        // The oldest reply owed came: this request's only where none was owed before it.
+        --m_repliesOwed;
+        // Behind an earlier request that got no whole reply, its reply may still come: one that
+        // comes within the wait for it is dropped with the page's, and the page asked again.
+        if (!quietAfterReply(count) || (afterFailure && dropLateReplies(count) != 0)) {
+            reply->clear();
+            failure = tr("Page %1: more than one reply came in %2 ms (%3 late bytes dropped); asking again.");
+            continue;
+        }
+        afterFailure = false;
+        if (agreeing > 0 && *reply == agreed) {
+            ++agreeing;
+        } else {
+            agreed = *reply;
+            agreeing = 1;
+        }
+        // Replies come in the order of their requests: with at most m_repliesOwed owed ahead of
+        // the last request, its reply is the page's once more requests for the page went out.
+        // A wait, however long, proves nothing of a reply given up on; readings that agree do.
+        const bool proven = requests > m_repliesOwed;
+        if (proven && (m_repliesOwed == 0 || agreeing >= AgreeingReadings))
             return true;
-        reply->clear();
-        failure = tr("Page %1: more than one reply came in %2 ms (%3 late bytes dropped); asking again.");
     }
-    return false;
+}
+
+int Vch3001FlashProgrammer::dropLateReplies(int count)
+{
+    const int dropped = drainLateReplies();
+    // Only whole replies seen count as owed ones that came; a wait that saw none proves nothing.
+    m_repliesOwed = std::max(0, m_repliesOwed - dropped / count);
+    return dropped;
+}
+
+void Vch3001FlashProgrammer::configureBridge()
+{
+    // The bridge was reset and its greeting came: what it owed before is gone or drained.
+    m_repliesOwed = 0;
 }
 
 AbstractMemoryProgrammer::Errors Vch3001FlashProgrammer::eraseFlash()

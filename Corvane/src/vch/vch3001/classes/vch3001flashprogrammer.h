@@ -22,6 +22,9 @@ public:
     // A page read whose reply did not come whole in the receive time-out is asked again, up to
     // this many times in all, before the run fails.
     static constexpr int PageReadAttempts = 3;
+    // While a reply given up on may still come, a page is taken when this many readings in a
+    // row agree, the last of them sent after every reply that may still be owed.
+    static constexpr int AgreeingReadings = 2;
 
     Vch3001FlashProgrammer();
 
@@ -37,6 +40,7 @@ public:
     static QByteArray dataEnd();
 
 protected:
+    void configureBridge() override;
     Errors eraseFlash() override;
     Errors readFlash() override;
     Errors readEeprom() override;
@@ -46,10 +50,20 @@ protected:
 private:
     // Sends the page's request and takes its reply of count bytes into reply, asking again
     // after a late, short or shifted reply, or one that another followed; false when no attempt
-    // got a reply that can only be this page's.
+    // got a reply that can only be this page's. Once any reply was given up on, a reply to a
+    // request for another page may still come before this page's own, and nothing in it tells:
+    // the page is read until readings agree whose last went out behind every such reply.
     bool askPage(int page, const QList<QByteArray> &request, int count, QByteArray *reply);
+    // Drops the late replies drainLateReplies() sees; each whole reply of count bytes among
+    // them is one owed that came. Returns how many bytes were dropped.
+    int dropLateReplies(int count);
     Errors checkPages() const;
     void reportRead();
     void reportWrite();
     quint8 spiFunction() const;
+
+    // Requests sent since the port opened whose reply did not come whole: each may still come,
+    // ahead of the replies to every later request. Lowered only by replies seen, never by a
+    // wait: no lateness bounds them.
+    int m_repliesOwed = 0;
 };

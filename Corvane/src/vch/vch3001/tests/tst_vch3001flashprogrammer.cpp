@@ -49,6 +49,7 @@ private slots:
     void read_pageReplyFaults();
     void read_lateReplyNeverLandsInAnotherPage_data();
     void read_lateReplyNeverLandsInAnotherPage();
+    void read_readingsThatNeverAgree_failTheRead();
     void range_refusedBeforeSending_data();
     void range_refusedBeforeSending();
 
@@ -277,6 +278,8 @@ void tst_Vch3001FlashProgrammer::read_lateReplyNeverLandsInAnotherPage_data()
     QTest::addColumn<int>("delivery");
     QTest::addColumn<int>("rxTimeoutMs");
     QTest::addColumn<int>("faultMs");
+    // The replies after it late too, each this long.
+    QTest::addColumn<QList<int>>("laterMs");
     // Where the read must succeed (the time-out a loaded machine keeps): how many times the
     // page is asked again; -1 where the read may also fail.
     QTest::addColumn<int>("askedAgain");
@@ -286,16 +289,26 @@ void tst_Vch3001FlashProgrammer::read_lateReplyNeverLandsInAnotherPage_data()
     // Each reply apart from the one before it: a late one and the next reply come as two.
     const int packets = ProductSim::Packets;
     const int limit = AbstractMemoryProgrammer::LateReplyTimeouts;
-    QTest::newRow("reply 2.5 late, pieces") << reply << pieces << 100 << 250 << -1;
-    QTest::newRow("line 2.5 late, pieces") << line << pieces << 100 << 250 << -1;
-    QTest::newRow("reply 2.5 late, packets") << reply << packets << 100 << 250 << -1;
+    const QList<int> none;
+    QTest::newRow("reply 2.5 late, pieces") << reply << pieces << 100 << 250 << none << -1;
+    QTest::newRow("line 2.5 late, pieces") << line << pieces << 100 << 250 << none << -1;
+    QTest::newRow("reply 2.5 late, packets") << reply << packets << 100 << 250 << none << -1;
     // Dropped before the page is asked again.
-    QTest::newRow("reply 2.5 late, packets, loaded") << reply << packets << 400 << 1000 << 1;
+    QTest::newRow("reply 2.5 late, packets, loaded") << reply << packets << 400 << 1000 << none << 1;
     // Taken for the second request's reply, which follows: the third is taken.
     QTest::newRow("reply past the late limit, packets, loaded")
-        << reply << packets << 400 << 400 * limit + 200 << 2;
+        << reply << packets << 400 << 400 * limit + 200 << none << 2;
+    // The first comes while the page is asked again, the second past every wait for it, while
+    // the next page's reply is awaited; there the next page's own reply comes right behind it,
+    // or apart from it, within its wait.
+    QTest::newRow("two replies 3.1 and 4 late, packets") << reply << packets << 100 << 310 << QList<int>{400} << -1;
+    QTest::newRow("two replies 3.1 and 4 late, packets, loaded")
+        << reply << packets << 400 << 1240 << QList<int>{1600} << -1;
+    QTest::newRow("two replies 3.1 and 3.5 late, the next apart, packets, loaded")
+        << reply << packets << 400 << 1240 << QList<int>{1400, 300} << -1;
     // Whole replies: the stray byte comes apart from the reply, within a reply's time.
-    QTest::newRow("stray byte behind a reply, loaded") << int(SimFaults::Stray) << int(ProductSim::Fast) << 400 << 10 << 1;
+    QTest::newRow("stray byte behind a reply, loaded")
+        << int(SimFaults::Stray) << int(ProductSim::Fast) << 400 << 10 << none << 1;
 }
 
 // A reply that comes after its request was asked again, or bytes behind a reply, are dropped or
@@ -306,6 +319,7 @@ void tst_Vch3001FlashProgrammer::read_lateReplyNeverLandsInAnotherPage()
     QFETCH(int, delivery);
     QFETCH(int, rxTimeoutMs);
     QFETCH(int, faultMs);
+    QFETCH(QList<int>, laterMs);
     QFETCH(int, askedAgain);
     constexpr int Pages = 8;
     constexpr int FaultedPage = 3;
@@ -316,6 +330,8 @@ void tst_Vch3001FlashProgrammer::read_lateReplyNeverLandsInAnotherPage()
     // The greeting is the first reply; the bridge set-up the first frame, and each page sends two.
     const int after = fault == SimFaults::CommandDelay ? 1 + 2 * FaultedPage : 1 + FaultedPage;
     m_sim->injectFault({SimFaults::Fault(fault), after, -1, faultMs});
+    for (int i = 0; i < laterMs.size(); ++i)
+        m_sim->injectFault({SimFaults::Fault(fault), after + 1 + i, -1, laterMs.at(i)});
     const std::unique_ptr<Vch3001FlashProgrammer> owner(
         newProgrammer(AbstractMemoryProgrammer::ReadFlashOperation, 0, 0, Pages - 1));
     Vch3001FlashProgrammer *programmer = owner.get();
@@ -326,7 +342,7 @@ void tst_Vch3001FlashProgrammer::read_lateReplyNeverLandsInAnotherPage()
         run(programmerRun);
         again = programmerRun.messages.filter(QStringLiteral("asking again"));
     }
-    QCOMPARE(m_sim->counters().injected[fault], 1);
+    QCOMPARE(m_sim->counters().injected[fault], 1 + laterMs.size());
     if (askedAgain >= 0 || programmer->error == AbstractMemoryProgrammer::NoError) {
         QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
         QCOMPARE(programmer->data.toHex(' '), flash.toHex(' '));
@@ -338,6 +354,39 @@ void tst_Vch3001FlashProgrammer::read_lateReplyNeverLandsInAnotherPage()
     QCOMPARE(again.size(), askedAgain);
     for (const QString &text : again)
         QVERIFY2(text.startsWith(QStringLiteral("Page %1: ").arg(FaultedPage)), qPrintable(text));
+}
+
+// Once a reply was given up on, a page is taken only where readings agree: a page whose every
+// reading differs from the one before fails the read, after a bounded number of them.
+void tst_Vch3001FlashProgrammer::read_readingsThatNeverAgree_failTheRead()
+{
+    constexpr int RxTimeoutMs = 400;
+    constexpr int Pages = 4;
+    constexpr int FaultedPage = 2;
+    const QByteArray flash = vch3Pattern(0x35, Pages * 8);
+    QVERIFY(m_sim->writeMemory(0, Vch3Memories[0], 0, flash));
+    // The page's first reply comes short: whether the rest of it is on its way, nothing tells.
+    // Each of the next five has another of its data bytes inverted, those after them none.
+    const int after = 1 + FaultedPage;
+    m_sim->injectFault({SimFaults::Drop, after, -1, -1});
+    constexpr int Corrupted = 5;
+    for (int i = 0; i < Corrupted; ++i)
+        m_sim->injectFault({SimFaults::Corrupt, after + 1 + i, 3 + i, -1});
+    const std::unique_ptr<Vch3001FlashProgrammer> owner(
+        newProgrammer(AbstractMemoryProgrammer::ReadFlashOperation, 0, 0, Pages - 1));
+    Vch3001FlashProgrammer *programmer = owner.get();
+    programmer->rxTimeout = RxTimeoutMs;
+    QStringList messages;
+    {
+        ProgrammerRun programmerRun(programmer);
+        run(programmerRun);
+        messages = programmerRun.messages;
+        QCOMPARE(programmerRun.pages.size(), FaultedPage + 1);
+    }
+    QCOMPARE(programmer->error, AbstractMemoryProgrammer::ReadTimeoutError);
+    QCOMPARE(m_sim->counters().injected[SimFaults::Corrupt], Corrupted);
+    QVERIFY2(messages.contains(QStringLiteral("Page %1: 6 readings, no 2 in a row agree.").arg(FaultedPage)),
+             qPrintable(messages.join('\n')));
 }
 
 void tst_Vch3001FlashProgrammer::range_refusedBeforeSending_data()
