@@ -40,6 +40,8 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <typeinfo>
+
 namespace CorvaneTest {
 
 namespace CutCaptionsDetail {
@@ -310,6 +312,30 @@ inline bool plainUnder(const QImage &picture, const QRect &rect)
     return true;
 }
 
+// A drawing on a light plain page (a block diagram): every pixel of the picture's edge one light
+// colour. A face (a dark plate) or a photograph is not: what is laid on it belongs to the face.
+inline bool plainPage(const QImage &picture)
+{
+    // Lighter than any plate the faces are drawn on.
+    constexpr int LightGrey = 200;
+    if (picture.isNull())
+        return false;
+    const QRgb ground = picture.pixel(0, 0);
+    if (qGray(ground) < LightGrey)
+        return false;
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    for (int x = 0; x <= right; ++x) {
+        if (picture.pixel(x, 0) != ground || picture.pixel(x, bottom) != ground)
+            return false;
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        if (picture.pixel(0, y) != ground || picture.pixel(right, y) != ground)
+            return false;
+    }
+    return true;
+}
+
 // The picture the page is drawn on: the scene's lowest picture, the largest of those.
 inline QGraphicsPixmapItem *pagePicture(const QGraphicsScene *scene)
 {
@@ -327,10 +353,26 @@ inline QGraphicsPixmapItem *pagePicture(const QGraphicsScene *scene)
     return page;
 }
 
+// A control whose labels are all empty and that shows nothing else: an empty box on the page.
+inline bool showsNothing(const QWidget *control)
+{
+    bool labels = false;
+    for (const QWidget *part : control->findChildren<const QWidget *>()) {
+        if (!part->isVisibleTo(control))
+            continue;
+        auto *label = qobject_cast<const QLabel *>(part);
+        if (!label || !label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
+            return false;
+        labels = true;
+    }
+    return labels;
+}
+
 // The controls of a picture page stand on the picture where the view shows them without
 // scrolling, none over another (two that share a place on purpose stand exactly there), each on
 // a plain part of the page's picture inside the box drawn around it, over none of its lines,
-// titles or labels, and over no smaller picture laid on the page.
+// titles or labels, and over no smaller picture laid on the page, and none shows nothing; a
+// picture laid on the page stands on a plain part of it too.
 inline void checkPicture(QGraphicsView *view, QStringList &cut)
 {
     if (!view->scene())
@@ -344,12 +386,27 @@ inline void checkPicture(QGraphicsView *view, QStringList &cut)
         if (picture && picture != page && picture->isVisible() && !picture->pixmap().isNull())
             laid << picture;
     }
+    // A picture laid on the page (a switch position, say) stands as a control does: inside the
+    // box drawn around it, over none of the page's lines, titles or labels.
+    const bool diagram = plainPage(ground);
+    for (const QGraphicsPixmapItem *picture : qAsConst(laid)) {
+        // On a face, a control's own picture (a knob, a lever, a lamp) turns over the face's print.
+        if (!diagram || typeid(*picture) != typeid(QGraphicsPixmapItem))
+            continue;
+        const QRectF inner = picture->sceneBoundingRect().adjusted(1, 1, -1, -1);
+        if (page && !plainUnder(ground, page->mapFromScene(inner).boundingRect().toAlignedRect()))
+            cut << QStringLiteral("A picture laid on the page covers a line, title or label of the picture: %1")
+                       .arg(rectText(picture->sceneBoundingRect()));
+    }
     QList<QGraphicsProxyWidget *> proxies;
     for (QGraphicsItem *item : view->scene()->items()) {
         auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
         if (!proxy || !proxy->isVisible() || !proxy->widget())
             continue;
         const QString name = describe(proxy->widget(), QString());
+        if (showsNothing(proxy->widget()))
+            cut << QStringLiteral("%1 shows nothing: an empty box on the picture at %2")
+                       .arg(name, rectText(proxy->sceneBoundingRect()));
         if (!shown.contains(proxy->sceneBoundingRect()))
             cut << QStringLiteral("%1 is off the picture's view").arg(name);
         // A pixel in from its edges: a control may touch what it stands beside.

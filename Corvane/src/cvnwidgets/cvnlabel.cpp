@@ -13,3 +13,12 @@ CvnLabel::CvnLabel(const QString &name, const int &row, QWidget *parent)
     controlLayout->addWidget(valueLabel);
     controlLayout->addStretch();
 }
+
+bool CvnLabel::showsNothing() const
+{
+    for (const QLabel *label : {nameLabel, name2Label, valueLabel}) {
+        if (label->isVisibleTo(this) && !label->text().isEmpty())
+            return false;
+    }
+    return true;
+}

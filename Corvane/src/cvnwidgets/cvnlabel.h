@@ -10,4 +10,7 @@ class CVNWIDGETS_EXPORT CvnLabel : public CvnWidget
 
 public:
     CvnLabel(const QString &name, const int &row, QWidget *parent = nullptr);
+
+    // No text to show in any of its labels: shown, it would be an empty box.
+    bool showsNothing() const;
 };

@@ -2,11 +2,27 @@
 
 #include "logger.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 namespace {
 
 const int StartTimeoutMs = 30000;
+// A tool that has not ended by then hangs: a report of many pages takes well under it.
+const int DefaultTimeLimitMs = 120000;
+// How often a run looks at its limit and its cancel flag.
+const int PollMs = 100;
+// A killed program is gone at once; this only bounds the wait for its exit to be seen.
+const int KillWaitMs = 5000;
+
+std::atomic_int s_timeLimitMs{DefaultTimeLimitMs};
+
+VProcess::CancelFlag &threadCancelFlag()
+{
+    static thread_local VProcess::CancelFlag flag;
+    return flag;
+}
 
 QString quotedArgument(const QString &argument)
 {
@@ -36,6 +52,62 @@ QString VProcess::commandLine(const QString &program, const QStringList &argumen
     return parts.join(QLatin1Char(' '));
 }
 
+void VProcess::setTimeLimit(int ms)
+{
+    s_timeLimitMs = qMax(0, ms);
+}
+
+int VProcess::timeLimit()
+{
+    return s_timeLimitMs;
+}
+
+VProcess::CancelFlag VProcess::newCancelFlag()
+{
+    return std::make_shared<std::atomic_bool>(false);
+}
+
+VProcess::CancelScope::CancelScope(CancelFlag flag)
+    : m_previous(threadCancelFlag())
+{
+    threadCancelFlag() = std::move(flag);
+}
+
+VProcess::CancelScope::~CancelScope()
+{
+    threadCancelFlag() = m_previous;
+}
+
+bool VProcess::cancelled()
+{
+    const CancelFlag &flag = threadCancelFlag();
+    return flag && flag->load();
+}
+
+// Waits for the program in short steps, so that a hung one is stopped at the limit or when the
+// run is cancelled. Empty when it ended by itself, else why it was stopped.
+QString VProcess::waitOrStop(const QString &command)
+{
+    const int limit = s_timeLimitMs;
+    QElapsedTimer clock;
+    clock.start();
+    QString stopped;
+    while (!waitForFinished(PollMs)) {
+        if (state() == QProcess::NotRunning)
+            return error() == QProcess::Timedout ? QString() : QStringLiteral("Error executing process.");
+        if (cancelled())
+            stopped = QStringLiteral("'%1' was cancelled.").arg(command);
+        else if (limit > 0 && clock.elapsed() >= limit)
+            stopped = QStringLiteral("'%1' did not end within %2 s and was stopped.").arg(command).arg(limit / 1000.0);
+        if (!stopped.isEmpty()) {
+            kill();
+            waitForFinished(KillWaitMs);
+            return stopped;
+        }
+    }
+    return QString();
+}
+
 bool VProcess::exec(const QString &program, const QStringList &arguments)
 {
     connect(this, &QProcess::readyReadStandardError, this, &VProcess::readFromStderr);
@@ -45,12 +117,20 @@ bool VProcess::exec(const QString &program, const QStringList &arguments)
     LOG_TRACE().noquote() << command;
 
     bool ok = false;
+    QString stopped;
+    if (cancelled()) {
+        m_errorText = QStringLiteral("'%1' was cancelled.").arg(command);
+        LOG_ERROR().noquote() << m_errorText;
+        disconnect(this, nullptr, nullptr, nullptr);
+        return false;
+    }
     start(program, arguments, QIODevice::ReadWrite);
     if (!waitForStarted(StartTimeoutMs)) {
         m_errorText = QStringLiteral("Error command in '%1' not found.").arg(command);
         LOG_ERROR().noquote() << m_errorText;
-    } else if (!waitForFinished(-1)) {
-        m_errorText = QStringLiteral("Error executing process.");
+    } else if (!(stopped = waitOrStop(command)).isEmpty()) {
+        // Said after whatever the program wrote to its error output before it was stopped.
+        m_errorText = stopped;
         LOG_ERROR().noquote() << m_errorText;
     } else if (exitStatus() == QProcess::NormalExit && exitCode() == 0) {
         LOG_TRACE() << "Process finished.";

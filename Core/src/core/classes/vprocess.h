@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
+
 // Runs one outside program synchronously and keeps an error text for the caller to read after
 // a failed run. The program gets its arguments as a list, never through a shell or a
 // command-line text, so blanks and quotes in an argument cannot change what is run.
@@ -16,10 +19,34 @@ class VACORE_EXPORT VProcess : public QProcess
 public:
     explicit VProcess(QObject *parent = nullptr);
 
-    // Starts program with arguments and waits until it ends. True when it started, finished
-    // and exited normally with exit code 0. Every connection made to this object's signals
-    // is gone afterwards; the program's standard output stays readable.
+    // Starts program with arguments and waits until it ends, at most the time limit. True when
+    // it started, finished and exited normally with exit code 0. A program still running at the
+    // limit, or when the run is cancelled, is killed and the run fails saying so. Every
+    // connection made to this object's signals is gone afterwards; the program's standard
+    // output stays readable.
     bool exec(const QString &program, const QStringList &arguments);
+
+    // How long a run may take, for every run that starts later on any thread; 0: no limit.
+    static void setTimeLimit(int ms);
+    static int timeLimit();
+
+    // Set from any thread, a flag ends the runs of the threads that hold it in a CancelScope.
+    using CancelFlag = std::shared_ptr<std::atomic_bool>;
+    static CancelFlag newCancelFlag();
+    // While it lives, the runs of this thread end when flag is set.
+    class VACORE_EXPORT CancelScope
+    {
+    public:
+        explicit CancelScope(CancelFlag flag);
+        ~CancelScope();
+        CancelScope(const CancelScope &) = delete;
+        CancelScope &operator=(const CancelScope &) = delete;
+
+    private:
+        CancelFlag m_previous;
+    };
+    // Whether this thread's runs are cancelled.
+    static bool cancelled();
 
     // The run as one line for logs and messages: arguments that hold blanks or quotes are
     // quoted the way QProcess::splitCommand reads them back.
@@ -32,6 +59,8 @@ public slots:
     void readFromStderr();
 
 protected:
+    QString waitOrStop(const QString &command);
+
     bool m_error = false;
     QString m_errorText;
     // Standard error can arrive in several pieces: one run's pieces make one error text.

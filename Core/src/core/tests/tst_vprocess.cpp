@@ -3,8 +3,13 @@
 #include "testmain.h"
 #include "vprocess.h"
 
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 #endif
 
 namespace {
@@ -37,6 +42,9 @@ private slots:
     void commandLine_readsBackAsTheSameArguments_data();
     void commandLine_readsBackAsTheSameArguments();
     void exec_removesConnectionsAfterwards();
+    void hungProgram_stoppedAtTheTimeLimit();
+    void cancelFlag_stopsTheRunOfItsThread();
+    void cancelledBeforeStart_runsNothing();
 };
 
 void tst_VProcess::initTestCase()
@@ -162,6 +170,77 @@ void tst_VProcess::exec_removesConnectionsAfterwards()
     // The error-output slot is connected afresh for every run.
     QVERIFY(process.exec(shell(), {QStringLiteral("-c"), QStringLiteral("printf again >&2")}));
     QCOMPARE(process.errorText(), QStringLiteral("again"));
+}
+
+// A program that does not end is killed at the limit and the run fails saying why; the limit
+// holds for every later run until changed.
+void tst_VProcess::hungProgram_stoppedAtTheTimeLimit()
+{
+    const int before = VProcess::timeLimit();
+    QVERIFY(before > 0);
+    VProcess::setTimeLimit(300);
+    const auto restore = qScopeGuard([before] { VProcess::setTimeLimit(before); });
+    CorvaneTest::LogCapture log;
+    VProcess process;
+    // Far longer than the test may take: a run that waits for it fails the test by its guard.
+    const QStringList arguments{QStringLiteral("-c"), QStringLiteral("echo working >&2; exec sleep 600")};
+    QVERIFY(!process.exec(shell(), arguments));
+    const QString expected = QStringLiteral("'%1' did not end within 0.3 s and was stopped.")
+                                 .arg(VProcess::commandLine(shell(), arguments));
+    QCOMPARE(process.errorText(), expected);
+    QVERIFY(log.contains(Logger::Error, expected));
+    QCOMPARE(process.state(), QProcess::NotRunning);
+
+    // A program that ends within the limit is not touched.
+    QVERIFY(process.exec(shell(), {QStringLiteral("-c"), QStringLiteral("sleep 0.05")}));
+}
+
+// Another thread sets the flag: the run under way ends, killed, and fails saying so.
+void tst_VProcess::cancelFlag_stopsTheRunOfItsThread()
+{
+    const int before = VProcess::timeLimit();
+    VProcess::setTimeLimit(0);
+    const auto restore = qScopeGuard([before] { VProcess::setTimeLimit(before); });
+    const VProcess::CancelFlag flag = VProcess::newCancelFlag();
+    bool ok = true;
+    QString error;
+    std::atomic_bool started{false};
+    const QStringList arguments{QStringLiteral("-c"), QStringLiteral("exec sleep 60")};
+    std::unique_ptr<QThread> run(QThread::create([&] {
+        const VProcess::CancelScope scope(flag);
+        VProcess process;
+        connect(&process, &QProcess::started, [&started] { started = true; });
+        ok = process.exec(shell(), arguments);
+        error = process.errorText();
+    }));
+    run->start();
+    QTRY_VERIFY(started);
+    // The window's own runs are not in the scope.
+    QVERIFY(!VProcess::cancelled());
+    flag->store(true);
+    QVERIFY(run->wait(30000));
+    QVERIFY(!ok);
+    QCOMPARE(error, QStringLiteral("'%1' was cancelled.").arg(VProcess::commandLine(shell(), arguments)));
+}
+
+void tst_VProcess::cancelledBeforeStart_runsNothing()
+{
+    QTemporaryDir dir;
+    const VProcess::CancelFlag flag = VProcess::newCancelFlag();
+    flag->store(true);
+    {
+        const VProcess::CancelScope scope(flag);
+        QVERIFY(VProcess::cancelled());
+        VProcess process;
+        process.setWorkingDirectory(dir.path());
+        QVERIFY(!process.exec(shell(), {QStringLiteral("-c"), QStringLiteral("touch ran")}));
+        QVERIFY(process.errorText().endsWith(QStringLiteral("was cancelled.")));
+    }
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("ran"))));
+    // The scope's end gives the thread back its runs.
+    QVERIFY(!VProcess::cancelled());
+    VProcess process;
+    QVERIFY(process.exec(shell(), {QStringLiteral("-c"), QStringLiteral("exit 0")}));
 }
 
 CORVANE_TEST_MAIN(tst_VProcess)

@@ -435,7 +435,9 @@ void CvnProductWidgets::onModelDataChanged(const QModelIndex &topLeft, const QMo
             applyEnabledRule(lineEdit->lineEdit, flags);
         } else if (auto *label = qobject_cast<CvnLabel *>(control)) {
             label->setValueLabelText(display);
-            applyVisibleRule(label, flags);
+            // A row without a value (none known for the chosen equipment) draws no empty box.
+            if (applyVisibleRule(label, flags) && label->showsNothing())
+                label->hide();
         } else if (auto *csvBox = qobject_cast<CvnCsvModelComboBox *>(control)) {
             csvBox->setId(value.toInt());
             applyEnabledRule(csvBox, flags);

@@ -13,6 +13,7 @@
 #include "testmodel.h"
 #include "testproduct.h"
 #include "vcore.h"
+#include "vprocess.h"
 #include "windowgapwatch.h"
 
 #include <QAction>
@@ -216,6 +217,8 @@ private slots:
     void report_cancel_stopsTheDrawingAndDropsTheReport();
     void report_sheetFails_reportComesWithoutSheets();
     void busyBar_sheetListStaysWhereTheUserAims();
+    void hungTool_sheetFailsAtItsLimitAndThePanelCloses();
+    void sameSheetTwice_oneDrawingWritesItsFilesAtATime();
 
 private:
     void installForms(bool second, int moreSheets = 0);
@@ -860,6 +863,89 @@ void tst_ConnectorMapPanel::busyBar_sheetListStaysWhereTheUserAims()
     page.tools.setGateOpen(true);
     QVERIFY(page.rendered.wait(PanelRenderWaitMs));
     QCOMPARE(page.rendered.takeFirst(), (QVariantList{1, false}));
+}
+
+// A form filler that never ends: the sheet fails at the tools' time limit saying why, and a panel
+// that goes while such a drawing is under way (its window closing) ends the drawing at once.
+void tst_ConnectorMapPanel::hungTool_sheetFailsAtItsLimitAndThePanelCloses()
+{
+    installForms(false);
+    const CorvaneTest::RecordingTool hung(*m_folder, QStringLiteral("pdftk"), "exec sleep 600");
+    const int limit = VProcess::timeLimit();
+    const auto restore = qScopeGuard([limit, &hung] {
+        VProcess::setTimeLimit(limit);
+        QFile::remove(hung.path());
+    });
+    VProcess::setTimeLimit(500);
+    {
+        MapsPanel panel(m_product->widgets);
+        panel.init();
+        ModalAnswerer failure(QMessageBox::Ok);
+        QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
+        panel.show();
+        QVERIFY(rendered.wait(PanelRenderWaitMs));
+        QCOMPARE(rendered.takeFirst(), (QVariantList{0, true}));
+        QTRY_VERIFY(failure.answered());
+        QCOMPARE(failure.title(), QStringLiteral("Error Generating Pdf"));
+        QVERIFY2(failure.text().endsWith(QStringLiteral("did not end within 0.5 s and was stopped.")),
+                 qPrintable(failure.text()));
+        QVERIFY(panel.dirty);
+        QVERIFY(panel.first->image.isNull());
+    }
+
+    // Without a limit, only the panel's going ends the tool: were it waited for, the test would
+    // hang here until its guard stops it.
+    VProcess::setTimeLimit(0);
+    hung.reset();
+    auto panel = std::make_unique<MapsPanel>(m_product->widgets);
+    panel->init();
+    panel->show();
+    QTRY_VERIFY_WITH_TIMEOUT(hung.ran(), PanelRenderWaitMs);
+    QVERIFY(panel->busyIndicator->isVisible());
+    panel.reset();
+}
+
+// Two drawings of one sheet (a product switched while its sheet draws) write the same form data,
+// sheet and picture files: the second waits for the first to end. The drawer holds each drawing
+// until the form of another has been filled or a while has passed; the order of the tools' runs
+// shows whether the second filled the form while the first was still drawing.
+void tst_ConnectorMapPanel::sameSheetTwice_oneDrawingWritesItsFilesAtATime()
+{
+    installForms(false);
+    const QString order = VCore::programPath(QStringLiteral("bin/order.log"));
+    QFile::remove(order);
+    const CorvaneTest::StandInSheetTools tools(*m_folder, QSize(1530, 1980));
+    QVERIFY(tools.ready());
+    const CorvaneTest::RecordingTool filler(*m_folder, QStringLiteral("pdftk"),
+                                            "echo fill >> \"$(dirname \"$0\")/order.log\"; cp \"$1\" \"$5\"");
+    const CorvaneTest::RecordingTool drawer(
+        *m_folder, QStringLiteral("gs"),
+        "log=\"$(dirname \"$0\")/order.log\"; n=0\n"
+        "while [ \"$(grep -c fill \"$log\")\" -lt 2 ] && [ $n -lt 75 ]; do sleep 0.02; n=$((n+1)); done\n"
+        "echo draw >> \"$log\"\n"
+        "for a in \"$@\"; do case \"$a\" in -sOutputFile=*) cp \"$0.png\" \"${a#-sOutputFile=}\";; esac; done");
+    const auto removeLog = qScopeGuard([order] { QFile::remove(order); });
+
+    std::unique_ptr<TestProduct> other(static_cast<TestProduct *>(TestProduct().create()));
+    MapsPanel first(m_product->widgets);
+    MapsPanel second(other->widgets);
+    QSignalSpy firstDrawn(&first, &ConnectorMapPanel::sheetRendered);
+    QSignalSpy secondDrawn(&second, &ConnectorMapPanel::sheetRendered);
+    ModalAnswerer failure(QMessageBox::Ok);
+    for (MapsPanel *panel : {&first, &second}) {
+        panel->init();
+        panel->show();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(firstDrawn.size() + secondDrawn.size(), 2, PanelRenderWaitMs);
+    QVERIFY2(failure.texts().isEmpty(), qPrintable(failure.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(firstDrawn.takeFirst(), (QVariantList{0, false}));
+    QCOMPARE(secondDrawn.takeFirst(), (QVariantList{0, false}));
+    QFile log(order);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLatin1(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList{"fill", "draw", "fill", "draw"}));
+    QCOMPARE(first.first->image.size(), QSize(1530, 1980));
+    QCOMPARE(second.first->image.size(), QSize(1530, 1980));
 }
 
 CORVANE_TEST_MAIN(tst_ConnectorMapPanel)

@@ -6,6 +6,7 @@
 #include "cvnmemorymaptreeview.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
+#include "modalanswerer.h"
 #include "productptr.h"
 #include "testmain.h"
 #include "testmodel.h"
@@ -14,6 +15,9 @@
 #include "vcore.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QButtonGroup>
 #include <QFile>
 #include <QHeaderView>
@@ -35,6 +39,15 @@ int rowsWithMemoryField(const CvnModel *model)
     return count;
 }
 
+int rowOfKey(const CvnModel *model, const QString &key)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == key)
+            return row;
+    }
+    return -1;
+}
+
 } // namespace
 
 class tst_CvnDataTablePanel : public QObject
@@ -52,6 +65,8 @@ private slots:
     void sortMethod_keptInSettings();
     void saveData_writesMemoryMapExport();
     void memoryMapModel_goesWithPanel();
+    void valueEdit_heldToTheFileCheck_data();
+    void valueEdit_heldToTheFileCheck();
 
 private:
     ProductPtr newProduct();
@@ -215,6 +230,76 @@ void tst_CvnDataTablePanel::memoryMapModel_goesWithPanel()
     QVERIFY(tree);
     product.reset();
     QVERIFY(tree.isNull());
+}
+
+// A value typed into the table as a user does (double click, the text, Return or Enter) is held
+// to what a data file may give the row; whatever the table leaves, a save opens again unchanged.
+void tst_CvnDataTablePanel::valueEdit_heldToTheFileCheck_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("closeKey");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("delay between entries") << QStringLiteral("Delay_0") << QStringLiteral("0.80") << int(Qt::Key_Return) << false;
+    QTest::newRow("level between entries") << QStringLiteral("Volume_0") << QStringLiteral("-4") << int(Qt::Key_Enter) << false;
+    QTest::newRow("byte out of range") << QStringLiteral("Count") << QStringLiteral("300") << int(Qt::Key_Return) << false;
+    QTest::newRow("delay entry") << QStringLiteral("Delay_0") << QStringLiteral("2") << int(Qt::Key_Enter) << true;
+    QTest::newRow("level entry") << QStringLiteral("Volume_0") << QStringLiteral("-12") << int(Qt::Key_Return) << true;
+}
+
+void tst_CvnDataTablePanel::valueEdit_heldToTheFileCheck()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(int, closeKey);
+    QFETCH(bool, taken);
+    ProductPtr product = newProduct();
+    CvnModel *model = product->model;
+    model->newFile();
+    const int row = rowOfKey(model, key);
+    QVERIFY(row >= 0);
+    const QString before = model->currentValue(row).toString();
+    QVERIFY(before != typed);
+    // The oracle: what a data file may give the row.
+    QCOMPARE(model->takesValue(row, typed), taken);
+
+    CvnDataTablePanel *panel = product->dataPanel;
+    panel->resize(1000, 600);
+    panel->show();
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(panel));
+    CvnDataTableView *view = panel->tableView();
+    const QModelIndex cell = view->model()->index(row, CvnModel::CurrentValueColumn);
+    view->scrollTo(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    QWidget *editor = QApplication::focusWidget();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, typed);
+    CorvaneTest::ModalAnswerer told(QMessageBox::Ok);
+    QTest::keyClick(editor, Qt::Key(closeKey));
+    // The table commits its editor once the key has been handled.
+    QTRY_VERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    if (taken) {
+        QTRY_COMPARE(model->currentValue(row).toString(), typed);
+        QVERIFY(model->isModified());
+    } else {
+        QTRY_VERIFY(told.answered());
+        QCOMPARE(told.icon(), QMessageBox::Warning);
+        QCOMPARE(told.text(), QStringLiteral("Refused: row %1 of the TEST-001 takes no value '%2'.").arg(row).arg(typed));
+        QCOMPARE(model->currentValue(row).toString(), before);
+    }
+    QVERIFY(!told.answered() || !taken);
+
+    // The file saved after the edit opens again, whole, with the row as the table left it.
+    QDir().mkpath(VCore::programPath(QStringLiteral("data")));
+    const QString file = VCore::programPath(QStringLiteral("data/edited.cvn"));
+    QVERIFY(model->writeFile(file, false));
+    ProductPtr other = newProduct();
+    QStringList refused;
+    QVERIFY2(other->model->readWholeFile(file, &refused), qPrintable(refused.join(QLatin1Char(' '))));
+    QCOMPARE(other->model->currentValue(row).toString(), model->currentValue(row).toString());
 }
 
 CORVANE_TEST_MAIN(tst_CvnDataTablePanel)

@@ -102,6 +102,8 @@ ConnectorMapPanel::ConnectorMapPanel(CvnProductWidgets *productWidgets, QWidget 
 ConnectorMapPanel::~ConnectorMapPanel()
 {
     if (m_render) {
+        // A closing window does not wait for a tool that hangs.
+        m_cancel->store(true);
         m_render->wait();
         delete m_render;
     }
@@ -238,7 +240,11 @@ void ConnectorMapPanel::startRender(int index)
     const ConnectorMapWidget::Job job = sheet->prepareJob();
     const quint64 generation = m_generation;
     auto result = std::make_shared<ConnectorMapWidget::Result>();
-    m_render = QThread::create([job, result] { *result = ConnectorMapWidget::fillAndDraw(job); });
+    const VProcess::CancelFlag cancel = m_cancel;
+    m_render = QThread::create([job, result, cancel] {
+        const VProcess::CancelScope scope(cancel);
+        *result = ConnectorMapWidget::fillAndDraw(job);
+    });
     connect(m_render, &QThread::finished, this,
             [this, index, generation, job, result] { renderEnded(index, generation, job, *result); });
     busyIndicator->show();
@@ -318,7 +324,10 @@ void ConnectorMapPanel::dropBackgroundRender()
 {
     if (!m_render)
         return;
+    // Its picture is dropped: its tools need not run on.
+    m_cancel->store(true);
     m_render->wait();
+    m_cancel = VProcess::newCancelFlag();
     ++m_generation;
 }
 

@@ -3,6 +3,7 @@
 #include "cvnproduct_export.h"
 #include "connectormapwidget.h"
 #include "sectionpanel.h"
+#include "vprocess.h"
 
 #include <QSet>
 
@@ -108,6 +109,8 @@ private:
     // Sheets whose pictures match the configuration; dirty stays set until all do.
     QSet<const ConnectorMapWidget *> m_current;
     QThread *m_render = nullptr;
+    // Ends the outside tools of the drawing under way when it is no longer wanted.
+    VProcess::CancelFlag m_cancel = VProcess::newCancelFlag();
     int m_wanted = -1;
     // Actions chosen while the current sheet was being drawn, in order.
     QList<SheetAction> m_queued;

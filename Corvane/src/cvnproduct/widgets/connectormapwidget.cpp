@@ -5,15 +5,68 @@
 #include "vcore.h"
 #include "vpdf.h"
 
+#include "vprocess.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
+#include <QWaitCondition>
 
 namespace {
 
 const QString NoSerial = QStringLiteral("XXXXXX");
+// How often a drawing that waits for another's files looks whether it was cancelled.
+const unsigned long ClaimPollMs = 100;
+
+// The form data, sheet and picture files a drawing writes: names every drawing of the same
+// sheet shares (a variant's sheets drawn on its base's, the sheet of a product switched while
+// the old one draws). One drawing writes them at a time; the next waits for it to end.
+class FileClaim
+{
+public:
+    explicit FileClaim(const QStringList &files)
+    {
+        QMutexLocker lock(&s_mutex);
+        for (const QString &file : files) {
+            if (!file.isEmpty())
+                m_files.insert(QFileInfo(file).absoluteFilePath());
+        }
+        while (s_busy.intersects(m_files)) {
+            if (VProcess::cancelled()) {
+                m_files.clear();
+                return;
+            }
+            s_released.wait(&s_mutex, ClaimPollMs);
+        }
+        s_busy.unite(m_files);
+        m_held = true;
+    }
+    ~FileClaim()
+    {
+        QMutexLocker lock(&s_mutex);
+        s_busy.subtract(m_files);
+        s_released.wakeAll();
+    }
+    FileClaim(const FileClaim &) = delete;
+    FileClaim &operator=(const FileClaim &) = delete;
+
+    bool held() const { return m_held; }
+
+private:
+    QSet<QString> m_files;
+    bool m_held = false;
+    static QMutex s_mutex;
+    static QWaitCondition s_released;
+    static QSet<QString> s_busy;
+};
+
+QMutex FileClaim::s_mutex;
+QWaitCondition FileClaim::s_released;
+QSet<QString> FileClaim::s_busy;
 
 } // namespace
 
@@ -113,6 +166,11 @@ ConnectorMapWidget::Job ConnectorMapWidget::prepareJob()
 ConnectorMapWidget::Result ConnectorMapWidget::fillAndDraw(const Job &job)
 {
     Result result;
+    const FileClaim files({job.fdf, job.pdf, pictureFile(job.pdf)});
+    if (!files.held()) {
+        result.fillError = QStringLiteral("Drawing '%1' was cancelled.").arg(job.pdf);
+        return result;
+    }
     if (!job.values.isEmpty() && !VPdf::fillPdfForm(job.form, job.fdf, job.values, job.pdf)) {
         result.fillError = VPdf::errorString();
         return result;

@@ -2,7 +2,11 @@
 
 #include <QStyledItemDelegate>
 
-// Places its editors on the cell; otherwise the styled delegate's editing.
+class CvnModel;
+
+// Places its editors on the cell; otherwise the styled delegate's editing, except that a row's
+// value is held to the check a data file meets: what the table lets a user enter, the program
+// saves and opens again. A refused value leaves the row as it was and is told.
 class CvnDataTableViewDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -12,4 +16,11 @@ public:
 
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+    // The text a refused value is told with.
+    static QString refusalText(const CvnModel *model, int row, const QString &value);
+
+private:
+    void tellRefused(const QString &text) const;
 };

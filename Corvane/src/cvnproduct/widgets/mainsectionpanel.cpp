@@ -19,6 +19,23 @@ namespace {
 
 constexpr int PictureWidth = 800;
 constexpr int PictureHeight = 533;
+// The comments box shows this many lines before it scrolls.
+constexpr int CommentLines = 5;
+constexpr int CommentFrame = 12;
+
+// Asks for room for the whole picture at its usual size: the boxes under it, which scroll what
+// they hold, give way first.
+class PictureArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return QSize(PictureWidth + frame, PictureHeight + frame);
+    }
+};
 
 } // namespace
 
@@ -28,11 +45,15 @@ MainSectionPanel::MainSectionPanel(CvnProductWidgets *productWidgets, const QStr
     productimageLabel = new QLabel(this);
     productimageLabel->setObjectName(QStringLiteral("productimageLabel"));
     productimageLabel->setAlignment(Qt::AlignCenter);
-    productimageScrollArea = new QScrollArea(this);
+    productimageScrollArea = new PictureArea(this);
     productimageScrollArea->setObjectName(QStringLiteral("productimageScrollArea"));
     productimageScrollArea->setBackgroundRole(QPalette::Dark);
     productimageScrollArea->setWidget(productimageLabel);
     productimageScrollArea->setWidgetResizable(true);
+    // The picture is fitted to the room it has: shown whole, never scrolled.
+    productimageScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    productimageScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    productimageScrollArea->viewport()->installEventFilter(this);
 
     auto *demoLabel = new QLabel(tr("Modifications to data in this file will not affect a connected product; "
                                     "it is for edit/demonstration purposes only."));
@@ -57,8 +78,11 @@ MainSectionPanel::MainSectionPanel(CvnProductWidgets *productWidgets, const QStr
     productinfoGroupBox->hide();
 
     QVBoxLayout *commentsLayout = vboxFactory();
-    if (CvnWidget *comments = widget(QStringLiteral("commentsTextEdit")))
+    if (CvnWidget *comments = widget(QStringLiteral("commentsTextEdit"))) {
+        // A few lines, scrolled when longer: the room goes to the product's picture.
+        comments->setMaximumHeight(CommentLines * fontMetrics().lineSpacing() + CommentFrame);
         commentsLayout->addWidget(comments);
+    }
     auto *commentsGroupBox =
         new ScrollableGroupBox(this, tr("Comments"), commentsLayout, QStringLiteral("commentsGroupBox"));
 
@@ -95,10 +119,41 @@ void MainSectionPanel::setRenderingPixMapName(const QString &name)
     SectionPanel::setRenderingPixMapName(name);
     if (!productWidgets)
         return;
-    const QPixmap picture(name);
-    productimageLabel->setPixmap(picture.isNull() ? picture
-                                                  : picture.scaled(PictureWidth, PictureHeight, Qt::KeepAspectRatio,
-                                                                   Qt::FastTransformation));
+    setPicture(QPixmap(name), Qt::FastTransformation);
+}
+
+void MainSectionPanel::setPicture(const QPixmap &picture, Qt::TransformationMode mode)
+{
+    m_picture = picture;
+    m_pictureMode = mode;
+    m_fitted = QSize();
+    fitPicture();
+}
+
+void MainSectionPanel::fitPicture()
+{
+    if (m_picture.isNull()) {
+        productimageLabel->setPixmap(m_picture);
+        m_fitted = QSize();
+        return;
+    }
+    QSize room(PictureWidth, PictureHeight);
+    const QSize viewport = productimageScrollArea->viewport()->size();
+    // Not laid out yet: the usual size until the page has its room.
+    if (productimageScrollArea->isVisible() && !viewport.isEmpty())
+        room = room.boundedTo(viewport);
+    const QSize size = m_picture.size().scaled(room, Qt::KeepAspectRatio);
+    if (size == m_fitted)
+        return;
+    m_fitted = size;
+    productimageLabel->setPixmap(m_picture.scaled(size, Qt::IgnoreAspectRatio, m_pictureMode));
+}
+
+bool MainSectionPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == productimageScrollArea->viewport() && event->type() == QEvent::Resize)
+        fitPicture();
+    return SectionPanel::eventFilter(watched, event);
 }
 
 void MainSectionPanel::setFacePanel(GraphicSectionPanel *face)
@@ -113,8 +168,7 @@ void MainSectionPanel::showFace()
         return;
     const QPixmap face = m_face->viewToPixmap();
     if (!face.isNull())
-        productimageLabel->setPixmap(face.scaled(PictureWidth, PictureHeight, Qt::KeepAspectRatio,
-                                                 Qt::SmoothTransformation));
+        setPicture(face, Qt::SmoothTransformation);
 }
 
 void MainSectionPanel::showEvent(QShowEvent *event)
@@ -122,6 +176,8 @@ void MainSectionPanel::showEvent(QShowEvent *event)
     SectionPanel::showEvent(event);
     // The legends may have changed since.
     showFace();
+    // The room may have changed while the page was hidden.
+    fitPicture();
 }
 
 void MainSectionPanel::output(QTextStream &stream) const

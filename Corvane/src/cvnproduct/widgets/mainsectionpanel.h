@@ -3,6 +3,7 @@
 #include "cvnproduct_export.h"
 #include "sectionpanel.h"
 
+#include <QPixmap>
 #include <QPointer>
 
 class GraphicSectionPanel;
@@ -38,11 +39,21 @@ public:
     ScrollableGroupBox *demomodeinfoGroupBox = nullptr;
     ScrollableGroupBox *productinfoGroupBox = nullptr;
 
+    // The picture as it was given, before it is fitted to the page.
+    QPixmap picture() const { return m_picture; }
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showFace();
+    void setPicture(const QPixmap &picture, Qt::TransformationMode mode);
+    // The picture whole, at most its usual size, in the room the page gives it.
+    void fitPicture();
 
     QPointer<GraphicSectionPanel> m_face;
+    QPixmap m_picture;
+    Qt::TransformationMode m_pictureMode = Qt::FastTransformation;
+    QSize m_fitted;
 };

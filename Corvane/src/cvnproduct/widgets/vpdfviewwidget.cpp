@@ -25,8 +25,7 @@ VPdfViewWidget::Page VPdfViewWidget::drawPage(const QString &name, int resolutio
         page.error = QStringLiteral("Error file '%1' not found.").arg(name);
         return page;
     }
-    // The picture goes to the working directory, named after the PDF up to its first dot.
-    const QString pngFile = QDir::current().filePath(QFileInfo(name).baseName() + QStringLiteral(".png"));
+    const QString pngFile = pictureFile(name);
     QFile::remove(pngFile);
     if (!VPdf::convertToPng(name, pngFile, resolution, pageWidth, pageHeight)) {
         page.error = VPdf::errorString();
@@ -40,6 +39,11 @@ VPdfViewWidget::Page VPdfViewWidget::drawPage(const QString &name, int resolutio
     else
         QFile::remove(pngFile);
     return page;
+}
+
+QString VPdfViewWidget::pictureFile(const QString &name)
+{
+    return QDir::current().filePath(QFileInfo(name).baseName() + QStringLiteral(".png"));
 }
 
 int VPdfViewWidget::setFileName(const QString &name)

@@ -21,6 +21,9 @@ public:
         QString error;
     };
     static Page drawPage(const QString &name, int resolution, double pageWidth, double pageHeight);
+    // The picture file drawPage writes for a PDF: in the working directory, named after the PDF
+    // up to its first dot.
+    static QString pictureFile(const QString &name);
 
     // 0 when the PDF is shown, -1 when not (the view then shows why).
     int setFileName(const QString &name);

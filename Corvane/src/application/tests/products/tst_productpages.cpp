@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -65,6 +66,30 @@ const QSize SheetPage(1530, 1980);
 // More boxes than any page shows: each one is a finding.
 const int BoxesAnswered = 100;
 
+// The size the main page shows a product's picture at when the window leaves it the room.
+const QSize MainPictureSize(800, 533);
+
+// The main page shows its picture whole, never scrolled, as large as the room it has allows up
+// to its usual size.
+QString mainPictureFinding(MainSectionPanel *main)
+{
+    const QPixmap picture = main->picture();
+    if (picture.isNull())
+        return QString();
+    const QSize shown = main->productimageLabel->pixmap(Qt::ReturnByValue).size();
+    const QSize room = main->productimageScrollArea->viewport()->size();
+    if (shown.width() > room.width() || shown.height() > room.height())
+        return QStringLiteral("the main page's picture is cut: %1x%2 in %3x%4")
+            .arg(shown.width()).arg(shown.height()).arg(room.width()).arg(room.height());
+    // As large as its usual size and the room allow.
+    const QSize usual = picture.size().scaled(MainPictureSize.boundedTo(room), Qt::KeepAspectRatio);
+    if (shown != usual)
+        return QStringLiteral("the main page shows its picture at %1x%2, not %3x%4: the page leaves it %5x%6")
+            .arg(shown.width()).arg(shown.height()).arg(usual.width()).arg(usual.height())
+            .arg(room.width()).arg(room.height());
+    return QString();
+}
+
 // The captions of the panel's page as the window shows it, every tab of its tab boxes in turn.
 QStringList pageCutCaptions(MainWindow *window, SectionPanel *panel)
 {
@@ -73,6 +98,11 @@ QStringList pageCutCaptions(MainWindow *window, SectionPanel *panel)
     panel->show();
     QApplication::processEvents();
     QStringList cut = CorvaneTest::cutCaptions(panel);
+    if (auto *main = qobject_cast<MainSectionPanel *>(panel)) {
+        const QString picture = mainPictureFinding(main);
+        if (!picture.isEmpty())
+            cut << picture;
+    }
     const QList<QTabWidget *> tabBoxes = panel->findChildren<QTabWidget *>();
     for (QTabWidget *tabs : tabBoxes) {
         if (!tabs->isVisibleTo(panel))
@@ -163,6 +193,8 @@ enum class Fixture {
     DiagramControlOverBoxLine,
     DiagramControlOverTitle,
     DiagramControlOverSwitchPicture,
+    DiagramSwitchPictureOverBoxLine,
+    DiagramEmptyLabel,
     DiagramLaidOut,
 };
 
@@ -208,7 +240,7 @@ const QRect DiagramBox(20, 20, 400, 240);
 const QPoint DiagramTitle(150, 44);
 const QPoint DiagramSwitch(300, 150);
 
-void drawDiagram(QGraphicsScene *scene)
+QGraphicsPixmapItem *drawDiagram(QGraphicsScene *scene)
 {
     QPixmap page(FixturePage.width() - 40, 300);
     page.fill(QColor(238, 238, 240));
@@ -221,7 +253,9 @@ void drawDiagram(QGraphicsScene *scene)
     scene->addPixmap(page)->setZValue(0);
     QPixmap lever(60, 30);
     lever.fill(QColor(180, 30, 30));
-    scene->addPixmap(lever)->setPos(DiagramSwitch);
+    QGraphicsPixmapItem *switchPicture = scene->addPixmap(lever);
+    switchPicture->setPos(DiagramSwitch);
+    return switchPicture;
 }
 
 // The page of the fixture, shown and laid out.
@@ -277,6 +311,19 @@ QWidget *fixturePage(Fixture fixture)
         drawDiagram(scene);
         onPicture(scene, squeezedLevelRow(400), QPointF(DiagramSwitch.x() - 200, DiagramSwitch.y() + 10));
         break;
+    case Fixture::DiagramSwitchPictureOverBoxLine:
+        drawDiagram(scene)->setPos(DiagramBox.right() - 30, DiagramSwitch.y());
+        break;
+    case Fixture::DiagramEmptyLabel: {
+        drawDiagram(scene);
+        // A read-only row's frame whose value is unknown.
+        auto *frame = new QFrame;
+        frame->setObjectName(QStringLiteral("micinput"));
+        auto *row = new QHBoxLayout(frame);
+        row->addWidget(new QLabel(QString(), frame));
+        onPicture(scene, frame, QPointF(DiagramBox.left() + 20, 180));
+        break;
+    }
     case Fixture::DiagramLaidOut:
         drawDiagram(scene);
         onPicture(scene, fixtureButton(QStringLiteral("Default Level")), QPointF(DiagramBox.left() + 20, 100));
@@ -327,8 +374,10 @@ QString faceFinding(CvnProduct *product)
     }
     if (!front)
         return QString();
-    const QImage face = front->viewToPixmap().scaled(800, 533, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
-    if (product->mainPanel->productimageLabel->pixmap(Qt::ReturnByValue).toImage() != face)
+    // Fitted to the room the page gives it.
+    const QImage shown = product->mainPanel->productimageLabel->pixmap(Qt::ReturnByValue).toImage();
+    const QImage face = front->viewToPixmap().scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
+    if (shown.isNull() || shown != face)
         return QStringLiteral("the main page's picture is not the face %1 shows").arg(front->title);
     return QString();
 }
@@ -391,6 +440,9 @@ private slots:
 
     void cutCaptions_flagsWhatTheUserCannotRead_data();
     void cutCaptions_flagsWhatTheUserCannotRead();
+
+    void drawingRunsOff_flagsADrawingCutByAnEdge_data();
+    void drawingRunsOff_flagsADrawingCutByAnEdge();
 
     void faceProduct_mainPictureShowsTheLegends();
 
@@ -465,6 +517,11 @@ void tst_ProductPages::cutCaptions_flagsWhatTheUserCannotRead_data()
     QTest::newRow("diagram control over a title") << int(Fixture::DiagramControlOverTitle) << overDrawing;
     QTest::newRow("diagram control over a switch picture")
         << int(Fixture::DiagramControlOverSwitchPicture) << QStringLiteral("^QWidget \"\" \\(volume\\) is over a picture on the page");
+    QTest::newRow("diagram switch picture over a box line")
+        << int(Fixture::DiagramSwitchPictureOverBoxLine)
+        << QStringLiteral("^A picture laid on the page covers a line, title or label of the picture: 389,150 60x30$");
+    QTest::newRow("diagram empty label")
+        << int(Fixture::DiagramEmptyLabel) << QStringLiteral("^QFrame \"\" \\(micinput\\) shows nothing: an empty box");
     QTest::newRow("diagram laid out") << int(Fixture::DiagramLaidOut) << QString();
     QTest::newRow("box laid out") << int(Fixture::BoxLaidOut) << QString();
 }
@@ -484,6 +541,40 @@ void tst_ProductPages::cutCaptions_flagsWhatTheUserCannotRead()
     QVERIFY(pattern.isValid());
     const bool found = std::any_of(cut.cbegin(), cut.cend(), [&](const QString &line) { return pattern.match(line).hasMatch(); });
     QVERIFY2(found, qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// A block diagram on a plain page whose box reaches an edge of the picture is cut there; one
+// inside its page, or a picture without a plain page (a photograph, a face), is not.
+void tst_ProductPages::drawingRunsOff_flagsADrawingCutByAnEdge_data()
+{
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<bool>("plainPage");
+    QTest::addColumn<QString>("finding");
+    QTest::newRow("inside") << QRect(20, 20, 200, 100) << true << QString();
+    QTest::newRow("runs off the right") << QRect(200, 20, 200, 100) << true
+                                        << QStringLiteral("the picture's drawing runs off its right edge at y 20");
+    QTest::newRow("runs off the bottom") << QRect(20, 100, 200, 100) << true
+                                         << QStringLiteral("the picture's drawing runs off its bottom edge at x 20");
+    QTest::newRow("runs off the top") << QRect(60, -10, 100, 50) << true
+                                      << QStringLiteral("the picture's drawing runs off its top edge at x 60");
+    QTest::newRow("no plain page") << QRect(200, 20, 200, 100) << false << QString();
+}
+
+void tst_ProductPages::drawingRunsOff_flagsADrawingCutByAnEdge()
+{
+    QFETCH(QRect, box);
+    QFETCH(bool, plainPage);
+    QFETCH(QString, finding);
+    QImage picture(300, 150, QImage::Format_RGB32);
+    picture.fill(QColor(238, 238, 240));
+    QPainter painter(&picture);
+    painter.setPen(QColor(60, 64, 72));
+    painter.setBrush(Qt::white);
+    painter.drawRect(box);
+    if (!plainPage)
+        painter.fillRect(QRect(0, 130, 20, 20), Qt::black);
+    painter.end();
+    QCOMPARE(drawingRunsOff(picture), finding);
 }
 
 // The VA39-001's picture is its face: the main page shows it with the legends of the front panel.
@@ -507,8 +598,9 @@ void tst_ProductPages::faceProduct_mainPictureShowsTheLegends()
         QApplication::processEvents();
         return main->productimageLabel->pixmap(Qt::ReturnByValue).toImage();
     };
-    const auto facePicture = [front] {
-        return front->viewToPixmap().scaled(800, 533, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+    const auto facePicture = [front, main] {
+        const QSize shown = main->productimageLabel->pixmap(Qt::ReturnByValue).size();
+        return front->viewToPixmap().scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
     };
     main->resize(DefaultWindowSize);
     const QImage before = shownPicture();

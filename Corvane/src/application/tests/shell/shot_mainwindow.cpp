@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
 {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: shot_mainwindow FILE.png [--image IMAGE.json] [--panel TITLE] [program switches...]\n");
+                     "usage: shot_mainwindow FILE.png [--image IMAGE.json] [--panel TITLE|all] [program switches...]\n");
         return 2;
     }
     const QString target = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
