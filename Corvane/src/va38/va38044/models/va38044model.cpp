@@ -392,12 +392,14 @@ void Va38044Model::readData(QSettings &settings)
         else
             read.insert(headerData(row, Qt::Vertical, Qt::DisplayRole).toString());
     }
+    QStringList refusedKeys;
+    for (const QStringList &keys : qAsConst(refused))
+        refusedKeys << keys;
+    if (!refusedKeys.isEmpty())
+        LOG_WARNING() << "Legend keys that name no single row, refused:" << refusedKeys.join(QLatin1String(", "));
     QStringList unread;
     for (const QString &key : fileKeys) {
-        bool placedElsewhere = false;
-        for (const QStringList &keys : qAsConst(refused))
-            placedElsewhere = placedElsewhere || keys.contains(key);
-        if (!read.contains(key) && !placedElsewhere)
+        if (!read.contains(key) && !refusedKeys.contains(key))
             unread << key;
     }
     for (const QString &key : fixedFileKeys) {
