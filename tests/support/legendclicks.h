@@ -7,10 +7,14 @@
 #include "cvnbuttonlegend.h"
 #include "cvnbuttonlistwidget.h"
 #include "graphicsview.h"
+#include "modalanswerer.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsTextItem>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 namespace CorvaneTest {
@@ -39,6 +43,36 @@ inline bool clickLegendEntry(GraphicsView *view, CvnButtonLegend *legend, QGraph
     view->ensureVisible(QRectF(inScene, QSizeF(1, 1)));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(inScene));
     return true;
+}
+
+// "New..." picked from the legend's open list, the legend typed into the dialog and confirmed with
+// the key (Return or Enter); a note the legend brings (one shown twice) is taken with OK. False
+// when the dialog was not answered.
+inline bool typeNewLegend(GraphicsView *view, CvnButtonLegend *legend, QGraphicsProxyWidget *proxy,
+                          const QString &typed, int key)
+{
+    if (!openLegendList(view, legend, proxy))
+        return false;
+    ModalAnswerer answer(
+        [&typed, key](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
+            auto *dialog = qobject_cast<QInputDialog *>(modal);
+            QLineEdit *field = dialog ? dialog->findChild<QLineEdit *>() : nullptr;
+            if (!field)
+                return;
+            field->setFocus();
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key(key));
+        },
+        2);
+    const QString newEntry = QStringLiteral("New...");
+    legend->listWidget->scrollToItem(legend->listWidget->findItems(newEntry, Qt::MatchExactly).value(0));
+    if (!clickLegendEntry(view, legend, proxy, newEntry))
+        return false;
+    return QTest::qWaitFor([&answer] { return answer.answered(); });
 }
 
 } // namespace CorvaneTest

@@ -66,6 +66,20 @@ constexpr int Va38002UnswitchedRxDefault = 2;
 // J3 pin 15 always isolates both users' ICS.
 constexpr int Va38002J3Pin15Value = 2;
 
+// The key of a row the VA38-002 gives a fixed key; a null text for any other.
+QString va38002FixedKey(const int &row)
+{
+    for (const Va38002Key &entry : va38002Keys) {
+        if (entry.row == row)
+            return QString::fromLatin1(entry.key);
+    }
+    if (CvnModel::rowInRange(row, Va38002FirstLeftSimulcast, Va38002FirstLeftSimulcast + Va38002SimulcastRows - 1))
+        return QStringLiteral("COM%1 Simulcast Lt (Not Used)").arg(row - Va38002FirstLeftSimulcast + 1);
+    if (CvnModel::rowInRange(row, Va38002FirstRightSimulcast, Va38002FirstRightSimulcast + Va38002SimulcastRows - 1))
+        return QStringLiteral("COM%1 Simulcast Rt (Not Used)").arg(row - Va38002FirstRightSimulcast + 1);
+    return QString();
+}
+
 template <typename Entries>
 bool va38002Holds(const Entries &rows, int row)
 {
@@ -95,16 +109,16 @@ int Va38002Model::rowCount(const QModelIndex &parent) const
 QVariant Va38002Model::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Vertical && role == Qt::DisplayRole) {
-        for (const Va38002Key &entry : va38002Keys) {
-            if (entry.row == section)
-                return QString::fromLatin1(entry.key);
-        }
-        if (CvnModel::rowInRange(section, Va38002FirstLeftSimulcast, Va38002FirstLeftSimulcast + Va38002SimulcastRows - 1))
-            return QStringLiteral("COM%1 Simulcast Lt (Not Used)").arg(section - Va38002FirstLeftSimulcast + 1);
-        if (CvnModel::rowInRange(section, Va38002FirstRightSimulcast, Va38002FirstRightSimulcast + Va38002SimulcastRows - 1))
-            return QStringLiteral("COM%1 Simulcast Rt (Not Used)").arg(section - Va38002FirstRightSimulcast + 1);
+        const QString key = va38002FixedKey(section);
+        if (!key.isNull())
+            return key;
     }
     return Va38044Model::headerData(section, orientation, role);
+}
+
+bool Va38002Model::keyedByLegend(const int &row) const
+{
+    return va38002FixedKey(row).isNull() && Va38044Model::keyedByLegend(row);
 }
 
 Qt::ItemFlags Va38002Model::flags(const QModelIndex &index) const

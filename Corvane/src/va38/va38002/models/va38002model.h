@@ -47,4 +47,8 @@ public:
     // The address of a row the VA38-002 changes on either revision: an empty one for the rows
     // of the sixth transceiver; a null text for a row whose address is its base's.
     static QString _changedAddress(const int &row, const bool &secondRevision);
+
+protected:
+    // The sixth transceiver's and the simulcast rows keep fixed keys.
+    bool keyedByLegend(const int &row) const override;
 };

@@ -114,6 +114,9 @@ QString va38002RadioText(int id)
     return radios->rtName(radio) + QLatin1Char(' ') + radios->rtModel(radio);
 }
 
+// The rows the VA38-002 keys by legends, beside the legend rows themselves.
+const int va38002LegendKeyedRows[] = {26, 27, 28, 32, 33, 41, 42, 43, 47, 48, 60, 61, 62};
+
 } // namespace
 
 class tst_Va38002Model : public QObject, public CorvaneTest::ModelCells
@@ -139,6 +142,8 @@ private slots:
     void rowGroups();
     void dataFile_keysAndRoundTrip();
     void duplicateLegend_isNoted();
+    void dataFile_anyLegendsReopenUnchanged_data();
+    void dataFile_anyLegendsReopenUnchanged();
 
 protected:
     QAbstractItemModel *cellModel() const override { return m_model.get(); }
@@ -530,6 +535,60 @@ void tst_Va38002Model::duplicateLegend_isNoted()
     QCOMPARE(answer.title(), QStringLiteral("Duplicate Labels"));
     QCOMPARE(answer.text(), QStringLiteral("Note: The label COM1 has already been assigned."));
     QCOMPARE(edited(6).toString(), QStringLiteral("COM1"));
+}
+
+void tst_Va38002Model::dataFile_anyLegendsReopenUnchanged_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("legends");
+    QTest::newRow("two made by the user") << QList<int>{5, 6} << QStringList{"AB12", "CD34"};
+    QTest::newRow("two blanked") << QList<int>{4, 5} << QStringList{"", ""};
+    QTest::newRow("the same on two buttons") << QList<int>{3, 4} << QStringList{"FM1", "FM1"};
+    QTest::newRow("all blank") << QList<int>{3, 4, 5, 6, 9, 10} << QStringList{"", "", "", "", "", ""};
+}
+
+// Whatever the legends, the rows keyed by them, the sixth transceiver's and the unswitched
+// receiver's come back from a saved file, by either reading.
+void tst_Va38002Model::dataFile_anyLegendsReopenUnchanged()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, legends);
+    const QHash<int, int> copies{{3, 16}, {4, 17}, {9, 20}, {10, 21}};
+    for (int k = 0; k < rows.size(); ++k) {
+        m_model->setCurrentValue(rows.at(k), legends.at(k));
+        if (copies.contains(rows.at(k)))
+            m_model->setCurrentValue(copies.value(rows.at(k)), legends.at(k));
+    }
+    for (const int row : va38002LegendKeyedRows) {
+        const QStringList choices = m_model->data(m_model->index(row, 0), CvnModel::LookupValuesRole).toStringList();
+        if (row < 39)
+            m_model->setCurrentValue(row, 10 + row - 24);
+        else if (choices.size() > 2)
+            m_model->setCurrentValue(row, choices.at(1 + row % (choices.size() - 1)));
+    }
+    m_model->setCurrentValue(29, 9);
+    m_model->setCurrentValue(123, 3);
+    const QString path = VCore::programPath(QStringLiteral("files/legends.cvn"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(m_model->writeFile(path, false));
+    QVERIFY(!m_model->fixedKeyRows().isEmpty());
+    // The rows keeping fixed keys of their own never move.
+    for (const int row : {29, 44, 63, 68, 91, 100, 123, 124})
+        QVERIFY2(!m_model->fixedKeyRows().contains(row), qPrintable(QString::number(row)));
+
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 3);
+    for (const bool whole : {false, true}) {
+        Va38002Model read;
+        read.afterCreated();
+        read.newFile();
+        QVERIFY(whole ? read.readWholeFile(path) : read.readFile(path));
+        for (int row = 0; row < 125; ++row) {
+            QVERIFY2(read.currentValue(row).toString() == m_model->currentValue(row).toString(),
+                     qPrintable(QStringLiteral("row %1: '%2'").arg(row).arg(read.currentValue(row).toString())));
+        }
+    }
+    QVERIFY(m_model->fileHoldsCurrentData(path));
+    QVERIFY2(answer.answeredCount() == 0, qPrintable(answer.title() + ": " + answer.text()));
 }
 
 CORVANE_TEST_MAIN(tst_Va38002Model)

@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 // A row whose data-file key is built from the legend of its radio (RT) row: %1 is the legend.
@@ -65,6 +67,14 @@ const char *va38044KeyPattern(const int &row)
     return nullptr;
 }
 
+// Whether a key reads back as written: the settings drop a leading or trailing "/" and join
+// "//", and take no empty key.
+bool va38044KeyKept(const QString &key)
+{
+    return !key.isEmpty() && !key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
+           && !key.contains(QLatin1String("//"));
+}
+
 QString va38044DefaultLegend(const int &row)
 {
     for (const Va38044Default &entry : va38044Defaults) {
@@ -93,8 +103,8 @@ Va38044Model::~Va38044Model() = default;
 QVariant Va38044Model::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Vertical && role == Qt::DisplayRole) {
-        const auto placed = m_readingKeys.constFind(section);
-        if (placed != m_readingKeys.constEnd())
+        const auto placed = m_fileKeys.constFind(section);
+        if (placed != m_fileKeys.constEnd())
             return placed.value();
         if (va38044KeyPattern(section))
             return _headerKey(this, section);
@@ -182,7 +192,18 @@ QStringList Va38044Model::valueChoices(const int &row) const
     return choices;
 }
 
-void Va38044Model::readData(QSettings &settings)
+bool Va38044Model::keyedByLegend(const int &row) const
+{
+    return va38044KeyPattern(row) != nullptr;
+}
+
+QString Va38044Model::fixedKey(const int &row) const
+{
+    return Va38001Model::headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+}
+
+QHash<int, QString> Va38044Model::placeLegendRows(const QHash<QString, QString> &fileValues, const QSet<int> &skipped,
+                                                  QHash<int, QStringList> *refused) const
 {
     static const Va38044LegendKeyGroup groups[] = {
         {" Label L", {3, 4, 9, 10}},
@@ -191,36 +212,33 @@ void Va38044Model::readData(QSettings &settings)
     // Keys that rows outside the legend-keyed ones own, whatever the legends.
     QSet<QString> owned;
     for (int row = 0; row < rowCount(); ++row) {
-        if (!va38044KeyPattern(row))
-            owned.insert(Va38001Model::headerData(row, Qt::Vertical, Qt::DisplayRole).toString());
+        if (!keyedByLegend(row))
+            owned.insert(headerData(row, Qt::Vertical, Qt::DisplayRole).toString());
     }
-    settings.beginGroup(QStringLiteral("Data"));
-    // A key holding "/" is a nested group to QSettings: allKeys names it whole.
-    const QStringList fileKeys = settings.allKeys();
-    QHash<QString, QString> fileValues;
-    for (const QString &key : fileKeys)
-        fileValues.insert(key, settings.value(key).toString());
-    settings.endGroup();
+    QStringList fileKeys = fileValues.keys();
+    fileKeys.sort();
 
     QHash<int, QString> placed;
     for (const Va38044LegendKeyGroup &group : groups) {
         const QString suffix = QString::fromLatin1(group.suffix);
         // A key names its row's legend: the legend followed by the row's suffix.
         QStringList keys;
-        for (const QString &key : fileKeys) {
+        for (const QString &key : qAsConst(fileKeys)) {
             if (key.endsWith(suffix) && !owned.contains(key) && fileValues.value(key) + suffix == key)
                 keys << key;
         }
         QList<int> rows;
         for (const int row : group.rows) {
-            const QString defaultKey = va38044DefaultLegend(row) + suffix;
+            if (skipped.contains(row) || !keyedByLegend(row))
+                continue;
+            const QString defaultKey = defaultValue(row).toString() + suffix;
             if (keys.removeOne(defaultKey))
                 placed.insert(row, defaultKey);
             else
                 rows << row;
         }
         // An edited legend: the one key that only this row's list holds. A legend the user made
-        // could be any row's: it names none.
+        // could be any row's: it names none by the lists.
         const auto listed = [this](int row, const QString &legend) {
             return valueChoices(row).contains(legend) && takesValue(row, legend);
         };
@@ -249,25 +267,144 @@ void Va38044Model::readData(QSettings &settings)
                 break;
             }
         }
+        // The one key left is the one row left's, whatever made its legend.
+        if (rows.size() == 1 && keys.size() == 1) {
+            placed.insert(rows.takeFirst(), keys.takeFirst());
+        }
         for (const int row : qAsConst(rows))
             placed.insert(row, QString());
-        if (!keys.isEmpty()) {
-            LOG_WARNING() << "Legend keys that name no single row, not read (the rows keep their defaults):"
-                          << keys.join(QLatin1String(", "));
+        // Keys left over while rows found none: a row's data the file cannot place.
+        if (refused && !rows.isEmpty()) {
+            for (int k = 0; k < keys.size(); ++k)
+                (*refused)[rows.at(qMin(k, rows.size() - 1))] << keys.at(k);
         }
     }
-    m_readingKeys = placed;
-    Va38001Model::readData(settings);
-    m_readingKeys.clear();
+    return placed;
+}
+
+QSet<int> Va38044Model::fixedKeyRows() const
+{
+    QSet<int> fixed;
+    const int rows = rowCount();
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        QHash<QString, QList<int>> rowsOfKey;
+        QHash<QString, QString> fileValues;
+        for (int row = 0; row < rows; ++row) {
+            if (fixed.contains(row))
+                continue;
+            const QString key = headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+            rowsOfKey[key] << row;
+            fileValues.insert(key, currentValue(row).toString());
+        }
+        // A key that does not read back, or that two rows give, names no single row.
+        for (auto it = rowsOfKey.cbegin(); it != rowsOfKey.cend(); ++it) {
+            if (va38044KeyKept(it.key()) && it.value().size() == 1)
+                continue;
+            for (const int row : it.value()) {
+                if (keyedByLegend(row)) {
+                    fixed.insert(row);
+                    moved = true;
+                }
+            }
+        }
+        if (moved)
+            continue;
+        // A legend row that the reading would not place on its own key.
+        const QHash<int, QString> placed = placeLegendRows(fileValues, fixed, nullptr);
+        for (auto it = placed.cbegin(); it != placed.cend(); ++it) {
+            if (it.value() != headerData(it.key(), Qt::Vertical, Qt::DisplayRole).toString()) {
+                fixed.insert(it.key());
+                moved = true;
+            }
+        }
+    }
+    return fixed;
+}
+
+void Va38044Model::writeData(QSettings &settings)
+{
+    const QSet<int> fixed = fixedKeyRows();
+    // The legend keys of these rows are left out: they would name another row, or none.
+    for (const int row : fixed)
+        m_fileKeys.insert(row, QString());
+    Va38001Model::writeData(settings);
+    m_fileKeys.clear();
+    if (fixed.isEmpty())
+        return;
+    QList<int> rows = fixed.values();
+    std::sort(rows.begin(), rows.end());
+    settings.beginGroup(QString::fromLatin1(FixedKeysGroup));
+    for (const int row : qAsConst(rows))
+        settings.setValue(fixedKey(row), currentValue(row).toString());
+    settings.endGroup();
+}
+
+void Va38044Model::readData(QSettings &settings)
+{
+    const QString dataGroup = QStringLiteral("Data");
+    const QString fixedGroup = QString::fromLatin1(FixedKeysGroup);
+    // Rows a save kept under their fixed keys.
+    QSet<int> fixed;
+    settings.beginGroup(fixedGroup);
+    const QStringList fixedFileKeys = settings.allKeys();
+    for (int row = 0; row < rowCount(); ++row) {
+        if (keyedByLegend(row) && settings.contains(fixedKey(row)))
+            fixed.insert(row);
+    }
+    settings.endGroup();
+
+    settings.beginGroup(dataGroup);
+    // A key holding "/" is a nested group to QSettings: allKeys names it whole.
+    const QStringList fileKeys = settings.allKeys();
+    QHash<QString, QString> fileValues;
+    for (const QString &key : fileKeys)
+        fileValues.insert(key, settings.value(key).toString());
+    settings.endGroup();
+
+    QHash<int, QStringList> refused;
+    m_fileKeys = placeLegendRows(fileValues, fixed, &refused);
+    // The rows in order, as the base reads them: a legend row comes before the rows its legend
+    // names.
+    settings.beginGroup(dataGroup);
+    for (int row = 0; row < rowCount(); ++row) {
+        if (fixed.contains(row)) {
+            settings.endGroup();
+            setCurrentValue(row, readCheckedValue(settings, fixedGroup + QLatin1Char('/') + fixedKey(row), row));
+            settings.beginGroup(dataGroup);
+        } else if (refused.contains(row)) {
+            for (const QString &key : refused.value(row))
+                refuseValue(row, key);
+        } else {
+            setCurrentValue(row, readCheckedValue(settings, headerData(row, Qt::Vertical, Qt::DisplayRole).toString(), row));
+        }
+    }
+    settings.endGroup();
+    m_fileKeys.clear();
 
     // The keys now follow the legends read: whatever the file holds beyond them was not read.
     QSet<QString> read;
-    for (int row = 0; row < rowCount(); ++row)
-        read.insert(headerData(row, Qt::Vertical, Qt::DisplayRole).toString());
+    QSet<QString> readFixed;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (fixed.contains(row))
+            readFixed.insert(fixedKey(row));
+        else
+            read.insert(headerData(row, Qt::Vertical, Qt::DisplayRole).toString());
+    }
+    QStringList refusedKeys;
+    for (const QStringList &keys : qAsConst(refused))
+        refusedKeys << keys;
+    if (!refusedKeys.isEmpty())
+        LOG_WARNING() << "Legend keys that name no single row, refused:" << refusedKeys.join(QLatin1String(", "));
     QStringList unread;
     for (const QString &key : fileKeys) {
-        if (!read.contains(key))
+        if (!read.contains(key) && !refusedKeys.contains(key))
             unread << key;
+    }
+    for (const QString &key : fixedFileKeys) {
+        if (!readFixed.contains(key))
+            unread << fixedGroup + QLatin1Char('/') + key;
     }
     if (!unread.isEmpty())
         LOG_WARNING() << "Keys of no row, not read:" << unread.join(QLatin1String(", "));

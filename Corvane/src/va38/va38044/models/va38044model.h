@@ -4,6 +4,8 @@
 #include "va38044_export.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 
 class QSettings;
 
@@ -31,13 +33,35 @@ public:
     // A legend row also offers its VA38-044 default, which the VA38-001's lists may lack.
     QStringList valueChoices(const int &row) const override;
     // The legend-keyed rows are placed by the file's keys before the rows are read: the key
-    // such a row gives while its value is still cleared names nothing.
+    // such a row gives while its value is still cleared names nothing. A row kept under its
+    // fixed key is read from there; legend keys that name no row left without one are refused.
     void readData(QSettings &settings) override;
+    // Rows whose legend key would name no single row on reading (a blank, shared or made-up
+    // legend, a key another row has) go under their fixed keys in a group of their own.
+    void writeData(QSettings &settings) override;
 
     // The key of a row in the VA38-044's data files, from the legends current now.
     static QString _headerKey(const Va38001Model *model, const int &row);
 
+    // The group of the rows kept under their fixed (VA38-001) keys.
+    static constexpr const char *FixedKeysGroup = "FixedKeys";
+    // The rows a save now writes under their fixed keys.
+    QSet<int> fixedKeyRows() const;
+
+protected:
+    // Whether the row's data-file key is built from a legend; a variant that gives such a row a
+    // fixed key of its own says no.
+    virtual bool keyedByLegend(const int &row) const;
+
 private:
-    // While readData runs: the file key each legend-keyed row reads (empty: its default).
-    QHash<int, QString> m_readingKeys;
+    // The key each legend row (3, 4, 5, 6, 9, 10) not in skipped reads, from a file's "Data"
+    // keys and values (empty: none, its default); the keys that name none of the rows left
+    // without one go to refused, under those rows.
+    QHash<int, QString> placeLegendRows(const QHash<QString, QString> &fileValues, const QSet<int> &skipped,
+                                        QHash<int, QStringList> *refused) const;
+    QString fixedKey(const int &row) const;
+
+    // While a file is read or written: the key a row takes there in place of its legend key
+    // (empty: none).
+    QHash<int, QString> m_fileKeys;
 };

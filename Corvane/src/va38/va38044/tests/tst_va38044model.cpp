@@ -15,6 +15,7 @@
 #include "vcore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
@@ -120,6 +121,57 @@ void va38044UseLegends(Va38001Model &base, const Va38001Model &legends)
         base.setCurrentValue(row, legends.currentValue(row));
 }
 
+// The legend buttons and their right-user copies.
+const std::pair<int, int> va38044LegendPairs[] = {{3, 16}, {4, 17}, {5, -1}, {6, -1}, {9, 20}, {10, 21}};
+
+// Every row keyed by a legend but the legend rows takes a value of its own, unlike its default
+// and unlike its neighbours', so that a row read under another row's key shows.
+void va38044FillLegendKeyedRows(CvnModel &model)
+{
+    for (const Va38044ExpectedRow &expected : va38044ExpectedRows) {
+        const int row = expected.row;
+        if (!expected.key || CvnModel::rowInRange(row, 1, 23))
+            continue;
+        const QString now = va38044Text(model, row);
+        const QStringList choices = model.data(model.index(row, 0), CvnModel::LookupValuesRole).toStringList();
+        QString value;
+        if (CvnModel::rowInRange(row, 24, 38)) {
+            value = QString::number(10 + row - 24);
+        } else if (choices.size() > 2) {
+            value = choices.at(1 + row % (choices.size() - 1));
+            if (value == now)
+                value = choices.at(1 + (row + 1) % (choices.size() - 1));
+        } else {
+            value = now == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+        }
+        model.setCurrentValue(row, value);
+    }
+}
+
+// The keys a program before fixed keys wrote: each row under its legend key, a later row over
+// an earlier one of the same key.
+bool va38044WriteLegendLayout(const CvnModel &model, const QString &path)
+{
+    QFile::remove(path);
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(QStringLiteral("Corvane/Product"), model.productModel());
+    file.setValue(QStringLiteral("Corvane/Version"), QStringLiteral("1.69.0"));
+    for (int row = 0; row < model.rowCount(); ++row)
+        file.setValue(QStringLiteral("Data/") + va38044Key(model, row), model.currentValue(row).toString());
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+QStringList va38044Differences(const CvnModel &read, const CvnModel &saved)
+{
+    QStringList rows;
+    for (int row = 0; row < saved.rowCount(); ++row) {
+        if (va38044Text(read, row) != va38044Text(saved, row))
+            rows << QStringLiteral("%1: '%2' for '%3'").arg(row).arg(va38044Text(read, row), va38044Text(saved, row));
+    }
+    return rows;
+}
+
 int va38044Warnings(const CorvaneTest::LogCapture &log, const QString &start)
 {
     int found = 0;
@@ -151,7 +203,10 @@ private slots:
     void defaultLegends_areChoices();
     void dataFile_editedLegendsReadWhole_data();
     void dataFile_editedLegendsReadWhole();
-    void dataFile_indistinctLegendsKeepDefaults();
+    void dataFile_anyLegendsReopenUnchanged_data();
+    void dataFile_anyLegendsReopenUnchanged();
+    void dataFile_earlierLayoutOpensAsBefore();
+    void dataFile_keysNamingNoRowRefused();
 
 private:
     void setRow(int row, const QVariant &value);
@@ -441,41 +496,162 @@ void tst_Va38044Model::dataFile_editedLegendsReadWhole()
     QVERIFY2(answer.answeredCount() == 0, qPrintable(answer.title() + ": " + answer.text()));
 }
 
-// Two edited legends of one list behind the same suffix: the file cannot tell whose is whose.
-// Both rows keep their defaults, and every key the read leaves is named in the log.
-void tst_Va38044Model::dataFile_indistinctLegendsKeepDefaults()
+void tst_Va38044Model::dataFile_anyLegendsReopenUnchanged_data()
 {
-    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 3);
-    setRow(3, QStringLiteral("HF1"));
-    setRow(4, QStringLiteral("HF2"));
-    setRow(5, QStringLiteral("SAT"));
-    const QString path = writeFile(QStringLiteral("indistinct.cvn"));
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("legends");
+    // Whether every row keeps its legend key (no row under its fixed key).
+    QTest::addColumn<bool>("legendKeysOnly");
+    const QList<int> all{3, 4, 5, 6, 9, 10};
+    const QString erased = QString::fromLatin1("\xff\xff\xff\xff");
+    QTest::newRow("one made by the user") << QList<int>{3} << QStringList{"XYZ1"} << true;
+    QTest::newRow("two made by the user, one list") << QList<int>{3, 4} << QStringList{"AB12", "CD34"} << false;
+    QTest::newRow("two of one list, the same suffix") << QList<int>{3, 4} << QStringList{"HF1", "HF2"} << false;
+    QTest::newRow("two unused radios blanked") << QList<int>{5, 6} << QStringList{"", ""} << false;
+    QTest::newRow("one blank") << QList<int>{9} << QStringList{""} << false;
+    QTest::newRow("the same on two buttons") << QList<int>{3, 4} << QStringList{"FM1", "FM1"} << false;
+    QTest::newRow("the same behind both suffixes") << QList<int>{4, 5} << QStringList{"SAT", "SAT"} << false;
+    QTest::newRow("another row's key") << QList<int>{3} << QStringList{"COM1"} << false;
+    QTest::newRow("a slash in front") << QList<int>{10} << QStringList{"/AB"} << false;
+    QTest::newRow("all blank") << all << QStringList{"", "", "", "", "", ""} << false;
+    QTest::newRow("all erased") << all << QStringList{erased, erased, erased, erased, erased, erased} << false;
+}
+
+// Whatever the legends, a saved file opens again as the same model, by the window's reading and
+// by the whole-file reading, and the program knows it holds the data; rows whose legend names a
+// single row keep their legend keys.
+void tst_Va38044Model::dataFile_anyLegendsReopenUnchanged()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, legends);
+    QFETCH(bool, legendKeysOnly);
+    for (int k = 0; k < rows.size(); ++k) {
+        for (const auto &pair : va38044LegendPairs) {
+            if (pair.first != rows.at(k))
+                continue;
+            m_model->setCurrentValue(pair.first, legends.at(k));
+            if (pair.second >= 0)
+                m_model->setCurrentValue(pair.second, legends.at(k));
+        }
+    }
+    va38044FillLegendKeyedRows(*m_model);
+    const QString path = writeFile(QStringLiteral("legends.cvn"));
     QVERIFY(!path.isEmpty());
+    QCOMPARE(m_model->fixedKeyRows().isEmpty(), legendKeysOnly);
+    {
+        QSettings file(path, QSettings::IniFormat);
+        QCOMPARE(file.childGroups().contains(QStringLiteral("FixedKeys")), !legendKeysOnly);
+        // A row keeps its legend key unless it moved; a moved row's legend key is not written.
+        const QSet<int> fixed = m_model->fixedKeyRows();
+        for (int row = 0; row < 123; ++row) {
+            const QString key = (fixed.contains(row) ? QStringLiteral("FixedKeys/") : QStringLiteral("Data/"))
+                                + (fixed.contains(row) ? m_model->Va38001Model::headerData(row, Qt::Vertical).toString()
+                                                       : va38044Key(*m_model, row));
+            QVERIFY2(file.value(key).toString() == m_model->currentValue(row).toString(), qPrintable(key));
+        }
+        QCOMPARE(file.allKeys().size(), 125);
+    }
+    QVERIFY(m_model->fileHoldsCurrentData(path));
 
     CorvaneTest::LogCapture log;
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 3);
     Va38044Model read;
     read.afterCreated();
     read.newFile();
     QVERIFY(read.readFile(path));
-    QCOMPARE(va38044Text(read, 3), QStringLiteral("FM1"));
-    QCOMPARE(va38044Text(read, 4), QStringLiteral("FM2"));
-    // The other radio's row is placed all the same.
-    QCOMPARE(va38044Text(read, 5), QStringLiteral("SAT"));
-    QCOMPARE(va38044Text(read, 16), QStringLiteral("FM1"));
-    QString unplaced;
-    QString unread;
-    for (const CorvaneTest::LogRecord &record : log.records()) {
-        if (record.message.contains(QLatin1String("name no single row")))
-            unplaced = record.message;
-        if (record.message.contains(QLatin1String("Keys of no row")))
-            unread = record.message;
-    }
-    QVERIFY2(unplaced.contains(QLatin1String("HF1 Label L")) && unplaced.contains(QLatin1String("HF2 Label L")),
-             qPrintable(unplaced));
-    QVERIFY(!unplaced.contains(QLatin1String("SAT")));
-    for (const char *key : {"HF1 Label R", "HF2 Label R", "HF1 Rx I/P Lvl", "HF2 Tx Lvl", "HF1 Simulcast Rt"})
-        QVERIFY2(unread.contains(QLatin1String(key)), key);
+    QStringList differences = va38044Differences(read, *m_model);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String("; "))));
+    QVERIFY(read.fileHoldsCurrentData(path));
+
+    Va38044Model whole;
+    whole.afterCreated();
+    whole.newFile();
+    QStringList refused;
+    QVERIFY(whole.readWholeFile(path, &refused));
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1String(", "))));
+    differences = va38044Differences(whole, *m_model);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String("; "))));
+    QCOMPARE(va38044Warnings(log, QStringLiteral("not read")), 0);
     QVERIFY2(answer.answeredCount() == 0, qPrintable(answer.title() + ": " + answer.text()));
+}
+
+// Files of the legend-keyed layout alone, as the program wrote them before: what they can place
+// opens as before; a key that two buttons share names its first button's row.
+void tst_Va38044Model::dataFile_earlierLayoutOpensAsBefore()
+{
+    const QString path = VCore::programPath(QStringLiteral("files/earlier.cvn"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    m_model->setCurrentValue(3, QStringLiteral("HF1"));
+    m_model->setCurrentValue(16, QStringLiteral("HF1"));
+    m_model->setCurrentValue(5, QStringLiteral("SAT"));
+    va38044FillLegendKeyedRows(*m_model);
+    QVERIFY(va38044WriteLegendLayout(*m_model, path));
+
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 3);
+    Va38044Model read;
+    read.afterCreated();
+    read.newFile();
+    QStringList refused;
+    QVERIFY(read.readWholeFile(path, &refused));
+    const QStringList differences = va38044Differences(read, *m_model);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String("; "))));
+    // Saved again, the file keeps that layout.
+    QVERIFY(read.fixedKeyRows().isEmpty());
+
+    // The same legend on two buttons: the earlier program kept one row of each key.
+    m_model->newFile();
+    m_model->setCurrentValue(4, QStringLiteral("FM1"));
+    m_model->setCurrentValue(17, QStringLiteral("FM1"));
+    m_model->setCurrentValue(42, QStringLiteral("0.50"));
+    QVERIFY(va38044WriteLegendLayout(*m_model, path));
+    Va38044Model shared;
+    shared.afterCreated();
+    shared.newFile();
+    QVERIFY(shared.readWholeFile(path, &refused));
+    QCOMPARE(va38044Text(shared, 3), QStringLiteral("FM1"));
+    QCOMPARE(va38044Text(shared, 4), QStringLiteral("FM2"));
+    QCOMPARE(va38044Text(shared, 41), QStringLiteral("0.50"));
+    QVERIFY2(answer.answeredCount() == 0, qPrintable(answer.title() + ": " + answer.text()));
+}
+
+// Two legends of one list behind the same suffix, in a file of the legend-keyed layout alone:
+// the file cannot tell whose is whose. The whole-file reading refuses it naming both keys and
+// changes nothing; the window's reading says so and leaves both rows as they were, reading the
+// rest.
+void tst_Va38044Model::dataFile_keysNamingNoRowRefused()
+{
+    const QString path = VCore::programPath(QStringLiteral("files/indistinct.cvn"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    Va38044Model saved;
+    saved.afterCreated();
+    saved.newFile();
+    saved.setCurrentValue(3, QStringLiteral("HF1"));
+    saved.setCurrentValue(4, QStringLiteral("HF2"));
+    saved.setCurrentValue(5, QStringLiteral("SAT"));
+    QVERIFY(va38044WriteLegendLayout(saved, path));
+
+    m_model->setCurrentValue(3, QStringLiteral("COM3"));
+    const QList<QVariant> before = [this] {
+        QList<QVariant> values;
+        for (int row = 0; row < 123; ++row)
+            values << m_model->currentValue(row);
+        return values;
+    }();
+    QStringList refused;
+    QVERIFY(!m_model->readWholeFile(path, &refused));
+    refused.sort();
+    QCOMPARE(refused, (QStringList{"HF1 Label L", "HF2 Label L"}));
+    for (int row = 0; row < 123; ++row)
+        QVERIFY2(m_model->currentValue(row) == before.at(row), qPrintable(QString::number(row)));
+
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(m_model->readFile(path));
+    QTRY_VERIFY(answer.answered());
+    QVERIFY2(answer.text().contains(QLatin1String("HF1 Label L")) && answer.text().contains(QLatin1String("HF2 Label L")),
+             qPrintable(answer.text()));
+    QCOMPARE(va38044Text(*m_model, 3), QStringLiteral("COM3"));
+    QCOMPARE(va38044Text(*m_model, 4), QStringLiteral("FM2"));
+    QCOMPARE(va38044Text(*m_model, 5), QStringLiteral("SAT"));
 }
 
 CORVANE_TEST_MAIN(tst_Va38044Model)
