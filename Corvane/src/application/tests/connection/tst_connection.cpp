@@ -44,6 +44,7 @@
 #include <QToolBar>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #endif
 
@@ -240,6 +241,7 @@ private slots:
     void productGoneAndBack_editKeptThenWrittenWithoutReset();
     void otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt_data();
     void otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt();
+    void otherUnitInTheWindow_keptChangeOfferedForSavingBeforeTheRead();
     void otherModelInBetween_shownPageIsTheConnectedProduct();
     void lostProduct_saidOnTheHeaderAlone();
     void commands_withoutConnectedProduct_doNothing();
@@ -853,6 +855,66 @@ void tst_Connection::otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt()
     QVERIFY(otherLevels.at(0) != char(0x18));
     QVERIFY(levelsAfter.at(0) != char(0x18));
     QVERIFY(levelsAfter.at(1) != otherLevels.at(1));
+    app->closeComPort();
+    run.finish();
+}
+
+// In the window, the change kept for a unit that did not come back can be saved to a file
+// before the new unit's read puts its own data in the model.
+void tst_Connection::otherUnitInTheWindow_keptChangeOfferedForSavingBeforeTheRead()
+{
+    ProductRun run({QStringLiteral("-noconnect")});
+    QVERIFY(TestModel::installLevelTables());
+    Application *app = run.app();
+    const QString saved = VCore::programPath(QStringLiteral("data/kept.cvn"));
+    QVERIFY(QDir().mkpath(QFileInfo(saved).absolutePath()));
+    CorvaneTest::LogCapture log;
+    QStringList titles;
+    bool readBeforeOffer = false;
+    CorvaneTest::ModalAnswerer boxes(
+        [&](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                dialog->selectFile(saved);
+                static_cast<QDialog *>(dialog)->accept();
+                return;
+            }
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            titles << box->windowTitle();
+            if (box->windowTitle() == QLatin1String("Changes Not Written")) {
+                readBeforeOffer = log.count(Logger::Info, QStringLiteral("Reading data from the TEST-001")) > 1;
+                QTest::mouseClick(box->button(QMessageBox::Save), Qt::LeftButton);
+                return;
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        6);
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    // The image's data CRC is not the product's: the read ends with its data check box.
+    QTRY_COMPARE_WITH_TIMEOUT(titles, QStringList{QStringLiteral("Read Product Error")}, IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!product->busy, IdentifyTimeoutMs);
+    const QString firstSerial = unitSerialNumber(run.sim);
+    g_cvnCom->setResponseTimeout(300);
+    run.sim.stop();
+    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    editLevel(product, 0, QStringLiteral("-12"));
+    QVERIFY(product->hasUnwrittenChanges());
+
+    ProductSim other;
+    other.setDelivery(ProductSim::Pieces);
+    QVERIFY(startOtherUnit(other, firstSerial == QLatin1String("7777") ? QStringLiteral("7778") : QStringLiteral("7777")));
+    QTRY_VERIFY_WITH_TIMEOUT(titles.contains(QStringLiteral("Changes Not Written")), IdentifyTimeoutMs);
+    QVERIFY(!readBeforeOffer);
+    QTRY_COMPARE(product->fileName(), saved);
+    std::unique_ptr<CvnProduct> copy(product->create());
+    QVERIFY(copy && copy->model->readFile(saved));
+    QCOMPARE(copy->model->data(copy->model->index(TestModel::FirstLevelRow, 0), Qt::EditRole).toString(),
+             QStringLiteral("-12"));
+    // Then the new unit is read.
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Reading data from the TEST-001")), 2,
+                              IdentifyTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(titles.count(QStringLiteral("Read Product Error")), 2, IdentifyTimeoutMs);
     app->closeComPort();
     run.finish();
 }
