@@ -165,7 +165,11 @@ private:
     QString comPortText() const;
     void showConnectedProduct(bool connected);
     // The connection's end for the product: not connected, its actions gone, the filter cleared.
-    void releaseProduct(CvnProduct *product);
+    // Changes kept for its unit are dropped, said in the log and the console; returns what was
+    // said (empty when none were kept). why ends the text.
+    QString releaseProduct(CvnProduct *product, const QString &why = QString());
+    // In the window, the choice to save changes that never reached their unit to a file.
+    void offerToSaveUnwritten(CvnProduct *product, const QString &text);
 
     QSplashScreen *m_splashScreen = nullptr;
     CvnLogAppender *m_logAppender = nullptr;
@@ -178,5 +182,10 @@ private:
     QPointer<CvnProduct> m_menuBoundProduct;
     // Unanswered connect pulses since the port opened or a product answered.
     int m_notConnectedCount = 0;
+    // The unit of the connected product as its header named it: a unit found on the port after
+    // a loss is that one only when model, hardware version and serial number are the same.
+    QString m_unitModel;
+    QString m_unitSerialNumber;
+    int m_unitHardware = 0;
 
 };

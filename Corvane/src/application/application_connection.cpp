@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QStatusBar>
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
@@ -134,7 +135,9 @@ void Application::connected(const bool &on)
     }
     mainWindow->connectionIconLabel->setPixmap(QPixmap(QStringLiteral(":/icons/disconnected")));
     ++m_notConnectedCount;
-    if (m_notConnectedCount == NotConnectedWarningAt && (g_cvnOptions->flags() & CvnOptions::ShowMessages)) {
+    // A product kept through a loss is said lost on the header already.
+    const bool lost = connectedProduct() && g_cvnCom->loss() != CvnCom::NotLost;
+    if (m_notConnectedCount == NotConnectedWarningAt && !lost && (g_cvnOptions->flags() & CvnOptions::ShowMessages)) {
         QMessageBox::warning(mainWindow, tr("Product Not Connected"),
                              tr("A product has not been found connected to your computer.\nIf a product "
                                 "is connected, try powering it off and then back on."),
@@ -148,28 +151,75 @@ void Application::connectionOpened(const ProductDataHeader &header)
                                  .arg(header.isValid() ? 1 : 0)
                                  .arg(VHex::IntToString(header.headerCrc()),
                                       VHex::IntToString(header.calculatedHeaderCrc()));
-    CvnProduct *product = nullptr;
-    // A product kept through a loss, unless this is its header.
-    CvnProduct *kept = connectedProduct();
-    if (header.isValid() && header.headerCrc() == header.calculatedHeaderCrc()) {
-        const int hardware =
-            ProductsModel::instance()->hardwareConfiguration(header.model(), header.buildConfiguration());
+    const bool valid = header.isValid() && header.headerCrc() == header.calculatedHeaderCrc();
+    int hardware = 0;
+    if (valid) {
+        hardware = ProductsModel::instance()->hardwareConfiguration(header.model(), header.buildConfiguration());
         LOG_INFO().noquote() << QStringLiteral("Product:%1 Serial:%2 Build Config:%3 Hardware Config:%4")
                                     .arg(header.model(), header.serialNumber(), header.buildConfiguration())
                                     .arg(hardware);
+    }
+    const QString port = g_cvnCom->serialPort()->portName();
+    CvnProduct *product = nullptr;
+    // Changes kept for a unit that did not come back, offered to be saved before anything else.
+    QPointer<CvnProduct> unsaved;
+    QString unsavedText;
+    bool foundAgain = false;
+    bool readAgain = false;
+    // A product kept through a loss goes on with this unit only when it is the same unit.
+    if (CvnProduct *kept = connectedProduct()) {
+        // The loss is over, whatever answers.
+        mainWindow->statusBar()->clearMessage();
+        foundAgain = valid && header.model() == m_unitModel && hardware == m_unitHardware
+                     && header.serialNumber() == m_unitSerialNumber;
+        if (foundAgain) {
+            product = kept;
+            if (!kept->isUnitDataCrc(header.productDataCrc())) {
+                // Changed by someone else while away: what the model holds is no longer the unit's.
+                readAgain = true;
+                QString text = tr("The %1 (serial number %2) answers again on %3, but its data changed while it "
+                                  "was away: it is read again.")
+                                   .arg(m_unitModel, m_unitSerialNumber, port);
+                if (kept->hasUnwrittenChanges()) {
+                    text += tr(" The changes made while it was away were not written to it.");
+                    unsaved = kept;
+                    unsavedText = text;
+                }
+                LOG_WARNING().noquote() << text;
+                mainWindow->consoleWidget->result(text);
+                kept->takeUnit(header.productDataCrc());
+            }
+        } else {
+            unsavedText = releaseProduct(kept, tr("The %1 (serial number %2) lost on %3 is not the product that "
+                                                  "answers there now")
+                                                   .arg(m_unitModel, m_unitSerialNumber, port));
+            if (!unsavedText.isEmpty())
+                unsaved = kept;
+        }
+    }
+    // Released first: the release clears the filter, which decides which hardware version of
+    // the model is the product.
+    if (!product && valid) {
         setHardwareConfigFilter(hardware);
         product = productsModel->product(header.model());
     }
-    if (kept && kept != product)
-        releaseProduct(kept);
     if (!product) {
         LOG_TRACE().noquote() << "Unknown Product: " + header.model() + " Build Config:" +
                                      header.buildConfiguration();
         setHardwareConfigFilter(0);
         // The question waits in a modal loop: it must not run inside the link's receive
         // handling, which delivered this header.
-        QTimer::singleShot(0, this, &Application::selectUnknownProduct);
+        QTimer::singleShot(0, this, [this, unsaved, unsavedText] {
+            offerToSaveUnwritten(unsaved, unsavedText);
+            selectUnknownProduct();
+        });
         return;
+    }
+    if (!foundAgain) {
+        product->takeUnit(header.productDataCrc());
+        m_unitModel = header.model();
+        m_unitSerialNumber = header.serialNumber();
+        m_unitHardware = hardware;
     }
 
     product->setConnected(true);
@@ -177,7 +227,10 @@ void Application::connectionOpened(const ProductDataHeader &header)
         // Identified and shown, but nothing can be read or written; a stand-in tells the user why.
         showConnectedProduct(true);
         gotoProduct(header.model());
-        QTimer::singleShot(0, this, [this, product = QPointer<CvnProduct>(product)] { tellNotConfigurable(product); });
+        QTimer::singleShot(0, this, [this, product = QPointer<CvnProduct>(product), unsaved, unsavedText] {
+            offerToSaveUnwritten(unsaved, unsavedText);
+            tellNotConfigurable(product);
+        });
         return;
     }
     if (m_menuBoundProduct != product) {
@@ -186,7 +239,9 @@ void Application::connectionOpened(const ProductDataHeader &header)
         m_menuBoundProduct = product;
     }
     showConnectedProduct(true);
-    gotoProduct(header.model());
+    // The same unit back leaves the window where the user was.
+    if (!foundAgain)
+        gotoProduct(header.model());
     for (QAction *action : productActions(mainWindow))
         action->setEnabled(true);
     for (QAction *action : qAsConst(product->actions)) {
@@ -195,19 +250,49 @@ void Application::connectionOpened(const ProductDataHeader &header)
         mainWindow->programMenu->insertAction(mainWindow->editPropertiesAct, action);
         action->setVisible(true);
     }
-    if (product->hasUnwrittenChanges()) {
-        // A read would put what the product holds over them.
-        const QString text = tr("The %1 answers again on %2. The changes made while it was away are not "
-                                "written yet: the next change or Write Product writes them.")
-                                 .arg(header.model(), g_cvnCom->serialPort()->portName());
-        LOG_WARNING().noquote() << text;
-        mainWindow->consoleWidget->result(text);
-        return;
+    if (foundAgain && !readAgain) {
+        if (product->hasUnwrittenChanges()) {
+            // A read would put what the product holds over them.
+            const QString text = tr("The %1 answers again on %2. The changes made while it was away are not "
+                                    "written yet: the next change or Write Product writes them.")
+                                     .arg(header.model(), port);
+            LOG_WARNING().noquote() << text;
+            mainWindow->consoleWidget->result(text);
+            mainWindow->statusBar()->showMessage(text);
+            return;
+        }
+        mainWindow->statusBar()->showMessage(tr("The %1 answers again on %2.").arg(header.model(), port));
     }
     // The read waits for its command lists in a local loop: like the question above, it
-    // starts once the link's receive handling is over.
-    if (g_cvnOptions->flags() & CvnOptions::ReadAfterConnect)
-        QTimer::singleShot(0, this, &Application::readProduct);
+    // starts once the link's receive handling is over, and after the choice to save changes
+    // that were meant for another unit (the read may put this unit's data over them).
+    const bool read = readAgain || (g_cvnOptions->flags() & CvnOptions::ReadAfterConnect);
+    if (read || unsaved) {
+        QTimer::singleShot(0, this, [this, unsaved, unsavedText, read] {
+            offerToSaveUnwritten(unsaved, unsavedText);
+            if (read)
+                readProduct();
+        });
+    }
+}
+
+void Application::offerToSaveUnwritten(CvnProduct *product, const QString &text)
+{
+    if (!product || !product->model || !product->model->isModified() || text.isEmpty())
+        return;
+    const int flags = g_cvnOptions->flags();
+    if (!(flags & CvnOptions::ShowMessages) || (flags & CvnOptions::HideGui))
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("Changes Not Written"), text, QMessageBox::Save | QMessageBox::Discard,
+                    mainWindow);
+    box.setInformativeText(tr("Do you want to save them to a file first?"));
+    box.setDefaultButton(QMessageBox::Save);
+    if (box.exec() == QMessageBox::Save) {
+        product->saveFileAs();
+        return;
+    }
+    // Let go: no second question about them before a read.
+    product->model->setModified(false);
 }
 
 void Application::tellNotConfigurable(CvnProduct *product)
@@ -278,7 +363,11 @@ void Application::connectionClosed()
     // found again, another product answers, or the port is closed or reset.
     if (g_cvnCom->loss() != CvnCom::NotLost)
         return;
-    releaseProduct(product);
+    const QString said = releaseProduct(product);
+    if (!said.isEmpty())
+        QTimer::singleShot(0, this, [this, product = QPointer<CvnProduct>(product), said] {
+            offerToSaveUnwritten(product, said);
+        });
 }
 
 void Application::productLost(const QString &text)
@@ -291,15 +380,30 @@ void Application::productLost(const QString &text)
 void Application::productFound()
 {
     // Found by its answer to a list (the identification, when it runs, shows it itself).
-    if (g_cvnCom->comState() < CvnCom::HeaderRead || !connectedProduct())
+    CvnProduct *product = connectedProduct();
+    if (g_cvnCom->comState() < CvnCom::HeaderRead || !product)
         return;
     showConnectedProduct(true);
     mainWindow->connectionIconLabel->setPixmap(QPixmap(QStringLiteral(":/icons/connected")));
+    // The loss's text is over.
+    if (product->model)
+        mainWindow->statusBar()->showMessage(tr("The %1 answers again on %2.")
+                                                 .arg(product->model->productModel(), g_cvnCom->serialPort()->portName()));
 }
 
-void Application::releaseProduct(CvnProduct *product)
+QString Application::releaseProduct(CvnProduct *product, const QString &why)
 {
     LOG_TRACE().noquote() << "Connection to the " + product->model->productModel() + " closed.";
+    QString said;
+    if (product->hasUnwrittenChanges()) {
+        // Meant for its unit only: no other unit may take them.
+        said = tr("%1: the changes made to it while it was away were not written.")
+                   .arg(why.isEmpty() ? tr("The %1 (serial number %2) was let go").arg(m_unitModel, m_unitSerialNumber)
+                                      : why);
+        LOG_WARNING().noquote() << said;
+        mainWindow->consoleWidget->result(said);
+    }
+    product->takeUnit(0);
     product->setConnected(false);
     disconnect(product, nullptr, g_cvnCom, nullptr);
     disconnect(product, &CvnProduct::availableStatusChanged, this, &Application::setMenuEnable);
@@ -311,6 +415,7 @@ void Application::releaseProduct(CvnProduct *product)
         action->setVisible(false);
     }
     setHardwareConfigFilter(0);
+    return said;
 }
 
 void Application::setMenuEnable(const bool &enabled)

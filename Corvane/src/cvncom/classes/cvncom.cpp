@@ -158,6 +158,7 @@ void CvnCom::comOpen(const QString &portName)
 {
     // Opened by hand: whatever was lost is looked for anew.
     m_loss = NotLost;
+    m_serialPort->setLineLogLevel(SerialPort::LineLogInfo);
     m_serialPort->open(portName, ProductLinkBaudRate, QSerialPort::NoParity, QSerialPort::Data8,
                        QSerialPort::OneStop, SerialPort::EventDriven);
 }
@@ -168,6 +169,7 @@ void CvnCom::comClose()
     m_comState = Closed;
     // Closed by hand: the product is let go, not lost.
     m_loss = NotLost;
+    m_serialPort->setLineLogLevel(SerialPort::LineLogInfo);
     reset();
     m_serialPort->close();
     abandonList();
@@ -212,9 +214,22 @@ void CvnCom::setComState(const ComState &state)
         break;
     case HeaderRead:
         LOG_TRACE() << "Found Product: " << m_dataHeader.model();
-        if (m_loss != NotLost)
-            noteFound(m_dataHeader.model());
+        if (m_loss != NotLost) {
+            if (m_dataHeader.model() == m_identifiedModel && m_dataHeader.serialNumber() == m_identifiedSerial) {
+                noteFound(m_dataHeader.model());
+            } else {
+                // Another unit answers where the lost one was: named as such, never as the lost one.
+                m_loss = NotLost;
+                m_serialPort->setLineLogLevel(SerialPort::LineLogInfo);
+                LOG_INFO().noquote() << QStringLiteral("Product link found a %1 (serial number %2) on %3 in place of "
+                                                       "the lost %4 (serial number %5).")
+                                            .arg(m_dataHeader.model(), m_dataHeader.serialNumber(), m_linkPortName,
+                                                 m_identifiedModel, m_identifiedSerial);
+                emit productFound();
+            }
+        }
         m_identifiedModel = m_dataHeader.model();
+        m_identifiedSerial = m_dataHeader.serialNumber();
         emit connectionOpened(m_dataHeader);
         break;
     case ProductConnected:
@@ -910,6 +925,8 @@ void CvnCom::noteLoss(Loss loss)
         return;
     const bool said = m_loss != NotLost;
     m_loss = loss;
+    // The pulses that look for it go on every second: their line changes are no news.
+    m_serialPort->setLineLogLevel(SerialPort::LineLogDebug);
     // A silent unit whose port then went is looked for by its port from now on, said once.
     if (said)
         return;
@@ -921,6 +938,7 @@ void CvnCom::noteLoss(Loss loss)
 void CvnCom::noteFound(const QString &model)
 {
     m_loss = NotLost;
+    m_serialPort->setLineLogLevel(SerialPort::LineLogInfo);
     LOG_INFO().noquote() << QStringLiteral("Product link found the %1 again on %2.")
                                 .arg(model.isEmpty() ? QStringLiteral("product") : model, m_linkPortName);
     emit productFound();

@@ -313,6 +313,9 @@ private:
     // The port and the model code of the product identified last, for the texts of a loss.
     QString m_linkPortName;
     QString m_identifiedModel;
+    // The serial number of the product identified last: a header read while it is lost finds it
+    // again only when it names the same model and serial number.
+    QString m_identifiedSerial;
 };
 
 // The program's one product link, created by the application at start-up.

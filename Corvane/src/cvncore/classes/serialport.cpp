@@ -138,8 +138,12 @@ bool SerialPort::setLine(const char *line, const bool &on, bool *state, bool (QS
 {
     if (!m_port)
         return false;
-    LOG_INFO(QStringLiteral("[%1] %2 %3").arg(portName(), QLatin1String(line),
-                                             on ? QStringLiteral("Set") : QStringLiteral("Clr")));
+    const QString change =
+        QStringLiteral("[%1] %2 %3").arg(portName(), QLatin1String(line), on ? QStringLiteral("Set") : QStringLiteral("Clr"));
+    if (m_lineLogLevel == LineLogDebug)
+        LOG_DEBUG(change);
+    else
+        LOG_INFO(change);
     const bool pulsing = m_dtr || m_rts;
     *state = on;
     // A port whose device went away has no lines either; its pulse's end tries to open it.

@@ -55,6 +55,10 @@ public:
     void setBaudRate(const int &baud);
     bool setDtr(const bool &on);
     bool setRts(const bool &on);
+    // The level of the line changes' log lines: Info, or Debug while a user pulses the lines
+    // over and over to look for a device that went away.
+    enum LineLogLevel { LineLogInfo = 0, LineLogDebug = 1 };
+    void setLineLogLevel(LineLogLevel level) { m_lineLogLevel = level; }
     QSerialPort::PinoutSignals lineStatus() const;
 
     QByteArray readBuffer(const int &minCount, const unsigned long &stepMs,
@@ -117,6 +121,7 @@ private:
     // The lines as last asked for.
     bool m_dtr = false;
     bool m_rts = false;
+    LineLogLevel m_lineLogLevel = LineLogInfo;
     QElapsedTimer m_clock;
     // When the bytes written so far will have left the line, on m_clock.
     qint64 m_lineFreeNs = 0;

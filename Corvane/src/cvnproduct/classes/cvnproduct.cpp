@@ -738,9 +738,10 @@ bool CvnProduct::readFile(const QString &fileName)
         LOG_WARNING() << "A run is under way: file not read:" << fileName;
         return false;
     }
+    const bool held = connected && holdsShownData(fileName);
     if (!model || !model->readFile(fileName))
         return false;
-    return takeReadFile();
+    return takeReadFile(held);
 }
 
 bool CvnProduct::readWholeFile(const QString &fileName)
@@ -749,18 +750,27 @@ bool CvnProduct::readWholeFile(const QString &fileName)
         LOG_WARNING() << "A run is under way: file not read:" << fileName;
         return false;
     }
+    const bool held = connected && holdsShownData(fileName);
     if (!model || !model->readWholeFile(fileName))
         return false;
-    return takeReadFile();
+    return takeReadFile(held);
 }
 
-bool CvnProduct::takeReadFile()
+bool CvnProduct::takeReadFile(bool heldByUnit)
 {
     clearUndoHistory();
     showFileName();
     refreshDataPanel();
     if (!connected)
         return true;
+    if (heldByUnit) {
+        const QString text = tr("The %1 holds what %2 holds: nothing written.")
+                                 .arg(modelCode(), QFileInfo(model->fileName()).fileName());
+        LOG_INFO().noquote() << text;
+        if (statusBar)
+            statusBar->showMessage(text);
+        return true;
+    }
     writeProduct();
     return m_writeVerified;
 }
@@ -874,7 +884,53 @@ bool CvnProduct::warnOverwrite() const
 
 bool CvnProduct::holdsShownData(const QString &fileName) const
 {
-    return model && !model->isModified() && model->fileHoldsCurrentData(fileName);
+    return holdsUnitData() && model->fileHoldsCurrentData(fileName);
+}
+
+void CvnProduct::takeUnit(quint32 headerDataCrc)
+{
+    m_unwrittenChanges = false;
+    m_unitValues.clear();
+    m_unitDataCrc = headerDataCrc;
+}
+
+QVariantList CvnProduct::modelValues() const
+{
+    QVariantList values;
+    if (!model)
+        return values;
+    for (int row = 0; row < model->rowCount(); ++row)
+        values << model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+    return values;
+}
+
+void CvnProduct::noteUnitHoldsModel()
+{
+    m_unitValues = modelValues();
+    if (const ProductDataHeader *header = productDataHeader(ProductDataHeader::ReadHeader))
+        m_unitDataCrc = header->productDataCrc();
+}
+
+bool CvnProduct::holdsUnitData() const
+{
+    if (!connected || !model || m_unitValues.isEmpty())
+        return false;
+    const QVariantList now = modelValues();
+    if (now.size() != m_unitValues.size())
+        return false;
+    for (int row = 0; row < now.size(); ++row) {
+        if (!CvnModel::sameValue(now.at(row), m_unitValues.at(row)))
+            return false;
+    }
+    return true;
+}
+
+bool CvnProduct::isUnitDataCrc(quint32 headerDataCrc) const
+{
+    if (headerDataCrc == m_unitDataCrc)
+        return true;
+    const ProductDataHeader *stamped = productDataHeader(ProductDataHeader::ReadHeader);
+    return stamped && stamped->productDataCrc() != 0 && headerDataCrc == stamped->productDataCrc();
 }
 
 void CvnProduct::copyRxData(CvnProduct *other)

@@ -211,6 +211,15 @@ public:
     // not take): the model keeps them for the next write, and a product found again is not read
     // over them.
     bool hasUnwrittenChanges() const { return m_unwrittenChanges; }
+    // A unit identified for the product (or none, 0): nothing is known of what it holds but its
+    // header's data CRC, and changes kept for an earlier unit are no longer meant for any.
+    void takeUnit(quint32 headerDataCrc);
+    // Whether the model holds what the connected unit holds: read from it, or written to it and
+    // verified, and unchanged since.
+    bool holdsUnitData() const;
+    // Whether a header's data CRC is what the unit held as the program last identified, read
+    // or wrote it (or what a write that did not end stamped): else the unit changed meanwhile.
+    bool isUnitDataCrc(quint32 headerDataCrc) const;
     // Why afterWrite() failed (a control link's write of all values, say); the write's status
     // and box end with it.
     virtual QString afterWriteFailure() const;
@@ -247,8 +256,8 @@ public:
 
     // The overwrite question before data goes into a connected product; false means stop.
     bool warnOverwrite() const;
-    // Whether the file holds what the product shows, unchanged since it was read, written or
-    // saved (the file just saved, say): opening it overwrites nothing, so nothing is asked.
+    // Whether the file holds what the connected unit holds (holdsUnitData, and the file holds
+    // what the model holds): opening it overwrites nothing, so nothing is asked or written.
     bool holdsShownData(const QString &fileName) const;
     void readModelData();
     // Sets one row from outside; it does not count as an unsaved edit.
@@ -285,8 +294,15 @@ public:
 private:
     void clearUndoHistory();
     // After a file was read into the model: the file shown, and written to a connected product
-    // with its verify (whose result is returned; true when not connected).
-    bool takeReadFile();
+    // with its verify (whose result is returned; true when not connected, or when the unit held
+    // the file's data already, which writes nothing).
+    bool takeReadFile(bool heldByUnit);
+    // The model's values as the unit now holds them (a read, or a verified write or update).
+    void noteUnitHoldsModel();
+    QVariantList modelValues() const;
+    // The model's values when the unit was last known to hold them; empty while not known.
+    QVariantList m_unitValues;
+    quint32 m_unitDataCrc = 0;
     // Hands a list to the link as the run's current list; a list the product built itself is
     // freed when the wait ends. finished hears this list's end.
     void runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned,

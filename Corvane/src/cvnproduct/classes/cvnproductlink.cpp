@@ -312,12 +312,17 @@ void CvnProduct::readProductFinished(const bool &ok)
         passed = afterRead();
         clearUndoHistory();
         relaysSet = m_relayFailure.isEmpty();
+        if (passed && relaysSet)
+            noteUnitHoldsModel();
+        else
+            m_unitValues.clear();
         if (!relaysSet)
             text = tr("*** Error reading data from the %1: %2.").arg(modelCode(), m_relayFailure);
         else
             text = passed ? tr("Finished reading data from the %1.").arg(modelCode())
                           : tr("*** Data check error after reading data from the %1.").arg(modelCode());
     } else {
+        m_unitValues.clear();
         text = withLoss(tr("*** Error reading data from the %1").arg(modelCode()));
         reconnectRequested = true;
         // Asked whatever the options say: the user decides whether the link starts over.
@@ -555,6 +560,8 @@ void CvnProduct::failWriteRun(const QString &boxTitle)
 {
     busy = false;
     reconnectRequested = true;
+    // What the unit holds now is not known.
+    m_unitValues.clear();
     // A write that went astray may have driven a relay coil.
     releaseLatchingRelays();
     // A write the link lost the product in is kept for the next one.
@@ -607,8 +614,12 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
         pulsed = passed;
         const bool relaysSet = passed && pulseLatchingRelays();
         m_writeVerified = relaysSet;
-        if (relaysSet)
+        if (relaysSet) {
             m_unwrittenChanges = false;
+            noteUnitHoldsModel();
+        } else {
+            m_unitValues.clear();
+        }
         if (relaysSet && !afterWrite()) {
             passed = false;
             text = tr("*** Error writing to the %1: %2").arg(modelCode(), afterWriteFailure());
@@ -621,6 +632,7 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
             text = QStringLiteral("*** Data check error after writing data to the product.");
         }
     } else {
+        m_unitValues.clear();
         text = withLoss(tr("*** Error verifying data write to the %1").arg(modelCode()));
         reconnectRequested = true;
         if (g_cvnCom->loss() != CvnCom::NotLost)
@@ -847,7 +859,16 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
         // The update sends every page that differs from the product, the kept ones too.
         if (passed)
             m_unwrittenChanges = false;
+        // A unit known to hold the model holds it still, with the update; its header's data
+        // CRC is the one the update stamped.
+        if (passed && !m_unitValues.isEmpty())
+            noteUnitHoldsModel();
+        else if (const ProductDataHeader *stamped = passed ? productDataHeader(ProductDataHeader::ReadHeader) : nullptr)
+            m_unitDataCrc = stamped->productDataCrc();
+        else if (!passed)
+            m_unitValues.clear();
     } else {
+        m_unitValues.clear();
         text = withLoss(tr("*** Error updating data in the %1").arg(modelCode()));
         reconnectRequested = true;
         if (g_cvnCom->loss() != CvnCom::NotLost)

@@ -25,6 +25,7 @@
 #include "mainsectionpanel.h"
 #include "sectionpanel.h"
 #include "selectproductdialog.h"
+#include "va38001model.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -43,6 +44,7 @@
 #include <QToolBar>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #endif
 
@@ -173,6 +175,41 @@ void chooseProduct(SelectProductDialog *dialog, const QString &name)
     QTest::keyClick(dialog, Qt::Key_Return);
 }
 
+// The test product's unit with another serial number in its header (its data as it was).
+bool startOtherUnit(ProductSim &sim, const QString &serialNumber, bool dataChanged = false)
+{
+    if (!loadProduct(sim, TestHeader))
+        return false;
+    ProductDataHeader header;
+    if (!header.setData(sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize)))
+        return false;
+    const uint dataCrc = header.productDataCrc();
+    header.setProductInfo(header.model(), serialNumber, header.modStatus(), header.buildConfiguration());
+    // Data written by someone else while it was away has a data CRC of its own.
+    header.setProductDataCrc(dataChanged ? dataCrc ^ 0x5A5A5A5Au : dataCrc);
+    if (!sim.writeMemory(0, 0xA0, 0, header.data()))
+        return false;
+    sim.setReplaceLink(true);
+    if (!sim.start(VCore::programFolder(), Port))
+        return false;
+    shortenPulses();
+    return true;
+}
+
+QString unitSerialNumber(ProductSim &sim)
+{
+    ProductDataHeader header;
+    header.setData(sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize));
+    return header.serialNumber();
+}
+
+// A level row of the test product changed as a user's edit ends.
+void editLevel(CvnProduct *product, int index, const QString &level)
+{
+    product->model->setData(product->model->index(TestModel::FirstLevelRow + index, 0), level, Qt::EditRole);
+    emit product->widgets->widgetValueChangeFinished(TestModel::FirstLevelRow + index);
+}
+
 QString cableText(const QString &cable, const QString &verdict)
 {
     return QStringLiteral("Testing %1 cable.  <b>%2</b>").arg(cable, verdict);
@@ -202,8 +239,14 @@ private slots:
     void reconnectAndReset_productIdentifiedAgain();
     void productGoneAndBack_editKeptThenWrittenWithoutReset_data();
     void productGoneAndBack_editKeptThenWrittenWithoutReset();
+    void otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt_data();
+    void otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt();
+    void otherUnitInTheWindow_keptChangeOfferedForSavingBeforeTheRead();
+    void otherModelInBetween_shownPageIsTheConnectedProduct();
+    void lostProduct_saidOnTheHeaderAlone();
     void commands_withoutConnectedProduct_doNothing();
     void cableTest_closesLinkTestsAndReopens();
+    void notRead_savedFileOpened_asksAndWritesNothingUnanswered();
     void reopenSavedFile_whileConnected_noQuestion();
 
 private:
@@ -735,6 +778,274 @@ void tst_Connection::productGoneAndBack_editKeptThenWrittenWithoutReset()
     run.finish();
 }
 
+void tst_Connection::otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt_data()
+{
+    QTest::addColumn<bool>("sameSerial");
+    QTest::newRow("other serial number") << false;
+    // The same unit, written by someone else while it was away.
+    QTest::newRow("same unit, data changed") << true;
+}
+
+// Another unit of the same model on the port while one was lost, or the lost one with other
+// data: read, its own values kept; the change kept for the lost one is said not written and
+// never reaches it.
+void tst_Connection::otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt()
+{
+    QFETCH(bool, sameSerial);
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
+    QVERIFY(TestModel::installLevelTables());
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    QTRY_VERIFY_WITH_TIMEOUT(w->statusBar()->currentMessage().endsWith(QLatin1String("reading data from the TEST-001.")),
+                             IdentifyTimeoutMs);
+    const QString firstSerial = unitSerialNumber(run.sim);
+    const QString otherSerial = sameSerial                              ? firstSerial
+                                : firstSerial == QLatin1String("7777") ? QStringLiteral("7778")
+                                                                        : QStringLiteral("7777");
+    constexpr quint8 potentiometer = 0x58;
+    g_cvnCom->setResponseTimeout(300);
+    CorvaneTest::LogCapture log;
+
+    run.sim.stop();
+    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    editLevel(product, 0, QStringLiteral("-12"));
+    QVERIFY(product->hasUnwrittenChanges());
+
+    ProductSim other;
+    other.setDelivery(ProductSim::Pieces);
+    QVERIFY(startOtherUnit(other, otherSerial, sameSerial));
+    const QByteArray otherLevels = other.readMemory(0, potentiometer, 0, 2);
+    const QString found = sameSerial ? QStringLiteral("Product link found the TEST-001 again on COM1.")
+                                     : QStringLiteral("Product link found a TEST-001 (serial number %1) on COM1 in place "
+                                                      "of the lost TEST-001 (serial number %2).")
+                                           .arg(otherSerial, firstSerial);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, found), IdentifyTimeoutMs);
+    if (!sameSerial)
+        QVERIFY(!log.contains(Logger::Info, QStringLiteral("Product link found the TEST-001 again")));
+    const QString notWritten =
+        sameSerial ? QStringLiteral("The TEST-001 (serial number %1) answers again on COM1, but its data changed while "
+                                    "it was away: it is read again. The changes made while it was away were not "
+                                    "written to it.")
+                         .arg(firstSerial)
+                   : QStringLiteral("The TEST-001 (serial number %1) lost on COM1 is not the product that answers "
+                                    "there now: the changes made to it while it was away were not written.")
+                         .arg(firstSerial);
+    QTRY_VERIFY(log.contains(Logger::Warning, notWritten));
+    QVERIFY(w->consoleWidget->toPlainText().contains(notWritten));
+    QVERIFY(!log.contains(Logger::Warning, QStringLiteral("are not written yet")));
+    // Read as a new product: the model holds the unit's own level.
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Reading data from the TEST-001 ...")),
+                             IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(w->statusBar()->currentMessage().endsWith(QLatin1String("reading data from the TEST-001.")),
+                             IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!product->busy, IdentifyTimeoutMs);
+    QCOMPARE(app->connectedProduct(), product);
+    QVERIFY(!product->hasUnwrittenChanges());
+    QVERIFY(product->model->data(product->model->index(TestModel::FirstLevelRow, 0), Qt::EditRole).toString()
+            != QLatin1String("-12"));
+
+    // The next change goes out alone.
+    editLevel(product, 1, QStringLiteral("-3"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusBar()->currentMessage(), QStringLiteral("Data updated in the TEST-001."),
+                              IdentifyTimeoutMs);
+    // The kept -12 (code 0x18) never reached it; the new level did.
+    const QByteArray levelsAfter = other.readMemory(0, potentiometer, 0, 2);
+    QVERIFY(otherLevels.at(0) != char(0x18));
+    QVERIFY(levelsAfter.at(0) != char(0x18));
+    QVERIFY(levelsAfter.at(1) != otherLevels.at(1));
+    app->closeComPort();
+    run.finish();
+}
+
+// In the window, the change kept for a unit that did not come back can be saved to a file
+// before the new unit's read puts its own data in the model.
+void tst_Connection::otherUnitInTheWindow_keptChangeOfferedForSavingBeforeTheRead()
+{
+    ProductRun run({QStringLiteral("-noconnect")});
+    QVERIFY(TestModel::installLevelTables());
+    Application *app = run.app();
+    const QString saved = VCore::programPath(QStringLiteral("data/kept.cvn"));
+    QVERIFY(QDir().mkpath(QFileInfo(saved).absolutePath()));
+    CorvaneTest::LogCapture log;
+    QStringList titles;
+    bool readBeforeOffer = false;
+    CorvaneTest::ModalAnswerer boxes(
+        [&](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                dialog->selectFile(saved);
+                static_cast<QDialog *>(dialog)->accept();
+                return;
+            }
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            titles << box->windowTitle();
+            if (box->windowTitle() == QLatin1String("Changes Not Written")) {
+                readBeforeOffer = log.count(Logger::Info, QStringLiteral("Reading data from the TEST-001")) > 1;
+                QTest::mouseClick(box->button(QMessageBox::Save), Qt::LeftButton);
+                return;
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        6);
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    // The image's data CRC is not the product's: the read ends with its data check box.
+    QTRY_COMPARE_WITH_TIMEOUT(titles, QStringList{QStringLiteral("Read Product Error")}, IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!product->busy, IdentifyTimeoutMs);
+    const QString firstSerial = unitSerialNumber(run.sim);
+    g_cvnCom->setResponseTimeout(300);
+    run.sim.stop();
+    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    editLevel(product, 0, QStringLiteral("-12"));
+    QVERIFY(product->hasUnwrittenChanges());
+
+    ProductSim other;
+    other.setDelivery(ProductSim::Pieces);
+    QVERIFY(startOtherUnit(other, firstSerial == QLatin1String("7777") ? QStringLiteral("7778") : QStringLiteral("7777")));
+    QTRY_VERIFY_WITH_TIMEOUT(titles.contains(QStringLiteral("Changes Not Written")), IdentifyTimeoutMs);
+    QVERIFY(!readBeforeOffer);
+    QTRY_COMPARE(product->fileName(), saved);
+    std::unique_ptr<CvnProduct> copy(product->create());
+    QVERIFY(copy && copy->model->readFile(saved));
+    QCOMPARE(copy->model->data(copy->model->index(TestModel::FirstLevelRow, 0), Qt::EditRole).toString(),
+             QStringLiteral("-12"));
+    // Then the new unit is read.
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Reading data from the TEST-001")), 2,
+                              IdentifyTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(titles.count(QStringLiteral("Read Product Error")), 2, IdentifyTimeoutMs);
+    app->closeComPort();
+    run.finish();
+}
+
+// A product of another model takes a lost one's place, then the lost model comes back: the
+// page shown is always the connected product's, its edits reach the unit, and Write Product
+// writes what the page shows.
+void tst_Connection::otherModelInBetween_shownPageIsTheConnectedProduct()
+{
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
+    QVERIFY(TestModel::installLevelTables());
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    QTRY_VERIFY_WITH_TIMEOUT(w->statusBar()->currentMessage().endsWith(QLatin1String("reading data from the TEST-001.")),
+                             IdentifyTimeoutMs);
+    g_cvnCom->setResponseTimeout(300);
+    CorvaneTest::LogCapture log;
+    run.sim.stop();
+    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    editLevel(product, 0, QStringLiteral("-12"));
+    QVERIFY(product->hasUnwrittenChanges());
+
+    // A VA38-001 of the first hardware version, with its level tables; the tree lists the
+    // second version too.
+    for (const QString &table : {QStringLiteral("products/va38001/va38001.dat"), QStringLiteral("corvanedat/legendsconvert.dat")}) {
+        const QString target = VCore::programPath(table);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QVERIFY(QFile::exists(target)
+                || QFile::copy(QDir(qEnvironmentVariable("CORVANE_STAGE_DIR")).filePath(table), target));
+    }
+    ProductSim va38;
+    QVERIFY(va38.loadImage(QFINDTESTDATA("../../../../../tools/productsim/images/va38-001.json")));
+    va38.setDelivery(ProductSim::Fast);
+    va38.setReplaceLink(true);
+    QVERIFY(va38.start(VCore::programFolder(), Port));
+    shortenPulses();
+    QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct() && app->connectedProduct() != product, IdentifyTimeoutMs);
+    CvnProduct *connected = app->connectedProduct();
+    QCOMPARE(connected->model->productModel(), QStringLiteral("VA38-001"));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Product link found a VA38-001")));
+    // The kept change went with the product that was let go.
+    QVERIFY(!product->hasUnwrittenChanges());
+    QVERIFY(log.contains(Logger::Warning, QStringLiteral("the changes made to it while it was away were not written")));
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusBar()->currentMessage(), QStringLiteral("Finished reading data from the VA38-001."),
+                              IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!connected->busy, IdentifyTimeoutMs);
+    QCOMPARE(w->hardwareFilterLabel->text(), QStringLiteral("<b>H/W 1</b>"));
+    QCOMPARE(app->currentProduct(), connected);
+    QCOMPARE(w->panelStack->currentWidget(),
+             static_cast<QWidget *>(connected->sectionWidget(connected->metaObject()->className())));
+
+    // An edit on the page shown reaches the unit: a read brings it back.
+    CvnProduct *shown = app->currentProduct();
+    QAbstractItemModel *values = shown->model;
+    const int level = Va38001Model::FirstRxInputLevelRow;
+    const QStringList levels = values->data(values->index(level, 0), CvnModel::LookupValuesRole).toStringList();
+    QVERIFY(levels.size() > 2);
+    const QString was = values->data(values->index(level, 0), Qt::EditRole).toString();
+    QStringList others = levels;
+    others.removeAll(was);
+    QVERIFY(values->setData(values->index(level, 0), others.at(0), Qt::EditRole));
+    emit shown->widgets->widgetValueChangeFinished(level);
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusBar()->currentMessage(), QStringLiteral("Data updated in the VA38-001."),
+                              IdentifyTimeoutMs);
+    // Write Product writes what the page shows: the read that follows takes it from the unit.
+    QVERIFY(values->setData(values->index(level, 0), others.at(1), Qt::EditRole));
+    const QString written = values->data(values->index(level, 0)).toString();
+    w->writeAct->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusBar()->currentMessage(), QStringLiteral("Finished writing data to the VA38-001!"),
+                              IdentifyTimeoutMs);
+    w->readAct->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusBar()->currentMessage(), QStringLiteral("Finished reading data from the VA38-001."),
+                              IdentifyTimeoutMs);
+    QCOMPARE(values->data(values->index(level, 0)).toString(), written);
+
+    // The lost model comes back: a new product again, read, and the page shown is its own.
+    va38.stop();
+    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    QVERIFY(startProduct(run.sim, TestHeader));
+    QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(w->statusBar()->currentMessage().endsWith(QLatin1String("reading data from the TEST-001.")),
+                             IdentifyTimeoutMs);
+    QVERIFY(!log.contains(Logger::Warning, QStringLiteral("answers again")));
+    QCOMPARE(app->currentProduct(), product);
+    QCOMPARE(w->panelStack->currentWidget(), static_cast<QWidget *>(product->sectionWidget(product->metaObject()->className())));
+    app->closeComPort();
+    run.finish();
+}
+
+// While a product is lost, the header alone says so: no not-connected box however long the
+// link looks, the pulses' line changes at debug level; the same unit back leaves the page where
+// the user was and the status bar without the loss.
+void tst_Connection::lostProduct_saidOnTheHeaderAlone()
+{
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-noread")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    app->gotoPanel(testModelCode(), QStringLiteral("LevelsPanel"));
+    QWidget *page = w->panelStack->currentWidget();
+    QCOMPARE(page, static_cast<QWidget *>(product->sectionWidget(QStringLiteral("LevelsPanel"))));
+    g_cvnCom->setResponseTimeout(300);
+    CorvaneTest::LogCapture log;
+    CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok, 3);
+    QSignalSpy pulses(g_cvnCom, &CvnCom::connected);
+
+    run.sim.stop();
+    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    w->statusBar()->showMessage(QStringLiteral("*** Error writing to the TEST-001: COM1 went away."));
+    QTRY_VERIFY_WITH_TIMEOUT(pulses.count() > WarningAt + 2, IdentifyTimeoutMs);
+    QVERIFY(!QTest::qWaitFor([&] { return boxes.answered(); }, QuietMs));
+    QVERIFY(w->productLabel->text().contains(QLatin1String("&nbsp;TEST-001 lost&nbsp;")));
+    QCOMPARE(log.count(Logger::Info, QStringLiteral("[COM1] DTR Set")), 0);
+    QVERIFY(log.count(Logger::Debug, QStringLiteral("[COM1] DTR Set")) > 0);
+
+    QVERIFY(startProduct(run.sim, TestHeader));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Product link found the TEST-001 again on COM1.")),
+                             IdentifyTimeoutMs);
+    QTRY_VERIFY(w->productLabel->text().contains(QLatin1String("&nbsp;TEST-001&nbsp;")));
+    QCOMPARE(app->connectedProduct(), product);
+    QCOMPARE(w->panelStack->currentWidget(), page);
+    QVERIFY2(!w->statusBar()->currentMessage().contains(QLatin1String("went away")),
+             qPrintable(w->statusBar()->currentMessage()));
+    QCOMPARE(boxes.answeredCount(), 0);
+    app->closeComPort();
+    run.finish();
+}
+
 void tst_Connection::commands_withoutConnectedProduct_doNothing()
 {
     ShellRun run({QStringLiteral("-noconnect")});
@@ -824,9 +1135,54 @@ void tst_Connection::cableTest_closesLinkTestsAndReopens()
     run.finish();
 }
 
-// As a user meets it with boxes shown: the read's end shows a full bar; the file just saved
-// opens without the overwrite question (it overwrites nothing) and is read and written; a file
-// that differs asks, and its cancel says that nothing was opened.
+// Identified but never read: what the unit holds is not known, so a file just saved from the
+// model asks the overwrite question when it is opened, and nothing goes out unanswered.
+void tst_Connection::notRead_savedFileOpened_asksAndWritesNothingUnanswered()
+{
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-noread")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    QCOMPARE(app->currentProduct(), product);
+    const QString saved = VCore::programPath(QStringLiteral("data/noread.cvn"));
+    QVERIFY(QDir().mkpath(QFileInfo(saved).absolutePath()));
+    CorvaneTest::LogCapture log;
+    QStringList shown;
+    bool writtenWhileAsking = false;
+    CorvaneTest::ModalAnswerer boxes(
+        [&](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                dialog->selectFile(saved);
+                static_cast<QDialog *>(dialog)->accept();
+                return;
+            }
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            shown << box->windowTitle();
+            writtenWhileAsking = writtenWhileAsking || log.contains(Logger::Info, QStringLiteral("Writing to the TEST-001"));
+            // Return takes the default button: Cancel for the overwrite question.
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        5);
+    w->saveAsAct->trigger();
+    QTRY_COMPARE(product->fileName(), saved);
+    QVERIFY(shown.isEmpty());
+
+    w->openAct->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(shown, QStringList{QStringLiteral("Write Product")}, IdentifyTimeoutMs);
+    QVERIFY(!writtenWhileAsking);
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Not opened: the connected TEST-001 keeps its data."));
+    QVERIFY(!QTest::qWaitFor([&] { return log.contains(Logger::Info, QStringLiteral("Writing to the TEST-001")); },
+                             QuietMs));
+    app->closeComPort();
+    run.finish();
+}
+
+// As a user meets it with boxes shown: the read's end shows a full bar; a read whose data
+// fails its check leaves what the unit holds unknown, so a file asks; once written and
+// verified, the file just saved opens without the question and writes nothing; a file that
+// differs asks, and its cancel says that nothing was opened.
 void tst_Connection::reopenSavedFile_whileConnected_noQuestion()
 {
     QVERIFY(TestModel::installLevelTables());
@@ -860,11 +1216,24 @@ void tst_Connection::reopenSavedFile_whileConnected_noQuestion()
     QTRY_VERIFY_WITH_TIMEOUT(!product->busy, IdentifyTimeoutMs);
     QVERIFY(QDir().mkpath(VCore::programPath(QStringLiteral("data"))));
     QVERIFY(product->writeFile(saved));
-
     shown.clear();
     w->openAct->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(shown, QStringList{QStringLiteral("Write Product")}, IdentifyTimeoutMs);
+
+    // Written and verified: the unit holds what the file holds.
+    shown.clear();
+    w->writeAct->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(shown, QStringList{QStringLiteral("Write Product Finished")}, IdentifyTimeoutMs);
+    QVERIFY(product->writeFile(saved));
+    CorvaneTest::LogCapture log;
+    shown.clear();
+    w->openAct->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusBar()->currentMessage(),
+                              QStringLiteral("The TEST-001 holds what saved.cvn holds: nothing written."),
+                              IdentifyTimeoutMs);
     QCOMPARE(product->fileName(), saved);
+    QVERIFY(!QTest::qWaitFor([&] { return !shown.isEmpty(); }, QuietMs));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Writing to the TEST-001")));
 
     // Another configuration: asked, and Return keeps the product's data, said on the status bar.
     product->model->setData(product->model->index(TestModel::FirstTextRow, CvnModel::CurrentValueColumn),
