@@ -117,6 +117,10 @@ SimFaults::Outcome SimFaults::apply(const QByteArray &reply)
     int strayMs = -1;
     for (int i = 0; i < m_armed.size();) {
         Armed &armed = m_armed[i];
+        if (!armed.spec.context.isEmpty() && armed.spec.context != reply) {
+            ++i;
+            continue;
+        }
         if (armed.remaining > 0) {
             --armed.remaining;
             ++i;

@@ -23,6 +23,7 @@
 //   Late       it leaves `ms` late (default 4100 ms: just past the link's 4000 ms time-out);
 //   Restart    the bridge restarts as at power-up before it goes out: the reply is lost and
 //              the bridge greets instead.
+// A reply fault given a `context` counts and hits only replies equal to it ("OK": greetings).
 // Faults in the program's commands, as the bridge receives them: armed to hit the frame that
 // begins after `afterReplies` further frames have begun, at its byte `atByte` (default 1, the
 // byte after the command letter; 0 is the letter itself; in a frame that ends sooner, the next
@@ -74,8 +75,8 @@ public:
         int ms = -1;
         // The bit a flip hits (0-7); below 0 the default.
         int bit = -1;
-        // For a command fault: the bytes that end at the byte it hits (see above); empty for
-        // one counted by frames.
+        // For a command fault: the bytes that end at the byte it hits; for a reply fault: the
+        // replies it counts and hits (see above). Empty: every frame or reply counts.
         QByteArray context;
     };
 
