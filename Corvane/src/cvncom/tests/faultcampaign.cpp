@@ -465,7 +465,12 @@ void Run::recover(int index, int kind)
 
 void Run::problem(int index, int kind, const QString &what)
 {
-    m_figures->problems << QStringLiteral("case %1 (%2): %3").arg(index).arg(FaultCampaign::kindName(kind), what);
+    // With what the fault did, as the simulator logged it.
+    const QStringList faults = m_sim->faultLog();
+    m_figures->problems << QStringLiteral("case %1 (%2): %3%4")
+                               .arg(index)
+                               .arg(FaultCampaign::kindName(kind), what,
+                                    faults.isEmpty() ? QString() : QStringLiteral(" (last fault: %1)").arg(faults.last()));
 }
 
 int Run::injectedTotal() const
