@@ -34,15 +34,17 @@ inline double msPerByte(int baud)
 }
 
 // Whether frame i ends a command of the program's: a command sends its frames in one write, so
-// those after its first follow at once, where the next command waits for the transmit delay or
-// the reply. The last frame ends one; without a transmit delay every frame is a command.
+// those after its first follow at once, where the next command waits for the replies (half the
+// frame's reply time at least) or, after a command without reply, for the transmit delay (half of
+// it, or half a byte's time). The last frame ends one.
 inline bool endsCommand(const QList<ProductSim::Frame> &frames, int i, int txDelay, double msPerByte)
 {
-    if (i + 1 >= frames.size() || txDelay <= 0)
+    if (i + 1 >= frames.size())
         return true;
     const ProductSim::Frame &frame = frames.at(i);
     const double gapMs = (frames.at(i + 1).addressedNs - frame.addressedNs) / 1.0e6 - frame.bytesIn * msPerByte;
-    return gapMs >= txDelay / 2.0;
+    const double waitMs = frame.bytesOut > 0 ? frame.bytesOut * msPerByte : std::max<double>(txDelay, msPerByte);
+    return gapMs >= waitMs / 2.0;
 }
 
 struct Floor
