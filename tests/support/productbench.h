@@ -5,6 +5,7 @@
 // the benchmarks link the simulator and the product link, the test support library does not.
 
 #include "cvncom.h"
+#include "linefloor.h"
 #include "productsim.h"
 
 #include <QElapsedTimer>
@@ -20,7 +21,7 @@
 namespace ProductBench
 {
 
-constexpr double MsPerByte = 10.0 * 1000.0 / 9600.0; // start, 8 data and stop bit at 9600 baud
+constexpr double MsPerByte = LineFloor::MsPerByte9600;
 constexpr int WaitLimitMs = 60 * 1000;
 
 // The transmit delay in ms from the first argument, the link's default without one; -1 (after
@@ -60,65 +61,6 @@ inline bool openLink(ProductSim &sim, CvnCom &com, const QString &image, const Q
     return true;
 }
 
-// Whether frame i ends a command of the program's: a command sends its frames in one write, so
-// those after its first follow at once, where the next command waits for the transmit delay (a
-// command with a reply ends with its reply frame, such as a write proven by the bridge's status
-// read after it). The last frame ends one.
-inline bool endsCommand(const QList<ProductSim::Frame> &frames, int i, int txDelay)
-{
-    if (i + 1 >= frames.size() || txDelay <= 0)
-        return true;
-    const ProductSim::Frame &frame = frames.at(i);
-    const double gapMs = (frames.at(i + 1).addressedNs - frame.addressedNs) / 1.0e6 - frame.bytesIn * MsPerByte;
-    return gapMs >= txDelay / 2.0;
-}
-
-// The pauses the line cannot do without, over the commands the simulated product took: the
-// transmit delay after each command without reply, and of a chip's store only what is left of it
-// when the next command to that chip comes (a busy chip refuses its own address only; commands to
-// other chips go meanwhile), on a line that carries every byte at its speed, one after the other.
-// Also tells how many stores there were and how long they took in all.
-inline double pausesMs(const QList<ProductSim::Frame> &frames, int txDelay, int *stores, double *storeMs)
-{
-    double clockMs = 0;
-    double pauses = 0;
-    *stores = 0;
-    *storeMs = 0;
-    QHash<int, double> readyMs;
-    for (int i = 0; i < frames.size(); ++i) {
-        const ProductSim::Frame &frame = frames.at(i);
-        const double ready = frame.chip >= 0 ? readyMs.value(frame.chip, 0) : 0;
-        if (ready > clockMs) {
-            pauses += ready - clockMs;
-            clockMs = ready;
-        }
-        clockMs += frame.bytesIn * MsPerByte;
-        if (frame.storeMs > 0) {
-            readyMs.insert(frame.chip, clockMs + frame.storeMs);
-            ++*stores;
-            *storeMs += frame.storeMs;
-        }
-        clockMs += frame.bytesOut * MsPerByte;
-        if (frame.bytesOut == 0 && endsCommand(frames, i, txDelay)) {
-            clockMs += txDelay;
-            pauses += txDelay;
-        }
-    }
-    return pauses;
-}
-
-// The pauses of a link that waits out every store in full after its frame, for comparison.
-inline double fullStorePausesMs(const QList<ProductSim::Frame> &frames, int txDelay)
-{
-    double pauses = 0;
-    for (int i = 0; i < frames.size(); ++i) {
-        const ProductSim::Frame &frame = frames.at(i);
-        if (frame.bytesOut == 0)
-            pauses += endsCommand(frames, i, txDelay) ? qMax(txDelay, frame.storeMs) : frame.storeMs;
-    }
-    return pauses;
-}
-
 // Store times of the stores between two counters, as "5 ms x 3, 20 ms x 12".
 inline QString storesText(const ProductSim::Counters &before, const ProductSim::Counters &after)
 {
@@ -131,10 +73,9 @@ inline QString storesText(const ProductSim::Counters &before, const ProductSim::
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
 }
 
-// Runs one operation and prints its time beside the floor: every byte both ways at the line's
-// speed, one after the other, and the pauses that block a command (pausesMs), and holdMs: what the
-// operation's latching relay pulses hold their coils beyond the expander's store, which no line
-// can shorten. True when the status bar then shows success.
+// Runs one operation and prints its time beside the floor a full-duplex line allows (linefloor.h),
+// and holdMs: what the operation's latching relay pulses hold their coils beyond the expander's
+// store, which no line can shorten. True when the status bar then shows success.
 inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const QString &success,
                     int txDelay, const std::function<void()> &operation, double holdMs = 0)
 {
@@ -146,16 +87,13 @@ inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const
     const double measuredMs = clock.nsecsElapsed() / 1.0e6;
     const ProductSim::Counters after = sim.counters();
 
-    const qint64 wireBytes =
-        (after.bytesReceived - before.bytesReceived) + (after.bytesSent - before.bytesSent);
     const int frames = after.framesReceived - before.framesReceived;
     const int withoutReply = frames - (after.repliesSent - before.repliesSent);
-    int stores = 0;
-    double storeMs = 0;
     const QList<ProductSim::Frame> journal = sim.frames();
-    const double pauses = pausesMs(journal, txDelay, &stores, &storeMs);
-    const double floorMs = wireBytes * MsPerByte + pauses + holdMs;
-    const double fullStoresFloorMs = wireBytes * MsPerByte + fullStorePausesMs(journal, txDelay) + holdMs;
+    const LineFloor::Floor floor = LineFloor::floorOf(journal, txDelay);
+    const LineFloor::Floor fullStores = LineFloor::floorOf(journal, txDelay, MsPerByte, true);
+    const double floorMs = floor.ms + holdMs;
+    const double fullStoresFloorMs = fullStores.ms + holdMs;
     // A run at another transmit delay than its floor counts would be no figure.
     const int linkDelay = g_cvnCom ? g_cvnCom->txDelay() : txDelay;
     if (linkDelay != txDelay)
@@ -165,16 +103,19 @@ inline bool measure(const char *name, ProductSim &sim, QStatusBar &status, const
                 qPrintable(status.currentMessage()));
     std::printf("  frames       %d (%d without reply, %d of them starting a store), transmit delay %d ms,\n"
                 "               store times %s\n",
-                frames, withoutReply, stores, txDelay, qPrintable(storesText(before, after)));
+                frames, withoutReply, floor.stores, txDelay, qPrintable(storesText(before, after)));
     std::printf("  busy chips   %d transfers refused by a chip still storing, %d taken (and their writes\n"
                 "               ignored) by one that answers while it stores\n",
                 after.busyRefusals - before.busyRefusals, after.storingAnswers - before.storingAnswers);
     std::printf("  measured     %.1f ms\n", measuredMs);
-    std::printf("  floor        %.1f ms: %lld bytes both ways at %.4f ms, and %.0f ms of pauses: the transmit\n"
-                "               delay after each command without reply, and what is left of a chip's store\n"
-                "               when the next command to that chip comes (of %.0f ms of store times); not\n"
-                "               the bridge's or the host's reaction times\n",
-                floorMs, wireBytes, MsPerByte, pauses, storeMs);
+    std::printf("  floor        %.1f ms on a full-duplex line: %lld bytes in (%.1f ms) and %lld out (%.1f ms)\n"
+                "               at %.4f ms, each reply once its frame is in, the next command once the\n"
+                "               replies are in; %.0f ms of the program's wire idle: the transmit delay after\n"
+                "               each command without reply, and what is left of a chip's store when the next\n"
+                "               command to that chip comes (of %.0f ms of store times); not the bridge's or\n"
+                "               the host's reaction times\n",
+                floorMs, floor.bytesIn, floor.inMs, floor.bytesOut, floor.outMs, MsPerByte, floor.pausesMs,
+                floor.storeMs);
     if (holdMs > 0)
         std::printf("               and %.0f ms of latching relay coils held for their pulse\n", holdMs);
     // A failed run has no time worth comparing.

@@ -73,10 +73,10 @@ int main(int argc, char *argv[])
         QStringLiteral("fault"),
         QStringLiteral("Inject a fault (drop, corrupt, delay, silence, vanish, insert, duplicate, "
                        "stray, split, late, restart) into the reply after <after> further replies, or "
-                       "(commanddrop, commandcorrupt, commanddelay) into the command frame after "
-                       "<after> further frames (default 0), at byte <byte>, taking <ms> (defaults: "
-                       "the fault's own). Repeatable."),
-        QStringLiteral("kind[@after[,byte[,ms]]]"));
+                       "(commanddrop, commandcorrupt, commanddelay, commandflip) into the command frame "
+                       "after <after> further frames (default 0), at byte <byte>, taking <ms>, a flip "
+                       "hitting bit <bit> (defaults: the fault's own). Repeatable."),
+        QStringLiteral("kind[@after[,byte[,ms[,bit]]]]"));
     const QCommandLineOption faultDelay(QStringLiteral("fault-delay"),
                                         QStringLiteral("Delay of the delay fault (default 5000)."),
                                         QStringLiteral("ms"));
@@ -119,8 +119,8 @@ int main(int argc, char *argv[])
         const QStringList parts = text.split(QLatin1Char('@'));
         const QStringList numbers = parts.size() > 1 ? parts.at(1).split(QLatin1Char(',')) : QStringList();
         SimFaults::Spec spec;
-        bool ok = SimFaults::fromName(parts.at(0), &spec.fault) && parts.size() <= 2 && numbers.size() <= 3;
-        int *fields[] = {&spec.afterReplies, &spec.atByte, &spec.ms};
+        bool ok = SimFaults::fromName(parts.at(0), &spec.fault) && parts.size() <= 2 && numbers.size() <= 4;
+        int *fields[] = {&spec.afterReplies, &spec.atByte, &spec.ms, &spec.bit};
         // An empty field keeps its default.
         for (int i = 0; ok && i < numbers.size(); ++i) {
             if (!numbers.at(i).isEmpty())

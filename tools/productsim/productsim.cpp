@@ -395,9 +395,15 @@ void ProductSim::injectFault(const SimFaults::Spec &spec)
     call([&] { m_session->faults().arm(spec); });
 }
 
+void ProductSim::aimCommandFault(const SimFaults::Spec &spec)
+{
+    m_session->armSoon(spec);
+}
+
 void ProductSim::clearFaults()
 {
     call([&] {
+        m_session->dropSoon();
         m_session->faults().clear();
         m_session->bridge().writeFaults().clear();
         m_control->faults().clear();

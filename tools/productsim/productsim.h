@@ -54,6 +54,7 @@ public:
     static constexpr Fault CommandDrop = SimFaults::CommandDrop;
     static constexpr Fault CommandCorrupt = SimFaults::CommandCorrupt;
     static constexpr Fault CommandDelay = SimFaults::CommandDelay;
+    static constexpr Fault CommandFlip = SimFaults::CommandFlip;
     using Counters = SimSession::Counters;
     using Delivery = SimSession::Delivery;
     static constexpr Delivery Paced = SimSession::Paced;
@@ -155,6 +156,11 @@ public:
     // reply to cut.
     void injectFault(Fault fault, int afterReplies = 0, int atByte = -1, int ms = -1);
     void injectFault(const SimFaults::Spec &spec);
+    // A command fault armed without waiting for the simulator's thread (safe from any thread,
+    // also from inside a log appender the simulator may be waiting on): it is in force for every
+    // byte the simulator takes in after the call returns. Meant for faults aimed by their
+    // context (SimFaults::Spec::context).
+    void aimCommandFault(const SimFaults::Spec &spec);
     void clearFaults();
     // Writes the product acknowledges and loses (see simwritefaults.h); cleared by clearFaults.
     void injectWriteFault(const SimWriteFaults::Spec &spec);

@@ -26,7 +26,21 @@ SimBridge::SimBridge()
 
 void SimBridge::reset()
 {
+    // The datasheet is silent on a write whose chip was addressed when the bridge resets: the
+    // bytes it had clocked out reach the chip, and the lines released at the reset end the
+    // transfer as a stop would, so the chip takes them (worse for the link's proofs than a
+    // write lost whole).
+    if (m_state == State::WriteData || (m_state == State::SegmentEnd && !(m_address & ReadFlag))) {
+        runSegment();
+        finishFrame();
+    }
+    resetRegisters();
+}
+
+void SimBridge::resetRegisters()
+{
     std::copy(std::begin(ResetRegisters), std::end(ResetRegisters), m_registers);
+    m_baudDivisor = (m_registers[Brg1] << 8) | m_registers[Brg0];
     m_gpioLatch = 0xFF;
     abortFrame();
     // A chip's store goes on whatever the bridge does.
@@ -35,7 +49,8 @@ void SimBridge::reset()
 
 void SimBridge::powerCycle()
 {
-    reset();
+    // Power off: a transfer in progress never ends with a stop.
+    resetRegisters();
     m_busyUntil.clear();
     for (int b = 0; b < BusCount; ++b) {
         for (SimChip *chip : m_buses[b].chips()) {
@@ -85,12 +100,12 @@ quint8 SimBridge::registerValue(int reg) const
 {
     if (reg == IoState)
         return gpioPins();
-    return reg >= 0 && reg < RegisterCount ? m_registers[reg] : 0;
+    return reg >= 0 && reg < RegisterCount ? m_registers[reg] : UndefinedRegisterValue;
 }
 
 int SimBridge::baudRate() const
 {
-    return ClockHz / (16 + ((m_registers[Brg1] << 8) | m_registers[Brg0]));
+    return ClockHz / (16 + m_baudDivisor);
 }
 
 quint8 SimBridge::gpioPins() const
@@ -162,7 +177,10 @@ QByteArray SimBridge::receive(quint8 byte)
             runSegment();
             return finishFrame();
         }
-        break;
+        // Silent in the datasheet: the bridge ignores it and still waits for the stop or a
+        // repeated start, so the transfer runs with what it has (worse for the link's proofs
+        // than a frame dropped whole).
+        return {};
     case State::RegisterRead:
         if (byte == Stop)
             return finishFrame();
@@ -170,25 +188,26 @@ QByteArray SimBridge::receive(quint8 byte)
         return {};
     case State::RegisterWriteRegister:
         if (byte == Stop) {
-            for (int i = 0; i + 1 < m_pairs.size(); i += 2) {
-                const int reg = quint8(m_pairs.at(i));
-                if (reg == IoState) {
-                    m_gpioLatch = quint8(m_pairs.at(i + 1));
-                    m_gpioWrites.append(char(m_gpioLatch));
-                }
-                else if (reg < RegisterCount && reg != I2cStatus)
-                    m_registers[reg] = quint8(m_pairs.at(i + 1));
-            }
-            showChipsSurroundings();
+            // A new divisor takes effect with the frame's stop, both its bytes written.
+            m_baudDivisor = (m_registers[Brg1] << 8) | m_registers[Brg0];
             return finishFrame();
         }
-        m_pairs.append(char(byte));
+        m_pairs = QByteArray(1, char(byte));
         m_state = State::RegisterWriteValue;
         return {};
-    case State::RegisterWriteValue:
-        m_pairs.append(char(byte));
+    case State::RegisterWriteValue: {
+        // The datasheet: a register is written as soon as the bridge has its value, stop or not.
+        const int reg = quint8(m_pairs.at(0));
+        if (reg == IoState) {
+            m_gpioLatch = byte;
+            m_gpioWrites.append(char(m_gpioLatch));
+        } else if (reg < RegisterCount && reg != I2cStatus) {
+            m_registers[reg] = byte;
+        }
+        showChipsSurroundings();
         m_state = State::RegisterWriteRegister;
         return {};
+    }
     case State::GpioWriteValue:
         m_data = QByteArray(1, char(byte));
         m_state = State::GpioWriteStop;

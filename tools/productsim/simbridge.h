@@ -16,10 +16,20 @@ class SimChip;
 // It decodes the byte stream as the chip does: 'S' address count [data] ... ('S' ... | 'P')
 // I2C transfers (a read when bit 0 of the address is set; several segments joined by
 // repeated starts), 'R' reg... 'P' register reads (one reply byte per register), 'W'
-// (reg value)... 'P' register writes, 'I' 'P' GPIO read, 'O' value 'P' GPIO write. Bytes that
-// start no command are skipped; a frame broken by an unexpected byte is dropped and that byte
-// read as the start of the next command. A transfer to an address that no chip acknowledges
-// reads nothing and leaves the status register at "NACK on address".
+// (reg value)... 'P' register writes (each register written as soon as its value is in, as the
+// datasheet says), 'I' 'P' GPIO read, 'O' value 'P' GPIO write. Bytes that start no command are
+// skipped. A transfer to an address that no chip acknowledges reads nothing and leaves the
+// status register at "NACK on address".
+//
+// Where the datasheet is silent the bridge does what is worse for the link's proofs:
+//   - a byte where a transfer's 'P' or 'S' is due is ignored, and the transfer runs at the next
+//     'P' (a 'GPIO' or register frame broken by an unexpected byte is dropped and that byte read
+//     as the start of the next command);
+//   - the data of a write reaches its chip as it comes: a reset while the write still awaits
+//     bytes of its count, or its stop, ends the transfer, and the chip takes what it got;
+//   - a register past 0Ah reads F0h: a transfer done, and a GPIO state that passes a bus proof
+//     which looks only at the select pin (08h low, 10h high); writes to it are ignored;
+//   - a read of no bytes is skipped (setSkipsEmptyReads).
 //
 // Which bus is connected follows the GPIO pin levels: bus 0 while (pins & mask) equals
 // (bus0Level & mask), bus 1 otherwise. Pins in an output mode show their latch, input pins
@@ -58,6 +68,7 @@ public:
         I2cStatus = 0x0A,
     };
     enum I2cStatusCode : quint8 { StatusOk = 0xF0, NackOnAddress = 0xF1, NackOnData = 0xF2 };
+    static constexpr quint8 UndefinedRegisterValue = 0xF0;
 
     // One I2C write a chip acknowledged in full and took (not one a storing chip ignored): its bus
     // and 8-bit address, the first byte (the word address, or the instruction of an X9408) and
@@ -94,11 +105,11 @@ public:
 
     SimBridge();
 
-    // Power-up or reset: registers to their reset values, GPIO latch high, parser idle; a chip
-    // still storing stays busy.
+    // Reset: registers to their reset values, GPIO latch high, parser idle; a write in progress
+    // ends with what reached its chip (see above); a chip still storing stays busy.
     void reset();
-    // Power off and on: a reset, and every chip on both buses reloads its volatile state and
-    // ends its store.
+    // Power off and on: a reset (a write in progress is lost), and every chip on both buses
+    // reloads its volatile state and ends its store.
     void powerCycle();
     // One byte from the host; returns what the bridge sends back (on the frame's 'P').
     QByteArray receive(quint8 byte);
@@ -187,6 +198,7 @@ private:
         GpioReadStop,
     };
 
+    void resetRegisters();
     QByteArray startCommand(quint8 byte);
     void runSegment();
     QByteArray finishFrame();
@@ -197,6 +209,8 @@ private:
 
     SimI2cBus m_buses[BusCount];
     quint8 m_registers[RegisterCount];
+    // The baud-rate divisor in force (BRG1:BRG0 as of the last register write's stop).
+    int m_baudDivisor = 0;
     quint8 m_gpioLatch = 0xFF;
     quint8 m_gpioInputs = 0xFF;
     QByteArray m_gpioWrites;

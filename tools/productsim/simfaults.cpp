@@ -44,9 +44,18 @@ SimFaults::CommandOutcome SimFaults::applyToCommand(char byte, int position)
 {
     CommandOutcome outcome;
     outcome.byte = byte;
+    m_history.append(byte);
+    if (m_history.size() > ContextKept)
+        m_history.remove(0, m_history.size() - ContextKept);
     for (int i = 0; i < m_commandArmed.size();) {
         Armed &armed = m_commandArmed[i];
-        if (position == 0 && !m_commandTargeted.at(i)) {
+        if (!armed.spec.context.isEmpty()) {
+            if (!m_history.endsWith(armed.spec.context)) {
+                ++i;
+                continue;
+            }
+            m_commandTargeted[i] = true;
+        } else if (position == 0 && !m_commandTargeted.at(i)) {
             if (armed.remaining > 0)
                 --armed.remaining;
             else
@@ -54,7 +63,7 @@ SimFaults::CommandOutcome SimFaults::applyToCommand(char byte, int position)
         }
         const Spec spec = armed.spec;
         const int at = spec.atByte < 0 ? int(DefaultCommandByte) : spec.atByte;
-        if (!m_commandTargeted.at(i) || position != at) {
+        if (!m_commandTargeted.at(i) || (spec.context.isEmpty() && position != at)) {
             ++i;
             continue;
         }
@@ -68,6 +77,12 @@ SimFaults::CommandOutcome SimFaults::applyToCommand(char byte, int position)
             break;
         case CommandCorrupt:
             outcome.byte = char(~quint8(byte));
+            record(spec.fault, QStringLiteral("command byte %1 (%2) arrived as %3")
+                                   .arg(position)
+                                   .arg(hex, hexOf(QByteArray(1, outcome.byte))));
+            break;
+        case CommandFlip:
+            outcome.byte = char(quint8(byte) ^ quint8(1 << ((spec.bit >= 0 ? spec.bit : DefaultFlipBit) & 7)));
             record(spec.fault, QStringLiteral("command byte %1 (%2) arrived as %3")
                                    .arg(position)
                                    .arg(hex, hexOf(QByteArray(1, outcome.byte))));
@@ -102,6 +117,10 @@ SimFaults::Outcome SimFaults::apply(const QByteArray &reply)
     int strayMs = -1;
     for (int i = 0; i < m_armed.size();) {
         Armed &armed = m_armed[i];
+        if (!armed.spec.context.isEmpty() && armed.spec.context != reply) {
+            ++i;
+            continue;
+        }
         if (armed.remaining > 0) {
             --armed.remaining;
             ++i;
@@ -175,6 +194,7 @@ SimFaults::Outcome SimFaults::apply(const QByteArray &reply)
         case CommandDrop:
         case CommandCorrupt:
         case CommandDelay:
+        case CommandFlip:
             break; // armed apart, never here
         }
     }

@@ -23,13 +23,19 @@
 //   Late       it leaves `ms` late (default 4100 ms: just past the link's 4000 ms time-out);
 //   Restart    the bridge restarts as at power-up before it goes out: the reply is lost and
 //              the bridge greets instead.
+// A reply fault given a `context` counts and hits only replies equal to it ("OK": greetings).
 // Faults in the program's commands, as the bridge receives them: armed to hit the frame that
 // begins after `afterReplies` further frames have begun, at its byte `atByte` (default 1, the
 // byte after the command letter; 0 is the letter itself; in a frame that ends sooner, the next
 // frame's):
 //   CommandDrop     the byte is lost on the line;
 //   CommandCorrupt  the byte arrives inverted;
-//   CommandDelay    the byte, and every byte behind it, arrives `ms` late (default 30 ms).
+//   CommandDelay    the byte, and every byte behind it, arrives `ms` late (default 30 ms);
+//   CommandFlip     the byte arrives with one bit flipped, bit `bit` (default 1: 56h arrives 54h,
+//                   the address of the chip one address bit away).
+// A command fault given a `context` hits instead the first byte arriving after it is armed that
+// ends a run of command bytes, as the program sent them, equal to `context`, whatever frames came
+// before: an aim at one byte of a write the program is about to send.
 class PRODUCTSIM_EXPORT SimFaults
 {
     Q_GADGET
@@ -37,27 +43,41 @@ class PRODUCTSIM_EXPORT SimFaults
 public:
     enum Fault {
         Drop, Corrupt, Delay, Silence, Vanish, Insert, Duplicate, Stray, Split, Late, Restart,
-        CommandDrop, CommandCorrupt, CommandDelay
+        CommandDrop, CommandCorrupt, CommandDelay, CommandFlip
     };
     Q_ENUM(Fault)
-    static constexpr int FaultCount = CommandDelay + 1;
+    static constexpr int FaultCount = CommandFlip + 1;
     static constexpr int DefaultDelayMs = 5000;
     static constexpr int DefaultStrayMs = 2;
     static constexpr int DefaultSplitMs = 30;
     static constexpr int DefaultLateMs = 4100;
     static constexpr int DefaultCommandByte = 1;
     static constexpr int DefaultCommandDelayMs = 30;
+    static constexpr int DefaultFlipBit = 1;
+    // The most command bytes a context can span.
+    static constexpr int ContextKept = 4096;
     static constexpr char InsertedByte = char(0x5A);
     static constexpr char StrayByte = char(0x7E);
 
     struct Spec
     {
+        // Not an aggregate, so that call sites name the first fields only.
+        Spec(Fault fault = Drop, int afterReplies = 0, int atByte = -1, int ms = -1)
+            : fault(fault), afterReplies(afterReplies), atByte(atByte), ms(ms)
+        {
+        }
+
         Fault fault = Drop;
         int afterReplies = 0;
         // The byte the fault hits; below 0 the fault's default.
         int atByte = -1;
         // The fault's time; below 0 the fault's default.
         int ms = -1;
+        // The bit a flip hits (0-7); below 0 the default.
+        int bit = -1;
+        // For a command fault: the bytes that end at the byte it hits; for a reply fault: the
+        // replies it counts and hits (see above). Empty: every frame or reply counts.
+        QByteArray context;
     };
 
     // One piece of what goes out, `delayMs` after the reply was due.
@@ -118,6 +138,8 @@ private:
     // Command faults, and whether the frame they hit has begun.
     QList<Armed> m_commandArmed;
     QList<bool> m_commandTargeted;
+    // The command bytes last passed in, as sent, for faults aimed by their context.
+    QByteArray m_history;
     bool m_silent = false;
     int m_delayMs = DefaultDelayMs;
     int m_replies = 0;

@@ -210,9 +210,33 @@ void SimSession::heartbeat()
     m_pty->poll();
 }
 
+void SimSession::armSoon(const SimFaults::Spec &spec)
+{
+    QMutexLocker lock(&m_soonLock);
+    m_soon.append(spec);
+}
+
+void SimSession::dropSoon()
+{
+    QMutexLocker lock(&m_soonLock);
+    m_soon.clear();
+}
+
+void SimSession::armWaiting()
+{
+    QList<SimFaults::Spec> waiting;
+    {
+        QMutexLocker lock(&m_soonLock);
+        waiting.swap(m_soon);
+    }
+    for (const SimFaults::Spec &spec : qAsConst(waiting))
+        m_faults.arm(spec);
+}
+
 // Hands the bridge every byte of the program's that has arrived by now.
 void SimSession::takeIn()
 {
+    armWaiting();
     const qint64 now = m_clock.nsecsElapsed();
     while (!m_incoming.isEmpty() && m_incoming.head().dueNs <= now) {
         if (m_faults.silent() || m_vanishing) {

@@ -7,6 +7,7 @@
 #include "simwt32.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QObject>
 #include <QQueue>
 #include <QRandomGenerator>
@@ -62,6 +63,10 @@ public:
 
     SimBridge &bridge() { return m_bridge; }
     SimFaults &faults() { return m_faults; }
+    // Arms a fault from any thread before the next byte is taken in (the armed faults themselves
+    // belong to this object's thread); clearing the faults drops one not yet armed.
+    void armSoon(const SimFaults::Spec &spec);
+    void dropSoon();
     Counters counters() const;
 
     // The Bluetooth module beside the bridge, when the product has one (isFitted): text lines
@@ -121,6 +126,7 @@ private:
     void onDrained(qint64 checkedNs);
     void heartbeat();
     void takeIn();
+    void armWaiting();
     // Takes a byte for the Bluetooth module; false when it is the bridge's.
     bool toModule(const Incoming &in);
     bool garbled(const Incoming &in) const;
@@ -163,4 +169,6 @@ private:
     bool m_checkSpeed = true;
     bool m_vanishing = false;
     Counters m_counters;
+    QMutex m_soonLock;
+    QList<SimFaults::Spec> m_soon;
 };

@@ -81,6 +81,7 @@ private slots:
     void faults();
     void commandFaults_data();
     void commandFaults();
+    void commandFault_aimedByContextHitsItsByte();
     void silence_endsWhenFaultsCleared();
     void i2cWrites_journalEveryWriteEachChipTook();
     void saveImage_holdsWhatProgramWrote();
@@ -641,15 +642,21 @@ void tst_ProductSim::commandFaults_data()
     QTest::addColumn<QByteArray>("held");
 
     // The page write S A0 02 40 11 P, then a read of the bridge's I2C status, R 0A P.
-    // The data byte lost: the stop is taken as data, the status read breaks the frame, and
-    // nothing is written.
-    QTest::newRow("drop data") << ProductSim::CommandDrop << 4 << -1 << bytesSim("F0") << bytesSim("40");
+    // The data byte lost: the stop is taken as data; where the next stop is due the status
+    // read's letter and register are ignored, and its stop runs the write (silent: worse case):
+    // 50h written, no status.
+    QTest::newRow("drop data") << ProductSim::CommandDrop << 4 << -1 << QByteArray() << bytesSim("50");
     QTest::newRow("corrupt data") << ProductSim::CommandCorrupt << 4 << -1 << bytesSim("F0") << bytesSim("EE");
-    // The address inverted (5Fh) asks for a read: the data bytes break the frame.
-    QTest::newRow("corrupt address") << ProductSim::CommandCorrupt << -1 << -1 << bytesSim("F0") << bytesSim("40");
+    // The address inverted (5Fh) asks for a read of two bytes; the data bytes where the stop is
+    // due are ignored (silent: worse case), and the read goes to an address nothing answers.
+    QTest::newRow("corrupt address") << ProductSim::CommandCorrupt << -1 << -1 << bytesSim("F1") << bytesSim("40");
     // The count lost: the word address is taken as the count, the rest as data that never ends.
     QTest::newRow("drop count") << ProductSim::CommandDrop << 2 << -1 << QByteArray() << bytesSim("40");
     QTest::newRow("delay data") << ProductSim::CommandDelay << 4 << 400 << bytesSim("F0") << bytesSim("11");
+    // One bit of the count flipped (02h arrives 00h): a write of nothing, the word address and
+    // data ignored where the stop is due (silent: worse case), acknowledged.
+    QTest::newRow("flip count bit") << ProductSim::CommandFlip << 2 << -1 << bytesSim("F0") << bytesSim("40");
+    QTest::newRow("flip data bit") << ProductSim::CommandFlip << 4 << -1 << bytesSim("F0") << bytesSim("13");
     // The start lost: no byte of the write starts a command, and the status read finds the
     // bridge idle.
     QTest::newRow("drop start") << ProductSim::CommandDrop << 0 << -1 << bytesSim("F0") << bytesSim("40");
@@ -685,6 +692,39 @@ void tst_ProductSim::commandFaults()
     QCOMPARE(m_sim->counters().injected[fault], 1);
     QCOMPARE(m_sim->faultLog().size(), 1);
     QVERIFY(m_sim->faultLog().at(0).contains(SimFaults::name(fault)));
+}
+
+// Armed without waiting for the simulator, by the bytes that end at the one it hits: writes that
+// share the start of those bytes, and bytes that came before the arming, are spared.
+void tst_ProductSim::commandFault_aimedByContextHitsItsByte()
+{
+    m_sim->setStoreTime(0);
+    QVERIFY(openPort());
+    exchange(registerWrite(0xA0, 0x40, bytesSim("11")), 0);
+    SimFaults::Spec spec(ProductSim::CommandFlip);
+    spec.bit = 0;
+    spec.context = bytesSim("53A0024122");
+    m_sim->aimCommandFault(spec);
+    m_port->write(registerWrite(0xA0, 0x40, bytesSim("22")) + registerWrite(0xA0, 0x41, bytesSim("22"))
+                  + registerWrite(0xA0, 0x42, bytesSim("22")));
+    QCOMPARE(exchange(bytesSim("520A50"), 1), bytesSim("F0"));
+    QTRY_COMPARE(m_sim->readMemory(0, 0xA0, 0x40, 3), bytesSim("222322"));
+    QCOMPARE(m_sim->counters().injected[ProductSim::CommandFlip], 1);
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    QVERIFY2(m_sim->faultLog().at(0).contains(QLatin1String("command byte 4 (22) arrived as 23")),
+             qPrintable(m_sim->faultLog().at(0)));
+    // Once only.
+    exchange(registerWrite(0xA0, 0x41, bytesSim("22")), 0);
+    QCOMPARE(exchange(bytesSim("520A50"), 1), bytesSim("F0"));
+    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x41, 1), bytesSim("22"));
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    // Cleared before it hits: never armed.
+    m_sim->aimCommandFault(spec);
+    m_sim->clearFaults();
+    exchange(registerWrite(0xA0, 0x41, bytesSim("22")), 0);
+    QCOMPARE(exchange(bytesSim("520A50"), 1), bytesSim("F0"));
+    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x41, 1), bytesSim("22"));
+    QCOMPARE(m_sim->faultLog().size(), 1);
 }
 
 void tst_ProductSim::silence_endsWhenFaultsCleared()

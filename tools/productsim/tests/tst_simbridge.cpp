@@ -38,6 +38,9 @@ class tst_SimBridge : public QObject
 private slots:
     void registerRead_answersOneBytePerRegister();
     void registerWrite_takesPairsUpToStop();
+    void baudRate_changesAtTheStop();
+    void writeInProgress_reachesChipAtReset_data();
+    void writeInProgress_reachesChipAtReset();
     void uartSpeed_followsDivisor_data();
     void uartSpeed_followsDivisor();
     void malformedFrames_areIgnored_data();
@@ -87,6 +90,55 @@ void tst_SimBridge::registerWrite_takesPairsUpToStop()
     feed(bridge, bytesBridge("57 04 F7 50"));
     QCOMPARE(bridge.gpioPins(), quint8(0xF7));
     QCOMPARE(bridge.selectedBus(), 1);
+    // Each register as soon as its value is in; undefined registers keep nothing.
+    feed(bridge, bytesBridge("57 04 FF 0B 11"));
+    QCOMPARE(bridge.gpioPins(), quint8(0xFF));
+    QCOMPARE(feed(bridge, bytesBridge("50 52 0B 50")), bytesBridge("F0"));
+}
+
+void tst_SimBridge::baudRate_changesAtTheStop()
+{
+    SimBridge bridge;
+    // Silent on a divisor half written: it takes effect with the stop, both bytes in.
+    feed(bridge, bytesBridge("57 00 30"));
+    QCOMPARE(bridge.baudRate(), 9600);
+    feed(bridge, bytesBridge("01 00"));
+    QCOMPARE(bridge.baudRate(), 9600);
+    feed(bridge, bytesBridge("50"));
+    QCOMPARE(bridge.baudRate(), 115200);
+}
+
+// Silent: worse case. The data of a write reaches its chip as it comes; a reset while the write
+// awaits more bytes of its count, or its stop, ends the transfer as a stop would, and the chip
+// takes what it got. Power off loses it.
+void tst_SimBridge::writeInProgress_reachesChipAtReset_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<bool>("powerOff");
+    QTest::addColumn<QByteArray>("held");
+    QTest::newRow("count garbled upwards, reset") << bytesBridge("53 A0 FC 05 11 22") << false << bytesBridge("1122");
+    QTest::newRow("stop lost, reset") << bytesBridge("53 A0 03 05 11 22") << false << bytesBridge("1122");
+    QTest::newRow("stray byte where the stop is due, reset") << bytesBridge("53 A0 03 05 11 22 49") << false
+                                                            << bytesBridge("1122");
+    QTest::newRow("count garbled upwards, power off") << bytesBridge("53 A0 FC 05 11 22") << true << bytesBridge("0506");
+    QTest::newRow("read awaiting its stop, reset") << bytesBridge("53 A0 01 05 53 A1 02") << false << bytesBridge("0506");
+}
+
+void tst_SimBridge::writeInProgress_reachesChipAtReset()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(bool, powerOff);
+    QFETCH(QByteArray, held);
+    SimBridge bridge;
+    populate(bridge);
+    QCOMPARE(feed(bridge, stream), QByteArray());
+    QVERIFY(!bridge.idle());
+    if (powerOff)
+        bridge.powerCycle();
+    else
+        bridge.reset();
+    QVERIFY(bridge.idle());
+    QCOMPARE(bridge.bus(0).chip(0xA0)->peek(0x05, 2), held);
 }
 
 void tst_SimBridge::uartSpeed_followsDivisor_data()
@@ -121,7 +173,6 @@ void tst_SimBridge::malformedFrames_areIgnored_data()
     QTest::newRow("bytes that start no command") << bytesBridge("00 FF 41 5A 52 00 50") << bytesBridge("F0") << 0xFF;
     QTest::newRow("GPIO write without stop") << bytesBridge("5702FF03FF50 4F 07 52 00 50") << bytesBridge("F0") << 0xFF;
     QTest::newRow("GPIO read without stop") << bytesBridge("49 52 00 50") << bytesBridge("F0") << 0xFF;
-    QTest::newRow("read segment without stop") << bytesBridge("53 A1 08 52 00 50") << bytesBridge("F0") << 0xFF;
     QTest::newRow("zero-length read") << bytesBridge("53 A1 00 50 52 00 50") << bytesBridge("F0") << 0xFF;
     QTest::newRow("frame after the broken one") << bytesBridge("4F 07 4F 0F 50 52 00 50") << bytesBridge("F0") << 0xFF;
 }
@@ -370,6 +421,30 @@ void tst_SimBridge::linkFacts_framesAndStatus_data()
         << true << bytesBridge("53 A0 FC 05") << false << bytesBridge("52 0A 50 49 50 53 A1 01 50") << QByteArray() << false;
     QTest::newRow("reset ends a frame awaiting its count")
         << true << bytesBridge("53 A0 FC 05") << true << bytesBridge("52 0A 50") << bytesBridge("F0") << true;
+    // A register is written as soon as its value is in: the I/O state written, its stop lost,
+    // moves the (open-drain) pins at once; a GPIO read after it is taken as register 49h and
+    // its value.
+    QTest::newRow("register written before its stop")
+        << true << bytesBridge("57 02 FF 03 FF 50 57 04 F7") << false << bytesBridge("49 50 50 52 04 50") << bytesBridge("F7") << true;
+    // Silent: worse case. A byte where a transfer's stop or repeated start is due is ignored and
+    // the transfer runs at the next stop: an X9408 save whose count 01h arrives 00h is a write of
+    // nothing, acknowledged, the save undone, its status read F0h twice.
+    QTest::newRow("silent: worse case: stray byte where the stop is due ignored, transfer run")
+        << true << bytesBridge("53 08 01 00 50") << false << bytesBridge("53 52 00 E1 50 52 0A 0A 50")
+        << bytesBridge("F0F0") << true;
+    // ... a read whose stop is lost takes the next frame's stop: the status read is swallowed
+    // and the read answers.
+    QTest::newRow("silent: worse case: read without its stop runs at the next stop")
+        << true << QByteArray() << false << bytesBridge("53 A1 02 52 0A 50") << bytesBridge("0001") << true;
+    // ... a write whose stop is lost runs at the status read's stop, which then answers nothing.
+    QTest::newRow("silent: worse case: write without its stop runs at the next stop")
+        << true << bytesBridge("53 53 01 50") << false << bytesBridge("53 52 02 A1 3F 52 0A 50 52 0A 50")
+        << bytesBridge("F0") << true;
+    // ... a register past 0Ah reads F0h: a transfer done, and a bus-1 state for a select pin at
+    // 08h (low) or 10h (high), so that a byte a lost stop turns into a register passes a
+    // careless proof.
+    QTest::newRow("silent: worse case: undefined register reads F0h")
+        << true << QByteArray() << false << bytesBridge("52 0B 49 FF 50") << bytesBridge("F0F0F0") << true;
 }
 
 void tst_SimBridge::linkFacts_framesAndStatus()
@@ -400,8 +475,6 @@ void tst_SimBridge::i2cStatus_onlyTransfersChangeIt_data()
     QTest::newRow("register write") << bytesBridge("57 02 55 0A F0 50") << bytesBridge("F1");
     QTest::newRow("GPIO read") << bytesBridge("49 50") << bytesBridge("F1");
     QTest::newRow("GPIO write") << bytesBridge("4F 0F 50") << bytesBridge("F1");
-    // A transfer whose stop is lost: the status read's letter breaks it, and it never runs.
-    QTest::newRow("transfer without its stop") << bytesBridge("53 52 02 A1 3F") << bytesBridge("F1");
     // A transfer sets it.
     QTest::newRow("transfer done") << bytesBridge("53 52 02 A1 3F 50") << bytesBridge("F0");
     QTest::newRow("read done") << bytesBridge("53 A1 01 50") << bytesBridge("F0");

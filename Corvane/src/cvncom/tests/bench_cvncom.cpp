@@ -7,6 +7,7 @@
 #include "cat24aa02device.h"
 #include "cvncom.h"
 #include "isl22343device.h"
+#include "linefloor.h"
 #include "productsim.h"
 #include "sc18im700.h"
 #include "vcore.h"
@@ -25,9 +26,7 @@
 namespace {
 
 constexpr int Port = 3;
-constexpr double MsPerByte = 10.0 * 1000.0 / 9600.0; // start, 8 data and stop bit at 9600 baud
-constexpr int PingBytes = 3 + 1;                     // R 00 P, one byte back
-constexpr int PingReplyBytes = 1;
+constexpr double MsPerByte = LineFloor::MsPerByte9600;
 constexpr int WaitLimitMs = 120 * 1000;
 
 struct Chip
@@ -116,25 +115,22 @@ int main(int argc, char *argv[])
                                       quint8(device->readPageSize(page)))));
     }
 
-    qint64 wireBytes = PingBytes;
-    qint64 replyBytes = PingReplyBytes;
     int withoutReply = 0;
     for (DeviceCommand *command : qAsConst(list)) {
-        wireBytes += command->bytes().size() + command->responseBytes();
-        replyBytes += command->responseBytes();
         if (command->responseBytes() == 0)
             ++withoutReply;
     }
-    const double delaysMs = double(withoutReply) * txDelay;
-    const double floorMs = wireBytes * MsPerByte + delaysMs;
 
     bool success = false;
     QObject::connect(&com, &CvnCom::listFinished, [&](int, bool ok) { success = ok; });
     QElapsedTimer clock;
+    sim.clearFrames();
     clock.start();
     com.executeDeviceCommands(list, true);
     const bool finished = waitFor(&com, SIGNAL(listFinished(int,bool)));
     const double measuredMs = clock.nsecsElapsed() / 1.0e6;
+    // The list's frames and the link's ping before it, as the product took them.
+    const LineFloor::Floor floor = LineFloor::floorOf(sim.frames(), txDelay);
 
     bool matches = true;
     for (size_t i = 0; i < devices.size(); ++i) {
@@ -148,12 +144,14 @@ int main(int argc, char *argv[])
     std::printf("result         %s, device data %s\n", finished && success ? "success" : "FAILED",
                 matches ? "matches the product" : "DIFFERS from the product");
     std::printf("measured       %.1f ms\n", measuredMs);
-    std::printf("floor          %.1f ms: every byte both ways on the line, one after the other (%lld bytes,\n"
-                "               %lld of them replies, at %.4f ms), and the transmit delays after the commands\n"
-                "               without reply (%.0f ms); not the bridge's or the host's reaction times, nor\n"
-                "               the link's tail guard of %d ms after the last reply\n",
-                floorMs, wireBytes, replyBytes, MsPerByte, delaysMs, com.tailGuard());
-    std::printf("ratio          %.3f (measured / floor)\n", measuredMs / floorMs);
+    std::printf("floor          %.1f ms on a full-duplex line: %lld bytes in (%.1f ms) and %lld out\n"
+                "               (%.1f ms) at %.4f ms, each reply once its frame is in, the next command once\n"
+                "               the replies are in, and %.0f ms of transmit delays after the commands without\n"
+                "               reply; not the bridge's or the host's reaction times, nor the link's tail\n"
+                "               guard of %d ms after the last reply\n",
+                floor.ms, floor.bytesIn, floor.inMs, floor.bytesOut, floor.outMs, MsPerByte, floor.pausesMs,
+                com.tailGuard());
+    std::printf("ratio          %.3f (measured / floor)\n", measuredMs / floor.ms);
     com.comClose();
     return finished && success && matches ? 0 : 1;
 }

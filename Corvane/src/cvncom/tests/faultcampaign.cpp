@@ -367,7 +367,7 @@ void Run::listCase(int index, int kind)
     }
     if (differing == 1 && bytesDiffering == 1 && kind == SimFaults::Corrupt) {
         ++m_figures->undetectable;
-    } else if (differing == 1 && kind == SimFaults::CommandCorrupt) {
+    } else if (differing == 1 && (kind == SimFaults::CommandCorrupt || kind == SimFaults::CommandFlip)) {
         ++m_figures->misdirectedReads;
     } else if (differing > 0) {
         ++m_figures->falseSuccesses;
@@ -412,8 +412,8 @@ void Run::headerCase(int index, int kind)
         const QByteArray &image = m_headers.at(i);
         if (image == m_header)
             continue;
-        if (kind == SimFaults::CommandDrop || kind == SimFaults::CommandCorrupt) {
-            // A request that a lost or inverted byte made another valid one (another offset, the
+        if (kind == SimFaults::CommandDrop || kind == SimFaults::CommandCorrupt || kind == SimFaults::CommandFlip) {
+            // A request that a lost, inverted or bit-flipped byte made another valid one (another offset, the
             // EEPROM's own address pointer): a chunk of the right length that the protocol
             // cannot tell from the one asked for; only the header's CRC can.
             ++m_figures->alteredRequestHeaders;
@@ -465,7 +465,12 @@ void Run::recover(int index, int kind)
 
 void Run::problem(int index, int kind, const QString &what)
 {
-    m_figures->problems << QStringLiteral("case %1 (%2): %3").arg(index).arg(FaultCampaign::kindName(kind), what);
+    // With what the fault did, as the simulator logged it.
+    const QStringList faults = m_sim->faultLog();
+    m_figures->problems << QStringLiteral("case %1 (%2): %3%4")
+                               .arg(index)
+                               .arg(FaultCampaign::kindName(kind), what,
+                                    faults.isEmpty() ? QString() : QStringLiteral(" (last fault: %1)").arg(faults.last()));
 }
 
 int Run::injectedTotal() const

@@ -1,30 +1,35 @@
 // Faulted writes of a product through its own classes against the simulated unit at 9600-baud
 // pacing: full writes and field updates (of any field), each with one fault at a random command
-// of the write: a command byte corrupted or lost on its way into the bridge, a write that lands
-// one register off, an EEPROM or expander write lost, a wiper write lost, a potentiometer's store
-// lost; a chip's fault is aimed at a chip the write reaches. Every case starts from a unit whose
-// chips all hold other bytes than the write sends, and whose relays lie the other way when the
-// write pulses them, so that a lost or misplaced write shows. After every write reported as
-// success (what runs after it, such as relay pulses, ended), every chip must hold what the
-// program meant, whole: its registers as the write left them, what it keeps without power
-// (EEPROM, a potentiometer's non-volatile registers, an X9408's data registers, an AD5144A's
+// of the write: a command byte lost, inverted or one bit of it flipped on its way into the bridge,
+// a write that lands one register off, an EEPROM or expander write lost, a wiper write lost, a
+// potentiometer's store lost; a chip's fault is aimed at a chip the write reaches. Every case
+// starts from a unit whose chips all hold other bytes than the write sends, and whose relays lie
+// the other way when the write pulses them, so that a lost or misplaced write shows. After every
+// write reported as success (what runs after it, such as relay pulses, ended), every chip must
+// hold what the program meant, whole: its registers as the write left them, what it keeps without
+// power (EEPROM, a potentiometer's non-volatile registers, an X9408's data registers, an AD5144A's
 // EEPROM) as a power cycle would bring them back, the rest of its state as it was; and every
 // latching relay must lie as the product sets it from the same configuration. X9408 levels left
-// wrong by a fault in a transfer the chip acknowledged (a corrupted byte, a wiper write or store it
-// took and lost, a write one register off) count apart: the chip cannot be read, and the write's
-// log must say its levels were sent, not read back. After every write, whatever its outcome, no relay coil
-// may be left driven; after a failed one, a chip left neither as it was nor as meant is counted,
-// and whether the failure's log names it.
-// A third of the cases aim a lost or corrupted byte at a frame whose loss the link must prove:
-// a bus select, the GPIO read that proves the bus, a relay expander's drive, read-back and
-// release, an X9408 command's first frame, its transfer and its status read. Coils are judged
-// after every case, live and after a power cycle, and relays against what the operation meant
-// (the sides its pulses give them). Before the cases, a coil driven by hand must be seen.
+// wrong by a fault inside a transfer the chip acknowledged (a byte of its transfer frame garbled, a
+// wiper write or store it took and lost, a write of its one register off) count apart: the chip
+// cannot be read, and the write's log must say its levels were sent, not read back. Any other
+// success with a chip or a relay other than meant fails the run. After every write, whatever its
+// outcome, no relay coil may be left driven; after a failed one, a chip left neither as it was nor
+// as meant is counted, and whether the failure's log names it.
+// A third of the cases aim a lost, inverted or bit-flipped byte at a frame whose loss the link must
+// prove: a bus select, the GPIO read that proves the bus, a relay expander's drive, read-back and
+// release, an X9408 command's first frame, its transfer and its status read, an expander's page
+// write (its I/O registers) and its reads (read-backs, the memory proof's), the first frame after a
+// store wait, or the bridge's greeting. Command faults are armed by the bytes of the write up to
+// the byte they hit, before the write goes out, so they hit that byte. Coils are judged after every
+// case, live and after a power cycle, and relays against what the operation meant (the sides its
+// pulses give them). Before the cases, a coil driven by hand must be seen.
 // Not a test: run it by hand, on any product of the catalogue that has a product class.
 //
 //   writefaults_products <image> [cases] [seed] [port] [first case's frame kind]
 //
-// The frame kind is its number in AimNames (0 bus select ... 4 relay release ... 7 X9408 status).
+// The frame kind is its number in AimNames (0 bus select ... 4 relay release ... 7 X9408 status,
+// 8 expander page write ... 11 greeting).
 //
 // Reads the installed files from the program folder the build assembles (CORVANE_STAGE_DIR).
 
@@ -54,7 +59,6 @@
 #include <climits>
 #include <cstdio>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -97,20 +101,36 @@ char otherByte(const Device *device, int offset, char sent)
     return char(~sent);
 }
 
-enum Kind { CommandCorrupted, CommandLost, OneRegisterOff, ChipWriteLost, WiperWriteLost, StoreLost, FrameAimed, KindCount };
+enum Kind {
+    CommandCorrupted, CommandLost, CommandBitFlipped, OneRegisterOff, ChipWriteLost, WiperWriteLost, StoreLost,
+    FrameAimed, KindCount
+};
 
-const char *const KindNames[KindCount] = {"command byte corrupted", "command byte lost", "write one register off",
-                                          "EEPROM or expander write lost", "wiper write lost", "store lost",
-                                          "aimed at a frame"};
+const char *const KindNames[KindCount] = {"command byte corrupted", "command byte lost", "command bit flipped",
+                                          "write one register off", "EEPROM or expander write lost",
+                                          "wiper write lost", "store lost", "aimed at a frame"};
 
-// The frames a fault is aimed at: those whose loss or damage the link must prove.
+// What an aimed or random command fault does to its byte.
+enum ByteFault { ByteLost, ByteInverted, BitFlipped };
+
+const char *const ByteFaultNames[] = {"lost", "inverted", "one bit flipped"};
+
+// The frames a fault is aimed at: those whose loss or damage the link must prove. An expander page
+// write carries an expander's I/O registers (F0h on); an expander read is any other read of an
+// expander than a relay read-back (a page's read-back, the memory proof's reads); the frame after a
+// store wait is the first to a chip after a write to it; the greeting is the bridge's "OK" after a
+// reset, a reply.
 enum Aim {
     AimBusSelect, AimGpioRead, AimRelayDrive, AimRelayReadBack, AimRelayRelease, AimX9408First, AimX9408Transfer,
-    AimX9408Status, AimCount
+    AimX9408Status, AimExpanderPage, AimExpanderRead, AimAfterStoreWait, AimGreeting, AimCount
 };
 
 const char *const AimNames[AimCount] = {"bus select", "GPIO read", "relay drive", "relay read-back", "relay release",
-                                        "X9408 command's first", "X9408 transfer", "X9408 status read"};
+                                        "X9408 command's first", "X9408 transfer", "X9408 status read",
+                                        "expander page write", "expander read", "after a store wait", "greeting"};
+
+// An expander's I/O registers start here; a write from here on is its I/O page.
+constexpr quint8 ExpanderIoPage = 0xF0;
 
 // The first frame of an X9408 command writes to this address, which no device acknowledges.
 constexpr quint8 X9408FirstFrameAddress = 0x08;
@@ -123,11 +143,16 @@ struct LinkFrame
     int size = 0;
     int aim = -1;
     int dataStart = -1;
+    // The first address of an I2C frame (-1 for the bridge's own), and whether it writes data.
+    int chip = -1;
+    bool writesData = false;
 };
 
 // The bridge frames of bytes the link writes, each told apart by its letter and, for an I2C frame,
-// by its chip, register and bytes.
-QList<LinkFrame> linkFrames(const QByteArray &bytes, const QList<LatchingRelayPulse> &pulses)
+// by its chip, register and bytes; expanders are the DS4520s' addresses. storing: the chips whose
+// last frame wrote data (a store may follow), kept across writes.
+QList<LinkFrame> linkFrames(const QByteArray &bytes, const QList<LatchingRelayPulse> &pulses,
+                            const QSet<int> &expanders = {}, QSet<int> *storing = nullptr)
 {
     QList<LinkFrame> frames;
     int previous = -1;
@@ -163,6 +188,15 @@ QList<LinkFrame> linkFrames(const QByteArray &bytes, const QList<LatchingRelayPu
             }
             if (i < bytes.size() && bytes.at(i) == 'P')
                 ++i;
+            frame.chip = address;
+            frame.writesData = !reads && data.size() > 1;
+            const bool afterStore = storing && storing->contains(address);
+            if (storing) {
+                if (frame.writesData)
+                    storing->insert(address);
+                else
+                    storing->remove(address);
+            }
             if (address == X9408FirstFrameAddress) {
                 frame.aim = AimX9408First;
             } else if (previous == AimX9408First) {
@@ -180,6 +214,13 @@ QList<LinkFrame> linkFrames(const QByteArray &bytes, const QList<LatchingRelayPu
                     if (frame.aim >= 0)
                         break;
                 }
+                if (frame.aim < 0 && expanders.contains(address) && !reads && !data.isEmpty()
+                    && quint8(data.at(0)) >= ExpanderIoPage && data.size() > 1)
+                    frame.aim = AimExpanderPage;
+                else if (frame.aim < 0 && expanders.contains(address) && reads)
+                    frame.aim = AimExpanderRead;
+                else if (frame.aim < 0 && afterStore)
+                    frame.aim = AimAfterStoreWait;
             }
         } else if (letter == 'O') {
             i += 2;
@@ -206,59 +247,71 @@ QList<LinkFrame> linkFrames(const QByteArray &bytes, const QList<LatchingRelayPu
     return frames;
 }
 
-// Aims one command fault at a frame of a kind: it reads every write of the link as the link logs
-// it, just before the bytes go out, and arms the simulator's fault at that frame's byte. The fault
-// is armed from a thread of its own: the simulator's thread may be waiting to log meanwhile.
+// Aims one command fault at a byte of a frame: it reads every write of the link as the link logs
+// it, just before the bytes go out, picks the frame and its byte, and arms the simulator's fault
+// by the bytes of the write up to that byte (ProductSim::aimCommandFault, which never waits on the
+// simulator's thread): the simulator takes the write in only afterwards, so the fault hits that
+// byte. A greeting is aimed at as a reply: the next "OK" loses, or has garbled, a byte.
 class FrameAimer : public LoggerAbstractAppender
 {
 public:
-    FrameAimer(ProductSim &sim, QRandomGenerator &random) : m_sim(sim), m_random(random)
+    FrameAimer(ProductSim &sim, QRandomGenerator &random, const QSet<int> &expanders)
+        : m_sim(sim), m_random(random), m_expanders(expanders)
     {
         setDetailsLevel(Logger::Trace);
         Logger::globalInstance()->registerAppender(this);
     }
-    ~FrameAimer() override
-    {
-        Logger::globalInstance()->removeAppender(this);
-        join();
-    }
+    ~FrameAimer() override { Logger::globalInstance()->removeAppender(this); }
     void setPulses(const QList<LatchingRelayPulse> &pulses) { m_pulses = pulses; }
 
-    // The next operation's occurrence-th frame of aim (below 0: each with an even chance) gets
-    // its byte lost or inverted.
-    void aim(int aim, int occurrence, bool lose)
+    // The next operation's occurrence-th frame of aim (below 0: its first) gets its byte lost,
+    // inverted or a bit flipped.
+    void aim(int aim, int occurrence, ByteFault fault)
     {
-        join();
-        m_aim = aim;
+        reset(aim, fault);
         m_occurrence = occurrence;
-        m_lose = lose;
-        m_seen = 0;
-        m_expected.clear();
+        if (aim == AimGreeting) {
+            SimFaults::Spec spec(fault == ByteLost ? SimFaults::Drop : SimFaults::Corrupt, 0,
+                                 int(m_random.bounded(2)), -1);
+            spec.context = QByteArrayLiteral("OK");
+            m_sim.injectFault(spec);
+            m_expected = fault == ByteLost ? QStringLiteral("4F4B lost byte") : QStringLiteral("4F4B sent as");
+        }
+    }
+    // The next write's first frame, at its byte 1 to 10 (as far as it goes), gets the fault: a
+    // command fault that is not aimed at a kind of frame.
+    void aimNextWrite(ByteFault fault)
+    {
+        reset(AnyFrame, fault);
+        m_occurrence = 0;
     }
     // Ends the aim: how many frames of its kind the operation sent.
     int stop()
     {
-        join();
         m_aim = -1;
         return m_seen;
     }
     // Counts the frames of every kind the next operation sends, aiming at none.
     void count()
     {
-        join();
         m_aim = Counting;
+        m_storing.clear();
         std::fill(std::begin(m_counts), std::end(m_counts), 0);
     }
     int counted(int aim) const { return m_counts[aim]; }
     // The fault log line the aimed fault writes; empty while none was armed.
     QString expected() const { return m_expected; }
     bool dataByte() const { return m_dataByte; }
+    // The kind of the frame the fault was placed in (-1: none of the kinds), and its chip's
+    // address (-1: the bridge's own frame).
+    int placedAim() const { return m_placedAim; }
+    int placedChip() const { return m_placedChip; }
 
 protected:
     void append(const QDateTime &, Logger::LogLevel, const char *file, int, const char *function, const QString &,
                 const QString &message) override
     {
-        if (m_aim == -1 || QThread::currentThread() != m_mainThread || !file || !function
+        if (m_aim == -1 || m_aim == AimGreeting || QThread::currentThread() != m_mainThread || !file || !function
             || !QByteArray(file).endsWith("cvncom.cpp") || !QByteArray(function).contains("writeBuffer"))
             return;
         static const QRegularExpression hex(QStringLiteral("\"([0-9A-F]+)\""));
@@ -266,50 +319,65 @@ protected:
         if (!match.hasMatch())
             return;
         const QByteArray bytes = QByteArray::fromHex(match.captured(1).toLatin1());
-        const QList<LinkFrame> frames = linkFrames(bytes, m_pulses);
+        const QList<LinkFrame> frames = linkFrames(bytes, m_pulses, m_expanders, &m_storing);
         for (int f = 0; f < frames.size(); ++f) {
             const LinkFrame &frame = frames.at(f);
             if (m_aim == Counting && frame.aim >= 0)
                 ++m_counts[frame.aim];
-            if (frame.aim != m_aim)
+            if (m_aim != AnyFrame && frame.aim != m_aim)
                 continue;
-            // Without a count, the first of them more often than not.
-            const bool now = m_expected.isEmpty()
-                             && (m_occurrence >= 0 ? m_seen == m_occurrence : m_random.bounded(3) > 0);
+            // Without a count (the operation's first run), the first of them.
+            const bool now = m_expected.isEmpty() && m_seen == qMax(0, m_occurrence);
             ++m_seen;
-            if (!now)
+            if (!now || frame.size <= 0)
                 continue;
-            const int at = int(m_random.bounded(frame.size));
+            const int at = m_aim == AnyFrame ? qMin(1 + int(m_random.bounded(10)), frame.size - 1)
+                                             : int(m_random.bounded(frame.size));
             const char byte = bytes.at(frame.start + at);
             m_dataByte = frame.dataStart >= 0 && frame.start + at > frame.dataStart && at < frame.size - 1;
+            m_placedAim = frame.aim;
+            m_placedChip = frame.chip;
+            SimFaults::Spec spec(m_fault == ByteLost ? SimFaults::CommandDrop
+                                 : m_fault == ByteInverted ? SimFaults::CommandCorrupt
+                                                           : SimFaults::CommandFlip);
+            spec.bit = int(m_random.bounded(8));
+            spec.context = bytes.left(frame.start + at + 1);
             m_expected = QStringLiteral("command byte %1 (%2) %3").arg(at).arg(QString::fromLatin1(QByteArray(1, byte).toHex().toUpper()),
-                                                                               m_lose ? QStringLiteral("lost") : QStringLiteral("arrived as"));
-            // The frames of this write before it begin first.
-            const SimFaults::Spec spec{m_lose ? SimFaults::CommandDrop : SimFaults::CommandCorrupt, f, at, -1};
-            m_worker = std::thread([this, spec] { m_sim.injectFault(spec); });
+                                                                               m_fault == ByteLost ? QStringLiteral("lost") : QStringLiteral("arrived as"));
+            m_sim.aimCommandFault(spec);
         }
     }
 
 private:
-    void join()
+    void reset(int aim, ByteFault fault)
     {
-        if (m_worker.joinable())
-            m_worker.join();
+        m_aim = aim;
+        m_fault = fault;
+        m_seen = 0;
+        m_expected.clear();
+        m_placedAim = -1;
+        m_placedChip = -1;
+        m_dataByte = false;
+        m_storing.clear();
     }
 
     static constexpr int Counting = -2;
+    static constexpr int AnyFrame = -3;
 
     ProductSim &m_sim;
     QRandomGenerator &m_random;
+    const QSet<int> m_expanders;
     int m_counts[AimCount] = {};
     QThread *const m_mainThread = QThread::currentThread();
     QList<LatchingRelayPulse> m_pulses;
-    std::thread m_worker;
+    QSet<int> m_storing;
     int m_aim = -1;
     int m_occurrence = -1;
-    bool m_lose = false;
+    ByteFault m_fault = ByteLost;
     bool m_dataByte = false;
     int m_seen = 0;
+    int m_placedAim = -1;
+    int m_placedChip = -1;
     QString m_expected;
 };
 
@@ -540,6 +608,14 @@ QString hiddenStateDifferences(const Device *device, const QJsonObject &before, 
     return differences.join(QStringLiteral(", "));
 }
 
+// The chip a write fault's log line names ("... chip 52h, ..."), or -1.
+int faultChip(const QString &line)
+{
+    static const QRegularExpression chip(QStringLiteral("chip ([0-9A-F]+)h"));
+    const QRegularExpressionMatch match = chip.match(line);
+    return match.hasMatch() ? match.captured(1).toInt(nullptr, 16) : -1;
+}
+
 QString place(const Device *device)
 {
     return QStringLiteral("%1.%2").arg(device->busNumber()).arg(device->busAddress(), 2, 16, QLatin1Char('0'));
@@ -678,22 +754,31 @@ int main(int argc, char *argv[])
             }
             sim.writeMemory(pulse.bus, pulse.expander, pulse.controlRegister, pulse.released);
         }
-        FrameAimer aimer(sim, random);
-        aimer.setPulses(product->latchingRelayPulses());
         // The frame kinds the product's operations send.
         QList<int> aims;
         bool twoBuses = false;
         bool x9408s = false;
+        QSet<int> expanderAddresses;
+        QSet<int> x9408Addresses;
         for (Device *device : product->productInterface->devices()) {
             twoBuses = twoBuses || device->busNumber() > 0;
             x9408s = x9408s || device->type() == Device::TypeX9408;
+            if (device->type() == Device::TypeDS4520)
+                expanderAddresses.insert(device->busAddress());
+            if (device->type() == Device::TypeX9408)
+                x9408Addresses.insert(device->busAddress());
         }
+        FrameAimer aimer(sim, random, expanderAddresses);
+        aimer.setPulses(product->latchingRelayPulses());
         if (twoBuses)
             aims << AimBusSelect << AimGpioRead;
         if (relays)
             aims << AimRelayDrive << AimRelayReadBack << AimRelayRelease;
         if (x9408s)
             aims << AimX9408First << AimX9408Transfer << AimX9408Status;
+        if (!expanderAddresses.isEmpty())
+            aims << AimExpanderPage << AimExpanderRead;
+        aims << AimAfterStoreWait << AimGreeting;
         // How many frames of a kind each operation sent when last run, to aim at any of them.
         QHash<QString, int> framesSent;
 
@@ -806,7 +891,8 @@ int main(int argc, char *argv[])
             for (Field *candidate : qAsConst(fields)) {
                 const bool relayRow = relays && product->isLatchingRelayRow(candidate->row());
                 const bool x9408 = candidate->device()->type() == Device::TypeX9408;
-                if (aim < AimRelayDrive || (aim <= AimRelayRelease && relayRow) || (aim >= AimX9408First && x9408))
+                if (aim < AimRelayDrive || aim >= AimExpanderPage || (aim <= AimRelayRelease && relayRow)
+                    || (aim >= AimX9408First && aim <= AimX9408Status && x9408))
                     aimFields << candidate;
             }
             if (aim >= 0)
@@ -876,11 +962,16 @@ int main(int argc, char *argv[])
                                           ? QStringLiteral("relay row")
                                           : QStringLiteral("row %1").arg(field->row());
             const QString aimKey = QStringLiteral("%1 %2").arg(operation).arg(aim);
-            const bool lose = random.bounded(2) == 0;
+            const ByteFault byteFault = kind == CommandLost        ? ByteLost
+                                        : kind == CommandCorrupted  ? ByteInverted
+                                        : kind == CommandBitFlipped ? BitFlipped
+                                                                    : ByteFault(random.bounded(3));
+            const bool lose = byteFault == ByteLost;
+            const bool commandFault = kind == CommandCorrupted || kind == CommandLost || kind == CommandBitFlipped;
             if (aim >= 0) {
                 ++figures.aimed[aim];
                 const int known = framesSent.value(aimKey, -1);
-                aimer.aim(aim, known > 0 ? int(random.bounded(known)) : -1, lose);
+                aimer.aim(aim, known > 0 ? int(random.bounded(known)) : -1, byteFault);
             }
 
             QList<ChipBefore> before;
@@ -924,8 +1015,9 @@ int main(int argc, char *argv[])
                     switch (kind) {
                     case CommandCorrupted:
                     case CommandLost:
-                        sim.injectFault({kind == CommandCorrupted ? SimFaults::CommandCorrupt : SimFaults::CommandDrop,
-                                         0, 1 + int(random.bounded(10)), -1});
+                    case CommandBitFlipped:
+                        // The first frame of this command's write, at its byte 1 to 10.
+                        aimer.aimNextWrite(byteFault);
                         break;
                     case OneRegisterOff:
                         sim.injectWriteFault({SimWriteFaults::OneByteOff, 0, -1, -1, -1});
@@ -961,8 +1053,8 @@ int main(int argc, char *argv[])
             }
             const QString aimText =
                 aim < 0 ? QString()
-                        : QStringLiteral(" at a %1 frame, %2")
-                              .arg(QLatin1String(AimNames[aim]),
+                        : QStringLiteral(" at a %1 frame (a byte %2), %3")
+                              .arg(QLatin1String(AimNames[aim]), QLatin1String(ByteFaultNames[byteFault]),
                                    aimer.expected().isEmpty() ? QStringLiteral("not placed") : aimer.expected());
             if (driven->any()) {
                 figures.coilsLeftDriven += driven->live.isEmpty() ? 0 : 1;
@@ -978,6 +1070,9 @@ int main(int argc, char *argv[])
                 armed = !aimer.expected().isEmpty();
                 if (!armed)
                     ++figures.aimedNotPlaced;
+            } else if (commandFault) {
+                aimer.stop();
+                armed = armed && !aimer.expected().isEmpty();
             }
             if (!armed && position >= 0)
                 ++figures.notArmed;
@@ -1060,11 +1155,23 @@ int main(int argc, char *argv[])
                                       relayText(relaysMeant));
                     onlyX9408 = false;
                 }
-                const bool lostOnLine = kind == CommandLost || (kind == FrameAimed && lose);
                 const bool releaseData = aim == AimRelayRelease && !lose && aimer.dataByte();
+                // A fault inside a transfer an X9408 acknowledged: a write it took and lost, or a
+                // byte of its transfer frame garbled (not lost: a transfer lost on the line leaves
+                // its status unacknowledged, so a success after one stays false).
+                bool insideX9408Transfer = false;
+                if ((kind == WiperWriteLost || kind == StoreLost) && target)
+                    insideX9408Transfer = target->type() == Device::TypeX9408;
+                if (kind == OneRegisterOff) {
+                    for (const QString &line : sim.writeFaultLog())
+                        insideX9408Transfer = insideX9408Transfer || x9408Addresses.contains(faultChip(line));
+                }
+                if ((commandFault || kind == FrameAimed) && !lose)
+                    insideX9408Transfer = aimer.placedAim() == AimX9408Transfer
+                                          || (aimer.placedAim() < 0 && x9408Addresses.contains(aimer.placedChip()));
                 if (wrong.isEmpty()) {
                     ++figures.heldAsMeant;
-                } else if (onlyX9408 && !lostOnLine && hit) {
+                } else if (onlyX9408 && insideX9408Transfer && hit) {
                     // The bus cannot read an X9408 back: what a transfer it acknowledged left
                     // there (a corrupted byte, a wiper or store it took and lost, a write one
                     // register off) the write can only say it sent. A transfer lost on the line
@@ -1204,7 +1311,10 @@ int main(int argc, char *argv[])
                 figures.relaysOtherReleaseData, figures.relaysUntouchedFailed, figures.falseSuccessesReleaseData,
                 figures.resyncFailures);
     SimulatedUnit::tearDownProgram();
-    return figures.falseSuccesses == 0 && figures.coilsLeftDriven == 0 && figures.coilsDrivenAfterPowerCycle == 0
+    // Any success that left a chip or a relay other than meant fails the run (an X9408's levels
+    // only after a fault inside a transfer it acknowledged count apart), as do coils left driven.
+    return figures.falseSuccesses == 0 && figures.relaysOtherSuccess == 0 && figures.falseSuccessesReleaseData == 0
+                   && figures.coilsLeftDriven == 0 && figures.coilsDrivenAfterPowerCycle == 0
                    && figures.x9408LogMissing == 0
                ? 0
                : 1;

@@ -37,8 +37,8 @@ int benchFail(const char *text)
     return 1;
 }
 
-// Runs one flash run to its end and prints its time beside the floor: every byte both ways at
-// the flash speed, one after the other, and the flash's own busy time.
+// Runs one flash run to its end and prints its time beside the floor: the bytes of each way at
+// the flash speed on a full-duplex line (linefloor.h), and the flash's own busy time.
 bool timeRun(const char *name, Va17001 &product, ProductSim &sim, QStatusBar &status, int baud, double busyMs,
              const std::function<void()> &start)
 {
@@ -46,6 +46,7 @@ bool timeRun(const char *name, Va17001 &product, ProductSim &sim, QStatusBar &st
     bool ended = false;
     const QMetaObject::Connection end =
         QObject::connect(&product, &CvnProduct::availableStatusChanged, [&](bool available) { ended = available; });
+    sim.clearFrames();
     QElapsedTimer clock;
     clock.start();
     start();
@@ -55,16 +56,19 @@ bool timeRun(const char *name, Va17001 &product, ProductSim &sim, QStatusBar &st
     QObject::disconnect(end);
     const ProductSim::Counters after = sim.counters();
     const qint64 wireBytes = (after.bytesReceived - before.bytesReceived) + (after.bytesSent - before.bytesSent);
-    const double floorMs = double(wireBytes) * 10.0 * 1000.0 / double(baud) + busyMs;
+    const LineFloor::Floor floor = LineFloor::floorOf(sim.frames(), 0, LineFloor::msPerByte(baud));
+    const double floorMs = floor.ms + busyMs;
     const bool ok = ended && status.currentMessage() == QLatin1String("Ready.") && product.flashProgrammer->error == 0;
     std::printf("%-14s %s: %s\n", name, ok ? "success" : "FAILED",
                 qPrintable(product.flashProgrammer->error == 0
                                ? status.currentMessage()
                                : Va17001FlashProgrammer::errorMessage(product.flashProgrammer->error)));
     std::printf("  measured     %.1f ms\n", measuredMs);
-    std::printf("  floor        %.1f ms: %lld bytes both ways at %d baud and %.1f ms of flash busy time;\n"
-                "               not the bridge's, the adapter's or the host's reaction times\n",
-                floorMs, wireBytes, baud, busyMs);
+    std::printf("  floor        %.1f ms: on a full-duplex line at %d baud %lld bytes in (%.1f ms) and %lld out\n"
+                "               (%.1f ms) of the %lld the line carried, each reply once its frame is in, and\n"
+                "               %.1f ms of flash busy time; not the bridge's, the adapter's or the host's\n"
+                "               reaction times\n",
+                floorMs, baud, floor.bytesIn, floor.inMs, floor.bytesOut, floor.outMs, wireBytes, busyMs);
     // A failed run has no time worth comparing.
     if (ok)
         std::printf("  ratio        %.3f (measured / floor)\n", measuredMs / floorMs);
