@@ -117,9 +117,7 @@ bool sameRows(const CvnModel &a, const CvnModel &b)
     for (int row = 0; row < a.rowCount(); ++row) {
         const QVariant one = a.data(a.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
         const QVariant other = b.data(b.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
-        const bool bothEmpty = (!one.isValid() || !other.isValid()) && one.toString().isEmpty()
-                               && other.toString().isEmpty();
-        if (!bothEmpty && !CvnModel::sameValue(one, other))
+        if (!CvnModel::sameRowValue(one, other))
             return false;
     }
     return true;
