@@ -53,6 +53,9 @@ CvnProduct *preparedForRead(CvnProduct *product, const char *target)
         product->model->afterCreated();
     product->createProductInterface();
     product->createFields();
+    // As the program starts every product: with a new file's values, which a read then changes.
+    if (product->model)
+        product->model->newFile();
     if (!product->isProgrammable())
         return nullptr;
     if (!product->model || !product->productInterface)

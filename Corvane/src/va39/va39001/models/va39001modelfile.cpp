@@ -362,7 +362,8 @@ void Va39001Model::readV0Data(QSettings &settings)
             }
             const QString key = pattern.contains(QLatin1String("%1")) ? pattern.arg(n) : pattern;
             const QString text = readValue(settings, key, row);
-            const QString value = formatV0(entry.format, text);
+            // A level keeps its table's own spelling, as a file of today's form gives it.
+            const QString value = keptText(row, formatV0(entry.format, text));
             // Checked as the row's value, once in today's form; a missing key gives the default.
             if (settings.contains(key) && (!isV0Number(entry.format, text) || !takesValue(row, value))) {
                 refuseValue(row, key);

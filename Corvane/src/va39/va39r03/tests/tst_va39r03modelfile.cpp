@@ -179,7 +179,7 @@ void tst_Va39R03ModelFile::choiceOutOfRange_refused_data()
     QTest::newRow("tie mode past a byte") << "ICS Tie Line Mode" << "256" << false;
     QTest::newRow("mode 1") << "Mode Of Operation" << "1" << true;
     QTest::newRow("mode 2, as a read shows") << "Mode Of Operation" << "2" << true;
-    QTest::newRow("mode written with a zero") << "Mode Of Operation" << "01" << false;
+    QTest::newRow("mode past a byte") << "Mode Of Operation" << "256" << false;
     QTest::newRow("pin label as a read shows") << "J1 Pin2 Label" << "255" << true;
     QTest::newRow("mode text") << "Mode Of Operation" << "HEADSET EXPANSION" << false;
     QTest::newRow("pin label -1") << "J1 Pin2 Label" << "-1" << false;
