@@ -163,7 +163,6 @@ void tst_UnitRoundTrip::savedRead_reopensUnchanged()
             faults << QStringLiteral("%1: the all-or-nothing read changes %2").arg(unit, row);
         QFile::remove(file);
     }
-    for (const QString &f : faults) fprintf(stderr, "F %s %s\n", qPrintable(className), qPrintable(f));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
