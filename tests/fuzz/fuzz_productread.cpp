@@ -2,9 +2,11 @@
 // the class among those with memory, and every page of its read list gets the bytes the rest of
 // the input holds, as the link hands a reply over; the product then takes the read as after a
 // real one (the data header, every field's bytes into its row, the rows back into the bytes to
-// write, the data CRCs). Nothing may crash, and no row's bytes to write are longer than its
-// memory.
+// write, the data CRCs). Nothing may crash, no row's bytes to write are longer than its memory,
+// and what the read shows, saved, opens again by the all-or-nothing read of another model of the
+// class with no value refused and the same values.
 
+#include "cvnmodel.h"
 #include "cvnproduct.h"
 #include "fuzzcatalogue.h"
 #include "fuzzproducts.h"
@@ -23,6 +25,21 @@ const char *const Target = "fuzz_productread";
 // memory are made too, but no read reaches them.
 QList<CvnProduct *> g_products;
 QList<CvnProduct *> g_withoutMemory;
+// For each product read, the model of its class that opens what the read saved.
+QList<CvnModel *> g_reopened;
+
+CvnModel *reopeningModel(int classId)
+{
+    CvnProduct *product = VClassFactory::create<CvnProduct>(classId);
+    if (!product)
+        FuzzSupport::fail(Target, "a built class that cannot be made");
+    product->createModel();
+    if (!product->model)
+        FuzzSupport::fail(Target, "a product without model");
+    product->model->afterCreated();
+    product->model->newFile();
+    return product->model;
+}
 
 } // namespace
 
@@ -33,9 +50,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         CvnProduct *product = VClassFactory::create<CvnProduct>(classId);
         if (!product)
             FuzzSupport::fail(Target, "a built class that cannot be made");
-        if (CvnProduct *readable = FuzzProducts::preparedForRead(product, Target))
+        if (CvnProduct *readable = FuzzProducts::preparedForRead(product, Target)) {
             g_products << readable;
-        else
+            g_reopened << reopeningModel(classId);
+        } else
             g_withoutMemory << product;
     }
     if (g_products.isEmpty())
@@ -47,8 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    CvnProduct &product = *g_products.at(data[0] % g_products.size());
+    const int chosen = data[0] % g_products.size();
+    CvnProduct &product = *g_products.at(chosen);
     FuzzProducts::takeRead(product, data + 1, size - 1, Target);
     QCoreApplication::processEvents();
+    FuzzSupport::savedReadsBack(*product.model, *g_reopened.at(chosen), Target);
+    QCoreApplication::processEvents();
+    FuzzSupport::clearProgramFolder(QStringLiteral("alerts"));
     return 0;
 }

@@ -3,8 +3,8 @@
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
-#include "devicecommand.h"
 #include "fuzzsupport.h"
+#include "memoryread.h"
 #include "productinterface.h"
 #include "rtsfile.h"
 
@@ -53,6 +53,9 @@ CvnProduct *preparedForRead(CvnProduct *product, const char *target)
         product->model->afterCreated();
     product->createProductInterface();
     product->createFields();
+    // As the program starts every product: with a new file's values, which a read then changes.
+    if (product->model)
+        product->model->newFile();
     if (!product->isProgrammable())
         return nullptr;
     if (!product->model || !product->productInterface)
@@ -63,17 +66,7 @@ CvnProduct *preparedForRead(CvnProduct *product, const char *target)
 
 void takeRead(CvnProduct &product, const uint8_t *data, size_t size, const char *target)
 {
-    size_t at = 0;
-    for (DeviceCommand *command : product.productInterface->readCommands()) {
-        const int count = command->responseBytes();
-        if (count <= 0)
-            continue;
-        QByteArray reply(count, '\0');
-        for (int i = 0; i < count && at < size; ++i)
-            reply[i] = char(data[at++]);
-        command->setRxData(reply);
-    }
-    product.afterRead();
+    CorvaneTest::takeReadOf(product, QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
 
     const CvnModel &model = *product.model;
     for (int row = 0; row < model.rowCount(); ++row)

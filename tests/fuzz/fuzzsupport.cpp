@@ -117,9 +117,7 @@ bool sameRows(const CvnModel &a, const CvnModel &b)
     for (int row = 0; row < a.rowCount(); ++row) {
         const QVariant one = a.data(a.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
         const QVariant other = b.data(b.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
-        const bool bothEmpty = (!one.isValid() || !other.isValid()) && one.toString().isEmpty()
-                               && other.toString().isEmpty();
-        if (!bothEmpty && !CvnModel::sameValue(one, other))
+        if (!CvnModel::sameRowValue(one, other))
             return false;
     }
     return true;
@@ -145,8 +143,17 @@ void savedReadsBack(CvnModel &model, CvnModel &again, const char *target)
         std::fprintf(stderr, "%s: refused %s\n", qPrintable(model.productModel()), qPrintable(refused.join(", ")));
         fail(target, "a saved file is refused");
     }
-    if (!sameRows(model, again))
+    if (!sameRows(model, again)) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QVariant saved = model.data(model.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+            const QVariant read = again.data(again.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+            if (!CvnModel::sameRowValue(saved, read))
+                std::fprintf(stderr, "%s, %s: saved '%s', read '%s'\n", qPrintable(model.productModel()),
+                             qPrintable(model.headerData(row, Qt::Vertical).toString()), qPrintable(saved.toString()),
+                             qPrintable(read.toString()));
+        }
         fail(target, "a saved file reads other values than were saved");
+    }
 }
 
 void fail(const char *target, const char *what)

@@ -18,9 +18,8 @@ void startApplication(const char *name);
 // that each input starts from the same folder.
 void clearProgramFolder(const QString &relative);
 
-// Every row of one model holds what the same row of the other holds. A row without value and one
-// with an empty value hold the same: a reader may leave rows whose contents live beside the model
-// (alerts' audio) without value where an import gives them their empty defaults.
+// Every row of one model holds what the same row of the other holds, as the model compares rows
+// (CvnModel::sameRowValue: no value and an empty one are one value).
 bool sameRows(const CvnModel &a, const CvnModel &b);
 
 // Reads a data file's text into one model; when it takes it, savedReadsBack. Fails the target

@@ -99,19 +99,25 @@ int LookUpTable::displayValueIndex(const double &value) const
 
 bool LookUpTable::holdsEntry(const QString &text) const
 {
-    if (m_displayValues.contains(text))
-        return true;
+    return entryIndex(text) >= 0;
+}
+
+int LookUpTable::entryIndex(const QString &text) const
+{
+    const int exact = m_displayValues.indexOf(text);
+    if (exact >= 0)
+        return exact;
     bool ok = false;
     const double number = text.toDouble(&ok);
     if (!ok || !std::isfinite(number))
-        return false;
-    for (const QString &entry : m_displayValues) {
+        return -1;
+    for (int i = 0; i < m_displayValues.size(); ++i) {
         bool isNumber = false;
-        const double level = entry.toDouble(&isNumber);
+        const double level = m_displayValues.at(i).toDouble(&isNumber);
         if (isNumber && level == number)
-            return true;
+            return i;
     }
-    return false;
+    return -1;
 }
 
 QStringList LookUpTable::displayValues() const

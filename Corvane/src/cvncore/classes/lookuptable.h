@@ -33,6 +33,9 @@ public:
     // Whether the text is one of the entries: an entry's text, or the same number as an entry
     // written another way ("0.8" for "0.80"). A value between two entries is none.
     bool holdsEntry(const QString &text) const;
+    // The position of the entry the text is (as holdsEntry takes it); -1 when it is none. The
+    // entry's own text is how a row keeps the value, however it was written.
+    int entryIndex(const QString &text) const;
 
     QStringList displayValues() const;
     QByteArray values() const;

@@ -182,33 +182,40 @@ void tst_LookUpTable::holdsEntry_data()
 {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("held");
+    // The table's own text of the entry; null when the text is no entry.
+    QTest::addColumn<QString>("entry");
 
-    QTest::newRow("entry") << "Falling" << "-3" << true;
-    QTest::newRow("entry written another way") << "Falling" << "-3.00" << true;
-    QTest::newRow("between entries") << "Falling" << "-4.5" << false;
-    QTest::newRow("near an entry") << "Falling" << "-3.001" << false;
-    QTest::newRow("past the last") << "Falling" << "-12" << false;
-    QTest::newRow("nan") << "Falling" << "nan" << false;
-    QTest::newRow("empty text") << "Falling" << "" << false;
-    QTest::newRow("text with unit") << "Levels" << "-3 dB" << true;
-    QTest::newRow("number of a text with unit") << "Levels" << "-3" << false;
-    QTest::newRow("word") << "Words" << "Off" << true;
+    QTest::newRow("entry") << "Falling" << "-3" << "-3";
+    QTest::newRow("entry written another way") << "Falling" << "-3.00" << "-3";
+    QTest::newRow("entry without its leading zero") << "Falling" << "-.3e1" << "-3";
+    QTest::newRow("between entries") << "Falling" << "-4.5" << QString();
+    QTest::newRow("near an entry") << "Falling" << "-3.001" << QString();
+    QTest::newRow("past the last") << "Falling" << "-12" << QString();
+    QTest::newRow("nan") << "Falling" << "nan" << QString();
+    QTest::newRow("empty text") << "Falling" << "" << QString();
+    QTest::newRow("text with unit") << "Levels" << "-3 dB" << "-3 dB";
+    QTest::newRow("number of a text with unit") << "Levels" << "-3" << QString();
+    QTest::newRow("word") << "Words" << "Off" << "Off";
     // A word counts as no number here, where the nearest entry takes it as 0.
-    QTest::newRow("zero among words") << "Codes" << "0" << false;
-    QTest::newRow("empty table") << "Absent" << "0" << false;
+    QTest::newRow("zero among words") << "Codes" << "0" << QString();
+    QTest::newRow("empty table") << "Absent" << "0" << QString();
 }
 
-// A value is one of the table's entries, never one between them.
+// A value is one of the table's entries, never one between them, and is kept as the entry's
+// own text.
 void tst_LookUpTable::holdsEntry()
 {
     QFETCH(QString, group);
     QFETCH(QString, text);
-    QFETCH(bool, held);
+    QFETCH(QString, entry);
 
     LookUpTable table(m_levels, group);
     table.readData();
-    QCOMPARE(table.holdsEntry(text), held);
+    QCOMPARE(table.holdsEntry(text), !entry.isNull());
+    const int index = table.entryIndex(text);
+    QCOMPARE(index >= 0, !entry.isNull());
+    if (index >= 0)
+        QCOMPARE(table.displayValues().at(index), entry);
 }
 
 void tst_LookUpTable::assign_copiesEntriesOnly()

@@ -95,6 +95,18 @@ bool CvnModel::sameValue(const QVariant &a, const QVariant &b)
     return a == b;
 }
 
+bool CvnModel::sameRowValue(const QVariant &a, const QVariant &b)
+{
+    const auto empty = [](const QVariant &value) {
+        return !value.isValid()
+               || (value.userType() == QMetaType::QString && value.toString().isEmpty())
+               || (value.userType() == QMetaType::QByteArray && value.toByteArray().isEmpty());
+    };
+    if (empty(a) && empty(b))
+        return true;
+    return sameValue(a, b);
+}
+
 int CvnModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;
@@ -314,9 +326,11 @@ bool CvnModel::setData(const QModelIndex &index, const QVariant &value, int role
     return false;
 }
 
-bool CvnModel::setCurrentData(const QModelIndex &index, const QVariant &value)
+bool CvnModel::setCurrentData(const QModelIndex &index, const QVariant &given)
 {
     const int row = index.row();
+    // A level written another way ("-u" gives text as typed) is kept as its table writes it.
+    const QVariant value = given.userType() == QMetaType::QString ? QVariant(keptText(row, given.toString())) : given;
     const QVariant old = data(index, Qt::EditRole);
     if (old.isValid() && sameValue(value, old))
         return false;
@@ -505,8 +519,8 @@ bool CvnModel::cmp(const CvnModel *other) const
         return false;
     const int rows = rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (!sameValue(other->data(other->index(row, CurrentValueColumn), Qt::EditRole),
-                       editValue(row, CurrentValueColumn)))
+        if (!sameRowValue(other->data(other->index(row, CurrentValueColumn), Qt::EditRole),
+                          editValue(row, CurrentValueColumn)))
             return false;
     }
     return true;

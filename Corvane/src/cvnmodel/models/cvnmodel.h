@@ -78,6 +78,10 @@ public:
     // (else a to b's), so 0.5 equals "0.50", 1 equals "01" and true equals "1". The conversion
     // makes the order count ("01" does not equal 1): pass the value compared against first.
     static bool sameValue(const QVariant &a, const QVariant &b);
+    // Whether two rows hold the same value: sameValue, but no value and an empty one (text or
+    // bytes) are one value, as a data file holds them (both are saved as an empty text). A read
+    // leaves a row empty that a file leaves without value, and the reverse.
+    static bool sameRowValue(const QVariant &a, const QVariant &b);
     // The rows first to last, in order (none when last is before first).
     static QList<int> rowRange(int first, int last);
     // Whether row lies in first to last, both included.
@@ -136,7 +140,8 @@ public:
     bool fileHoldsCurrentData(const QString &fileName);
     // Which option buttons of the row's control are enabled: a QList<bool>, empty in the base.
     virtual QVariant buttonsEnableRole(const int &row) const;
-    // True when every row's current value (column 0, edit role) equals the other model's.
+    // True when every row's current value (column 0, edit role) equals the other model's
+    // (sameRowValue).
     virtual bool cmp(const CvnModel *other) const;
     // The row's level-table default text, else "No Value".
     virtual QVariant defaultValue(const int &row) const;
@@ -182,6 +187,16 @@ public:
     // offers a fixed set (legends, switch positions, buttons, list entries), one of that set.
     // The row's own default is always taken: a new file saves it.
     bool takesValue(const int &row, const QString &text) const;
+    // Whether a read of the unit can show the text in the row: a byte outside the row's choices
+    // shows as its number, and a file saved after the read keeps it. In the base, a whole number
+    // 0 to 255 written plainly in a one-byte row and 0 or 1 in a pin row, neither with a level
+    // table nor a list of texts (those show one of theirs); a product model adds rows whose
+    // values its read derives, or narrows rows whose bytes it reads otherwise. takesValue takes
+    // what this takes, whatever acceptsValue and the row's control say.
+    virtual bool readCanShow(const int &row, const QString &text) const;
+    // How the row keeps a value it takes: a level row the entry's own text ("0.75" for ".75" or
+    // "7.5e-1"), any other row the text as it is.
+    QString keptText(const int &row, const QString &text) const;
     // Whether the row's control offers the text; set by the product's controls, which outlive
     // no model they guard. Without one every text passes.
     using ValueGuard = std::function<bool(int row, const QString &text)>;
@@ -279,6 +294,8 @@ protected:
 
     // The edit-role answer of a cell through the model's own virtual index and data.
     QVariant editValue(const int &row, const int &column) const;
+    // A whole number from 0 to most written plainly, as a read shows a number ("7", not "07").
+    static bool isPlainNumber(const QString &text, int most);
     // Field type (column 11) and memory size (column 13) of a row.
     int rowFieldType(const int &row) const;
     int rowMemorySize(const int &row) const;

@@ -574,9 +574,50 @@ QString CvnModel::valueOfFileText(const int &, const QString &text) const
 
 bool CvnModel::takesValue(const int &row, const QString &text) const
 {
+    // What a read shows is saved, and must open again.
+    if (readCanShow(row, text))
+        return true;
     if (!acceptsValue(row, text))
         return false;
     return !m_valueGuard || m_valueGuard(row, text) || text == editValue(row, DefaultValueColumn).toString();
+}
+
+bool CvnModel::readCanShow(const int &row, const QString &text) const
+{
+    // A level table's row shows one of its entries, a legend row its text: checked as such.
+    if (lookupTable(row) || !valueChoices(row).isEmpty())
+        return false;
+    switch (rowFieldType(row)) {
+    case Corvane::FieldIoPin:
+        return isPlainNumber(text, 1);
+    case Corvane::FieldEeprom:
+        if (rowMemorySize(row) != 1)
+            return false;
+        Q_FALLTHROUGH();
+    case Corvane::FieldDcpLevel:
+    case Corvane::FieldIoPort:
+        return isPlainNumber(text, byteMaximum);
+    default:
+        return false;
+    }
+}
+
+bool CvnModel::isPlainNumber(const QString &text, int most)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    return ok && number >= 0 && number <= most && text == QString::number(number);
+}
+
+QString CvnModel::keptText(const int &row, const QString &text) const
+{
+    const LookUpTable *table = lookupTable(row);
+    if (!table || table->displayValues().contains(text))
+        return text;
+    const int entry = table->entryIndex(text);
+    if (entry < 0 || !valueChoices(row).isEmpty())
+        return text;
+    return table->displayValues().at(entry);
 }
 
 void CvnModel::setValueGuard(const ValueGuard &guard)
@@ -618,8 +659,10 @@ QString CvnModel::readCheckedValue(const QSettings &settings, const QString &key
 {
     const QString text = valueOfFileText(row, readValue(settings, key, row));
     // A missing key gives the row's default, which needs no check.
-    if (key.isEmpty() || !settings.contains(key) || takesValue(row, text))
+    if (key.isEmpty() || !settings.contains(key))
         return text;
+    if (takesValue(row, text))
+        return keptText(row, text);
     refuseValue(row, key);
     return currentValue(row).toString();
 }

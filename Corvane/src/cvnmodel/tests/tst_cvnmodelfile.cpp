@@ -130,6 +130,10 @@ private slots:
     void read_missingAndUnknownKeys();
     void read_valueOfRow_checked_data();
     void read_valueOfRow_checked();
+    void takesValue_whatAReadShows_data();
+    void takesValue_whatAReadShows();
+    void edit_levelWrittenAnotherWay_keptAsItsEntry();
+    void cmp_emptyAndNoValue_oneValue();
     void read_legendOfRow_checked_data();
     void read_legendOfRow_checked();
     void readWhole_refusedValue_changesNothing_data();
@@ -519,34 +523,39 @@ void tst_CvnModelFile::read_valueOfRow_checked_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
+    // What the row keeps of an accepted text: a level its table's own text; null for the text.
+    QTest::addColumn<QString>("kept");
     // Levels run from -60 to 0 in the table's entries; a value between two of them is none.
-    QTest::newRow("level") << "Volume_0" << "-3" << "-12" << true;
-    QTest::newRow("level written another way") << "Volume_0" << "-3" << "-12.0" << true;
-    QTest::newRow("level between entries") << "Volume_0" << "-3" << "-7.5" << false;
-    QTest::newRow("level between close entries") << "Volume_0" << "-3" << "-2.9" << false;
-    QTest::newRow("level lowest") << "Volume_0" << "-3" << "-60" << true;
-    QTest::newRow("level below") << "Volume_0" << "-3" << "-61" << false;
-    QTest::newRow("level above") << "Volume_0" << "-3" << "0.5" << false;
-    QTest::newRow("level nan") << "Volume_0" << "-3" << "nan" << false;
-    QTest::newRow("level inf") << "Volume_0" << "-3" << "inf" << false;
-    QTest::newRow("level huge") << "Volume_0" << "-3" << "1e308" << false;
-    QTest::newRow("level text") << "Volume_0" << "-3" << "abc" << false;
-    QTest::newRow("level on a byte") << "Delay_0" << "2" << "6" << false;
-    QTest::newRow("byte") << "Rt_0" << "7" << "255" << true;
-    QTest::newRow("byte wraps") << "Rt_0" << "7" << "300" << false;
-    QTest::newRow("byte negative") << "Rt_0" << "7" << "-1" << false;
-    QTest::newRow("byte fraction") << "Rt_0" << "7" << "1.5" << false;
-    QTest::newRow("byte hex") << "Rt_0" << "7" << "0x10" << false;
-    QTest::newRow("byte empty") << "Rt_0" << "7" << "" << false;
-    QTest::newRow("one-byte text field") << "Version" << "2" << "256" << false;
-    QTest::newRow("potentiometer") << "Trim_0" << "100" << "255" << true;
-    QTest::newRow("potentiometer over") << "Trim_0" << "100" << "256" << false;
-    QTest::newRow("pin") << "Pin_0" << "0" << "1" << true;
-    QTest::newRow("pin two") << "Pin_0" << "1" << "2" << false;
-    QTest::newRow("port") << "Port_0" << "3" << "165" << true;
-    QTest::newRow("port over") << "Port_0" << "3" << "256" << false;
-    QTest::newRow("text takes anything") << "Owner" << "Me" << "1e308" << true;
-    QTest::newRow("long text field") << "Label_0" << "x" << "nan" << true;
+    QTest::newRow("level") << "Volume_0" << "-3" << "-12" << true << QString();
+    QTest::newRow("level written another way") << "Volume_0" << "-3" << "-12.0" << true << "-12";
+    QTest::newRow("level as an exponent") << "Volume_0" << "-3" << "-1.2e1" << true << "-12";
+    QTest::newRow("level without its leading zero") << "Delay_0" << "2" << ".5" << true << "0.5";
+    QTest::newRow("level as a small exponent") << "Delay_0" << "2" << "5e-1" << true << "0.5";
+    QTest::newRow("level between entries") << "Volume_0" << "-3" << "-7.5" << false << QString();
+    QTest::newRow("level between close entries") << "Volume_0" << "-3" << "-2.9" << false << QString();
+    QTest::newRow("level lowest") << "Volume_0" << "-3" << "-60" << true << QString();
+    QTest::newRow("level below") << "Volume_0" << "-3" << "-61" << false << QString();
+    QTest::newRow("level above") << "Volume_0" << "-3" << "0.5" << false << QString();
+    QTest::newRow("level nan") << "Volume_0" << "-3" << "nan" << false << QString();
+    QTest::newRow("level inf") << "Volume_0" << "-3" << "inf" << false << QString();
+    QTest::newRow("level huge") << "Volume_0" << "-3" << "1e308" << false << QString();
+    QTest::newRow("level text") << "Volume_0" << "-3" << "abc" << false << QString();
+    QTest::newRow("level on a byte") << "Delay_0" << "2" << "6" << false << QString();
+    QTest::newRow("byte") << "Rt_0" << "7" << "255" << true << QString();
+    QTest::newRow("byte wraps") << "Rt_0" << "7" << "300" << false << QString();
+    QTest::newRow("byte negative") << "Rt_0" << "7" << "-1" << false << QString();
+    QTest::newRow("byte fraction") << "Rt_0" << "7" << "1.5" << false << QString();
+    QTest::newRow("byte hex") << "Rt_0" << "7" << "0x10" << false << QString();
+    QTest::newRow("byte empty") << "Rt_0" << "7" << "" << false << QString();
+    QTest::newRow("one-byte text field") << "Version" << "2" << "256" << false << QString();
+    QTest::newRow("potentiometer") << "Trim_0" << "100" << "255" << true << QString();
+    QTest::newRow("potentiometer over") << "Trim_0" << "100" << "256" << false << QString();
+    QTest::newRow("pin") << "Pin_0" << "0" << "1" << true << QString();
+    QTest::newRow("pin two") << "Pin_0" << "1" << "2" << false << QString();
+    QTest::newRow("port") << "Port_0" << "3" << "165" << true << QString();
+    QTest::newRow("port over") << "Port_0" << "3" << "256" << false << QString();
+    QTest::newRow("text takes anything") << "Owner" << "Me" << "1e308" << true << QString();
+    QTest::newRow("long text field") << "Label_0" << "x" << "nan" << true << QString();
 }
 
 // A value that is out of its row's range or not a value of its kind would go into the product
@@ -557,6 +566,9 @@ void tst_CvnModelFile::read_valueOfRow_checked()
     QFETCH(QString, before);
     QFETCH(QString, text);
     QFETCH(bool, accepted);
+    QFETCH(QString, kept);
+    if (kept.isNull())
+        kept = text;
     const int r = TestModel::rowOf(key);
     QVERIFY(r >= 0);
     m_model->setData(m_model->index(r, 0), before);
@@ -569,7 +581,7 @@ void tst_CvnModelFile::read_valueOfRow_checked()
     QVERIFY(m_model->readFile(name));
     QCoreApplication::processEvents();
     QCOMPARE(m_model->currentValue(rowFile("Count")).toString(), QStringLiteral("9"));
-    QCOMPARE(m_model->currentValue(r).toString(), accepted ? text : before);
+    QCOMPARE(m_model->currentValue(r).toString(), accepted ? kept : before);
     QCOMPARE(answer.answered(), !accepted);
     if (!accepted) {
         QCOMPARE(answer.title(), QLatin1String(readTitle));
@@ -580,6 +592,71 @@ void tst_CvnModelFile::read_valueOfRow_checked()
         QVERIFY(!m_model->isModified());
         QCOMPARE(m_model->originalValue(r).toString(), before);
     }
+}
+
+void tst_CvnModelFile::takesValue_whatAReadShows_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    // A byte outside what the row's control offers shows as its number, and a file saved after
+    // the read holds it.
+    QTest::newRow("byte of an erased unit") << "Rt_0" << "255" << true;
+    QTest::newRow("byte") << "Rt_0" << "9" << true;
+    QTest::newRow("byte written with a zero") << "Rt_0" << "09" << false;
+    QTest::newRow("byte with a sign") << "Rt_0" << "+9" << false;
+    QTest::newRow("byte past") << "Rt_0" << "256" << false;
+    QTest::newRow("potentiometer") << "Trim_0" << "200" << true;
+    QTest::newRow("pin") << "Pin_0" << "1" << true;
+    QTest::newRow("pin two") << "Pin_0" << "2" << false;
+    QTest::newRow("port") << "Port_0" << "165" << true;
+    // A level row shows one of its entries, a text row its text: the control decides.
+    QTest::newRow("level entry") << "Volume_0" << "-12" << false;
+    QTest::newRow("text") << "Owner" << "7" << false;
+}
+
+// What a read of the unit can show is taken from a file even where the row's control offers
+// less, and nothing else is.
+void tst_CvnModelFile::takesValue_whatAReadShows()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    const int r = TestModel::rowOf(key);
+    QVERIFY(r >= 0);
+    m_model->setValueGuard([](int, const QString &) { return false; });
+    QCOMPARE(m_model->readCanShow(r, text), taken);
+    QCOMPARE(m_model->takesValue(r, text), taken);
+    m_model->setValueGuard(CvnModel::ValueGuard());
+}
+
+// A level given in another spelling ("-u" passes it as typed) is kept as its table writes it.
+void tst_CvnModelFile::edit_levelWrittenAnotherWay_keptAsItsEntry()
+{
+    const int level = rowFile("Volume_0");
+    QVERIFY(m_model->setData(m_model->index(level, 0), QStringLiteral("-1.2e1")));
+    QCOMPARE(m_model->currentValue(level).toString(), QStringLiteral("-12"));
+    QVERIFY(!m_model->setData(m_model->index(level, 0), QStringLiteral("-12.0")));
+    QCOMPARE(m_model->currentValue(level).toString(), QStringLiteral("-12"));
+    const int text = rowFile("Owner");
+    QVERIFY(m_model->setData(m_model->index(text, 0), QStringLiteral("-1.2e1")));
+    QCOMPARE(m_model->currentValue(text).toString(), QStringLiteral("-1.2e1"));
+}
+
+// A file holds no value and an empty one alike: the model compares them as one value.
+void tst_CvnModelFile::cmp_emptyAndNoValue_oneValue()
+{
+    auto other = makeModel();
+    const int row = rowFile("Owner");
+    m_model->setCurrentValue(row, QVariant());
+    other->setCurrentValue(row, QString());
+    QVERIFY(m_model->cmp(other.get()));
+    QVERIFY(other->cmp(m_model.get()));
+    other->setCurrentValue(row, QByteArray());
+    QVERIFY(m_model->cmp(other.get()));
+    other->setCurrentValue(row, QStringLiteral("0"));
+    QVERIFY(!m_model->cmp(other.get()));
+    QVERIFY(!other->cmp(m_model.get()));
 }
 
 void tst_CvnModelFile::read_legendOfRow_checked_data()

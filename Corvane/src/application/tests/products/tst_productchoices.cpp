@@ -2,8 +2,9 @@
 // a fixed set (legends, switch positions, radio buttons, list entries, check boxes, knob steps)
 // and the check that data files and the command server pass values through agree. Each member
 // of the set is taken, and values the control cannot give are refused (the row's own default
-// aside, which a new file saves). A legend the user makes on a button, or a read shows of it, is
-// taken too; a level row takes each entry of its table and no value between two of them.
+// aside, which a new file saves, and what a read of the unit can show, which a file saved after
+// the read holds). A legend the user makes on a button, or a read shows of it, is taken too; a
+// level row takes each entry of its table and no value between two of them.
 #ifndef Q_MOC_RUN
 #include "builtproductclasses.h"
 #include "cvnmodel.h"
@@ -141,7 +142,8 @@ void tst_ProductChoices::everyFixedChoice_takenAndNothingElse()
         }
         const QString ownDefault = model->data(model->index(row, CvnModel::DefaultValueColumn), Qt::EditRole).toString();
         for (const QString &outsider : outsiders) {
-            if (control->offersValue(outsider) || outsider == ownDefault)
+            // A value a read of the unit can show is saved and must open again.
+            if (control->offersValue(outsider) || outsider == ownDefault || model->readCanShow(row, outsider))
                 continue;
             if (model->takesValue(row, outsider))
                 faults << QStringLiteral("%1: takes '%2', which its control does not offer").arg(where, outsider);

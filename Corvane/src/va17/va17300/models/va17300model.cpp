@@ -216,12 +216,19 @@ LookUpTable *Va17300Model::lookupTable(const int &row) const
 
 bool Va17300Model::acceptsValue(const int &row, const QString &text) const
 {
-    if (row == Message2ThermocoupleWiperRow || row == Message1ThermocoupleWiperRow) {
-        const LookUpTable *table = CvnModel::lookupTable(ThermocoupleLevelsKey);
-        if (table && !table->displayValues().isEmpty())
-            return table->holdsEntry(text) || text == QString::number(Va17300UnusedWiper);
-    }
+    // The device rows' stored values have no effect (what goes out is derived from the setting
+    // rows): a file may give them anything.
+    if (rowInRange(row, FirstDeviceRow, LastDeviceRow))
+        return true;
     return Va17001Model::acceptsValue(row, text);
+}
+
+bool Va17300Model::readCanShow(const int &row, const QString &text) const
+{
+    constexpr int byteMaximum = 0xFF;
+    if (rowInRange(row, FirstTriggerRow, LastTriggerRow) && row != Va17300Message3Trigger1Row)
+        return isPlainNumber(text, byteMaximum);
+    return Va17001Model::readCanShow(row, text);
 }
 
 QString Va17300Model::memoryDotAddress(const int &row) const
@@ -506,19 +513,8 @@ QVariant Va17300Model::fromEmbedded(const int &row, const QByteArray &bytes) con
         if (!table || table->displayValues().isEmpty())
             return Va17001Model::fromEmbedded(row, bytes);
         const QByteArray codes = table->values();
-        int position = codes.indexOf(char(byte));
-        if (position < 0) {
-            // A code the table lacks reads as the entry of the nearest code: the level the unit
-            // is nearest to.
-            int distance = Va17300InputMaximum + 1;
-            for (int i = 0; i < codes.size(); ++i) {
-                const int apart = qAbs(int(quint8(codes.at(i))) - int(byte));
-                if (apart < distance) {
-                    distance = apart;
-                    position = i;
-                }
-            }
-        }
+        // A code the table lacks reads as the table's first entry, as every level table reads.
+        const int position = codes.indexOf(char(byte));
         return table->displayValues().value(qMax(0, position), table->displayValues().first());
     }
     if (row == Message1FiveVoltWiperRow || row == Message3FiveVoltWiperRow)

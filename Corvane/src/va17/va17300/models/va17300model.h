@@ -59,9 +59,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     LookUpTable *lookupTable(const int &row) const override;
-    // The thermocouple wipers hold a level of the thermocouple table as a read gives it (or the
-    // unused wiper's 255 a new file saves), not a wiper byte.
+    // The device rows take any value: what goes out is derived from the setting rows.
     bool acceptsValue(const int &row, const QString &text) const override;
+    // The discrete triggers whose pins are device rows show the pins' bytes as a read gives them.
+    bool readCanShow(const int &row, const QString &text) const override;
     QString memoryDotAddress(const int &row) const override;
     QString productDescription() const override;
     QString productModel() const override;

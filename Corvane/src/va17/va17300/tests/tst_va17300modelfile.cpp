@@ -180,14 +180,21 @@ void tst_Va17300ModelFile::dataFile_thermocoupleLevelsHeldToTheirTable_data()
                                                 << QStringList();
     QTest::newRow("level between entries") << int(Va17300Model::ThirdSensor) << 0xF5 << level << "1150"
                                            << QStringList{level};
+    // The device rows' stored values have no effect on what goes out: any value is taken.
     QTest::newRow("wiper between entries") << int(Va17300Model::ThirdSensor) << 0xF5 << wiper << "1150"
-                                           << QStringList{wiper};
-    QTest::newRow("wiper as a byte") << int(Va17300Model::ThirdSensor) << 0xF5 << wiper << "61"
-                                     << QStringList{wiper};
+                                           << QStringList();
+    QTest::newRow("wiper as a byte") << int(Va17300Model::ThirdSensor) << 0xF5 << wiper << "61" << QStringList();
+    QTest::newRow("other wiper as a byte") << int(Va17300Model::ThirdSensor) << 0xF5 << "DEV 50A RDAC1" << "128"
+                                           << QStringList();
+    QTest::newRow("pin beyond 1") << int(Va17300Model::DiscreteSensor) << 0xFF << "DEV A0A I/O_0" << "2"
+                                  << QStringList();
+    QTest::newRow("port as text") << int(Va17300Model::DiscreteSensor) << 0xFF << "DEV A6A I/O_0-7" << "x"
+                                  << QStringList();
 }
 
-// A thermocouple level is one of its table's, on the level row and on the wiper rows a read
-// fills; the file saved after a read opens again, whatever the level.
+// A thermocouple level is one of its table's on the level row; the file saved after a read
+// opens again, whatever the level, and the device rows take what a file gives them without
+// changing what goes out.
 void tst_Va17300ModelFile::dataFile_thermocoupleLevelsHeldToTheirTable()
 {
     QFETCH(int, sensor);
@@ -219,6 +226,8 @@ void tst_Va17300ModelFile::dataFile_thermocoupleLevelsHeldToTheirTable()
             QCOMPARE(reopened.currentValue(row).toString(), key.isEmpty() || reopened.headerData(row, Qt::Vertical).toString() != key
                                                                 ? m_model->currentValue(row).toString()
                                                                 : edited);
+        for (int row = Va17300Model::FirstDeviceRow; row <= Va17300Model::LastDeviceRow; ++row)
+            QCOMPARE(reopened.toEmbedded(row).toHex(), m_model->toEmbedded(row).toHex());
     }
 }
 

@@ -51,8 +51,8 @@ private slots:
     void senseBytes_invertedForFiveVolts();
     void levelBytes_bothWays_data();
     void levelBytes_bothWays();
-    void thermocoupleCode_notInTable_readsAsNearestLevel_data();
-    void thermocoupleCode_notInTable_readsAsNearestLevel();
+    void thermocoupleCode_notInTable_readsAsFirstLevel_data();
+    void thermocoupleCode_notInTable_readsAsFirstLevel();
     void thermocoupleBytes_withoutLevelTable();
     void display_data();
     void display();
@@ -238,20 +238,20 @@ void tst_Va17300Triggers::levelBytes_bothWays()
     QCOMPARE(m_model->fromEmbedded(row, bytes).toString(), readBack);
 }
 
-void tst_Va17300Triggers::thermocoupleCode_notInTable_readsAsNearestLevel_data()
+void tst_Va17300Triggers::thermocoupleCode_notInTable_readsAsFirstLevel_data()
 {
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<QString>("level");
-    // An older program wrote FFh for a level the table lacked: above the table's top, F5h.
-    QTest::newRow("FFh") << QByteArray("\xFF") << "1200";
+    // An older program wrote FFh for a level the table lacked.
+    QTest::newRow("FFh") << QByteArray("\xFF") << "100";
     QTest::newRow("00h") << QByteArray("\x00") << "100";
-    QTest::newRow("1Fh, nearer 29h than 14h") << QByteArray("\x1F") << "200";
+    QTest::newRow("1Fh, between two codes") << QByteArray("\x1F") << "100";
     QTest::newRow("in the table") << QByteArray("\x7A") << "600";
 }
 
-// A wiper code the thermocouple table lacks reads as the level of the nearest code, which the
-// next write then gives the unit.
-void tst_Va17300Triggers::thermocoupleCode_notInTable_readsAsNearestLevel()
+// A wiper code the thermocouple table lacks reads as the table's first level, which the next
+// write then gives the unit.
+void tst_Va17300Triggers::thermocoupleCode_notInTable_readsAsFirstLevel()
 {
     QFETCH(QByteArray, code);
     QFETCH(QString, level);

@@ -127,6 +127,8 @@ public:
     void writeData(QSettings &settings) override;
     bool holdsData(const QSettings &settings) const override;
     bool acceptsValue(const int &row, const QString &text) const override;
+    // The pin choices a read works back from the unit's pins, whatever choices a variant offers.
+    bool readCanShow(const int &row, const QString &text) const override;
     // A legend row takes one of its legends, or one the user makes at the legend length.
     QStringList valueChoices(const int &row) const override;
     int legendLength(const int &row) const override;

@@ -275,10 +275,11 @@ void Va39001Model::readData(QSettings &settings)
     settings.beginGroup(QLatin1String(DataGroup));
     for (int row = 0; row < firstAlertAudioDataRow(); ++row)
         setCurrentValue(row, readCheckedValue(settings, headerData(row, Qt::Vertical).toString(), row));
-    // Rows past the alerts' audio (a variant's unused alerts) are never written: they take their
-    // defaults, as a read from the unit leaves them.
+    // Rows past the alerts' audio (a variant's unused alerts) are never written, so never read
+    // either: they take their defaults, as a read from the unit leaves them, whatever a file
+    // holds under their keys.
     for (int row = lastAlertAudioDataRow() + 1; row < rowCount(); ++row)
-        setCurrentValue(row, readCheckedValue(settings, headerData(row, Qt::Vertical).toString(), row));
+        setCurrentValue(row, editValue(row, DefaultValueColumn).toString());
 
     QList<StoredAlert> alerts;
     if (currentValue(AlertsStoreInFileRow).toBool()) {
@@ -326,6 +327,19 @@ bool Va39001Model::acceptsValue(const int &row, const QString &text) const
     return CvnModel::acceptsValue(row, text);
 }
 
+bool Va39001Model::readCanShow(const int &row, const QString &text) const
+{
+    // A read gives the switch and J2 pin 6 off or on, and J2 pins 11 to 13 one of three: each
+    // pin's own choices, or 2 where the rules between them set it.
+    constexpr int OnOrOff = 1;
+    constexpr int ThirdChoice = 2;
+    if (row == MultiFunctionSwitchRow || row == J2Pin6Row)
+        return isPlainNumber(text, OnOrOff);
+    if (rowInRange(row, J2Pin11Row, J2Pin13Row))
+        return isPlainNumber(text, ThirdChoice);
+    return CvnModel::readCanShow(row, text);
+}
+
 void Va39001Model::readV0Data(QSettings &settings)
 {
     LOG_DEBUG() << "Va39001Model::readV0Data" << settings.fileName();
@@ -348,7 +362,8 @@ void Va39001Model::readV0Data(QSettings &settings)
             }
             const QString key = pattern.contains(QLatin1String("%1")) ? pattern.arg(n) : pattern;
             const QString text = readValue(settings, key, row);
-            const QString value = formatV0(entry.format, text);
+            // A level keeps its table's own spelling, as a file of today's form gives it.
+            const QString value = keptText(row, formatV0(entry.format, text));
             // Checked as the row's value, once in today's form; a missing key gives the default.
             if (settings.contains(key) && (!isV0Number(entry.format, text) || !takesValue(row, value))) {
                 refuseValue(row, key);

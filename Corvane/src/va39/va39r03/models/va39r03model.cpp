@@ -428,3 +428,10 @@ int Va39R03Model::alertCount() const
 {
     return 1;
 }
+
+bool Va39R03Model::readCanShow(const int &row, const QString &text) const
+{
+    if (rowInRange(row, FirstPinLabelRow, LastPinLabelRow))
+        return readCanShow(ModeOfOperationRow, text);
+    return Va39001Model::readCanShow(row, text);
+}

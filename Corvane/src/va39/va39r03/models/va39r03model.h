@@ -52,6 +52,8 @@ public:
     QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
     QVariant valueEditRole(const int &row, const QVariant &value) const override;
     bool acceptsValue(const int &row, const QString &text) const override;
+    // The pin labels follow the mode: a read shows in them what it shows in the mode.
+    bool readCanShow(const int &row, const QString &text) const override;
     // The J1 and J2 pins and interconnect boxes of the current modes (sheets 0 and 3 J1, 1 and
     // 4 J2); the VA39-001's elsewhere.
     QString connectorText(const int &sheet, const int &pin) const override;

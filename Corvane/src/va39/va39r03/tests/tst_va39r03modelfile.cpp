@@ -174,9 +174,13 @@ void tst_Va39R03ModelFile::choiceOutOfRange_refused_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
     QTest::newRow("tie mode 2") << "ICS Tie Line Mode" << "2" << true;
-    QTest::newRow("tie mode 3") << "ICS Tie Line Mode" << "3" << false;
+    // A byte past the choices is what a read of the unit shows, and a file saved after it holds.
+    QTest::newRow("tie mode 3, as a read shows") << "ICS Tie Line Mode" << "3" << true;
+    QTest::newRow("tie mode past a byte") << "ICS Tie Line Mode" << "256" << false;
     QTest::newRow("mode 1") << "Mode Of Operation" << "1" << true;
-    QTest::newRow("mode 2") << "Mode Of Operation" << "2" << false;
+    QTest::newRow("mode 2, as a read shows") << "Mode Of Operation" << "2" << true;
+    QTest::newRow("mode past a byte") << "Mode Of Operation" << "256" << false;
+    QTest::newRow("pin label as a read shows") << "J1 Pin2 Label" << "255" << true;
     QTest::newRow("mode text") << "Mode Of Operation" << "HEADSET EXPANSION" << false;
     QTest::newRow("pin label -1") << "J1 Pin2 Label" << "-1" << false;
     QTest::newRow("level off the table") << "ICS Out To MIC" << "7.5" << false;

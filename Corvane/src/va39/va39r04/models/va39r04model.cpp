@@ -586,3 +586,10 @@ void Va39R04Model::notifyRows(const int &first, const int &last)
 {
     emit dataChanged(index(first, CurrentValueColumn), index(last, CurrentValueColumn), {});
 }
+
+bool Va39R04Model::readCanShow(const int &row, const QString &text) const
+{
+    if (rowInRange(row, FirstPinLabelRow, LastPinLabelRow))
+        return readCanShow(ModeOfOperationRow, text);
+    return Va39001Model::readCanShow(row, text);
+}

@@ -61,6 +61,8 @@ public:
     QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
     QVariant valueEditRole(const int &row, const QVariant &value) const override;
     bool acceptsValue(const int &row, const QString &text) const override;
+    // The pin labels follow the mode: a read shows in them what it shows in the mode.
+    bool readCanShow(const int &row, const QString &text) const override;
     QString connectorText(const int &connector, const int &pin) const override;
     QString interfaceText(const int &connector, const int &box) const override;
 

@@ -31,6 +31,7 @@ private slots:
     void roundTrip_rowsAndOneAlert();
     void ownRows_valuesChecked_data();
     void ownRows_valuesChecked();
+    void unusedAlertRows_notReadFromFile();
 
 private:
     void setRow(int row, const QVariant &value);
@@ -163,7 +164,10 @@ void tst_Va39R04ModelFile::ownRows_valuesChecked_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("accepted");
     QTest::newRow("mode") << "Mode Of Operation" << 98 << "2" << true;
-    QTest::newRow("mode past the buttons") << "Mode Of Operation" << 98 << "3" << false;
+    // A byte past the buttons is what a read of the unit shows, and a file saved after it holds.
+    QTest::newRow("mode past the buttons") << "Mode Of Operation" << 98 << "3" << true;
+    QTest::newRow("mode past a byte") << "Mode Of Operation" << 98 << "256" << false;
+    QTest::newRow("pin label as a read shows") << "J2 Pin11 Label" << 117 << "255" << true;
     QTest::newRow("ICS mode negative") << "ICS Mode" << 99 << "-1" << false;
     QTest::newRow("VOX control") << "VOX Control" << 106 << "1" << true;
     QTest::newRow("VOX control two") << "VOX Control" << 106 << "2" << false;
@@ -186,6 +190,26 @@ void tst_Va39R04ModelFile::ownRows_valuesChecked()
     QCoreApplication::processEvents();
     QCOMPARE(m_model->currentValue(row).toString(), accepted ? value : before);
     QCOMPARE(answer.answered(), !accepted);
+}
+
+// The unused alerts' rows are kept out of files, so a value a file holds under their keys is not
+// read either: what the model holds is what it saves, and the file opens again as it was read.
+void tst_Va39R04ModelFile::unusedAlertRows_notReadFromFile()
+{
+    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(open("[Corvane]\nProduct=VA39-R04\nVersion=0.77.1\n\n[Data]\n"
+                 "AlertAudioData_1 (Not Used)=x\nAlertAudioData_2 (Not Used)=5\n"));
+    QCoreApplication::processEvents();
+    QVERIFY2(!answer.answered(), qPrintable(answer.text()));
+    for (const int row : {125, 126})
+        QCOMPARE(m_model->currentValue(row).toString(),
+                 m_model->data(m_model->index(row, CvnModel::DefaultValueColumn), Qt::EditRole).toString());
+    const QString saved = VCore::programPath(QStringLiteral("files/saved.cvn"));
+    QVERIFY(m_model->writeFile(saved, false));
+    Va39R04Model reread;
+    reread.afterCreated();
+    QVERIFY(reread.readWholeFile(saved));
+    QVERIFY(reread.cmp(m_model.get()));
 }
 
 CORVANE_TEST_MAIN(tst_Va39R04ModelFile)

@@ -1,0 +1,170 @@
+// Over every product class of the catalogue, each built once with its controls: whatever bytes a
+// unit holds (erased, blank, or patterns the program never wrote), what a read shows is saved,
+// and the file opens again by the window's road and by the command server's all-or-nothing road
+// with no refusal and no question, giving the same model. The reads are fed from memory.
+#ifndef Q_MOC_RUN
+#include "builtproductclasses.h"
+#include "cvnmodel.h"
+#include "cvnoptions.h"
+#include "cvnproduct.h"
+#include "memoryread.h"
+#include "modalanswerer.h"
+#include "productptr.h"
+#include "productstreemodel.h"
+#include "rtsfile.h"
+#include "stagedfiles.h"
+#include "testmain.h"
+#include "vclassfactory.h"
+#include "vcore.h"
+
+#include <QDir>
+#endif
+
+namespace {
+
+using RoundTripProductPtr = CorvaneTest::ProductPtr<>;
+
+// What the unit's chips hold: every byte one value, or a fixed pseudo-random pattern.
+struct UnitPattern
+{
+    const char *name;
+    int fill;       // the byte of every place, or -1 for a pattern
+    quint32 seed;
+};
+
+const UnitPattern patterns[] = {
+    {"blank", 0x00, 0},
+    {"erased", 0xFF, 0},
+    {"pattern1", -1, 0x2545F491u},
+    {"pattern2", -1, 0x9E3779B9u},
+    {"pattern3", -1, 0x00C0FFEEu},
+};
+
+QByteArray unitBytes(const UnitPattern &pattern, int size)
+{
+    QByteArray bytes(size, char(pattern.fill));
+    if (pattern.fill >= 0)
+        return bytes;
+    quint32 state = pattern.seed;
+    for (int i = 0; i < size; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        bytes[i] = char(state >> 24);
+    }
+    return bytes;
+}
+
+QList<QVariant> shownValues(const CvnModel &model)
+{
+    QList<QVariant> values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values << model.data(model.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+    return values;
+}
+
+// The rows whose values differ from those kept, as the model compares two of its kind.
+QStringList changedRows(const CvnModel &model, const QList<QVariant> &kept)
+{
+    QStringList changed;
+    const QList<QVariant> now = shownValues(model);
+    for (int row = 0; row < now.size(); ++row) {
+        if (!CvnModel::sameRowValue(now.at(row), kept.value(row)) || !CvnModel::sameRowValue(kept.value(row), now.at(row)))
+            changed << QStringLiteral("%1 '%2' -> '%3'")
+                           .arg(model.headerData(row, Qt::Vertical).toString(), kept.value(row).toString(),
+                                now.at(row).isValid() ? now.at(row).toString() : QStringLiteral("(no value)"));
+    }
+    return changed;
+}
+
+} // namespace
+
+class tst_UnitRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void savedRead_reopensUnchanged_data();
+    void savedRead_reopensUnchanged();
+
+private:
+    CvnOptions *m_options = nullptr;
+    ProductsTreeModel *m_tree = nullptr;
+};
+
+void tst_UnitRoundTrip::initTestCase()
+{
+    QVERIFY(StagedFiles::installEveryProductsData());
+    m_options = new CvnOptions(QStringList(), this);
+    m_options->setShowMessages(false);
+    g_cvnOptions = m_options;
+    RtsFile::instance()->openFiles();
+    m_tree = new ProductsTreeModel(this);
+    m_tree->refresh();
+}
+
+void tst_UnitRoundTrip::cleanupTestCase()
+{
+    g_cvnOptions = nullptr;
+}
+
+void tst_UnitRoundTrip::savedRead_reopensUnchanged_data()
+{
+    QTest::addColumn<QString>("className");
+    for (const QString &className : CorvaneTest::builtProductClasses())
+        QTest::newRow(qPrintable(className)) << className;
+}
+
+void tst_UnitRoundTrip::savedRead_reopensUnchanged()
+{
+    QFETCH(QString, className);
+    RoundTripProductPtr product(CvnProduct::createProduct(VClassFactory::classId(className)));
+    QVERIFY(product && product->model);
+    if (!product->isProgrammable() || !product->productInterface) {
+        qInfo("%s has no memory to read", qPrintable(className));
+        return;
+    }
+    CvnModel &model = *product->model;
+    const int size = CorvaneTest::readSize(*product);
+    QStringList faults;
+    for (const UnitPattern &pattern : patterns) {
+        const QString unit = QString::fromLatin1(pattern.name);
+        CorvaneTest::takeReadOf(*product, unitBytes(pattern, size));
+        const QList<QVariant> read = shownValues(model);
+        const QString file = VCore::programPath(QStringLiteral("data/%1-%2.cvn").arg(className, unit));
+        QDir().mkpath(VCore::programPath(QStringLiteral("data")));
+        if (!product->writeFile(file)) {
+            faults << QStringLiteral("%1: what a read shows is not saved").arg(unit);
+            continue;
+        }
+        if (!model.fileHoldsCurrentData(file))
+            faults << QStringLiteral("%1: the file just saved is said not to hold the data").arg(unit);
+
+        // The window's road: a box would be a refusal or a question.
+        model.newFile();
+        {
+            CorvaneTest::ModalAnswerer box(QMessageBox::Ok);
+            if (!product->readFile(file))
+                faults << QStringLiteral("%1: the window does not open the file").arg(unit);
+            QCoreApplication::processEvents();
+            if (box.answered())
+                faults << QStringLiteral("%1: the window's open shows '%2'").arg(unit, box.text());
+        }
+        for (const QString &row : changedRows(model, read))
+            faults << QStringLiteral("%1: the window's open changes %2").arg(unit, row);
+
+        // The command server's road: all or nothing.
+        model.newFile();
+        if (!product->readWholeFile(file))
+            faults << QStringLiteral("%1: the all-or-nothing read refuses the file").arg(unit);
+        for (const QString &row : changedRows(model, read))
+            faults << QStringLiteral("%1: the all-or-nothing read changes %2").arg(unit, row);
+        QFile::remove(file);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+CORVANE_TEST_MAIN(tst_UnitRoundTrip)
+#include "tst_unitroundtrip.moc"
