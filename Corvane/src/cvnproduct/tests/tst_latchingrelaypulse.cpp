@@ -102,7 +102,7 @@ private slots:
     void pulse_frameAwaitingBytes_coilsStillReleased();
     void pulse_frameAtAnotherRegister_memoryWholeOrNamed_data();
     void pulse_frameAtAnotherRegister_memoryWholeOrNamed();
-    void pulse_bridgeRestartsWhileDriven_releasedOnceFoundAgain();
+    void pulse_bridgeRestartsWhileDriven_coilsReleased();
     void pulse_tooShort_heldForTheStoreTime();
     void pulse_notConnected_sendsNothing();
 
@@ -396,10 +396,9 @@ void tst_LatchingRelayPulse::pulse_frameAtAnotherRegister_memoryWholeOrNamed()
 }
 
 // The bridge restarts while the coils are driven (as when the port goes and comes back): the
-// drive's read-back is lost to its greeting and the link goes back to finding the unit. The
-// release waits for the link to have found it, then goes: no coil stays driven, and the pulse
-// fails naming the relays.
-void tst_LatchingRelayPulse::pulse_bridgeRestartsWhileDriven_releasedOnceFoundAgain()
+// drive's read-back is lost to its greeting and the link finds the unit again. The release goes
+// once the link takes lists: no coil stays driven, and the pulse fails naming the relays.
+void tst_LatchingRelayPulse::pulse_bridgeRestartsWhileDriven_coilsReleased()
 {
     QVERIFY(startUnit(ProductSim::Paced));
     m_product->drive = DriveBothSet;

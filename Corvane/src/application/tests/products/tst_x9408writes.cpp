@@ -252,7 +252,12 @@ void tst_X9408Writes::x9408Product_transfersProvenByTheBridge()
     disconnect(arming);
     QVERIFY(armed);
     QCOMPARE(sim.faultLog().size(), 1);
-    QCOMPARE(unit.status(), failed(X9408FieldUpdate));
+    // The wiper took its level and no save stored it: the failure names the chip.
+    QCOMPARE(unit.status(), failed(X9408FieldUpdate).chopped(1)
+                                + QStringLiteral(": the X9408 %1 (bus %2, %3h) may hold a wiper level without its save.")
+                                      .arg(x9408->name())
+                                      .arg(int(x9408->busNumber()))
+                                      .arg(QString::number(x9408->busAddress(), 16).toUpper()));
     const QStringList errors = messagesWith(log.messages(Logger::Error), QStringLiteral("Read-back Error!"));
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains(chip) && errors.first().contains(QLatin1String("I2C status: F1")),
