@@ -584,8 +584,10 @@ void CvnProduct::failWriteRun(const QString &boxTitle, bool update)
 
 void CvnProduct::writeProductFinished(const bool &ok)
 {
-    m_writtenFrames = writtenFrames(m_linkCommands);
-    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, ok ? m_linkCommands.size() : m_reachedCommand);
+    // The frames that went: a list that failed stopped at the command it last started.
+    const int reached = ok ? m_linkCommands.size() : m_reachedCommand;
+    m_writtenFrames = writtenFrames(m_linkCommands.mid(0, reached));
+    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, reached);
     if (!ok) {
         failWriteRun(tr("Write Product Error"));
         return;
@@ -832,8 +834,9 @@ void CvnProduct::writeFields()
 
 void CvnProduct::writeFieldsFinished(const bool &ok)
 {
-    m_writtenFrames = writtenFrames(m_linkCommands);
-    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, ok ? m_linkCommands.size() : m_reachedCommand);
+    const int reached = ok ? m_linkCommands.size() : m_reachedCommand;
+    m_writtenFrames = writtenFrames(m_linkCommands.mid(0, reached));
+    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, reached);
     if (!ok) {
         failWriteRun(tr("Write Error"), true);
         return;
