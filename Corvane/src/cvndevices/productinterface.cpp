@@ -272,8 +272,8 @@ quint8 ProductInterface::gpioOutputPins()
     const DeviceCommandList setUp = initializeMasterBusController();
     for (const DeviceCommand *command : setUp) {
         const QByteArray bytes = command->bytes();
-        if (bytes.size() < 2 || bytes.at(0) != SC18IM700::WriteRegistersCommand
-            || bytes.at(bytes.size() - 1) != SC18IM700::StopCommand)
+        if (bytes.size() < 2 || bytes.at(0) != SC18IM700::WriteRegistersCommand ||
+            bytes.at(bytes.size() - 1) != SC18IM700::StopCommand)
             continue;
         // Register and value pairs between the command letter and the stop.
         for (int i = 1; i + 1 < bytes.size() - 1; i += 2) {

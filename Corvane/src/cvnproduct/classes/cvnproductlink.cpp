@@ -59,8 +59,9 @@ QString withChipsLeft(const QString &text, const QString &left)
     QString failure = text;
     if (failure.endsWith(QLatin1Char('.')))
         failure.chop(1);
-    return failure + (failure.contains(QLatin1String(": ")) ? QStringLiteral("; ") : QStringLiteral(": ")) + left
-        + QLatin1Char('.');
+    return failure +
+           (failure.contains(QLatin1String(": ")) ? QStringLiteral("; ") : QStringLiteral(": ")) +
+           left + QLatin1Char('.');
 }
 
 QString headerText(const ProductDataHeader &header)

@@ -22,7 +22,8 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Writes of a chip's bytes that still read back otherwise after a stray frame.
 constexpr int JudgeRewrites = 2;
@@ -34,8 +35,10 @@ constexpr int JudgeBytesNamed = 8;
 bool judgeLinkTakesLists()
 {
     QDeadlineTimer found(JudgeLinkWaitMs);
-    while (g_cvnCom->comState() > CvnCom::Closed && g_cvnCom->comState() < CvnCom::HeaderRead && !found.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
+    while (g_cvnCom->comState() > CvnCom::Closed && g_cvnCom->comState() < CvnCom::HeaderRead &&
+           !found.hasExpired())
+        QCoreApplication::processEvents(
+            QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
     return g_cvnCom->comState() >= CvnCom::HeaderRead;
 }
 
@@ -58,7 +61,8 @@ constexpr int Cat24aa02RollOver = 16;
 int landsAt(const Device *chip, int start, int index)
 {
     if (chip->type() == Device::TypeCAT24AA02)
-        return (start / Cat24aa02RollOver) * Cat24aa02RollOver + (start % Cat24aa02RollOver + index) % Cat24aa02RollOver;
+        return (start / Cat24aa02RollOver) * Cat24aa02RollOver +
+               (start % Cat24aa02RollOver + index) % Cat24aa02RollOver;
     for (int page = 0; page < chip->writePages(); ++page) {
         const int address = chip->writePageAddress(page);
         const int size = chip->writePageSize(page);
@@ -78,8 +82,9 @@ struct StrayLanding
 
 // Whether the chip holds base, the frame's own place as before where it went elsewhere (when
 // before is given), and the landing's bytes on top, at every place judged.
-bool landingExplains(const Device *chip, const StrayLanding &landing, int reg, int count, const QByteArray &held,
-                     const QByteArray &base, const QByteArray &before, const QVector<bool> &judged)
+bool landingExplains(const Device *chip, const StrayLanding &landing, int reg, int count,
+                     const QByteArray &held, const QByteArray &base, const QByteArray &before,
+                     const QVector<bool> &judged)
 {
     QByteArray expected = base;
     QVector<bool> wild(base.size(), false);
@@ -108,8 +113,9 @@ bool landingExplains(const Device *chip, const StrayLanding &landing, int reg, i
 // can have left: its register byte garbled (the frame at another register) or lost (its first
 // data byte taken for the register), one data byte garbled or lost, or its address garbled into
 // this chip's. Nothing else is written over.
-bool strayFrameExplains(const Device *chip, const QList<CvnProduct::WrittenFrame> &frames, const QByteArray &held,
-                        const QByteArray &base, const QByteArray &before, const QVector<bool> &judged)
+bool strayFrameExplains(const Device *chip, const QList<CvnProduct::WrittenFrame> &frames,
+                        const QByteArray &held, const QByteArray &base, const QByteArray &before,
+                        const QVector<bool> &judged)
 {
     for (const CvnProduct::WrittenFrame &frame : frames) {
         if (frame.bus != chip->busNumber() || frame.bytes.size() < 2)
@@ -139,7 +145,8 @@ bool strayFrameExplains(const Device *chip, const QList<CvnProduct::WrittenFrame
             }
         }
         for (const StrayLanding &landing : qAsConst(landings)) {
-            if (landingExplains(chip, landing, reg, own ? data.size() : 0, held, base, before, judged))
+            if (landingExplains(chip, landing, reg, own ? data.size() : 0, held, base, before,
+                                judged))
                 return true;
         }
     }
@@ -170,10 +177,10 @@ QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandLis
         if (!command)
             continue;
         const QByteArray bytes = command->bytes();
-        const int bus = command->chipBus() >= 0          ? command->chipBus()
-                        : command->device()              ? int(command->device()->busNumber())
-                        : command->busProofBus() >= 0    ? command->busProofBus()
-                                                         : 0;
+        const int bus = command->chipBus() >= 0       ? command->chipBus()
+                        : command->device()           ? int(command->device()->busNumber())
+                        : command->busProofBus() >= 0 ? command->busProofBus()
+                                                      : 0;
         // 'S', address, count, the bytes; a write with a register byte and data stores them. A
         // read's 'S' follows its register write's bytes; the stop ends the transfers.
         for (int i = 0; i + 2 < bytes.size() && bytes.at(i) == SC18IM700::StartCommand;) {
@@ -189,12 +196,15 @@ QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandLis
 }
 
 QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const QByteArray &before,
-                                    const QList<WrittenFrame> &frames, const QString &failure, QByteArray *found)
+                                    const QList<WrittenFrame> &frames, const QString &failure,
+                                    QByteArray *found)
 {
     const int bus = chip->busNumber();
     const quint8 address = chip->busAddress();
-    const QString name =
-        QStringLiteral("%1 (bus %2, %3h)").arg(chip->name()).arg(bus).arg(QString::number(address, 16).toUpper());
+    const QString name = QStringLiteral("%1 (bus %2, %3h)")
+                             .arg(chip->name())
+                             .arg(bus)
+                             .arg(QString::number(address, 16).toUpper());
     if (found)
         found->clear();
     struct Page
@@ -263,7 +273,8 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
                 // writes out of its EEPROM: the configuration goes back first, then the I/O
                 // registers whole, so that a power-up finds them as meant too.
                 const int configuration = DS4520Device::Configuration - page.address;
-                if (chip->type() == Device::TypeDS4520 && page.address == DS4520Device::PullUpEnable0 &&
+                if (chip->type() == Device::TypeDS4520 &&
+                    page.address == DS4520Device::PullUpEnable0 &&
                     page.held.at(configuration) != page.target.at(configuration)) {
                     addWrite(DS4520Device::Configuration, page.target.mid(configuration, 1));
                     first = 0;
@@ -272,11 +283,13 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
                 addWrite(page.address + first, page.target.mid(first, last - first + 1));
             }
             page.held.clear();
-            reads << qMakePair(i, static_cast<const DeviceCommand *>(add(DeviceCommand::proofRead(
-                                      QStringLiteral("Read back %1 at %2h").arg(chip->name(), judgeAddress(page.address)),
-                                      chip, page.page, page.meant.size(),
-                                      SC18IM700::readExternalDeviceCommands(address, quint8(page.address),
-                                                                            quint8(page.meant.size()))))));
+            reads << qMakePair(
+                i, static_cast<const DeviceCommand *>(add(DeviceCommand::proofRead(
+                       QStringLiteral("Read back %1 at %2h")
+                           .arg(chip->name(), judgeAddress(page.address)),
+                       chip, page.page, page.meant.size(),
+                       SC18IM700::readExternalDeviceCommands(address, quint8(page.address),
+                                                             quint8(page.meant.size()))))));
         }
         runCommandList(commands, false, {});
         for (const auto &read : qAsConst(reads)) {
@@ -296,7 +309,9 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
         if (std::all_of(pages.cbegin(), pages.cend(), settled)) {
             if (rewritten)
                 LOG_WARNING() << qPrintable(
-                    QStringLiteral("%1 held bytes of a frame that went astray: written again and proven.").arg(name));
+                    QStringLiteral(
+                        "%1 held bytes of a frame that went astray: written again and proven.")
+                        .arg(name));
             // A chip that took some of the write's pages and not others is neither.
             QStringList asBefore;
             bool written = false;
@@ -306,15 +321,18 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
                 if (page.held == page.meant)
                     written = true;
                 else
-                    asBefore << QStringLiteral("%1h-%2h")
-                                    .arg(judgeAddress(page.address), judgeAddress(page.address + page.meant.size() - 1));
+                    asBefore << QStringLiteral("%1h-%2h").arg(
+                        judgeAddress(page.address),
+                        judgeAddress(page.address + page.meant.size() - 1));
             }
             if (!written || asBefore.isEmpty())
                 return {};
-            const QString text = failure.arg(
-                name, QStringLiteral("%1 hold%2 what %3 held before")
-                          .arg(asBefore.join(QStringLiteral(", ")), asBefore.size() > 1 ? QString() : QStringLiteral("s"),
-                               asBefore.size() > 1 ? QStringLiteral("they") : QStringLiteral("it")));
+            const QString text =
+                failure.arg(name, QStringLiteral("%1 hold%2 what %3 held before")
+                                      .arg(asBefore.join(QStringLiteral(", ")),
+                                           asBefore.size() > 1 ? QString() : QStringLiteral("s"),
+                                           asBefore.size() > 1 ? QStringLiteral("they")
+                                                               : QStringLiteral("it")));
             LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(text));
             return text;
         }
@@ -335,7 +353,8 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
             if (fromBefore && before.size() != meant.size())
                 continue;
             const QByteArray &base = fromBefore ? before : meant;
-            if (!strayFrameExplains(chip, frames, held, base, fromBefore ? QByteArray() : before, judged))
+            if (!strayFrameExplains(chip, frames, held, base, fromBefore ? QByteArray() : before,
+                                    judged))
                 continue;
             for (Page &page : pages) {
                 if (!settled(page) && page.held.size() == page.meant.size())
@@ -346,14 +365,16 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
         }
         for (const Page &page : qAsConst(pages)) {
             if (!settled(page) && !page.held.isEmpty())
-                LOG_ERROR() << qPrintable(QStringLiteral("*** %1 reads %2 at %3h where %4 is meant.")
-                                              .arg(name, judgeBytes(page.held), judgeAddress(page.address),
-                                                   judgeBytes(page.meant)));
+                LOG_ERROR() << qPrintable(
+                    QStringLiteral("*** %1 reads %2 at %3h where %4 is meant.")
+                        .arg(name, judgeBytes(page.held), judgeAddress(page.address),
+                             judgeBytes(page.meant)));
         }
         if (!explained) {
             LOG_ERROR() << qPrintable(
-                QStringLiteral("*** %1 differs from the program's image beyond what one stray frame writes: "
-                               "nothing written.")
+                QStringLiteral(
+                    "*** %1 differs from the program's image beyond what one stray frame writes: "
+                    "nothing written.")
                     .arg(name));
             break;
         }
@@ -365,7 +386,8 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
             continue;
         if (page.held.size() != page.meant.size()) {
             differs << QStringLiteral("%1h-%2h could not be read")
-                           .arg(judgeAddress(page.address), judgeAddress(page.address + page.meant.size() - 1));
+                           .arg(judgeAddress(page.address),
+                                judgeAddress(page.address + page.meant.size() - 1));
             continue;
         }
         for (int i = 0; i < page.meant.size(); ++i) {
@@ -376,7 +398,8 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
         }
     }
     if (differs.size() > JudgeBytesNamed)
-        differs = differs.mid(0, JudgeBytesNamed) << QStringLiteral("%1 more").arg(differs.size() - JudgeBytesNamed);
+        differs = differs.mid(0, JudgeBytesNamed)
+                  << QStringLiteral("%1 more").arg(differs.size() - JudgeBytesNamed);
     const QString text = failure.arg(name, differs.join(QStringLiteral(", ")));
     LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(text));
     return text;
@@ -388,15 +411,18 @@ QString CvnProduct::proveExpanderMemory(Device *expander, const LatchingRelayPul
     QByteArray meant = expander->rxBuffer();
     for (int i = 0; i < pulse.released.size() && pulse.controlRegister + i < meant.size(); ++i)
         meant[pulse.controlRegister + i] = pulse.released.at(i);
-    const QList<WrittenFrame> frames = {{pulse.bus, pulse.expander, char(pulse.controlRegister) + pulse.driven},
-                                        {pulse.bus, pulse.expander, char(pulse.controlRegister) + pulse.released}};
-    return judgeChipMemory(expander, meant, QByteArray(), frames,
-                           QStringLiteral("%1 is not as meant after a latching relay frame went astray: %2"), nullptr);
+    const QList<WrittenFrame> frames = {
+        {pulse.bus, pulse.expander, char(pulse.controlRegister) + pulse.driven},
+        {pulse.bus, pulse.expander, char(pulse.controlRegister) + pulse.released}};
+    return judgeChipMemory(
+        expander, meant, QByteArray(), frames,
+        QStringLiteral("%1 is not as meant after a latching relay frame went astray: %2"), nullptr);
 }
 
 QString CvnProduct::settleFailedWrite(bool judge)
 {
-    const QList<LatchingRelayPulse> pulses = connected ? latchingRelayPulses() : QList<LatchingRelayPulse>();
+    const QList<LatchingRelayPulse> pulses =
+        connected ? latchingRelayPulses() : QList<LatchingRelayPulse>();
     QStringList failures;
     QStringList driven;
     bool judged = false;
@@ -406,8 +432,9 @@ QString CvnProduct::settleFailedWrite(bool judge)
             // The chips whose memory the program holds an image of, on a bus the write reached.
             if (chip->type() != Device::TypeDS4520 && chip->type() != Device::TypeCAT24AA02)
                 continue;
-            const bool reached = std::any_of(m_writtenFrames.cbegin(), m_writtenFrames.cend(),
-                                             [chip](const WrittenFrame &frame) { return frame.bus == chip->busNumber(); });
+            const bool reached = std::any_of(
+                m_writtenFrames.cbegin(), m_writtenFrames.cend(),
+                [chip](const WrittenFrame &frame) { return frame.bus == chip->busNumber(); });
             if (!reached || !m_sent.contains(chip))
                 continue;
             QByteArray meant = m_sent.value(chip);
@@ -425,7 +452,8 @@ QString CvnProduct::settleFailedWrite(bool judge)
                         const bool high = LatchingRelayPulse::pinHigh(pulse.released, pin);
                         for (QByteArray *image : {&meant, &before}) {
                             if (at < image->size())
-                                (*image)[at] = high ? char((*image)[at] | bit) : char((*image)[at] & ~bit);
+                                (*image)[at] =
+                                    high ? char((*image)[at] | bit) : char((*image)[at] & ~bit);
                         }
                     }
                 }
@@ -444,7 +472,8 @@ QString CvnProduct::settleFailedWrite(bool judge)
                 const QByteArray held = found.mid(pulse.controlRegister, pulse.released.size());
                 for (const LatchingRelay &relay : pulse.relays) {
                     for (const int pin : {relay.setPin, relay.resetPin}) {
-                        if (LatchingRelayPulse::pinHigh(held, pin) && !LatchingRelayPulse::pinHigh(pulse.released, pin) &&
+                        if (LatchingRelayPulse::pinHigh(held, pin) &&
+                            !LatchingRelayPulse::pinHigh(pulse.released, pin) &&
                             !driven.contains(relay.name))
                             driven << relay.name;
                     }
@@ -464,9 +493,10 @@ QString CvnProduct::settleFailedWrite(bool judge)
     failures += m_writeOnlyLeft;
     // A coil the write drove may have moved its relay: the relays go to their meant side.
     if (!driven.isEmpty()) {
-        LOG_WARNING() << qPrintable(QStringLiteral("A write that went astray drove the coils of %1: pulsing the "
-                                                   "latching relays to their meant side.")
-                                        .arg(driven.join(QStringLiteral(", "))));
+        LOG_WARNING() << qPrintable(
+            QStringLiteral("A write that went astray drove the coils of %1: pulsing the "
+                           "latching relays to their meant side.")
+                .arg(driven.join(QStringLiteral(", "))));
         if (!pulseLatchingRelays())
             failures << m_relayFailure;
     } else {
@@ -483,8 +513,9 @@ QStringList CvnProduct::writeOnlyChipsLeft(const DeviceCommandList &sent, int re
         const DeviceCommand *save = sent.at(i + 1);
         const Device *chip = level->device();
         // A wiper's level and its save: two acknowledged transfers of one write to the chip.
-        if (!chip || chip->type() != Device::TypeX9408 || !level->isAcknowledgedTransfer()
-            || !save->isAcknowledgedTransfer() || save->device() != chip || save->name() != level->name())
+        if (!chip || chip->type() != Device::TypeX9408 || !level->isAcknowledgedTransfer() ||
+            !save->isAcknowledgedTransfer() || save->device() != chip ||
+            save->name() != level->name())
             continue;
         ++i;
         // Not sent, or refused by the chip: the wiper holds what it held.

@@ -90,10 +90,7 @@ void takeRelease(Coils &each, const QByteArray &held)
 class RelayFrames
 {
 public:
-    explicit RelayFrames(CvnProduct *product)
-        : m_product(product)
-    {
-    }
+    explicit RelayFrames(CvnProduct *product) : m_product(product) {}
 
     void addSelect(DeviceCommandList &commands, const Coils &each)
     {
@@ -108,12 +105,15 @@ public:
     const DeviceCommand *addWrite(DeviceCommandList &commands, const Coils &each, bool drive)
     {
         const LatchingRelayPulse &pulse = *each.pulse;
-        DeviceCommand *command = add(
-            commands, new DeviceCommand(QStringLiteral("%1 %2 latching relays")
-                                            .arg(drive ? QStringLiteral("Energize") : QStringLiteral("De-energize"),
-                                                 each.expander->name()),
-                                        SC18IM700::writeExternalDeviceCommands(
-                                            pulse.expander, char(pulse.controlRegister) + (drive ? pulse.driven : pulse.released))));
+        DeviceCommand *command =
+            add(commands,
+                new DeviceCommand(
+                    QStringLiteral("%1 %2 latching relays")
+                        .arg(drive ? QStringLiteral("Energize") : QStringLiteral("De-energize"),
+                             each.expander->name()),
+                    SC18IM700::writeExternalDeviceCommands(
+                        pulse.expander,
+                        char(pulse.controlRegister) + (drive ? pulse.driven : pulse.released))));
         command->setChip(pulse.bus, pulse.expander);
         // A shorter pulse would end inside the store the drive starts, and the release would be
         // lost: the coils are held for at least the store time.
@@ -165,11 +165,12 @@ bool pulseRound(RelayFrames &frames, QList<Coils> &coils, int round, bool *sent)
     for (const int i : qAsConst(pulsing)) {
         Coils &each = coils[i];
         if (round > 0) {
-            LOG_WARNING() << qPrintable(QStringLiteral("%1 read %2 after its release: the latching relay%3 %4 may "
-                                                       "have moved; pulsing again.")
-                                            .arg(each.expander->name(), relayBytes(each.strayHeld),
-                                                 each.moved.size() > 1 ? QStringLiteral("s") : QString(),
-                                                 relayNames(each.moved)));
+            LOG_WARNING() << qPrintable(
+                QStringLiteral("%1 read %2 after its release: the latching relay%3 %4 may "
+                               "have moved; pulsing again.")
+                    .arg(each.expander->name(), relayBytes(each.strayHeld),
+                         each.moved.size() > 1 ? QStringLiteral("s") : QString(),
+                         relayNames(each.moved)));
             each.moved.clear();
         }
         frames.addSelect(pulseList, each);
@@ -191,7 +192,8 @@ bool pulseRound(RelayFrames &frames, QList<Coils> &coils, int round, bool *sent)
 void releaseUnreleased(RelayFrames &frames, QList<Coils> &coils, bool withDrive)
 {
     for (int attempt = 0; attempt < ReleaseAttempts; ++attempt) {
-        const auto unreleased = std::count_if(coils.cbegin(), coils.cend(), [](const Coils &each) { return !each.released; });
+        const auto unreleased = std::count_if(coils.cbegin(), coils.cend(),
+                                              [](const Coils &each) { return !each.released; });
         if (unreleased == 0)
             return;
         // A link that went back to finding the unit takes no list before it has found it.
@@ -218,8 +220,10 @@ QStringList coilsLeft(const QList<Coils> &coils)
 {
     QStringList left;
     for (const Coils &each : coils) {
-        left << (each.held.isEmpty() ? QStringLiteral("%1 could not be read").arg(each.expander->name())
-                                     : QStringLiteral("%1 left holding %2").arg(each.expander->name(), relayBytes(each.held)));
+        left << (each.held.isEmpty()
+                     ? QStringLiteral("%1 could not be read").arg(each.expander->name())
+                     : QStringLiteral("%1 left holding %2")
+                           .arg(each.expander->name(), relayBytes(each.held)));
     }
     return left;
 }
@@ -237,12 +241,14 @@ QString movedRelays(const QList<Coils> &coils)
             if (!moved.contains(name))
                 moved << name;
         }
-        strays << QStringLiteral("%1 read %2 after its release").arg(each.expander->name(), relayBytes(each.strayHeld));
+        strays << QStringLiteral("%1 read %2 after its release")
+                      .arg(each.expander->name(), relayBytes(each.strayHeld));
     }
     if (moved.isEmpty())
         return {};
     return QStringLiteral("the latching relay%1 %2 may have moved (%3)")
-        .arg(moved.size() > 1 ? QStringLiteral("s") : QString(), relayNames(moved), strays.join(QStringLiteral(", ")));
+        .arg(moved.size() > 1 ? QStringLiteral("s") : QString(), relayNames(moved),
+             strays.join(QStringLiteral(", ")));
 }
 
 // The relays that did not take their pulse, and per expander what it read where what was written;
@@ -250,7 +256,8 @@ QString movedRelays(const QList<Coils> &coils)
 QStringList missedRelays(const QList<Coils> &coils, bool sent, bool anyMoved, QStringList *details)
 {
     QStringList missed;
-    const auto miss = [&missed, details](const Coils &each, const QByteArray &written, const QByteArray &held) {
+    const auto miss = [&missed, details](const Coils &each, const QByteArray &written,
+                                         const QByteArray &held) {
         for (const QString &name : each.pulse->missed(written, held)) {
             if (!missed.contains(name))
                 missed << name;
@@ -259,7 +266,8 @@ QStringList missedRelays(const QList<Coils> &coils, bool sent, bool anyMoved, QS
                         .arg(each.expander->name())
                         .arg(each.pulse->bus)
                         .arg(QString::number(each.pulse->expander, 16).toUpper(),
-                             held.isEmpty() ? QStringLiteral("nothing") : relayBytes(held), relayBytes(written));
+                             held.isEmpty() ? QStringLiteral("nothing") : relayBytes(held),
+                             relayBytes(written));
     };
     for (const Coils &each : coils) {
         if (each.driveHeld != each.pulse->driven)
@@ -279,17 +287,21 @@ QStringList missedRelays(const QList<Coils> &coils, bool sent, bool anyMoved, QS
 
 // What the pulse (or the release alone) left, logged; false, with the failure naming what did not
 // land, when a relay missed its pulse or may have moved, or an expander's memory is not as meant.
-bool relayOutcome(const QList<Coils> &coils, bool sent, bool withDrive, const QString &memoryText, QString *failure)
+bool relayOutcome(const QList<Coils> &coils, bool sent, bool withDrive, const QString &memoryText,
+                  QString *failure)
 {
     const QStringList left = coilsLeft(coils);
     const QString movedText = movedRelays(coils);
     if (!withDrive) {
-        const bool released = std::all_of(coils.cbegin(), coils.cend(), [](const Coils &each) { return each.released; });
+        const bool released = std::all_of(coils.cbegin(), coils.cend(),
+                                          [](const Coils &each) { return each.released; });
         if (released)
-            LOG_INFO() << qPrintable(QStringLiteral("Latching relay coils released: %1.").arg(left.join(QStringLiteral(", "))));
+            LOG_INFO() << qPrintable(QStringLiteral("Latching relay coils released: %1.")
+                                         .arg(left.join(QStringLiteral(", "))));
         else
-            LOG_ERROR() << qPrintable(QStringLiteral("*** Latching relay coils not proven released: %1.")
-                                          .arg(left.join(QStringLiteral(", "))));
+            LOG_ERROR() << qPrintable(
+                QStringLiteral("*** Latching relay coils not proven released: %1.")
+                    .arg(left.join(QStringLiteral(", "))));
         if (!movedText.isEmpty())
             LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(movedText));
         return released && movedText.isEmpty() && memoryText.isEmpty();
@@ -313,7 +325,8 @@ bool relayOutcome(const QList<Coils> &coils, bool sent, bool withDrive, const QS
     if (details.isEmpty())
         LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(*failure));
     else
-        LOG_ERROR() << qPrintable(QStringLiteral("*** %1: %2.").arg(*failure, details.join(QStringLiteral("; "))));
+        LOG_ERROR() << qPrintable(
+            QStringLiteral("*** %1: %2.").arg(*failure, details.join(QStringLiteral("; "))));
     return false;
 }
 
@@ -348,7 +361,8 @@ void CvnProduct::releaseLatchingRelays()
 bool CvnProduct::sendLatchingRelays(bool withDrive)
 {
     // A product that is not connected has no relays to set.
-    const QList<LatchingRelayPulse> pulses = connected ? latchingRelayPulses() : QList<LatchingRelayPulse>();
+    const QList<LatchingRelayPulse> pulses =
+        connected ? latchingRelayPulses() : QList<LatchingRelayPulse>();
     if (pulses.isEmpty())
         return true;
     if (!productInterface || !g_cvnCom) {
@@ -360,10 +374,11 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
     for (const LatchingRelayPulse &pulse : pulses) {
         Device *expander = productInterface->device(pulse.bus, pulse.expander);
         if (!expander || pulse.driven.size() != pulse.released.size()) {
-            const QString failure = QStringLiteral("no expander at %1h on bus %2 for the latching relays %3")
-                                        .arg(QString::number(pulse.expander, 16).toUpper())
-                                        .arg(pulse.bus)
-                                        .arg(relayNames(pulse.states().keys()));
+            const QString failure =
+                QStringLiteral("no expander at %1h on bus %2 for the latching relays %3")
+                    .arg(QString::number(pulse.expander, 16).toUpper())
+                    .arg(pulse.bus)
+                    .arg(relayNames(pulse.states().keys()));
             LOG_ERROR() << qPrintable(failure);
             if (withDrive)
                 m_relayFailure = failure;
@@ -398,7 +413,8 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
             memoryFailures << failure;
     }
     QString failure;
-    const bool set = relayOutcome(coils, sent, withDrive, memoryFailures.join(QStringLiteral("; ")), &failure);
+    const bool set =
+        relayOutcome(coils, sent, withDrive, memoryFailures.join(QStringLiteral("; ")), &failure);
     if (!set && withDrive)
         m_relayFailure = failure;
     return set;
