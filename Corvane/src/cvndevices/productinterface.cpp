@@ -17,6 +17,12 @@ namespace {
 constexpr int InterfaceHexBase = 16;
 // Both GPIO configuration registers of the bridge (02h, 03h) set to FFh.
 const QByteArray GpioConfiguration("\x02\xFF\x03\xFF", 4);
+// The bridge's port configuration registers, two bits a pin (pins 0-3, then 4-7); a pin's mode
+// 01b makes it an input, any other drives it.
+constexpr int PortConfiguration1 = 0x02;
+constexpr int PortConfiguration2 = 0x03;
+constexpr int GpioInputOnly = 0x01;
+constexpr quint8 GpioInputsOnly = 0x55;
 
 QString hexText(int value)
 {
@@ -251,9 +257,39 @@ bool ProductInterface::busSelectState(int busNumber, quint8 *mask, quint8 *value
     }
     if (busNumber < 0 || busNumber > 1 || states[0] == states[1])
         return false;
-    *mask = quint8(states[0] ^ states[1]);
+    // Every pin the select drives, not only the one that tells the buses apart: a select that
+    // arrived garbled leaves another output (a program-mode line, a flash select) other than
+    // written.
+    *mask = quint8(gpioOutputPins() | (states[0] ^ states[1]));
     *value = states[busNumber];
     return true;
+}
+
+quint8 ProductInterface::gpioOutputPins()
+{
+    // The bridge's port configuration after its reset: every pin an input.
+    quint8 configuration[2] = {GpioInputsOnly, GpioInputsOnly};
+    const DeviceCommandList setUp = initializeMasterBusController();
+    for (const DeviceCommand *command : setUp) {
+        const QByteArray bytes = command->bytes();
+        if (bytes.size() < 2 || bytes.at(0) != SC18IM700::WriteRegistersCommand ||
+            bytes.at(bytes.size() - 1) != SC18IM700::StopCommand)
+            continue;
+        // Register and value pairs between the command letter and the stop.
+        for (int i = 1; i + 1 < bytes.size() - 1; i += 2) {
+            const int reg = quint8(bytes.at(i));
+            if (reg == PortConfiguration1 || reg == PortConfiguration2)
+                configuration[reg - PortConfiguration1] = quint8(bytes.at(i + 1));
+        }
+    }
+    qDeleteAll(setUp);
+    quint8 pins = 0;
+    for (int pin = 0; pin < 8; ++pin) {
+        const int mode = (configuration[pin / 4] >> (2 * (pin % 4))) & 0x03;
+        if (mode != GpioInputOnly)
+            pins |= quint8(1u << pin);
+    }
+    return pins;
 }
 
 void ProductInterface::proveBuses(const DeviceCommandList &commands)

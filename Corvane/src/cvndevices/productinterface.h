@@ -70,9 +70,12 @@ public:
     void replaceSubassembly(int index, Subassembly *board);
 
     bool busSelect() const { return m_busSelect; }
-    // The bridge's GPIO pins that select the bus and their state for busNumber, from the
-    // product's bus select; false when the select is no GPIO write of the bridge.
+    // The bridge's GPIO pins the select writes (every output of the port, the bus pins among
+    // them) and their state for busNumber, from the product's bus select; false when the select
+    // is no GPIO write of the bridge.
     bool busSelectState(int busNumber, quint8 *mask, quint8 *value);
+    // The bridge's GPIO pins that the product's port set-up makes outputs.
+    quint8 gpioOutputPins();
     // Gives every command of the list that reaches a chip the proof of its bus
     // (DeviceCommand::proveBus): the chip's own bus, else the bus the list selected last.
     // Nothing on a product with one bus.

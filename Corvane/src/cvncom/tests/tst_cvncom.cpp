@@ -198,6 +198,7 @@ private slots:
     void directMode_passesBytesBothWays();
     void directMode_openAndCloseBypassStateMachine();
     void directWrite_tracesUpToZeroAndSendsAll();
+    void directWrite_afterFailedList_resetsTheBridgeFirst_data();
     void directWrite_afterFailedList_resetsTheBridgeFirst();
 
 private:
@@ -1475,8 +1476,22 @@ void tst_CvnCom::directMode_passesBytesBothWays()
 // The list's first frame loses its count on the line (01h arrives as FEh): the bridge waits for
 // that many data bytes and the list fails. A direct write after it goes out only once the bridge
 // was reset as the connect does, so it is no data of that frame; its user sees only its reply.
+void tst_CvnCom::directWrite_afterFailedList_resetsTheBridgeFirst_data()
+{
+    // Sent as text (as a flash run sends its commands, no zero byte in it), else as bytes.
+    QTest::addColumn<bool>("text");
+    // Bridge registers read, and what the reset leaves in them.
+    QTest::addColumn<QByteArray>("registers");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("bytes") << false << bytesLink("52000102030A50") << bytesLink("F0025555F0");
+    QTest::newRow("text") << true << bytesLink("5202030A50") << bytesLink("5555F0");
+}
+
 void tst_CvnCom::directWrite_afterFailedList_resetsTheBridgeFirst()
 {
+    QFETCH(bool, text);
+    QFETCH(QByteArray, registers);
+    QFETCH(QByteArray, reply);
     QVERIFY(connectProduct());
     m_sim->setDelivery(ProductSim::Paced);
     m_sim->injectFault({ProductSim::CommandCorrupt, 0, 2, -1});
@@ -1489,8 +1504,9 @@ void tst_CvnCom::directWrite_afterFailedList_resetsTheBridgeFirst()
     const int opens = m_sim->openCount();
     QSignalSpy received(m_com, &CvnCom::receivedData);
     m_com->setComMode(CvnCom::DirectMode);
-    QCOMPARE(m_com->directWriteBuffer(bytesLink("52000102030A50"), 0), 7);
-    QCOMPARE(cvncomDirectReply(received, 5), bytesLink("F0025555F0"));
+    QCOMPARE(text ? m_com->directWrite(QString::fromLatin1(registers), 0) : m_com->directWriteBuffer(registers, 0),
+             registers.size());
+    QCOMPARE(cvncomDirectReply(received, reply.size()), reply);
     QCOMPARE(m_sim->openCount(), opens + 1);
 
     // Once: the next direct write goes straight out.

@@ -207,6 +207,14 @@ public:
     // write read back, since a write that went astray may have driven one.
     void releaseLatchingRelays();
     QString latchingRelayFailure() const { return m_relayFailure; }
+    // One transfer of a write as it went on the line: the chip's bus and write address, the
+    // register byte and the data behind it.
+    struct WrittenFrame
+    {
+        int bus = 0;
+        quint8 chip = 0;
+        QByteArray bytes;
+    };
     // Edits made while the product link had lost the product (or that a write lost with it did
     // not take): the model keeps them for the next write, and a product found again is not read
     // over them.
@@ -314,7 +322,8 @@ private:
                     const std::function<void(bool)> &finished, DeviceCommandList *linkCommands = nullptr);
     QString modelCode() const;
     void showStatus(const QString &text, const bool &ok);
-    void failWriteRun(const QString &boxTitle);
+    // update: a field update's run, whose failure says so.
+    void failWriteRun(const QString &boxTitle, bool update = false);
     // Whether every potentiometer wiper that a field fills is to take a code its chip holds;
     // logs each code that does not fit (product, row, chip and code).
     bool wipersHoldTheirCodes() const;
@@ -344,8 +353,10 @@ private:
     DeviceCommandList m_ownedCommands;
     // Set when the last write list was refused because a wiper's code does not fit its chip.
     bool m_codesRefused = false;
-    // The transmit bytes of every device as the last write started.
+    // The transmit bytes of every device as the last write started, and the receive bytes: what
+    // each chip was meant to hold after it, and what it held before.
     QHash<const Device *, QByteArray> m_sent;
+    QHash<const Device *, QByteArray> m_before;
     bool m_readBackAll = false;
     // Whether the write run's transfers to write-only chips were all acknowledged.
     bool m_transfersAcknowledged = true;
@@ -363,6 +374,28 @@ private:
     // holds an image of read back, what the frame may have changed written again and proven.
     // Empty when the memory is as meant, else the failure naming the expander and what differs.
     QString proveExpanderMemory(Device *expander, const LatchingRelayPulse &pulse);
+    static QList<WrittenFrame> writtenFrames(const DeviceCommandList &commands);
+    // The judge of a chip's memory after a write whose read-back differed or never came: every
+    // page the program holds an image of is read; pages holding neither meant nor before (when
+    // given) whose differences one stray frame of frames explains are written again and proven.
+    // found takes what the first read saw (empty where nothing came back). Empty when every page
+    // is as meant or as before, else failure (its %1 the chip, %2 what differs) filled in.
+    QString judgeChipMemory(Device *chip, const QByteArray &meant, const QByteArray &before,
+                            const QList<WrittenFrame> &frames, const QString &failure, QByteArray *found);
+    // After a write or field update whose read-back differed or never came: every chip the write
+    // reached that the program holds an image of is judged; coils found driven are released and
+    // their relays pulsed to their meant side, or named. Empty when every chip is as before or as
+    // meant, else what is not.
+    QString settleFailedWrite(bool judge);
+    // The write's frames, taken as its list ended.
+    QList<WrittenFrame> m_writtenFrames;
+    // The write-only chips (X9408s) of the list as sent, up to the command at reached (1 the
+    // first; the ones after it never went), whose wiper may have taken a level its save did not
+    // store: a level sent and its save not acknowledged.
+    static QStringList writeOnlyChipsLeft(const DeviceCommandList &sent, int reached);
+    // Those of the last write, for its failure; and the last command the link started.
+    QStringList m_writeOnlyLeft;
+    int m_reachedCommand = 0;
     // The field update under way is of a relay row.
     bool m_relayRowUpdate = false;
     // Its relays were pulsed, or its failure reported, when its verify ended: the product's

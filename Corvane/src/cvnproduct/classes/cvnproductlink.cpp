@@ -51,6 +51,19 @@ bool showMessages()
 // What the bridge sends on every reset, and so on every open of its port.
 const QByteArray BridgeGreeting = QByteArrayLiteral("OK");
 
+// A failure's text with what the write left in the chips.
+QString withChipsLeft(const QString &text, const QString &left)
+{
+    if (left.isEmpty())
+        return text;
+    QString failure = text;
+    if (failure.endsWith(QLatin1Char('.')))
+        failure.chop(1);
+    return failure +
+           (failure.contains(QLatin1String(": ")) ? QStringLiteral("; ") : QStringLiteral(": ")) +
+           left + QLatin1Char('.');
+}
+
 QString headerText(const ProductDataHeader &header)
 {
     QString text;
@@ -75,6 +88,7 @@ void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &
     }
     busy = true;
     reconnectRequested = false;
+    m_reachedCommand = 0;
     if (progressBar) {
         progressBar->setRange(1, commands.size());
         progressBar->show();
@@ -233,6 +247,7 @@ DeviceCommandList CvnProduct::withBusSetUp(const DeviceCommandList &commands, bo
 
 void CvnProduct::executeCommandsProgressUpdate(const int &value)
 {
+    m_reachedCommand = value;
     if (!progressBar)
         return;
     // The link reports a command just before sending it. A progress bar repaints at once on a
@@ -556,18 +571,20 @@ void CvnProduct::writeProduct()
 }
 
 // A write run the link failed: the run ends, the link identifies the product again.
-void CvnProduct::failWriteRun(const QString &boxTitle)
+void CvnProduct::failWriteRun(const QString &boxTitle, bool update)
 {
     busy = false;
     reconnectRequested = true;
     // What the unit holds now is not known.
     m_unitValues.clear();
-    // A write that went astray may have driven a relay coil.
-    releaseLatchingRelays();
+    // A write that went astray may have left bytes elsewhere in a chip, or driven a relay coil.
+    const QString left = settleFailedWrite(true);
     // A write the link lost the product in is kept for the next one.
     if (g_cvnCom && g_cvnCom->loss() != CvnCom::NotLost)
         m_unwrittenChanges = true;
-    const QString text = withLoss(tr("*** Error writing to the %1").arg(modelCode()));
+    QString text = withLoss(update ? tr("*** Error updating data in the %1").arg(modelCode())
+                                   : tr("*** Error writing to the %1").arg(modelCode()));
+    text = withChipsLeft(text, left);
     showStatus(text, false);
     if (showMessages())
         QMessageBox::warning(nullptr, boxTitle, text, QMessageBox::Ok);
@@ -575,6 +592,10 @@ void CvnProduct::failWriteRun(const QString &boxTitle)
 
 void CvnProduct::writeProductFinished(const bool &ok)
 {
+    // The frames that went: a list that failed stopped at the command it last started.
+    const int reached = ok ? m_linkCommands.size() : m_reachedCommand;
+    m_writtenFrames = writtenFrames(m_linkCommands.mid(0, reached));
+    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, reached);
     if (!ok) {
         failWriteRun(tr("Write Product Error"));
         return;
@@ -606,10 +627,14 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
 
     bool passed = false;
     bool pulsed = false;
+    // Whether what was read back differs from what was written, or never came.
+    bool astray = !ok;
     QString text;
     if (ok) {
         const bool asSent = readBackAsSent(m_linkCommands);
-        passed = afterVerify() && asSent && m_transfersAcknowledged;
+        const bool verified = afterVerify();
+        astray = !asSent || !verified;
+        passed = verified && asSent && m_transfersAcknowledged;
         // Not done before the relays are proven too.
         pulsed = passed;
         const bool relaysSet = passed && pulseLatchingRelays();
@@ -638,9 +663,12 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
         if (g_cvnCom->loss() != CvnCom::NotLost)
             m_unwrittenChanges = true;
     }
-    // A write that went astray may have driven a relay coil that no pulse released.
-    if (!pulsed)
-        releaseLatchingRelays();
+    // A write that went astray may have left bytes elsewhere in a chip, or driven a relay coil
+    // that no pulse released.
+    if (!pulsed) {
+        const QString left = settleFailedWrite(astray);
+        text = withChipsLeft(text, left);
+    }
     showStatus(text, ok && passed);
     if (!showMessages())
         return;
@@ -686,10 +714,13 @@ void CvnProduct::noteSent(bool all)
 {
     m_readBackAll = all;
     m_sent.clear();
+    m_before.clear();
     if (!productInterface)
         return;
-    for (const Device *device : productInterface->devices())
+    for (const Device *device : productInterface->devices()) {
         m_sent.insert(device, device->txBuffer());
+        m_before.insert(device, device->rxBuffer());
+    }
 }
 
 bool CvnProduct::readBackAsSent(const DeviceCommandList &readBack) const
@@ -816,8 +847,11 @@ void CvnProduct::writeFields()
 
 void CvnProduct::writeFieldsFinished(const bool &ok)
 {
+    const int reached = ok ? m_linkCommands.size() : m_reachedCommand;
+    m_writtenFrames = writtenFrames(m_linkCommands.mid(0, reached));
+    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, reached);
     if (!ok) {
-        failWriteRun(tr("Write Error"));
+        failWriteRun(tr("Write Error"), true);
         return;
     }
     m_transfersAcknowledged = transfersAcknowledged(m_linkCommands);
@@ -841,10 +875,13 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
     commandsListDump(m_linkCommands, FieldVerifyDumpFile);
 
     bool passed = false;
+    bool astray = !ok;
     QString text;
     if (ok) {
         const bool asSent = readBackAsSent(m_linkCommands);
-        passed = afterVerify() && asSent && m_transfersAcknowledged;
+        const bool verified = afterVerify();
+        astray = !asSent || !verified;
+        passed = verified && asSent && m_transfersAcknowledged;
         // A relay row's update is done once its relays are proven.
         if (passed && m_relayRowUpdate) {
             m_relaysSetByUpdate = true;
@@ -874,9 +911,12 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
         if (g_cvnCom->loss() != CvnCom::NotLost)
             m_unwrittenChanges = true;
     }
-    // A write that went astray may have driven a relay coil that no pulse released.
-    if (!(ok && passed) && !m_relaysSetByUpdate)
-        releaseLatchingRelays();
+    // A write that went astray may have left bytes elsewhere in a chip, or driven a relay coil
+    // that no pulse released.
+    if (!(ok && passed) && !m_relaysSetByUpdate) {
+        const QString left = settleFailedWrite(astray);
+        text = withChipsLeft(text, left);
+    }
     showStatus(text, ok && passed);
     if (showMessages() && !(ok && passed))
         QMessageBox::warning(nullptr, tr("Update Error"), text, QMessageBox::Ok);

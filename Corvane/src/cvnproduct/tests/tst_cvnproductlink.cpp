@@ -741,8 +741,12 @@ void tst_CvnProductLink::writeLost_verifyReportsDataCheckError_data()
     const int eeprom = HeaderEeprom;
     const int pot = Potentiometer;
     // The data lands, the header's version does not: only the header comparison sees it.
+    // The chip holds the write's other pages: the failure names it and the page it kept.
     QTest::newRow("write: version kept, paced")
-        << int(FullWrite) << int(SimWriteFaults::KeepBytes) << eeprom << VersionBytes << true << written
+        << int(FullWrite) << int(SimWriteFaults::KeepBytes) << eeprom << VersionBytes << true
+        << written.chopped(1)
+               + QStringLiteral(": U2 (bus 0, A0h) is neither as before nor as meant after the write: 28h-2Fh holds what it "
+                                "held before.")
         << QStringLiteral("Write Product Error") << headerError;
     // The header lands, the wipers do not: only the data CRC sees it.
     QTest::newRow("write: pot keeps wipers")
@@ -953,14 +957,15 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails()
 
     QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
 
-    // The fault left wrong bytes, and the write says it failed.
+    // The fault left wrong bytes, and the write says it failed. The EEPROM's page, which one
+    // stray frame explains, was written again and proven; the potentiometer's wrong byte stays.
     meant.replace(0, VersionBytes, before.left(VersionBytes));
     meant.replace(VersionBytes, HeaderSize - VersionBytes,
                   m_product->productDataHeader(ProductDataHeader::ReadHeader)->data().mid(VersionBytes));
     if (target == 2)
         QVERIFY(m_sim->readMemory(0, Potentiometer, 0, PotSize) != LevelCodes + QByteArray(PotSize - LevelCodes.size(), '\0'));
     else
-        QVERIFY(simEeprom() != meant);
+        QCOMPARE(simEeprom(), meant);
     QCOMPARE(status(), QStringLiteral("*** Data check error after writing data to the product."));
     const QString failedRead = QStringLiteral("Read-back Error! Read Device: 0.%1.")
                                    .arg(QString::number(target == 2 ? Potentiometer : HeaderEeprom, 16).toUpper());

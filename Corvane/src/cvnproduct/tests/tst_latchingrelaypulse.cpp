@@ -102,6 +102,7 @@ private slots:
     void pulse_frameAwaitingBytes_coilsStillReleased();
     void pulse_frameAtAnotherRegister_memoryWholeOrNamed_data();
     void pulse_frameAtAnotherRegister_memoryWholeOrNamed();
+    void pulse_bridgeRestartsWhileDriven_coilsReleased();
     void pulse_tooShort_heldForTheStoreTime();
     void pulse_notConnected_sendsNothing();
 
@@ -326,18 +327,25 @@ void tst_LatchingRelayPulse::pulse_frameAtAnotherRegister_memoryWholeOrNamed_dat
     QTest::addColumn<int>("lostRewrites");
     // Whether the program holds U4's memory as a read leaves it, or no image of it.
     QTest::addColumn<bool>("imageKnown");
+    // Bytes of U4's EEPROM from 20h on that no frame of the pulse explains (changed behind the
+    // program's back).
+    QTest::addColumn<int>("foreign");
     // The failure, from its start.
     QTest::addColumn<QString>("failure");
     const QString notAsMeant = QStringLiteral("U4 (bus 0, A4h) is not as meant after a latching relay frame went astray: ");
-    QTest::newRow("release, rewritten, paced") << int(ProductSim::Paced) << 2 << 0 << true << QString();
-    QTest::newRow("drive, rewritten") << int(ProductSim::Pieces) << 0 << 0 << true << HeldReleased;
-    QTest::newRow("release, one rewrite lost") << int(ProductSim::Fast) << 2 << 1 << true << QString();
-    QTest::newRow("release, rewrites lost")
-        << int(ProductSim::Fast) << 2 << 2 << true
-        << notAsMeant + QStringLiteral("0Dh holds 10 where FF is meant, 0Eh holds 00 where FF is meant");
+    const QString strayRelease = QStringLiteral("0Dh holds 10 where FF is meant, 0Eh holds 00 where FF is meant");
+    QTest::newRow("release, rewritten, paced") << int(ProductSim::Paced) << 2 << 0 << true << 0 << QString();
+    QTest::newRow("drive, rewritten") << int(ProductSim::Pieces) << 0 << 0 << true << 0 << HeldReleased;
+    QTest::newRow("release, one rewrite lost") << int(ProductSim::Fast) << 2 << 1 << true << 0 << QString();
+    QTest::newRow("release, rewrites lost") << int(ProductSim::Fast) << 2 << 2 << true << 0 << notAsMeant + strayRelease;
     // The erased EEPROM against an image of zeros: nothing is written over it.
     QTest::newRow("no image, nothing written")
-        << int(ProductSim::Fast) << 2 << 0 << false << notAsMeant + QStringLiteral("00h holds FF where 00 is meant, ");
+        << int(ProductSim::Fast) << 2 << 0 << false << 0 << notAsMeant + QStringLiteral("00h holds FF where 00 is meant, ");
+    // What one stray frame explains, and a byte or two beyond it: nothing is written.
+    QTest::newRow("one byte beyond the frame")
+        << int(ProductSim::Fast) << 2 << 0 << true << 1 << notAsMeant + strayRelease + QStringLiteral(", 20h holds ");
+    QTest::newRow("two bytes beyond the frame")
+        << int(ProductSim::Pieces) << 2 << 0 << true << 2 << notAsMeant + strayRelease + QStringLiteral(", 20h holds ");
 }
 
 // A relay frame whose register byte is garbled on the line lands in the expander's EEPROM: the
@@ -350,9 +358,14 @@ void tst_LatchingRelayPulse::pulse_frameAtAnotherRegister_memoryWholeOrNamed()
     QFETCH(int, frame);
     QFETCH(int, lostRewrites);
     QFETCH(bool, imageKnown);
+    QFETCH(int, foreign);
     QFETCH(QString, failure);
     QVERIFY(startUnit(ProductSim::Delivery(delivery)));
-    const QByteArray eeprom = m_sim->readMemory(0, RelayExpander, 0, 0x40);
+    QByteArray eeprom = m_sim->readMemory(0, RelayExpander, 0, 0x40);
+    for (int i = 0; i < foreign; ++i) {
+        eeprom[0x20 + i] = char(~eeprom.at(0x20 + i));
+        QVERIFY(m_sim->writeMemory(0, RelayExpander, 0x20 + i, eeprom.mid(0x20 + i, 1)));
+    }
     if (!imageKnown)
         m_product->productInterface->device(0, RelayExpander)->clearRxData();
     // 'S', address, count, then the register byte.
@@ -369,7 +382,7 @@ void tst_LatchingRelayPulse::pulse_frameAtAnotherRegister_memoryWholeOrNamed()
     QVERIFY(m_sim->drivenCoils().isEmpty());
     QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), ReleasedPins);
     QByteArray left = eeprom;
-    if (lostRewrites > 1 || !imageKnown)
+    if (lostRewrites > 1 || !imageKnown || foreign > 0)
         left.replace(0x0D, 2, ReleasedPins);
     QCOMPARE(m_sim->readMemory(0, RelayExpander, 0, 0x40), left);
 
@@ -380,6 +393,25 @@ void tst_LatchingRelayPulse::pulse_frameAtAnotherRegister_memoryWholeOrNamed()
     for (const ProductSim::Frame &each : m_sim->frames())
         reads += each.chip == RelayExpander && each.bytesOut > 0 ? 1 : 0;
     QCOMPARE(reads, 2);
+}
+
+// The bridge restarts while the coils are driven (as when the port goes and comes back): the
+// drive's read-back is lost to its greeting and the link finds the unit again. The release goes
+// once the link takes lists: no coil stays driven, and the pulse fails naming the relays.
+void tst_LatchingRelayPulse::pulse_bridgeRestartsWhileDriven_coilsReleased()
+{
+    QVERIFY(startUnit(ProductSim::Paced));
+    m_product->drive = DriveBothSet;
+    // The drive's read-back is the pulse's first reply.
+    m_sim->injectFault({ProductSim::Restart, 0, -1, -1});
+    const bool pulsed = m_product->pulseLatchingRelays();
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    QVERIFY(!pulsed);
+    QVERIFY2(m_product->latchingRelayFailure().contains(QStringLiteral("K1 and K2")),
+             qPrintable(m_product->latchingRelayFailure()));
+    QCOMPARE(m_sim->drivenCoils(), QStringList());
+    QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), ReleasedPins);
+    QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
 }
 
 // With the chips' own store times, a pulse asked for 1 ms holds the coils until the expander's

@@ -733,7 +733,7 @@ void tst_Connection::productGoneAndBack_editKeptThenWrittenWithoutReset()
         // The change finds no answer: its failure says why.
         edit(0, QStringLiteral("-12"));
         QCOMPARE(w->statusBar()->currentMessage(),
-                 QStringLiteral("*** Error writing to the TEST-001: the TEST-001 does not answer on COM1."));
+                 QStringLiteral("*** Error updating data in the TEST-001: the TEST-001 does not answer on COM1."));
     }
     QVERIFY(log.contains(Logger::Error, lostText));
     QCOMPARE(app->connectedProduct(), product);

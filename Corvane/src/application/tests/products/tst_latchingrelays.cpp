@@ -322,10 +322,13 @@ void tst_LatchingRelays::relayProduct_pulsesProvenOrOperationFails()
         }
         QCOMPARE(sim.relayStates(), asked);
     };
+    // The rows are the test's own: every row a value of which changes the relays the model asks
+    // for, whatever the product says of its rows. One it forgot would be updated without a pulse.
     int moved = 0;
     for (int row = 0; row < product->model->rowCount(); ++row) {
-        if (!product->isLatchingRelayRow(row) || relayMovingValue(product.get(), row) < 0)
+        if (relayMovingValue(product.get(), row) < 0)
             continue;
+        QVERIFY2(product->isLatchingRelayRow(row), qPrintable(QStringLiteral("%1 row %2").arg(className).arg(row)));
         update(row, false);
         if (QTest::currentTestFailed())
             return;

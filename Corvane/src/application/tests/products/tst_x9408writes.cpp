@@ -254,6 +254,12 @@ void tst_X9408Writes::x9408Product_transfersProvenByTheBridge()
     QVERIFY(armed);
     QCOMPARE(sim.faultLog().size(), 1);
     QVERIFY2(unit.status().startsWith(QLatin1String("***")), qPrintable(unit.status()));
+    // The wiper may have taken its level with no save acknowledged: the failure names the chip.
+    QVERIFY2(unit.status().endsWith(QStringLiteral(": the X9408 %1 (bus %2, %3h) may hold a wiper level without its save.")
+                                        .arg(x9408->name())
+                                        .arg(int(x9408->busNumber()))
+                                        .arg(QString::number(x9408->busAddress(), 16).toUpper())),
+             qPrintable(unit.status()));
     QVERIFY(!log.messages(Logger::Error).isEmpty());
     product->setConnected(false);
 }

@@ -76,6 +76,8 @@ private slots:
     void latchingRelays_defaultsOnTheLink();
     void latchingRelays_afterReadWriteAndImpedanceChange_data();
     void latchingRelays_afterReadWriteAndImpedanceChange();
+    void write_expanderPageAstray_headerAndCoilsAsMeant_data();
+    void write_expanderPageAstray_headerAndCoilsAsMeant();
     void j3Pin18_fromTheReceivedPins_data();
     void j3Pin18_fromTheReceivedPins();
     void controlLink_noPort_toldInANote();
@@ -269,6 +271,67 @@ void tst_Va12001Sim::latchingRelays_afterReadWriteAndImpedanceChange()
     QVERIFY(product);
     SectionPanel *page = product->panels.value(row == 139 ? Va12001::AudioMutePanelId : Va12001::UserSettingsPanelId);
     latchingRelaysAfter(product, step, connected, page, row, pulses);
+}
+
+void tst_Va12001Sim::write_expanderPageAstray_headerAndCoilsAsMeant_data()
+{
+    QTest::addColumn<int>("delivery");
+    // The byte of U1's register page write (F0h-F7h) inverted on the line: 'S', address, count,
+    // then the register byte; below 0 none, the page landing one register off instead.
+    QTest::addColumn<int>("inverted");
+    QTest::newRow("register F0 as 0F, paced") << int(ProductSim::Paced) << 3;
+    QTest::newRow("F2 data inverted") << int(ProductSim::Pieces) << 6;
+    QTest::newRow("one register off") << int(ProductSim::Fast) << -1;
+}
+
+// A full write's page of the header expander's registers that lands elsewhere: wrapped into the
+// header's padding (08h-0Fh), with its coil pins inverted, or one register off (the reset coil
+// driven, the configuration made volatile). The write fails its check; the header and the
+// registers are written again and proven, the relay pulsed back to its meant side, and a power
+// cycle finds no coil driven.
+void tst_Va12001Sim::write_expanderPageAstray_headerAndCoilsAsMeant()
+{
+    QFETCH(int, delivery);
+    QFETCH(int, inverted);
+    // Each row on a unit of its own: a failed write leaves the model with what it read back.
+    newUnit();
+    Va12001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    const QMap<QString, bool> meant = sim.relayStates();
+    const QByteArray registers = QByteArray::fromHex("FF01900100000000");
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    m_unit->setDelivery(ProductSim::Delivery(delivery));
+    auto fast = qScopeGuard([this] { m_unit->setDelivery(ProductSim::Fast); });
+    const int faultsBefore = sim.faultLog().size();
+    const int writeFaultsBefore = sim.writeFaultLog().size();
+    if (inverted < 0)
+        sim.injectWriteFault({SimWriteFaults::OneByteOff, 0, 0, 0xA0, 0xF0});
+    // The header as the write's first frames left it, before the page goes.
+    QByteArray header;
+    CorvaneTest::LogCapture log;
+    log.setHook([&](const CorvaneTest::LogRecord &record) {
+        if (header.isEmpty() && record.message.contains(QStringLiteral("53A009F0"))) {
+            header = sim.readMemory(0, 0xA0, 0, 0x40);
+            if (inverted >= 0)
+                sim.injectFault({SimFaults::CommandCorrupt, 0, inverted, -1});
+        }
+    });
+    product->writeProduct();
+    log.setHook(nullptr);
+    QCOMPARE(header.size(), 0x40);
+    QCOMPARE(sim.faultLog().size(), faultsBefore + (inverted >= 0 ? 1 : 0));
+    QCOMPARE(sim.writeFaultLog().size(), writeFaultsBefore + (inverted >= 0 ? 0 : 1));
+    QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after writing data to the product."));
+    QCOMPARE(sim.readMemory(0, 0xA0, 0, 0x40), header);
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    QCOMPARE(sim.drivenCoils(), QStringList());
+    QCOMPARE(sim.relayStates(), meant);
+    sim.powerCycle();
+    QCOMPARE(sim.readMemory(0, 0xA0, 0, 0x40), header);
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    QCOMPARE(sim.drivenCoils(), QStringList());
+    QCOMPARE(sim.relayStates(), meant);
 }
 
 void tst_Va12001Sim::j3Pin18_fromTheReceivedPins_data()

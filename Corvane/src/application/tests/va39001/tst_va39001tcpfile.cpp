@@ -150,7 +150,9 @@ void tst_Va39001TcpFile::verifyFails_answersOne()
     m_client->write(QByteArrayLiteral("-f") + FileName.toUtf8() + '\n');
     QCOMPARE(reply(), 1);
     QCOMPARE(m_sim->writeFaultLog().size(), 1);
-    QVERIFY(log.contains(Logger::Error, QStringLiteral("*** Data check error after writing data to the product.")));
+    // The header's chip holds the write but for the page it kept, and the failure says so.
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("*** Data check error after writing data to the product: ")));
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("28h-2Fh holds what it held before.")));
 }
 
 void tst_Va39001TcpFile::runUnderWay_answersOne()

@@ -3,6 +3,7 @@
 #include "device.h"
 #include "devicecommand.h"
 #include "i2cbuscontroller.h"
+#include "sc18im700.h"
 #include "testmain.h"
 #include "va17300interface.h"
 #include "va17_001subassembly.h"
@@ -61,6 +62,8 @@ private slots:
     void selectBusCommand_data();
     void selectBusCommand();
     void readList_setsUpTheBridgeThenEachDeviceOnItsBus();
+    void busProof_everyOutputPinOfTheSelect_data();
+    void busProof_everyOutputPinOfTheSelect();
     void sim_readFillsEveryDeviceOnBothBuses_data();
     void sim_readFillsEveryDeviceOnBothBuses();
 
@@ -231,6 +234,42 @@ void tst_Va17300Board::selectBusCommand()
     QCOMPARE(command->bytes(), bytes);
     QVERIFY(!command->device());
     QVERIFY(!command->parent());
+}
+
+void tst_Va17300Board::busProof_everyOutputPinOfTheSelect_data()
+{
+    QTest::addColumn<int>("bus");
+    // The bridge's GPIO state read back after the transfer.
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<bool>("proven");
+    QTest::newRow("bus 0 as written") << 0 << QByteArray::fromHex("0F") << true;
+    // Lines 5-7 are inputs: what they read says nothing of the select.
+    QTest::newRow("bus 0, inputs high") << 0 << QByteArray::fromHex("EF") << true;
+    QTest::newRow("bus 0, line 0 low") << 0 << QByteArray::fromHex("0E") << false;
+    QTest::newRow("bus 0, line 1 low") << 0 << QByteArray::fromHex("0D") << false;
+    QTest::newRow("bus 0, line 2 low") << 0 << QByteArray::fromHex("0B") << false;
+    QTest::newRow("bus 0, line 3 low") << 0 << QByteArray::fromHex("07") << false;
+    QTest::newRow("bus 0, bus 1 selected") << 0 << QByteArray::fromHex("1F") << false;
+    QTest::newRow("bus 1 as written") << 1 << QByteArray::fromHex("1F") << true;
+    QTest::newRow("bus 1, line 0 low") << 1 << QByteArray::fromHex("1E") << false;
+}
+
+// A transfer's bus is proven by every line the select drives (the program-mode and flash select
+// lines with the bus switch), not only by the line that tells the buses apart: a select that
+// arrived with one of them garbled fails the transfer's proof.
+void tst_Va17300Board::busProof_everyOutputPinOfTheSelect()
+{
+    QFETCH(int, bus);
+    QFETCH(QByteArray, state);
+    QFETCH(bool, proven);
+    Va17300Interface product;
+    QCOMPARE(int(product.gpioOutputPins()), 0x1F);
+    DeviceCommand write(QStringLiteral("Write"), SC18IM700::writeExternalDeviceCommands(0xA8, QByteArray::fromHex("F200")));
+    write.setChip(bus, 0xA8);
+    product.proveBuses({&write});
+    QVERIFY(write.hasBusProof());
+    write.setRxData(state);
+    QCOMPARE(write.busProven(), proven);
 }
 
 // The bridge's ports are set up first (GPIO line 4 an output); then every device's reads are

@@ -1,0 +1,535 @@
+// CvnProduct's memory judge: a write frame whose register or data byte is garbled on the line
+// lands elsewhere in its chip (a DS4520's I/O registers wrapped into the header, a register
+// off), and its read-back only shows that something differs. What the program knows of the chip
+// is then read back whole; bytes that one stray frame explains are written again and proven, and
+// anything else fails naming the chip and the bytes.
+#include "cvnproduct.h"
+
+#include "cvncom.h"
+#include "device.h"
+#include "ds4520device.h"
+#include "latchingrelaypulse.h"
+#include "logger.h"
+#include "productinterface.h"
+#include "sc18im700.h"
+#include "x9408device.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+
+// Writes of a chip's bytes that still read back otherwise after a stray frame.
+constexpr int JudgeRewrites = 2;
+// How long the judge waits for a link that went back to finding the unit.
+constexpr int JudgeLinkWaitMs = 15000;
+// An image the chip does not match at all would fill the message: the first bytes tell.
+constexpr int JudgeBytesNamed = 8;
+
+bool judgeLinkTakesLists()
+{
+    QDeadlineTimer found(JudgeLinkWaitMs);
+    while (g_cvnCom->comState() > CvnCom::Closed && g_cvnCom->comState() < CvnCom::HeaderRead &&
+           !found.hasExpired())
+        QCoreApplication::processEvents(
+            QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
+    return g_cvnCom->comState() >= CvnCom::HeaderRead;
+}
+
+QString judgeAddress(int address)
+{
+    return QStringLiteral("%1").arg(address, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+QString judgeBytes(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+// The EEPROM's page as its data sheet gives it, inside which its address counter rolls over
+// during a write; the program writes it in smaller pages.
+constexpr int Cat24aa02RollOver = 16;
+
+// Where byte index of a transfer that starts at start lands: the chip's address counter rolls
+// over within its page that holds start, and counts on elsewhere.
+int landsAt(const Device *chip, int start, int index)
+{
+    if (chip->type() == Device::TypeCAT24AA02)
+        return (start / Cat24aa02RollOver) * Cat24aa02RollOver +
+               (start % Cat24aa02RollOver + index) % Cat24aa02RollOver;
+    for (int page = 0; page < chip->writePages(); ++page) {
+        const int address = chip->writePageAddress(page);
+        const int size = chip->writePageSize(page);
+        if (size > 0 && start >= address && start < address + size)
+            return address + (start - address + index) % size;
+    }
+    return start + index;
+}
+
+// What one frame may have left in the chip: its bytes from start on, those marked wild any byte.
+struct StrayLanding
+{
+    int start;
+    QByteArray bytes;
+    QByteArray wild;
+};
+
+// Whether the chip holds base, the frame's own place as before where it went elsewhere (when
+// before is given), and the landing's bytes on top, at every place judged.
+bool landingExplains(const Device *chip, const StrayLanding &landing, int reg, int count,
+                     const QByteArray &held, const QByteArray &base, const QByteArray &before,
+                     const QVector<bool> &judged)
+{
+    QByteArray expected = base;
+    QVector<bool> wild(base.size(), false);
+    if (before.size() == base.size()) {
+        for (int i = 0; i < count; ++i) {
+            const int at = landsAt(chip, reg, i);
+            if (at < expected.size())
+                expected[at] = before.at(at);
+        }
+    }
+    for (int i = 0; i < landing.bytes.size(); ++i) {
+        const int at = landsAt(chip, landing.start, i);
+        if (at >= expected.size())
+            continue;
+        wild[at] = landing.wild.at(i);
+        expected[at] = landing.bytes.at(i);
+    }
+    for (int at = 0; at < judged.size() && at < held.size(); ++at) {
+        if (judged.at(at) && !wild.at(at) && held.at(at) != expected.at(at))
+            return false;
+    }
+    return true;
+}
+
+// Whether what the chip holds at the places judged is base but for what one frame of the write
+// can have left: its register byte garbled (the frame at another register) or lost (its first
+// data byte taken for the register), one data byte garbled or lost, or its address garbled into
+// this chip's. Nothing else is written over.
+bool strayFrameExplains(const Device *chip, const QList<CvnProduct::WrittenFrame> &frames,
+                        const QByteArray &held, const QByteArray &base, const QByteArray &before,
+                        const QVector<bool> &judged)
+{
+    for (const CvnProduct::WrittenFrame &frame : frames) {
+        if (frame.bus != chip->busNumber() || frame.bytes.size() < 2)
+            continue;
+        const int reg = quint8(frame.bytes.at(0));
+        const QByteArray data = frame.bytes.mid(1);
+        const QByteArray exact(data.size(), '\0');
+        const bool own = frame.chip == chip->busAddress();
+        QList<StrayLanding> landings;
+        if (!own) {
+            landings.append({reg, data, exact});
+        } else {
+            for (int start = 0; start < held.size(); ++start) {
+                if (start != reg)
+                    landings.append({start, data, exact});
+            }
+            // A byte lost makes the bridge take the next one (its stop, say) for the last.
+            const QByteArray lastWild = QByteArray(data.size() - 1, '\0') + '\1';
+            landings.append({quint8(data.at(0)), data.mid(1) + '\0', lastWild});
+            for (int i = 0; i < data.size(); ++i) {
+                QByteArray wild = exact;
+                wild[i] = '\1';
+                landings.append({reg, data, wild});
+                QByteArray shorter = data;
+                shorter.remove(i, 1);
+                landings.append({reg, shorter + '\0', lastWild});
+            }
+        }
+        for (const StrayLanding &landing : qAsConst(landings)) {
+            if (landingExplains(chip, landing, reg, own ? data.size() : 0, held, base, before,
+                                judged))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the bridge's status reads after a wiper level's transfer say the chip refused it (its
+// address or its bytes not acknowledged); a status missing or garbled says nothing.
+bool levelRefused(const QByteArray &status)
+{
+    if (status.size() != X9408Device::StatusReads)
+        return false;
+    for (const char read : status) {
+        const quint8 code = quint8(read);
+        if (code == SC18IM700::I2cOk)
+            continue;
+        return code == SC18IM700::I2cNackOnAddress || code == SC18IM700::I2cNackOnData;
+    }
+    return false;
+}
+
+} // namespace
+
+QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandList &commands)
+{
+    QList<WrittenFrame> frames;
+    for (const DeviceCommand *command : commands) {
+        if (!command)
+            continue;
+        const QByteArray bytes = command->bytes();
+        const int bus = command->chipBus() >= 0       ? command->chipBus()
+                        : command->device()           ? int(command->device()->busNumber())
+                        : command->busProofBus() >= 0 ? command->busProofBus()
+                                                      : 0;
+        // 'S', address, count, the bytes; a write with a register byte and data stores them. A
+        // read's 'S' follows its register write's bytes; the stop ends the transfers.
+        for (int i = 0; i + 2 < bytes.size() && bytes.at(i) == SC18IM700::StartCommand;) {
+            const quint8 address = quint8(bytes.at(i + 1));
+            const int count = quint8(bytes.at(i + 2));
+            const bool write = !(address & 1);
+            if (write && count >= 2 && i + 3 + count <= bytes.size())
+                frames.append({bus, address, bytes.mid(i + 3, count)});
+            i += 3 + (write ? count : 0);
+        }
+    }
+    return frames;
+}
+
+QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const QByteArray &before,
+                                    const QList<WrittenFrame> &frames, const QString &failure,
+                                    QByteArray *found)
+{
+    const int bus = chip->busNumber();
+    const quint8 address = chip->busAddress();
+    const QString name = QStringLiteral("%1 (bus %2, %3h)")
+                             .arg(chip->name())
+                             .arg(bus)
+                             .arg(QString::number(address, 16).toUpper());
+    if (found)
+        found->clear();
+    struct Page
+    {
+        int page;
+        int address;
+        QByteArray meant;
+        QByteArray before;
+        QByteArray held;
+        // What the page is written back to: meant, or before where one stray frame explains
+        // what differs from that.
+        QByteArray target;
+    };
+    QList<Page> pages;
+    for (int page = 0; page < chip->readPages(); ++page) {
+        const int at = chip->readPageAddress(page);
+        const int size = chip->readPageSize(page);
+        if (size <= 0 || at + size > meant.size())
+            continue;
+        const QByteArray was = at + size <= before.size() ? before.mid(at, size) : QByteArray();
+        pages << Page{page, at, meant.mid(at, size), was, {}, meant.mid(at, size)};
+    }
+    if (pages.isEmpty())
+        return {};
+    const auto settled = [](const Page &page) {
+        return page.held == page.meant || (!page.before.isEmpty() && page.held == page.before);
+    };
+    LOG_WARNING() << qPrintable(QStringLiteral("Reading back the memory of %1.").arg(name));
+
+    bool rewritten = false;
+    for (int round = 0; round <= JudgeRewrites; ++round) {
+        if (!g_cvnCom || !judgeLinkTakesLists())
+            break;
+        DeviceCommandList commands;
+        std::vector<std::unique_ptr<DeviceCommand>> owned;
+        const auto add = [&](DeviceCommand *command) {
+            owned.emplace_back(command);
+            commands << command;
+            return command;
+        };
+        const auto addWrite = [&](int at, const QByteArray &bytes) {
+            DeviceCommand *write = add(new DeviceCommand(
+                QStringLiteral("Rewrite %1 at %2h").arg(chip->name(), judgeAddress(at)),
+                SC18IM700::writeExternalDeviceCommands(address, char(at) + bytes)));
+            write->setChip(bus, address);
+            write->setWaitAfterMs(chip->storeWaitMs());
+            rewritten = true;
+        };
+        if (productInterface->busSelect()) {
+            if (DeviceCommand *select = productInterface->selectBusCommand(bus))
+                add(select);
+        }
+        QList<QPair<int, const DeviceCommand *>> reads;
+        for (int i = 0; i < pages.size(); ++i) {
+            Page &page = pages[i];
+            if (round > 0 && settled(page))
+                continue;
+            if (round > 0 && page.held.size() == page.target.size()) {
+                int first = 0;
+                while (page.held.at(first) == page.target.at(first))
+                    ++first;
+                int last = page.target.size() - 1;
+                while (page.held.at(last) == page.target.at(last))
+                    --last;
+                // An expander whose configuration makes its I/O registers volatile keeps their
+                // writes out of its EEPROM: the configuration goes back first, then the I/O
+                // registers whole, so that a power-up finds them as meant too.
+                const int configuration = DS4520Device::Configuration - page.address;
+                if (chip->type() == Device::TypeDS4520 &&
+                    page.address == DS4520Device::PullUpEnable0 &&
+                    page.held.at(configuration) != page.target.at(configuration)) {
+                    addWrite(DS4520Device::Configuration, page.target.mid(configuration, 1));
+                    first = 0;
+                    last = qMax(last, DS4520Device::IoControl1 - page.address);
+                }
+                addWrite(page.address + first, page.target.mid(first, last - first + 1));
+            }
+            page.held.clear();
+            reads << qMakePair(
+                i, static_cast<const DeviceCommand *>(add(DeviceCommand::proofRead(
+                       QStringLiteral("Read back %1 at %2h")
+                           .arg(chip->name(), judgeAddress(page.address)),
+                       chip, page.page, page.meant.size(),
+                       SC18IM700::readExternalDeviceCommands(address, quint8(page.address),
+                                                             quint8(page.meant.size()))))));
+        }
+        runCommandList(commands, false, {});
+        for (const auto &read : qAsConst(reads)) {
+            Page &page = pages[read.first];
+            page.held = read.second->proofReply();
+            if (page.held.size() == page.meant.size())
+                chip->setRxData(quint8(page.address), page.held);
+        }
+        if (round == 0 && found) {
+            QByteArray seen(meant.size(), '\0');
+            for (const Page &page : qAsConst(pages)) {
+                if (page.held.size() == page.meant.size())
+                    seen.replace(page.address, page.held.size(), page.held);
+            }
+            *found = seen;
+        }
+        if (std::all_of(pages.cbegin(), pages.cend(), settled)) {
+            if (rewritten)
+                LOG_WARNING() << qPrintable(
+                    QStringLiteral(
+                        "%1 held bytes of a frame that went astray: written again and proven.")
+                        .arg(name));
+            // A chip that took some of the write's pages and not others is neither.
+            QStringList asBefore;
+            bool written = false;
+            for (const Page &page : qAsConst(pages)) {
+                if (page.before == page.meant)
+                    continue;
+                if (page.held == page.meant)
+                    written = true;
+                else
+                    asBefore << QStringLiteral("%1h-%2h").arg(
+                        judgeAddress(page.address),
+                        judgeAddress(page.address + page.meant.size() - 1));
+            }
+            if (!written || asBefore.isEmpty())
+                return {};
+            const QString text =
+                failure.arg(name, QStringLiteral("%1 hold%2 what %3 held before")
+                                      .arg(asBefore.join(QStringLiteral(", ")),
+                                           asBefore.size() > 1 ? QString() : QStringLiteral("s"),
+                                           asBefore.size() > 1 ? QStringLiteral("they")
+                                                               : QStringLiteral("it")));
+            LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(text));
+            return text;
+        }
+        // Against what the chip was meant to hold, else what it held before: only what one stray
+        // frame explains is written. Any other difference says the image is not what the chip
+        // holds, and writing it would destroy what is there.
+        bool explained = false;
+        QByteArray held = meant;
+        QVector<bool> judged(meant.size(), false);
+        for (const Page &page : qAsConst(pages)) {
+            if (settled(page) || page.held.size() != page.meant.size())
+                continue;
+            held.replace(page.address, page.held.size(), page.held);
+            for (int i = 0; i < page.held.size(); ++i)
+                judged[page.address + i] = true;
+        }
+        for (const bool fromBefore : {false, true}) {
+            if (fromBefore && before.size() != meant.size())
+                continue;
+            const QByteArray &base = fromBefore ? before : meant;
+            if (!strayFrameExplains(chip, frames, held, base, fromBefore ? QByteArray() : before,
+                                    judged))
+                continue;
+            for (Page &page : pages) {
+                if (!settled(page) && page.held.size() == page.meant.size())
+                    page.target = base.mid(page.address, page.meant.size());
+            }
+            explained = true;
+            break;
+        }
+        for (const Page &page : qAsConst(pages)) {
+            if (!settled(page) && !page.held.isEmpty())
+                LOG_ERROR() << qPrintable(
+                    QStringLiteral("*** %1 reads %2 at %3h where %4 is meant.")
+                        .arg(name, judgeBytes(page.held), judgeAddress(page.address),
+                             judgeBytes(page.meant)));
+        }
+        if (!explained) {
+            LOG_ERROR() << qPrintable(
+                QStringLiteral(
+                    "*** %1 differs from the program's image beyond what one stray frame writes: "
+                    "nothing written.")
+                    .arg(name));
+            break;
+        }
+    }
+    // What still differs, byte by byte, and the pages that could not be read.
+    QStringList differs;
+    for (const Page &page : qAsConst(pages)) {
+        if (settled(page))
+            continue;
+        if (page.held.size() != page.meant.size()) {
+            differs << QStringLiteral("%1h-%2h could not be read")
+                           .arg(judgeAddress(page.address),
+                                judgeAddress(page.address + page.meant.size() - 1));
+            continue;
+        }
+        for (int i = 0; i < page.meant.size(); ++i) {
+            if (page.held.at(i) != page.meant.at(i))
+                differs << QStringLiteral("%1h holds %2 where %3 is meant")
+                               .arg(judgeAddress(page.address + i), judgeBytes(page.held.mid(i, 1)),
+                                    judgeBytes(page.meant.mid(i, 1)));
+        }
+    }
+    if (differs.size() > JudgeBytesNamed)
+        differs = differs.mid(0, JudgeBytesNamed)
+                  << QStringLiteral("%1 more").arg(differs.size() - JudgeBytesNamed);
+    const QString text = failure.arg(name, differs.join(QStringLiteral(", ")));
+    LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(text));
+    return text;
+}
+
+QString CvnProduct::proveExpanderMemory(Device *expander, const LatchingRelayPulse &pulse)
+{
+    // What the program last read or proved there, with the coils released.
+    QByteArray meant = expander->rxBuffer();
+    for (int i = 0; i < pulse.released.size() && pulse.controlRegister + i < meant.size(); ++i)
+        meant[pulse.controlRegister + i] = pulse.released.at(i);
+    const QList<WrittenFrame> frames = {
+        {pulse.bus, pulse.expander, char(pulse.controlRegister) + pulse.driven},
+        {pulse.bus, pulse.expander, char(pulse.controlRegister) + pulse.released}};
+    return judgeChipMemory(
+        expander, meant, QByteArray(), frames,
+        QStringLiteral("%1 is not as meant after a latching relay frame went astray: %2"), nullptr);
+}
+
+QString CvnProduct::settleFailedWrite(bool judge)
+{
+    const QList<LatchingRelayPulse> pulses =
+        connected ? latchingRelayPulses() : QList<LatchingRelayPulse>();
+    QStringList failures;
+    QStringList driven;
+    bool judged = false;
+    // A product the link lost cannot be read: the failure says it is lost.
+    if (judge && productInterface && g_cvnCom && connected && g_cvnCom->loss() == CvnCom::NotLost) {
+        for (Device *chip : productInterface->devices()) {
+            // The chips whose memory the program holds an image of, on a bus the write reached.
+            if (chip->type() != Device::TypeDS4520 && chip->type() != Device::TypeCAT24AA02)
+                continue;
+            const bool reached = std::any_of(
+                m_writtenFrames.cbegin(), m_writtenFrames.cend(),
+                [chip](const WrittenFrame &frame) { return frame.bus == chip->busNumber(); });
+            if (!reached || !m_sent.contains(chip))
+                continue;
+            QByteArray meant = m_sent.value(chip);
+            QByteArray before = m_before.value(chip);
+            // Coils are meant released, whatever a write sends.
+            for (const LatchingRelayPulse &pulse : pulses) {
+                if (pulse.bus != chip->busNumber() || pulse.expander != chip->busAddress())
+                    continue;
+                for (const LatchingRelay &relay : pulse.relays) {
+                    for (const int pin : {relay.setPin, relay.resetPin}) {
+                        if (pin < 0)
+                            continue;
+                        const int at = pulse.controlRegister + pin / 8;
+                        const char bit = char(1 << (pin % 8));
+                        const bool high = LatchingRelayPulse::pinHigh(pulse.released, pin);
+                        for (QByteArray *image : {&meant, &before}) {
+                            if (at < image->size())
+                                (*image)[at] =
+                                    high ? char((*image)[at] | bit) : char((*image)[at] & ~bit);
+                        }
+                    }
+                }
+            }
+            QByteArray found;
+            judged = true;
+            const QString failure = judgeChipMemory(
+                chip, meant, before, m_writtenFrames,
+                QStringLiteral("%1 is neither as before nor as meant after the write: %2"), &found);
+            if (!failure.isEmpty())
+                failures << failure;
+            for (const LatchingRelayPulse &pulse : pulses) {
+                if (pulse.bus != chip->busNumber() || pulse.expander != chip->busAddress() ||
+                    pulse.controlRegister + pulse.released.size() > found.size())
+                    continue;
+                const QByteArray held = found.mid(pulse.controlRegister, pulse.released.size());
+                for (const LatchingRelay &relay : pulse.relays) {
+                    for (const int pin : {relay.setPin, relay.resetPin}) {
+                        if (LatchingRelayPulse::pinHigh(held, pin) &&
+                            !LatchingRelayPulse::pinHigh(pulse.released, pin) &&
+                            !driven.contains(relay.name))
+                            driven << relay.name;
+                    }
+                }
+            }
+        }
+    }
+    // The model took the read-back that differed: it shows what the chips hold now, so that a
+    // pulse below follows the rows as written, not a garbled byte.
+    if (judged) {
+        const bool modified = isModified();
+        processReceivedData();
+        if (model)
+            model->setModified(modified);
+    }
+    // A chip nothing can read back, named where the write may have left it part done.
+    failures += m_writeOnlyLeft;
+    // A coil the write drove may have moved its relay: the relays go to their meant side.
+    if (!driven.isEmpty()) {
+        LOG_WARNING() << qPrintable(
+            QStringLiteral("A write that went astray drove the coils of %1: pulsing the "
+                           "latching relays to their meant side.")
+                .arg(driven.join(QStringLiteral(", "))));
+        if (!pulseLatchingRelays())
+            failures << m_relayFailure;
+    } else {
+        releaseLatchingRelays();
+    }
+    return failures.join(QStringLiteral("; "));
+}
+
+QStringList CvnProduct::writeOnlyChipsLeft(const DeviceCommandList &sent, int reached)
+{
+    QStringList left;
+    for (int i = 0; i + 1 < sent.size(); ++i) {
+        const DeviceCommand *level = sent.at(i);
+        const DeviceCommand *save = sent.at(i + 1);
+        const Device *chip = level->device();
+        // A wiper's level and its save: two acknowledged transfers of one write to the chip.
+        if (!chip || chip->type() != Device::TypeX9408 || !level->isAcknowledgedTransfer() ||
+            !save->isAcknowledgedTransfer() || save->device() != chip ||
+            save->name() != level->name())
+            continue;
+        ++i;
+        // Not sent, or refused by the chip: the wiper holds what it held.
+        if (i - 1 >= reached || levelRefused(level->i2cStatus()))
+            continue;
+        if (i < reached && save->acknowledged())
+            continue;
+        const QString name = QStringLiteral("the %1 %2 (bus %3, %4h)")
+                                 .arg(chip->partNumber(), chip->name())
+                                 .arg(int(chip->busNumber()))
+                                 .arg(QString::number(chip->busAddress(), 16).toUpper());
+        const QString text = QStringLiteral("%1 may hold a wiper level without its save").arg(name);
+        if (!left.contains(text))
+            left << text;
+    }
+    return left;
+}
