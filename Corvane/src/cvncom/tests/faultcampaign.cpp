@@ -39,6 +39,9 @@ constexpr int KindCount = SimFaults::FaultCount + 1;
 constexpr int WriteFrameBytes = 3 + 1 + 8 + 1;
 // And of a read ('S', address, 1, word address, 'S', address, count, 'P').
 constexpr int ReadFrameBytes = 8;
+// The count of a header read's pointer-setting write (its 01h): one lengthened by a fault makes
+// the write take the bytes behind the word address as data and store them at the next stop.
+constexpr int PointerCountByte = 2;
 constexpr int IdentifyLimitMs = 8000;
 // How long a product that will not be identified (silent, gone) is given.
 constexpr int HopelessIdentifyMs = 800;
@@ -95,6 +98,8 @@ private:
     void listCase(int index, int kind);
     void headerCase(int index, int kind);
     void recover(int index, int kind);
+    QByteArray unitHeader() const;
+    bool headerWrittenOver(int index, int kind);
     bool productGone();
     SimFaults::Spec faultSpec(int kind, int replies, bool header);
     // A command fault in a list with page writes: on a page write in half the cases, else on
@@ -117,6 +122,10 @@ private:
     // Every header announced (as its fields give it back) and whether its CRC held.
     QList<QByteArray> m_headers;
     QList<bool> m_headerCrcOk;
+    // The case's first header announced, and the fault of a header case.
+    int m_caseHeadersFrom = 0;
+    bool m_headerFaulted = false;
+    SimFaults::Spec m_headerFault;
     int m_finished = 0;
     bool m_lastResult = false;
     bool m_busyChipArmed = false;
@@ -183,6 +192,8 @@ void Run::runCase(int index)
     ++m_figures->cases;
     ++m_figures->perKind[kind];
     const int injectedBefore = injectedTotal();
+    m_caseHeadersFrom = m_headers.size();
+    m_headerFaulted = false;
     if (header)
         headerCase(index, kind);
     else
@@ -397,7 +408,9 @@ void Run::headerCase(int index, int kind)
     ++m_figures->headerCases;
     // Replies of the identification: the greeting, the 48-byte chunk, the 8-byte chunk.
     // Command frames: the two chunk requests.
-    m_sim->injectFault(faultSpec(kind, SimFaults::hitsCommands(SimFaults::Fault(kind)) ? 2 : 3, true));
+    m_headerFault = faultSpec(kind, SimFaults::hitsCommands(SimFaults::Fault(kind)) ? 2 : 3, true);
+    m_headerFaulted = true;
+    m_sim->injectFault(m_headerFault);
     const int before = m_headers.size();
     m_com->reconnect();
     const bool hopeless = kind == SimFaults::Silence || kind == SimFaults::Vanish;
@@ -407,10 +420,13 @@ void Run::headerCase(int index, int kind)
         ++m_figures->hangs;
         problem(index, kind, QStringLiteral("the product was not identified under the fault"));
     }
+    const QByteArray held = unitHeader();
+    const bool writtenOver = headerWrittenOver(index, kind);
     for (int i = before; i < m_headers.size(); ++i) {
         ++m_figures->headersAnnounced;
         const QByteArray &image = m_headers.at(i);
-        if (image == m_header)
+        // The unit's own header, or as a fault wrote it over (judged above).
+        if (image == m_header || (writtenOver && image == held))
             continue;
         if (kind == SimFaults::CommandDrop || kind == SimFaults::CommandCorrupt || kind == SimFaults::CommandFlip) {
             // A request that a lost, inverted or bit-flipped byte made another valid one (another offset, the
@@ -456,11 +472,54 @@ void Run::recover(int index, int kind)
     } else {
         m_com->reconnect();
     }
-    if (!waitUntil([&] { return m_headers.size() > before && m_headers.last() == m_header; }, IdentifyLimitMs)) {
+    const auto identified = [this](int from) { return m_headers.size() > from && m_headers.last() == m_header; };
+    // A lengthened write still taking bytes is stored at the bridge's reset: the handshake then
+    // reads the header as written over.
+    const auto writtenOver = [this](int from) {
+        return m_headers.size() > from && m_headers.last() != m_header && unitHeader() != m_header;
+    };
+    waitUntil([&] { return identified(before) || writtenOver(before); }, IdentifyLimitMs);
+    if (!identified(before) && headerWrittenOver(index, kind)) {
+        const int again = m_headers.size();
+        m_com->reconnect();
+        waitUntil([&] { return identified(again); }, IdentifyLimitMs);
+    }
+    if (!identified(before)) {
         problem(index, kind, QStringLiteral("not identified again after the fault"));
         return;
     }
     ++m_figures->reidentified;
+}
+
+QByteArray Run::unitHeader() const
+{
+    return m_sim->readMemory(0, HeaderEeprom, 0, m_header.size());
+}
+
+// A header read's pointer-setting write with a lengthened count stores the bytes behind its
+// word address in the header EEPROM. No framing of the read prevents it; the header's CRC must
+// catch it. The unit's header is put back so that the campaign goes on.
+bool Run::headerWrittenOver(int index, int kind)
+{
+    const QByteArray held = unitHeader();
+    if (held == m_header)
+        return false;
+    const bool countFault = m_headerFaulted && m_headerFault.atByte == PointerCountByte
+                            && (kind == SimFaults::CommandFlip || kind == SimFaults::CommandCorrupt);
+    if (countFault) {
+        ++m_figures->headerReadsWritten;
+        ProductDataHeader written;
+        written.setData(held);
+        if (written.headerCrc() != written.calculatedHeaderCrc())
+            ++m_figures->headerReadsWrittenCaughtByCrc;
+        else
+            problem(index, kind, QStringLiteral("a header read wrote over the header, and its CRC holds: %1")
+                                     .arg(QString::fromLatin1(held.toHex())));
+    } else {
+        problem(index, kind, QStringLiteral("the header EEPROM was written over: %1").arg(QString::fromLatin1(held.toHex())));
+    }
+    m_sim->writeMemory(0, HeaderEeprom, 0, m_header);
+    return true;
 }
 
 void Run::problem(int index, int kind, const QString &what)
@@ -558,6 +617,10 @@ QString FaultCampaign::Figures::report() const
                             "by the protocol) %1, of them caught by the header's CRC %2")
                  .arg(alteredRequestHeaders)
                  .arg(alteredRequestHeadersCaughtByCrc);
+    lines << QStringLiteral("header read turned into a write by a flipped count (no framing of the read prevents "
+                            "it) %1, of them caught by the header's CRC %2")
+                 .arg(headerReadsWritten)
+                 .arg(headerReadsWrittenCaughtByCrc);
     lines << QStringLiteral("recoveries %1 (%2 after the product vanished and came back): re-identified %3")
                  .arg(recoveries)
                  .arg(replugs)

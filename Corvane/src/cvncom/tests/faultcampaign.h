@@ -21,6 +21,11 @@
 //  - every header announced is the product's, except one read with a corrupted byte, or by a
 //    request that a lost or corrupted command byte made another valid one (each counted apart;
 //    the header's CRC catches most);
+//  - a header read whose pointer-setting write had its count 01h lengthened by a flipped or
+//    inverted byte writes the bytes behind it into the header EEPROM (no framing of the read
+//    can prevent it: the pointer must be set by a write); counted apart, the header so written
+//    must fail its CRC, and the unit's header is put back so that the campaign goes on. A header
+//    EEPROM written over in any other way is a problem;
 //  - after every fault the product is identified again (reconnect; a product that vanished
 //    is plugged in again and the port reopened).
 // Cases, fault positions and timings come from a seeded generator.
@@ -66,6 +71,10 @@ public:
         int alteredRequestHeaders = 0;
         int alteredRequestHeadersCaughtByCrc = 0;
         int writesLostToBusyChip = 0;
+        // Header reads turned into a write of the header by a lengthened count, and of those
+        // whose written header fails its CRC.
+        int headerReadsWritten = 0;
+        int headerReadsWrittenCaughtByCrc = 0;
         // Cases in which the product refused a transfer to a chip busy storing.
         int busyChipsMet = 0;
         // Command faults in lists with page writes: in all, on a page-write frame, and on the
@@ -82,6 +91,7 @@ public:
         {
             return hangs == 0 && finishMiscounts == 0 && falseSuccesses == 0 && misframedHeaders == 0
                    && wrongWritesUnseen == 0 && reidentified == recoveries
+                   && headerReadsWrittenCaughtByCrc == headerReadsWritten
                    && problems.isEmpty();
         }
         QString report() const;

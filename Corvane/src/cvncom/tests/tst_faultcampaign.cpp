@@ -19,6 +19,9 @@ void tst_FaultCampaign::campaign_everyKind_noHangNoFalseSuccess()
     options.seed = 27;
     const FaultCampaign::Figures figures = FaultCampaign(options).run();
     const QString report = figures.report();
+    // A failure's message is cut short; the problems come at the report's end.
+    if (!figures.clean())
+        qWarning().noquote() << report;
     QVERIFY2(figures.clean(), qPrintable(report));
     QCOMPARE(figures.cases, options.cases);
     for (const int cases : figures.perKind)
