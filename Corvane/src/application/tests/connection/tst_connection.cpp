@@ -215,6 +215,22 @@ QString cableText(const QString &cable, const QString &verdict)
     return QStringLiteral("Testing %1 cable.  <b>%2</b>").arg(cable, verdict);
 }
 
+// A modal answerer's handler: a file dialog takes path, every other modal is a message box
+// answered by answerBox.
+std::function<void(QWidget *)> fileOrBox(const QString &path, const std::function<void(QMessageBox *)> &answerBox)
+{
+    return [path, answerBox](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+            return;
+        }
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        answerBox(box);
+    };
+}
+
 } // namespace
 
 class tst_Connection : public QObject
@@ -871,24 +887,16 @@ void tst_Connection::otherUnitInTheWindow_keptChangeOfferedForSavingBeforeTheRea
     CorvaneTest::LogCapture log;
     QStringList titles;
     bool readBeforeOffer = false;
-    CorvaneTest::ModalAnswerer boxes(
-        [&](QWidget *modal) {
-            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-                dialog->selectFile(saved);
-                static_cast<QDialog *>(dialog)->accept();
-                return;
-            }
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            QVERIFY(box);
-            titles << box->windowTitle();
-            if (box->windowTitle() == QLatin1String("Changes Not Written")) {
-                readBeforeOffer = log.count(Logger::Info, QStringLiteral("Reading data from the TEST-001")) > 1;
-                QTest::mouseClick(box->button(QMessageBox::Save), Qt::LeftButton);
-                return;
-            }
-            QTest::keyClick(box, Qt::Key_Return);
-        },
-        6);
+    const auto answerBox = [&](QMessageBox *box) {
+        titles << box->windowTitle();
+        if (box->windowTitle() == QLatin1String("Changes Not Written")) {
+            readBeforeOffer = log.count(Logger::Info, QStringLiteral("Reading data from the TEST-001")) > 1;
+            QTest::mouseClick(box->button(QMessageBox::Save), Qt::LeftButton);
+            return;
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    CorvaneTest::ModalAnswerer boxes(fileOrBox(saved, answerBox), 6);
     CvnProduct *product = run.connectProduct();
     QVERIFY(product);
     // The image's data CRC is not the product's: the read ends with its data check box.
@@ -1150,21 +1158,14 @@ void tst_Connection::notRead_savedFileOpened_asksAndWritesNothingUnanswered()
     CorvaneTest::LogCapture log;
     QStringList shown;
     bool writtenWhileAsking = false;
-    CorvaneTest::ModalAnswerer boxes(
-        [&](QWidget *modal) {
-            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-                dialog->selectFile(saved);
-                static_cast<QDialog *>(dialog)->accept();
-                return;
-            }
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            QVERIFY(box);
-            shown << box->windowTitle();
-            writtenWhileAsking = writtenWhileAsking || log.contains(Logger::Info, QStringLiteral("Writing to the TEST-001"));
-            // Return takes the default button: Cancel for the overwrite question.
-            QTest::keyClick(box, Qt::Key_Return);
-        },
-        5);
+    const auto answerBox = [&](QMessageBox *box) {
+        shown << box->windowTitle();
+        writtenWhileAsking =
+            writtenWhileAsking || log.contains(Logger::Info, QStringLiteral("Writing to the TEST-001"));
+        // Return takes the default button: Cancel for the overwrite question.
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    CorvaneTest::ModalAnswerer boxes(fileOrBox(saved, answerBox), 5);
     w->saveAsAct->trigger();
     QTRY_COMPARE(product->fileName(), saved);
     QVERIFY(shown.isEmpty());

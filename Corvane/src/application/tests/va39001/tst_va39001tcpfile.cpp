@@ -61,6 +61,13 @@ private slots:
 private:
     // The reply to one "-f" line, -1 when none came.
     int reply();
+    // The reply to the client's "-f", with lines sent once on other while the file's write waits
+    // for the unit's replies (the write in log); sent says whether they went.
+    int fileReplyWithLinesDuringWrite(QTcpSocket &other, const QByteArray &lines, const CorvaneTest::LogCapture &log,
+                                      bool &sent);
+    // The client's lines sent once while a read the window started waits for the unit's replies;
+    // false when they never went.
+    bool linesSentDuringWindowRead(const QByteArray &lines);
 
     QString m_previousDirectory;
     std::unique_ptr<ShellRun> m_run;
@@ -130,6 +137,40 @@ int tst_Va39001TcpFile::reply()
     qint32 result = -1;
     stream >> result;
     return result;
+}
+
+int tst_Va39001TcpFile::fileReplyWithLinesDuringWrite(QTcpSocket &other, const QByteArray &lines,
+                                                      const CorvaneTest::LogCapture &log, bool &sent)
+{
+    sent = false;
+    const auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
+        if (sent || position < 3 || !log.contains(Logger::Info, QStringLiteral("Writing to the VA39-001")))
+            return;
+        sent = true;
+        other.write(lines);
+        other.flush();
+    });
+    m_client->write(QByteArrayLiteral("-f") + FileName.toUtf8() + '\n');
+    m_client->flush();
+    const int result = reply();
+    disconnect(during);
+    return result;
+}
+
+bool tst_Va39001TcpFile::linesSentDuringWindowRead(const QByteArray &lines)
+{
+    bool sent = false;
+    const auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
+        if (sent || position < 3)
+            return;
+        sent = true;
+        m_client->write(lines);
+        m_client->flush();
+    });
+    m_sim->setDelivery(ProductSim::Paced);
+    m_product->readProduct();
+    disconnect(during);
+    return sent;
 }
 
 void tst_Va39001TcpFile::fileWrittenAndVerified_answersZero()
@@ -262,17 +303,7 @@ void tst_Va39001TcpFile::reconnectDuringWrite_writeStaysWhole()
     QVERIFY(other.waitForConnected(WaitMs));
     CorvaneTest::LogCapture log;
     bool sent = false;
-    const auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
-        if (sent || position < 3 || !log.contains(Logger::Info, QStringLiteral("Writing to the VA39-001")))
-            return;
-        sent = true;
-        other.write("-r\n");
-        other.flush();
-    });
-    m_client->write(QByteArrayLiteral("-f") + FileName.toUtf8() + '\n');
-    m_client->flush();
-    QCOMPARE(reply(), 0);
-    disconnect(during);
+    QCOMPARE(fileReplyWithLinesDuringWrite(other, "-r\n", log, sent), 0);
     QVERIFY(sent);
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
     QCOMPARE(m_sim->readMemory(0, HeaderChip, VersionBytes, 8), QByteArray(Application::Version).leftJustified(8, '\0'));
@@ -285,18 +316,7 @@ void tst_Va39001TcpFile::reconnectDuringWrite_writeStaysWhole()
 void tst_Va39001TcpFile::reconnectDuringWindowRun_refused()
 {
     CorvaneTest::LogCapture log;
-    bool sent = false;
-    auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
-        if (sent || position < 3)
-            return;
-        sent = true;
-        m_client->write("-r\n-v\n");
-        m_client->flush();
-    });
-    m_sim->setDelivery(ProductSim::Paced);
-    m_product->readProduct();
-    disconnect(during);
-    QVERIFY(sent);
+    QVERIFY(linesSentDuringWindowRead("-r\n-v\n"));
     QTRY_VERIFY(m_client->bytesAvailable() >= qint64(qstrlen(Application::Version)));
     QVERIFY(log.contains(Logger::Warning, QStringLiteral("Refused: reconnect: a run is under way on the VA39-001.")));
     QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
@@ -315,17 +335,9 @@ void tst_Va39001TcpFile::setRowDuringWrite_waitsAndReachesUnit()
     QVERIFY(other.waitForConnected(WaitMs));
     CorvaneTest::LogCapture log;
     bool sent = false;
-    const auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
-        if (sent || position < 3 || !log.contains(Logger::Info, QStringLiteral("Writing to the VA39-001")))
-            return;
-        sent = true;
-        other.write("-u" + QByteArray::number(Va39001Model::J1Pin14Row) + ' ' + QByteArray::number(edited) + "\n-v\n");
-        other.flush();
-    });
-    m_client->write(QByteArrayLiteral("-f") + FileName.toUtf8() + '\n');
-    m_client->flush();
-    QCOMPARE(reply(), 0);
-    disconnect(during);
+    const QByteArray setRow =
+        "-u" + QByteArray::number(Va39001Model::J1Pin14Row) + ' ' + QByteArray::number(edited) + "\n-v\n";
+    QCOMPARE(fileReplyWithLinesDuringWrite(other, setRow, log, sent), 0);
     QVERIFY(sent);
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
     // Its lines go on once the row is done.
@@ -349,19 +361,8 @@ void tst_Va39001TcpFile::setRowDuringWindowRun_refused()
     const QModelIndex pin = m_product->model->index(Va39001Model::J1Pin14Row, 0);
     const int kept = pin.data(Qt::EditRole).toInt();
     CorvaneTest::LogCapture log;
-    bool sent = false;
-    auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
-        if (sent || position < 3)
-            return;
-        sent = true;
-        m_client->write("-u" + QByteArray::number(Va39001Model::J1Pin14Row) + ' ' + QByteArray::number(kept ? 0 : 1)
-                        + "\n-v\n");
-        m_client->flush();
-    });
-    m_sim->setDelivery(ProductSim::Paced);
-    m_product->readProduct();
-    disconnect(during);
-    QVERIFY(sent);
+    QVERIFY(linesSentDuringWindowRead("-u" + QByteArray::number(Va39001Model::J1Pin14Row) + ' '
+                                      + QByteArray::number(kept ? 0 : 1) + "\n-v\n"));
     QTRY_VERIFY(m_client->bytesAvailable() >= qint64(qstrlen(Application::Version)));
     const QString refused = QStringLiteral("Refused: row %1: a run is under way on the VA39-001.").arg(Va39001Model::J1Pin14Row);
     QVERIFY2(log.contains(Logger::Warning, refused), qPrintable(log.messages(Logger::Warning).join(QLatin1Char('\n'))));

@@ -4,16 +4,12 @@
 #ifndef Q_MOC_RUN
 #include "connectormappanel.h"
 #include "connectormapwidget.h"
-#include "cvnbuttonlegend.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
 #include "cvnrtcombobox.h"
 #include "cvnslider.h"
 #include "field.h"
-#include "devicecommand.h"
 #include "frontpanel.h"
-#include "graphicsview.h"
-#include "legendclicks.h"
 #include "modalanswerer.h"
 #include "pdfformfields.h"
 #include "rtsfile.h"
@@ -29,12 +25,11 @@
 #include "va38002.h"
 #include "va38002model.h"
 #include "va38002v2.h"
+#include "va38legendfiles.h"
 #include "vcore.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -82,58 +77,9 @@ QString va38002Title(const QWidget *box)
 // Where each VA38-002 panel stands in the VA38-001's list; -1 for the panels of its own.
 const int va38002Va38001Panels[] = {0, 1, -1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, -1};
 
-QStringList va38002Differences(const CvnModel *read, const CvnModel *saved, const QSet<int> &skipped)
-{
-    QStringList rows;
-    for (int row = 0; row < saved->rowCount(); ++row) {
-        const QString theirs = read->data(read->index(row, 0), Qt::EditRole).toString();
-        const QString ours = saved->data(saved->index(row, 0), Qt::EditRole).toString();
-        if (theirs != ours && !skipped.contains(row))
-            rows << QStringLiteral("%1: '%2' for '%3'").arg(row).arg(theirs, ours);
-    }
-    return rows;
-}
-
-// The saved file opens in products made afresh, by the window's reading and by the whole-file
-// one, as the same model, with no box; the saving product knows the file holds its data. A
-// value the file check refuses (a read's byte outside a row's choices: pins, routing) is left to
-// that check: only its key may be refused, and only the rows of the pins and the expander (from
-// row 102 on, which follow the refused ones) may differ; the legends, radios, levels and
-// simulcast rows come back.
-void va38002CheckReopened(const Va38001 &saved, int revision, const QString &path)
-{
-    QVERIFY(saved.model->fileHoldsCurrentData(path));
-    QSet<int> refusable;
-    QStringList refusableKeys;
-    for (int row = 0; row < saved.model->rowCount(); ++row) {
-        if (!saved.model->takesValue(row, saved.model->currentValue(row).toString())) {
-            refusable.insert(row);
-            refusableKeys << saved.model->headerData(row, Qt::Vertical).toString();
-        }
-    }
-    if (!refusable.isEmpty()) {
-        for (int row = Va38001Model::PaxAssignmentRow; row < saved.model->rowCount(); ++row)
-            refusable.insert(row);
-    }
-    CorvaneTest::ModalAnswerer answer(QMessageBox::Ok);
-    const auto read = va38002Revision(revision);
-    QVERIFY(read->model->readFile(path));
-    QStringList differences = va38002Differences(read->model, saved.model, refusable);
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String("; "))));
-    QCOMPARE(answer.answered(), !refusable.isEmpty());
-
-    const auto whole = va38002Revision(revision);
-    QStringList refused;
-    QCOMPARE(whole->model->readWholeFile(path, &refused), refusable.isEmpty());
-    for (const QString &key : qAsConst(refused))
-        QVERIFY2(refusableKeys.contains(key), qPrintable(key));
-    if (refusable.isEmpty()) {
-        differences = va38002Differences(whole->model, saved.model, refusable);
-        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String("; "))));
-    }
-}
-
 } // namespace
+
+using LegendFiles = CorvaneTest::Va38LegendFiles<Va38002, Va38002v2>;
 
 class tst_Va38002Product : public QObject
 {
@@ -426,35 +372,12 @@ void tst_Va38002Product::frontPanel_newLegendsSavedAndReopened()
 {
     QFETCH(int, revision);
     QFETCH(int, key);
-    const auto product = va38002Revision(revision);
-    auto *front = qobject_cast<FrontPanel *>(product->panels.at(2));
-    QVERIFY(front);
-    front->resize(1100, 600);
-    front->show();
-    QVERIFY(QTest::qWaitForWindowExposed(front));
-    const QList<std::pair<int, QString>> typed{
-        {3, QStringLiteral("FM1")}, {4, QStringLiteral("FM1")}, {5, QStringLiteral("AB12")}, {6, QStringLiteral("  ")}};
-    QAbstractItemModel *values = product->model;
-    for (const auto &legend : typed) {
-        auto *button = qobject_cast<CvnButtonLegend *>(product->widgets->widget(legend.first));
-        QVERIFY(button);
-        QVERIFY2(CorvaneTest::typeNewLegend(front->view, button, front->proxies.value(legend.first), legend.second, key),
-                 qPrintable(QString::number(legend.first)));
-        const QString shown = legend.second.trimmed().isEmpty() ? legend.second : legend.second.leftJustified(4);
-        QTRY_COMPARE(values->data(values->index(legend.first, 0), Qt::EditRole).toString(), shown);
-    }
-    front->hide();
-    for (const int row : {41, 42, 43, 60, 61, 62}) {
-        const QStringList levels = values->data(values->index(row, 0), CvnModel::LookupValuesRole).toStringList();
-        const QString now = values->data(values->index(row, 0), Qt::EditRole).toString();
-        QVERIFY(levels.size() > 3);
-        const QString level = levels.at(1 + row % 3) == now ? levels.at(2 + row % 3) : levels.at(1 + row % 3);
-        QVERIFY(values->setData(values->index(row, 0), level, Qt::EditRole));
-    }
-    const QString path = VCore::programPath(QStringLiteral("files/newlegends.cvn"));
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QVERIFY(product->writeFile(path));
-    va38002CheckReopened(*product, revision, path);
+    LegendFiles::newLegendsSavedAndReopened(revision, key,
+                                            {{3, QStringLiteral("FM1")},
+                                             {4, QStringLiteral("FM1")},
+                                             {5, QStringLiteral("AB12")},
+                                             {6, QStringLiteral("  ")}},
+                                            {41, 42, 43, 60, 61, 62});
 }
 
 void tst_Va38002Product::read_erasedOrBlankUnitSavedAndReopened_data()
@@ -472,16 +395,8 @@ void tst_Va38002Product::read_erasedOrBlankUnitSavedAndReopened()
 {
     QFETCH(int, revision);
     QFETCH(int, filler);
-    const auto product = va38002Revision(revision);
-    for (DeviceCommand *command : product->productInterface->readCommands()) {
-        if (command->responseBytes() > 0)
-            command->setRxData(QByteArray(command->responseBytes(), char(filler)));
-    }
-    product->afterRead();
-    const QString path = VCore::programPath(QStringLiteral("files/unit.cvn"));
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QVERIFY(product->writeFile(path));
-    va38002CheckReopened(*product, revision, path);
+    const auto product = LegendFiles::readOfFilledUnit(revision, filler);
+    LegendFiles::savedAndReopened(*product, revision, QStringLiteral("files/unit.cvn"));
 }
 
 CORVANE_TEST_MAIN(tst_Va38002Product)
