@@ -144,7 +144,7 @@ void tst_Va38LegendFiles::setOverTheServer_savedAndReopened()
     QVERIFY(app->readFile(path));
     differences = va38Differences(va38Values(model), saved);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String("; "))));
-    QVERIFY(product->holdsShownData(path));
+    QVERIFY(model->fileHoldsCurrentData(path));
     QVERIFY2(!answer.answered(), qPrintable(answer.text()));
 }
 
