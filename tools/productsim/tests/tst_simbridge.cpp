@@ -743,8 +743,8 @@ void tst_SimBridge::latchingRelay_pulseCountsFromEarliestDrive()
     QString error;
     QVERIFY(bridge.bus(0).add(SimChip::create(QStringLiteral("DS4520"), 0xA0), &error));
     SimLatchingRelay relay;
-    QVERIFY2(relay.fromJson({{"name", "K1"}, {"bus", 0}, {"expander", "A0"}, {"set", 1}, {"reset", 2},
-                             {"operateMs", 4}, {"state", "reset"}},
+    QVERIFY2(relay.fromJson({{"name", "K1"}, {"bus", 0}, {"expander", "A0"}, {"set", 1},
+                             {"reset", 2}, {"operateMs", 4}, {"state", "reset"}},
                             &error),
              qPrintable(error));
     bridge.setRelays({relay});

@@ -467,7 +467,8 @@ void tst_LatchingRelayPulse::pulse_simulatorHeldUp_relaysStillMove()
 
     QVERIFY2(m_product->pulseLatchingRelays(), qPrintable(m_product->latchingRelayFailure()));
     QVERIFY(heldUp);
-    QCOMPARE(m_sim->relayJournal(), (QStringList{QStringLiteral("K1 set"), QStringLiteral("K2 set")}));
+    QCOMPARE(m_sim->relayJournal(),
+             (QStringList{QStringLiteral("K1 set"), QStringLiteral("K2 set")}));
     QVERIFY(m_sim->drivenCoils().isEmpty());
 }
 
