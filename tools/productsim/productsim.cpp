@@ -400,6 +400,12 @@ void ProductSim::aimCommandFault(const SimFaults::Spec &spec)
     m_session->armSoon(spec);
 }
 
+void ProductSim::holdUp(int ms)
+{
+    QMetaObject::invokeMethod(
+        m_session, [ms] { QThread::msleep(ulong(qMax(0, ms))); }, Qt::QueuedConnection);
+}
+
 void ProductSim::clearFaults()
 {
     call([&] {

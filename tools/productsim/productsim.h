@@ -161,6 +161,10 @@ public:
     // byte the simulator takes in after the call returns. Meant for faults aimed by their
     // context (SimFaults::Spec::context).
     void aimCommandFault(const SimFaults::Spec &spec);
+    // The simulator's thread kept from its work for ms once it next gets to its events, as a
+    // loaded machine may keep it: what the program sends meanwhile waits on the line and is
+    // read late, together. Safe from any thread.
+    void holdUp(int ms);
     void clearFaults();
     // Writes the product acknowledges and loses (see simwritefaults.h); cleared by clearFaults.
     void injectWriteFault(const SimWriteFaults::Spec &spec);

@@ -74,7 +74,7 @@ void SimBridge::relaysFollow(int bus, const SimChip *chip)
     for (SimLatchingRelay &relay : m_relays) {
         if (relay.bus() != bus || relay.expander() != chip->address())
             continue;
-        if (relay.follow(expander->pinLevels(), m_nowNs))
+        if (relay.follow(expander->pinLevels(), m_nowNs, m_earliestNs))
             m_relayJournal << QStringLiteral("%1 %2").arg(relay.name(), relay.isSet() ? QStringLiteral("set") : QStringLiteral("reset"));
     }
 }

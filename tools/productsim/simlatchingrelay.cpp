@@ -20,15 +20,16 @@ bool relayPinFromJson(const QJsonObject &object, const QString &key, bool requir
 
 } // namespace
 
-bool SimLatchingRelay::follow(int pinLevels, qint64 nowNs)
+bool SimLatchingRelay::follow(int pinLevels, qint64 nowNs, qint64 earliestNs)
 {
     const bool before = m_set;
-    const auto coil = [pinLevels, nowNs, this](int pin, qint64 &sinceNs, bool moveTo) {
+    const qint64 highFromNs = qMin(nowNs, earliestNs);
+    const auto coil = [pinLevels, nowNs, highFromNs, this](int pin, qint64 &sinceNs, bool moveTo) {
         if (pin < 0)
             return;
         const bool high = (pinLevels >> pin) & 1;
         if (high && sinceNs < 0)
-            sinceNs = nowNs;
+            sinceNs = highFromNs;
         if (sinceNs >= 0 && nowNs - sinceNs >= m_operateNs)
             m_set = moveTo;
         if (!high)

@@ -21,9 +21,11 @@ public:
     quint8 expander() const { return m_expander; }
     bool isSet() const { return m_set; }
 
-    // The expander's pin levels (bit n is pin n) at nowNs; a coil's time counts from the first
-    // moment its pin was seen high. True when the contacts moved.
-    bool follow(int pinLevels, qint64 nowNs);
+    // The expander's pin levels (bit n is pin n) at nowNs, the latest the transfer that set them
+    // can have arrived; earliestNs is the soonest it can have. A coil's time counts from the
+    // earliest its pin can have gone high, so that a simulator that read the drive late never
+    // judges a pulse shorter than the program held it. True when the contacts moved.
+    bool follow(int pinLevels, qint64 nowNs, qint64 earliestNs);
     // Whether a coil of the relay is driven at the expander's pin levels.
     bool coilDriven(int pinLevels) const;
 

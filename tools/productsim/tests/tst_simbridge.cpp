@@ -68,6 +68,8 @@ private slots:
     void writeFaults_lostStoreKeepsTheMemory();
     void latchingRelay_movesOnlyForItsOperateTime_data();
     void latchingRelay_movesOnlyForItsOperateTime();
+    void latchingRelay_pulseCountsFromEarliestDrive_data();
+    void latchingRelay_pulseCountsFromEarliestDrive();
 };
 
 void tst_SimBridge::registerRead_answersOneBytePerRegister()
@@ -716,6 +718,44 @@ void tst_SimBridge::latchingRelay_movesOnlyForItsOperateTime()
     // The contacts stay without power.
     bridge.powerCycle();
     QCOMPARE(bridge.relays().value(0).isSet(), setAfter);
+}
+
+void tst_SimBridge::latchingRelay_pulseCountsFromEarliestDrive_data()
+{
+    // The drive is taken in at 5 ms, the release at 6 ms; the drive can have arrived as early
+    // as driveEarliestMs.
+    QTest::addColumn<int>("driveEarliestMs");
+    QTest::addColumn<bool>("setAfter");
+
+    // Read late, behind the program: on the line the coil was high for up to 5 ms.
+    QTest::newRow("drive read late") << 1 << true;
+    QTest::newRow("drive read on time") << 5 << false;
+}
+
+void tst_SimBridge::latchingRelay_pulseCountsFromEarliestDrive()
+{
+    // A simulator thread held up reads the drive and the release close together: the pulse is
+    // judged from the earliest the drive can have arrived, never shorter than the program held it.
+    QFETCH(int, driveEarliestMs);
+    QFETCH(bool, setAfter);
+    constexpr qint64 Ms = 1000 * 1000;
+    SimBridge bridge;
+    QString error;
+    QVERIFY(bridge.bus(0).add(SimChip::create(QStringLiteral("DS4520"), 0xA0), &error));
+    SimLatchingRelay relay;
+    QVERIFY2(relay.fromJson({{"name", "K1"}, {"bus", 0}, {"expander", "A0"}, {"set", 1},
+                             {"reset", 2}, {"operateMs", 4}, {"state", "reset"}},
+                            &error),
+             qPrintable(error));
+    bridge.setRelays({relay});
+    bridge.setStoreTimeNs(0);
+    bridge.setNow(5 * Ms, driveEarliestMs * Ms);
+    feed(bridge, bytesBridge("53 A0 03 F2 02 00 50"));
+    bridge.setNow(6 * Ms);
+    feed(bridge, bytesBridge("53 A0 03 F2 00 00 50"));
+
+    QCOMPARE(bridge.relays().value(0).isSet(), setAfter);
+    QCOMPARE(bridge.relayJournal(), setAfter ? QStringList{"K1 set"} : QStringList());
 }
 
 CORVANE_TEST_MAIN(tst_SimBridge)

@@ -9,6 +9,7 @@
 #include "cvnoptions.h"
 #include "device.h"
 #include "latchingrelaypulse.h"
+#include "logcapture.h"
 #include "productsim.h"
 #include "subassembly.h"
 #include "testmain.h"
@@ -33,6 +34,8 @@ constexpr quint8 RelayExpander = 0xA4;
 constexpr quint8 RelayControlRegister = 0xF2;
 constexpr int RelayPulseWaitMs = 30000;
 constexpr int RelayTestPulseMs = 30;
+// Longer than the pulse: the drive and its read-back wait on the line together.
+constexpr int SimulatorHoldUpMs = 2 * RelayTestPulseMs;
 // K1 and K2 driven to set, the plain output high; released, only the plain output.
 constexpr quint8 DriveBothSet = 0x01 | 0x04 | 0x10;
 const QByteArray ReleasedPins = QByteArray::fromHex("1000");
@@ -104,6 +107,7 @@ private slots:
     void pulse_frameAtAnotherRegister_memoryWholeOrNamed();
     void pulse_bridgeRestartsWhileDriven_coilsReleased();
     void pulse_tooShort_heldForTheStoreTime();
+    void pulse_simulatorHeldUp_relaysStillMove();
     void pulse_notConnected_sendsNothing();
 
 private:
@@ -443,6 +447,29 @@ void tst_LatchingRelayPulse::pulse_tooShort_heldForTheStoreTime()
             storeEndsNs = frame.storeEndsNs;
     }
     QCOMPARE(frames, 4);
+}
+
+// A simulator kept from its work (a loaded machine) as the drive goes out reads it late, with
+// its read-back, and the release right after: the coils were held for the pulse on the line,
+// and the relays move.
+void tst_LatchingRelayPulse::pulse_simulatorHeldUp_relaysStillMove()
+{
+    QVERIFY(startUnit(ProductSim::Fast));
+    m_product->drive = DriveBothSet;
+    bool heldUp = false;
+    CorvaneTest::LogCapture log;
+    log.setHook([this, &heldUp](const CorvaneTest::LogRecord &record) {
+        if (!heldUp && record.message.startsWith(QLatin1String("Energizing U4"))) {
+            heldUp = true;
+            m_sim->holdUp(SimulatorHoldUpMs);
+        }
+    });
+
+    QVERIFY2(m_product->pulseLatchingRelays(), qPrintable(m_product->latchingRelayFailure()));
+    QVERIFY(heldUp);
+    QCOMPARE(m_sim->relayJournal(),
+             (QStringList{QStringLiteral("K1 set"), QStringLiteral("K2 set")}));
+    QVERIFY(m_sim->drivenCoils().isEmpty());
 }
 
 void tst_LatchingRelayPulse::pulse_notConnected_sendsNothing()
