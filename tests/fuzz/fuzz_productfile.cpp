@@ -40,26 +40,13 @@ struct Models
 
 QList<Models> g_models;
 
-CvnModel *newModel(int classId)
-{
-    CvnProduct *product = VClassFactory::create<CvnProduct>(classId);
-    if (!product)
-        FuzzSupport::fail(Target, "a built class that cannot be made");
-    product->createModel();
-    if (!product->model)
-        FuzzSupport::fail(Target, "a product without model");
-    product->model->afterCreated();
-    product->model->newFile();
-    return product->model;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzProducts::startProductApplication(Target);
     for (int classId : FuzzCatalogue::builtProductClassIds()) {
-        Models models{newModel(classId), newModel(classId), {}};
+        Models models{FuzzProducts::newModel(classId, Target), FuzzProducts::newModel(classId, Target), {}};
         for (int frame = 0; frame < FrameCount; ++frame)
             models.frames[frame] = QString::fromLatin1(Frames[frame]).arg(models.read->productModel()).toUtf8();
         g_models << models;

@@ -28,19 +28,6 @@ QList<CvnProduct *> g_withoutMemory;
 // For each product read, the model of its class that opens what the read saved.
 QList<CvnModel *> g_reopened;
 
-CvnModel *reopeningModel(int classId)
-{
-    CvnProduct *product = VClassFactory::create<CvnProduct>(classId);
-    if (!product)
-        FuzzSupport::fail(Target, "a built class that cannot be made");
-    product->createModel();
-    if (!product->model)
-        FuzzSupport::fail(Target, "a product without model");
-    product->model->afterCreated();
-    product->model->newFile();
-    return product->model;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -52,7 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
             FuzzSupport::fail(Target, "a built class that cannot be made");
         if (CvnProduct *readable = FuzzProducts::preparedForRead(product, Target)) {
             g_products << readable;
-            g_reopened << reopeningModel(classId);
+            g_reopened << FuzzProducts::newModel(classId, Target);
         } else
             g_withoutMemory << product;
     }

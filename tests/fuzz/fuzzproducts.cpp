@@ -7,6 +7,7 @@
 #include "memoryread.h"
 #include "productinterface.h"
 #include "rtsfile.h"
+#include "vclassfactory.h"
 
 #include <QHash>
 #include <QPair>
@@ -80,6 +81,19 @@ void takeRead(CvnProduct &product, const uint8_t *data, size_t size, const char 
             FuzzSupport::fail(target, "a row's bytes to write are longer than its memory");
         }
     }
+}
+
+CvnModel *newModel(int classId, const char *target)
+{
+    CvnProduct *product = VClassFactory::create<CvnProduct>(classId);
+    if (!product)
+        FuzzSupport::fail(target, "a built class that cannot be made");
+    product->createModel();
+    if (!product->model)
+        FuzzSupport::fail(target, "a product without model");
+    product->model->afterCreated();
+    product->model->newFile();
+    return product->model;
 }
 
 } // namespace FuzzProducts

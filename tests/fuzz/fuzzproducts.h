@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+class CvnModel;
 class CvnProduct;
 
 // What the fuzz targets of a product's read share.
@@ -23,5 +24,9 @@ CvnProduct *preparedForRead(CvnProduct *product, const char *target);
 // they run out), exactly as the link hands a reply over, and the product takes the read as
 // after a real one. No row's bytes to write may be longer than its place in product memory.
 void takeRead(CvnProduct &product, const uint8_t *data, size_t size, const char *target);
+
+// A new model of the class, started as the program starts a product's (a new file): the model
+// a file is opened into. Fails the target when the class cannot be made or has no model.
+CvnModel *newModel(int classId, const char *target);
 
 } // namespace FuzzProducts

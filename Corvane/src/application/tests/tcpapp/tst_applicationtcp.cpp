@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "productstreeproxymodel.h"
 #include "productstreeview.h"
+#include "tcpreplies.h"
 #include "tcpserver.h"
 #include "testmodel.h"
 #include "testproduct.h"
@@ -109,15 +110,6 @@ private:
     QTcpSocket m_socket;
     bool m_connected = false;
 };
-
-QByteArray bigEndian32(qint32 value)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setByteOrder(QDataStream::BigEndian);
-    stream << value;
-    return bytes;
-}
 
 } // namespace
 
@@ -319,7 +311,7 @@ void tst_ApplicationTcp::readFile()
     Client client(port());
     QVERIFY(client.connected());
     client.send(line);
-    QCOMPARE(client.take(4), bigEndian32(result));
+    QCOMPARE(client.take(4), CorvaneTest::bigEndian32(result));
     if (result == 0) {
         // The file names its product, which becomes the current one.
         QVERIFY(app->currentProduct());
@@ -360,7 +352,7 @@ void tst_ApplicationTcp::readFile_refusedValue_changesNothing()
     Client client(port());
     QVERIFY(client.connected());
     client.send("-fpartial.cvn\n");
-    QCOMPARE(client.take(4), bigEndian32(1));
+    QCOMPARE(client.take(4), CorvaneTest::bigEndian32(1));
     QVERIFY(product->model->currentValue(0).toString() != QLatin1String("from the file"));
     QCOMPARE(product->model->currentValue(refusedRow).toString(), kept);
     QCOMPARE(product->fileName(), fileBefore);
@@ -372,7 +364,7 @@ void tst_ApplicationTcp::readFile_refusedValue_changesNothing()
         settings.remove(QStringLiteral("Data/") + refusedKey);
     }
     client.send("-fpartial.cvn\n");
-    QCOMPARE(client.take(4), bigEndian32(0));
+    QCOMPARE(client.take(4), CorvaneTest::bigEndian32(0));
     QCOMPARE(product->model->currentValue(0).toString(), QStringLiteral("from the file"));
 }
 
@@ -383,10 +375,10 @@ void tst_ApplicationTcp::readFile_framing()
     QVERIFY(client.connected());
     // Two lines and a partial one in one write; text behind a NUL is dropped.
     client.send(QByteArray("-fframe.cvn\0junk\n-fnone.cvn\n-ffra", 33));
-    QCOMPARE(client.take(8), bigEndian32(0) + bigEndian32(1));
+    QCOMPARE(client.take(8), CorvaneTest::bigEndian32(0) + CorvaneTest::bigEndian32(1));
     QVERIFY(!client.socket().waitForReadyRead(100));
     client.send("me.cvn\n");
-    QCOMPARE(client.take(4), bigEndian32(0));
+    QCOMPARE(client.take(4), CorvaneTest::bigEndian32(0));
 }
 
 void tst_ApplicationTcp::readFile_notARegularFile_answersOne()
@@ -397,7 +389,7 @@ void tst_ApplicationTcp::readFile_notARegularFile_answersOne()
     QVERIFY(client.connected());
     // Reading the pipe would wait for a writer that never comes, with every client waiting too.
     client.send("-fpipe.cvn\n-ffolder.cvn\n-v\n");
-    QCOMPARE(client.take(8), bigEndian32(1) + bigEndian32(1));
+    QCOMPARE(client.take(8), CorvaneTest::bigEndian32(1) + CorvaneTest::bigEndian32(1));
     QCOMPARE(client.take(6), QByteArray(Application::Version));
 }
 
@@ -666,10 +658,10 @@ void tst_ApplicationTcp::twoClients_eachGetsOwnReplies()
     QTRY_VERIFY(m_run->app()->tcpServer->clientSocket());
     first.send("-ftwo.cvn\n");
     second.send("-v\n");
-    QCOMPARE(first.take(4), bigEndian32(0));
+    QCOMPARE(first.take(4), CorvaneTest::bigEndian32(0));
     QCOMPARE(second.take(6), QByteArray(Application::Version));
     first.send("-d" + QByteArray(CommandModelCode) + "\n-cecho 1\n");
-    QCOMPARE(first.take(4), bigEndian32(9 + 1));
+    QCOMPARE(first.take(4), CorvaneTest::bigEndian32(9 + 1));
     QVERIFY(!second.socket().waitForReadyRead(100));
     QCOMPARE(second.socket().bytesAvailable(), qint64(0));
 }

@@ -11,10 +11,10 @@
 #include "modalanswerer.h"
 #include "productstreeproxymodel.h"
 #include "stagedfiles.h"
+#include "tcpreplies.h"
 #include "tcpserver.h"
 #include "vcore.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QTcpSocket>
 #include <QTest>
@@ -47,15 +47,6 @@ QStringList va38Differences(const QStringList &read, const QStringList &saved)
             rows << QStringLiteral("%1: '%2' for '%3'").arg(row).arg(read.value(row), saved.at(row));
     }
     return rows;
-}
-
-QByteArray va38Reply(qint32 value)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setByteOrder(QDataStream::BigEndian);
-    stream << value;
-    return bytes;
 }
 
 } // namespace
@@ -135,7 +126,7 @@ void tst_Va38LegendFiles::setOverTheServer_savedAndReopened()
     client.write("-flegends.cvn\n");
     client.flush();
     QVERIFY(QTest::qWaitFor([&client] { return client.bytesAvailable() >= 4; }, 10000));
-    QCOMPARE(client.read(4), va38Reply(0));
+    QCOMPARE(client.read(4), CorvaneTest::bigEndian32(0));
     QStringList differences = va38Differences(va38Values(model), saved);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String("; "))));
 
