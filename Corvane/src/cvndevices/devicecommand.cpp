@@ -72,6 +72,9 @@ DeviceCommand *DeviceCommand::acknowledgedTransfer(const QString &name, Device *
         command->setChip(device->busNumber(), device->busAddress());
     command->m_statusRead = true;
     command->m_proofBytes = X9408Device::StatusReads;
+    const QByteArray statusRead = SC18IM700::readInternalRegistersCommand(
+        QByteArray(X9408Device::StatusReads, char(SC18IM700::I2cStatusRegister)));
+    command->m_endsInRegisterRead = bytes.endsWith(statusRead);
     return command;
 }
 
@@ -83,7 +86,12 @@ bool DeviceCommand::acknowledged() const
 
 void DeviceCommand::proveBus(int busNumber, quint8 mask, quint8 value)
 {
-    if (!hasBusProof())
+    // A GPIO read after a register read whose stop is lost would be taken as a register number,
+    // its stop ending the frame with the reply's count: its byte would prove a bus nobody read.
+    // Inside the register read, a lost stop leaves the reply short and the command fails.
+    if (!hasBusProof() && m_endsInRegisterRead)
+        m_bytes.insert(m_bytes.size() - 1, char(SC18IM700::IoStateRegister));
+    else if (!hasBusProof())
         m_bytes += SC18IM700::readGpioCommands();
     m_busProofBus = busNumber;
     m_busMask = mask;

@@ -50,9 +50,12 @@ public:
     // Whether every status read says the chip acknowledged the transfer.
     bool acknowledged() const;
 
-    // Proves the bus the command's transfers went to: the bridge's GPIO read follows them in
-    // the same command, and its reply byte (the command's last) must show value on the pins of
-    // mask, the bus select of bus busNumber. Given again, it only renews the proof.
+    // Proves the bus the command's transfers went to: the bridge's GPIO state is read after
+    // them in the same command, and its reply byte (the command's last) must show value on the
+    // pins of mask, the bus select of bus busNumber. A command that ends in the bridge's register
+    // read (an acknowledged transfer's status read) reads it as the IOState register inside that
+    // read, so that no byte of the command can stand in for the read's lost stop; any other
+    // command is followed by the GPIO read. Given again, it only renews the proof.
     void proveBus(int busNumber, quint8 mask, quint8 value);
     bool hasBusProof() const { return m_busMask != 0; }
     // The bus the proof wants; -1 without one.
@@ -96,6 +99,8 @@ private:
     quint8 m_chipAddress = 0;
     int m_proofBytes = 0;
     bool m_statusRead = false;
+    // The bytes end in the bridge's register read: 'R', the status register twice, 'P'.
+    bool m_endsInRegisterRead = false;
     int m_busProofBus = -1;
     quint8 m_busMask = 0;
     quint8 m_busValue = 0;

@@ -18,6 +18,8 @@ public:
     static constexpr char WriteGpioCommand = 'O';
 
     static constexpr int RegisterCount = 11;
+    // IOState: read, the levels of the GPIO pins, as the GPIO read gives them.
+    static constexpr quint8 IoStateRegister = 0x04;
     // I2CStat: how the last I2C transfer ended. A register read or a GPIO command leaves it.
     static constexpr quint8 I2cStatusRegister = 0x0A;
     static constexpr quint8 I2cOk = 0xF0;

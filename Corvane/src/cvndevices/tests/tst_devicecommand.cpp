@@ -59,6 +59,8 @@ private slots:
     void acknowledgedTransfer_keepsTheStatus();
     void busProof_takesTheLastReplyByte_data();
     void busProof_takesTheLastReplyByte();
+    void busProof_ofAcknowledgedTransfer_readInsideTheStatusRead_data();
+    void busProof_ofAcknowledgedTransfer_readInsideTheStatusRead();
     void setTxData_replacesDataBytes_data();
     void setTxData_replacesDataBytes();
     void textDump_pageReadOfClearedDevice();
@@ -243,6 +245,48 @@ void tst_DeviceCommand::busProof_takesTheLastReplyByte()
     QCOMPARE(command->busState(), reply.right(1));
     if (!write && !reply.isEmpty())
         QCOMPARE(command->proofReply(), reply.left(2));
+}
+
+void tst_DeviceCommand::busProof_ofAcknowledgedTransfer_readInsideTheStatusRead_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("acknowledged");
+    QTest::addColumn<bool>("proven");
+    // Bus 1 of a product whose bus 0 is GPIO 08h and bus 1 00h: only pin 3 counts.
+    QTest::newRow("done, bus 1") << QByteArray::fromHex("F0F0F7") << true << true;
+    QTest::newRow("done, bus 0 selected") << QByteArray::fromHex("F0F008") << true << false;
+    QTest::newRow("no acknowledge, bus 1") << QByteArray::fromHex("F1F100") << false << true;
+}
+
+// The GPIO state of a transfer whose bytes end in the bridge's status read is read as the IOState
+// register inside that read: a lost stop then leaves the reply short, where a GPIO read after it
+// would be taken as a register and complete the reply. The reply keeps its layout: the status
+// bytes, then the GPIO state.
+void tst_DeviceCommand::busProof_ofAcknowledgedTransfer_readInsideTheStatusRead()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, acknowledged);
+    QFETCH(bool, proven);
+    X9408Device pot(1, 0x52, QStringLiteral("U41:5"));
+    const QByteArray bytes = X9408Device::acknowledgedTransfer(0x52, X9408Device::saveWiperCommand(0x52, 2));
+    std::unique_ptr<DeviceCommand> transfer(
+        DeviceCommand::acknowledgedTransfer(QStringLiteral("Write Device: 1.52.2 (1 Bytes)"), &pot, bytes));
+    transfer->proveBus(1, 0x08, 0x00);
+    // Given again, IOState is not read twice.
+    transfer->proveBus(1, 0x08, 0x00);
+    QCOMPARE(transfer->bytes(), QByteArray::fromHex("5308010050" "535201E250" "520A0A0450"));
+    QCOMPARE(transfer->responseBytes(), 3);
+    transfer->setRxData(reply);
+    QCOMPARE(transfer->i2cStatus(), reply.left(2));
+    QCOMPARE(transfer->acknowledged(), acknowledged);
+    QCOMPARE(transfer->busState(), reply.right(1));
+    QCOMPARE(transfer->busProven(), proven);
+
+    // Bytes that do not end in the status read are followed by the GPIO read.
+    std::unique_ptr<DeviceCommand> other(
+        DeviceCommand::acknowledgedTransfer(QStringLiteral("Write"), &pot, X9408Device::saveWiperCommand(0x52, 2)));
+    other->proveBus(1, 0x08, 0x00);
+    QCOMPARE(other->bytes(), QByteArray::fromHex("535201E250" "4950"));
 }
 
 void tst_DeviceCommand::setTxData_replacesDataBytes_data()

@@ -1,19 +1,22 @@
 // A write's read-back proves every AD5144A level where the chip keeps it, its EEPROM after the
 // store (the copy the product keeps in its header expander proves nothing of the chip). An X9408
 // cannot be read: a write it acknowledged and lost passes, and the log says its levels were sent
-// and acknowledged, not read back. A product of the test model with both chips behind a second
-// bus, against its simulated unit, whose chips take every byte of one write and lose it.
+// and acknowledged, not read back; a write whose status read loses its stop on the line fails. A
+// product of the test model with both chips behind a second bus, against its simulated unit,
+// whose chips take every byte of one write and lose it.
 #ifndef Q_MOC_RUN
 #include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
+#include "devicecommand.h"
 #include "logcapture.h"
 #include "productsim.h"
 #include "testmain.h"
 #include "testmodel.h"
 #include "vcore.h"
 #include "wiperproofsproduct.h"
+#include "x9408device.h"
 
 #include <QJsonObject>
 #include <QStatusBar>
@@ -53,6 +56,35 @@ QByteArray nonVolatileMemory(const ProductSim &sim, int bus, quint8 address)
     return QByteArray::fromHex(sim.chipState(bus, address).value(QStringLiteral("memory")).toString().toLatin1());
 }
 
+// The product whose bus select also drives GPIO 4-7 high: bus 1 reads F0h, what the bridge
+// answers for a register it does not have (a GPIO read's letter taken as a register after a
+// register read's lost stop).
+constexpr quint8 HighPinsBus0 = 0xF8;
+constexpr quint8 HighPinsBus1 = 0xF0;
+
+class HighPinsInterface : public WiperProofs::ProofsInterface
+{
+public:
+    explicit HighPinsInterface(QObject *parent) : WiperProofs::ProofsInterface(parent) {}
+
+    DeviceCommand *selectBusCommand(const int &busNumber) override
+    {
+        return gpioBusSelectCommand(busController(), busNumber, HighPinsBus0, HighPinsBus1);
+    }
+};
+
+class HighPinsProduct : public ProofsProduct
+{
+public:
+    CvnProduct *create() override
+    {
+        auto *product = new HighPinsProduct;
+        product->afterCreated();
+        return product;
+    }
+    void createProductInterface() override { productInterface = new HighPinsInterface(this); }
+};
+
 } // namespace
 
 class tst_WiperProofs : public QObject
@@ -66,6 +98,7 @@ private slots:
     void cleanupTestCase();
     void lostWrite_failsTheWriteWhereARead_data();
     void lostWrite_failsTheWriteWhereARead();
+    void statusReadStopLost_updateFails();
 
 private:
     // The unit started at the delivery, connected, read, and written with both changed wipers at
@@ -255,6 +288,48 @@ void tst_WiperProofs::lostWrite_failsTheWriteWhereARead()
     else
         QCOMPARE(m_sim->readMemory(ad5144aBus, ad5144a, ChangedWiper, 1) + gainEeprom,
                  QByteArray(1, GainCodeAfter) + QByteArray(1, GainCodeBefore));
+}
+
+// The wiper write's status read loses its stop on the line, paced: the bridge keeps the read open,
+// so the reply stays short and the update fails. Were the GPIO state read after the status read,
+// the bridge would take the GPIO read's letter as a register (F0h, bus 1's state here) and end the
+// read at its stop with the reply's count: a bus proof no GPIO read made.
+void tst_WiperProofs::statusReadStopLost_updateFails()
+{
+    m_product.reset(HighPinsProduct().create());
+    m_product->statusBar = m_status.get();
+    startWrittenUnit(ProductSim::Paced);
+    if (QTest::currentTestFailed())
+        return;
+    CvnModel *model = m_product->model;
+    QVERIFY(model->setData(model->index(rowOfProofs("Trim_1"), 0), TrimAfter, Qt::EditRole));
+    // The wiper write as the link sends it, bus proof and all: the fault is aimed at the stop of
+    // its status read.
+    constexpr quint8 x9408 = WiperProofs::X9408Address;
+    Device *chip = m_product->productInterface->device(WiperProofs::X9408Bus, x9408);
+    QVERIFY(chip);
+    const std::unique_ptr<DeviceCommand> write(DeviceCommand::acknowledgedTransfer(
+        QString(), chip,
+        X9408Device::acknowledgedTransfer(x9408, X9408Device::writeWiperCommand(x9408, ChangedWiper, TrimAfter))));
+    m_product->productInterface->proveBuses({write.get()});
+    QVERIFY(write->hasBusProof());
+    const QByteArray bytes = write->bytes();
+    // 'R', the status register twice.
+    const int statusRead = bytes.lastIndexOf(QByteArray::fromHex("520A0A"));
+    QVERIFY(statusRead > 0);
+    SimFaults::Spec lost(SimFaults::CommandDrop);
+    lost.context = bytes.left(bytes.indexOf(SC18IM700::StopCommand, statusRead) + 1);
+    m_sim->injectFault(lost);
+    LogCapture log;
+
+    emit m_product->widgets->widgetValueChangeFinished(rowOfProofs("Trim_1"));
+
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    QVERIFY2(m_sim->faultLog().first().contains(QLatin1String("(50) lost")), qPrintable(m_sim->faultLog().first()));
+    QVERIFY2(status().startsWith(QLatin1String("*** ")), qPrintable(status()));
+    for (const QString &message : log.messages(Logger::Info))
+        QVERIFY2(!message.contains(QLatin1String("Data updated")), qPrintable(message));
+    QVERIFY(!m_product->busy);
 }
 
 CORVANE_TEST_MAIN(tst_WiperProofs)
