@@ -370,6 +370,9 @@ private:
     // Pulses the coils (drive, then release), or without the drive only releases them; each
     // write read back.
     bool sendLatchingRelays(bool withDrive);
+    // Whether the link takes lists. One that went back to finding the unit (its port gone and
+    // back, its bridge restarted) takes none before it has found it: it is waited for, a while.
+    static bool linkTakesLists();
     // After a relay frame of the pulse's expander read back otherwise: every byte the program
     // holds an image of read back, what the frame may have changed written again and proven.
     // Empty when the memory is as meant, else the failure naming the expander and what differs.

@@ -27,20 +27,8 @@ namespace
 
 // Writes of a chip's bytes that still read back otherwise after a stray frame.
 constexpr int JudgeRewrites = 2;
-// How long the judge waits for a link that went back to finding the unit.
-constexpr int JudgeLinkWaitMs = 15000;
 // An image the chip does not match at all would fill the message: the first bytes tell.
 constexpr int JudgeBytesNamed = 8;
-
-bool judgeLinkTakesLists()
-{
-    QDeadlineTimer found(JudgeLinkWaitMs);
-    while (g_cvnCom->comState() > CvnCom::Closed && g_cvnCom->comState() < CvnCom::HeaderRead &&
-           !found.hasExpired())
-        QCoreApplication::processEvents(
-            QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
-    return g_cvnCom->comState() >= CvnCom::HeaderRead;
-}
 
 QString judgeAddress(int address)
 {
@@ -236,7 +224,7 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
 
     bool rewritten = false;
     for (int round = 0; round <= JudgeRewrites; ++round) {
-        if (!g_cvnCom || !judgeLinkTakesLists())
+        if (!g_cvnCom || !linkTakesLists())
             break;
         DeviceCommandList commands;
         std::vector<std::unique_ptr<DeviceCommand>> owned;

@@ -28,19 +28,10 @@ int relayPulseSettingMs = -1;
 // Lists of the releases alone sent after a pulse whose release was not read back: one for a
 // frame lost on the line, one more for an expander still storing what came before.
 constexpr int ReleaseAttempts = 3;
-// How long a release waits for a link that went back to finding the unit (a restarted bridge).
-constexpr int ReleaseLinkWaitMs = 15000;
+// How long a list waits for a link that went back to finding the unit.
+constexpr int LinkFindWaitMs = 15000;
 // The pulse, and once more for the relays a release that arrived wrong may have moved.
 constexpr int PulseRounds = 2;
-
-// Whether the link takes lists: one that went back to finding the unit is waited for.
-bool linkTakesLists()
-{
-    QDeadlineTimer found(ReleaseLinkWaitMs);
-    while (g_cvnCom->comState() > CvnCom::Closed && g_cvnCom->comState() < CvnCom::HeaderRead && !found.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
-    return g_cvnCom->comState() >= CvnCom::HeaderRead;
-}
 
 QString relayNames(const QStringList &names)
 {
@@ -188,8 +179,8 @@ bool pulseRound(RelayFrames &frames, QList<Coils> &coils, int round, bool *sent)
 }
 
 // For as long as a release is not read back (a list stopped at a failed command), a list of the
-// releases alone: no coil stays driven whatever became of the drive.
-void releaseUnreleased(RelayFrames &frames, QList<Coils> &coils, bool withDrive)
+// releases alone, once the link takes lists: no coil stays driven whatever became of the drive.
+void releaseUnreleased(RelayFrames &frames, QList<Coils> &coils, bool withDrive, bool (*linkTakesLists)())
 {
     for (int attempt = 0; attempt < ReleaseAttempts; ++attempt) {
         const auto unreleased = std::count_if(coils.cbegin(), coils.cend(),
@@ -342,6 +333,16 @@ bool CvnProduct::isLatchingRelayRow(int) const
     return false;
 }
 
+bool CvnProduct::linkTakesLists()
+{
+    if (!g_cvnCom)
+        return false;
+    QDeadlineTimer found(LinkFindWaitMs);
+    while (g_cvnCom->comState() > CvnCom::Closed && g_cvnCom->comState() < CvnCom::HeaderRead && !found.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
+    return g_cvnCom->comState() >= CvnCom::HeaderRead;
+}
+
 void CvnProduct::setLatchingRelayPulseMs(int ms)
 {
     relayPulseSettingMs = ms >= 0 ? ms : -1;
@@ -399,7 +400,7 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
             break;
         if (!withDrive && round > 0)
             break;
-        releaseUnreleased(frames, coils, withDrive);
+        releaseUnreleased(frames, coils, withDrive, &CvnProduct::linkTakesLists);
     }
     // An expander whose relay frame read back otherwise may hold that frame's bytes at another
     // register: the judge reads it back. Nothing is read when every read-back matched, nor of an

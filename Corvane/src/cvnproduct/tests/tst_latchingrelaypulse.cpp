@@ -34,6 +34,9 @@ constexpr quint8 RelayExpander = 0xA4;
 constexpr quint8 RelayControlRegister = 0xF2;
 constexpr int RelayPulseWaitMs = 30000;
 constexpr int RelayTestPulseMs = 30;
+// The link looks for a unit it lost this often, with a line pulse this long.
+constexpr int RelayFindIntervalMs = 100;
+constexpr int RelayFindPulseMs = 20;
 // Longer than the pulse: the drive and its read-back wait on the line together.
 constexpr int SimulatorHoldUpMs = 2 * RelayTestPulseMs;
 // K1 and K2 driven to set, the plain output high; released, only the plain output.
@@ -106,6 +109,7 @@ private slots:
     void pulse_frameAtAnotherRegister_memoryWholeOrNamed_data();
     void pulse_frameAtAnotherRegister_memoryWholeOrNamed();
     void pulse_bridgeRestartsWhileDriven_coilsReleased();
+    void pulse_portGoneAndBackWhileDriven_releasedOnceFound();
     void pulse_tooShort_heldForTheStoreTime();
     void pulse_simulatorHeldUp_relaysStillMove();
     void pulse_notConnected_sendsNothing();
@@ -399,9 +403,9 @@ void tst_LatchingRelayPulse::pulse_frameAtAnotherRegister_memoryWholeOrNamed()
     QCOMPARE(reads, 2);
 }
 
-// The bridge restarts while the coils are driven (as when the port goes and comes back): the
-// drive's read-back is lost to its greeting and the link finds the unit again. The release goes
-// once the link takes lists: no coil stays driven, and the pulse fails naming the relays.
+// The bridge restarts while the coils are driven: its greeting comes where the drive's read-back
+// was due and is read as it (two bytes asked for), and the release goes to the restarted bridge:
+// no coil stays driven, and the pulse fails naming the relays.
 void tst_LatchingRelayPulse::pulse_bridgeRestartsWhileDriven_coilsReleased()
 {
     QVERIFY(startUnit(ProductSim::Paced));
@@ -416,6 +420,37 @@ void tst_LatchingRelayPulse::pulse_bridgeRestartsWhileDriven_coilsReleased()
     QCOMPARE(m_sim->drivenCoils(), QStringList());
     QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), ReleasedPins);
     QCOMPARE(m_com->comState(), CvnCom::ProductConnected);
+}
+
+// The unit's port goes while the coils are driven and comes back on the same name (an adapter
+// pulled and plugged in again, the unit still powered): the drive's read-back is cut, the link
+// loses the port and goes back to finding the unit. The release waits for the link to find it:
+// no coil stays driven, and the pulse fails naming the relays.
+void tst_LatchingRelayPulse::pulse_portGoneAndBackWhileDriven_releasedOnceFound()
+{
+    m_sim->setReplaceLink(true);
+    QVERIFY(startUnit(ProductSim::Paced));
+    m_com->setConnectInterval(RelayFindIntervalMs);
+    m_com->setConnectPulseWidth(RelayFindPulseMs);
+    m_product->drive = DriveBothSet;
+    bool back = false;
+    connect(m_sim.get(), &ProductSim::vanished, this,
+            [this, &back] { back = m_sim->start(VCore::programFolder(), RelayPulsePort); });
+    QSignalSpy lost(m_com.get(), &CvnCom::productLost);
+    QSignalSpy found(m_com.get(), &CvnCom::productFound);
+    // The drive's read-back is the pulse's first reply: half of it goes out, then the port goes.
+    m_sim->injectFault({ProductSim::Vanish, 0, -1, -1});
+
+    const bool pulsed = m_product->pulseLatchingRelays();
+    QCOMPARE(m_sim->drivenCoils(), QStringList());
+    QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), ReleasedPins);
+    QVERIFY(back);
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    QCOMPARE(lost.count(), 1);
+    QCOMPARE(found.count(), 1);
+    QVERIFY(!pulsed);
+    QVERIFY2(m_product->latchingRelayFailure().contains(QStringLiteral("K1 and K2")),
+             qPrintable(m_product->latchingRelayFailure()));
 }
 
 // With the chips' own store times, a pulse asked for 1 ms holds the coils until the expander's
