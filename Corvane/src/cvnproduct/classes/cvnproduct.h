@@ -371,7 +371,7 @@ private:
     // write read back.
     bool sendLatchingRelays(bool withDrive);
     // Whether the link takes lists. One that went back to finding the unit (its port gone and
-    // back, its bridge restarted) takes none before it has found it: it is waited for, a while.
+    // back, a greeting between lists) takes none before it has found it: it is waited for, a while.
     static bool linkTakesLists();
     // After a relay frame of the pulse's expander read back otherwise: every byte the program
     // holds an image of read back, what the frame may have changed written again and proven.
