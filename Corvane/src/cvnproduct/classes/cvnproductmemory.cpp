@@ -659,8 +659,12 @@ QString CvnProduct::settleFailedWrite(bool judge)
     return failures.join(QStringLiteral("; "));
 }
 
-QStringList CvnProduct::writeOnlyChipsLeft(const DeviceCommandList &sent, int reached)
+QStringList CvnProduct::writeOnlyChipsLeft(const DeviceCommandList &sent, int reached, bool listFailed)
 {
+    // In a list that failed, the command at reached failed: its status may be what its own bus
+    // proof did not prove, or a byte of another reply. A save is proven only by a status that a
+    // command after it, ending as it should, showed to be in step with the line.
+    const int proven = listFailed ? reached - 2 : reached;
     QStringList left;
     for (int i = 0; i + 1 < sent.size(); ++i) {
         const DeviceCommand *level = sent.at(i);
@@ -675,7 +679,7 @@ QStringList CvnProduct::writeOnlyChipsLeft(const DeviceCommandList &sent, int re
         // Not sent, or refused by the chip: the wiper holds what it held.
         if (i - 1 >= reached || levelRefused(level->i2cStatus()))
             continue;
-        if (i < reached && save->acknowledged())
+        if (i < proven && save->acknowledged())
             continue;
         const QString name = QStringLiteral("the %1 %2 (bus %3, %4h)")
                                  .arg(chip->partNumber(), chip->name())
