@@ -385,20 +385,26 @@ void tst_X9408Writes::initialize_judgesTheX9408Transfers()
 
 void tst_X9408Writes::saveNotProven_updateFailsNamingTheChip_data()
 {
+    // The command the fault is armed at: 0 the update's last, the save; 1 the wiper write.
+    QTest::addColumn<int>("fromLast");
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("after");
     QTest::addColumn<int>("atByte");
     // The save's frame loses its stop: no status comes back for it.
-    QTest::newRow("save not acknowledged") << int(SimFaults::CommandDrop) << 1 << SaveStopByte;
+    QTest::newRow("save not acknowledged") << 0 << int(SimFaults::CommandDrop) << 1 << SaveStopByte;
     // The save's status comes back acknowledged, the bus state read with it garbled: the list
     // fails there, and where the save went is not proven.
-    QTest::newRow("save's bus not proven") << int(SimFaults::Corrupt) << BusStateReply << 0;
+    QTest::newRow("save's bus not proven") << 0 << int(SimFaults::Corrupt) << BusStateReply << 0;
+    // The wiper write acknowledged, its bus state garbled: the list fails before the save.
+    QTest::newRow("save not reached") << 1 << int(SimFaults::Corrupt) << BusStateReply << 0;
 }
 
 // A field update of a bus-1 X9408 level whose wiper write the chip acknowledged and whose save is
-// not proven: the update fails naming the chip, which may hold the level without its save.
+// not proven or never went: the update fails naming the chip, which may hold the level without
+// its save.
 void tst_X9408Writes::saveNotProven_updateFailsNamingTheChip()
 {
+    QFETCH(int, fromLast);
     QFETCH(int, fault);
     QFETCH(int, after);
     QFETCH(int, atByte);
@@ -420,10 +426,10 @@ void tst_X9408Writes::saveNotProven_updateFailsNamingTheChip()
     x9408->setRxData(level->memoryAddress(), other);
     unit.setDelivery(ProductSim::Fast);
     bool armed = false;
-    // Armed at the update's last command, the save, once the wiper write before it was answered.
+    // Armed as the command goes out: the replies before it are in.
     const QMetaObject::Connection arming =
         connect(&unit.com(), &CvnCom::executingCommand, this, [&](int position) {
-            if (armed || position != product->progressBar->maximum())
+            if (armed || position != product->progressBar->maximum() - fromLast)
                 return;
             armed = true;
             sim.injectFault({SimFaults::Fault(fault), after, atByte, -1});
