@@ -197,10 +197,11 @@ bool takesCommands(const Device *chip)
 bool framesNameWiper(const Device *chip, const QList<CvnProduct::WrittenFrame> &frames, int wiper)
 {
     constexpr quint8 WiperBits = 0x0F;
-    return std::any_of(frames.cbegin(), frames.cend(), [chip, wiper](const CvnProduct::WrittenFrame &frame) {
-        return frame.bus == chip->busNumber() && frame.chip == chip->busAddress() && !frame.bytes.isEmpty() &&
-               (quint8(frame.bytes.at(0)) & WiperBits) == wiper;
-    });
+    return std::any_of(
+        frames.cbegin(), frames.cend(), [chip, wiper](const CvnProduct::WrittenFrame &frame) {
+            return frame.bus == chip->busNumber() && frame.chip == chip->busAddress() &&
+                   !frame.bytes.isEmpty() && (quint8(frame.bytes.at(0)) & WiperBits) == wiper;
+        });
 }
 
 // One read of the judge: a read page, or a place where the chip keeps a write page that no read
@@ -282,9 +283,10 @@ QByteArray verifyReadBytes(ProductInterface *interface, Device *chip, int page)
         if (!bytes.isEmpty())
             return bytes;
     }
-    const QByteArray select = chip->type() == Device::TypeAD5144A
-                                  ? AD5144ADevice::readBackPrefix(quint8(chip->readPageAddress(page)))
-                                  : QByteArray(1, char(chip->readPageAddress(page)));
+    const QByteArray select =
+        chip->type() == Device::TypeAD5144A
+            ? AD5144ADevice::readBackPrefix(quint8(chip->readPageAddress(page)))
+            : QByteArray(1, char(chip->readPageAddress(page)));
     return SC18IM700::readExternalDeviceCommands(chip->busAddress(), select,
                                                  quint8(chip->readPageSize(page)));
 }
@@ -331,26 +333,26 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
     // What the write's verify reads: the read pages, and where the chip keeps a write page no read
     // page reaches (an AD5144A wiper's EEPROM) for the wipers the write's frames named.
     QList<JudgedPage> pages;
+    const auto judge = [&](int page, int at, int size, const QString &proof,
+                           const QByteArray &read) {
+        const QByteArray was = at + size <= before.size() ? before.mid(at, size) : QByteArray();
+        pages << JudgedPage{
+            page, at, proof, read, meant.mid(at, size), was, {}, meant.mid(at, size)};
+    };
     for (int page = 0; page < chip->readPages(); ++page) {
         const int at = chip->readPageAddress(page);
         const int size = chip->readPageSize(page);
-        if (size <= 0 || at + size > meant.size())
-            continue;
-        const QByteArray was = at + size <= before.size() ? before.mid(at, size) : QByteArray();
-        pages << JudgedPage{page, at, {}, verifyReadBytes(productInterface, chip, page),
-                            meant.mid(at, size), was, {}, meant.mid(at, size)};
+        if (size > 0 && at + size <= meant.size())
+            judge(page, at, size, {}, verifyReadBytes(productInterface, chip, page));
     }
     for (int page = 0; page < chip->writePages(); ++page) {
         const int at = chip->writePageAddress(page);
         const int size = chip->writePageSize(page);
         if (size <= 0 || at + size > meant.size() || !framesNameWiper(chip, frames, at))
             continue;
-        const QByteArray was = at + size <= before.size() ? before.mid(at, size) : QByteArray();
-        for (const Device::ProofRead &proof : chip->proofReads(page)) {
-            pages << JudgedPage{page, at, proof.name,
-                                SC18IM700::readExternalDeviceCommands(address, proof.select, quint8(size)),
-                                meant.mid(at, size), was, {}, meant.mid(at, size)};
-        }
+        for (const Device::ProofRead &proof : chip->proofReads(page))
+            judge(page, at, size, proof.name,
+                  SC18IM700::readExternalDeviceCommands(address, proof.select, quint8(size)));
     }
     if (pages.isEmpty())
         return {};
@@ -415,16 +417,18 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
                         while (last >= first && page.held.at(last) == page.target.at(last))
                             --last;
                         if (first <= last)
-                            addWrite(page.address + first, page.target.mid(first, last - first + 1));
+                            addWrite(page.address + first,
+                                     page.target.mid(first, last - first + 1));
                     }
                 }
             }
             page.held.clear();
             reads << qMakePair(
                 i, static_cast<const DeviceCommand *>(add(DeviceCommand::proofRead(
-                       page.proof.isEmpty() ? QStringLiteral("Read back %1 at %2h")
-                                                  .arg(chip->name(), judgeAddress(page.address))
-                                            : QStringLiteral("Read back %1 %2").arg(chip->name(), page.proof),
+                       page.proof.isEmpty()
+                           ? QStringLiteral("Read back %1 at %2h")
+                                 .arg(chip->name(), judgeAddress(page.address))
+                           : QStringLiteral("Read back %1 %2").arg(chip->name(), page.proof),
                        chip, page.page, page.meant.size(), page.read))));
         }
         runCommandList(commands, false, {});
@@ -516,19 +520,20 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
         }
         for (const JudgedPage &page : qAsConst(pages)) {
             if (!settled(page) && !page.held.isEmpty())
-                LOG_ERROR() << qPrintable(
-                    QStringLiteral("*** %1 reads %2 at %3 where %4 is meant.")
-                        .arg(name, judgeBytes(page.held), judgePlace(page, 0, 0),
-                             judgeBytes(page.meant)));
+                LOG_ERROR() << qPrintable(QStringLiteral("*** %1 reads %2 at %3 where %4 is meant.")
+                                              .arg(name, judgeBytes(page.held),
+                                                   judgePlace(page, 0, 0), judgeBytes(page.meant)));
         }
         if (!explained) {
             LOG_ERROR() << qPrintable(
                 takesCommands(chip)
-                    ? QStringLiteral("*** %1 takes commands, not register writes: what a frame that "
-                                     "went astray did to it cannot be told, nothing written.")
+                    ? QStringLiteral(
+                          "*** %1 takes commands, not register writes: what a frame that "
+                          "went astray did to it cannot be told, nothing written.")
                           .arg(name)
-                    : QStringLiteral("*** %1 differs from the program's image beyond what one stray "
-                                     "frame writes: nothing written.")
+                    : QStringLiteral(
+                          "*** %1 differs from the program's image beyond what one stray "
+                          "frame writes: nothing written.")
                           .arg(name));
             break;
         }
@@ -659,7 +664,8 @@ QString CvnProduct::settleFailedWrite(bool judge)
     return failures.join(QStringLiteral("; "));
 }
 
-QStringList CvnProduct::writeOnlyChipsLeft(const DeviceCommandList &sent, int reached, bool listFailed)
+QStringList CvnProduct::writeOnlyChipsLeft(const DeviceCommandList &sent, int reached,
+                                           bool listFailed)
 {
     // In a list that failed, the command at reached failed: its status may be what its own bus
     // proof did not prove, or a byte of another reply. A save is proven only by a status that a
