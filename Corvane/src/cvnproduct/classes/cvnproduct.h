@@ -394,8 +394,9 @@ private:
     QList<WrittenFrame> m_writtenFrames;
     // The write-only chips (X9408s) of the list as sent, up to the command at reached (1 the
     // first; the ones after it never went), whose wiper may have taken a level its save did not
-    // store: a level sent and its save not acknowledged.
-    static QStringList writeOnlyChipsLeft(const DeviceCommandList &sent, int reached);
+    // store: a level sent and its save not acknowledged. After a list that failed (at reached),
+    // also a save whose acknowledgement no command ending after it showed in step.
+    static QStringList writeOnlyChipsLeft(const DeviceCommandList &sent, int reached, bool listFailed);
     // Those of the last write, for its failure; and the last command the link started.
     QStringList m_writeOnlyLeft;
     int m_reachedCommand = 0;

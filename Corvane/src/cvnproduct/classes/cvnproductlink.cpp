@@ -595,7 +595,7 @@ void CvnProduct::writeProductFinished(const bool &ok)
     // The frames that went: a list that failed stopped at the command it last started.
     const int reached = ok ? m_linkCommands.size() : m_reachedCommand;
     m_writtenFrames = writtenFrames(m_linkCommands.mid(0, reached));
-    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, reached);
+    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, reached, !ok);
     if (!ok) {
         failWriteRun(tr("Write Product Error"));
         return;
@@ -849,7 +849,7 @@ void CvnProduct::writeFieldsFinished(const bool &ok)
 {
     const int reached = ok ? m_linkCommands.size() : m_reachedCommand;
     m_writtenFrames = writtenFrames(m_linkCommands.mid(0, reached));
-    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, reached);
+    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, reached, !ok);
     if (!ok) {
         failWriteRun(tr("Write Error"), true);
         return;

@@ -1,10 +1,11 @@
 // CvnProduct's memory judge: a write frame whose register or data byte is garbled on the line
 // lands elsewhere in its chip (a DS4520's I/O registers wrapped into the header, a register
 // off), and its read-back only shows that something differs. What the program knows of the chip
-// is then read back whole; bytes that one stray frame explains are written again and proven, and
-// anything else fails naming the chip and the bytes.
+// is then read back whole, as the write's verify reads it; bytes that one stray frame explains are
+// written again and proven, and anything else fails naming the chip and the bytes.
 #include "cvnproduct.h"
 
+#include "ad5144adevice.h"
 #include "cvncom.h"
 #include "device.h"
 #include "ds4520device.h"
@@ -156,6 +157,128 @@ bool levelRefused(const QByteArray &status)
     return false;
 }
 
+// Whether the judge reads the chip back: the program holds an image of its memory and can read
+// it (an X9408 cannot be read; its transfers are judged by writeOnlyChipsLeft).
+bool judgedChip(const Device *chip)
+{
+    switch (chip->type()) {
+    case Device::TypeDS4520:
+    case Device::TypeCAT24AA02:
+    case Device::TypeISL22343:
+    case Device::TypeX95840:
+    case Device::TypeAD5144A:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A chip that takes commands, not register writes (an AD5144A): a garbled frame may have done
+// anything its commands do, which its bytes cannot tell, so nothing is written to it.
+bool takesCommands(const Device *chip)
+{
+    return chip->type() == Device::TypeAD5144A;
+}
+
+// Whether one of the frames went to the chip and named its wiper (an AD5144A's command carries
+// the wiper in its low bits).
+bool framesNameWiper(const Device *chip, const QList<CvnProduct::WrittenFrame> &frames, int wiper)
+{
+    constexpr quint8 WiperBits = 0x0F;
+    return std::any_of(
+        frames.cbegin(), frames.cend(), [chip, wiper](const CvnProduct::WrittenFrame &frame) {
+            return frame.bus == chip->busNumber() && frame.chip == chip->busAddress() &&
+                   !frame.bytes.isEmpty() && (quint8(frame.bytes.at(0)) & WiperBits) == wiper;
+        });
+}
+
+// One read of the judge: a read page, or a place where the chip keeps a write page that no read
+// page reaches (Device::proofReads).
+struct JudgedPage
+{
+    // The read page, or the write page a proof read proves.
+    int page;
+    int address;
+    // The proof read's place ("RDAC1 EEPROM"); empty for a read page.
+    QString proof;
+    // The bridge bytes of the read, as the write's verify sends them.
+    QByteArray read;
+    QByteArray meant;
+    QByteArray before;
+    QByteArray held;
+    // What the page is written back to: meant, or before where one stray frame explains what
+    // differs from that.
+    QByteArray target;
+};
+
+bool startsWritePage(const Device *chip, int address)
+{
+    for (int page = 0; page < chip->writePages(); ++page) {
+        if (chip->writePageAddress(page) == address && chip->writePageSize(page) > 0)
+            return true;
+    }
+    return false;
+}
+
+// The write pages inside a judged page, as offsets [first, end) in it: a chip written one
+// register a frame (a potentiometer) takes each of them, or not, on its own.
+QList<QPair<int, int>> writeSpans(const Device *chip, const JudgedPage &page)
+{
+    const int size = page.meant.size();
+    if (!page.proof.isEmpty())
+        return {qMakePair(0, size)};
+    QList<QPair<int, int>> spans;
+    int first = 0;
+    for (int at = 1; at <= size; ++at) {
+        if (at == size || startsWritePage(chip, page.address + at)) {
+            spans << qMakePair(first, at);
+            first = at;
+        }
+    }
+    return spans;
+}
+
+// Whether every write page of the page holds what was meant or what it held before.
+bool pageSettled(const Device *chip, const JudgedPage &page)
+{
+    if (page.held.size() != page.meant.size())
+        return false;
+    const QList<QPair<int, int>> spans = writeSpans(chip, page);
+    return std::all_of(spans.cbegin(), spans.cend(), [&page](const QPair<int, int> &span) {
+        const int size = span.second - span.first;
+        const QByteArray held = page.held.mid(span.first, size);
+        return held == page.meant.mid(span.first, size) ||
+               (!page.before.isEmpty() && held == page.before.mid(span.first, size));
+    });
+}
+
+QString judgePlace(const JudgedPage &page, int first, int last)
+{
+    if (!page.proof.isEmpty())
+        return page.proof;
+    return first == last ? QStringLiteral("%1h").arg(judgeAddress(page.address + first))
+                         : QStringLiteral("%1h-%2h").arg(judgeAddress(page.address + first),
+                                                         judgeAddress(page.address + last));
+}
+
+// The bridge bytes of the verify's read of a read page.
+QByteArray verifyReadBytes(ProductInterface *interface, Device *chip, int page)
+{
+    if (interface) {
+        const DeviceCommandList commands = interface->readDevicePageCommands(chip, page);
+        const QByteArray bytes = commands.size() == 1 ? commands.first()->bytes() : QByteArray();
+        qDeleteAll(commands);
+        if (!bytes.isEmpty())
+            return bytes;
+    }
+    const QByteArray select =
+        chip->type() == Device::TypeAD5144A
+            ? AD5144ADevice::readBackPrefix(quint8(chip->readPageAddress(page)))
+            : QByteArray(1, char(chip->readPageAddress(page)));
+    return SC18IM700::readExternalDeviceCommands(chip->busAddress(), select,
+                                                 quint8(chip->readPageSize(page)));
+}
+
 } // namespace
 
 QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandList &commands)
@@ -195,31 +318,33 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
                              .arg(QString::number(address, 16).toUpper());
     if (found)
         found->clear();
-    struct Page
-    {
-        int page;
-        int address;
-        QByteArray meant;
-        QByteArray before;
-        QByteArray held;
-        // What the page is written back to: meant, or before where one stray frame explains
-        // what differs from that.
-        QByteArray target;
+    // What the write's verify reads: the read pages, and where the chip keeps a write page no read
+    // page reaches (an AD5144A wiper's EEPROM) for the wipers the write's frames named.
+    QList<JudgedPage> pages;
+    const auto judge = [&](int page, int at, int size, const QString &proof,
+                           const QByteArray &read) {
+        const QByteArray was = at + size <= before.size() ? before.mid(at, size) : QByteArray();
+        pages << JudgedPage{
+            page, at, proof, read, meant.mid(at, size), was, {}, meant.mid(at, size)};
     };
-    QList<Page> pages;
     for (int page = 0; page < chip->readPages(); ++page) {
         const int at = chip->readPageAddress(page);
         const int size = chip->readPageSize(page);
-        if (size <= 0 || at + size > meant.size())
+        if (size > 0 && at + size <= meant.size())
+            judge(page, at, size, {}, verifyReadBytes(productInterface, chip, page));
+    }
+    for (int page = 0; page < chip->writePages(); ++page) {
+        const int at = chip->writePageAddress(page);
+        const int size = chip->writePageSize(page);
+        if (size <= 0 || at + size > meant.size() || !framesNameWiper(chip, frames, at))
             continue;
-        const QByteArray was = at + size <= before.size() ? before.mid(at, size) : QByteArray();
-        pages << Page{page, at, meant.mid(at, size), was, {}, meant.mid(at, size)};
+        for (const Device::ProofRead &proof : chip->proofReads(page))
+            judge(page, at, size, proof.name,
+                  SC18IM700::readExternalDeviceCommands(address, proof.select, quint8(size)));
     }
     if (pages.isEmpty())
         return {};
-    const auto settled = [](const Page &page) {
-        return page.held == page.meant || (!page.before.isEmpty() && page.held == page.before);
-    };
+    const auto settled = [chip](const JudgedPage &page) { return pageSettled(chip, page); };
     LOG_WARNING() << qPrintable(QStringLiteral("Reading back the memory of %1.").arg(name));
 
     bool rewritten = false;
@@ -247,49 +372,64 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
         }
         QList<QPair<int, const DeviceCommand *>> reads;
         for (int i = 0; i < pages.size(); ++i) {
-            Page &page = pages[i];
+            JudgedPage &page = pages[i];
             if (round > 0 && settled(page))
                 continue;
-            if (round > 0 && page.held.size() == page.target.size()) {
-                int first = 0;
-                while (page.held.at(first) == page.target.at(first))
-                    ++first;
-                int last = page.target.size() - 1;
-                while (page.held.at(last) == page.target.at(last))
-                    --last;
+            if (round > 0 && page.held.size() == page.target.size() && page.held != page.target) {
                 // An expander whose configuration makes its I/O registers volatile keeps their
                 // writes out of its EEPROM: the configuration goes back first, then the I/O
                 // registers whole, so that a power-up finds them as meant too.
                 const int configuration = DS4520Device::Configuration - page.address;
-                if (chip->type() == Device::TypeDS4520 &&
-                    page.address == DS4520Device::PullUpEnable0 &&
-                    page.held.at(configuration) != page.target.at(configuration)) {
-                    addWrite(DS4520Device::Configuration, page.target.mid(configuration, 1));
-                    first = 0;
-                    last = qMax(last, DS4520Device::IoControl1 - page.address);
+                if (chip->type() == Device::TypeDS4520) {
+                    int first = 0;
+                    while (page.held.at(first) == page.target.at(first))
+                        ++first;
+                    int last = page.target.size() - 1;
+                    while (page.held.at(last) == page.target.at(last))
+                        --last;
+                    if (page.address == DS4520Device::PullUpEnable0 &&
+                        page.held.at(configuration) != page.target.at(configuration)) {
+                        addWrite(DS4520Device::Configuration, page.target.mid(configuration, 1));
+                        first = 0;
+                        last = qMax(last, DS4520Device::IoControl1 - page.address);
+                    }
+                    addWrite(page.address + first, page.target.mid(first, last - first + 1));
+                } else {
+                    // One frame a write page, each with the chip's store wait, as the write sends
+                    // them: a potentiometer takes one register a frame.
+                    for (const QPair<int, int> &span : writeSpans(chip, page)) {
+                        int first = span.first;
+                        int last = span.second - 1;
+                        while (first <= last && page.held.at(first) == page.target.at(first))
+                            ++first;
+                        while (last >= first && page.held.at(last) == page.target.at(last))
+                            --last;
+                        if (first <= last)
+                            addWrite(page.address + first,
+                                     page.target.mid(first, last - first + 1));
+                    }
                 }
-                addWrite(page.address + first, page.target.mid(first, last - first + 1));
             }
             page.held.clear();
             reads << qMakePair(
                 i, static_cast<const DeviceCommand *>(add(DeviceCommand::proofRead(
-                       QStringLiteral("Read back %1 at %2h")
-                           .arg(chip->name(), judgeAddress(page.address)),
-                       chip, page.page, page.meant.size(),
-                       SC18IM700::readExternalDeviceCommands(address, quint8(page.address),
-                                                             quint8(page.meant.size()))))));
+                       page.proof.isEmpty()
+                           ? QStringLiteral("Read back %1 at %2h")
+                                 .arg(chip->name(), judgeAddress(page.address))
+                           : QStringLiteral("Read back %1 %2").arg(chip->name(), page.proof),
+                       chip, page.page, page.meant.size(), page.read))));
         }
         runCommandList(commands, false, {});
         for (const auto &read : qAsConst(reads)) {
-            Page &page = pages[read.first];
+            JudgedPage &page = pages[read.first];
             page.held = read.second->proofReply();
-            if (page.held.size() == page.meant.size())
+            if (page.proof.isEmpty() && page.held.size() == page.meant.size())
                 chip->setRxData(quint8(page.address), page.held);
         }
         if (round == 0 && found) {
             QByteArray seen(meant.size(), '\0');
-            for (const Page &page : qAsConst(pages)) {
-                if (page.held.size() == page.meant.size())
+            for (const JudgedPage &page : qAsConst(pages)) {
+                if (page.proof.isEmpty() && page.held.size() == page.meant.size())
                     seen.replace(page.address, page.held.size(), page.held);
             }
             *found = seen;
@@ -303,15 +443,30 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
             // A chip that took some of the write's pages and not others is neither.
             QStringList asBefore;
             bool written = false;
-            for (const Page &page : qAsConst(pages)) {
-                if (page.before == page.meant)
-                    continue;
-                if (page.held == page.meant)
-                    written = true;
-                else
-                    asBefore << QStringLiteral("%1h-%2h").arg(
-                        judgeAddress(page.address),
-                        judgeAddress(page.address + page.meant.size() - 1));
+            for (const JudgedPage &page : qAsConst(pages)) {
+                int runFirst = -1;
+                int runLast = -1;
+                const auto endRun = [&] {
+                    if (runFirst >= 0)
+                        asBefore << judgePlace(page, runFirst, runLast);
+                    runFirst = -1;
+                };
+                for (const QPair<int, int> &span : writeSpans(chip, page)) {
+                    const int size = span.second - span.first;
+                    if (page.before.mid(span.first, size) == page.meant.mid(span.first, size))
+                        continue;
+                    if (page.held.mid(span.first, size) == page.meant.mid(span.first, size)) {
+                        written = true;
+                        endRun();
+                        continue;
+                    }
+                    if (runFirst < 0 || runLast + 1 != span.first)
+                        endRun();
+                    if (runFirst < 0)
+                        runFirst = span.first;
+                    runLast = span.second - 1;
+                }
+                endRun();
             }
             if (!written || asBefore.isEmpty())
                 return {};
@@ -330,58 +485,61 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
         bool explained = false;
         QByteArray held = meant;
         QVector<bool> judged(meant.size(), false);
-        for (const Page &page : qAsConst(pages)) {
-            if (settled(page) || page.held.size() != page.meant.size())
+        for (const JudgedPage &page : qAsConst(pages)) {
+            if (!page.proof.isEmpty() || settled(page) || page.held.size() != page.meant.size())
                 continue;
             held.replace(page.address, page.held.size(), page.held);
             for (int i = 0; i < page.held.size(); ++i)
                 judged[page.address + i] = true;
         }
         for (const bool fromBefore : {false, true}) {
-            if (fromBefore && before.size() != meant.size())
+            if (takesCommands(chip) || (fromBefore && before.size() != meant.size()))
                 continue;
             const QByteArray &base = fromBefore ? before : meant;
             if (!strayFrameExplains(chip, frames, held, base, fromBefore ? QByteArray() : before,
                                     judged))
                 continue;
-            for (Page &page : pages) {
+            for (JudgedPage &page : pages) {
                 if (!settled(page) && page.held.size() == page.meant.size())
                     page.target = base.mid(page.address, page.meant.size());
             }
             explained = true;
             break;
         }
-        for (const Page &page : qAsConst(pages)) {
+        for (const JudgedPage &page : qAsConst(pages)) {
             if (!settled(page) && !page.held.isEmpty())
-                LOG_ERROR() << qPrintable(
-                    QStringLiteral("*** %1 reads %2 at %3h where %4 is meant.")
-                        .arg(name, judgeBytes(page.held), judgeAddress(page.address),
-                             judgeBytes(page.meant)));
+                LOG_ERROR() << qPrintable(QStringLiteral("*** %1 reads %2 at %3 where %4 is meant.")
+                                              .arg(name, judgeBytes(page.held),
+                                                   judgePlace(page, 0, 0), judgeBytes(page.meant)));
         }
         if (!explained) {
             LOG_ERROR() << qPrintable(
-                QStringLiteral(
-                    "*** %1 differs from the program's image beyond what one stray frame writes: "
-                    "nothing written.")
-                    .arg(name));
+                takesCommands(chip)
+                    ? QStringLiteral(
+                          "*** %1 takes commands, not register writes: what a frame that "
+                          "went astray did to it cannot be told, nothing written.")
+                          .arg(name)
+                    : QStringLiteral(
+                          "*** %1 differs from the program's image beyond what one stray "
+                          "frame writes: nothing written.")
+                          .arg(name));
             break;
         }
     }
     // What still differs, byte by byte, and the pages that could not be read.
     QStringList differs;
-    for (const Page &page : qAsConst(pages)) {
+    for (const JudgedPage &page : qAsConst(pages)) {
         if (settled(page))
             continue;
         if (page.held.size() != page.meant.size()) {
-            differs << QStringLiteral("%1h-%2h could not be read")
-                           .arg(judgeAddress(page.address),
-                                judgeAddress(page.address + page.meant.size() - 1));
+            differs << QStringLiteral("%1 could not be read")
+                           .arg(judgePlace(page, 0, page.meant.size() - 1));
             continue;
         }
         for (int i = 0; i < page.meant.size(); ++i) {
             if (page.held.at(i) != page.meant.at(i))
-                differs << QStringLiteral("%1h holds %2 where %3 is meant")
-                               .arg(judgeAddress(page.address + i), judgeBytes(page.held.mid(i, 1)),
+                differs << QStringLiteral("%1 holds %2 where %3 is meant")
+                               .arg(judgePlace(page, i, i), judgeBytes(page.held.mid(i, 1)),
                                     judgeBytes(page.meant.mid(i, 1)));
         }
     }
@@ -417,8 +575,9 @@ QString CvnProduct::settleFailedWrite(bool judge)
     // A product the link lost cannot be read: the failure says it is lost.
     if (judge && productInterface && g_cvnCom && connected && g_cvnCom->loss() == CvnCom::NotLost) {
         for (Device *chip : productInterface->devices()) {
-            // The chips whose memory the program holds an image of, on a bus the write reached.
-            if (chip->type() != Device::TypeDS4520 && chip->type() != Device::TypeCAT24AA02)
+            // The chips whose memory the program holds an image of and can read, on a bus the
+            // write reached.
+            if (!judgedChip(chip))
                 continue;
             const bool reached = std::any_of(
                 m_writtenFrames.cbegin(), m_writtenFrames.cend(),
@@ -493,8 +652,13 @@ QString CvnProduct::settleFailedWrite(bool judge)
     return failures.join(QStringLiteral("; "));
 }
 
-QStringList CvnProduct::writeOnlyChipsLeft(const DeviceCommandList &sent, int reached)
+QStringList CvnProduct::writeOnlyChipsLeft(const DeviceCommandList &sent, int reached,
+                                           bool listFailed)
 {
+    // In a list that failed, the command at reached failed: its status may be what its own bus
+    // proof did not prove, or a byte of another reply. A save is proven only by a status that a
+    // command after it, ending as it should, showed to be in step with the line.
+    const int proven = listFailed ? reached - 2 : reached;
     QStringList left;
     for (int i = 0; i + 1 < sent.size(); ++i) {
         const DeviceCommand *level = sent.at(i);
@@ -509,7 +673,7 @@ QStringList CvnProduct::writeOnlyChipsLeft(const DeviceCommandList &sent, int re
         // Not sent, or refused by the chip: the wiper holds what it held.
         if (i - 1 >= reached || levelRefused(level->i2cStatus()))
             continue;
-        if (i < reached && save->acknowledged())
+        if (i < proven && save->acknowledged())
             continue;
         const QString name = QStringLiteral("the %1 %2 (bus %3, %4h)")
                                  .arg(chip->partNumber(), chip->name())

@@ -125,6 +125,8 @@ private slots:
     void codePastTheChip_refusedBeforeAnythingIsSent();
     void fullWrite_faultInUnchangedPage_fails_data();
     void fullWrite_faultInUnchangedPage_fails();
+    void potentiometerBeyondOneFrame_nothingWrittenChipNamed_data();
+    void potentiometerBeyondOneFrame_nothingWrittenChipNamed();
     void listDuringWrite_waitsForTheRunAndKeepsItsResult();
     void headerReadBesideWrite_eachHearsItsOwnEnd_data();
     void headerReadBesideWrite_eachHearsItsOwnEnd();
@@ -748,19 +750,28 @@ void tst_CvnProductLink::writeLost_verifyReportsDataCheckError_data()
                + QStringLiteral(": U2 (bus 0, A0h) is neither as before nor as meant after the write: 28h-2Fh holds what it "
                                 "held before.")
         << QStringLiteral("Write Product Error") << headerError;
-    // The header lands, the wipers do not: only the data CRC sees it.
+    // The header lands, the first wiper does not: only the data CRC sees it. The potentiometer took
+    // its other registers: the failure names it and the wiper it kept.
     QTest::newRow("write: pot keeps wipers")
-        << int(FullWrite) << int(SimWriteFaults::KeepWiper) << pot << -1 << false << written
+        << int(FullWrite) << int(SimWriteFaults::KeepWiper) << pot << -1 << false
+        << written.chopped(1)
+               + QStringLiteral(": U3 (bus 0, 58h) is neither as before nor as meant after the write: 00h holds what it "
+                                "held before.")
         << QStringLiteral("Write Product Error") << crcError;
     QTest::newRow("write: stamp one byte off")
         << int(FullWrite) << int(SimWriteFaults::OneByteOff) << eeprom << StampBytes << false << written
         << QStringLiteral("Write Product Error") << headerError;
+    // The update sends every wiper that differs from the unit; the first one's frame is lost, or
+    // lands on the next wiper, which its own frame then writes: the chip took the others.
+    const QString firstWiperKept =
+        QStringLiteral(": U3 (bus 0, 58h) is neither as before nor as meant after the write: 00h holds what it held "
+                       "before.");
     QTest::newRow("update: pot keeps wiper")
-        << int(FieldUpdate) << int(SimWriteFaults::KeepWiper) << pot << -1 << false << updated
-        << QStringLiteral("Update Error") << crcError;
+        << int(FieldUpdate) << int(SimWriteFaults::KeepWiper) << pot << -1 << false
+        << updated.chopped(1) + firstWiperKept << QStringLiteral("Update Error") << crcError;
     QTest::newRow("update: wiper one byte off")
-        << int(FieldUpdate) << int(SimWriteFaults::OneByteOff) << pot << -1 << false << updated
-        << QStringLiteral("Update Error") << crcError;
+        << int(FieldUpdate) << int(SimWriteFaults::OneByteOff) << pot << -1 << false
+        << updated.chopped(1) + firstWiperKept << QStringLiteral("Update Error") << crcError;
     QTest::newRow("properties: serial number kept")
         << int(PropertiesWrite) << int(SimWriteFaults::KeepBytes) << eeprom << SerialPage << false << information
         << QStringLiteral("Product Information Update Error") << headerError;
@@ -957,19 +968,73 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails()
 
     QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
 
-    // The fault left wrong bytes, and the write says it failed. The EEPROM's page, which one
-    // stray frame explains, was written again and proven; the potentiometer's wrong byte stays.
+    // The fault left wrong bytes, and the write says it failed. The page or register, which one
+    // stray frame explains, was written again and proven.
     meant.replace(0, VersionBytes, before.left(VersionBytes));
     meant.replace(VersionBytes, HeaderSize - VersionBytes,
                   m_product->productDataHeader(ProductDataHeader::ReadHeader)->data().mid(VersionBytes));
     if (target == 2)
-        QVERIFY(m_sim->readMemory(0, Potentiometer, 0, PotSize) != LevelCodes + QByteArray(PotSize - LevelCodes.size(), '\0'));
+        QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize), LevelCodes + QByteArray(PotSize - LevelCodes.size(), '\0'));
     else
         QCOMPARE(simEeprom(), meant);
     QCOMPARE(status(), QStringLiteral("*** Data check error after writing data to the product."));
     const QString failedRead = QStringLiteral("Read-back Error! Read Device: 0.%1.")
                                    .arg(QString::number(target == 2 ? Potentiometer : HeaderEeprom, 16).toUpper());
     QVERIFY2(log.contains(Logger::Error, failedRead), qPrintable(failedRead));
+    QVERIFY(!m_product->busy);
+}
+
+void tst_CvnProductLink::potentiometerBeyondOneFrame_nothingWrittenChipNamed_data()
+{
+    // Registers of the potentiometer's general-purpose EEPROM and what the unit holds there
+    // besides what the program read: bytes no frame of an update of wiper 1 explains.
+    QTest::addColumn<QByteArray>("places");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("one byte") << QByteArray::fromHex("05") << QByteArray::fromHex("AA")
+                              << QStringLiteral("05h holds AA where 00 is meant");
+    QTest::newRow("two bytes") << QByteArray::fromHex("050B") << QByteArray::fromHex("AA55")
+                               << QStringLiteral("05h holds AA where 00 is meant, 0Bh holds 55 where 00 is meant");
+}
+
+// An update of one wiper whose read-back finds the potentiometer holding bytes that neither the
+// write nor one stray frame of it can have left: the image is not what the chip holds, so nothing
+// is written over them, and the failure names the chip and the bytes.
+void tst_CvnProductLink::potentiometerBeyondOneFrame_nothingWrittenChipNamed()
+{
+    QFETCH(QByteArray, places);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, named);
+    QVERIFY(startProduct(true, true));
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    QCOMPARE(status(), QStringLiteral("Finished reading data from the TEST-001."));
+    // Only wiper 1 differs from the unit: the update sends it alone.
+    m_product->model->setData(m_product->model->index(volumeRow(1), 0), QStringLiteral("-12"), Qt::EditRole);
+    for (int i = 0; i < places.size(); ++i)
+        m_sim->writeMemory(0, Potentiometer, quint8(places.at(i)), bytes.mid(i, 1));
+    QByteArray held = m_sim->readMemory(0, Potentiometer, 0, PotSize);
+    m_sim->clearI2cWrites();
+    LogCapture log;
+
+    QVERIFY(runGuarded([&] { emit m_product->widgets->widgetValueChangeFinished(volumeRow(1)); }));
+
+    // The level the update sent, and the bytes besides it the chip holds still.
+    const QByteArray wiper = m_product->productInterface->device(0, Potentiometer)->txData(1, 1);
+    QVERIFY(wiper != held.mid(1, 1));
+    held.replace(1, 1, wiper);
+
+    QCOMPARE(status(), QStringLiteral("*** Data check error after updating data in the product: U3 (bus 0, 58h) is "
+                                      "neither as before nor as meant after the write: %1.")
+                           .arg(named));
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("beyond what one stray frame writes: nothing written")));
+    // The update's one frame, and nothing after it.
+    QStringList writes;
+    for (const ProductSim::I2cWrite &write : m_sim->i2cWrites()) {
+        if (write.address == Potentiometer && !write.bytes.isEmpty())
+            writes << QStringLiteral("%1: %2").arg(write.reg, 2, 16, QLatin1Char('0')).arg(QString::fromLatin1(write.bytes.toHex()));
+    }
+    QCOMPARE(writes, QStringList{QStringLiteral("01: %1").arg(QString::fromLatin1(wiper.toHex()))});
+    QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize), held);
     QVERIFY(!m_product->busy);
 }
 

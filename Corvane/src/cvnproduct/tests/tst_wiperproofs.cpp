@@ -250,9 +250,13 @@ void tst_WiperProofs::lostWrite_failsTheWriteWhereARead()
     if (!seen)
         QCOMPARE(status(), run == ProofFullWrite ? QStringLiteral("Finished writing data to the TEST-001!")
                                             : QStringLiteral("Data updated in the TEST-001."));
+    // The store that went one register off left RDAC2 new and its EEPROM old: the failure names
+    // the chip and the place.
     else
-        QCOMPARE(status(), run == ProofFullWrite ? QStringLiteral("*** Data check error after writing data to the product.")
-                                            : QStringLiteral("*** Data check error after updating data in the product."));
+        QCOMPARE(status(), (run == ProofFullWrite ? QStringLiteral("*** Data check error after writing data to the product")
+                                                 : QStringLiteral("*** Data check error after updating data in the product"))
+                               + QStringLiteral(": U4 (bus 1, 58h) is neither as before nor as meant after the write: "
+                                                "RDAC2 EEPROM holds what it held before."));
     // Whatever the run found of the others, it says once what it proved of the X9408.
     QStringList said;
     for (const QString &message : log.messages(Logger::Info)) {

@@ -35,6 +35,8 @@ constexpr int WriteWcrInstruction = 0xA;
 constexpr int SaveWcrInstruction = 0xE;
 // The stop of the save frame 'S', address, 01h, E0h|p, 'P'.
 constexpr int SaveStopByte = 4;
+// The bridge answers a transfer's two status reads, then, apart, the bus state read with them.
+constexpr int BusStateReply = 1;
 
 enum X9408Run { X9408FullWrite, X9408FieldUpdate };
 
@@ -93,6 +95,8 @@ private slots:
     void busSelectLost_updateFailsNamingTheChipsItMayHaveReached();
     void initialize_judgesTheX9408Transfers_data();
     void initialize_judgesTheX9408Transfers();
+    void saveNotProven_updateFailsNamingTheChip_data();
+    void saveNotProven_updateFailsNamingTheChip();
 };
 
 void tst_X9408Writes::initTestCase()
@@ -376,6 +380,69 @@ void tst_X9408Writes::initialize_judgesTheX9408Transfers()
         for (const QString &error : errors)
             QVERIFY2(error.contains(chip) && error.contains(QLatin1String("I2C status: F1")), qPrintable(error));
     }
+    product->setConnected(false);
+}
+
+void tst_X9408Writes::saveNotProven_updateFailsNamingTheChip_data()
+{
+    // The command the fault is armed at: 0 the update's last, the save; 1 the wiper write.
+    QTest::addColumn<int>("fromLast");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("atByte");
+    // The save's frame loses its stop: no status comes back for it.
+    QTest::newRow("save not acknowledged") << 0 << int(SimFaults::CommandDrop) << 1 << SaveStopByte;
+    // The save's status comes back acknowledged, the bus state read with it garbled: the list
+    // fails there, and where the save went is not proven.
+    QTest::newRow("save's bus not proven") << 0 << int(SimFaults::Corrupt) << BusStateReply << 0;
+    // The wiper write acknowledged, its bus state garbled: the list fails before the save.
+    QTest::newRow("save not reached") << 1 << int(SimFaults::Corrupt) << BusStateReply << 0;
+}
+
+// A field update of a bus-1 X9408 level whose wiper write the chip acknowledged and whose save is
+// not proven or never went: the update fails naming the chip, which may hold the level without
+// its save.
+void tst_X9408Writes::saveNotProven_updateFailsNamingTheChip()
+{
+    QFETCH(int, fromLast);
+    QFETCH(int, fault);
+    QFETCH(int, after);
+    QFETCH(int, atByte);
+    SimulatedUnit::realWaits();
+    SimulatedUnit unit;
+    ProductSim &sim = unit.sim();
+    SimulatedUnit::ProductPtr product = x9408ReadUnit(unit, QStringLiteral("va12-001"));
+    QVERIFY(product);
+    const Field *level = nullptr;
+    for (const Field *field : qAsConst(product->fields)) {
+        if (!level && field->device() && field->device()->type() == Device::TypeX9408 &&
+            field->device()->busNumber() == 1 && !qobject_cast<const IdentityProxyField *>(field))
+            level = field;
+    }
+    QVERIFY(level);
+    Device *x9408 = level->device();
+    QByteArray other = x9408->rxData(level->memoryAddress(), 1);
+    other[0] = char(quint8(other.at(0)) ^ 0x01);
+    x9408->setRxData(level->memoryAddress(), other);
+    unit.setDelivery(ProductSim::Fast);
+    bool armed = false;
+    // Armed as the command goes out: the replies before it are in.
+    const QMetaObject::Connection arming =
+        connect(&unit.com(), &CvnCom::executingCommand, this, [&](int position) {
+            if (armed || position != product->progressBar->maximum() - fromLast)
+                return;
+            armed = true;
+            sim.injectFault({SimFaults::Fault(fault), after, atByte, -1});
+        });
+    emit product->widgets->widgetValueChangeFinished(level->row());
+    disconnect(arming);
+    QVERIFY(armed);
+    QCOMPARE(sim.faultLog().size(), 1);
+    QVERIFY2(unit.status().startsWith(QStringLiteral("*** Error updating data in the %1: ").arg(product->model->productModel())),
+             qPrintable(unit.status()));
+    QVERIFY2(unit.status().endsWith(QStringLiteral(": the X9408 %1 (bus 1, %2h) may hold a wiper level without its save.")
+                                        .arg(x9408->name(), QString::number(x9408->busAddress(), 16).toUpper())),
+             qPrintable(unit.status()));
     product->setConnected(false);
 }
 
