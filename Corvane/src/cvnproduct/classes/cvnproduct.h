@@ -214,6 +214,9 @@ public:
         int bus = 0;
         quint8 chip = 0;
         QByteArray bytes;
+        // The bytes that followed it in its command: what the chip takes for more data when the
+        // frame's count arrives larger.
+        QByteArray tail;
     };
     // Edits made while the product link had lost the product (or that a write lost with it did
     // not take): the model keeps them for the next write, and a product found again is not read
@@ -376,15 +379,25 @@ private:
     // After a relay frame of the pulse's expander read back otherwise: every byte the program
     // holds an image of read back, what the frame may have changed written again and proven.
     // Empty when the memory is as meant, else the failure naming the expander and what differs.
-    QString proveExpanderMemory(Device *expander, const LatchingRelayPulse &pulse);
+    QString proveExpanderMemory(Device *expander, const LatchingRelayPulse &pulse,
+                                const QList<WrittenFrame> &sent);
+    // After a relay frame of the pulse's expander read back otherwise: the chips of its bus whose
+    // address is one bit from the expander's, where the frame lands when its address byte arrives
+    // so, read back; bytes the frame explains written again and proven, coils it drove named.
+    // Empty when each is as meant, else the failures naming the chips and relays.
+    QString proveRelayFrameNeighbours(const Device *expander, const LatchingRelayPulse &pulse,
+                                      const QList<WrittenFrame> &sent);
     static QList<WrittenFrame> writtenFrames(const DeviceCommandList &commands);
     // The judge of a chip's memory after a write whose read-back differed or never came: every
     // page the program holds an image of is read; pages holding neither meant nor before (when
     // given) whose differences one stray frame of frames explains are written again and proven.
     // found takes what the first read saw (empty where nothing came back). Empty when every page
     // is as meant or as before, else failure (its %1 the chip, %2 what differs) filled in.
+    // onlyWhereLanded: a chip whose difference no frame explains is left alone, unnamed (a chip
+    // the frames were not sent to, which they reach only by a garbled address).
     QString judgeChipMemory(Device *chip, const QByteArray &meant, const QByteArray &before,
-                            const QList<WrittenFrame> &frames, const QString &failure, QByteArray *found);
+                            const QList<WrittenFrame> &frames, const QString &failure, QByteArray *found,
+                            bool onlyWhereLanded = false);
     // After a write or field update whose read-back differed or never came: every chip the write
     // reached that the program holds an image of is judged; coils found driven are released and
     // their relays pulsed to their meant side, or named. Empty when every chip is as before or as

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QtAlgorithms>
 #include <QHash>
 #include <QStringList>
 
@@ -73,7 +74,7 @@ struct StrayLanding
 // before is given), and the landing's bytes on top, at every place judged.
 bool landingExplains(const Device *chip, const StrayLanding &landing, int reg, int count,
                      const QByteArray &held, const QByteArray &base, const QByteArray &before,
-                     const QVector<bool> &judged)
+                     const QVector<bool> &judged, const QVector<bool> &overwritten)
 {
     QByteArray expected = base;
     QVector<bool> wild(base.size(), false);
@@ -92,7 +93,9 @@ bool landingExplains(const Device *chip, const StrayLanding &landing, int reg, i
         expected[at] = landing.bytes.at(i);
     }
     for (int at = 0; at < judged.size() && at < held.size(); ++at) {
-        if (judged.at(at) && !wild.at(at) && held.at(at) != expected.at(at))
+        // A later frame of the write put its own byte over the landing.
+        if (judged.at(at) && !wild.at(at) && held.at(at) != expected.at(at) &&
+            !(overwritten.at(at) && held.at(at) == base.at(at)))
             return false;
     }
     return true;
@@ -100,21 +103,45 @@ bool landingExplains(const Device *chip, const StrayLanding &landing, int reg, i
 
 // Whether what the chip holds at the places judged is base but for what one frame of the write
 // can have left: its register byte garbled (the frame at another register) or lost (its first
-// data byte taken for the register), one data byte garbled or lost, or its address garbled into
-// this chip's. Nothing else is written over.
+// data byte taken for the register), one data byte garbled or lost, its count garbled (fewer of
+// its bytes, or the bytes after it in its command taken for more, a read's register write
+// included), or its address garbled into this chip's. Frames after it to the chip put their own
+// bytes back over it. Nothing else is written over.
 bool strayFrameExplains(const Device *chip, const QList<CvnProduct::WrittenFrame> &frames,
                         const QByteArray &held, const QByteArray &base, const QByteArray &before,
                         const QVector<bool> &judged)
 {
-    for (const CvnProduct::WrittenFrame &frame : frames) {
-        if (frame.bus != chip->busNumber() || frame.bytes.size() < 2)
+    for (int index = 0; index < frames.size(); ++index) {
+        const CvnProduct::WrittenFrame &frame = frames.at(index);
+        if (frame.bus != chip->busNumber() || frame.bytes.isEmpty())
             continue;
         const int reg = quint8(frame.bytes.at(0));
         const QByteArray data = frame.bytes.mid(1);
         const QByteArray exact(data.size(), '\0');
         const bool own = frame.chip == chip->busAddress();
+        QVector<bool> overwritten(held.size(), false);
+        for (int later = index + 1; later < frames.size(); ++later) {
+            const CvnProduct::WrittenFrame &next = frames.at(later);
+            if (next.bus != frame.bus || next.chip != chip->busAddress() || next.bytes.size() < 2)
+                continue;
+            for (int i = 1; i < next.bytes.size(); ++i) {
+                const int at = landsAt(chip, quint8(next.bytes.at(0)), i - 1);
+                if (at < overwritten.size())
+                    overwritten[at] = true;
+            }
+        }
         QList<StrayLanding> landings;
-        if (!own) {
+        if (own) {
+            for (int more = 1; more <= frame.tail.size(); ++more) {
+                const QByteArray longer = data + frame.tail.left(more);
+                landings.append({reg, longer, QByteArray(longer.size(), '\0')});
+            }
+            for (int fewer = 1; fewer < data.size(); ++fewer)
+                landings.append({reg, data.left(fewer), QByteArray(fewer, '\0')});
+        }
+        if (data.isEmpty()) {
+            // A read's register write stores nothing but what a garbled count takes in.
+        } else if (!own) {
             landings.append({reg, data, exact});
         } else {
             for (int start = 0; start < held.size(); ++start) {
@@ -135,7 +162,7 @@ bool strayFrameExplains(const Device *chip, const QList<CvnProduct::WrittenFrame
         }
         for (const StrayLanding &landing : qAsConst(landings)) {
             if (landingExplains(chip, landing, reg, own ? data.size() : 0, held, base, before,
-                                judged))
+                                judged, overwritten))
                 return true;
         }
     }
@@ -188,7 +215,7 @@ bool framesNameWiper(const Device *chip, const QList<CvnProduct::WrittenFrame> &
     return std::any_of(
         frames.cbegin(), frames.cend(), [chip, wiper](const CvnProduct::WrittenFrame &frame) {
             return frame.bus == chip->busNumber() && frame.chip == chip->busAddress() &&
-                   !frame.bytes.isEmpty() && (quint8(frame.bytes.at(0)) & WiperBits) == wiper;
+                   frame.bytes.size() >= 2 && (quint8(frame.bytes.at(0)) & WiperBits) == wiper;
         });
 }
 
@@ -298,8 +325,8 @@ QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandLis
             const quint8 address = quint8(bytes.at(i + 1));
             const int count = quint8(bytes.at(i + 2));
             const bool write = !(address & 1);
-            if (write && count >= 2 && i + 3 + count <= bytes.size())
-                frames.append({bus, address, bytes.mid(i + 3, count)});
+            if (write && count >= 1 && i + 3 + count <= bytes.size())
+                frames.append({bus, address, bytes.mid(i + 3, count), bytes.mid(i + 3 + count)});
             i += 3 + (write ? count : 0);
         }
     }
@@ -308,7 +335,7 @@ QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandLis
 
 QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const QByteArray &before,
                                     const QList<WrittenFrame> &frames, const QString &failure,
-                                    QByteArray *found)
+                                    QByteArray *found, bool onlyWhereLanded)
 {
     const int bus = chip->busNumber();
     const quint8 address = chip->busAddress();
@@ -506,6 +533,13 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
             explained = true;
             break;
         }
+        // A chip no frame of the write went to holds no landing of it: what differs there is the
+        // program's image, not the chip, and nothing is written or said of it.
+        if (!explained && onlyWhereLanded && round == 0) {
+            LOG_INFO() << qPrintable(
+                QStringLiteral("%1 holds no bytes of the frames that went astray.").arg(name));
+            return {};
+        }
         for (const JudgedPage &page : qAsConst(pages)) {
             if (!settled(page) && !page.held.isEmpty())
                 LOG_ERROR() << qPrintable(QStringLiteral("*** %1 reads %2 at %3 where %4 is meant.")
@@ -551,18 +585,76 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
     return text;
 }
 
-QString CvnProduct::proveExpanderMemory(Device *expander, const LatchingRelayPulse &pulse)
+QString CvnProduct::proveExpanderMemory(Device *expander, const LatchingRelayPulse &pulse,
+                                        const QList<WrittenFrame> &sent)
 {
     // What the program last read or proved there, with the coils released.
     QByteArray meant = expander->rxBuffer();
     for (int i = 0; i < pulse.released.size() && pulse.controlRegister + i < meant.size(); ++i)
         meant[pulse.controlRegister + i] = pulse.released.at(i);
-    const QList<WrittenFrame> frames = {
-        {pulse.bus, pulse.expander, char(pulse.controlRegister) + pulse.driven},
-        {pulse.bus, pulse.expander, char(pulse.controlRegister) + pulse.released}};
     return judgeChipMemory(
-        expander, meant, QByteArray(), frames,
+        expander, meant, QByteArray(), sent,
         QStringLiteral("%1 is not as meant after a latching relay frame went astray: %2"), nullptr);
+}
+
+QString CvnProduct::proveRelayFrameNeighbours(const Device *expander,
+                                              const LatchingRelayPulse &pulse,
+                                              const QList<WrittenFrame> &sent)
+{
+    if (!productInterface)
+        return {};
+    // The pulse's frames as they would land with the address one bit off.
+    QList<WrittenFrame> frames;
+    for (const WrittenFrame &frame : sent) {
+        if (frame.bus == pulse.bus && frame.chip == pulse.expander)
+            frames << frame;
+    }
+    const QList<LatchingRelayPulse> pulses = latchingRelayPulses();
+    QStringList failures;
+    QStringList moved;
+    for (Device *chip : productInterface->devices()) {
+        // Bit 0 is the read flag: one flipped there makes the frame a read, which writes nothing.
+        const quint8 apart = quint8(chip->busAddress() ^ pulse.expander);
+        if (chip == expander || chip->busNumber() != pulse.bus || !judgedChip(chip) ||
+            (apart & 1) || qPopulationCount(apart) != 1)
+            continue;
+        // What the program last read or proved there, with the coils of its own relays released.
+        QByteArray meant = chip->rxBuffer();
+        for (const LatchingRelayPulse &own : pulses) {
+            if (own.bus != chip->busNumber() || own.expander != chip->busAddress())
+                continue;
+            for (int i = 0; i < own.released.size() && own.controlRegister + i < meant.size(); ++i)
+                meant[own.controlRegister + i] = own.released.at(i);
+        }
+        QByteArray found;
+        const QString failure = judgeChipMemory(
+            chip, meant, QByteArray(), frames,
+            QStringLiteral("%1 is not as meant after a latching relay frame went astray: %2"),
+            &found, true);
+        if (!failure.isEmpty())
+            failures << failure;
+        // A coil the frame drove there may have moved its relay while it stood.
+        for (const LatchingRelayPulse &own : pulses) {
+            if (own.bus != chip->busNumber() || own.expander != chip->busAddress() ||
+                own.controlRegister + own.released.size() > found.size())
+                continue;
+            const QByteArray held = found.mid(own.controlRegister, own.released.size());
+            for (const LatchingRelay &relay : own.relays) {
+                for (const int pin : {relay.setPin, relay.resetPin}) {
+                    if (pin >= 0 && LatchingRelayPulse::pinHigh(held, pin) &&
+                        !LatchingRelayPulse::pinHigh(own.released, pin) &&
+                        !moved.contains(relay.name))
+                        moved << relay.name;
+                }
+            }
+        }
+    }
+    if (!moved.isEmpty())
+        failures << QStringLiteral("a latching relay frame went astray and drove the coil%1 of %2, "
+                                   "which may have moved")
+                        .arg(moved.size() > 1 ? QStringLiteral("s") : QString(),
+                             moved.join(QStringLiteral(", ")));
+    return failures.join(QStringLiteral("; "));
 }
 
 QString CvnProduct::settleFailedWrite(bool judge)

@@ -117,6 +117,15 @@ public:
                                                           pulse.expander, pulse.controlRegister, quint8(pulse.driven.size()))));
     }
 
+    // Every command of the runs, in the order they went.
+    DeviceCommandList sent() const
+    {
+        DeviceCommandList commands;
+        for (const auto &command : m_owned)
+            commands << command.get();
+        return commands;
+    }
+
     bool run(const DeviceCommandList &commands)
     {
         return m_product->runCommandList(commands, false, [this](const DeviceCommand *command) {
@@ -406,12 +415,17 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
     // register: the judge reads it back. Nothing is read when every read-back matched, nor of an
     // expander that no longer answers (the operation fails as not read).
     QStringList memoryFailures;
+    const QList<WrittenFrame> sentFrames = writtenFrames(frames.sent());
     for (const Coils &each : qAsConst(coils)) {
         if (!each.astray || each.held.isEmpty())
             continue;
-        const QString failure = proveExpanderMemory(each.expander, *each.pulse);
+        const QString failure = proveExpanderMemory(each.expander, *each.pulse, sentFrames);
         if (!failure.isEmpty())
             memoryFailures << failure;
+        // Its address arriving one bit off, the frame landed in another chip of the bus.
+        const QString neighbours = proveRelayFrameNeighbours(each.expander, *each.pulse, sentFrames);
+        if (!neighbours.isEmpty())
+            memoryFailures << neighbours;
     }
     QString failure;
     const bool set =

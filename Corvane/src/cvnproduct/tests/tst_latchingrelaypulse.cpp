@@ -106,6 +106,8 @@ private slots:
     void pulse_strayRelease_pulsedAgainOrNamed();
     void pulse_frameAwaitingBytes_coilsStillReleased_data();
     void pulse_frameAwaitingBytes_coilsStillReleased();
+    void pulse_frameLandingElsewhere_memoryRestoredThroughPowerUp_data();
+    void pulse_frameLandingElsewhere_memoryRestoredThroughPowerUp();
     void pulse_frameAtAnotherRegister_memoryWholeOrNamed_data();
     void pulse_frameAtAnotherRegister_memoryWholeOrNamed();
     void pulse_bridgeRestartsWhileDriven_coilsReleased();
@@ -115,7 +117,9 @@ private slots:
     void pulse_notConnected_sendsNothing();
 
 private:
-    bool startUnit(ProductSim::Delivery delivery);
+    // With neighbour, a second expander on bus 0 at that address, U5, whose memory the program
+    // holds as a read leaves it.
+    bool startUnit(ProductSim::Delivery delivery, quint8 neighbour = 0);
 
     std::unique_ptr<ProductSim> m_sim;
     std::unique_ptr<CvnCom> m_com;
@@ -148,7 +152,7 @@ void tst_LatchingRelayPulse::cleanup()
 }
 
 // The test product's unit with U4 and its two relays, both reset; the link open on it, U4 read.
-bool tst_LatchingRelayPulse::startUnit(ProductSim::Delivery delivery)
+bool tst_LatchingRelayPulse::startUnit(ProductSim::Delivery delivery, quint8 neighbour)
 {
     QFile file(TestProduct::imageFile());
     if (!file.open(QIODevice::ReadOnly))
@@ -165,6 +169,8 @@ bool tst_LatchingRelayPulse::startUnit(ProductSim::Delivery delivery)
     image.insert(QStringLiteral("relays"), relays);
     if (!m_sim->loadImageData(QJsonDocument(image).toJson()) || !m_sim->addDevice(0, QStringLiteral("DS4520"), RelayExpander))
         return false;
+    if (neighbour && !m_sim->addDevice(0, QStringLiteral("DS4520"), neighbour))
+        return false;
     m_sim->setDelivery(delivery);
     if (!m_sim->start(VCore::programFolder(), RelayPulsePort))
         return false;
@@ -179,6 +185,12 @@ bool tst_LatchingRelayPulse::startUnit(ProductSim::Delivery delivery)
         return false;
     expander->setRxData(0, m_sim->readMemory(0, RelayExpander, 0, 0x40));
     expander->setRxData(0xF0, m_sim->readMemory(0, RelayExpander, 0xF0, 8));
+    if (neighbour) {
+        Device *other = m_product->productInterface->subassemblies().first()->addDevice(
+            Device::TypeDS4520, 0, neighbour, QStringLiteral("U5"));
+        other->setRxData(0, m_sim->readMemory(0, neighbour, 0, 0x40));
+        other->setRxData(0xF0, m_sim->readMemory(0, neighbour, 0xF0, 8));
+    }
     return true;
 }
 
@@ -324,6 +336,51 @@ void tst_LatchingRelayPulse::pulse_frameAwaitingBytes_coilsStillReleased()
     QCOMPARE(m_sim->faultLog().size(), 1);
     QCOMPARE(m_sim->drivenCoils(), QStringList());
     QCOMPARE(m_sim->readMemory(0, RelayExpander, RelayControlRegister, 2), ReleasedPins);
+}
+
+void tst_LatchingRelayPulse::pulse_frameLandingElsewhere_memoryRestoredThroughPowerUp_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("atByte");
+    QTest::addColumn<int>("bit");
+    // The release's address A4h arrives as A6h: the release lands in U5's I/O control and U4
+    // keeps its coils driven until the release is sent again.
+    QTest::newRow("release address one bit off") << int(ProductSim::CommandFlip) << ReadBackFrame + 1 << 1 << 1;
+    // The drive's read-back's count 01h arrives as FEh: its register write takes the read's own
+    // bytes ('S', A5h, 02h, 'P') for data, from F2h on, the configuration at F4h among them.
+    QTest::newRow("read-back count garbled longer") << int(ProductSim::CommandCorrupt) << ReadBackFrame << 2 << -1;
+}
+
+// A relay frame that lands where it was not sent (another chip one address bit away, or past its
+// register by a garbled count) is found by reading back, written over with what the program
+// holds and proven: every expander holds its image, and a power cycle drives no coil.
+void tst_LatchingRelayPulse::pulse_frameLandingElsewhere_memoryRestoredThroughPowerUp()
+{
+    QFETCH(int, fault);
+    QFETCH(int, after);
+    QFETCH(int, atByte);
+    QFETCH(int, bit);
+    constexpr quint8 Neighbour = 0xA6;
+    QVERIFY(startUnit(ProductSim::Paced, Neighbour));
+    const QByteArray neighbourBefore = m_sim->readMemory(0, Neighbour, 0xF0, 8);
+    QByteArray relayMeant = m_sim->readMemory(0, RelayExpander, 0xF0, 8);
+    relayMeant.replace(RelayControlRegister - 0xF0, ReleasedPins.size(), ReleasedPins);
+    SimFaults::Spec spec(SimFaults::Fault(fault), after, atByte, -1);
+    spec.bit = bit;
+    m_sim->injectFault(spec);
+    const bool pulsed = m_product->pulseLatchingRelays();
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    // Only the release went astray: sent again, it lands and the pulse is proven.
+    if (fault == ProductSim::CommandFlip)
+        QVERIFY2(pulsed, qPrintable(m_product->latchingRelayFailure()));
+    QCOMPARE(m_sim->drivenCoils(), QStringList());
+    QCOMPARE(m_sim->readMemory(0, Neighbour, 0xF0, 8).toHex(' '), neighbourBefore.toHex(' '));
+    QCOMPARE(m_sim->readMemory(0, RelayExpander, 0xF0, 8).toHex(' '), relayMeant.toHex(' '));
+    m_sim->powerCycle();
+    QCOMPARE(m_sim->drivenCoils(), QStringList());
+    QCOMPARE(m_sim->readMemory(0, Neighbour, 0xF0, 8).toHex(' '), neighbourBefore.toHex(' '));
+    QCOMPARE(m_sim->readMemory(0, RelayExpander, 0xF0, 8).toHex(' '), relayMeant.toHex(' '));
 }
 
 void tst_LatchingRelayPulse::pulse_frameAtAnotherRegister_memoryWholeOrNamed_data()

@@ -35,8 +35,9 @@ constexpr int WriteWcrInstruction = 0xA;
 constexpr int SaveWcrInstruction = 0xE;
 // The stop of the save frame 'S', address, 01h, E0h|p, 'P'.
 constexpr int SaveStopByte = 4;
-// The bridge answers a transfer's two status reads, then, apart, the bus state read with them.
-constexpr int BusStateReply = 1;
+// The bridge answers a transfer's two status reads and the bus state read inside the same
+// register read in one reply: the bus state is its third byte.
+constexpr int BusStateByte = 2;
 
 enum X9408Run { X9408FullWrite, X9408FieldUpdate };
 
@@ -394,9 +395,9 @@ void tst_X9408Writes::saveNotProven_updateFailsNamingTheChip_data()
     QTest::newRow("save not acknowledged") << 0 << int(SimFaults::CommandDrop) << 1 << SaveStopByte;
     // The save's status comes back acknowledged, the bus state read with it garbled: the list
     // fails there, and where the save went is not proven.
-    QTest::newRow("save's bus not proven") << 0 << int(SimFaults::Corrupt) << BusStateReply << 0;
+    QTest::newRow("save's bus not proven") << 0 << int(SimFaults::Corrupt) << 0 << BusStateByte;
     // The wiper write acknowledged, its bus state garbled: the list fails before the save.
-    QTest::newRow("save not reached") << 1 << int(SimFaults::Corrupt) << BusStateReply << 0;
+    QTest::newRow("save not reached") << 1 << int(SimFaults::Corrupt) << 0 << BusStateByte;
 }
 
 // A field update of a bus-1 X9408 level whose wiper write the chip acknowledged and whose save is
