@@ -184,6 +184,7 @@ void tst_CvnProductLink::cleanup()
     // A test may have put a level table of its own in place.
     QVERIFY(TestModel::installLevelTables());
     m_product.reset();
+    Device::setStoreWaitMs(Device::ChipStoreWait);
     g_cvnCom = nullptr;
     delete m_com;
     m_com = nullptr;
@@ -207,6 +208,13 @@ bool tst_CvnProductLink::startProduct(bool consistent, bool fast)
     m_sim->setFast(fast);
     if (!m_sim->loadImage(TestProduct::imageFile()))
         return false;
+    // Unpaced, the chips store at once and a command without reply gets no pause after it; the
+    // paced rows keep both, as on the cable.
+    if (fast) {
+        m_sim->setStoreTime(0);
+        Device::setStoreWaitMs(0);
+        m_com->setTxDelay(0);
+    }
     if (consistent) {
         m_sim->writeMemory(0, HeaderEeprom, HeaderSize, QByteArray(EepromSize - HeaderSize, '\0'));
         m_sim->writeMemory(0, Potentiometer, 0, LevelCodes + QByteArray(PotSize - LevelCodes.size(), '\0'));

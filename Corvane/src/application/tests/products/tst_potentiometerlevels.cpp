@@ -274,10 +274,19 @@ void tst_PotentiometerLevels::everyChoiceOfEveryRow_fitsTheChipsAndReadsBackAsWr
     };
     model->setDefaultData();
     check(QStringLiteral("defaults"));
-    for (int row = 0; row < model->rowCount(); ++row) {
-        model->setDefaultData();
-        for (const int value : choicesOfRow(*product, row)) {
+    // Each row's choices are taken from the defaults, and each choice made from them: the
+    // defaults are set again only once something changed the model (most rows offer no choice).
+    bool atDefaults = false;
+    const auto defaults = [&] {
+        if (!atDefaults)
             model->setDefaultData();
+        atDefaults = true;
+    };
+    for (int row = 0; row < model->rowCount(); ++row) {
+        defaults();
+        for (const int value : choicesOfRow(*product, row)) {
+            defaults();
+            atDefaults = false;
             const QModelIndex index = model->index(row, CvnModel::CurrentValueColumn);
             model->setData(index, value, Qt::EditRole);
             check(QStringLiteral("row %1 (%2) = %3 \"%4\"")

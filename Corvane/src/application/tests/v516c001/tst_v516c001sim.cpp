@@ -123,6 +123,7 @@ void tst_V516C001Sim::initTestCase()
 void tst_V516C001Sim::cleanupTestCase()
 {
     V516C001::setRelayPulseMs(V516C001::DefaultRelayPulseMs);
+    SimulatedUnit::realWaits();
     SimulatedUnit::tearDownProgram();
 }
 
@@ -140,6 +141,9 @@ SimulatedUnit::ProductPtr tst_V516C001Sim::identifiedProduct()
 {
     if (m_unit->identify(v516c001Image(), V516c001SimPort, 1) != QStringLiteral("V516C-001 1 V516C001"))
         return SimulatedUnit::ProductPtr();
+    // Unpaced, the chips storing at once: the paced row sets the line's pace and the real store
+    // times itself.
+    m_unit->setDelivery(ProductSim::Fast);
     return m_unit->connectedProduct(QStringLiteral("V516C001"));
 }
 
@@ -156,7 +160,7 @@ void tst_V516C001Sim::identify_readEditWriteReadBack()
     SimulatedUnit::ProductPtr product = identifiedProduct();
     QVERIFY(product);
     QCOMPARE(QString::fromLatin1(product->metaObject()->className()), QStringLiteral("V516C001"));
-    m_unit->sim().setDelivery(ProductSim::Delivery(delivery));
+    m_unit->setDelivery(ProductSim::Delivery(delivery));
 
     product->readProduct();
     QCOMPARE(m_unit->status(), V516c001ReadDone);
@@ -189,8 +193,9 @@ void tst_V516C001Sim::identify_readEditWriteReadBack()
     QCOMPARE(v516c001Value(fresh.get(), V516C001Model::J1Pin16Row), pin);
     fresh->setConnected(false);
 
-    // Paced once: every level of every wiper row, and the tap each chip then holds.
-    if (delivery == int(ProductSim::Paced)) {
+    // Once, the replies in byte pieces: every level of every wiper row, and the tap each chip
+    // then holds (the paced row has proven the line's pace on the read, write and read-back).
+    if (delivery == int(ProductSim::Pieces)) {
         CorvaneTest::HeldTaps taps;
         const QStringList faults = CorvaneTest::writeEveryWiperLevel(product.get(), &m_unit->com(), m_unit->sim(),
                                                                      SimulatedUnit::WaitMs, &taps);

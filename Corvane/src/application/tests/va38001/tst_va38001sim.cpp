@@ -101,6 +101,7 @@ void tst_Va38001Sim::cleanupTestCase()
 {
     dropUnit();
     Va38001::setRelayPulseMs(Va38001::DefaultRelayPulseMs);
+    SimulatedUnit::realWaits();
     SimulatedUnit::tearDownProgram();
 }
 
@@ -129,6 +130,9 @@ Va38001 *tst_Va38001Sim::connectedUnit(int revision)
     if (m_unit->identify(va38001Image(revision), Va38001Port, quint32(revision))
         != QStringLiteral("VA38-001 %1 %2").arg(revision).arg(className))
         return nullptr;
+    // Unpaced, the chips storing at once: the paced rows set the line's pace and the real store
+    // times themselves.
+    m_unit->setDelivery(ProductSim::Fast);
     m_product = m_unit->connectedProduct(className);
     return qobject_cast<Va38001 *>(m_product.get());
 }
@@ -194,7 +198,7 @@ void tst_Va38001Sim::identify_readEditWriteReadBack()
         QCOMPARE(firstRows, (QList<int>{42, 41, 39, 40}));
     }
 
-    sim.setDelivery(ProductSim::Delivery(delivery));
+    m_unit->setDelivery(ProductSim::Delivery(delivery));
     sim.clearReceived();
     sim.clearI2cWrites();
 
@@ -247,7 +251,11 @@ void tst_Va38001Sim::identify_readEditWriteReadBack()
     QTRY_COMPARE(Va38UnitLink::runs(sim.received()), 3);
     fresh->setConnected(false);
 
-    // Every level of every wiper row reaches its chip as its own tap.
+    // Every level of every wiper row reaches its chip as its own tap: a field update's lists,
+    // which the read, write and read-back above have already run at the line's pace; the
+    // second revision's walk takes the replies in pieces.
+    if (delivery == int(ProductSim::Paced))
+        m_unit->setDelivery(ProductSim::Fast);
     CorvaneTest::HeldTaps taps;
     const QStringList faults = CorvaneTest::writeEveryWiperLevel(product, &m_unit->com(), sim, SimulatedUnit::WaitMs, &taps);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -8,6 +8,7 @@
 #include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnproduct.h"
+#include "device.h"
 #include "logcapture.h"
 #include "productsim.h"
 #include "stagedfiles.h"
@@ -100,6 +101,9 @@ void tst_Va39001TcpFile::init()
     const QString failed =
         ShellTest::startRunScriptUnit(*m_sim, QStringLiteral("va39-001.json"), TcpFilePort, ProductSim::Fast);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    // The chips store at once: the server's answers are the subject here, not the store times.
+    m_sim->setStoreTime(0);
+    Device::setStoreWaitMs(0);
     CorvaneTest::LogCapture log;
     m_run->app()->openComPort();
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, TcpFileReadDone), WaitMs);
@@ -122,6 +126,7 @@ void tst_Va39001TcpFile::init()
 
 void tst_Va39001TcpFile::cleanup()
 {
+    Device::setStoreWaitMs(Device::ChipStoreWait);
     m_client.reset();
     m_product = nullptr;
     m_run.reset();

@@ -125,6 +125,8 @@ void tst_Va39001Sim::init()
 
 void tst_Va39001Sim::cleanup()
 {
+    // The chips' own store times again, for a test that took them away.
+    Device::setStoreWaitMs(Device::ChipStoreWait);
     g_cvnCom = nullptr;
     m_com.reset();
     m_sim.reset();
@@ -220,6 +222,9 @@ void tst_Va39001Sim::demoImage_holdsTheProgramsDefaults()
 void tst_Va39001Sim::read_duplicateLabelsWarnedOnlyOfDataThatPassedItsCheck()
 {
     start(1, ProductSim::Fast);
+    // The chips store at once: the boxes are the subject here.
+    m_sim->setStoreTime(0);
+    Device::setStoreWaitMs(0);
     auto product = connectedProduct(1);
     g_cvnOptions->setShowMessages(true);
     {
@@ -263,13 +268,15 @@ void tst_Va39001Sim::levels_everyCodeHeldByItsWiper()
 {
     QFETCH(int, revision);
     QFETCH(int, wiperRows);
-    // What the wipers hold is the subject here, not the link's pacing (paced elsewhere): the
-    // many writes go out without the pause a command without reply gets, only with the waits
-    // for the chips' stores.
+    // What the wipers hold is the subject here, not the link's pacing or the chips' store times
+    // (both paced elsewhere): the many writes go out without the pause a command without reply
+    // gets, and the chips store at once.
     m_com->setTxDelay(0);
     start(revision, ProductSim::Fast);
     if (QTest::currentTestFailed())
         return;
+    m_sim->setStoreTime(0);
+    Device::setStoreWaitMs(0);
     programDefaults(revision);
     if (QTest::currentTestFailed())
         return;
