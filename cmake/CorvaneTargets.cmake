@@ -290,11 +290,10 @@ if(BUILD_TESTING AND CORVANE_PDFTK_PROGRAM)
                      "trailer<</Root 1 0 R>>\n%%EOF\n")
   set(_form ${CMAKE_SOURCE_DIR}/data/products/V516C001/connectorsheet1.cvnt)
   add_custom_command(OUTPUT ${_archive}
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${_archive}
-    COMMAND ${CMAKE_COMMAND} -E env
-            "JAVA_TOOL_OPTIONS=${CORVANE_TEST_JAVA_OPTIONS} -XX:ArchiveClassesAtExit=${_archive}"
-            ${CORVANE_PDFTK_PROGRAM} ${_form} fill_form ${_fdf} output ${CMAKE_BINARY_DIR}/pdftk-classes.pdf
-    DEPENDS ${_form}
+    COMMAND ${CMAKE_COMMAND} -DPDFTK=${CORVANE_PDFTK_PROGRAM} -DFORM=${_form} -DFDF=${_fdf}
+            -DPDF=${CMAKE_BINARY_DIR}/pdftk-classes.pdf -DARCHIVE=${_archive}
+            "-DJAVA_OPTIONS=${CORVANE_TEST_JAVA_OPTIONS}" -P ${CMAKE_CURRENT_LIST_DIR}/ArchivePdftkClasses.cmake
+    DEPENDS ${_form} ${CMAKE_CURRENT_LIST_DIR}/ArchivePdftkClasses.cmake
     COMMENT "Archiving the classes of pdftk for the tests"
     VERBATIM)
   add_custom_target(corvane_pdftk_classes ALL DEPENDS ${_archive})
