@@ -278,6 +278,27 @@ endif()
 # compiler thread, the serial collector) fills the same forms on about a third less processor time,
 # most of the connector-map tests' cost. The JVM notes the options on standard error.
 set(CORVANE_TEST_JAVA_OPTIONS "-XX:+UseSerialGC -XX:TieredStopAtLevel=1 -XX:CICompilerCount=1")
+# Most of such a run is the JVM loading and checking pdftk's classes: the build fills one form with
+# the JVM told to keep the classes it loaded in an archive, which every test's pdftk then maps
+# ready-made (about an eighth less processor time a run). A JVM that cannot use the archive (none
+# built yet, another Java) loads the classes as before, without a word.
+find_program(CORVANE_PDFTK_PROGRAM pdftk)
+if(BUILD_TESTING AND CORVANE_PDFTK_PROGRAM)
+  set(_archive ${CMAKE_BINARY_DIR}/pdftk-classes.jsa)
+  set(_fdf ${CMAKE_BINARY_DIR}/pdftk-classes.fdf)
+  file(WRITE ${_fdf} "%FDF-1.2\n1 0 obj<</FDF<</Fields[<</T(NAME)/V(CLASSES)>>]>>>>endobj\n"
+                     "trailer<</Root 1 0 R>>\n%%EOF\n")
+  set(_form ${CMAKE_SOURCE_DIR}/data/products/V516C001/connectorsheet1.cvnt)
+  add_custom_command(OUTPUT ${_archive}
+    COMMAND ${CMAKE_COMMAND} -DPDFTK=${CORVANE_PDFTK_PROGRAM} -DFORM=${_form} -DFDF=${_fdf}
+            -DPDF=${CMAKE_BINARY_DIR}/pdftk-classes.pdf -DARCHIVE=${_archive}
+            "-DJAVA_OPTIONS=${CORVANE_TEST_JAVA_OPTIONS}" -P ${CMAKE_CURRENT_LIST_DIR}/ArchivePdftkClasses.cmake
+    DEPENDS ${_form} ${CMAKE_CURRENT_LIST_DIR}/ArchivePdftkClasses.cmake
+    COMMENT "Archiving the classes of pdftk for the tests"
+    VERBATIM)
+  add_custom_target(corvane_pdftk_classes ALL DEPENDS ${_archive})
+  string(APPEND CORVANE_TEST_JAVA_OPTIONS " -XX:SharedArchiveFile=${_archive}")
+endif()
 # Test code is not optimised: it compiles about a tenth faster than at -O1 and runs as fast (tests
 # wait on the link and the outside tools; the code under test keeps the build's level).
 if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")

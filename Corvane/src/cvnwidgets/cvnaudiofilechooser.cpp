@@ -1,14 +1,19 @@
 #include "cvnaudiofilechooser.h"
 
+#include "vwidgets.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
 CvnAudioFileChooser::CvnAudioFileChooser(const QString &name, const int &row, QWidget *parent)
     : CvnFileChooser(name, row, parent)
 {
-    playButton = new QPushButton(QIcon(QStringLiteral(":images/play")), QString(), this);
-    uploadButton = new QPushButton(QIcon(QStringLiteral(":icons/arrowup")), QString(), this);
-    downloadButton = new QPushButton(QIcon(QStringLiteral(":icons/arrowdown")), QString(), this);
+    playButton =
+        new QPushButton(VWidgets::fileIcon(QStringLiteral(":images/play")), QString(), this);
+    uploadButton =
+        new QPushButton(VWidgets::fileIcon(QStringLiteral(":icons/arrowup")), QString(), this);
+    downloadButton =
+        new QPushButton(VWidgets::fileIcon(QStringLiteral(":icons/arrowdown")), QString(), this);
     filter = QStringLiteral("WAV Files (*.wav)");
     clearButton->setEnabled(false);
     playButton->setToolTip(QStringLiteral("Click to play this message."));

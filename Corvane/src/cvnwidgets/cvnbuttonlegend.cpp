@@ -79,7 +79,14 @@ void CvnButtonLegend::setText(const QString &text)
     // HTML would fold the blanks that pad a legend to its length; written as non-breaking spaces
     // they stay, and the document's plain text gives them back as blanks.
     const QString escaped = text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
-    textItem->setHtml(QStringLiteral("<a href='btn' style='%2'>%1</a>").arg(escaped, style));
+    const QString html = QStringLiteral("<a href='btn' style='%2'>%1</a>").arg(escaped, style);
+    // A model refresh gives every legend its text again: the same legend, still shown as it was
+    // given, is not laid out again.
+    if (html == m_shownHtml && textItem->document()->revision() == m_shownRevision)
+        return;
+    textItem->setHtml(html);
+    m_shownHtml = html;
+    m_shownRevision = textItem->document()->revision();
 }
 
 QString CvnButtonLegend::text() const

@@ -56,4 +56,9 @@ protected:
     QStringList items;
     QStringList choices;
     int maxLegendSize = 4;
+
+private:
+    // What setText() last gave the legend's document, and the document's revision after it.
+    QString m_shownHtml;
+    int m_shownRevision = -1;
 };

@@ -1,6 +1,7 @@
 #include "cvnfilechooser.h"
 
 #include "logger.h"
+#include "vwidgets.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -30,9 +31,9 @@ CvnFileChooser::CvnFileChooser(const QString &name, const int &row, QWidget *par
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHorizontalStretch(1);
     lineEdit->setSizePolicy(policy);
-    openButton->setIcon(QIcon(QStringLiteral(":images/open")));
+    openButton->setIcon(VWidgets::fileIcon(QStringLiteral(":images/open")));
     openButton->setToolTip(QStringLiteral("Click to select a message."));
-    clearButton->setIcon(QIcon(QStringLiteral(":images/clear")));
+    clearButton->setIcon(VWidgets::fileIcon(QStringLiteral(":images/clear")));
     clearButton->setToolTip(QStringLiteral("Click to clear this message."));
     clearButton->setEnabled(false);
     extraButton->hide();

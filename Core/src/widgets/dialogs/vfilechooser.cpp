@@ -2,6 +2,7 @@
 
 #include "vfileutils.h"
 #include "vsettings.h"
+#include "vwidgets.h"
 
 #include <QAction>
 #include <QEvent>
@@ -42,7 +43,8 @@ VFileChooser::VFileChooser(QWidget *parent)
       m_fileMode(oneExistingFile)
 {
     setReadOnly(true);
-    m_openAction = addAction(QIcon(QStringLiteral(":/images/open")), QLineEdit::TrailingPosition);
+    m_openAction =
+        addAction(VWidgets::fileIcon(QStringLiteral(":/images/open")), QLineEdit::TrailingPosition);
     connect(m_openAction, &QAction::triggered, this, &VFileChooser::selectFile);
 }
 

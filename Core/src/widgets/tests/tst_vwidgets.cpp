@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #endif
 
 namespace {
@@ -80,6 +81,7 @@ private slots:
     void findStandardColorName();
     void viewSelectionEnabledForEdit_keepsEditableRows();
     void numberToPixMap_drawsCentred();
+    void fileIcon_resourceReadOnceFileReadAfresh();
     void popUpMessage_hidesItself();
     void authAction_constructors();
 };
@@ -321,6 +323,27 @@ void tst_VWidgets::viewSelectionEnabledForEdit_keepsEditableRows()
     QVERIFY(VWidgets::viewSelectionEnabledForEdit(&view, 2));
     // Column 1 has no editable answer at all.
     QVERIFY(!VWidgets::viewSelectionEnabledForEdit(&view, 1));
+}
+
+// A resource's icon is decoded once and shared; a file on disk may change, and is read again.
+void tst_VWidgets::fileIcon_resourceReadOnceFileReadAfresh()
+{
+    const QString resource = QStringLiteral(":/images/open");
+    const QIcon first = VWidgets::fileIcon(resource);
+    QVERIFY(!first.isNull());
+    QCOMPARE(VWidgets::fileIcon(resource).cacheKey(), first.cacheKey());
+    QCOMPARE(first.pixmap(16).toImage(), QIcon(resource).pixmap(16).toImage());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("icon.png"));
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(file, "PNG"));
+    QCOMPARE(VWidgets::fileIcon(file).pixmap(16).toImage().pixel(8, 8), QColor(Qt::red).rgb());
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(file, "PNG"));
+    QCOMPARE(VWidgets::fileIcon(file).pixmap(16).toImage().pixel(8, 8), QColor(Qt::blue).rgb());
 }
 
 void tst_VWidgets::numberToPixMap_drawsCentred()

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QDoubleSpinBox>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPainter>
@@ -156,6 +157,18 @@ QPixmap numberToPixMap(int number, int width, int height)
     QPainter painter(&pixmap);
     painter.drawText(QRect(0, 0, width, height), Qt::AlignCenter, QString::number(number));
     return pixmap;
+}
+
+QIcon fileIcon(const QString &fileName)
+{
+    if (!fileName.startsWith(QLatin1Char(':')))
+        return QIcon(fileName);
+    // Kept until the process ends: pictures must not outlive the application's own statics.
+    static auto *icons = new QHash<QString, QIcon>;
+    auto it = icons->find(fileName);
+    if (it == icons->end())
+        it = icons->insert(fileName, QIcon(fileName));
+    return it.value();
 }
 
 } // namespace VWidgets

@@ -2,6 +2,7 @@
 
 #include "vawidgets_export.h"
 
+#include <QIcon>
 #include <QModelIndexList>
 #include <QPixmap>
 #include <QString>
@@ -46,5 +47,10 @@ VAWIDGETS_EXPORT bool viewSelectionEnabledForEdit(const QAbstractItemView *view,
 
 // A transparent width-by-width pixmap with the number drawn centred in a width-by-height box.
 VAWIDGETS_EXPORT QPixmap numberToPixMap(int number, int width, int height);
+
+// The icon of a file, read once: a resource (":...") never changes while the program runs, so
+// every later call shares the first one's decoded pictures (QIcon of a file name decodes the
+// whole file each time). Other files are read afresh. The window's thread only.
+VAWIDGETS_EXPORT QIcon fileIcon(const QString &fileName);
 
 } // namespace VWidgets

@@ -1,5 +1,7 @@
 #include "pixmapwidget.h"
 
+#include "vwidgets.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,11 +22,14 @@ PixMapWidget::PixMapWidget(QWidget *parent) : QWidget(parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &PixMapWidget::contextMenu);
 
-    m_zoomInAct = new QAction(QIcon(QStringLiteral(":/icons/zoomin")), tr("Zoom In (+)"), this);
+    m_zoomInAct =
+        new QAction(VWidgets::fileIcon(QStringLiteral(":/icons/zoomin")), tr("Zoom In (+)"), this);
     connect(m_zoomInAct, &QAction::triggered, this, &PixMapWidget::zoomIn);
-    m_zoomOutAct = new QAction(QIcon(QStringLiteral(":/icons/zoomout")), tr("Zoom Out (-)"), this);
+    m_zoomOutAct = new QAction(VWidgets::fileIcon(QStringLiteral(":/icons/zoomout")),
+                               tr("Zoom Out (-)"), this);
     connect(m_zoomOutAct, &QAction::triggered, this, &PixMapWidget::zoomOut);
-    m_zoomAllAct = new QAction(QIcon(QStringLiteral(":/icons/zoomfit")), tr("Zoom All (Ctrl +)"), this);
+    m_zoomAllAct = new QAction(VWidgets::fileIcon(QStringLiteral(":/icons/zoomfit")),
+                               tr("Zoom All (Ctrl +)"), this);
     connect(m_zoomAllAct, &QAction::triggered, this, &PixMapWidget::zoomAll);
 
     m_imageLabel = new QLabel(this);

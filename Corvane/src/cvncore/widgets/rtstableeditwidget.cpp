@@ -4,6 +4,7 @@
 #include "rtsfile.h"
 #include "rtstablemodel.h"
 #include "rtstableview.h"
+#include "vwidgets.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -20,11 +21,11 @@ RtsTableEditWidget::RtsTableEditWidget(QWidget *parent)
     auto *view = new RtsTableView(this);
     view->setObjectName(QStringLiteral("radiosTableView3"));
     view->setModel(RtsTableModel::instance());
-    m_newButton->setIcon(QIcon(QStringLiteral(":/icons/record-add")));
+    m_newButton->setIcon(VWidgets::fileIcon(QStringLiteral(":/icons/record-add")));
     m_newButton->setToolTip(tr("New Radio"));
     m_editButton->show();
     m_submitButton->hide();
-    m_submitButton->setIcon(QIcon(QStringLiteral(":/icons/filesave")));
+    m_submitButton->setIcon(VWidgets::fileIcon(QStringLiteral(":/icons/filesave")));
     m_deleteButton->hide();
     m_revertButton->hide();
     setView(view);

@@ -1,6 +1,7 @@
 #include "tableeditwidget.h"
 
 #include "vtableview.h"
+#include "vwidgets.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@ constexpr int ToolBarSpacing = 2;
 QPushButton *makeButton(QWidget *parent, const QString &icon, const QString &toolTip)
 {
     auto *button = new QPushButton(parent);
-    button->setIcon(QIcon(icon));
+    button->setIcon(VWidgets::fileIcon(icon));
     button->setToolTip(toolTip);
     return button;
 }

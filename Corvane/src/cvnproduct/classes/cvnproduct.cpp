@@ -19,13 +19,14 @@
 #include "mainsectionpanel.h"
 #include "memory.h"
 #include "productdataheaderwidget.h"
-#include "productpropertiesdialog.h"
 #include "productinterface.h"
+#include "productpropertiesdialog.h"
 #include "scrollablegroupbox.h"
 #include "sectionpanel.h"
 #include "vclassfactory.h"
 #include "vcore.h"
 #include "vsettings.h"
+#include "vwidgets.h"
 
 #include <QDir>
 #include <QTime>
@@ -680,7 +681,7 @@ SectionPanel *CvnProduct::sectionWidget(const QString &name) const
 
 QIcon CvnProduct::icon() const
 {
-    return QIcon(connected ? QStringLiteral(":images/connected") : iconName());
+    return VWidgets::fileIcon(connected ? QStringLiteral(":images/connected") : iconName());
 }
 
 CvnWidget *CvnProduct::widget(const QString &name) const

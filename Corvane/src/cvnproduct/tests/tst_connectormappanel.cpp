@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QSplitter>
@@ -708,6 +709,14 @@ void tst_ConnectorMapPanel::report_holdsSheetPicturesOnlyWhenUpToDate()
     QVERIFY(report.contains(QLatin1String("<div class='connectormap'><h3>P1 Connector</h3>\n<img src='data:image/png;base64,")));
     QVERIFY(report.contains(QLatin1String("<div class='connectormap'><h3>Interconnect</h3>\n<img src='data:image/png;base64,")));
     QCOMPARE(report.count(QLatin1String("<div class='connectormap'>")), 2);
+    // Each picture is the sheet's page as drawn.
+    const QRegularExpression p1Picture(
+        QStringLiteral("<h3>P1 Connector</h3>\n<img src='data:image/png;base64,([^']*)'"));
+    const QImage p1 = QImage::fromData(
+        QByteArray::fromBase64(p1Picture.match(report).captured(1).toLatin1()), "PNG");
+    QVERIFY(!product->maps->first->image.isNull());
+    QCOMPARE(p1.convertToFormat(QImage::Format_RGB32),
+             product->maps->first->image.convertToFormat(QImage::Format_RGB32));
     // Up to date: the next report draws nothing and comes at once.
     report.clear();
     product->printWhenSheetsDrawn(nullptr, [&report](const QString &html) { report = html; });

@@ -1,6 +1,7 @@
 #include "alertsrecordwidget.h"
 
 #include "actionbutton.h"
+#include "vwidgets.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,7 +21,8 @@ constexpr int DelayStepMs = 10;
 AlertsRecordWidget::AlertsRecordWidget(QWidget *parent)
     : QWidget(parent)
 {
-    recordAction = new QAction(QIcon(QStringLiteral(":images/record")), QStringLiteral("Record Alerts..."), this);
+    recordAction = new QAction(VWidgets::fileIcon(QStringLiteral(":images/record")),
+                               QStringLiteral("Record Alerts..."), this);
     recordButton = new ActionButton(this);
     recordButton->setAction(recordAction);
     progressBar = new QProgressBar(this);

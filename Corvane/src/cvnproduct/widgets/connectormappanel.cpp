@@ -4,6 +4,7 @@
 #include "cvnmodel.h"
 #include "productdataheader.h"
 #include "vsettings.h"
+#include "vwidgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +58,7 @@ ConnectorMapPanel::ConnectorMapPanel(CvnProductWidgets *productWidgets, QWidget 
         {":/icons/printer", QT_TR_NOOP("Print..."), &ConnectorMapPanel::print},
     };
     for (const auto &entry : actions) {
-        auto *action = toolBar->addAction(QIcon(QLatin1String(entry.icon)), QString());
+        auto *action = toolBar->addAction(VWidgets::fileIcon(QLatin1String(entry.icon)), QString());
         action->setToolTip(tr(entry.tip));
         connect(action, &QAction::triggered, this, entry.slot);
     }

@@ -178,11 +178,17 @@ ConnectorMapWidget::Result ConnectorMapWidget::fillAndDraw(const Job &job)
     result.filled = true;
     result.page = drawPage(job.pdf, job.resolution, job.pageWidth, job.pageHeight);
     if (!result.page.image.isNull()) {
-        QBuffer png(&result.reportImage);
-        png.open(QIODevice::WriteOnly);
-        result.page.image.save(&png, "PNG");
-        png.close();
-        result.reportImage = result.reportImage.toBase64();
+        // The drawn file is a PNG of the picture already: encoding the page again costs about as
+        // much as drawing it.
+        if (!result.page.png.isEmpty()) {
+            result.reportImage = result.page.png.toBase64();
+        } else {
+            QBuffer png(&result.reportImage);
+            png.open(QIODevice::WriteOnly);
+            result.page.image.save(&png, "PNG");
+            png.close();
+            result.reportImage = result.reportImage.toBase64();
+        }
     }
     return result;
 }

@@ -8,6 +8,7 @@
 #include "scrollablegroupbox.h"
 #include "vcore.h"
 #include "vsettings.h"
+#include "vwidgets.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -173,7 +174,8 @@ void MessagesPanel::showPlayButtonState(bool playing)
     auto *chooser = qobject_cast<CvnAudioFileChooser *>(widget(rows.at(currentMessage)));
     if (!chooser)
         return;
-    chooser->playButton->setIcon(QIcon(playing ? QStringLiteral(":images/stop") : QStringLiteral(":images/play")));
+    chooser->playButton->setIcon(VWidgets::fileIcon(playing ? QStringLiteral(":images/stop")
+                                                            : QStringLiteral(":images/play")));
     chooser->playButton->setToolTip(playing ? QStringLiteral("Click to stop the playing of this alert.")
                                             : QStringLiteral("Click to play this alert."));
 }

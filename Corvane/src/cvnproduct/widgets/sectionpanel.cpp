@@ -4,6 +4,7 @@
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
 #include "scrollablegroupbox.h"
+#include "vwidgets.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -138,7 +139,7 @@ void SectionPanel::setTitle(const QString &newTitle)
 void SectionPanel::setIconName(const QString &name)
 {
     iconName = name;
-    icon = QIcon(iconName);
+    icon = VWidgets::fileIcon(iconName);
 }
 
 CvnModel *SectionPanel::model() const

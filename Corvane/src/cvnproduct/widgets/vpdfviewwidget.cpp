@@ -3,6 +3,7 @@
 #include "logger.h"
 #include "vpdf.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,9 +32,16 @@ VPdfViewWidget::Page VPdfViewWidget::drawPage(const QString &name, int resolutio
         page.error = VPdf::errorString();
         return page;
     }
-    QImageReader reader(pngFile);
+    QFile file(pngFile);
+    if (file.open(QIODevice::ReadOnly))
+        page.png = file.readAll();
+    file.close();
+    QBuffer bytes(&page.png);
+    QImageReader reader(&bytes);
     reader.setAutoTransform(true);
     page.image = reader.read();
+    if (page.image.isNull() || reader.transformation() != QImageIOHandler::TransformationNone)
+        page.png.clear();
     if (page.image.isNull())
         page.error = QStringLiteral("Unable to load %1.").arg(pngFile);
     else

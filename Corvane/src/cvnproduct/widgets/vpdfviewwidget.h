@@ -18,6 +18,9 @@ public:
     struct Page
     {
         QImage image;
+        // The picture file as drawn (a PNG of image), for a report to take as it is; empty when
+        // the picture had to be turned on reading.
+        QByteArray png;
         QString error;
     };
     static Page drawPage(const QString &name, int resolution, double pageWidth, double pageHeight);

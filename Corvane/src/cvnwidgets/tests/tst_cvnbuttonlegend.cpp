@@ -59,6 +59,7 @@ private slots:
     void fullLengthLegend_staysOnOneLine();
     void setText_isSilentAndAddsChoice();
     void setText_placeholderIsTransparent();
+    void setText_sameLegendAgain_showsItAfterAnyChange();
     void clickOnLegend_opensPopup_data();
     void clickOnLegend_opensPopup();
     void choosingEntry_setsLegendAndReports_data();
@@ -176,6 +177,25 @@ void tst_CvnButtonLegend::setText_isSilentAndAddsChoice()
     openPopup();
     QCOMPARE(popupTexts().count(QStringLiteral("MUTE")), 1);
     QCOMPARE(popupTexts().count(QStringLiteral("ICS")), 1);
+}
+
+// The same legend given again is left as it is shown, unless its document changed meanwhile.
+void tst_CvnButtonLegend::setText_sameLegendAgain_showsItAfterAnyChange()
+{
+    m_legend->setText(QStringLiteral("ICS"));
+    QTextDocument *document = m_legend->textItem->document();
+    const int revision = document->revision();
+    m_legend->setText(QStringLiteral("ICS"));
+    QCOMPARE(document->revision(), revision);
+    QCOMPARE(m_legend->text(), QStringLiteral("ICS"));
+    m_legend->textItem->setPlainText(QStringLiteral("VOX"));
+    m_legend->setText(QStringLiteral("ICS"));
+    QCOMPARE(m_legend->text(), QStringLiteral("ICS"));
+    QCOMPARE(legendColour(m_legend->textItem), QColor(Qt::white));
+    m_legend->setText(QStringLiteral("----"));
+    QCOMPARE(legendColour(m_legend->textItem).alpha(), 0);
+    m_legend->setText(QStringLiteral("ICS"));
+    QCOMPARE(legendColour(m_legend->textItem), QColor(Qt::white));
 }
 
 void tst_CvnButtonLegend::setText_placeholderIsTransparent()

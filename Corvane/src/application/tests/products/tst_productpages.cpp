@@ -453,6 +453,8 @@ private:
     CorvaneTest::ProgramFolder *m_folder = nullptr;
     CorvaneTest::StandInSheetTools *m_sheetTools = nullptr;
     ProductsTreeModel *m_tree = nullptr;
+    // The window every product's pages are shown in, one after the other, as a user meets them.
+    MainWindow *m_window = nullptr;
 };
 
 void tst_ProductPages::initTestCase()
@@ -476,10 +478,12 @@ void tst_ProductPages::initTestCase()
     g_serialDataDevices = new SerialDataDevices(this);
     m_tree = new ProductsTreeModel(this);
     m_tree->refresh();
+    m_window = new MainWindow;
 }
 
 void tst_ProductPages::cleanupTestCase()
 {
+    delete m_window;
     delete m_tree;
     g_headSetsModel = nullptr;
     g_bluetoothDevices = nullptr;
@@ -641,7 +645,7 @@ void tst_ProductPages::everyPage_showsItsCaptionsWhole()
     QVERIFY2(!image.isEmpty(), "no demo unit");
     const QString read = readDemoUnit(product, image);
     QVERIFY2(read.isEmpty(), qPrintable(read));
-    MainWindow window;
+    MainWindow &window = *m_window;
     window.resize(DefaultWindowSize);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

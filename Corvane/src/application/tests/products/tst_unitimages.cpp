@@ -58,6 +58,7 @@ void tst_UnitImages::cleanupTestCase()
     g_bluetoothDevices = nullptr;
     g_nonAircraftRadios = nullptr;
     g_serialDataDevices = nullptr;
+    SimulatedUnit::realWaits();
     SimulatedUnit::tearDownProgram();
 }
 
@@ -85,6 +86,9 @@ void tst_UnitImages::image_identifiedAndReadClean()
     QFETCH(QString, image);
     SimulatedUnit unit;
     const QString identified = unit.identify(image, UnitImagesPort, 1);
+    // What an image holds, not the line's pace, is what counts here: the reads go unpaced, without
+    // the gaps between commands (the products' own tests read paced once).
+    unit.setDelivery(ProductSim::Fast);
     // "code hardware class"; a model code may hold a blank, which a file name gives as a dash.
     QStringList parts = identified.split(QLatin1Char(' '));
     QVERIFY2(parts.size() >= 3, qPrintable(identified));
