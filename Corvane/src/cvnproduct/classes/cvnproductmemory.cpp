@@ -306,6 +306,27 @@ QByteArray verifyReadBytes(ProductInterface *interface, Device *chip, int page)
                                                  quint8(chip->readPageSize(page)));
 }
 
+// Adds to names the relays whose coil pins the chip's memory, as read, holds driven where their
+// release leaves them off.
+void addDrivenRelays(const Device *chip, const QList<LatchingRelayPulse> &pulses,
+                     const QByteArray &found, QStringList *names)
+{
+    for (const LatchingRelayPulse &pulse : pulses) {
+        if (pulse.bus != chip->busNumber() || pulse.expander != chip->busAddress() ||
+            pulse.controlRegister + pulse.released.size() > found.size())
+            continue;
+        const QByteArray held = found.mid(pulse.controlRegister, pulse.released.size());
+        for (const LatchingRelay &relay : pulse.relays) {
+            for (const int pin : {relay.setPin, relay.resetPin}) {
+                if (LatchingRelayPulse::pinHigh(held, pin) &&
+                    !LatchingRelayPulse::pinHigh(pulse.released, pin) &&
+                    !names->contains(relay.name))
+                    *names << relay.name;
+            }
+        }
+    }
+}
+
 } // namespace
 
 QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandList &commands)
@@ -634,20 +655,7 @@ QString CvnProduct::proveRelayFrameNeighbours(const Device *expander,
         if (!failure.isEmpty())
             failures << failure;
         // A coil the frame drove there may have moved its relay while it stood.
-        for (const LatchingRelayPulse &own : pulses) {
-            if (own.bus != chip->busNumber() || own.expander != chip->busAddress() ||
-                own.controlRegister + own.released.size() > found.size())
-                continue;
-            const QByteArray held = found.mid(own.controlRegister, own.released.size());
-            for (const LatchingRelay &relay : own.relays) {
-                for (const int pin : {relay.setPin, relay.resetPin}) {
-                    if (pin >= 0 && LatchingRelayPulse::pinHigh(held, pin) &&
-                        !LatchingRelayPulse::pinHigh(own.released, pin) &&
-                        !moved.contains(relay.name))
-                        moved << relay.name;
-                }
-            }
-        }
+        addDrivenRelays(chip, pulses, found, &moved);
     }
     if (!moved.isEmpty())
         failures << QStringLiteral("a latching relay frame went astray and drove the coil%1 of %2, "
@@ -704,20 +712,7 @@ QString CvnProduct::settleFailedWrite(bool judge)
                 QStringLiteral("%1 is neither as before nor as meant after the write: %2"), &found);
             if (!failure.isEmpty())
                 failures << failure;
-            for (const LatchingRelayPulse &pulse : pulses) {
-                if (pulse.bus != chip->busNumber() || pulse.expander != chip->busAddress() ||
-                    pulse.controlRegister + pulse.released.size() > found.size())
-                    continue;
-                const QByteArray held = found.mid(pulse.controlRegister, pulse.released.size());
-                for (const LatchingRelay &relay : pulse.relays) {
-                    for (const int pin : {relay.setPin, relay.resetPin}) {
-                        if (LatchingRelayPulse::pinHigh(held, pin) &&
-                            !LatchingRelayPulse::pinHigh(pulse.released, pin) &&
-                            !driven.contains(relay.name))
-                            driven << relay.name;
-                    }
-                }
-            }
+            addDrivenRelays(chip, pulses, found, &driven);
         }
     }
     // The model took the read-back that differed: it shows what the chips hold now, so that a
