@@ -7,7 +7,8 @@ include(CMakeParseArguments)
 # developer editing one file may prefer it off (-DCORVANE_UNITY_BUILD=OFF).
 option(CORVANE_UNITY_BUILD "Compile several sources of a target as one unit" ON)
 set(CORVANE_UNITY_BATCH 8 CACHE STRING "Sources of a library compiled as one unit")
-set(CORVANE_TEST_UNITY_BATCH 8 CACHE STRING "Test classes of a folder compiled as one unit")
+set(CORVANE_TEST_UNITY_BATCH 16 CACHE STRING "Test classes of a folder compiled as one unit")
+set(CORVANE_TOOL_UNITY_BATCH 16 CACHE STRING "Tools of the tests compiled as one unit")
 
 set(CORVANE_PCH_CORE <QObject> <QString> <QStringList> <QByteArray> <QVariant> <QList> <QVector> <QMap> <QHash> <QDebug>)
 set(CORVANE_PCH_WIDGETS ${CORVANE_PCH_CORE} <QWidget> <QDialog> <QAbstractItemModel>)
@@ -257,6 +258,33 @@ function(corvane_add_test target unit)
   elseif(A_LABEL STREQUAL "integration")
     set_tests_properties(${target}-${unit} PROPERTIES COST 10)
   endif()
+endfunction()
+
+# corvane_add_tool(<name> SOURCES ... [LINKS ...] [INCLUDES ...] [DEFINITIONS ...])
+# A program beside the tests that no test runs (an image maker, a screenshot tool), whose source
+# defines CORVANE_TOOL_MAIN instead of main(). All of them are built into one executable,
+# corvane_tools, as unity units over the tests' precompiled header: each is a few lines over
+# headers that a compiler run and a link of its own would parse and link again for it alone. A
+# link named <name> beside that executable runs the tool as before:
+#   build/tests/<name> [arguments]
+# LINKS, INCLUDES (folders) and DEFINITIONS are given to the executable, so all tools share them.
+function(corvane_add_tool name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LINKS;INCLUDES;DEFINITIONS" ${ARGN})
+  _corvane_fail_unparsed(corvane_add_tool ${A_UNPARSED_ARGUMENTS})
+  set(files)
+  foreach(f ${A_SOURCES})
+    get_filename_component(f ${f} ABSOLUTE)
+    list(APPEND files ${f})
+  endforeach()
+  target_sources(corvane_tools PRIVATE ${files})
+  target_link_libraries(corvane_tools PRIVATE ${A_LINKS})
+  target_include_directories(corvane_tools PRIVATE ${A_INCLUDES})
+  target_compile_definitions(corvane_tools PRIVATE ${A_DEFINITIONS})
+  file(MAKE_DIRECTORY ${CORVANE_TEST_BIN_DIR})
+  file(CREATE_LINK corvane_tools ${CORVANE_TEST_BIN_DIR}/${name} SYMBOLIC)
 endfunction()
 
 # corvane_test_folder(<var>): the test executable of the current folder, once a corvane_add_test

@@ -62,6 +62,22 @@ int runRegisteredTest(int argc, char *argv[])
     return 2;
 }
 
+int runRegisteredTool(int argc, char *argv[])
+{
+    const auto found = registry().find(testName(argv[0]));
+    if (found != registry().end())
+        return found->second(argc, argv);
+    if (argc > 1 && registry().count(argv[1]) > 0)
+        return runRegisteredTest(argc, argv);
+    std::fprintf(stderr,
+                 "Usage: <tool> [arguments], through the link named after it,\n"
+                 "   or: %s <tool> [arguments]\nTools:\n",
+                 argv[0]);
+    for (const auto &entry : registry())
+        std::fprintf(stderr, "  %s\n", entry.first.c_str());
+    return 2;
+}
+
 // Ticks the animations as Qt's own driver does, and says when none runs any more.
 class AnimationTicker : public QAnimationDriver
 {

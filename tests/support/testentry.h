@@ -21,6 +21,10 @@ struct TestRegistration
 // Runs the registered class that argv[1] names with the other arguments.
 int runRegisteredTest(int argc, char *argv[]);
 
+// Runs the registered tool that the name it was started under names (argv[0], a link to the
+// tools' executable), else the one argv[1] names.
+int runRegisteredTool(int argc, char *argv[]);
+
 class AnimationTicker;
 
 // Qt's widgets animate on their own (a line edit's clear button fades in and out). An animation
@@ -51,6 +55,15 @@ private:
     static const CorvaneTest::TestRegistration CORVANE_TEST_CAT(corvaneTestRegistration, id)(      \
         __FILE__, entry);
 #define CORVANE_TEST_REGISTER(entry) CORVANE_TEST_REGISTER_ID(entry, __COUNTER__)
+
+// main() of a tool of the tests (corvane_add_tool): registered under its file's name, which the
+// link of that name beside the tools' executable runs.
+//   CORVANE_TOOL_MAIN(int argc, char *argv[]) { ... }
+#define CORVANE_TOOL_MAIN CORVANE_TOOL_MAIN_(__COUNTER__)
+#define CORVANE_TOOL_MAIN_(id)                                                                     \
+    static int CORVANE_TEST_ENTRY(id)(int argc, char *argv[]);                                     \
+    CORVANE_TEST_REGISTER_ID(CORVANE_TEST_ENTRY(id), id)                                           \
+    static int CORVANE_TEST_ENTRY(id)
 
 #undef QTEST_MAIN
 #define QTEST_MAIN(TestObject) CORVANE_QTEST_MAIN_(TestObject, __COUNTER__)

@@ -1,5 +1,7 @@
 // Not a test: grabs a front panel with knobs and legends, and a radios panel, to pictures to
 // look at.   panelshots <front.png> <rts.png> [<rts public address tab.png>]
+#include "testentry.h"
+
 #include "cvnbuttonlegend.h"
 #include "cvnknob.h"
 #include "cvnmodel.h"
@@ -105,7 +107,7 @@ public:
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc < 3)

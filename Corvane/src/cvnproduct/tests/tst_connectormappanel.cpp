@@ -736,8 +736,6 @@ void tst_ConnectorMapPanel::report_holdsSheetPicturesOnlyWhenUpToDate()
 // answers all along, the box tells how far the drawing is, and the sheet looked at stays.
 void tst_ConnectorMapPanel::report_manySheets_windowAnswersAndSheetLookedAtStays()
 {
-    // Not a speed: a window that answers never leaves its timer a second.
-    constexpr qint64 LongestAnswerMs = 1000;
     constexpr int MoreSheets = 8;
     installForms(true, MoreSheets);
     ReportRoad road(*m_folder, MoreSheets);
@@ -758,6 +756,9 @@ void tst_ConnectorMapPanel::report_manySheets_windowAnswersAndSheetLookedAtStays
 
     road.tools.setGateOpen(false);
     QSignalSpy progress(panel, &ConnectorMapPanel::allSheetsProgress);
+    QSignalSpy shown(panel, &ConnectorMapPanel::sheetRendered);
+    // Each sheet shown closes the gate before the next one's drawer starts.
+    connect(panel, &ConnectorMapPanel::sheetRendered, this, [&road] { road.tools.setGateOpen(false); });
     CorvaneTest::WindowGapWatch watch;
     road.ask(panel);
     QTRY_VERIFY(activeBox());
@@ -765,12 +766,17 @@ void tst_ConnectorMapPanel::report_manySheets_windowAnswersAndSheetLookedAtStays
     QCOMPARE(box->windowTitle(), QStringLiteral("Configuration Data Report"));
     const auto boxText = [box] { return box->findChild<QLabel *>()->text(); };
     QCOMPARE(boxText(), QStringLiteral("Drawing the connector sheets for the report: 1 of 10 drawn."));
-    // The drawer waits at its gate: the window goes on.
-    QTRY_VERIFY(watch.ticks() > 20);
-    QCOMPARE(road.reports, 0);
-    road.tools.setGateOpen(true);
+    // Every drawer waits at its gate, and the window goes on meanwhile: the drawing never holds
+    // it, which a bound on its gaps could not tell from a loaded machine.
+    for (int left = 1 + MoreSheets; left > 0; --left) {
+        watch.restart();
+        QTRY_VERIFY(watch.ticks() > 20);
+        QCOMPARE(road.reports, 0);
+        const int before = shown.count();
+        road.tools.setGateOpen(true);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.count() > before, PanelRenderWaitMs);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(road.reports, 1, PanelRenderWaitMs);
-    QVERIFY2(watch.longestGapMs() < LongestAnswerMs, qPrintable(QString::number(watch.longestGapMs())));
 
     QCOMPARE(road.report.count(QLatin1String("<div class='connectormap'>")), 2 + MoreSheets);
     QVERIFY(road.report.contains(QLatin1String("<h3>Sheet 10</h3>")));

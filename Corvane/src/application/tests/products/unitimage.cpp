@@ -1,6 +1,8 @@
 // Not a test: makes the simulated unit's image of any product of the catalogue that has no maker
 // of its own (see tests/support/unitimage.h); the file name gives the product and its hardware:
 //   CORVANE_STAGE_DIR=build/stage build/tests/unitimage tools/productsim/images/va39-002-v2.json
+#include "testentry.h"
+
 #include "simulatedunit.h"
 #include "unitimage.h"
 
@@ -14,7 +16,7 @@ const char *const UnitImageVersion = "1.70.0";
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

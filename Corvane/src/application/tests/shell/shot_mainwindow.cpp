@@ -11,6 +11,8 @@
 //
 //   xvfb-run -a -s "-screen 0 1360x850x24" build/tests/shot_mainwindow /tmp/main-window.png
 //       [--image IMAGE.json] [--panel TITLE|all] [program switches...]
+#include "testentry.h"
+
 #include "application.h"
 #include "connectormappanel.h"
 #include "cutcaptions.h"
@@ -52,7 +54,7 @@ constexpr int SheetWaitMs = 60000;
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     if (argc < 2) {
         std::fprintf(stderr,

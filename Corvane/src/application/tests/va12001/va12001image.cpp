@@ -1,6 +1,8 @@
 // Not a test: makes the simulated unit of a VA12 product with the program's defaults (see
 // tests/support/unitimage.h), the product chosen by the image's file name:
 //   CORVANE_STAGE_DIR=build/stage build/tests/va12001image tools/productsim/images/va12-001.json
+#include "testentry.h"
+
 #include "device.h"
 #include "unitimage.h"
 #include "va12001.h"
@@ -37,7 +39,7 @@ Va12UnitChoice chooseVa12Unit(const QString &fileName)
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -2,6 +2,8 @@
 // boxes stand in front of RT 7, 8 and 10, to look at them (under Xvfb).
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va39n32shots front.png rts.png
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
@@ -21,7 +23,7 @@ const QSize N32ShotRtsSize(1000, 640);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 2, "va39n32shots <front.png> <rts.png>");

@@ -4,6 +4,8 @@
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va39nvgshots
 //       n01.png n11.png n70.png 070.png n02.png n22.png n42.png n43.png n60.png   (one line)
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "cvnproduct.h"
 #include "panelshots.h"
@@ -24,7 +26,7 @@ const int NvgShotFirstCount = 4;
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files =

@@ -1,5 +1,7 @@
 // Not a test: makes the simulated V516C-001's image, the run script's unit (see unitimage.h):
 //   CORVANE_STAGE_DIR=build/stage build/tests/v516c001image tools/productsim/images/v516c-001.json
+#include "testentry.h"
+
 #include "unitimage.h"
 #include "v516c001.h"
 
@@ -11,7 +13,7 @@ const char *const V516c001ImageVersion = "1.70.0";
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -3,6 +3,8 @@
 // from the product's model and controls, to look at.
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va12001shots front.png receive.png cvr.png virtual.png
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "panelshots.h"
 #include "programfolder.h"
@@ -20,7 +22,7 @@ const QSize Va12001VirtualSize(960, 540);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files =

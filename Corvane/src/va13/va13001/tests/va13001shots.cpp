@@ -3,6 +3,8 @@
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va13001shots front.png
 //
 // Reads the legend lists from the program folder the build assembles given by CORVANE_STAGE_DIR.
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "panelshots.h"
 #include "programfolder.h"
@@ -16,7 +18,7 @@ const QSize va13001ShotPageSize(1120, 420);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 1, "va13001shots <front.png>");

@@ -2,6 +2,8 @@
 // name ending in "-v2.json" is the second hardware. The first keeps its Bluetooth module:
 //   CORVANE_STAGE_DIR=build/stage build/tests/va14001image tools/productsim/images/va14-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va14001image tools/productsim/images/va14-001-v2.json
+#include "testentry.h"
+
 #include "unitimage.h"
 #include "va14001.h"
 #include "va14001v2.h"
@@ -17,7 +19,7 @@ const char *const Va14001ImageVersion = "1.70.0";
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -3,6 +3,8 @@
 // second hardware.
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va14001shots music.png phone.png v2.png
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "panelshots.h"
 #include "programfolder.h"
@@ -17,7 +19,7 @@ const QSize Va14001PageSize(1200, 860);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files =

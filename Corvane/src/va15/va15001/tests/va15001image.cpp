@@ -1,5 +1,7 @@
 // Not a test: makes the simulated VA15-001's image (see unitimage.h):
 //   CORVANE_STAGE_DIR=build/stage build/tests/va15001image tools/productsim/images/va15-001.json
+#include "testentry.h"
+
 #include "cvnproductwidgets.h"
 #include "nonaircraftradios.h"
 #include "unitimage.h"
@@ -32,7 +34,7 @@ public:
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

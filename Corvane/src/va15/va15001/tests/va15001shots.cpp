@@ -5,6 +5,8 @@
 //
 // Reads the level tables and reference tables from the program folder the build assembles given
 // by CORVANE_STAGE_DIR.
+#include "testentry.h"
+
 #include "audiosystemsmodel.h"
 #include "nonaircraftradios.h"
 #include "panelshots.h"
@@ -21,7 +23,7 @@ const QSize va15001ShotPageSize(1300, 800);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 1, "va15001shots <settings.png>");

@@ -1,5 +1,7 @@
 // Not a test: makes the simulated VA15-805's image (see unitimage.h):
 //   CORVANE_STAGE_DIR=build/stage build/tests/va15805image tools/productsim/images/va15-805.json
+#include "testentry.h"
+
 #include "headsetsmodel.h"
 #include "unitimage.h"
 #include "va15805.h"
@@ -15,7 +17,7 @@ const char *const Va15805ImageVersion = "1.70.0";
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -4,6 +4,8 @@
 //
 // Reads the level tables and the intercoms from the program folder the build assembles given by
 // CORVANE_STAGE_DIR; the headsets are the program's built-in ones.
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "headsetsmodel.h"
 #include "panelshots.h"
@@ -17,7 +19,7 @@ const QSize Va15805PageSize(1220, 860);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 1, "va15805shots <settings.png>");

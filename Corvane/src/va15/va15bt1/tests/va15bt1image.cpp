@@ -1,6 +1,8 @@
 // Not a test: makes the simulated VA15-BT1's image (see unitimage.h); the image it replaces
 // keeps its Bluetooth module:
 //   CORVANE_STAGE_DIR=build/stage build/tests/va15bt1image tools/productsim/images/va15-bt1.json
+#include "testentry.h"
+
 #include "nonaircraftradios.h"
 #include "unitimage.h"
 #include "va15bt1.h"
@@ -16,7 +18,7 @@ const char *const Va15BT1ImageVersion = "1.70.0";
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -5,6 +5,8 @@
 // Reads the level tables, audio systems and radios from the program folder the build assembles
 // given by CORVANE_STAGE_DIR. The page shows as connected for a super user, so that every
 // control of the Bluetooth area is there.
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "nonaircraftradios.h"
@@ -20,7 +22,7 @@ const QSize Va15BT1PageSize(1300, 820);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 1, "va15bt1shots <settings.png>");

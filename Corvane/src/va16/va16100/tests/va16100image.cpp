@@ -1,11 +1,13 @@
 // Not a test: makes the simulated VA16-100's image of a hardware version (see va16100unitimage.h):
 //   CORVANE_STAGE_DIR=build/stage build/tests/va16100image tools/productsim/images/va16-100.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va16100image tools/productsim/images/va16-100-v2.json
+#include "testentry.h"
+
 #include "va16100unitimage.h"
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -4,6 +4,8 @@
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va16100shots mode0.png mode1.png
 //
 // Reads the level tables from the program folder the build assembles given by CORVANE_STAGE_DIR.
+#include "testentry.h"
+
 #include "panelshots.h"
 #include "programfolder.h"
 #include "va16100.h"
@@ -19,7 +21,7 @@ const QSize va16100ShotPageSize(1220, 880);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 2, "va16100shots <mode0.png> <mode1.png>");

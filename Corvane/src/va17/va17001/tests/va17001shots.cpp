@@ -4,6 +4,8 @@
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va17001shots pins.png messages.png rx.png
 //
 // Reads the level tables from the program folder the build assembles given by CORVANE_STAGE_DIR.
+#include "testentry.h"
+
 #include "panelshots.h"
 #include "programfolder.h"
 #include "va17001connectorpanel.h"
@@ -18,7 +20,7 @@ const QSize va17001ShotPageSize(900, 760);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files =

@@ -1,6 +1,8 @@
 // Not a test: makes the simulated VA17-300's image (see unitimage.h):
 //   CORVANE_STAGE_DIR=build/stage build/tests/va17300image tools/productsim/images/va17-300.json
 // The image it replaces gives the bus switch's wiring and the message flashes.
+#include "testentry.h"
+
 #include "unitimage.h"
 #include "va17001.h"
 #include "va17300interface.h"
@@ -22,7 +24,7 @@ public:
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

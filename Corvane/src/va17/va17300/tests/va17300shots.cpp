@@ -4,6 +4,8 @@
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va17300shots analog.png mixed.png
 //
 // Reads the level tables from the program folder the build assembles given by CORVANE_STAGE_DIR.
+#include "testentry.h"
+
 #include "panelshots.h"
 #include "programfolder.h"
 #include "va17300connectorpanel.h"
@@ -26,7 +28,7 @@ void va17300ShotSet(Va17300Model &model, std::initializer_list<std::pair<int, QV
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 2, "va17300shots <analog.png> <mixed.png>");

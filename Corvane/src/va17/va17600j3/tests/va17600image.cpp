@@ -2,6 +2,8 @@
 // VA17-300's, which gives the bus switch's wiring and the message flashes:
 //   cp tools/productsim/images/va17-300.json tools/productsim/images/va17-600-j1.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va17600image J1 tools/productsim/images/va17-600-j1.json
+#include "testentry.h"
+
 #include "unitimage.h"
 #include "va17600j1.h"
 #include "va17600j3.h"
@@ -16,7 +18,7 @@ const char *const Va17600ImageVersion = "1.70.0";
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

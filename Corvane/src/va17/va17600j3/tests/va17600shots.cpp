@@ -5,6 +5,8 @@
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va17600shots pins.png rx.png
 //
 // Reads the level tables from the program folder the build assembles given by CORVANE_STAGE_DIR.
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "panelshots.h"
@@ -20,7 +22,7 @@ const QSize va17600ShotPageSize(900, 760);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 2, "va17600shots <pins.png> <rx.png>");

@@ -1,5 +1,7 @@
 // Not a test: makes the simulated VA18-002's image (see unitimage.h):
 //   CORVANE_STAGE_DIR=build/stage build/tests/va18002image tools/productsim/images/va18-002.json
+#include "testentry.h"
+
 #include "cvnproductwidgets.h"
 #include "nonaircraftradios.h"
 #include "unitimage.h"
@@ -32,7 +34,7 @@ public:
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -5,6 +5,8 @@
 //
 // Reads the level tables and reference tables from the program folder the build assembles given
 // by CORVANE_STAGE_DIR.
+#include "testentry.h"
+
 #include "audiosystemsmodel.h"
 #include "nonaircraftradios.h"
 #include "panelshots.h"
@@ -15,7 +17,7 @@
 
 #include <memory>
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 1, "va18002shots <settings.png>");

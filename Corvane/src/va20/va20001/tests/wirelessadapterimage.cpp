@@ -2,6 +2,8 @@
 // unitimage.h):
 //   CORVANE_STAGE_DIR=build/stage build/tests/wirelessadapterimage tools/productsim/images/va19-001.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/wirelessadapterimage tools/productsim/images/va20-001.json
+#include "testentry.h"
+
 #include "cvnproductwidgets.h"
 #include "headsetsmodel.h"
 #include "unitimage.h"
@@ -34,7 +36,7 @@ public:
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

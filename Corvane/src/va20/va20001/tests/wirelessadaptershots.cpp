@@ -5,6 +5,8 @@
 //
 // Reads the level tables and the audio systems from the program folder the build assembles given
 // by CORVANE_STAGE_DIR; the headsets are the program's built-in ones.
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "headsetsmodel.h"
 #include "panelshots.h"
@@ -19,7 +21,7 @@ const QSize WirelessShotsPageSize(900, 620);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files =

@@ -2,6 +2,8 @@
 // VA14-001's board under the unit's header, build configuration A.
 //   CORVANE_STAGE_DIR=build/stage build/tests/usbcunitimage tools/productsim/images/va27-610.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/usbcunitimage tools/productsim/images/va28-610.json
+#include "testentry.h"
+
 #include "unitimage.h"
 #include "va27610.h"
 #include "va28610.h"
@@ -18,7 +20,7 @@ const char *const UsbcUnitImageVersion = "1.70.0";
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

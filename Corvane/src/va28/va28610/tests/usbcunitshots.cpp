@@ -2,6 +2,8 @@
 // them, to look at.
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/usbcunitshots va27.png va28.png
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "panelshots.h"
 #include "programfolder.h"
@@ -22,7 +24,7 @@ bool usbcUnitShot(Va27610 &unit, const QString &file)
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 2, "usbcunitshots <va27.png> <va28.png>");

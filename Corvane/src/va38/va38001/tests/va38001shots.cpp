@@ -5,6 +5,8 @@
 //
 // Reads the level tables, radios and forms from the program folder the build assembles
 // given by CORVANE_STAGE_DIR.
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "panelshots.h"
 #include "programfolder.h"
@@ -26,7 +28,7 @@ constexpr int Va38001J1Sheet = 4;
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 4,

@@ -2,11 +2,13 @@
 // (see unitimage.h); a name ending in "-v2.json" is the second revision:
 //   CORVANE_STAGE_DIR=build/stage build/tests/va38044image tools/productsim/images/va38-044.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/va38044image tools/productsim/images/va38-044-v2.json
+#include "testentry.h"
+
 #include "va38044.h"
 #include "va38044v2.h"
 #include "va38unitimage.h"
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     return Va38UnitImage::run<Va38044, Va38044v2>(argc, argv, QStringLiteral("VA38-044"));
 }

@@ -5,6 +5,8 @@
 //
 // Reads the level tables, radios and forms from the program folder the build assembles
 // given by CORVANE_STAGE_DIR.
+#include "testentry.h"
+
 #include "panelshots.h"
 #include "programfolder.h"
 #include "va38001widgets.h"
@@ -22,7 +24,7 @@ constexpr int Va38044Options2Sheet = 8;
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 2, "va38044shots <front.png> <options2.png>");

@@ -5,6 +5,8 @@
 //
 // Reads the level tables and radios from the program folder the build assembles given by
 // CORVANE_STAGE_DIR.
+#include "testentry.h"
+
 #include "panelshots.h"
 #include "programfolder.h"
 #include "va38001widgets.h"
@@ -17,7 +19,7 @@ const QSize Va38N01FrontSize(1100, 520);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 1, "va38n01shots <front.png>");

@@ -1,6 +1,8 @@
 // Not a test: makes the simulated VA38-R62A's image (see unitimage.h), waiting for the relays that
 // follow the write:
 //   CORVANE_STAGE_DIR=build/stage build/tests/va38r62aimage tools/productsim/images/va38-r62a.json
+#include "testentry.h"
+
 #include "unitimage.h"
 #include "va38001.h"
 #include "va38r62a.h"
@@ -13,7 +15,7 @@ const char *const Va38R62AImageVersion = "1.70.0";
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -5,6 +5,8 @@
 //
 // Reads the level tables and radios from the program folder the build assembles given by
 // CORVANE_STAGE_DIR.
+#include "testentry.h"
+
 #include "panelshots.h"
 #include "programfolder.h"
 #include "va38r62amixerspanels.h"
@@ -19,7 +21,7 @@ const QSize Va38R62APageSize(1000, 820);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 2, "va38r62ashots <mixers.png> <inputs.png>");

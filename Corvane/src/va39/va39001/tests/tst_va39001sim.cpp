@@ -389,6 +389,9 @@ void tst_Va39001Sim::alertRecord_switchOffAskedInFinishedSignal_runsAfterIt()
     const auto asked = connect(m_com.get(), &CvnCom::listFinished, this, [&] {
         if (receivedInSignal >= 0)
             return;
+        // Only the failed list's reply is meant to be given up on soon: on a loaded machine the
+        // short wait would fail the switch-off's ping too, which then never sends the switch.
+        m_com->setResponseTimeout(ResponseTimeoutMs);
         const int before = m_sim->received().size();
         emit panel->enableAlertRecord(0, false);
         receivedInSignal = m_sim->received().size() - before;

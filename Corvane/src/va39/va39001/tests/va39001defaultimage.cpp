@@ -1,11 +1,13 @@
 // Not a test: makes the simulated VA39-001's image, the run script's unit (see unitimage.h):
 //   CORVANE_STAGE_DIR=build/stage build/tests/va39001defaultimage tools/productsim/images/va39-001.json
+#include "testentry.h"
+
 #include "unitimage.h"
 #include "va39001.h"
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

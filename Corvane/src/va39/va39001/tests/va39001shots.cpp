@@ -6,6 +6,8 @@
 //
 // Reads the level tables, radios and forms from the program folder the build assembles
 // given by CORVANE_STAGE_DIR.
+#include "testentry.h"
+
 #include "connectormappanel.h"
 #include "cvnmodel.h"
 #include "panelshots.h"
@@ -24,7 +26,7 @@ constexpr int J1Sheet = 4;
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files =

@@ -2,6 +2,8 @@
 // transmit levels, as the product builds them, to look at.
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va39060shots front.png transmit.png
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "panelshots.h"
 #include "programfolder.h"
@@ -15,7 +17,7 @@ const QSize Va39060PageSize(1000, 700);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 2, "va39060shots <front.png> <transmit.png>");

@@ -6,6 +6,8 @@
 //       tools/productsim/images/va39-090.json front090.png
 //
 // Reads the level tables and radios from the program folder the build assembles.
+#include "testentry.h"
+
 #include "cvncom.h"
 #include "productdataheader.h"
 #include "productinterface.h"
@@ -48,7 +50,7 @@ bool va39071Shot(SectionPanel *page, const QSize &size, const QString &file, boo
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(

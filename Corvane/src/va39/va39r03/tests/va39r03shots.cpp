@@ -3,6 +3,8 @@
 // the product builds them, to look at.
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va39r03shots ics.png pins.png
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "panelshots.h"
 #include "programfolder.h"
@@ -16,7 +18,7 @@ const QSize Va39r03PageSize(1000, 820);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 2, "va39r03shots <ics.png> <pins.png>");

@@ -2,13 +2,15 @@
 // look at.
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/va41001shots front.png
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "panelshots.h"
 #include "programfolder.h"
 #include "sectionpanel.h"
 #include "va41001.h"
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 1, "va41001shots <front.png>");

@@ -2,12 +2,14 @@
 //
 //   CORVANE_STAGE_DIR=build/stage build/tests/vch3001defaultimage tools/productsim/images/vch3-001.json
 
+#include "testentry.h"
+
 #include "vch3001.h"
 #include "vch3001unitimage.h"
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,6 +2,8 @@
 // it out (the product class comes later), to look at.
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/vch3001shots front.png
+#include "testentry.h"
+
 #include "panelshots.h"
 #include "productcontrols.h"
 #include "programfolder.h"
@@ -9,7 +11,7 @@
 #include "vch3001model.h"
 #include "vch3001widgets.h"
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 1, "vch3001shots <front.png>");

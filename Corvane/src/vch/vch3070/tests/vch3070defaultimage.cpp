@@ -5,13 +5,15 @@
 //   CORVANE_STAGE_DIR=build/stage build/tests/vch3070defaultimage tools/productsim/images/vch3-070.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/vch3070defaultimage tools/productsim/images/vch3-n70.json
 
+#include "testentry.h"
+
 #include "vch3001unitimage.h"
 #include "vch3070.h"
 #include "vch3n70.h"
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

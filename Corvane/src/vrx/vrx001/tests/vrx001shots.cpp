@@ -2,6 +2,8 @@
 // out (the product class comes later), to look at.
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/vrx001shots front.png
+#include "testentry.h"
+
 #include "panelshots.h"
 #include "productcontrols.h"
 #include "programfolder.h"
@@ -9,7 +11,7 @@
 #include "vrx001model.h"
 #include "vrx001widgets.h"
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 1, "vrx001shots <front.png>");

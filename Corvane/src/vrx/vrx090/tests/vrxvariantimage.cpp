@@ -1,6 +1,8 @@
 // Not a test: makes the simulated VRX-090's or VRX-002's image (see unitimage.h), the product
 // chosen by the file name; the image it replaces gives the control bridge:
 //   CORVANE_STAGE_DIR=build/stage build/tests/vrxvariantimage tools/productsim/images/vrx-090.json
+#include "testentry.h"
+
 #include "unitimage.h"
 #include "vrx002.h"
 #include "vrx090.h"
@@ -10,7 +12,7 @@
 
 #include <memory>
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -2,6 +2,8 @@
 // products lay them out, to look at (under Xvfb):
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/vrxvariantshots vrx090.png vrx002.png
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "cvnproduct.h"
 #include "panelshots.h"
@@ -10,7 +12,7 @@
 #include "vrx002.h"
 #include "vrx090.h"
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 2, "vrxvariantshots <vrx090.png> <vrx002.png>");

@@ -3,6 +3,8 @@
 // the pin configuration and the messages page.
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/vrx2001shots front.png receive.png pins.png messages.png
+#include "testentry.h"
+
 #include "panelshots.h"
 #include "productcontrols.h"
 #include "programfolder.h"
@@ -18,7 +20,7 @@ const QSize Vrx2001PageSize(1000, 820);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 4,

@@ -2,6 +2,8 @@
 // look at:
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/vrx2002shots front.png main.png
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "mainsectionpanel.h"
 #include "panelshots.h"
@@ -17,7 +19,7 @@ const QSize Vrx2002MainSize(900, 700);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 2, "vrx2002shots <front.png> <main.png>");

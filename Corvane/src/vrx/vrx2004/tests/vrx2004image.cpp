@@ -3,12 +3,14 @@
 //   CORVANE_STAGE_DIR=build/stage build/tests/vrx2004image tools/productsim/images/vrx2-004.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/vrx2004image tools/productsim/images/vrx2-004-v2.json
 //   CORVANE_STAGE_DIR=build/stage build/tests/vrx2004image tools/productsim/images/vrx2-av1.json
+#include "testentry.h"
+
 #include "vrx2004.h"
 #include "vrx2004v2.h"
 #include "vrx2av1.h"
 #include "vrx2unitimage.h"
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     if (argc >= 2 && QFileInfo(QString::fromLocal8Bit(argv[1])).fileName() == QLatin1String("vrx2-av1.json")) {
         return Vrx2UnitImage::run(argc, argv, QStringLiteral("VRX2-AV1"), QStringLiteral("vrx2004image vrx2-av1.json"),

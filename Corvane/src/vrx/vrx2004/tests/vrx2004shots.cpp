@@ -2,6 +2,8 @@
 // them, to look at:
 //
 //   CORVANE_STAGE_DIR=build/stage xvfb-run -a build/tests/vrx2004shots vrx2004.png vrx2av1.png
+#include "testentry.h"
+
 #include "cvnmodel.h"
 #include "panelshots.h"
 #include "programfolder.h"
@@ -16,7 +18,7 @@ const QSize Vrx2004FrontSize(960, 620);
 
 } // namespace
 
-int main(int argc, char *argv[])
+CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList files = CorvaneTest::shotFiles(argc, argv, 2, "vrx2004shots <vrx2004.png> <vrx2av1.png>");
