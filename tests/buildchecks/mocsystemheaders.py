@@ -7,7 +7,8 @@ connections, which moc knows to do only from Qt's headers.
 Usage: mocsystemheaders.py <list of the targets' moc settings files> <moc> <compiler folders>
                            <tree header> [<header>[=<type>]...]
 Every header is read with the moc settings of the target whose moc reads <tree header>, which is
-checked too. <compiler folders> is a :-separated list.
+checked too; no target's moc may be given a compiler folder. <compiler folders> is a :-separated
+list.
 """
 import json
 import os
@@ -15,15 +16,12 @@ import subprocess
 import sys
 
 
-def settings_for(listing, header):
+def all_settings(listing):
     with open(listing, encoding='utf-8') as f:
         infos = [line.strip() for line in f if line.strip()]
     for info in infos:
         with open(info, encoding='utf-8') as f:
-            settings = json.load(f)
-        if any(os.path.realpath(entry[0]) == header for entry in settings.get('HEADERS', [])):
-            return settings
-    return None
+            yield info, json.load(f)
 
 
 def moc_output(moc, settings, folders, header):
@@ -44,12 +42,16 @@ def main():
     listing, moc = sys.argv[1], sys.argv[2]
     compiler = [d for d in sys.argv[3].split(':') if d]
     tree_header = os.path.realpath(sys.argv[4])
-    settings = settings_for(listing, tree_header)
+    settings, faults = None, []
+    for info, candidate in all_settings(listing):
+        faults += ['%s: moc is given the compiler\'s folder %s' % (info, d)
+                   for d in candidate.get('MOC_INCLUDES', []) if d in compiler]
+        if any(os.path.realpath(entry[0]) == tree_header for entry in candidate.get('HEADERS', [])):
+            settings = candidate
     if settings is None:
         print('no target runs moc over %s' % tree_header)
         return 1
     given = settings.get('MOC_INCLUDES', [])
-    faults = ['moc is given the compiler\'s folder %s' % d for d in given if d in compiler]
     checked = 0
     for entry in [tree_header] + sys.argv[5:]:
         header, _, registered = entry.partition('=')
