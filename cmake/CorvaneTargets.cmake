@@ -379,6 +379,22 @@ function(corvane_add_tool name)
   target_compile_definitions(corvane_tools PRIVATE ${A_DEFINITIONS})
   file(MAKE_DIRECTORY ${CORVANE_TEST_BIN_DIR})
   file(CREATE_LINK corvane_tools ${CORVANE_TEST_BIN_DIR}/${name} SYMBOLIC)
+  set_property(GLOBAL APPEND PROPERTY CORVANE_TOOLS ${name})
+endfunction()
+
+# Removes the links to the tools' executable that name no tool any more (a tool since removed or
+# renamed), once the whole tree is read.
+function(_corvane_prune_tool_links)
+  get_property(tools GLOBAL PROPERTY CORVANE_TOOLS)
+  file(GLOB entries RELATIVE ${CORVANE_TEST_BIN_DIR} ${CORVANE_TEST_BIN_DIR}/*)
+  foreach(entry ${entries})
+    if(IS_SYMLINK ${CORVANE_TEST_BIN_DIR}/${entry} AND NOT entry IN_LIST tools)
+      file(READ_SYMLINK ${CORVANE_TEST_BIN_DIR}/${entry} target)
+      if(target STREQUAL "corvane_tools")
+        file(REMOVE ${CORVANE_TEST_BIN_DIR}/${entry})
+      endif()
+    endif()
+  endforeach()
 endfunction()
 
 # corvane_test_folder(<var>): the test executable of the current folder, once a corvane_add_test

@@ -5,9 +5,10 @@ writes.
 
 Usage: mocasqtships.py <list of the targets' moc settings files> <Qt's moc>
 """
-import json
 import os
 import sys
+
+import mocsettings
 
 
 def main():
@@ -17,11 +18,7 @@ def main():
             print('%s is not a program binary' % moc)
             return 1
     faults, targets = [], 0
-    with open(listing, encoding='utf-8') as f:
-        infos = [line.strip() for line in f if line.strip()]
-    for info in infos:
-        with open(info, encoding='utf-8') as f:
-            settings = json.load(f)
+    for info, settings in mocsettings.listed(listing):
         if not settings.get('HEADERS') and not settings.get('SOURCES'):
             continue
         targets += 1

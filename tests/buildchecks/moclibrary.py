@@ -7,10 +7,11 @@ Usage: moclibrary.py <library's moc settings (<target>_moc/settings.json)> [<moc
 The moc code is the library's own (<target>_moc/moc_<target>.cpp) unless given.
 """
 import difflib
-import json
 import os
 import subprocess
 import sys
+
+import mocsettings
 
 # What the one run may add beside the per-header code: the branch that registers argument types
 # of a class's methods or properties, and its cases.
@@ -39,15 +40,11 @@ def main():
         print(__doc__)
         return 2
     path = sys.argv[1]
-    with open(path, encoding='utf-8') as f:
-        settings = json.load(f)
+    settings = mocsettings.read(path)
     folder = os.path.dirname(path)
     target = os.path.basename(folder)[:-len('_moc')]
     code = sys.argv[2] if len(sys.argv) == 3 else os.path.join(folder, 'moc_%s.cpp' % target)
-    args = [settings['QT_MOC_EXECUTABLE']] + settings.get('MOC_OPTIONS', [])
-    args += ['-D' + d for d in settings['MOC_DEFINITIONS'] if d]
-    args += ['-I' + i for i in settings['MOC_INCLUDES'] if i]
-    args += ['--include', settings['MOC_PREDEFS_FILE']]
+    args = mocsettings.moc_command(settings)
     per_header = []
     for header, _ in settings['HEADERS']:
         result = subprocess.run(args + [header], capture_output=True, text=True)

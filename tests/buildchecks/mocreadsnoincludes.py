@@ -7,10 +7,11 @@ output.
 Usage: mocreadsnoincludes.py <list of the targets' moc settings files>
        mocreadsnoincludes.py --sources <source>...
 """
-import json
 import os
 import re
 import sys
+
+import mocsettings
 
 OPEN = re.compile(r'\s*#\s*(if|ifdef|ifndef)\b')
 OTHERWISE = re.compile(r'\s*#\s*(else|elif)\b')
@@ -42,12 +43,9 @@ def faults_of(path):
 
 
 def sources_of(listing):
-    with open(listing, encoding='utf-8') as f:
-        infos = [line.strip() for line in f if line.strip()]
     sources = set()
-    for info in infos:
-        with open(info, encoding='utf-8') as f:
-            sources.update(entry[0] for entry in json.load(f).get('SOURCES', []))
+    for _, settings in mocsettings.listed(listing):
+        sources.update(entry[0] for entry in settings.get('SOURCES', []))
     return sorted(sources)
 
 

@@ -10,27 +10,15 @@ Every header is read with the moc settings of the target whose moc reads <tree h
 checked too; no target's moc may be given a compiler folder. <compiler folders> is a :-separated
 list.
 """
-import json
 import os
 import subprocess
 import sys
 
-
-def all_settings(listing):
-    with open(listing, encoding='utf-8') as f:
-        infos = [line.strip() for line in f if line.strip()]
-    for info in infos:
-        with open(info, encoding='utf-8') as f:
-            yield info, json.load(f)
+import mocsettings
 
 
 def moc_output(moc, settings, folders, header):
-    args = [moc] + settings.get('MOC_OPTIONS', [])
-    args += ['-D' + d for d in settings.get('MOC_DEFINITIONS', [])]
-    args += ['-I' + i for i in folders]
-    predefs = settings.get('MOC_PREDEFS_FILE')
-    if predefs and os.path.exists(predefs):
-        args += ['--include', predefs]
+    args = [moc] + mocsettings.moc_command(settings, folders)[1:]
     result = subprocess.run(args + [header], capture_output=True)
     return result.returncode, result.stdout, result.stderr
 
@@ -43,7 +31,7 @@ def main():
     compiler = [d for d in sys.argv[3].split(':') if d]
     tree_header = os.path.realpath(sys.argv[4])
     settings, faults = None, []
-    for info, candidate in all_settings(listing):
+    for info, candidate in mocsettings.listed(listing):
         faults += ['%s: moc is given the compiler\'s folder %s' % (info, d)
                    for d in candidate.get('MOC_INCLUDES', []) if d in compiler]
         if any(os.path.realpath(entry[0]) == tree_header for entry in candidate.get('HEADERS', [])):
