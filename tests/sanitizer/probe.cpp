@@ -20,7 +20,7 @@ int leak()
 }
 
 // AddressSanitizer's finding: UndefinedBehaviorSanitizer would see the store first (with GCC its
-// child reports go to the child's error stream only; see the README).
+// child reports go to the child's error stream only; see docs/building.md).
 __attribute__((no_sanitize("undefined"))) int overflow()
 {
     char *bytes = new char[8];

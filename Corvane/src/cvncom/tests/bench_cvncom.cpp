@@ -1,6 +1,6 @@
 // Times a full read list of a board set against the simulated product at 9600-baud pacing (both
 // ways: the product takes in each command at the line rate, and answers at it) and sets it
-// beside the floor the line allows. Not a test: run it by hand (see README.md).
+// beside the floor the line allows. Not a test: run it by hand (see docs/testing.md).
 //
 //   bench_cvncom [transmit delay in ms]
 

@@ -1,5 +1,5 @@
 // The product link's long fault campaign against the simulated product at 9600-baud pacing
-// (see faultcampaign.h). Not a test: run it by hand (see README.md).
+// (see faultcampaign.h). Not a test: run it by hand (see docs/testing.md).
 //
 //   campaign_cvncom [cases] [seed]
 

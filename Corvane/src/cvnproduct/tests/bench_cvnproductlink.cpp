@@ -1,6 +1,6 @@
 // Times a product read and a product write with its read-back, through the product class and
 // the product link, against the simulated test product at 9600-baud pacing, and sets each beside
-// the floor the line allows. Not a test: run it by hand (see README.md).
+// the floor the line allows. Not a test: run it by hand (see docs/testing.md).
 //
 //   bench_cvnproductlink [transmit delay in ms]
 

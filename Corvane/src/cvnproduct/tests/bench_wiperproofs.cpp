@@ -2,7 +2,7 @@
 // model's product with an X9408 and an AD5144A (wiperproofsproduct.h), against its simulated unit
 // at 9600-baud pacing, and sets each beside the floor the line allows: the read-backs read every
 // written AD5144A wiper from its RDAC and its EEPROM; each X9408 transfer is proven by the bridge's
-// status read after it, which the floor counts. Not a test: run it by hand (see README.md).
+// status read after it, which the floor counts. Not a test: run it by hand (see docs/testing.md).
 //
 //   bench_wiperproofs [transmit delay in ms]
 

@@ -2,7 +2,7 @@
 // 2-second message through the product's own classes,
 // the flash programmer on its worker thread and the simulated flashes with the real part's busy
 // times, at the installed flash speeds and with paced delivery, and sets each beside the floor
-// the line and the flash allow. Not a test: run it by hand (see README.md).
+// the line and the flash allow. Not a test: run it by hand (see docs/testing.md).
 //
 //   bench_va17001 [transmit delay in ms]
 //

@@ -1,6 +1,6 @@
 // Times a VA38-001 read and write with its read-back, through the product's own classes and the
 // product link, against the simulated unit in its default configuration at 9600-baud pacing, and
-// sets each beside the floor the line allows. Not a test: run it by hand (see README.md).
+// sets each beside the floor the line allows. Not a test: run it by hand (see docs/testing.md).
 //
 //   bench_va38001 [transmit delay in ms]
 //
