@@ -91,98 +91,6 @@ function(corvane_add_library name)
     _corvane_shared_pch(corvane_pch_core "${CORVANE_PCH_CORE}" Qt5::Core)
     target_precompile_headers(${name} REUSE_FROM corvane_pch_core)
   endif()
-  # Once the folder has given the library all its sources.
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL _corvane_moc_library [[${name}]])")
-endfunction()
-
-# One moc run over all the headers of a library that declare a meta-object, in place of CMake's
-# run per header: each run follows Qt's headers again (most of its cost), while the headers
-# themselves cost moc little. moc reads the headers as one text and writes the code of all their
-# classes into one source of the library; the settings (moc, include folders, definitions) are
-# those CMake gives its own moc steps, in the same form (<target>_moc/settings.json), which the
-# build checks read. Over one text moc knows, for each header, the meta-types and meta-object
-# classes of all the library's headers, so an argument type that a header's own includes do not
-# declare is registered as well: what the per-header runs register, and sometimes more.
-# A library whose sources themselves need moc or uic keeps CMake's steps for those.
-function(_corvane_moc_library target)
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(source_dir ${target} SOURCE_DIR)
-  set(headers)
-  set(own FALSE)
-  foreach(f ${sources})
-    if(f MATCHES "^\\$<")
-      continue()
-    endif()
-    if(NOT IS_ABSOLUTE ${f})
-      set(f ${source_dir}/${f})
-    endif()
-    set(candidates ${f})
-    if(f MATCHES "\\.ui$")
-      set(own TRUE)
-    elseif(f MATCHES "\\.(cpp|cxx|cc)$")
-      _corvane_any_file_matches(found "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include [\"<](moc_|ui_)|\\.moc[\">]" ${f})
-      if(found)
-        set(own TRUE)
-      endif()
-      # The headers CMake's moc steps look for beside a source.
-      get_filename_component(dir ${f} DIRECTORY)
-      get_filename_component(base ${f} NAME_WE)
-      set(candidates ${dir}/${base}.h ${dir}/${base}_p.h)
-    endif()
-    foreach(h ${candidates})
-      if(h MATCHES "\\.h$" AND NOT h IN_LIST headers)
-        _corvane_any_file_matches(found "Q_OBJECT|Q_GADGET|Q_NAMESPACE" ${h})
-        if(found)
-          list(APPEND headers ${h})
-        endif()
-      endif()
-    endforeach()
-  endforeach()
-  if(NOT own)
-    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
-  endif()
-  if(NOT headers)
-    return()
-  endif()
-  set_source_files_properties(${headers} PROPERTIES SKIP_AUTOMOC ON)
-
-  set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
-  set(settings ${folder}/settings.json)
-  set(output ${folder}/moc_${target}.cpp)
-  set(definitions "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
-  get_target_property(type ${target} TYPE)
-  if(type STREQUAL "SHARED_LIBRARY")
-    list(APPEND definitions ${target}_EXPORTS)
-  endif()
-  set(listed)
-  foreach(h ${headers})
-    list(APPEND listed "[\"${h}\", \"MU\"]")
-  endforeach()
-  list(JOIN listed ",\n    " listed)
-  list(JOIN CMAKE_CXX_COMPILER_PREDEFINES_COMMAND "\", \"" predefines)
-  set(q "\", \"")
-  file(GENERATE OUTPUT ${settings} CONTENT "{
-  \"QT_MOC_EXECUTABLE\": \"${CORVANE_QT_MOC}\",
-  \"MOC_OPTIONS\": [],
-  \"MOC_PREDEFS_CMD\": [\"${predefines}\"],
-  \"MOC_PREDEFS_FILE\": \"${folder}/moc_predefs.h\",
-  \"MOC_DEFINITIONS\": [\"$<JOIN:$<REMOVE_DUPLICATES:${definitions}>,${q}>\"],
-  \"MOC_INCLUDES\": [\"$<JOIN:$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>>,${q}>\"],
-  \"HEADERS\": [
-    ${listed}
-  ]
-}
-")
-  add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -DSETTINGS=${settings} -DOUTPUT=${output} -P ${CORVANE_MOC_LIBRARY_SCRIPT}
-    DEPENDS ${headers} ${settings} ${CORVANE_MOC_LIBRARY_SCRIPT}
-    DEPFILE ${output}.d
-    COMMENT "moc over the headers of ${target}"
-    VERBATIM)
-  target_sources(${target} PRIVATE ${output})
-  set_source_files_properties(${output} PROPERTIES
-    SKIP_AUTOMOC ON SKIP_AUTOUIC ON SKIP_UNITY_BUILD_INCLUSION ON)
-  set_property(GLOBAL APPEND PROPERTY CORVANE_MOC_LIBRARY_SETTINGS ${settings})
 endfunction()
 
 # One precompiled header for all libraries and plug-ins of a kind, made on first use: a header of
@@ -203,13 +111,13 @@ function(_corvane_shared_pch target headers)
   set_target_properties(${target} PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
-    POSITION_INDEPENDENT_CODE ON)
+    POSITION_INDEPENDENT_CODE ON
+    # Its one source is generated empty: nothing for moc, uic or rcc.
+    AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   _corvane_common_flags(${target})
   target_compile_options(${target} PRIVATE -Winvalid-pch)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
-
-set(CORVANE_MOC_LIBRARY_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/MocLibrary.cmake)
 
 # corvane_add_sources(<target> <files...>): a source subfolder adds its files to its library.
 # The library's CMakeLists.txt include()s the subfolder's CMakeLists.txt (not add_subdirectory), so
@@ -563,38 +471,4 @@ function(corvane_moc_targets var)
     endforeach()
   endwhile()
   set(${var} ${found} PARENT_SCOPE)
-endfunction()
-
-# moc and uic steps only for targets that have something for them: a source or the header beside
-# it with a meta-object, or including a moc or uic output. The others (image makers, screenshot
-# tools, benchmarks, fuzz drivers) would each pay a step that writes nothing. Called once the
-# whole tree is read.
-function(_corvane_automoc_only_where_needed)
-  corvane_moc_targets(targets)
-  foreach(target ${targets})
-    get_target_property(sources ${target} SOURCES)
-    get_target_property(source_dir ${target} SOURCE_DIR)
-    set(files)
-    set(needed FALSE)
-    foreach(f ${sources})
-      if(NOT IS_ABSOLUTE ${f} AND NOT f MATCHES "^\\$<")
-        set(f ${source_dir}/${f})
-      endif()
-      if(f MATCHES "^\\$<" OR f MATCHES "\\.ui$" OR NOT EXISTS ${f})
-        # Generated, made during the build, or a form: left to the steps.
-        set(needed TRUE)
-        break()
-      endif()
-      get_filename_component(dir_of ${f} DIRECTORY)
-      get_filename_component(base ${f} NAME_WE)
-      list(APPEND files ${f} ${dir_of}/${base}.h)
-    endforeach()
-    if(NOT needed)
-      _corvane_any_file_matches(needed "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include [\"<](moc_|ui_)|\\.moc[\">]"
-                                ${files})
-    endif()
-    if(NOT needed)
-      set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
-    endif()
-  endforeach()
 endfunction()

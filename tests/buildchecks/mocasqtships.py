@@ -3,12 +3,11 @@
 given no file of declarations in place of Qt's headers, so the meta-objects are the ones moc
 writes.
 
-Usage: mocasqtships.py <list of the targets' moc settings files> <Qt's moc>
+Usage: mocasqtships.py <list of the targets' AutogenInfo.json> <Qt's moc>
 """
+import json
 import os
 import sys
-
-import mocsettings
 
 
 def main():
@@ -18,7 +17,11 @@ def main():
             print('%s is not a program binary' % moc)
             return 1
     faults, targets = [], 0
-    for info, settings in mocsettings.listed(listing):
+    with open(listing, encoding='utf-8') as f:
+        infos = [line.strip() for line in f if line.strip()]
+    for info in infos:
+        with open(info, encoding='utf-8') as f:
+            settings = json.load(f)
         if not settings.get('HEADERS') and not settings.get('SOURCES'):
             continue
         targets += 1

@@ -4,14 +4,13 @@
 test (Qt's widgets, the program's) made each of its runs some thirty times dearer, for the same
 output.
 
-Usage: mocreadsnoincludes.py <list of the targets' moc settings files>
+Usage: mocreadsnoincludes.py <list of the targets' AutogenInfo.json>
        mocreadsnoincludes.py --sources <source>...
 """
+import json
 import os
 import re
 import sys
-
-import mocsettings
 
 OPEN = re.compile(r'\s*#\s*(if|ifdef|ifndef)\b')
 OTHERWISE = re.compile(r'\s*#\s*(else|elif)\b')
@@ -43,9 +42,12 @@ def faults_of(path):
 
 
 def sources_of(listing):
+    with open(listing, encoding='utf-8') as f:
+        infos = [line.strip() for line in f if line.strip()]
     sources = set()
-    for _, settings in mocsettings.listed(listing):
-        sources.update(entry[0] for entry in settings.get('SOURCES', []))
+    for info in infos:
+        with open(info, encoding='utf-8') as f:
+            sources.update(entry[0] for entry in json.load(f).get('SOURCES', []))
     return sorted(sources)
 
 

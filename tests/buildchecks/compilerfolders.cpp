@@ -1,0 +1,7 @@
+// Includes a header of the C++ library that goes on to the C library's own (#include_next).
+#include <cstdlib>
+
+int compilerFoldersProbe(int value)
+{
+    return std::abs(value);
+}

@@ -1,0 +1,3 @@
+#include "guarded.h"
+
+Guarded::Guarded(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,6 @@
+#include "later.h"
+
+QString laterClass()
+{
+    return QString();
+}

@@ -1,0 +1,3 @@
+#include "panel.h"
+
+Panel::Panel(QObject *parent) : QObject(parent), m_guarded(new Guarded(this)) {}
