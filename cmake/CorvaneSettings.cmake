@@ -9,7 +9,7 @@ if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
 endif()
 
-# Checking builds, each in a build folder of its own (see README.md); neither is part of CI.
+# Checking builds, each in a build folder of its own (see docs/building.md); neither is part of CI.
 option(CORVANE_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(CORVANE_FUZZ "Build the fuzz targets as libFuzzer programs (clang only)" OFF)
 if(CORVANE_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
