@@ -653,9 +653,9 @@ void tst_ProductSim::commandFaults_data()
     // The count lost: the word address is taken as the count, the rest as data that never ends.
     QTest::newRow("drop count") << ProductSim::CommandDrop << 2 << -1 << QByteArray() << bytesSim("40");
     QTest::newRow("delay data") << ProductSim::CommandDelay << 4 << 400 << bytesSim("F0") << bytesSim("11");
-    // One bit of the count flipped (02h arrives 00h): a write of nothing, the word address and
-    // data ignored where the stop is due (silent: worse case), acknowledged.
-    QTest::newRow("flip count bit") << ProductSim::CommandFlip << 2 << -1 << bytesSim("F0") << bytesSim("40");
+    // One bit of the count flipped (02h arrives 00h): a write of 256 bytes (silent: worse case),
+    // the status read among its data, no status, nothing stored yet.
+    QTest::newRow("flip count bit") << ProductSim::CommandFlip << 2 << -1 << QByteArray() << bytesSim("40");
     QTest::newRow("flip data bit") << ProductSim::CommandFlip << 4 << -1 << bytesSim("F0") << bytesSim("13");
     // The start lost: no byte of the write starts a command, and the status read finds the
     // bridge idle.
@@ -760,8 +760,9 @@ void tst_ProductSim::i2cWrites_journalEveryWriteEachChipTook()
     QVERIFY(openPort());
     exchange(bytesSim("5702FF03FF50") + gpioWrite(0x0F), 0);
     QCOMPARE(exchange(registerWrite(0xA2, 0x02, bytesSim("77")) + registerRead(0xA0, 0x38, 1), 1), bytesSim("38"));
-    // An address probe, a chip that is not there, then bus 1.
-    exchange(bytesSim("53A20050") + registerWrite(0xB0, 0x00, bytesSim("11")) + bytesSim("535201E150")
+    // A chip that is not there, then bus 1. (A write count of 00h is no address probe on this
+    // bridge: it takes 256 bytes.)
+    exchange(registerWrite(0xB0, 0x00, bytesSim("11")) + bytesSim("535201E150")
                  + gpioWrite(0x07) + registerWrite(0xA0, 0xF2, bytesSim("1201")),
              0);
     const QStringList expected{"0 a2 02 77", "0 a0 38 ", "0 52 e1 ", "1 a0 f2 12 01"};

@@ -3,6 +3,7 @@
 #include "simfaults.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 
 // Runs the product link against the simulated product at 9600-baud pacing while the product
@@ -32,9 +33,13 @@
 class FaultCampaign
 {
 public:
+    // The fault kinds the cases take in turn: those up to the command faults, as when the
+    // campaign's figures were first taken, so that a seed gives the same cases.
+    static constexpr int FaultKinds = SimFaults::CommandFlip + 1;
+
     struct Options
     {
-        int cases = 2 * (SimFaults::FaultCount + 1);
+        int cases = 2 * (FaultKinds + 1);
         quint32 seed = 1;
         int responseTimeoutMs = 300;
         int connectIntervalMs = 100;
@@ -47,7 +52,7 @@ public:
         int listCases = 0;
         int headerCases = 0;
         // Per fault kind, and the EEPROM write cycle (busy chip) as the last one.
-        int perKind[SimFaults::FaultCount + 1] = {};
+        int perKind[FaultKinds + 1] = {};
         int injected = 0;
         int hangs = 0;
         int lists = 0;
@@ -96,6 +101,23 @@ public:
         }
         QString report() const;
     };
+
+    // One page a list that succeeded read: what its read gave, and what the product holds.
+    struct PageRead
+    {
+        quint8 address = 0;
+        int offset = 0;
+        QByteArray got;
+        QByteArray held;
+    };
+    struct Differences
+    {
+        int pages = 0;
+        int bytes = 0;
+    };
+    // The pages, and their bytes, that differ from the product; a page read more than once
+    // counts once.
+    static Differences differences(const QList<PageRead> &reads);
 
     explicit FaultCampaign(const Options &options);
 
