@@ -186,6 +186,7 @@ private slots:
     void restartedHeaderRead_neverMisframed_data();
     void restartedHeaderRead_neverMisframed();
     void headerRestCountLengthened_writesNothing();
+    void headerPointerCountZero_announcesNoHeaderItsCheckPasses();
     void registerReadStopLost_nextPingTakesNoStaleByte();
     void extraBytes_failList_data();
     void extraBytes_failList();
@@ -1146,6 +1147,26 @@ void tst_CvnCom::headerRestCountLengthened_writesNothing()
     for (const QByteArray &image : qAsConst(opened.images))
         QCOMPARE(image, testHeader());
     QCOMPARE(m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100).toHex(' '), eeprom.toHex(' '));
+}
+
+// The first chunk's pointer write with its count 01h arriving 00h: this bridge takes 256 bytes,
+// the restarted reads' requests among them, and writes the last of them over the header's first
+// page. The link goes on reading, and announces no header but the unit's own or one its check
+// value refuses.
+void tst_CvnCom::headerPointerCountZero_announcesNoHeaderItsCheckPasses()
+{
+    SimFaults::Spec zero(SimFaults::CommandFlip, 0, 2);
+    zero.bit = 0;
+    m_sim->injectFault(zero);
+    HeaderSpy opened(m_com);
+    m_com->comOpen(LinkPort);
+    QVERIFY(opened.wait(RestartedReadWaitMs));
+    QCOMPARE(m_sim->counters().injected[SimFaults::CommandFlip], 1);
+    for (const QByteArray &image : qAsConst(opened.images)) {
+        ProductDataHeader header;
+        header.setData(image);
+        QVERIFY2(image == testHeader() || header.headerCrc() != header.calculatedHeaderCrc(), image.toHex().constData());
+    }
 }
 
 // A register read whose stop is lost on the line, paced: the bridge has answered each register as

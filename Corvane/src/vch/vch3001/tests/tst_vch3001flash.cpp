@@ -601,9 +601,10 @@ void tst_Vch3001Flash::productRead_runFailsWithoutBoxes_failureLogged()
     auto product = connectedUnit(ProductSim::Fast);
     QVERIFY(product);
     product->flashProgrammer->rxTimeout = 300;
-    // The run's first header read goes short on every attempt.
+    // The run's first header read goes short on every attempt (each page gives its bytes, then
+    // its tag).
     productReadRunFails(product.get(), QStringLiteral("Timeout reading memory device."),
-                        Vch3001FlashProgrammer::PageReadAttempts);
+                        Vch3001FlashProgrammer::PageReadAttempts, 2);
     product->flashProgrammer->rxTimeout = RxTimeoutMs;
 }
 
