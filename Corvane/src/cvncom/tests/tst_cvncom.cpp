@@ -111,6 +111,7 @@ public:
         connect(com, &CvnCom::connectionOpened, this, [this](const ProductDataHeader &header) {
             images.append(imageOf(header));
             models.append(header.model());
+            checksHeld.append(header.headerCrc() == header.calculatedHeaderCrc());
             emit recorded();
         });
     }
@@ -123,6 +124,8 @@ public:
 
     QList<QByteArray> images;
     QStringList models;
+    // Whether each header's check value held, as read.
+    QList<bool> checksHeld;
 
 signals:
     void recorded();
@@ -1162,11 +1165,8 @@ void tst_CvnCom::headerPointerCountZero_announcesNoHeaderItsCheckPasses()
     m_com->comOpen(LinkPort);
     QVERIFY(opened.wait(RestartedReadWaitMs));
     QCOMPARE(m_sim->counters().injected[SimFaults::CommandFlip], 1);
-    for (const QByteArray &image : qAsConst(opened.images)) {
-        ProductDataHeader header;
-        header.setData(image);
-        QVERIFY2(image == testHeader() || header.headerCrc() != header.calculatedHeaderCrc(), image.toHex().constData());
-    }
+    for (int i = 0; i < opened.count(); ++i)
+        QVERIFY2(opened.images.at(i) == testHeader() || !opened.checksHeld.at(i), opened.images.at(i).toHex().constData());
 }
 
 // A register read whose stop is lost on the line, paced: the bridge has answered each register as
