@@ -52,6 +52,7 @@ private slots:
     void read_readingsThatNeverAgree_failTheRead();
     void read_replyComingTwice_neverTakenForTheNextPage_data();
     void read_replyComingTwice_neverTakenForTheNextPage();
+    void read_tagComingTwice_nextTagLost_neverTakenForThePage();
     void range_refusedBeforeSending_data();
     void range_refusedBeforeSending();
 
@@ -445,6 +446,36 @@ void tst_Vch3001FlashProgrammer::read_replyComingTwice_neverTakenForTheNextPage(
         run(programmerRun);
     }
     QCOMPARE(m_sim->counters().injected[SimFaults::Repeat], 1);
+    if (programmer->error == AbstractMemoryProgrammer::NoError)
+        QCOMPARE(programmer->data.toHex(' '), header.toHex(' '));
+    else
+        QCOMPARE(programmer->error, AbstractMemoryProgrammer::ReadTimeoutError);
+}
+
+// The second page's tag comes twice, and the third page's tag is lost: the third page's request
+// gets the copy and its page bytes, the right count with nothing behind it, whose last byte is no
+// tag of its: never taken for the page.
+void tst_Vch3001FlashProgrammer::read_tagComingTwice_nextTagLost_neverTakenForThePage()
+{
+    constexpr int RxTimeoutMs = 400;
+    constexpr int First = 8;
+    constexpr int Pages = 5;
+    const QByteArray header = vch3Pattern(0x35, Pages * 8);
+    QVERIFY(m_sim->writeMemory(0, Vch3HeaderEeprom, First * 8, header));
+    m_sim->setDelivery(ProductSim::Paced);
+    // The greeting is the first reply, and each page gives two: its bytes, then its tag.
+    m_sim->injectFault({SimFaults::Repeat, 4, -1, 60});
+    m_sim->injectFault({SimFaults::Drop, 6, -1, -1});
+    const std::unique_ptr<Vch3001FlashProgrammer> owner(
+        newProgrammer(AbstractMemoryProgrammer::ReadEepromOperation, 0, First, First + Pages - 1));
+    Vch3001FlashProgrammer *programmer = owner.get();
+    programmer->rxTimeout = RxTimeoutMs;
+    {
+        ProgrammerRun programmerRun(programmer);
+        run(programmerRun);
+    }
+    QCOMPARE(m_sim->counters().injected[SimFaults::Repeat], 1);
+    QCOMPARE(m_sim->counters().injected[SimFaults::Drop], 1);
     if (programmer->error == AbstractMemoryProgrammer::NoError)
         QCOMPARE(programmer->data.toHex(' '), header.toHex(' '));
     else
