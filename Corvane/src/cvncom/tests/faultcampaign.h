@@ -22,9 +22,10 @@
 //  - every header announced is the product's, except one read with a corrupted byte, or by a
 //    request that a lost or corrupted command byte made another valid one (each counted apart;
 //    the header's CRC catches most);
-//  - a header read whose pointer-setting write had its count 01h lengthened by a flipped or
-//    inverted byte writes the bytes behind it into the header EEPROM (no framing of the read
-//    can prevent it: the pointer must be set by a write); counted apart, the header so written
+//  - a header read whose first chunk's pointer-setting write had its count 01h lengthened by a
+//    flipped or inverted byte writes the bytes behind it into the header EEPROM (no framing of
+//    the read can prevent it: the pointer must be set by a write once; the second chunk reads on
+//    from where the first left it); counted apart, the header so written
 //    must fail its CRC, and the unit's header is put back so that the campaign goes on. A header
 //    EEPROM written over in any other way is a problem;
 //  - after every fault the product is identified again (reconnect; a product that vanished
