@@ -116,15 +116,15 @@ protected:
     }
 
     // A product read whose run after it gets no answer to its first read (the run's greeting
-    // counts), asked attempts times: the run ends all the same, with the error in the log and
-    // the product ready.
-    void productReadRunFails(CvnProduct *product, const QString &error, int attempts = 1)
+    // counts), asked attempts times, each read giving repliesPerRead replies (the first of them
+    // hit): the run ends all the same, with the error in the log and the product ready.
+    void productReadRunFails(CvnProduct *product, const QString &error, int attempts = 1, int repliesPerRead = 1)
     {
-        QObject::connect(product, &CvnProduct::availableStatusChanged, m_sim.get(), [this, attempts](bool available) {
+        QObject::connect(product, &CvnProduct::availableStatusChanged, m_sim.get(), [this, attempts, repliesPerRead](bool available) {
             if (available)
                 return;
             for (int attempt = 0; attempt < attempts; ++attempt)
-                m_sim->injectFault(ProductSim::Drop, 2 + attempt);
+                m_sim->injectFault(ProductSim::Drop, 2 + attempt * repliesPerRead);
         });
         QSignalSpy available(product, &CvnProduct::availableStatusChanged);
         CorvaneTest::LogCapture log;

@@ -158,7 +158,10 @@ QByteArray SimBridge::receive(quint8 byte)
     case State::Count:
         // With the count the bridge has what it needs to address the chip.
         m_segmentNs = m_nowNs;
-        m_count = byte;
+        // Silent in the datasheet (it gives counts of 1 to 255): a write count of 00h takes 256
+        // bytes, so that the frame's own later bytes and the next frames' are data (worse for
+        // the link's proofs than a write of nothing); a read count of 00h see skipsEmptyReads.
+        m_count = byte == 0 && !(m_address & ReadFlag) && m_zeroCountWritesAll ? ZeroCountWriteBytes : byte;
         m_data.clear();
         m_state = (m_address & ReadFlag) || m_count == 0 ? State::SegmentEnd : State::WriteData;
         return {};
@@ -184,8 +187,11 @@ QByteArray SimBridge::receive(quint8 byte)
     case State::RegisterRead:
         if (byte == Stop)
             return finishFrame();
-        m_reply.append(char(registerValue(byte)));
-        return {};
+        // The datasheet: a register is read as soon as it is named; the stop only ends the frame.
+        // A register read whose stop is lost goes on answering every byte that follows as a
+        // register, up to the next 50h.
+        ++m_frame.bytesOut;
+        return QByteArray(1, char(registerValue(byte)));
     case State::RegisterWriteRegister:
         if (byte == Stop) {
             // A new divisor takes effect with the frame's stop, both its bytes written.
@@ -354,7 +360,7 @@ QByteArray SimBridge::finishFrame()
         m_frame.storeEndsNs = m_earliestNs + m_cycleNs;
     }
     const QByteArray reply = m_reply;
-    m_frame.bytesOut = reply.size();
+    m_frame.bytesOut += reply.size();
     if (m_frames.size() == FramesKept)
         m_frames.removeFirst();
     m_frames.append(m_frame);

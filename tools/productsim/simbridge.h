@@ -17,7 +17,8 @@ class SimChip;
 // I2C transfers (a read when bit 0 of the address is set; several segments joined by
 // repeated starts), 'R' reg... 'P' register reads (one reply byte per register), 'W'
 // (reg value)... 'P' register writes (each register written as soon as its value is in, as the
-// datasheet says), 'I' 'P' GPIO read, 'O' value 'P' GPIO write. Bytes that start no command are
+// datasheet says), 'I' 'P' GPIO read, 'O' value 'P' GPIO write. A register read answers each
+// register as soon as it is named, as the datasheet says; its stop only ends the frame. Bytes that start no command are
 // skipped. A transfer to an address that no chip acknowledges reads nothing and leaves the
 // status register at "NACK on address".
 //
@@ -29,7 +30,10 @@ class SimChip;
 //     bytes of its count, or its stop, ends the transfer, and the chip takes what it got;
 //   - a register past 0Ah reads F0h: a transfer done, and a GPIO state that passes a bus proof
 //     which looks only at the select pin (08h low, 10h high); writes to it are ignored;
-//   - a read of no bytes is skipped (setSkipsEmptyReads).
+//   - a read of no bytes is skipped (setSkipsEmptyReads);
+//   - a write count of 00h takes 256 bytes (setZeroCountWritesAll);
+//   - a register read whose stop is lost takes every byte up to the next 50h as a register,
+//     'S' included.
 //
 // Which bus is connected follows the GPIO pin levels: bus 0 while (pins & mask) equals
 // (bus0Level & mask), bus 1 otherwise. Pins in an output mode show their latch, input pins
@@ -111,7 +115,8 @@ public:
     // Power off and on: a reset (a write in progress is lost), and every chip on both buses
     // reloads its volatile state and ends its store.
     void powerCycle();
-    // One byte from the host; returns what the bridge sends back (on the frame's 'P').
+    // One byte from the host; returns what the bridge sends back (on the frame's 'P', or at once
+    // for a register named in a register read).
     QByteArray receive(quint8 byte);
     // True between frames.
     bool idle() const;
@@ -146,6 +151,14 @@ public:
     // for a proof that relies on it); with false it addresses the chip and sets the status.
     void setSkipsEmptyReads(bool skips) { m_skipsEmptyReads = skips; }
     bool skipsEmptyReads() const { return m_skipsEmptyReads; }
+    // A write count of 00h: the datasheet gives writes of 1 to 255 bytes, and is silent on 0. By
+    // default the bridge takes 256 bytes (a counter that counts down before it looks), so that
+    // the bytes behind the count, the next frames' included, reach the chip (what is worse for
+    // a read whose pointer write's count arrives 00h); with false it writes nothing, addressing
+    // the chip only (what is worse for a proof by the status read after a write).
+    static constexpr int ZeroCountWriteBytes = 256;
+    void setZeroCountWritesAll(bool all) { m_zeroCountWritesAll = all; }
+    bool zeroCountWritesAll() const { return m_zeroCountWritesAll; }
 
     void setBusSelect(quint8 mask, quint8 bus0Level);
     quint8 busSelectMask() const { return m_busMask; }
@@ -218,6 +231,7 @@ private:
     quint8 m_busMask = 0x08;
     quint8 m_bus0Level = 0x08;
     bool m_skipsEmptyReads = true;
+    bool m_zeroCountWritesAll = true;
 
     State m_state = State::Idle;
     quint8 m_address = 0;

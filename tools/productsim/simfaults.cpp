@@ -1,5 +1,7 @@
 #include "simfaults.h"
 
+#include <algorithm>
+
 #include <QMetaEnum>
 
 namespace {
@@ -103,6 +105,11 @@ SimFaults::CommandOutcome SimFaults::applyToCommand(char byte, int position)
     return outcome;
 }
 
+bool SimFaults::awaitsNextReply() const
+{
+    return std::any_of(m_armed.cbegin(), m_armed.cend(), [](const Armed &armed) { return armed.remaining == 0; });
+}
+
 SimFaults::Outcome SimFaults::apply(const QByteArray &reply)
 {
     Outcome outcome;
@@ -115,6 +122,7 @@ SimFaults::Outcome SimFaults::apply(const QByteArray &reply)
     int splitAt = -1;
     int splitMs = 0;
     int strayMs = -1;
+    int repeatMs = -1;
     for (int i = 0; i < m_armed.size();) {
         Armed &armed = m_armed[i];
         if (!armed.spec.context.isEmpty() && armed.spec.context != reply) {
@@ -187,6 +195,10 @@ SimFaults::Outcome SimFaults::apply(const QByteArray &reply)
             splitMs = spec.ms >= 0 ? spec.ms : DefaultSplitMs;
             record(spec.fault, QStringLiteral("%1 split before byte %2, %3 ms apart").arg(hex).arg(splitAt).arg(splitMs));
             break;
+        case Repeat:
+            repeatMs = spec.ms >= 0 ? spec.ms : DefaultRepeatMs;
+            record(spec.fault, QStringLiteral("%1 sent twice, %2 ms apart").arg(hex).arg(repeatMs));
+            break;
         case Restart:
             outcome.restart = true;
             record(spec.fault, QStringLiteral("%1 lost; the bridge restarts").arg(hex));
@@ -206,6 +218,8 @@ SimFaults::Outcome SimFaults::apply(const QByteArray &reply)
     }
     if (strayMs >= 0)
         outcome.pieces.append({QByteArray(1, StrayByte), delayMs + strayMs});
+    if (repeatMs >= 0)
+        outcome.pieces.append({bytes, delayMs + splitMs + repeatMs});
     return outcome;
 }
 

@@ -22,7 +22,8 @@
 //              cut before `atByte`, default its middle): on the greeting, a split greeting;
 //   Late       it leaves `ms` late (default 4100 ms: just past the link's 4000 ms time-out);
 //   Restart    the bridge restarts as at power-up before it goes out: the reply is lost and
-//              the bridge greets instead.
+//              the bridge greets instead;
+//   Repeat     it goes out, and again, whole, `ms` later (default 30 ms).
 // A reply fault given a `context` counts and hits only replies equal to it ("OK": greetings).
 // Faults in the program's commands, as the bridge receives them: armed to hit the frame that
 // begins after `afterReplies` further frames have begun, at its byte `atByte` (default 1, the
@@ -43,10 +44,10 @@ class PRODUCTSIM_EXPORT SimFaults
 public:
     enum Fault {
         Drop, Corrupt, Delay, Silence, Vanish, Insert, Duplicate, Stray, Split, Late, Restart,
-        CommandDrop, CommandCorrupt, CommandDelay, CommandFlip
+        CommandDrop, CommandCorrupt, CommandDelay, CommandFlip, Repeat
     };
     Q_ENUM(Fault)
-    static constexpr int FaultCount = CommandFlip + 1;
+    static constexpr int FaultCount = Repeat + 1;
     static constexpr int DefaultDelayMs = 5000;
     static constexpr int DefaultStrayMs = 2;
     static constexpr int DefaultSplitMs = 30;
@@ -54,6 +55,7 @@ public:
     static constexpr int DefaultCommandByte = 1;
     static constexpr int DefaultCommandDelayMs = 30;
     static constexpr int DefaultFlipBit = 1;
+    static constexpr int DefaultRepeatMs = 30;
     // The most command bytes a context can span.
     static constexpr int ContextKept = 4096;
     static constexpr char InsertedByte = char(0x5A);
@@ -102,7 +104,7 @@ public:
         int delayMs = 0;
     };
 
-    static bool hitsCommands(Fault fault) { return fault >= CommandDrop; }
+    static bool hitsCommands(Fault fault) { return fault >= CommandDrop && fault <= CommandFlip; }
 
     void arm(const Spec &spec);
     void arm(Fault fault, int afterReplies) { arm(Spec{fault, afterReplies, -1, -1}); }
@@ -115,6 +117,8 @@ public:
 
     // Passes one reply through the armed faults.
     Outcome apply(const QByteArray &reply);
+    // Whether a fault is armed that the next reply may meet (it is then to be passed whole).
+    bool awaitsNextReply() const;
     // Passes one byte of the program's through the armed command faults; `position` is its
     // place in the bridge's frame (0 for a byte the bridge takes between frames).
     CommandOutcome applyToCommand(char byte, int position);

@@ -127,6 +127,14 @@ void SimSession::clearQueues()
     m_lineInEarliestNs = 0;
     m_lineFreeNs = 0;
     m_framePosition = 0;
+    forgetFrameReply();
+}
+
+void SimSession::forgetFrameReply()
+{
+    m_frameReplyStarted = false;
+    m_frameReplyHeld = false;
+    m_heldReply.clear();
 }
 
 void SimSession::onOpened()
@@ -279,8 +287,7 @@ void SimSession::takeIn()
         if (!wasIdle && m_bridge.idle())
             ++m_counters.framesReceived;
         m_framePosition = m_bridge.idle() ? 0 : m_framePosition + 1;
-        if (!answer.isEmpty())
-            reply(answer, 0, in.dueNs);
+        answerFrame(answer, in.dueNs, wasIdle);
     }
     if (!m_incoming.isEmpty())
         m_intake->start(msUntil(m_incoming.head().dueNs, now));
@@ -324,6 +331,46 @@ void SimSession::reportFaults(int logSize)
             emit faultInjected(f);
         }
     }
+}
+
+// What the bridge sends for one frame is one reply to the faults, also where it answers before
+// the frame's end (the registers of a register read, as they are named): those bytes go out at
+// once, the faults counting the frame's reply at its first bytes; a fault due to meet the reply
+// holds the bytes to the frame's end, so that it meets the reply whole.
+void SimSession::answerFrame(const QByteArray &answer, qint64 answeredNs, bool frameBegan)
+{
+    // A frame the bridge dropped (a reset) leaves nothing to join; what it held goes out.
+    if (frameBegan && m_frameReplyHeld)
+        reply(m_heldReply, 0, m_heldReplyNs);
+    if (frameBegan)
+        forgetFrameReply();
+    const bool frameEnded = m_bridge.idle();
+    if (m_frameReplyHeld) {
+        m_heldReply += answer;
+        if (!frameEnded)
+            return;
+        m_frameReplyHeld = false;
+        m_frameReplyStarted = false;
+        reply(m_heldReply, 0, m_heldReplyNs);
+        m_heldReply.clear();
+        return;
+    }
+    if (answer.isEmpty()) {
+        if (frameEnded)
+            m_frameReplyStarted = false;
+        return;
+    }
+    if (m_frameReplyStarted) {
+        queueReply(answer, answeredNs, false, 0);
+    } else if (!frameEnded && m_faults.awaitsNextReply()) {
+        m_frameReplyHeld = true;
+        m_heldReply = answer;
+        m_heldReplyNs = answeredNs;
+        return;
+    } else {
+        reply(answer, 0, answeredNs);
+    }
+    m_frameReplyStarted = !m_bridge.idle();
 }
 
 void SimSession::reply(const QByteArray &bytes, int baudRate, qint64 answeredNs)

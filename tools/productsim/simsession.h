@@ -134,6 +134,8 @@ private:
     // (the arrival of the byte that completed the request), not when this thread got to it;
     // below 0, now.
     void reply(const QByteArray &bytes, int baudRate = 0, qint64 answeredNs = -1);
+    void answerFrame(const QByteArray &answer, qint64 answeredNs, bool frameBegan);
+    void forgetFrameReply();
     // Logs and signals the faults injected since the log held logSize entries.
     void reportFaults(int logSize);
     void queueReply(const QByteArray &bytes, qint64 notBeforeNs, bool vanishAfter, int baudRate);
@@ -164,6 +166,12 @@ private:
     qint64 m_lineFreeNs = 0;
     // The place in the bridge's frame of the next byte it takes (0 between frames).
     int m_framePosition = 0;
+    // The frame being taken in has sent bytes already (counted as its reply by the faults); or
+    // its bytes are held for a fault, from when they were due.
+    bool m_frameReplyStarted = false;
+    bool m_frameReplyHeld = false;
+    QByteArray m_heldReply;
+    qint64 m_heldReplyNs = 0;
     Delivery m_delivery = Paced;
     QRandomGenerator m_random{1};
     bool m_checkSpeed = true;

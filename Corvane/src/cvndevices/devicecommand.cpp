@@ -87,8 +87,10 @@ bool DeviceCommand::acknowledged() const
 void DeviceCommand::proveBus(int busNumber, quint8 mask, quint8 value)
 {
     // A GPIO read after a register read whose stop is lost would be taken as a register number,
-    // its stop ending the frame with the reply's count: its byte would prove a bus nobody read.
-    // Inside the register read, a lost stop leaves the reply short and the command fails.
+    // answered with the reply's count: its byte would prove a bus nobody read. Inside the register
+    // read, the IOState register is answered as it is named, stop or not; a bridge left in the
+    // read by a lost stop answers what comes next as registers, which fails that command or the
+    // next list's ping.
     if (!hasBusProof() && m_endsInRegisterRead)
         m_bytes.insert(m_bytes.size() - 1, char(SC18IM700::IoStateRegister));
     else if (!hasBusProof())

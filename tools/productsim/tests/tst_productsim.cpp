@@ -77,6 +77,8 @@ private slots:
     void pieces_replyComesInSeveralReads();
     void eepromWriteCycle_busyChipIsNotAcknowledged();
     void eepromWriteCycle_realPartsByDefault();
+    void registerRead_answeredAsNamedOneReplyToFaults_data();
+    void registerRead_answeredAsNamedOneReplyToFaults();
     void faults_data();
     void faults();
     void commandFaults_data();
@@ -559,6 +561,39 @@ void tst_ProductSim::eepromWriteCycle_realPartsByDefault()
     QCOMPARE(m_sim->counters().eepromWrites, 1);
 }
 
+void tst_ProductSim::registerRead_answeredAsNamedOneReplyToFaults_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("afterReplies");
+    QTest::addColumn<QByteArray>("registers");
+    QTest::addColumn<QByteArray>("eeprom");
+    // BRG0, BRG1 and PortConf1 at reset: F0 02 55; the EEPROM holds 38h at 38h.
+    QTest::newRow("no fault") << -1 << 0 << bytesSim("F00255") << bytesSim("38");
+    // The registers' bytes are one reply: the drop takes its last byte, not its first.
+    QTest::newRow("drop") << int(ProductSim::Drop) << 0 << bytesSim("F002") << bytesSim("38");
+    // Armed one reply on: the register read is that one reply, the EEPROM read the next.
+    QTest::newRow("corrupt the next") << int(ProductSim::Corrupt) << 1 << bytesSim("F00255") << bytesSim("C7");
+}
+
+// The bridge answers each register of a register read as soon as it is named, its stop not yet
+// sent; the faults take what one frame sends as one reply.
+void tst_ProductSim::registerRead_answeredAsNamedOneReplyToFaults()
+{
+    QFETCH(int, fault);
+    QFETCH(int, afterReplies);
+    QFETCH(QByteArray, registers);
+    QFETCH(QByteArray, eeprom);
+    m_sim->setDelivery(ProductSim::Paced);
+    QVERIFY(openPort());
+    QCOMPARE(exchange(bytesSim("520A"), 1), bytesSim("F0"));
+    QCOMPARE(exchange(bytesSim("50"), 0), QByteArray());
+    if (fault >= 0)
+        m_sim->injectFault(ProductSim::Fault(fault), afterReplies);
+    QCOMPARE(exchange(bytesSim("5200010250"), registers.size()), registers);
+    QCOMPARE(exchange(registerRead(0xA0, 0x38, 1), 1), eeprom);
+    QVERIFY(!m_port->waitForReadyRead(QuietMs));
+}
+
 void tst_ProductSim::faults_data()
 {
     QTest::addColumn<ProductSim::Fault>("fault");
@@ -580,6 +615,7 @@ void tst_ProductSim::faults_data()
     QTest::newRow("stray") << ProductSim::Stray << -1 << 20 << bytesSim("38393A3B3C3D3E3F7E") << true;
     QTest::newRow("split") << ProductSim::Split << 3 << 400 << bytesSim("38393A3B3C3D3E3F") << true;
     QTest::newRow("late") << ProductSim::Late << -1 << 500 << bytesSim("38393A3B3C3D3E3F") << true;
+    QTest::newRow("repeat") << SimFaults::Repeat << -1 << 100 << bytesSim("38393A3B3C3D3E3F 38393A3B3C3D3E3F") << true;
     // The bridge restarts instead of answering: it greets, and is at its reset state again.
     QTest::newRow("restart") << ProductSim::Restart << -1 << -1 << QByteArray("OK") << true;
 }
@@ -609,7 +645,7 @@ void tst_ProductSim::faults()
     QCOMPARE(exchange(registerRead(0xA0, 0x38, 8), expected.size()), expected);
     if (fault == ProductSim::Delay)
         QVERIFY(clock.elapsed() >= DelayMs);
-    if (fault == ProductSim::Late || fault == ProductSim::Split)
+    if (fault == ProductSim::Late || fault == ProductSim::Split || fault == SimFaults::Repeat)
         QVERIFY(clock.elapsed() >= ms);
     QVERIFY(!m_port->waitForReadyRead(QuietMs));
 
@@ -653,9 +689,9 @@ void tst_ProductSim::commandFaults_data()
     // The count lost: the word address is taken as the count, the rest as data that never ends.
     QTest::newRow("drop count") << ProductSim::CommandDrop << 2 << -1 << QByteArray() << bytesSim("40");
     QTest::newRow("delay data") << ProductSim::CommandDelay << 4 << 400 << bytesSim("F0") << bytesSim("11");
-    // One bit of the count flipped (02h arrives 00h): a write of nothing, the word address and
-    // data ignored where the stop is due (silent: worse case), acknowledged.
-    QTest::newRow("flip count bit") << ProductSim::CommandFlip << 2 << -1 << bytesSim("F0") << bytesSim("40");
+    // One bit of the count flipped (02h arrives 00h): a write of 256 bytes (silent: worse case),
+    // the status read among its data, no status, nothing stored yet.
+    QTest::newRow("flip count bit") << ProductSim::CommandFlip << 2 << -1 << QByteArray() << bytesSim("40");
     QTest::newRow("flip data bit") << ProductSim::CommandFlip << 4 << -1 << bytesSim("F0") << bytesSim("13");
     // The start lost: no byte of the write starts a command, and the status read finds the
     // bridge idle.
@@ -760,8 +796,9 @@ void tst_ProductSim::i2cWrites_journalEveryWriteEachChipTook()
     QVERIFY(openPort());
     exchange(bytesSim("5702FF03FF50") + gpioWrite(0x0F), 0);
     QCOMPARE(exchange(registerWrite(0xA2, 0x02, bytesSim("77")) + registerRead(0xA0, 0x38, 1), 1), bytesSim("38"));
-    // An address probe, a chip that is not there, then bus 1.
-    exchange(bytesSim("53A20050") + registerWrite(0xB0, 0x00, bytesSim("11")) + bytesSim("535201E150")
+    // A chip that is not there, then bus 1. (A write count of 00h is no address probe on this
+    // bridge: it takes 256 bytes.)
+    exchange(registerWrite(0xB0, 0x00, bytesSim("11")) + bytesSim("535201E150")
                  + gpioWrite(0x07) + registerWrite(0xA0, 0xF2, bytesSim("1201")),
              0);
     const QStringList expected{"0 a2 02 77", "0 a0 38 ", "0 52 e1 ", "1 a0 f2 12 01"};

@@ -80,6 +80,12 @@ void tst_SimBridge::registerRead_answersOneBytePerRegister()
              bytesBridge("F0025555FF0026130066F0"));
     QCOMPARE(feed(bridge, bytesBridge("52 0A 0A 00 50")), bytesBridge("F0F0F0"));
     QVERIFY(bridge.idle());
+    // Each register is answered as soon as it is named, not at the stop.
+    QCOMPARE(bridge.receive(0x52), QByteArray());
+    QCOMPARE(bridge.receive(0x02), bytesBridge("55"));
+    QCOMPARE(bridge.receive(0x0A), bytesBridge("F0"));
+    QCOMPARE(bridge.receive(0x50), QByteArray());
+    QVERIFY(bridge.idle());
 }
 
 void tst_SimBridge::registerWrite_takesPairsUpToStop()
@@ -404,6 +410,7 @@ void tst_SimBridge::unansweredAddress_readsNothing()
 void tst_SimBridge::linkFacts_framesAndStatus_data()
 {
     QTest::addColumn<bool>("skipsEmptyReads");
+    QTest::addColumn<bool>("zeroCountWritesAll");
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<bool>("resetBetween");
     QTest::addColumn<QByteArray>("command");
@@ -412,46 +419,67 @@ void tst_SimBridge::linkFacts_framesAndStatus_data()
     const QByteArray read = bytesBridge("53 A1 01 50");
     // The I2C bus reserves 0000 1xx for high-speed master codes: no device acknowledges them.
     QTest::newRow("write to a master code: no acknowledge, status read twice")
-        << true << read << false << bytesBridge("53 08 01 00 50 52 0A 0A 50") << bytesBridge("F1F1") << true;
+        << true << true << read << false << bytesBridge("53 08 01 00 50 52 0A 0A 50") << bytesBridge("F1F1") << true;
     // Reads take 1 to 255 bytes; silent on 0: skipped, the status of the transfer before stands.
-    QTest::newRow("read of no bytes skipped") << true << read << false << bytesBridge("53 53 00 50 52 0A 50")
-                                              << bytesBridge("F0") << true;
-    QTest::newRow("read of no bytes run, as an option") << false << read << false << bytesBridge("53 53 00 50 52 0A 50")
-                                                        << bytesBridge("F1") << true;
+    QTest::newRow("silent: worse case: read of no bytes skipped")
+        << true << true << read << false << bytesBridge("53 53 00 50 52 0A 50") << bytesBridge("F0") << true;
+    QTest::newRow("read of no bytes run, as an option")
+        << false << true << read << false << bytesBridge("53 53 00 50 52 0A 50") << bytesBridge("F1") << true;
+    // Writes take 1 to 255 bytes; silent on 0: 256 bytes, so that the frame's stop and the next
+    // frames are data (a read's pointer write whose count 01h arrives 00h writes the read's own
+    // bytes into the chip).
+    QTest::newRow("silent: worse case: write count of 00h takes 256 bytes")
+        << true << true << read << false << bytesBridge("53 B0 00 05 50 52 0A 50 49 50") << QByteArray() << false;
+    QTest::newRow("write count of 00h writes nothing, as an option")
+        << true << false << read << false << bytesBridge("53 B0 00 50 52 0A 50") << bytesBridge("F1") << true;
     // A count garbled upwards: every later byte is data until the count is met.
     QTest::newRow("count still awaited takes later frames as data")
-        << true << bytesBridge("53 A0 FC 05") << false << bytesBridge("52 0A 50 49 50 53 A1 01 50") << QByteArray() << false;
+        << true << true << bytesBridge("53 A0 FC 05") << false << bytesBridge("52 0A 50 49 50 53 A1 01 50") << QByteArray() << false;
     QTest::newRow("reset ends a frame awaiting its count")
-        << true << bytesBridge("53 A0 FC 05") << true << bytesBridge("52 0A 50") << bytesBridge("F0") << true;
+        << true << true << bytesBridge("53 A0 FC 05") << true << bytesBridge("52 0A 50") << bytesBridge("F0") << true;
     // A register is written as soon as its value is in: the I/O state written, its stop lost,
     // moves the (open-drain) pins at once; a GPIO read after it is taken as register 49h and
     // its value.
     QTest::newRow("register written before its stop")
-        << true << bytesBridge("57 02 FF 03 FF 50 57 04 F7") << false << bytesBridge("49 50 50 52 04 50") << bytesBridge("F7") << true;
+        << true << true << bytesBridge("57 02 FF 03 FF 50 57 04 F7") << false << bytesBridge("49 50 50 52 04 50") << bytesBridge("F7") << true;
+    // A register is read as soon as it is named: a status read whose stop is lost has answered
+    // already, and stays open.
+    QTest::newRow("register read answered before its stop")
+        << true << true << read << false << bytesBridge("52 0A 04") << bytesBridge("F0FF") << false;
+    // Silent: worse case. ... and every byte up to the next 50h is a register, the next
+    // command's start and address included (a read of 8 answers 7 registers), and a one-byte
+    // ping after it answers twice.
+    QTest::newRow("silent: worse case: register read without its stop takes the next command as registers")
+        << true << true << bytesBridge("52 0A 04") << false << bytesBridge("53 A0 01 00 53 A1 08 50")
+        << bytesBridge("F0F002F0F0F000") << true;
+    QTest::newRow("register read without its stop answers a ping twice")
+        << true << true << bytesBridge("52 0A 04") << false << bytesBridge("52 00 50") << bytesBridge("F0F0") << true;
     // Silent: worse case. A byte where a transfer's stop or repeated start is due is ignored and
-    // the transfer runs at the next stop: an X9408 save whose count 01h arrives 00h is a write of
-    // nothing, acknowledged, the save undone, its status read F0h twice.
+    // the transfer runs at the next stop: an X9408 save whose count 01h arrives 00h, on a bridge
+    // whose count of 00h writes nothing, is a write of nothing, acknowledged, the save undone,
+    // its status read F0h twice.
     QTest::newRow("silent: worse case: stray byte where the stop is due ignored, transfer run")
-        << true << bytesBridge("53 08 01 00 50") << false << bytesBridge("53 52 00 E1 50 52 0A 0A 50")
+        << true << false << bytesBridge("53 08 01 00 50") << false << bytesBridge("53 52 00 E1 50 52 0A 0A 50")
         << bytesBridge("F0F0") << true;
     // ... a read whose stop is lost takes the next frame's stop: the status read is swallowed
     // and the read answers.
     QTest::newRow("silent: worse case: read without its stop runs at the next stop")
-        << true << QByteArray() << false << bytesBridge("53 A1 02 52 0A 50") << bytesBridge("0001") << true;
+        << true << true << QByteArray() << false << bytesBridge("53 A1 02 52 0A 50") << bytesBridge("0001") << true;
     // ... a write whose stop is lost runs at the status read's stop, which then answers nothing.
     QTest::newRow("silent: worse case: write without its stop runs at the next stop")
-        << true << bytesBridge("53 53 01 50") << false << bytesBridge("53 52 02 A1 3F 52 0A 50 52 0A 50")
+        << true << true << bytesBridge("53 53 01 50") << false << bytesBridge("53 52 02 A1 3F 52 0A 50 52 0A 50")
         << bytesBridge("F0") << true;
     // ... a register past 0Ah reads F0h: a transfer done, and a bus-1 state for a select pin at
     // 08h (low) or 10h (high), so that a byte a lost stop turns into a register passes a
     // careless proof.
     QTest::newRow("silent: worse case: undefined register reads F0h")
-        << true << QByteArray() << false << bytesBridge("52 0B 49 FF 50") << bytesBridge("F0F0F0") << true;
+        << true << true << QByteArray() << false << bytesBridge("52 0B 49 FF 50") << bytesBridge("F0F0F0") << true;
 }
 
 void tst_SimBridge::linkFacts_framesAndStatus()
 {
     QFETCH(bool, skipsEmptyReads);
+    QFETCH(bool, zeroCountWritesAll);
     QFETCH(QByteArray, before);
     QFETCH(bool, resetBetween);
     QFETCH(QByteArray, command);
@@ -460,7 +488,9 @@ void tst_SimBridge::linkFacts_framesAndStatus()
     SimBridge bridge;
     populate(bridge);
     QVERIFY(bridge.skipsEmptyReads());
+    QVERIFY(bridge.zeroCountWritesAll());
     bridge.setSkipsEmptyReads(skipsEmptyReads);
+    bridge.setZeroCountWritesAll(zeroCountWritesAll);
     feed(bridge, before);
     if (resetBetween)
         bridge.reset();

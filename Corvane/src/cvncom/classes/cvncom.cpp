@@ -273,6 +273,17 @@ void CvnCom::readHeaderChunck(const quint8 &offset, const quint8 &count)
     writeBuffer(SC18IM700::readExternalDeviceCommands(HeaderDeviceAddress, offset, count), false);
 }
 
+// The rest of the header from where the first chunk left the chip's address counter (its last
+// byte read, plus one): a read with no pointer write, so that no count garbled on the line can
+// turn the request into a write of its own bytes over the programmed time and the data check
+// value, which the header's own check value does not cover.
+void CvnCom::readHeaderRest(const quint8 &count)
+{
+    m_headerAskedFor += count;
+    m_headerActivity.start();
+    writeBuffer(SC18IM700::readExternalDeviceCommands(HeaderDeviceAddress, count), false);
+}
+
 void CvnCom::onComOpened(const QString &portName)
 {
     m_busSetUp = false;
@@ -419,7 +430,7 @@ void CvnCom::receiveInState()
         if (m_rxBuffer.size() != m_headerAskedFor)
             break;
         if (m_headerAskedFor == HeaderFirstChunk)
-            readHeaderChunck(HeaderFirstChunk, HeaderSize - HeaderFirstChunk);
+            readHeaderRest(HeaderSize - HeaderFirstChunk);
         else if (m_headerAskedFor == HeaderSize)
             startSettle(AfterHeader);
         break;
@@ -443,12 +454,11 @@ void CvnCom::receiveInState()
         }
         break;
     case PingingProduct:
-        if (m_rxBuffer.size() == 1) {
-            if (m_loss == NoAnswer)
-                noteFound(m_identifiedModel);
-            m_rxBuffer.clear();
-            executeDeviceCommands();
-        }
+        // The ping's byte counts only with the line quiet behind it: a register read left open
+        // by a lost stop answers the ping's register letter too, and the byte that answers the
+        // ping itself would land in the first command's reply.
+        if (m_rxBuffer.size() == 1)
+            startSettle(AfterPing);
         break;
     case WriteResponse:
         if (m_currentCommand && m_rxBuffer.size() == m_currentCommand->responseBytes()) {
@@ -665,7 +675,7 @@ void CvnCom::startSettle(Settle settle)
         if (QSerialPort *port = m_serialPort->port())
             port->clear(QSerialPort::Input);
     }
-    m_quietTimer->start(settle == AfterList ? tailGuardLeft() : quietBefore(settle));
+    m_quietTimer->start(settle == AfterList ? tailGuardLeft() : settle == AfterPing ? m_tailGuard : quietBefore(settle));
 }
 
 // The quiet line before a list or a header read; the header read goes to whichever chip answers
@@ -715,6 +725,14 @@ void CvnCom::settleReceived()
         // Misframed: more than the header. The next expiry of the state timer reads again.
         cancelSettle();
         break;
+    case AfterPing:
+        // More than one byte answered the one register asked for: the bridge was still in a
+        // frame of its own, and which byte answers the ping nothing tells.
+        LOG_DEBUG() << "More than one byte answered the ping; the list failed.";
+        cancelSettle();
+        m_rxBuffer.clear();
+        failList();
+        break;
     case BridgeReset:
         // Whatever the bridge still sent before its reset.
         m_rxBuffer.clear();
@@ -752,6 +770,12 @@ void CvnCom::quietTimeout()
         break;
     case AfterList:
         finishList(true);
+        break;
+    case AfterPing:
+        if (m_loss == NoAnswer)
+            noteFound(m_identifiedModel);
+        m_rxBuffer.clear();
+        executeDeviceCommands();
         break;
     case AfterHeader:
         m_dataHeader.setData(m_rxBuffer);

@@ -43,7 +43,8 @@ class SerialPort;
 // follows a failure, and of every header read, waits for a quiet line (quietPeriod, the bytes
 // meanwhile dropped); a header is announced only when the line stays quiet for the quiet
 // period after it, and a list succeeds only when no byte follows its last reply within the
-// tail guard (more bytes show its replies were shifted); and bytes while a command without
+// tail guard (more bytes show its replies were shifted), and a list's ping is answered only by
+// one byte with the tail guard quiet behind it; and bytes while a command without
 // reply is out fail the list, so the time such commands take after the last reply counts
 // towards the tail guard.
 //
@@ -202,6 +203,7 @@ private slots:
 
 private:
     void readHeaderChunck(const quint8 &offset, const quint8 &count);
+    void readHeaderRest(const quint8 &count);
     void executeDeviceCommands();
     void beginList(const DeviceCommandList &commands, bool ping, int number);
     void startWaitingList();
@@ -220,7 +222,8 @@ private:
 
     // What the link waits for a quiet line for.
     // BridgeReset: the reset pulse is on; BridgeGreeting: after it, the bridge's greeting is due.
-    enum Settle { NoSettle, BeforeList, BeforeHeader, AfterList, AfterHeader, BridgeReset, BridgeGreeting };
+    // AfterPing: the ping's one byte came, and no other may follow it within the tail guard.
+    enum Settle { NoSettle, BeforeList, BeforeHeader, AfterList, AfterHeader, AfterPing, BridgeReset, BridgeGreeting };
 
     void receiveInState();
     bool isGreeting() const;

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -26,7 +27,7 @@ constexpr quint8 Potentiometer = 0x50;
 constexpr int EepromPages = 32;
 constexpr int PageSize = 8;
 // The last kind: no reply fault but a chip whose store outlasts the wait the list carries.
-constexpr int BusyKind = SimFaults::FaultCount;
+constexpr int BusyKind = FaultCampaign::FaultKinds;
 // How much longer than the wait the busy chip stores, at most.
 constexpr int BusyExtraMs = 200;
 // The frames of a list with page writes: the ping, the GPIO write, then the two page writes.
@@ -34,7 +35,7 @@ constexpr int FirstPageWriteFrame = 2;
 constexpr int PageWriteFrames = 2;
 constexpr int PingFrameBytes = 3;
 constexpr int GpioFrameBytes = 3;
-constexpr int KindCount = SimFaults::FaultCount + 1;
+constexpr int KindCount = FaultCampaign::FaultKinds + 1;
 // Bytes of a page write frame ('S', address, count, word address, 8 bytes, 'P').
 constexpr int WriteFrameBytes = 3 + 1 + 8 + 1;
 // And of a read ('S', address, 1, word address, 'S', address, count, 'P').
@@ -364,18 +365,12 @@ void Run::listCase(int index, int kind)
         return;
     }
     ++m_figures->listsSucceeded;
-    int differing = 0;
-    int bytesDiffering = 0;
-    for (const ReadPage &read : reads) {
-        const QByteArray held = m_sim->readMemory(0, read.address, read.offset, read.size);
-        const QByteArray got = read.command->data();
-        if (got == held)
-            continue;
-        ++differing;
-        for (int i = 0; i < qMax(got.size(), held.size()); ++i)
-            if (i >= got.size() || i >= held.size() || got.at(i) != held.at(i))
-                ++bytesDiffering;
-    }
+    QList<FaultCampaign::PageRead> pages;
+    for (const ReadPage &read : reads)
+        pages.append({read.address, read.offset, read.command->data(), m_sim->readMemory(0, read.address, read.offset, read.size)});
+    const FaultCampaign::Differences differences = FaultCampaign::differences(pages);
+    const int differing = differences.pages;
+    const int bytesDiffering = differences.bytes;
     if (differing == 1 && bytesDiffering == 1 && kind == SimFaults::Corrupt) {
         ++m_figures->undetectable;
     } else if (differing == 1 && (kind == SimFaults::CommandCorrupt || kind == SimFaults::CommandFlip)) {
@@ -542,6 +537,27 @@ int Run::injectedTotal() const
 }
 
 } // namespace
+
+// A page the list read twice is one page: both reads show what the device's receive buffer holds
+// after the list, so one byte corrupted in either reply shows in both.
+FaultCampaign::Differences FaultCampaign::differences(const QList<PageRead> &reads)
+{
+    Differences differences;
+    QSet<int> judged;
+    for (const PageRead &read : reads) {
+        const int page = read.address << 8 | read.offset;
+        if (judged.contains(page))
+            continue;
+        judged.insert(page);
+        if (read.got == read.held)
+            continue;
+        ++differences.pages;
+        for (int i = 0; i < qMax(read.got.size(), read.held.size()); ++i)
+            if (i >= read.got.size() || i >= read.held.size() || read.got.at(i) != read.held.at(i))
+                ++differences.bytes;
+    }
+    return differences;
+}
 
 FaultCampaign::FaultCampaign(const Options &options)
     : m_options(options)

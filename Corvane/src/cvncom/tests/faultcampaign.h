@@ -3,6 +3,7 @@
 #include "simfaults.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 
 // Runs the product link against the simulated product at 9600-baud pacing while the product
@@ -21,9 +22,10 @@
 //  - every header announced is the product's, except one read with a corrupted byte, or by a
 //    request that a lost or corrupted command byte made another valid one (each counted apart;
 //    the header's CRC catches most);
-//  - a header read whose pointer-setting write had its count 01h lengthened by a flipped or
-//    inverted byte writes the bytes behind it into the header EEPROM (no framing of the read
-//    can prevent it: the pointer must be set by a write); counted apart, the header so written
+//  - a header read whose first chunk's pointer-setting write had its count 01h lengthened by a
+//    flipped or inverted byte writes the bytes behind it into the header EEPROM (no framing of
+//    the read can prevent it: the pointer must be set by a write once; the second chunk reads on
+//    from where the first left it); counted apart, the header so written
 //    must fail its CRC, and the unit's header is put back so that the campaign goes on. A header
 //    EEPROM written over in any other way is a problem;
 //  - after every fault the product is identified again (reconnect; a product that vanished
@@ -32,9 +34,13 @@
 class FaultCampaign
 {
 public:
+    // The fault kinds the cases take in turn: those up to the command faults, as when the
+    // campaign's figures were first taken, so that a seed gives the same cases.
+    static constexpr int FaultKinds = SimFaults::CommandFlip + 1;
+
     struct Options
     {
-        int cases = 2 * (SimFaults::FaultCount + 1);
+        int cases = 2 * (FaultKinds + 1);
         quint32 seed = 1;
         int responseTimeoutMs = 300;
         int connectIntervalMs = 100;
@@ -47,7 +53,7 @@ public:
         int listCases = 0;
         int headerCases = 0;
         // Per fault kind, and the EEPROM write cycle (busy chip) as the last one.
-        int perKind[SimFaults::FaultCount + 1] = {};
+        int perKind[FaultKinds + 1] = {};
         int injected = 0;
         int hangs = 0;
         int lists = 0;
@@ -96,6 +102,23 @@ public:
         }
         QString report() const;
     };
+
+    // One page a list that succeeded read: what its read gave, and what the product holds.
+    struct PageRead
+    {
+        quint8 address = 0;
+        int offset = 0;
+        QByteArray got;
+        QByteArray held;
+    };
+    struct Differences
+    {
+        int pages = 0;
+        int bytes = 0;
+    };
+    // The pages, and their bytes, that differ from the product; a page read more than once
+    // counts once.
+    static Differences differences(const QList<PageRead> &reads);
 
     explicit FaultCampaign(const Options &options);
 

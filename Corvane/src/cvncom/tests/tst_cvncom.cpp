@@ -8,6 +8,7 @@
 #include "productsim.h"
 #include "sc18im700.h"
 #include "serialport.h"
+#include "simfaults.h"
 #include "testmain.h"
 #include "vcore.h"
 
@@ -110,6 +111,7 @@ public:
         connect(com, &CvnCom::connectionOpened, this, [this](const ProductDataHeader &header) {
             images.append(imageOf(header));
             models.append(header.model());
+            checksHeld.append(header.headerCrc() == header.calculatedHeaderCrc());
             emit recorded();
         });
     }
@@ -122,6 +124,8 @@ public:
 
     QList<QByteArray> images;
     QStringList models;
+    // Whether each header's check value held, as read.
+    QList<bool> checksHeld;
 
 signals:
     void recorded();
@@ -184,6 +188,9 @@ private slots:
     void lateBytesAtRetry_neverShiftRetry();
     void restartedHeaderRead_neverMisframed_data();
     void restartedHeaderRead_neverMisframed();
+    void headerRestCountLengthened_writesNothing();
+    void headerPointerCountZero_announcesNoHeaderItsCheckPasses();
+    void registerReadStopLost_nextPingTakesNoStaleByte();
     void extraBytes_failList_data();
     void extraBytes_failList();
     void strayAfterLastReply_trailingCommandWithoutReply_failList_data();
@@ -316,11 +323,12 @@ void tst_CvnCom::open_readsHeaderInTwoChunksAndAnnouncesIt()
     QCOMPARE(m_com->dataHeader().headerCrc(), m_com->dataHeader().calculatedHeaderCrc());
     QCOMPARE(m_com->comState(), CvnCom::HeaderRead);
 
-    // The two requests, exactly: 48 bytes from 0, then 8 from 48; nothing else reached the bridge.
+    // The two requests, exactly: 48 bytes from 0, then 8 from where those left the EEPROM's
+    // address counter (no pointer write); nothing else reached the bridge.
     QCOMPARE(log.count(Logger::Trace, QStringLiteral("\"53A0010053A13050\" ( 8 Bytes ).")), 1);
-    QCOMPARE(log.count(Logger::Trace, QStringLiteral("\"53A0013053A10850\" ( 8 Bytes ).")), 1);
+    QCOMPARE(log.count(Logger::Trace, QStringLiteral("\"53A10850\" ( 4 Bytes ).")), 1);
     QCOMPARE(m_sim->counters().framesReceived, 2);
-    QCOMPARE(m_sim->counters().bytesReceived, qint64(16));
+    QCOMPARE(m_sim->counters().bytesReceived, qint64(12));
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Identifying product. Reading Device0 Header ( 56 Bytes ).")));
     QVERIFY(log.contains(Logger::Trace, QStringLiteral("Found Product:  \"CVN-TEST-01\"")));
 
@@ -415,7 +423,7 @@ void tst_CvnCom::connectedReceipts_parseOnlyWholeHeader()
     QCOMPARE(m_com->comState(), parsed ? CvnCom::HeaderRead : CvnCom::Connected);
     if (parsed)
         QCOMPARE(opened.images.at(0), testHeader());
-    QCOMPARE(log.count(Logger::Trace, QStringLiteral("\"53A0013053A10850\"")), secondRequests);
+    QCOMPARE(log.count(Logger::Trace, QStringLiteral("\"53A10850\"")), secondRequests);
 }
 
 void tst_CvnCom::strayByteWhenProductConnected_restartsHandshake()
@@ -557,6 +565,13 @@ void tst_CvnCom::handedReplies_completeOrFailCommand()
     QSignalSpy finished(m_com, &CvnCom::listFinished);
     QSignalSpy connected(m_com, &CvnCom::connected);
     m_com->executeDeviceCommands({&command}, ping);
+    // The ping's one byte counts once the line stays quiet behind it: the command's reply comes
+    // after the command went out.
+    if (ping && !receipts.isEmpty() && receipts.first().size() == 1) {
+        handIn(receipts.mid(0, 1));
+        QVERIFY(executing.wait(SignalWaitMs));
+        receipts.removeFirst();
+    }
     handIn(receipts);
     if (finished.isEmpty())
         QVERIFY(finished.wait(SignalWaitMs));
@@ -1114,6 +1129,80 @@ void tst_CvnCom::restartedHeaderRead_neverMisframed()
     for (const QByteArray &image : qAsConst(opened.images))
         QCOMPARE(image, testHeader());
     QCOMPARE(m_com->comState(), CvnCom::HeaderRead);
+}
+
+// The header's second chunk with its count one bit longer on the line: the chunk is read from
+// where the first left the EEPROM's address counter, with no pointer write, so nothing is written
+// over the programmed time and the data check value, which the header's own check value does not
+// cover; a misframed read is read again, and only the unit's header is announced.
+void tst_CvnCom::headerRestCountLengthened_writesNothing()
+{
+    const QByteArray eeprom = m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100);
+    // The header read's frames: the first chunk's request, then the second's; its byte 2 is its
+    // first count, bit 1 flipped.
+    SimFaults::Spec lengthened(SimFaults::CommandFlip, 1, 2);
+    lengthened.bit = 1;
+    m_sim->injectFault(lengthened);
+    HeaderSpy opened(m_com);
+    m_com->comOpen(LinkPort);
+    QVERIFY(opened.wait(RestartedReadWaitMs));
+    QCOMPARE(m_sim->counters().injected[SimFaults::CommandFlip], 1);
+    for (const QByteArray &image : qAsConst(opened.images))
+        QCOMPARE(image, testHeader());
+    QCOMPARE(m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100).toHex(' '), eeprom.toHex(' '));
+}
+
+// The first chunk's pointer write with its count 01h arriving 00h: this bridge takes 256 bytes,
+// the restarted reads' requests among them, and writes the last of them over the header's first
+// page. The link goes on reading, and announces no header but the unit's own or one its check
+// value refuses.
+void tst_CvnCom::headerPointerCountZero_announcesNoHeaderItsCheckPasses()
+{
+    SimFaults::Spec zero(SimFaults::CommandFlip, 0, 2);
+    zero.bit = 0;
+    m_sim->injectFault(zero);
+    HeaderSpy opened(m_com);
+    m_com->comOpen(LinkPort);
+    QVERIFY(opened.wait(RestartedReadWaitMs));
+    QCOMPARE(m_sim->counters().injected[SimFaults::CommandFlip], 1);
+    for (int i = 0; i < opened.count(); ++i)
+        QVERIFY2(opened.images.at(i) == testHeader() || !opened.checksHeld.at(i), opened.images.at(i).toHex().constData());
+}
+
+// A register read whose stop is lost on the line, paced: the bridge has answered each register as
+// it was named, so the list holds its whole reply, and the bridge stays in the read, taking the
+// next list's ping letter and register as two registers. Neither byte reaches a command: the
+// list fails at its ping, and the one after it resets the bridge and reads the unit's bytes.
+void tst_CvnCom::registerReadStopLost_nextPingTakesNoStaleByte()
+{
+    m_sim->setFast(false);
+    QVERIFY(connectProduct());
+    const QByteArray statusFrame = bytesLink("520A0450");
+    ReplyDevice bridgeState(2);
+    DeviceCommand statusRead(QStringLiteral("status"), &bridgeState, 0, statusFrame);
+    SimFaults::Spec stopLost(SimFaults::CommandDrop);
+    stopLost.context = statusFrame;
+    m_sim->injectFault(stopLost);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
+    m_com->executeDeviceCommands({&statusRead}, true);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(m_sim->counters().injected[SimFaults::CommandDrop], 1);
+    QCOMPARE(finished.last().at(1).toBool(), true);
+    QCOMPARE(bridgeState.rxBuffer().toHex(), QByteArray("f0ff"));
+
+    const DeviceCommandList reads = readCommands(m_eeprom.get()).mid(0, 2);
+    const QByteArray untouched = m_eeprom->rxBuffer();
+    QSignalSpy executing(m_com, &CvnCom::executingCommand);
+    m_com->executeDeviceCommands(reads, true);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.last().at(1).toBool(), false);
+    QCOMPARE(executing.count(), 0);
+    QCOMPARE(m_eeprom->rxBuffer(), untouched);
+
+    m_com->executeDeviceCommands(reads, true);
+    QVERIFY(finished.wait(SignalWaitMs));
+    QCOMPARE(finished.last().at(1).toBool(), true);
+    QCOMPARE(m_eeprom->rxBuffer().left(16), m_sim->readMemory(0, LinkHeaderEeprom, 0, 16));
 }
 
 void tst_CvnCom::extraBytes_failList_data()

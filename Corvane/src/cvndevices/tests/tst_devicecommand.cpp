@@ -259,9 +259,10 @@ void tst_DeviceCommand::busProof_ofAcknowledgedTransfer_readInsideTheStatusRead_
 }
 
 // The GPIO state of a transfer whose bytes end in the bridge's status read is read as the IOState
-// register inside that read: a lost stop then leaves the reply short, where a GPIO read after it
-// would be taken as a register and complete the reply. The reply keeps its layout: the status
-// bytes, then the GPIO state.
+// register inside that read: the bridge answers each register as it is named, so a lost stop
+// cannot turn the GPIO state into another byte, where a GPIO read after it would be taken as a
+// register (its letter) and complete the reply. The reply keeps its layout: the status bytes, then
+// the GPIO state.
 void tst_DeviceCommand::busProof_ofAcknowledgedTransfer_readInsideTheStatusRead()
 {
     QFETCH(QByteArray, reply);

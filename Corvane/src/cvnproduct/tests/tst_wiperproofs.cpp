@@ -294,10 +294,11 @@ void tst_WiperProofs::lostWrite_failsTheWriteWhereARead()
                  QByteArray(1, GainCodeAfter) + QByteArray(1, GainCodeBefore));
 }
 
-// The wiper write's status read loses its stop on the line, paced: the bridge keeps the read open,
-// so the reply stays short and the update fails. Were the GPIO state read after the status read,
-// the bridge would take the GPIO read's letter as a register (F0h, bus 1's state here) and end the
-// read at its stop with the reply's count: a bus proof no GPIO read made.
+// The wiper write's status read loses its stop on the line, paced: the bridge has answered each
+// register as it was named, and stays in the read, answering the bytes the update sends next as
+// registers, so the update fails. Were the GPIO state read after the status read, the bridge would
+// take the GPIO read's letter as a register (F0h, bus 1's state here) and answer it with the
+// reply's count: a bus proof no GPIO read made.
 void tst_WiperProofs::statusReadStopLost_updateFails()
 {
     m_product.reset(HighPinsProduct().create());

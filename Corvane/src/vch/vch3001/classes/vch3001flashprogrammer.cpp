@@ -9,6 +9,7 @@ constexpr char Vch3Start = 'S';
 constexpr char Vch3Stop = 'P';
 constexpr char Vch3RegisterWrite = 'W';
 constexpr char Vch3GpioWrite = 'O';
+constexpr char Vch3RegisterRead = 'R';
 constexpr quint8 Vch3HeaderEeprom = 0xA0;
 constexpr quint8 Vch3SpiBridge = 0x58;
 constexpr char Vch3WriteEnable = 0x06;
@@ -72,6 +73,18 @@ QByteArray Vch3001FlashProgrammer::dataEnd()
     return QByteArray(1, Vch3GpioWrite) + char(0xFF) + Vch3Stop;
 }
 
+QByteArray Vch3001FlashProgrammer::taggedRequest(quint8 tag, const QByteArray &frames)
+{
+    return QByteArray(1, Vch3RegisterWrite) + char(TagRegister) + char(tag) + Vch3Stop + frames + Vch3RegisterRead
+           + char(TagRegister) + Vch3Stop;
+}
+
+quint8 Vch3001FlashProgrammer::nextTag()
+{
+    m_tag = quint8(m_tag + TagStep) & quint8(~0x01);
+    return m_tag;
+}
+
 quint8 Vch3001FlashProgrammer::spiFunction() const
 {
     return quint8(device + 1);
@@ -106,8 +119,10 @@ void Vch3001FlashProgrammer::reportWrite()
                 .arg(lastPage));
 }
 
-bool Vch3001FlashProgrammer::askPage(int page, const QList<QByteArray> &request, int count, QByteArray *reply)
+bool Vch3001FlashProgrammer::askPage(int page, const QByteArray &frames, int count, QByteArray *reply)
 {
+    // The page's bytes and the tag read back behind them.
+    const int tagged = count + 1;
     QString failure;
     int failures = 0;
     int requests = 0;
@@ -119,7 +134,7 @@ bool Vch3001FlashProgrammer::askPage(int page, const QList<QByteArray> &request,
         if (!failure.isEmpty()) {
             if (++failures >= PageReadAttempts)
                 return false;
-            const int dropped = dropLateReplies(count);
+            const int dropped = dropLateReplies(tagged);
             message(failure.arg(page).arg(rxTimeout).arg(dropped));
             failure.clear();
             afterFailure = true;
@@ -129,19 +144,29 @@ bool Vch3001FlashProgrammer::askPage(int page, const QList<QByteArray> &request,
             message(tr("Page %1: %2 readings, no %3 in a row agree.").arg(page).arg(requests).arg(AgreeingReadings));
             return false;
         }
-        for (const QByteArray &bytes : request)
-            comTx(bytes);
+        const quint8 tag = nextTag();
+        comTx(taggedRequest(tag, frames));
         ++requests;
         ++m_repliesOwed;
-        if (comRx(reply, count, false) != count) {
+        if (comRx(reply, tagged, false) != tagged) {
             failure = tr("Page %1: no whole reply in %2 ms (%3 late bytes dropped); asking again.");
             continue;
         }
-        // The oldest reply owed came: this request's only where none was owed before it.
+        if (quint8(reply->back()) != tag) {
+            // Another request's reply, or one that came twice: this request's may still come.
+            // Were replies owed, it is the oldest of them.
+            if (m_repliesOwed > 1)
+                --m_repliesOwed;
+            reply->clear();
+            failure = tr("Page %1: a reply to another request came in %2 ms (%3 late bytes dropped); asking again.");
+            continue;
+        }
+        // The oldest reply owed came.
         --m_repliesOwed;
+        reply->chop(1);
         // Behind an earlier request that got no whole reply, its reply may still come: one that
         // comes within the wait for it is dropped with the page's, and the page asked again.
-        if (!quietAfterReply(count) || (afterFailure && dropLateReplies(count) != 0)) {
+        if (!quietAfterReply(tagged) || (afterFailure && dropLateReplies(tagged) != 0)) {
             reply->clear();
             failure = tr("Page %1: more than one reply came in %2 ms (%3 late bytes dropped); asking again.");
             continue;
@@ -191,7 +216,7 @@ AbstractMemoryProgrammer::Errors Vch3001FlashProgrammer::readEeprom()
     for (int page = firstPage; page <= lastPage; ++page) {
         emit pageNumberChanged(page - firstPage + 1, lastPage - firstPage + 1);
         QByteArray reply;
-        if (!askPage(page, {headerPageRead(page)}, pageSize, &reply))
+        if (!askPage(page, headerPageRead(page), pageSize, &reply))
             return ReadTimeoutError;
         data.append(reply);
     }
@@ -226,7 +251,7 @@ AbstractMemoryProgrammer::Errors Vch3001FlashProgrammer::readFlash()
         const QByteArray readBack = QByteArray(1, Vch3Start) + char(Vch3SpiBridge + 1) + char(Vch3SpiReplyBytes) + Vch3Stop;
         QByteArray reply;
         // The memory read is repeated with it: what the bridge shifted in is that of the last transfer.
-        if (!askPage(page, {dataPageRead(page), readBack}, Vch3SpiReplyBytes, &reply))
+        if (!askPage(page, dataPageRead(page) + readBack, Vch3SpiReplyBytes, &reply))
             return ReadTimeoutError;
         // What came in while the instruction and its address went out is not data.
         data.append(reply.mid(Vch3SpiReplyDataOffset, pageSize));

@@ -25,6 +25,13 @@ public:
     // While a reply given up on may still come, a page is taken when this many readings in a
     // row agree, the last of them sent after every reply that may still be owed.
     static constexpr int AgreeingReadings = 2;
+    // Each page request first writes a tag of its own into the bridge's I2C time-out register
+    // and ends by reading it back, so that the reply says which request it answers: a reply
+    // with another tag (an earlier request's, or one that came twice) is never a page. The
+    // register holds the time-out in bits 7-1 and its enable in bit 0; tags keep bit 0 clear,
+    // the time-out off as after a reset.
+    static constexpr quint8 TagRegister = 0x09;
+    static constexpr quint8 TagStep = 0x02;
 
     Vch3001FlashProgrammer();
 
@@ -38,6 +45,8 @@ public:
     QByteArray dataPageWrite(int page, const QByteArray &bytes) const;
     static QByteArray dataSetUp();
     static QByteArray dataEnd();
+    // The request of one page: the tag written, the page's own frames, the tag read back.
+    static QByteArray taggedRequest(quint8 tag, const QByteArray &frames);
 
 protected:
     void configureBridge() override;
@@ -48,12 +57,13 @@ protected:
     Errors writeEeprom() override;
 
 private:
-    // Sends the page's request and takes its reply of count bytes into reply, asking again
-    // after a late, short or shifted reply, or one that another followed; false when no attempt
-    // got a reply that can only be this page's. Once any reply was given up on, a reply to a
-    // request for another page may still come before this page's own, and nothing in it tells:
-    // the page is read until readings agree whose last went out behind every such reply.
-    bool askPage(int page, const QList<QByteArray> &request, int count, QByteArray *reply);
+    // Sends the page's request (frames, tagged) and takes its reply of count bytes into reply,
+    // asking again after a late, short or shifted reply, one that another followed, or one that
+    // carries another request's tag; false when no attempt got a reply that can only be this
+    // page's. Once any reply was given up on, the page is read until readings agree whose last
+    // went out behind every reply that may still come.
+    bool askPage(int page, const QByteArray &frames, int count, QByteArray *reply);
+    quint8 nextTag();
     // Drops the late replies drainLateReplies() sees; each whole reply of count bytes among
     // them is one owed that came. Returns how many bytes were dropped.
     int dropLateReplies(int count);
@@ -66,4 +76,6 @@ private:
     // ahead of the replies to every later request. Lowered only by replies seen, never by a
     // wait: no lateness bounds them.
     int m_repliesOwed = 0;
+    // The tag of the last request.
+    quint8 m_tag = 0;
 };

@@ -513,9 +513,10 @@ void tst_Vch3001Flash::read_lateOrMissingPage()
     newPots[6] = char(quint8(pots.at(6)) ^ 0x0F);
     QVERIFY(m_sim->writeMemory(0, vch3FlashPotsMemory, 0, newPots));
     const QByteArray before = model->toEmbedded(Vch3001Model::PotsDataRow);
-    // The programmer's opening greeting counts; the second page of the Commands header is hit.
+    // The programmer's opening greeting counts, and each page gives two replies (its bytes, then
+    // its tag); the second page of the Commands header is hit.
     product->flashProgrammer->rxTimeout = ShortRxTimeoutMs;
-    m_sim->injectFault({SimFaults::Fault(fault), 2, -1, fault == ProductSim::Delay ? LateMs : -1});
+    m_sim->injectFault({SimFaults::Fault(fault), 3, -1, fault == ProductSim::Delay ? LateMs : -1});
     const int sentBefore = m_sim->received().size();
     QStringList seen;
     run(*product, [&] { product->readEepromTriggered(); }, QString(), &seen, 1);
@@ -600,9 +601,10 @@ void tst_Vch3001Flash::productRead_runFailsWithoutBoxes_failureLogged()
     auto product = connectedUnit(ProductSim::Fast);
     QVERIFY(product);
     product->flashProgrammer->rxTimeout = 300;
-    // The run's first header read goes short on every attempt.
+    // The run's first header read goes short on every attempt (each page gives its bytes, then
+    // its tag).
     productReadRunFails(product.get(), QStringLiteral("Timeout reading memory device."),
-                        Vch3001FlashProgrammer::PageReadAttempts);
+                        Vch3001FlashProgrammer::PageReadAttempts, 2);
     product->flashProgrammer->rxTimeout = RxTimeoutMs;
 }
 

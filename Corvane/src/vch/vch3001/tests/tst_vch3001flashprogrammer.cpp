@@ -50,6 +50,9 @@ private slots:
     void read_lateReplyNeverLandsInAnotherPage_data();
     void read_lateReplyNeverLandsInAnotherPage();
     void read_readingsThatNeverAgree_failTheRead();
+    void read_replyComingTwice_neverTakenForTheNextPage_data();
+    void read_replyComingTwice_neverTakenForTheNextPage();
+    void read_tagComingTwice_nextTagLost_neverTakenForThePage();
     void range_refusedBeforeSending_data();
     void range_refusedBeforeSending();
 
@@ -126,11 +129,16 @@ void tst_Vch3001FlashProgrammer::headerRead_pacedPagesFromTheEeprom()
     }
     QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
     QCOMPARE(programmer->data, stored);
+    // Each page read between the write of its tag and the tag's read-back.
     QByteArray requests;
-    for (const char address : {0x40, 0x48, 0x50, 0x58, 0x60})
-        requests += QByteArray::fromHex("53 A0 01") + address + QByteArray::fromHex("53 A1 08 50");
-    QTRY_COMPARE(m_sim->received(), requests);
-    QVERIFY(requests.startsWith(QByteArray::fromHex("53 A0 01 40 53 A1 08 50")));
+    char tag = 0;
+    for (const char address : {0x40, 0x48, 0x50, 0x58, 0x60}) {
+        tag = char(tag + Vch3001FlashProgrammer::TagStep);
+        requests += QByteArray::fromHex("57 09") + tag + 'P' + QByteArray::fromHex("53 A0 01") + address
+                    + QByteArray::fromHex("53 A1 08 50 52 09 50");
+    }
+    QTRY_COMPARE(m_sim->received().toHex(' '), requests.toHex(' '));
+    QVERIFY(requests.startsWith(QByteArray::fromHex("57 09 02 50 53 A0 01 40 53 A1 08 50 52 09 50")));
     delete programmer;
 }
 
@@ -242,9 +250,10 @@ void tst_Vch3001FlashProgrammer::read_pageReplyFaults()
     const int last = first + 4;
     const QByteArray stored = header ? m_sim->readMemory(0, Vch3HeaderEeprom, 64, 40)
                                      : m_sim->readMemory(0, Vch3Memories[0], 0, 40);
-    // The greeting counts as a reply: the second page's reply is hit, and on a retry the next.
+    // The greeting counts as a reply, and each page gives two (its bytes, then its tag): the
+    // second page's bytes are hit, and on a retry the next.
     for (int hit = 0; hit < hits; ++hit)
-        m_sim->injectFault({SimFaults::Fault(fault), 2 + hit, -1, fault == ProductSim::Delay ? LateMs : -1});
+        m_sim->injectFault({SimFaults::Fault(fault), 3 + 2 * hit, -1, fault == ProductSim::Delay ? LateMs : -1});
     Vch3001FlashProgrammer *programmer = newProgrammer(AbstractMemoryProgrammer::Operations(operation), 0, first, last);
     programmer->rxTimeout = RxTimeoutMs;
     QStringList askedAgain;
@@ -327,11 +336,13 @@ void tst_Vch3001FlashProgrammer::read_lateReplyNeverLandsInAnotherPage()
     const QByteArray flash = vch3Pattern(0x35, Pages * 8);
     QVERIFY(m_sim->writeMemory(0, Vch3Memories[0], 0, flash));
     m_sim->setDelivery(ProductSim::Delivery(delivery));
-    // The greeting is the first reply; the bridge set-up the first frame, and each page sends two.
-    const int after = fault == SimFaults::CommandDelay ? 1 + 2 * FaultedPage : 1 + FaultedPage;
+    // The greeting is the first reply, and each page gives two (its bytes, then its tag); the
+    // bridge set-up is the first frame, and each page sends four (its tag, the memory read, the
+    // read-back, the tag's read).
+    const int after = fault == SimFaults::CommandDelay ? 1 + 4 * FaultedPage : 1 + 2 * FaultedPage;
     m_sim->injectFault({SimFaults::Fault(fault), after, -1, faultMs});
     for (int i = 0; i < laterMs.size(); ++i)
-        m_sim->injectFault({SimFaults::Fault(fault), after + 1 + i, -1, laterMs.at(i)});
+        m_sim->injectFault({SimFaults::Fault(fault), after + 2 * (1 + i), -1, laterMs.at(i)});
     const std::unique_ptr<Vch3001FlashProgrammer> owner(
         newProgrammer(AbstractMemoryProgrammer::ReadFlashOperation, 0, 0, Pages - 1));
     Vch3001FlashProgrammer *programmer = owner.get();
@@ -367,11 +378,12 @@ void tst_Vch3001FlashProgrammer::read_readingsThatNeverAgree_failTheRead()
     QVERIFY(m_sim->writeMemory(0, Vch3Memories[0], 0, flash));
     // The page's first reply comes short: whether the rest of it is on its way, nothing tells.
     // Each of the next five has another of its data bytes inverted, those after them none.
-    const int after = 1 + FaultedPage;
+    // Each page gives two replies: its bytes, then its tag.
+    const int after = 1 + 2 * FaultedPage;
     m_sim->injectFault({SimFaults::Drop, after, -1, -1});
     constexpr int Corrupted = 5;
     for (int i = 0; i < Corrupted; ++i)
-        m_sim->injectFault({SimFaults::Corrupt, after + 1 + i, 3 + i, -1});
+        m_sim->injectFault({SimFaults::Corrupt, after + 2 * (1 + i), 3 + i, -1});
     const std::unique_ptr<Vch3001FlashProgrammer> owner(
         newProgrammer(AbstractMemoryProgrammer::ReadFlashOperation, 0, 0, Pages - 1));
     Vch3001FlashProgrammer *programmer = owner.get();
@@ -387,6 +399,87 @@ void tst_Vch3001FlashProgrammer::read_readingsThatNeverAgree_failTheRead()
     QCOMPARE(m_sim->counters().injected[SimFaults::Corrupt], Corrupted);
     QVERIFY2(messages.contains(QStringLiteral("Page %1: 6 readings, no 2 in a row agree.").arg(FaultedPage)),
              qPrintable(messages.join('\n')));
+}
+
+void tst_Vch3001FlashProgrammer::read_replyComingTwice_neverTakenForTheNextPage_data()
+{
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<int>("repeatMs");
+    QTest::addColumn<int>("nextLateMs");
+    // The copy comes after the wait for bytes behind the page's reply, while the next page's
+    // reply is awaited; the next page's own reply comes later than the copy, within the receive
+    // time-out, or in time.
+    QTest::newRow("paced, next reply late") << int(ProductSim::Paced) << 60 << 200;
+    QTest::newRow("pieces, next reply late") << int(ProductSim::Pieces) << 60 << 200;
+    QTest::newRow("paced, copy later, next reply in time") << int(ProductSim::Paced) << 150 << 0;
+}
+
+// A page's reply that comes twice, whole: the copy is no reply to the next page's request, which
+// tags its reply, so the read never holds one page's bytes in another's place.
+void tst_Vch3001FlashProgrammer::read_replyComingTwice_neverTakenForTheNextPage()
+{
+    QFETCH(int, delivery);
+    QFETCH(int, repeatMs);
+    QFETCH(int, nextLateMs);
+    constexpr int RxTimeoutMs = 400;
+    constexpr int First = 8;
+    constexpr int Pages = 5;
+    // Every page unlike the others, so that a page read in another's place shows.
+    const QByteArray header = vch3Pattern(0x35, Pages * 8);
+    QVERIFY(m_sim->writeMemory(0, Vch3HeaderEeprom, First * 8, header));
+    m_sim->setDelivery(ProductSim::Delivery(delivery));
+    // Aimed by the replies' bytes: the second page's comes twice, the third's comes late.
+    SimFaults::Spec twice(SimFaults::Repeat, 0, -1, repeatMs);
+    twice.context = header.mid(8, 8);
+    m_sim->injectFault(twice);
+    if (nextLateMs > 0) {
+        SimFaults::Spec late(SimFaults::Delay, 0, -1, nextLateMs);
+        late.context = header.mid(16, 8);
+        m_sim->injectFault(late);
+    }
+    const std::unique_ptr<Vch3001FlashProgrammer> owner(
+        newProgrammer(AbstractMemoryProgrammer::ReadEepromOperation, 0, First, First + Pages - 1));
+    Vch3001FlashProgrammer *programmer = owner.get();
+    programmer->rxTimeout = RxTimeoutMs;
+    {
+        ProgrammerRun programmerRun(programmer);
+        run(programmerRun);
+    }
+    QCOMPARE(m_sim->counters().injected[SimFaults::Repeat], 1);
+    if (programmer->error == AbstractMemoryProgrammer::NoError)
+        QCOMPARE(programmer->data.toHex(' '), header.toHex(' '));
+    else
+        QCOMPARE(programmer->error, AbstractMemoryProgrammer::ReadTimeoutError);
+}
+
+// The second page's tag comes twice, and the third page's tag is lost: the third page's request
+// gets the copy and its page bytes, the right count with nothing behind it, whose last byte is no
+// tag of its: never taken for the page.
+void tst_Vch3001FlashProgrammer::read_tagComingTwice_nextTagLost_neverTakenForThePage()
+{
+    constexpr int RxTimeoutMs = 400;
+    constexpr int First = 8;
+    constexpr int Pages = 5;
+    const QByteArray header = vch3Pattern(0x35, Pages * 8);
+    QVERIFY(m_sim->writeMemory(0, Vch3HeaderEeprom, First * 8, header));
+    m_sim->setDelivery(ProductSim::Paced);
+    // The greeting is the first reply, and each page gives two: its bytes, then its tag.
+    m_sim->injectFault({SimFaults::Repeat, 4, -1, 60});
+    m_sim->injectFault({SimFaults::Drop, 6, -1, -1});
+    const std::unique_ptr<Vch3001FlashProgrammer> owner(
+        newProgrammer(AbstractMemoryProgrammer::ReadEepromOperation, 0, First, First + Pages - 1));
+    Vch3001FlashProgrammer *programmer = owner.get();
+    programmer->rxTimeout = RxTimeoutMs;
+    {
+        ProgrammerRun programmerRun(programmer);
+        run(programmerRun);
+    }
+    QCOMPARE(m_sim->counters().injected[SimFaults::Repeat], 1);
+    QCOMPARE(m_sim->counters().injected[SimFaults::Drop], 1);
+    if (programmer->error == AbstractMemoryProgrammer::NoError)
+        QCOMPARE(programmer->data.toHex(' '), header.toHex(' '));
+    else
+        QCOMPARE(programmer->error, AbstractMemoryProgrammer::ReadTimeoutError);
 }
 
 void tst_Vch3001FlashProgrammer::range_refusedBeforeSending_data()
