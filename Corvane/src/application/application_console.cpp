@@ -162,5 +162,12 @@ void Application::helpManual()
 
 void Application::quit()
 {
+    // Asked while an operation still holds the product link (it outlived the end's bound): the
+    // link is closed, which ends its lists, so that the local event loops waiting for them return.
+    if (g_cvnCom && g_cvnCom->operationUnderWay()) {
+        LOG_WARNING() << "Closing the product link under an operation that has not ended.";
+        g_cvnCom->setComMode(CvnCom::ProtocolMode);
+        g_cvnCom->comClose();
+    }
     QCoreApplication::quit();
 }

@@ -152,6 +152,16 @@ public:
     // sends bytes nothing asked for), on a failed list and on raw bytes sent in direct mode.
     bool busSetUp() const { return m_busSetUp; }
 
+    // One operation on the unit at a time, whatever its road (a product's run with the waits
+    // between its lists, a module's exchange in direct mode, a command server line): each holds
+    // the link from its start to its end, nested calls included. Whoever would start one while
+    // operationUnderWay() waits for operationsEnded() or refuses with a reason: an operation
+    // started from inside another's local event loop would put its bytes between that one's.
+    void beginOperation();
+    void endOperation();
+    // An operation held, a list in flight, or the link in direct mode.
+    bool operationUnderWay() const;
+
     void setComMode(const ComMode &mode);
     int directWrite(const QString &text, const int &replyTimeout);
     int directWriteBuffer(const QByteArray &bytes, const int &replyTimeout);
@@ -188,6 +198,9 @@ signals:
     // Once per loss, with lossText().
     void productLost(const QString &text);
     void productFound();
+    // The link is free again (operationUnderWay() false); emitted from inside the link's own
+    // steps: a listener starts its operation from a queued call.
+    void operationsEnded();
 
 private slots:
     void dataReceived(const QVariantList &bytes);
@@ -237,6 +250,8 @@ private:
     int quietBefore(Settle settle);
     void cancelSettle();
     void settleReceived();
+    // Says operationsEnded() once the last operation, list or direct mode has ended.
+    void noteOperationEnd();
     void noteLoss(Loss loss);
     void noteFound(const QString &model);
     void resetBridge();
@@ -310,6 +325,7 @@ private:
     qint64 m_chipHoldStartNs = -1;
     QList<ChipWait> m_chipWaits;
     Loss m_loss = NotLost;
+    int m_operations = 0;
     // The port and the model code of the product identified last, for the texts of a loss.
     QString m_linkPortName;
     QString m_identifiedModel;
