@@ -824,9 +824,14 @@ void tst_TcpServer::clientGone_replyDropped()
     std::unique_ptr<QTcpSocket> client;
     connect(m_server.get(), &TcpServer::readFile, this, [&](const QString &) {
         ++asked;
-        // The client leaves while its file is read (a local event loop runs meanwhile).
+        // The client sends more and leaves while its file is read (a local event loop runs
+        // meanwhile): the lines are in the connection's buffer, not yet taken, when it ends.
         QPointer<ClientSocket> asking = m_server->requestingSocket();
         QVERIFY(asking);
+        if (asked == 1) {
+            send(client.get(), "-ftwo.cvn\n-v\n");
+            QTRY_VERIFY_WITH_TIMEOUT(asking->bytesAvailable() > 0, waitMs);
+        }
         client->abort();
         QTRY_COMPARE_WITH_TIMEOUT(asking->state(), QAbstractSocket::UnconnectedState, waitMs);
         // Pending deletions run here as they would in the program's local event loop; the
@@ -838,7 +843,7 @@ void tst_TcpServer::clientGone_replyDropped()
     });
     client = connectClient();
     QVERIFY(client);
-    send(client.get(), "-fone.cvn\n-ftwo.cvn\n-v\n");
+    send(client.get(), "-fone.cvn\n");
     // The lines behind the one being carried out are carried out still; only their replies go.
     QTRY_COMPARE_WITH_TIMEOUT(asked, 2, waitMs);
     QVERIFY(!written);
