@@ -187,9 +187,11 @@ void tst_Va15BT1Tcp::moduleLineDuringOtherClientsFile_waitsForIt()
     QVERIFY(other.waitForConnected(ConnectedTcpRun::WaitMs));
     const int moduleLinesBefore = sim->bluetoothCommands().size();
     bool sent = false;
-    bool linkInModuleModeDuringWrite = false;
+    // Seen by a command of the write (or its verify) that goes after it: the line ran inside it.
+    bool moduleLineDuringWrite = false;
     const auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
-        linkInModuleModeDuringWrite = linkInModuleModeDuringWrite || g_cvnCom->comMode() != CvnCom::ProtocolMode;
+        moduleLineDuringWrite = moduleLineDuringWrite || g_cvnCom->comMode() != CvnCom::ProtocolMode
+                                || sim->bluetoothCommands().mid(moduleLinesBefore).contains(QStringLiteral("set bt name ZZZZ"));
         if (sent || position < 2 || !log.contains(Logger::Info, QStringLiteral("Writing to the VA15-BT1")))
             return;
         sent = true;
@@ -203,10 +205,8 @@ void tst_Va15BT1Tcp::moduleLineDuringOtherClientsFile_waitsForIt()
     sim->setDelivery(ProductSim::Pieces);
     QVERIFY(sent);
     QCOMPARE(reply, 0);
-    QVERIFY(!linkInModuleModeDuringWrite);
+    QVERIFY(!moduleLineDuringWrite);
     QVERIFY(log.contains(Logger::Info, Va15BT1TcpWriteDone));
-    QVERIFY(log.contains(Logger::Trace,
-                         QStringLiteral("Carrying out '-cwritebtmodule set bt name ZZZZ' once the command under way is done.")));
     QTRY_COMPARE_WITH_TIMEOUT(sim->bluetoothSettings().value(QStringLiteral("name")).toString(), QStringLiteral("ZZZZ"),
                               ConnectedTcpRun::WaitMs);
     // The line reached the module after the write's own module lines, alone.
@@ -216,6 +216,8 @@ void tst_Va15BT1Tcp::moduleLineDuringOtherClientsFile_waitsForIt()
     QVERIFY(app->connectedProduct());
     // The unit as the write alone left it.
     QCOMPARE(va15bt1TcpUnitBytes(sim), unitAlone);
+    QVERIFY(log.contains(Logger::Trace,
+                         QStringLiteral("Carrying out '-cwritebtmodule set bt name ZZZZ' once the command under way is done.")));
 
     // "-k" ends the program.
     other.write("-k\n");
