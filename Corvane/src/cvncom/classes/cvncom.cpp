@@ -963,8 +963,6 @@ void CvnCom::setComMode(const ComMode &mode)
 {
     m_comMode = mode;
     LOG_TRACE() << int(mode);
-    if (mode == ProtocolMode)
-        noteOperationEnd();
 }
 
 void CvnCom::beginOperation()
@@ -981,7 +979,7 @@ void CvnCom::endOperation()
 
 bool CvnCom::operationUnderWay() const
 {
-    return m_operations > 0 || listsInFlight() > 0 || m_comMode == DirectMode;
+    return m_operations > 0 || listsInFlight() > 0;
 }
 
 void CvnCom::noteOperationEnd()

@@ -153,13 +153,14 @@ public:
     bool busSetUp() const { return m_busSetUp; }
 
     // One operation on the unit at a time, whatever its road (a product's run with the waits
-    // between its lists, a module's exchange in direct mode, a command server line): each holds
-    // the link from its start to its end, nested calls included. Whoever would start one while
-    // operationUnderWay() waits for operationsEnded() or refuses with a reason: an operation
-    // started from inside another's local event loop would put its bytes between that one's.
+    // between its lists, a module's exchange in direct mode): each holds the link from its start
+    // to its end, nested calls included. Whoever would start one while operationUnderWay() waits
+    // for operationsEnded() or refuses with a reason: an operation started from inside another's
+    // local event loop would put its bytes between that one's. Direct mode alone holds nothing:
+    // a port given up to an outside tool waits for a command that gives it back.
     void beginOperation();
     void endOperation();
-    // An operation held, a list in flight, or the link in direct mode.
+    // An operation held or a list in flight.
     bool operationUnderWay() const;
 
     void setComMode(const ComMode &mode);
@@ -250,7 +251,7 @@ private:
     int quietBefore(Settle settle);
     void cancelSettle();
     void settleReceived();
-    // Says operationsEnded() once the last operation, list or direct mode has ended.
+    // Says operationsEnded() once the last operation and list have ended.
     void noteOperationEnd();
     void noteLoss(Loss loss);
     void noteFound(const QString &model);

@@ -42,7 +42,7 @@ const char *const CommandModelCode = "TEST-001";
 
 // The test product with product commands: "echo" answers its argument as bytes, "words" the
 // word list, "hold" waits until the asking connection has gone and then answers, "quiet" runs
-// and answers nothing, "direct" leaves the product link in direct mode.
+// and answers nothing, "stuck" starts an operation on the product link that never ends.
 class CommandProduct : public TestProduct
 {
     Q_OBJECT
@@ -59,9 +59,11 @@ public:
             return words.value(1).toUtf8();
         if (name == QLatin1String("words"))
             return words;
-        // The link left in direct mode, as a module's exchange that never ends leaves it.
-        if (name == QLatin1String("direct")) {
+        // An operation on the product link that never ends, as a module's exchange whose
+        // replies never stop coming would be.
+        if (name == QLatin1String("stuck")) {
             g_cvnCom->setComMode(CvnCom::DirectMode);
+            g_cvnCom->beginOperation();
             return QVariant();
         }
         if (name == QLatin1String("hold")) {
@@ -78,7 +80,7 @@ public:
     QStringList commandNames() const override
     {
         return {QStringLiteral("echo"), QStringLiteral("words"), QStringLiteral("hold"), QStringLiteral("quiet"),
-                QStringLiteral("direct")};
+                QStringLiteral("stuck")};
     }
 
 signals:
@@ -716,8 +718,8 @@ void tst_ApplicationTcp::kill_linkHeldByOperationThatDoesNotEnd_endsAtTheBound()
     m_run->app()->tcpServer->setKillBound(1000);
     Client client(port());
     QVERIFY(client.connected());
-    client.send("-d" + QByteArray(CommandModelCode) + "\n-cdirect\n");
-    QTRY_COMPARE(g_cvnCom->comMode(), CvnCom::DirectMode);
+    client.send("-d" + QByteArray(CommandModelCode) + "\n-cstuck\n");
+    QTRY_VERIFY(g_cvnCom->operationUnderWay());
     client.send("-k\n-v\n");
     QTimer::singleShot(10000, m_run->app(), [] { QCoreApplication::exit(1); });
     QCOMPARE(m_run->app()->exec(), 0);
