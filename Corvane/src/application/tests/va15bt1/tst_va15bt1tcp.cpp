@@ -15,6 +15,8 @@
 #include "stagedfiles.h"
 #include "tcpserver.h"
 #include "va15001model.h"
+#include "va15bt1.h"
+#include "va15bt1bluetoothcontrol.h"
 #include "vcore.h"
 
 #include <QDataStream>
@@ -72,6 +74,7 @@ private slots:
     void cleanupTestCase();
     void writeModule_sendsTheLineOnly_data();
     void writeModule_sendsTheLineOnly();
+    void rowDuringModuleRunFromWindow_waitsForIt();
     // Ends the program: the last test.
     void moduleLineDuringOtherClientsFile_waitsForIt();
 
@@ -135,6 +138,46 @@ void tst_Va15BT1Tcp::writeModule_sendsTheLineOnly()
     QCOMPARE(g_cvnCom->serialPort()->port()->baudRate(), 9600);
     QVERIFY(m_tcp.app()->connectedProduct());
     QVERIFY(reopened.isEmpty());
+}
+
+// A module run started from the window (the settings page's pairing button) has the link in the
+// module's mode: a client's row that arrives meanwhile waits for its end, then reaches the unit.
+void tst_Va15BT1Tcp::rowDuringModuleRunFromWindow_waitsForIt()
+{
+    ProductSim *sim = m_tcp.sim();
+    QTcpSocket *client = m_tcp.client();
+    auto *product = qobject_cast<Va15BT1 *>(m_tcp.app()->connectedProduct());
+    QVERIFY(product && product->btControl);
+    const QModelIndex sidetone = product->model->index(Va15001Model::SidetoneEnabledRow, CvnModel::CurrentValueColumn);
+    const int edited = sidetone.data(Qt::EditRole).toInt() == 1 ? 0 : 1;
+    const QByteArray line = "-u" + QByteArray::number(Va15001Model::SidetoneEnabledRow) + ' ' + QByteArray::number(edited);
+    CorvaneTest::LogCapture log;
+    bool sent = false;
+    const auto sending = connect(product->btControl, &WT32BlueToothControl::sendingCommand, this, [&] {
+        if (sent)
+            return;
+        sent = true;
+        client->write(line + "\n-v\n");
+        client->flush();
+        // The row arrives while the module's reply is awaited.
+        (void)QTest::qWaitFor([&] { return log.contains(Logger::Trace, QStringLiteral("R[127.0.0.1]: '-v'")); },
+                              ConnectedTcpRun::WaitMs);
+    });
+    // A command of the product link while the module's run goes on is one between its bytes.
+    bool linkCommandDuringRun = false;
+    const auto during = connect(g_cvnCom, &CvnCom::executingCommand, this,
+                                [&] { linkCommandDuringRun = linkCommandDuringRun || g_cvnCom->comMode() != CvnCom::ProtocolMode; });
+    product->btControl->clearPairingInfo();
+    disconnect(sending);
+    QVERIFY(sent);
+    QCOMPARE(sim->bluetoothCommands().constLast(), QStringLiteral("set bt pair *"));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '%1' once the command under way is done.").arg(QString::fromLatin1(line))));
+    QTRY_VERIFY_WITH_TIMEOUT(client->bytesAvailable() >= qint64(qstrlen(Application::Version)), ConnectedTcpRun::WaitMs);
+    client->readAll();
+    disconnect(during);
+    QVERIFY(!linkCommandDuringRun);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Data updated in the VA15-BT1.")), ConnectedTcpRun::WaitMs);
+    QCOMPARE(sidetone.data(Qt::EditRole).toInt(), edited);
 }
 
 // A second client's module line while the first client's file goes into the unit would put the
