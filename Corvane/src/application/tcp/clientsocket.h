@@ -45,8 +45,6 @@ public:
 
     // Carries out the oldest line taken and not yet carried out.
     void runNextLine();
-    // Lines taken and not yet carried out.
-    QStringList waitingLines() const { return m_lines; }
     // Drops the lines not yet carried out, each logged with why.
     void dropLines(const QString &why);
     // Whether a line is the program's end ("-k").

@@ -146,12 +146,19 @@ void TcpServer::endProgram()
             client->dropLines(QStringLiteral("the program is ending."));
     }
     // The replies still buffered go out now: the program ends without another pass of the event
-    // loop, which would send them.
+    // loop, which would send them. Then the connections close: nothing more of theirs is taken.
+    QList<QPointer<ClientSocket>> clients;
     for (ClientSocket *client : findChildren<ClientSocket *>()) {
+        clients.append(client);
         if (client->state() == QAbstractSocket::ConnectedState)
             client->flush();
     }
     emit kill();
+    for (const QPointer<ClientSocket> &client : qAsConst(clients)) {
+        if (client)
+            client->disconnectFromHost();
+    }
+    m_ending = false;
 }
 
 void TcpServer::killOverdue()
