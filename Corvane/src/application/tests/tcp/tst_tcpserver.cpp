@@ -967,6 +967,8 @@ void tst_TcpServer::kill_commandThatDoesNotEnd_endsAtTheBound()
     QVERIFY(logs().contains(QStringLiteral("Ending the program once the command under way is done (within 1 s).\n")));
     QVERIFY(logs().contains(QStringLiteral("Ending the program: the command under way has not ended within 1 s.\n")));
     QVERIFY(logs().contains(QStringLiteral("Not carried out: '-u1 A' from 127.0.0.1: the program is ending.\n")));
+    // The connections close: nothing more of theirs is taken.
+    QTRY_COMPARE_WITH_TIMEOUT(second->state(), QAbstractSocket::UnconnectedState, waitMs);
     // Nothing runs after the end, and the end is said once.
     m_server->runQueue();
     QCOMPARE(rows.count(), 0);
