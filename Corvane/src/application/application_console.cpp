@@ -73,7 +73,10 @@ void Application::onConsoleCommandEntered(const QString &text)
     }
     m_consoleTimer->setInterval(m_consoleReplyWindow);
     g_cvnCom->setComMode(CvnCom::DirectMode);
-    connect(g_cvnCom, &CvnCom::receivedData, this, &Application::onConsoleReceivedData, Qt::UniqueConnection);
+    // The exchange holds the product link until its reply or its window's end: nothing else may
+    // go on the line while it is the console's.
+    if (connect(g_cvnCom, &CvnCom::receivedData, this, &Application::onConsoleReceivedData, Qt::UniqueConnection))
+        g_cvnCom->beginOperation();
     m_consoleTimer->start();
     g_cvnCom->directWriteBuffer(QByteArray::fromHex(text.toLatin1()), 0);
 }
@@ -82,8 +85,10 @@ void Application::stopConsoleWait()
 {
     if (m_consoleTimer)
         m_consoleTimer->stop();
-    disconnect(g_cvnCom, &CvnCom::receivedData, this, &Application::onConsoleReceivedData);
+    const bool held = disconnect(g_cvnCom, &CvnCom::receivedData, this, &Application::onConsoleReceivedData);
     g_cvnCom->setComMode(CvnCom::ProtocolMode);
+    if (held)
+        g_cvnCom->endOperation();
 }
 
 void Application::onConsoleReceivedData(const QByteArray &bytes)
@@ -162,5 +167,12 @@ void Application::helpManual()
 
 void Application::quit()
 {
+    // Asked while an operation still holds the product link (it outlived the end's bound): the
+    // link is closed, which ends its lists, so that the local event loops waiting for them return.
+    if (g_cvnCom && g_cvnCom->operationUnderWay()) {
+        LOG_WARNING() << "Closing the product link under an operation that has not ended.";
+        g_cvnCom->setComMode(CvnCom::ProtocolMode);
+        g_cvnCom->comClose();
+    }
     QCoreApplication::quit();
 }

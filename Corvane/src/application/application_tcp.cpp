@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include "clientsocket.h"
+#include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -87,6 +88,9 @@ void Application::startTcpServer()
     connect(tcpServer, &TcpServer::runPluginCommand, this, &Application::tcpRunProductCommand);
     connect(tcpServer, &TcpServer::setData, this, &Application::setData);
     connect(tcpServer, &TcpServer::kill, this, &Application::quit);
+    // A client's line waits for whatever holds the product link, whichever road started it.
+    tcpServer->setLinkCheck([] { return g_cvnCom && g_cvnCom->operationUnderWay(); });
+    connect(g_cvnCom, &CvnCom::operationsEnded, tcpServer, &TcpServer::runQueue, Qt::QueuedConnection);
 
     QHostAddress address(QHostAddress::LocalHost);
     const QStringList args = arguments();

@@ -79,13 +79,11 @@ void ClientSocket::writeData(const QString &text)
 }
 
 // A command may wait in a local event loop, during which the connection can end. The socket
-// is then still inside its own readyRead handling, so it must outlive this call: its deletion
-// waits until the lines are done, and the lines behind the command are dropped with it.
-// A held row setting is carried out still: it was taken from the line before the end.
+// outlives its lines: they were sent, and are carried out though nobody reads their replies.
 void ClientSocket::connectionEnded()
 {
-    if (m_handlingLines || m_holding)
-        m_endedWhileHandling = true;
+    if (m_reading || m_running || !m_lines.isEmpty())
+        m_ended = true;
     else
         deleteLater();
 }
@@ -96,42 +94,57 @@ void ClientSocket::idleTimeout()
     disconnectFromHost();
 }
 
+bool ClientSocket::isKill(const QString &line)
+{
+    return line.startsWith(QLatin1String("-k"));
+}
+
+// Qt does not deliver readyRead again while its handler runs: bytes that arrive while a line
+// of this pass is carried out are taken by the loop here.
 void ClientSocket::readData()
 {
-    // Lines behind a held one wait in the buffer, in their order.
-    if (m_handlingLines || m_holding)
+    if (m_reading)
         return;
-    m_handlingLines = true;
-    const bool handled = handleLines();
-    m_handlingLines = false;
-    linesDone(handled);
+    m_reading = true;
+    while (takeLines())
+        emit linesTaken();
+    m_reading = false;
+    linesDone();
 }
 
-void ClientSocket::resumeHeld()
+void ClientSocket::runNextLine()
 {
-    if (!m_holding || m_handlingLines)
+    if (m_lines.isEmpty())
         return;
-    m_holding = false;
-    const QString line = m_heldLine;
-    m_heldLine.clear();
-    m_handlingLines = true;
+    const QString line = m_lines.takeFirst();
+    const bool outer = !m_running;
+    m_running = true;
     dispatch(line);
-    handleLines();
-    m_handlingLines = false;
-    linesDone(true);
+    if (outer)
+        m_running = false;
+    linesDone();
 }
 
-void ClientSocket::linesDone(bool handled)
+void ClientSocket::dropLines(const QString &why)
 {
-    // Still holding: the held line is carried out (and the connection ends) when resumed.
-    if (m_holding)
+    for (const QString &line : qAsConst(m_lines)) {
+        emit log(QStringLiteral("Not carried out: '%1' from %2: %3\n")
+                     .arg(VTextUtils::escapeControls(line), m_clientAddress, why));
+    }
+    m_lines.clear();
+    linesDone();
+}
+
+void ClientSocket::linesDone()
+{
+    if (m_reading || m_running || !m_lines.isEmpty())
         return;
-    if (m_endedWhileHandling) {
+    if (m_ended) {
         deleteLater();
         return;
     }
     // The idle time counts from the last command done; a partial line does not reset it.
-    if (handled && state() == ConnectedState)
+    if (state() == ConnectedState)
         m_idleTimer.start();
 }
 
@@ -143,54 +156,54 @@ void ClientSocket::refuseLongLine(const QByteArray &start)
     abort();
 }
 
-bool ClientSocket::handleLines()
+// A connection that has ended still holds the lines it sent before: they are taken too.
+bool ClientSocket::takeLines()
 {
-    bool handled = false;
-    while (state() == ConnectedState) {
+    bool taken = false;
+    while (isOpen()) {
         if (!canReadLine()) {
             // Bytes without a line feed wait for it, but not beyond what a line may hold.
             if (bytesAvailable() > MaxLineBytes)
                 refuseLongLine(peek(shownBytesOfLongLine));
-            return handled;
+            return taken;
         }
         // At most one byte past the bound: a line that does not end in it is too long.
         QByteArray raw = readLine(MaxLineBytes + 2);
         if (!raw.endsWith(lineEnd)) {
             refuseLongLine(raw);
-            return handled;
+            return taken;
         }
         // A command may run long (a local event loop): it is no idle time.
         m_idleTimer.stop();
-        handled = true;
+        taken = true;
         const int nul = raw.indexOf('\0');
         if (nul >= 0)
             raw.truncate(nul);
         QString line = QString::fromUtf8(raw);
         line.remove(QLatin1Char(lineEnd));
         emit log(QStringLiteral("R[%2]: '%1'\n").arg(VTextUtils::escapeControls(line), m_clientAddress));
-        if (line == closeCommand) {
-            emit log(QStringLiteral("Closing connection.\n"));
-            writeData(QStringLiteral("Ok.\n"));
-            disconnectFromHost();
-            return handled;
+        // The client closes with "-x": what it sent behind it is not carried out.
+        if (m_closeTaken) {
+            emit log(QStringLiteral("Not carried out: '%1' from %2: it came after '-x'.\n")
+                         .arg(VTextUtils::escapeControls(line), m_clientAddress));
+            continue;
         }
-        // Taken into the model now, a row would be lost to the run under way: it waits.
-        if (line.startsWith(rowCommand) && m_mustWait && m_mustWait()) {
-            m_holding = true;
-            m_heldLine = line;
-            emit log(QStringLiteral("Setting the row once the command under way is done.\n"));
-            return handled;
-        }
-        dispatch(line);
+        m_closeTaken = line == closeCommand;
+        m_lines.append(line);
+        emit lineTaken(line);
     }
-    return handled;
+    return taken;
 }
 
 void ClientSocket::dispatch(const QString &line)
 {
     const QStringRef command = line.leftRef(commandLength);
     const QString argument = line.mid(commandLength);
-    if (command == QLatin1String("-m")) {
+    if (line == closeCommand) {
+        emit log(QStringLiteral("Closing connection.\n"));
+        writeData(QStringLiteral("Ok.\n"));
+        disconnectFromHost();
+    } else if (command == QLatin1String("-m")) {
         emit log(QStringLiteral("%1\n").arg(VTextUtils::escapeControls(argument)));
     } else if (command == QLatin1String("-f")) {
         emit readFile(argument);

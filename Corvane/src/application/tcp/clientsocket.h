@@ -6,16 +6,15 @@
 #include <QTimer>
 #include <QVariant>
 
-#include <functional>
-
 class QHostAddress;
 
 // One accepted connection of the command server. Commands come one per line (ended by a line
 // feed; a NUL ends the line's text early); each is parsed and handed on as a signal. Text
 // replies ("-v", "-x") go back on this connection; data replies are the application's.
 // A line longer than any command needs, or a connection idle for minutes, ends the connection.
-// A row setting ("-u") that must wait for another client's command holds this connection's
-// lines, in their order, until the server resumes it.
+// Every line is taken as it arrives and waits its turn in the server's one queue: the server
+// has it carried out (runNextLine) once no operation is under way. A connection that ends keeps
+// its lines: they are carried out still, their replies dropped.
 class ClientSocket : public QTcpSocket
 {
     Q_OBJECT
@@ -44,11 +43,12 @@ public:
     QString namedProduct() const { return m_namedProduct; }
     void setNamedProduct(const QString &modelCode) { m_namedProduct = modelCode; }
 
-    // Asked before a row setting is carried out: true when it must wait (the asker then resumes
-    // this connection once it may go on).
-    void setHoldCheck(std::function<bool()> mustWait) { m_mustWait = std::move(mustWait); }
-    // Carries out the row setting held back, then the lines behind it.
-    void resumeHeld();
+    // Carries out the oldest line taken and not yet carried out.
+    void runNextLine();
+    // Drops the lines not yet carried out, each logged with why.
+    void dropLines(const QString &why);
+    // Whether a line is the program's end ("-k").
+    static bool isKill(const QString &line);
 
 signals:
     void log(const QString &text);
@@ -58,6 +58,9 @@ signals:
     void runPluginCommand(const QStringList &command);
     void setData(int row, const QVariant &value);
     void kill();
+    // A line taken, in arrival order; then, once every line of the pass is taken, linesTaken.
+    void lineTaken(const QString &line);
+    void linesTaken();
 
 public slots:
     void writeData(const QString &text);
@@ -73,11 +76,11 @@ private slots:
     void idleTimeout();
 
 private:
-    // Handles the complete lines buffered; true when there was at least one.
-    bool handleLines();
-    // The end of a pass over the lines: a connection that ended meanwhile goes, an idle one
-    // counts its time again.
-    void linesDone(bool handled);
+    // Takes the complete lines buffered; true when there was at least one.
+    bool takeLines();
+    // After a pass: a connection that ended goes once its lines are done, an idle one counts
+    // its time again.
+    void linesDone();
     void dispatch(const QString &line);
     void setRow(const QString &argument);
     // Logs the start of an overlong line and closes the connection.
@@ -85,11 +88,11 @@ private:
 
     QString m_clientAddress;
     QTimer m_idleTimer;
-    bool m_handlingLines = false;
-    bool m_endedWhileHandling = false;
+    bool m_reading = false;
+    bool m_running = false;
+    bool m_ended = false;
+    bool m_closeTaken = false;
     QString m_namedProduct;
-    std::function<bool()> m_mustWait;
-    // A row setting waiting for its turn; the lines behind it stay buffered.
-    bool m_holding = false;
-    QString m_heldLine;
+    // Taken and not yet carried out, in their order.
+    QStringList m_lines;
 };

@@ -1,6 +1,7 @@
 #include "tcpserver.h"
 
 #include "clientsocket.h"
+#include "vtextutils.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -54,6 +55,9 @@ TcpServer::TcpServer(QObject *parent)
     m_resumeTimer.setInterval(resumeAcceptingMs);
     connect(&m_resumeTimer, &QTimer::timeout, this, &QTcpServer::resumeAccepting);
     connect(this, &QTcpServer::acceptError, this, &TcpServer::acceptFailed);
+    m_killTimer.setSingleShot(true);
+    m_killTimer.setInterval(DefaultKillBoundMs);
+    connect(&m_killTimer, &QTimer::timeout, this, &TcpServer::killOverdue);
 }
 
 TcpServer::~TcpServer() = default;
@@ -68,6 +72,11 @@ void TcpServer::setIdleTimeout(int milliseconds)
     m_idleTimeoutMs = milliseconds;
 }
 
+void TcpServer::setKillBound(int milliseconds)
+{
+    m_killTimer.setInterval(milliseconds);
+}
+
 void TcpServer::acceptFailed(QAbstractSocket::SocketError)
 {
     // Said once while it lasts: the retries would fill the log.
@@ -80,73 +89,83 @@ void TcpServer::acceptFailed(QAbstractSocket::SocketError)
 template<typename Emit>
 void TcpServer::carryOut(ClientSocket *socket, Emit emitSignal)
 {
-    // Commands nest when one waits in a local event loop while another client's runs.
     const QPointer<ClientSocket> outer = m_requesting;
     m_requesting = socket;
     ++m_carrying;
     emitSignal();
     --m_carrying;
     m_requesting = outer;
-    if (m_carrying == 0)
-        runHeldBack();
 }
 
-void TcpServer::runHeldBack()
+bool TcpServer::mustWait() const
 {
-    // A resumed connection's commands end here again: the loop below goes on with the next.
-    if (m_runningHeldBack)
+    return m_ending || m_carrying > 0 || (m_linkUnderWay && m_linkUnderWay());
+}
+
+void TcpServer::lineTaken(ClientSocket *socket, const QString &line)
+{
+    m_queue.append(socket);
+    if (ClientSocket::isKill(line) && !m_killTimer.isActive())
+        m_killTimer.start();
+    if (!mustWait())
         return;
-    m_runningHeldBack = true;
-    while (m_carrying == 0 && !m_holding.isEmpty()) {
-        const QPointer<ClientSocket> next = m_holding.takeFirst();
+    if (ClientSocket::isKill(line)) {
+        emit log(QStringLiteral("Ending the program once the command under way is done (within %1 s).\n")
+                     .arg(m_killTimer.interval() / 1000));
+    } else {
+        emit log(QStringLiteral("Carrying out '%1' once the command under way is done.\n")
+                     .arg(VTextUtils::escapeControls(line)));
+    }
+}
+
+// Re-entered from a command's local event loop (another connection's lines arrive): the loop
+// further down the stack goes on once that command is done.
+void TcpServer::runQueue()
+{
+    if (m_runningQueue)
+        return;
+    m_runningQueue = true;
+    while (!m_queue.isEmpty() && !mustWait()) {
+        const QPointer<ClientSocket> next = m_queue.takeFirst();
         if (next)
-            next->resumeHeld();
+            next->runNextLine();
     }
-    m_runningHeldBack = false;
-    if (m_carrying > 0)
-        return;
-    if (m_killPending) {
-        endProgram();
-    } else if (m_reconnectPending) {
-        m_reconnectPending = false;
-        carryOut(nullptr, [this] { emit reconnect(); });
-    }
-}
-
-void TcpServer::reconnectAsked(ClientSocket *socket)
-{
-    // Another client's command waits for the product: a reconnect now would cut it.
-    if (m_carrying > 0) {
-        if (!m_reconnectPending)
-            emit log(QStringLiteral("Reconnecting once the command under way is done.\n"));
-        m_reconnectPending = true;
-        return;
-    }
-    carryOut(socket, [this] { emit reconnect(); });
-}
-
-void TcpServer::killAsked()
-{
-    // A command under way (another client's, waiting for the product) ends first, with its reply.
-    if (m_carrying > 0) {
-        if (!m_killPending)
-            emit log(QStringLiteral("Ending the program once the command under way is done.\n"));
-        m_killPending = true;
-        return;
-    }
-    endProgram();
+    m_runningQueue = false;
 }
 
 void TcpServer::endProgram()
 {
-    m_killPending = false;
+    if (m_ending)
+        return;
+    m_ending = true;
+    m_killTimer.stop();
+    const QList<QPointer<ClientSocket>> waiting = m_queue;
+    m_queue.clear();
+    for (const QPointer<ClientSocket> &client : waiting) {
+        if (client)
+            client->dropLines(QStringLiteral("the program is ending."));
+    }
     // The replies still buffered go out now: the program ends without another pass of the event
-    // loop, which would send them.
+    // loop, which would send them. Then the connections close: nothing more of theirs is taken.
+    QList<QPointer<ClientSocket>> clients;
     for (ClientSocket *client : findChildren<ClientSocket *>()) {
+        clients.append(client);
         if (client->state() == QAbstractSocket::ConnectedState)
             client->flush();
     }
     emit kill();
+    for (const QPointer<ClientSocket> &client : qAsConst(clients)) {
+        if (client)
+            client->disconnectFromHost();
+    }
+    m_ending = false;
+}
+
+void TcpServer::killOverdue()
+{
+    emit log(QStringLiteral("Ending the program: the command under way has not ended within %1 s.\n")
+                 .arg(m_killTimer.interval() / 1000));
+    endProgram();
 }
 
 void TcpServer::incomingConnection(qintptr socketDescriptor)
@@ -155,27 +174,23 @@ void TcpServer::incomingConnection(qintptr socketDescriptor)
     emit log(QStringLiteral("Incoming connection...\n"));
     auto *socket = new ClientSocket(socketDescriptor, this, m_idleTimeoutMs);
     m_clientSocket = socket;
-    socket->setHoldCheck([this, socket] {
-        if (m_carrying == 0)
-            return false;
-        m_holding.append(socket);
-        return true;
-    });
     connect(socket, &ClientSocket::log, this, &TcpServer::log);
+    connect(socket, &ClientSocket::lineTaken, this, [this, socket](const QString &line) { lineTaken(socket, line); });
+    connect(socket, &ClientSocket::linesTaken, this, &TcpServer::runQueue);
     connect(socket, &ClientSocket::readFile, this, [this, socket](const QString &fileName) {
         carryOut(socket, [&] { emit readFile(fileName); });
     });
     connect(socket, &ClientSocket::selectPlugin, this, [this, socket](const QString &productName) {
         carryOut(socket, [&] { emit selectPlugin(productName); });
     });
-    connect(socket, &ClientSocket::reconnect, this, [this, socket] { reconnectAsked(socket); });
+    connect(socket, &ClientSocket::reconnect, this, [this, socket] { carryOut(socket, [&] { emit reconnect(); }); });
     connect(socket, &ClientSocket::runPluginCommand, this, [this, socket](const QStringList &command) {
         carryOut(socket, [&] { emit runPluginCommand(command); });
     });
     connect(socket, &ClientSocket::setData, this, [this, socket](int row, const QVariant &value) {
         carryOut(socket, [&] { emit setData(row, value); });
     });
-    connect(socket, &ClientSocket::kill, this, &TcpServer::killAsked);
+    connect(socket, &ClientSocket::kill, this, &TcpServer::endProgram);
 }
 
 bool TcpServer::writeReply(const QByteArray &bytes)

@@ -9,14 +9,22 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <functional>
+
 // Complete here: the inline accessors convert its QPointer.
 #include "clientsocket.h"
 
 // The command server's listener: every accepted connection becomes a ClientSocket whose
 // commands come out of this object's signals. A data reply ("-f", "-c") goes to the
 // connection whose command is being carried out, never to another client, and is dropped when
-// that connection has gone. A row setting ("-u") that arrives while another client's command is
-// under way waits for it, as "-r" and "-k" do: taken meanwhile, the run would overwrite it.
+// that connection has gone.
+//
+// The lines of every client wait in one queue and are carried out one at a time in arrival
+// order, each once no operation is under way: neither a command of this server (which may wait
+// in a local event loop while other lines arrive) nor one the product link reports (a run
+// started from the window, a module's exchange). A line that must wait says so in the log. "-k"
+// ends the program when its turn comes, or once the kill bound has passed since it arrived; the
+// lines still waiting then are logged as not carried out.
 class TcpServer : public QTcpServer
 {
     Q_OBJECT
@@ -29,6 +37,13 @@ public:
     bool listenOn(quint16 port, const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
     // How long a connection may stay without a command; for connections accepted from now on.
     void setIdleTimeout(int milliseconds);
+    // How long "-k" waits for the operations before it, at most: a write of the largest unit
+    // at the link's slowest speed, its verify and judge included, ends well within it.
+    static constexpr int DefaultKillBoundMs = 120 * 1000;
+    void setKillBound(int milliseconds);
+    // Whether an operation outside this server holds the product link; lines wait meanwhile and
+    // go on at runQueue().
+    void setLinkCheck(std::function<bool()> underWay) { m_linkUnderWay = std::move(underWay); }
 
     // The newest accepted connection; null once it has gone.
     ClientSocket *clientSocket() const { return m_clientSocket; }
@@ -51,6 +66,10 @@ public:
     // from there), without ".." and without control characters. Empty when refused.
     static QString checkedDataFile(const QString &fileName, const QString &dataFolder);
 
+public slots:
+    // Carries out the lines waiting, in their order, as long as nothing is under way.
+    void runQueue();
+
 signals:
     void log(const QString &text);
     void readFile(const QString &fileName);
@@ -67,14 +86,14 @@ private:
     // Runs a forwarded signal with the sending connection as requestingSocket().
     template<typename Emit>
     void carryOut(ClientSocket *socket, Emit emitSignal);
-    // "-k": the program ends once no command is under way, every reply sent.
-    void killAsked();
+    // Whether a line must wait: a command or a link operation under way, or the program ending.
+    bool mustWait() const;
+    // A line taken by a connection joins the queue.
+    void lineTaken(ClientSocket *socket, const QString &line);
+    // "-k" in its turn, or once its bound has passed: the lines still waiting are logged as not
+    // carried out, every reply is sent, and the program ends.
     void endProgram();
-    // "-r": held back until no command is under way, then carried out once.
-    void reconnectAsked(ClientSocket *socket);
-    // Once no command is under way: the row settings held back meanwhile, in their order, then
-    // the "-k" or "-r".
-    void runHeldBack();
+    void killOverdue();
     // Qt stops accepting after a failed accept (no file descriptor left, for one): the server
     // tries again shortly, so that it serves again once connections have ended.
     void acceptFailed(QAbstractSocket::SocketError error);
@@ -83,11 +102,12 @@ private:
     QPointer<ClientSocket> m_requesting;
     // Commands being carried out (nested while one waits in a local event loop).
     int m_carrying = 0;
-    bool m_killPending = false;
-    bool m_reconnectPending = false;
-    // Connections holding a row setting, in arrival order.
-    QList<QPointer<ClientSocket>> m_holding;
-    bool m_runningHeldBack = false;
+    // The connection of each line waiting, in arrival order.
+    QList<QPointer<ClientSocket>> m_queue;
+    bool m_runningQueue = false;
+    bool m_ending = false;
+    std::function<bool()> m_linkUnderWay;
+    QTimer m_killTimer;
     int m_idleTimeoutMs;
     QTimer m_resumeTimer;
     bool m_acceptFailing = false;

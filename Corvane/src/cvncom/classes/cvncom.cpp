@@ -649,6 +649,7 @@ void CvnCom::endList(int number, bool success)
     emit listFinished(number, success);
     if (caller.done && caller.context)
         caller.done(success);
+    noteOperationEnd();
 }
 
 void CvnCom::restartHeaderRead()
@@ -986,6 +987,29 @@ void CvnCom::setComMode(const ComMode &mode)
 {
     m_comMode = mode;
     LOG_TRACE() << int(mode);
+}
+
+void CvnCom::beginOperation()
+{
+    ++m_operations;
+}
+
+void CvnCom::endOperation()
+{
+    if (m_operations > 0)
+        --m_operations;
+    noteOperationEnd();
+}
+
+bool CvnCom::operationUnderWay() const
+{
+    return m_operations > 0 || listsInFlight() > 0;
+}
+
+void CvnCom::noteOperationEnd()
+{
+    if (!operationUnderWay())
+        emit operationsEnded();
 }
 
 int CvnCom::directWrite(const QString &text, const int &replyTimeout)

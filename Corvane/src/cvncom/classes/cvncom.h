@@ -153,6 +153,17 @@ public:
     // sends bytes nothing asked for), on a failed list and on raw bytes sent in direct mode.
     bool busSetUp() const { return m_busSetUp; }
 
+    // One operation on the unit at a time, whatever its road (a product's run with the waits
+    // between its lists, a module's exchange in direct mode): each holds the link from its start
+    // to its end, nested calls included. Whoever would start one while operationUnderWay() waits
+    // for operationsEnded() or refuses with a reason: an operation started from inside another's
+    // local event loop would put its bytes between that one's. Direct mode alone holds nothing:
+    // a port given up to an outside tool waits for a command that gives it back.
+    void beginOperation();
+    void endOperation();
+    // An operation held or a list in flight.
+    bool operationUnderWay() const;
+
     void setComMode(const ComMode &mode);
     int directWrite(const QString &text, const int &replyTimeout);
     int directWriteBuffer(const QByteArray &bytes, const int &replyTimeout);
@@ -189,6 +200,9 @@ signals:
     // Once per loss, with lossText().
     void productLost(const QString &text);
     void productFound();
+    // The link is free again (operationUnderWay() false); emitted from inside the link's own
+    // steps: a listener starts its operation from a queued call.
+    void operationsEnded();
 
 private slots:
     void dataReceived(const QVariantList &bytes);
@@ -240,6 +254,8 @@ private:
     int quietBefore(Settle settle);
     void cancelSettle();
     void settleReceived();
+    // Says operationsEnded() once the last operation and list have ended.
+    void noteOperationEnd();
     void noteLoss(Loss loss);
     void noteFound(const QString &model);
     void resetBridge();
@@ -313,6 +329,7 @@ private:
     qint64 m_chipHoldStartNs = -1;
     QList<ChipWait> m_chipWaits;
     Loss m_loss = NotLost;
+    int m_operations = 0;
     // The port and the model code of the product identified last, for the texts of a loss.
     QString m_linkPortName;
     QString m_identifiedModel;

@@ -87,6 +87,8 @@ void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &
         return;
     }
     busy = true;
+    // The run holds the link until it has ended, the waits between its lists included.
+    g_cvnCom->beginOperation();
     reconnectRequested = false;
     m_reachedCommand = 0;
     if (progressBar) {
@@ -109,6 +111,7 @@ void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &
     m_ownedCommands.clear();
     if (reconnectRequested)
         g_cvnCom->reconnect();
+    g_cvnCom->endOperation();
 }
 
 bool CvnProduct::runCommandList(const DeviceCommandList &commands, const bool &ping,
@@ -123,6 +126,7 @@ bool CvnProduct::runCommandList(const DeviceCommandList &commands, const bool &p
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     ++m_commandListDepth;
     busy = true;
+    g_cvnCom->beginOperation();
     bool ended = false;
     bool succeeded = false;
     int list = -1;
@@ -152,6 +156,7 @@ bool CvnProduct::runCommandList(const DeviceCommandList &commands, const bool &p
     --m_commandListDepth;
     if (!nested)
         busy = false;
+    g_cvnCom->endOperation();
     return succeeded;
 }
 

@@ -24,7 +24,11 @@ WT32ProductModule::WT32ProductModule(CvnProduct *product, WT32BlueToothControl *
 {
     if (!control)
         return;
+    // A run holds the product link from its start to its end: nothing else goes on the line while
+    // it is the module's.
     connect(control, &WT32BlueToothControl::starting, this, [this](const int &count) {
+        if (g_cvnCom)
+            g_cvnCom->beginOperation();
         if (m_control)
             m_control->openInDirectMode(g_cvnCom);
         WT32BlueToothControl::showRunStarting(m_product->progressBar, m_product->statusBar, count);
@@ -35,6 +39,8 @@ WT32ProductModule::WT32ProductModule(CvnProduct *product, WT32BlueToothControl *
         if (m_control)
             m_control->closeToProtocolMode();
         WT32BlueToothControl::showRunFinished(m_product->progressBar, m_product->statusBar);
+        if (g_cvnCom)
+            g_cvnCom->endOperation();
     });
 }
 

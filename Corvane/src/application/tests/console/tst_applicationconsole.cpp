@@ -5,12 +5,14 @@
 #include "cvncom.h"
 #include "mainwindow.h"
 #include "productsim.h"
+#include "tcpserver.h"
 #include "vcore.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTcpSocket>
 #include <QTest>
 #endif
 
@@ -48,6 +50,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void console_bytesToBridgeAndReplyPrinted();
+    void console_clientLineWaitsForTheExchange();
 
 private:
     QString m_previousDirectory;
@@ -100,6 +103,49 @@ void tst_ApplicationConsole::console_bytesToBridgeAndReplyPrinted()
 
     run.finish();
     QTRY_VERIFY(!sim.isPortOpen());
+}
+
+// A command server client's line that arrives while a typed line waits for the bridge's reply
+// would put its bytes under the exchange: it waits for the exchange's end.
+void tst_ApplicationConsole::console_clientLineWaitsForTheExchange()
+{
+    ShellRun run({QStringLiteral("-noread"), QStringLiteral("-rd"), QStringLiteral("-noconnect"), QStringLiteral("-s"),
+                  QStringLiteral("-port"), QStringLiteral("0")});
+    ProductSim sim;
+    sim.setReplaceLink(true);
+    const QString failed = ShellTest::startRunScriptUnit(
+        sim, QStringLiteral("va39-001-erased.json"), Port, ProductSim::Pieces);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    MainWindow *w = run.window();
+    w->showConsoleAct->trigger();
+    run.app()->openComPort();
+    QTRY_VERIFY_WITH_TIMEOUT(run.app()->connectedProduct(), IdentifyTimeoutMs);
+    QTRY_COMPARE(g_cvnCom->comMode(), CvnCom::ProtocolMode);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress(QHostAddress::LocalHost), run.app()->tcpServer->serverPort());
+    QVERIFY(client.waitForConnected(IdentifyTimeoutMs));
+
+    // A reconnect resets the bridge: carried out while the console's line still waits, it cuts
+    // the exchange.
+    bool reconnectDuringExchange = false;
+    bool reconnected = false;
+    connect(run.app()->tcpServer, &TcpServer::reconnect, this, [&] {
+        reconnected = true;
+        reconnectDuringExchange = reconnectDuringExchange || g_cvnCom->comMode() == CvnCom::DirectMode;
+    });
+    // A line the bridge does not answer keeps the link for the whole window.
+    run.app()->setConsoleReplyWindow(2000);
+    const QString before = w->consoleWidget->toPlainText();
+    typeLine(w->consoleWidget, QStringLiteral("zz"));
+    QCOMPARE(g_cvnCom->comMode(), CvnCom::DirectMode);
+    client.write("-r\n");
+    client.flush();
+    QTRY_VERIFY_WITH_TIMEOUT(reconnected, IdentifyTimeoutMs);
+    QVERIFY(!reconnectDuringExchange);
+    // The exchange ended with its window (a new prompt), then the reconnect went.
+    QVERIFY(w->consoleWidget->toPlainText().size() > before.size() + 2);
+    QTRY_VERIFY_WITH_TIMEOUT(run.app()->connectedProduct(), IdentifyTimeoutMs);
+    run.finish();
 }
 
 SHELL_TEST_MAIN(tst_ApplicationConsole)

@@ -68,6 +68,8 @@ private slots:
     void lineThatDoesNothing_logsWhy();
     void rowDuringOtherClientsCommand_waitsInOrder_data();
     void rowDuringOtherClientsCommand_waitsInOrder();
+    void waitingLines_carriedOutInArrivalOrder();
+    void linkOperation_linesWaitForIt();
     void namedProduct_keptPerConnection();
     void log_controlCharactersEscaped();
     void lineAtBound_handled();
@@ -85,6 +87,7 @@ private slots:
     void clientGone_replyDropped();
     void kill_afterTheRepliesUnderWay_data();
     void kill_afterTheRepliesUnderWay();
+    void kill_commandThatDoesNotEnd_endsAtTheBound();
 
     void checkedDataFile_data();
     void checkedDataFile();
@@ -208,11 +211,13 @@ void tst_TcpServer::close_endsConnectionAfterOk()
     QVERIFY(client);
     QPointer<ClientSocket> serverSide = m_server->clientSocket();
     QSignalSpy selected(m_server.get(), &TcpServer::selectPlugin);
-    // Lines behind the close are not handled.
+    // Lines behind the close are not handled, each said in the log.
     send(client.get(), "-x\n-dVA39-001\n-v\n");
     QTRY_COMPARE_WITH_TIMEOUT(client->state(), QAbstractSocket::UnconnectedState, waitMs);
     QCOMPARE(client->readAll(), QByteArray("Ok.\n"));
     QCOMPARE(selected.count(), 0);
+    QVERIFY(logs().contains(QStringLiteral("Not carried out: '-dVA39-001' from 127.0.0.1: it came after '-x'.\n")));
+    QVERIFY(logs().contains(QStringLiteral("Not carried out: '-v' from 127.0.0.1: it came after '-x'.\n")));
     QVERIFY(logs().contains(QStringLiteral("Closing connection.\n")));
     QVERIFY(logs().contains(QStringLiteral("W: 'Ok.' (4 bytes)\n")));
     // The connection deletes itself.
@@ -296,7 +301,15 @@ void tst_TcpServer::command_emitsSignal()
         spies.push_back(std::make_unique<QSignalSpy>(m_server.get(), name.constData()));
     m_logSpy->clear();
 
-    QCOMPARE(sendAndSettle(client.get(), line), QByteArray());
+    if (signal == SIGNAL(kill())) {
+        // Nothing behind the end is carried out: the version asked behind it is said not to be.
+        send(client.get(), line + "-v\n");
+        QTRY_VERIFY_WITH_TIMEOUT(logs().contains(QStringLiteral("Not carried out: '-v' from 127.0.0.1: the program is ending.\n")),
+                                 waitMs);
+        QCOMPARE(client->bytesAvailable(), qint64(0));
+    } else {
+        QCOMPARE(sendAndSettle(client.get(), line), QByteArray());
+    }
 
     const QString shown = VTextUtils::escapeControls(QString::fromUtf8(line).remove(QLatin1Char('\n')));
     QCOMPARE(logs().value(0), QStringLiteral("R[127.0.0.1]: '%1'\n").arg(shown));
@@ -306,8 +319,13 @@ void tst_TcpServer::command_emitsSignal()
         if (expected)
             QCOMPARE(spies[size_t(i)]->at(0), arguments);
     }
-    if (signal == SIGNAL(log(QString)))
-        QCOMPARE(logs().value(1), arguments.at(0).toString());
+    // Every line is logged as it arrives; the message goes into the log when carried out, before
+    // the version behind it.
+    if (signal == SIGNAL(log(QString))) {
+        const int message = logs().indexOf(arguments.at(0).toString());
+        QVERIFY(message > 0);
+        QVERIFY(message < logs().indexOf(QStringLiteral("W: '4.2.17' (6 bytes)\n")));
+    }
 }
 
 void tst_TcpServer::framing_data()
@@ -405,8 +423,9 @@ void tst_TcpServer::rowDuringOtherClientsCommand_waitsInOrder_data()
     QTest::newRow("client leaves after its lines") << true;
 }
 
-// Another client's row settings during a file's write would go into the model and be lost to the
-// write: they wait for it, and that client's lines behind them keep their order.
+// Another client's lines during a file's write would go into the model and be lost to the write,
+// or put their bytes between the write's: they wait for it and keep their order. A client that
+// leaves meanwhile leaves its lines to be carried out.
 void tst_TcpServer::rowDuringOtherClientsCommand_waitsInOrder()
 {
     QFETCH(bool, leaves);
@@ -424,39 +443,104 @@ void tst_TcpServer::rowDuringOtherClientsCommand_waitsInOrder()
     connect(m_server.get(), &TcpServer::runPluginCommand, this, [&](const QStringList &words) {
         order << QStringLiteral("command ") + words.value(0);
     });
+    const QString lastWaits = QStringLiteral("Carrying out '-v' once the command under way is done.\n");
     connect(m_server.get(), &TcpServer::readFile, this, [&](const QString &) {
-        send(other.get(), leaves ? "-u1 A\n-u2 B\n" : "-u1 A\n-u2 B\n-cafter\n-v\n");
+        send(other.get(), "-u1 A\n-u2 B\n-cafter\n-v\n");
         if (leaves)
             other->disconnectFromHost();
-        // The write goes on meanwhile (a local event loop runs): the rows arrive and wait.
-        bool held = QTest::qWaitFor([&] { return logs().contains(QStringLiteral("Setting the row once the command under way is done.\n")); }, waitMs);
-        // The holding connection stays until its row is done, though its client has gone.
+        // The write goes on meanwhile (a local event loop runs): the lines arrive and wait.
+        bool held = QTest::qWaitFor([&] { return logs().contains(lastWaits); }, waitMs);
+        // The connection stays until its lines are done, though its client has gone.
         if (leaves)
             held = held && QTest::qWaitFor([&] { return otherSide && otherSide->state() == QAbstractSocket::UnconnectedState; }, waitMs);
-        order << (held ? QStringLiteral("file done") : QStringLiteral("row not held"));
+        order << (held ? QStringLiteral("file done") : QStringLiteral("lines not held"));
         m_server->writeReply(TcpServer::fileReply(true));
     });
 
     send(writer.get(), "-fone.cvn\n");
     QTRY_COMPARE_WITH_TIMEOUT(writer->bytesAvailable(), qint64(4), waitMs);
+    const QStringList carriedOut{"file done", "row 1 A", "row 2 B", "command after"};
+    for (const char *line : {"-u1 A", "-u2 B", "-cafter"})
+        QVERIFY(logs().contains(QStringLiteral("Carrying out '%1' once the command under way is done.\n").arg(QLatin1String(line))));
     if (leaves) {
-        // Lines behind the held one go with the connection; the held one was taken and is done.
+        // Every line carried out, the version's reply dropped; then the connection goes.
         QTRY_VERIFY_WITH_TIMEOUT(!otherSide, waitMs);
-        QCOMPARE(order, (QStringList{"file done", "row 1 A"}));
+        QCOMPARE(order, carriedOut);
+        QVERIFY(logs().contains(QStringLiteral("R[127.0.0.1]: '-v'\n")));
+        QVERIFY(!logs().join(QString()).contains(QLatin1String("Not carried out")));
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(other->bytesAvailable(), qint64(versionBytes.size()), waitMs);
     QCOMPARE(other->readAll(), versionBytes);
-    QCOMPARE(order, (QStringList{"file done", "row 1 A", "row 2 B", "command after"}));
+    QCOMPARE(order, carriedOut);
     // Each row carried out as its own client's command.
     QCOMPARE(rowAskers.size(), 2);
     QCOMPARE(rowAskers.at(0).data(), otherSide.data());
     QCOMPARE(rowAskers.at(1).data(), otherSide.data());
-    // Held once: the second row waited behind the first, in the buffer.
-    QCOMPARE(logs().count(QStringLiteral("Setting the row once the command under way is done.\n")), 1);
-    // Served as before once done.
+    // Served as before once done, without waiting.
+    m_logSpy->clear();
     QCOMPARE(sendAndSettle(other.get(), "-u3 C\n"), QByteArray());
     QCOMPARE(order.constLast(), QStringLiteral("row 3 C"));
+    QVERIFY(!logs().join(QString()).contains(QLatin1String("once the command under way")));
+}
+
+// Lines of several clients that wait are carried out in the order they arrived, not connection
+// by connection.
+void tst_TcpServer::waitingLines_carriedOutInArrivalOrder()
+{
+    const auto writer = connectClient();
+    QVERIFY(writer);
+    const auto first = connectClient();
+    QVERIFY(first);
+    const auto second = connectClient();
+    QVERIFY(second);
+    QStringList order;
+    connect(m_server.get(), &TcpServer::setData, this,
+            [&](int row, const QVariant &value) { order << QStringLiteral("%1 %2").arg(row).arg(value.toString()); });
+    const auto waits = [this](const char *line) {
+        return QTest::qWaitFor(
+            [&] { return logs().contains(QStringLiteral("Carrying out '%1' once the command under way is done.\n").arg(QLatin1String(line))); },
+            waitMs);
+    };
+    bool allWaited = false;
+    connect(m_server.get(), &TcpServer::readFile, this, [&](const QString &) {
+        send(first.get(), "-u1 A\n");
+        allWaited = waits("-u1 A");
+        send(second.get(), "-u2 B\n");
+        allWaited = allWaited && waits("-u2 B");
+        send(first.get(), "-u3 C\n");
+        allWaited = allWaited && waits("-u3 C");
+        m_server->writeReply(TcpServer::fileReply(true));
+    });
+    send(writer.get(), "-fone.cvn\n");
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, waitMs);
+    QVERIFY(allWaited);
+    QCOMPARE(order, (QStringList{"1 A", "2 B", "3 C"}));
+}
+
+// An operation on the product link that this server did not start (a run from the window) holds
+// every line until the link is free; then they go in their order.
+void tst_TcpServer::linkOperation_linesWaitForIt()
+{
+    bool linkBusy = true;
+    m_server->setLinkCheck([&linkBusy] { return linkBusy; });
+    QStringList order;
+    connect(m_server.get(), &TcpServer::setData, this, [&](int row, const QVariant &) { order << QString::number(row); });
+    connect(m_server.get(), &TcpServer::runPluginCommand, this, [&](const QStringList &words) { order << words.value(0); });
+    connect(m_server.get(), &TcpServer::reconnect, this, [&] { order << QStringLiteral("reconnect"); });
+    const auto client = connectClient();
+    QVERIFY(client);
+    send(client.get(), "-u1 A\n-cmodule\n-r\n-v\n");
+    QTRY_VERIFY_WITH_TIMEOUT(logs().contains(QStringLiteral("Carrying out '-v' once the command under way is done.\n")), waitMs);
+    // Another pass of the queue while the link is held changes nothing.
+    m_server->runQueue();
+    QVERIFY(order.isEmpty());
+    QCOMPARE(client->bytesAvailable(), qint64(0));
+    linkBusy = false;
+    m_server->runQueue();
+    QCOMPARE(order, (QStringList{"1", "module", "reconnect"}));
+    QTRY_COMPARE_WITH_TIMEOUT(client->bytesAvailable(), qint64(versionBytes.size()), waitMs);
+    QCOMPARE(client->readAll(), versionBytes);
 }
 
 // What a connection named is its own: the other connection's naming leaves it as it was.
@@ -740,9 +824,14 @@ void tst_TcpServer::clientGone_replyDropped()
     std::unique_ptr<QTcpSocket> client;
     connect(m_server.get(), &TcpServer::readFile, this, [&](const QString &) {
         ++asked;
-        // The client leaves while its file is read (a local event loop runs meanwhile).
+        // The client sends more and leaves while its file is read (a local event loop runs
+        // meanwhile): the lines are in the connection's buffer, not yet taken, when it ends.
         QPointer<ClientSocket> asking = m_server->requestingSocket();
         QVERIFY(asking);
+        if (asked == 1) {
+            send(client.get(), "-ftwo.cvn\n-v\n");
+            QTRY_VERIFY_WITH_TIMEOUT(asking->bytesAvailable() > 0, waitMs);
+        }
         client->abort();
         QTRY_COMPARE_WITH_TIMEOUT(asking->state(), QAbstractSocket::UnconnectedState, waitMs);
         // Pending deletions run here as they would in the program's local event loop; the
@@ -754,16 +843,15 @@ void tst_TcpServer::clientGone_replyDropped()
     });
     client = connectClient();
     QVERIFY(client);
-    send(client.get(), "-fone.cvn\n-ftwo.cvn\n-v\n");
-    QTRY_COMPARE_WITH_TIMEOUT(asked, 1, waitMs);
+    send(client.get(), "-fone.cvn\n");
+    // The lines behind the one being carried out are carried out still; only their replies go.
+    QTRY_COMPARE_WITH_TIMEOUT(asked, 2, waitMs);
     QVERIFY(!written);
     // Deleted once its lines are done.
     QTRY_VERIFY_WITH_TIMEOUT(!gone, waitMs);
     QVERIFY(!m_server->clientSocket());
-    QTRY_VERIFY_WITH_TIMEOUT(logs().contains(QStringLiteral("W: reply of 4 bytes dropped: the connection has gone.\n")),
-                             waitMs);
-    // The lines behind the one being carried out went with the connection.
-    QCOMPARE(asked, 1);
+    QCOMPARE(logs().count(QStringLiteral("W: reply of 4 bytes dropped: the connection has gone.\n")), 2);
+    QCOMPARE(asked, 2);
 
     // The server goes on serving.
     const auto next = connectClient();
@@ -852,6 +940,39 @@ void tst_TcpServer::kill_afterTheRepliesUnderWay()
     QTRY_VERIFY_WITH_TIMEOUT(order.contains(QStringLiteral("kill")), waitMs);
     QCOMPARE(order, (fromOtherClient ? QStringList{"reply", "kill"} : QStringList{"kill"}));
     QCOMPARE(sentAtKill, fromOtherClient ? TcpServer::fileReply(true) : versionBytes);
+}
+
+// A command that never ends does not hold "-k" for ever: at the bound the program ends, and
+// what waited behind the "-k" is said not carried out.
+void tst_TcpServer::kill_commandThatDoesNotEnd_endsAtTheBound()
+{
+    constexpr int boundMs = 1000;
+    m_server->setKillBound(boundMs);
+    const auto first = connectClient();
+    QVERIFY(first);
+    const auto second = connectClient();
+    QVERIFY(second);
+    bool killedDuringCommand = false;
+    bool killed = false;
+    QSignalSpy rows(m_server.get(), &TcpServer::setData);
+    connect(m_server.get(), &TcpServer::kill, this, [&] { killed = true; });
+    connect(m_server.get(), &TcpServer::readFile, this, [&](const QString &) {
+        send(second.get(), "-k\n-u1 A\n");
+        // The command waits for something that never comes (a local event loop runs).
+        killedDuringCommand = QTest::qWaitFor([&] { return killed; }, 10 * boundMs);
+    });
+    send(first.get(), "-fone.cvn\n");
+    QTRY_VERIFY_WITH_TIMEOUT(killed, 10 * boundMs);
+    QVERIFY(killedDuringCommand);
+    QVERIFY(logs().contains(QStringLiteral("Ending the program once the command under way is done (within 1 s).\n")));
+    QVERIFY(logs().contains(QStringLiteral("Ending the program: the command under way has not ended within 1 s.\n")));
+    QVERIFY(logs().contains(QStringLiteral("Not carried out: '-u1 A' from 127.0.0.1: the program is ending.\n")));
+    // The connections close: nothing more of theirs is taken.
+    QTRY_COMPARE_WITH_TIMEOUT(second->state(), QAbstractSocket::UnconnectedState, waitMs);
+    // Nothing runs after the end, and the end is said once.
+    m_server->runQueue();
+    QCOMPARE(rows.count(), 0);
+    QCOMPARE(logs().count(QStringLiteral("Ending the program: the command under way has not ended within 1 s.\n")), 1);
 }
 
 CORVANE_TEST_MAIN(tst_TcpServer)

@@ -3,6 +3,7 @@
 #include "stagedfiles.h"
 
 #include "clientsocket.h"
+#include "cvncom.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
@@ -41,7 +42,7 @@ const char *const CommandModelCode = "TEST-001";
 
 // The test product with product commands: "echo" answers its argument as bytes, "words" the
 // word list, "hold" waits until the asking connection has gone and then answers, "quiet" runs
-// and answers nothing.
+// and answers nothing, "stuck" starts an operation on the product link that never ends.
 class CommandProduct : public TestProduct
 {
     Q_OBJECT
@@ -58,6 +59,13 @@ public:
             return words.value(1).toUtf8();
         if (name == QLatin1String("words"))
             return words;
+        // An operation on the product link that never ends, as a module's exchange whose
+        // replies never stop coming would be.
+        if (name == QLatin1String("stuck")) {
+            g_cvnCom->setComMode(CvnCom::DirectMode);
+            g_cvnCom->beginOperation();
+            return QVariant();
+        }
         if (name == QLatin1String("hold")) {
             emit holding();
             (void)QTest::qWaitFor([] {
@@ -71,7 +79,8 @@ public:
 
     QStringList commandNames() const override
     {
-        return {QStringLiteral("echo"), QStringLiteral("words"), QStringLiteral("hold"), QStringLiteral("quiet")};
+        return {QStringLiteral("echo"), QStringLiteral("words"), QStringLiteral("hold"), QStringLiteral("quiet"),
+                QStringLiteral("stuck")};
     }
 
 signals:
@@ -150,6 +159,7 @@ private slots:
     void twoClients_eachGetsOwnReplies();
     void clientGoneBeforeReply_replyDropped();
     void kill_endsProgramThroughExitSequence();
+    void kill_linkHeldByOperationThatDoesNotEnd_endsAtTheBound();
 
 private:
     quint16 port() const { return m_run->app()->tcpServer->serverPort(); }
@@ -695,6 +705,29 @@ void tst_ApplicationTcp::kill_endsProgramThroughExitSequence()
     // A run that does not end fails instead of hanging.
     QTimer::singleShot(10000, m_run->app(), [] { QCoreApplication::exit(1); });
     QCOMPARE(m_run->app()->exec(), 0);
+    m_run->finish();
+    QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Corvane ending.")));
+}
+
+// An operation that holds the product link and never ends does not hold "-k" for ever: the
+// program ends at the bound, the link closed under it.
+void tst_ApplicationTcp::kill_linkHeldByOperationThatDoesNotEnd_endsAtTheBound()
+{
+    m_run.reset();
+    startRun({QStringLiteral("-nogui")});
+    m_run->app()->tcpServer->setKillBound(1000);
+    Client client(port());
+    QVERIFY(client.connected());
+    client.send("-d" + QByteArray(CommandModelCode) + "\n-cstuck\n");
+    QTRY_VERIFY(g_cvnCom->operationUnderWay());
+    client.send("-k\n-v\n");
+    QTimer::singleShot(10000, m_run->app(), [] { QCoreApplication::exit(1); });
+    QCOMPARE(m_run->app()->exec(), 0);
+    QVERIFY(m_log->contains(Logger::Trace, QStringLiteral("Ending the program once the command under way is done (within 1 s).")));
+    QVERIFY(m_log->contains(Logger::Trace, QStringLiteral("Ending the program: the command under way has not ended within 1 s.")));
+    QVERIFY(m_log->contains(Logger::Trace, QStringLiteral("Not carried out: '-v' from 127.0.0.1: the program is ending.")));
+    QVERIFY(m_log->contains(Logger::Warning, QStringLiteral("Closing the product link under an operation that has not ended.")));
+    QCOMPARE(g_cvnCom->comMode(), CvnCom::ProtocolMode);
     m_run->finish();
     QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Corvane ending.")));
 }

@@ -50,14 +50,15 @@ private slots:
     void cleanup();
     void fileWrittenAndVerified_answersZero();
     void verifyFails_answersOne();
-    void runUnderWay_answersOne();
+    void runUnderWay_fileWaitsForIt();
     void alertProblem_answersOne_data();
     void alertProblem_answersOne();
     void killDuringWrite_writerHasItsReplyFirst();
     void reconnectDuringWrite_writeStaysWhole();
-    void reconnectDuringWindowRun_refused();
+    void reconnectDuringWindowRun_waitsForIt();
     void setRowDuringWrite_waitsAndReachesUnit();
-    void setRowDuringWindowRun_refused();
+    void setRowDuringWindowRun_waitsForIt();
+    void rowsOfLeavingClientDuringWrite_reachUnitInOrder();
 
 private:
     // The reply to one "-f" line, -1 when none came.
@@ -201,7 +202,9 @@ void tst_Va39001TcpFile::verifyFails_answersOne()
     QVERIFY(log.contains(Logger::Error, QStringLiteral("28h-2Fh holds what it held before.")));
 }
 
-void tst_Va39001TcpFile::runUnderWay_answersOne()
+// A "-f" that arrives while a read the window started waits for the unit's replies waits for
+// the read, then goes into the unit whole.
+void tst_Va39001TcpFile::runUnderWay_fileWaitsForIt()
 {
     CorvaneTest::LogCapture log;
     bool sent = false;
@@ -217,11 +220,16 @@ void tst_Va39001TcpFile::runUnderWay_answersOne()
     m_sim->setDelivery(ProductSim::Paced);
     m_product->readProduct();
     disconnect(during);
+    m_sim->setDelivery(ProductSim::Fast);
 
     QVERIFY(sent);
-    QCOMPARE(reply(), 1);
-    QVERIFY(log.contains(Logger::Warning, QStringLiteral("A run is under way")));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '-f%1' once the command under way is done.").arg(FileName)));
     QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Writing to the VA39-001")));
+    QCOMPARE(reply(), 0);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
+    QCOMPARE(m_product->model->index(Va39001Model::MultiFunctionSwitchRow, 0).data(Qt::EditRole).toInt(),
+             m_editedValue);
 }
 
 void tst_Va39001TcpFile::alertProblem_answersOne_data()
@@ -312,20 +320,24 @@ void tst_Va39001TcpFile::reconnectDuringWrite_writeStaysWhole()
     QVERIFY(sent);
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
     QCOMPARE(m_sim->readMemory(0, HeaderChip, VersionBytes, 8), QByteArray(Application::Version).leftJustified(8, '\0'));
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Reconnecting once the command under way is done.")));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '-r' once the command under way is done.")));
     // Then the product link reconnects and reads the unit again.
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, TcpFileReadDone), WaitMs);
 }
 
-// A "-r" while a read the window started runs is refused, said in the log; the read ends.
-void tst_Va39001TcpFile::reconnectDuringWindowRun_refused()
+// A "-r" while a read the window started runs would cut it: it waits for the read, then the
+// link reconnects and reads the unit again.
+void tst_Va39001TcpFile::reconnectDuringWindowRun_waitsForIt()
 {
     CorvaneTest::LogCapture log;
     QVERIFY(linesSentDuringWindowRead("-r\n-v\n"));
-    QTRY_VERIFY(m_client->bytesAvailable() >= qint64(qstrlen(Application::Version)));
-    QVERIFY(log.contains(Logger::Warning, QStringLiteral("Refused: reconnect: a run is under way on the VA39-001.")));
+    m_sim->setDelivery(ProductSim::Fast);
     QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
     QVERIFY(!log.contains(Logger::Error, QStringLiteral("*** Error reading data")));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '-r' once the command under way is done.")));
+    QTRY_VERIFY(m_client->bytesAvailable() >= qint64(qstrlen(Application::Version)));
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, TcpFileReadDone), 2, WaitMs);
+    QVERIFY(!log.contains(Logger::Warning, QStringLiteral("Refused")));
 }
 
 // A second client's "-u" while the first client's file goes into the unit: it waits for the
@@ -356,23 +368,74 @@ void tst_Va39001TcpFile::setRowDuringWrite_waitsAndReachesUnit()
     QCOMPARE(m_product->model->index(Va39001Model::MultiFunctionSwitchRow, 0).data(Qt::EditRole).toInt(), m_editedValue);
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Data updated in the VA39-001.")));
     QVERIFY(!log.contains(Logger::Warning, QStringLiteral("nothing updated")));
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Setting the row once the command under way is done.")));
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '%1' once the command under way is done.")
+                                            .arg(QString::fromLatin1(setRow.left(setRow.indexOf('\n'))))));
 }
 
-// A "-u" while a read the window started runs would go into the model and be read over: it is
-// refused, said in the log.
-void tst_Va39001TcpFile::setRowDuringWindowRun_refused()
+// A "-u" while a read the window started runs would go into the model and be read over: it
+// waits for the read, then reaches the unit.
+void tst_Va39001TcpFile::setRowDuringWindowRun_waitsForIt()
 {
     const QModelIndex pin = m_product->model->index(Va39001Model::J1Pin14Row, 0);
-    const int kept = pin.data(Qt::EditRole).toInt();
+    const int edited = pin.data(Qt::EditRole).toInt() ? 0 : 1;
     CorvaneTest::LogCapture log;
-    QVERIFY(linesSentDuringWindowRead("-u" + QByteArray::number(Va39001Model::J1Pin14Row) + ' '
-                                      + QByteArray::number(kept ? 0 : 1) + "\n-v\n"));
-    QTRY_VERIFY(m_client->bytesAvailable() >= qint64(qstrlen(Application::Version)));
-    const QString refused = QStringLiteral("Refused: row %1: a run is under way on the VA39-001.").arg(Va39001Model::J1Pin14Row);
-    QVERIFY2(log.contains(Logger::Warning, refused), qPrintable(log.messages(Logger::Warning).join(QLatin1Char('\n'))));
+    const QByteArray setRow = "-u" + QByteArray::number(Va39001Model::J1Pin14Row) + ' ' + QByteArray::number(edited);
+    QVERIFY(linesSentDuringWindowRead(setRow + "\n-v\n"));
+    m_sim->setDelivery(ProductSim::Fast);
     QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
-    QCOMPARE(pin.data(Qt::EditRole).toInt(), kept);
+    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '%1' once the command under way is done.")
+                                            .arg(QString::fromLatin1(setRow))));
+    QTRY_VERIFY_WITH_TIMEOUT(m_client->bytesAvailable() >= qint64(qstrlen(Application::Version)), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Data updated in the VA39-001.")), WaitMs);
+    // The unit holds it: read again.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_product->busy, WaitMs);
+    log.clear();
+    m_product->readProduct();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, TcpFileReadDone), WaitMs);
+    QCOMPARE(pin.data(Qt::EditRole).toInt(), edited);
+}
+
+// A client sends rows during another client's "-f" and leaves: every row is carried out after
+// the write, in the order sent, and reaches the unit.
+void tst_Va39001TcpFile::rowsOfLeavingClientDuringWrite_reachUnitInOrder()
+{
+    Application *app = m_run->app();
+    QTcpSocket other;
+    other.connectToHost(QHostAddress(QHostAddress::LocalHost), app->tcpServer->serverPort());
+    QVERIFY(other.waitForConnected(WaitMs));
+    CorvaneTest::LogCapture log;
+    m_sim->clearI2cWrites();
+    bool sent = false;
+    // The same row twice: only the order leaves the unit with the second.
+    const QByteArray lines = "-dVA39-001\n-u4 HELD\n-u5 GONE\n-u4 LAST\n";
+    const auto leave = connect(app->tcpServer, &TcpServer::log, this, [&](const QString &text) {
+        if (text.startsWith(QLatin1String("Carrying out '-u4 LAST'")))
+            other.disconnectFromHost();
+    });
+    QCOMPARE(fileReplyWithLinesDuringWrite(other, lines, log, sent), 0);
+    disconnect(leave);
+    QVERIFY(sent);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Data updated in the VA39-001.")), 3, WaitMs);
+    QCOMPARE(other.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!log.contains(Logger::Trace, QStringLiteral("Not carried out")));
+
+    // The unit's bytes took the legends after the file's write, in the order sent.
+    QByteArray written;
+    for (const ProductSim::I2cWrite &write : m_sim->i2cWrites())
+        written += write.bytes;
+    const int held = written.indexOf("HELD");
+    const int gone = written.indexOf("GONE");
+    const int last = written.indexOf("LAST");
+    QVERIFY(held >= 0);
+    QVERIFY(held < gone);
+    QVERIFY(gone < last);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_product->busy, WaitMs);
+    log.clear();
+    m_product->readProduct();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, TcpFileReadDone), WaitMs);
+    QCOMPARE(m_product->model->index(4, 0).data(Qt::DisplayRole).toString(), QStringLiteral("LAST"));
+    QCOMPARE(m_product->model->index(5, 0).data(Qt::DisplayRole).toString(), QStringLiteral("GONE"));
 }
 
 SHELL_TEST_MAIN(tst_Va39001TcpFile)
