@@ -236,6 +236,7 @@ private slots:
     void report_sheetFails_reportComesWithoutSheets();
     void busyBar_sheetListStaysWhereTheUserAims();
     void hungTool_sheetFailsAtItsLimitAndThePanelCloses();
+    void hungTool_cancelClicked_endsItWhole_data();
     void hungTool_cancelClicked_endsItWhole();
     void sameSheetTwice_oneDrawingWritesItsFilesAtATime();
 
@@ -949,10 +950,20 @@ void tst_ConnectorMapPanel::hungTool_sheetFailsAtItsLimitAndThePanelCloses()
     panel.reset();
 }
 
-// The page says which sheet is drawn, with a Cancel: a click ends the tool whole, its worker
-// included, without a box; the sheet stays undrawn, and a Refresh draws it.
+// The page says which sheet is drawn, with a Cancel: a click, or Return or Enter on the focused
+// button, ends the tool whole, its worker included, without a box; the sheet stays undrawn, and a
+// Refresh draws it.
+void tst_ConnectorMapPanel::hungTool_cancelClicked_endsItWhole_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("click") << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
 void tst_ConnectorMapPanel::hungTool_cancelClicked_endsItWhole()
 {
+    QFETCH(int, key);
     installForms(false);
     const int limit = VProcess::timeLimit();
     VProcess::setTimeLimit(0);
@@ -978,7 +989,14 @@ void tst_ConnectorMapPanel::hungTool_cancelClicked_endsItWhole()
     QVERIFY(panel.busyIndicator->isVisible());
     QVERIFY(panel.cancelButton->isVisible());
 
-    QTest::mouseClick(panel.cancelButton, Qt::LeftButton);
+    if (key == 0) {
+        QTest::mouseClick(panel.cancelButton, Qt::LeftButton);
+    } else {
+        panel.activateWindow();
+        panel.cancelButton->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(panel.cancelButton->hasFocus());
+        QTest::keyClick(panel.cancelButton, Qt::Key(key));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!CorvaneTest::processRuns(worker), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!panel.isDrawing(), PanelRenderWaitMs);
     QVERIFY(!activeBox());

@@ -88,7 +88,8 @@ ConnectorMapPanel::ConnectorMapPanel(CvnProductWidgets *productWidgets, QWidget 
     busyIndicator->setTextVisible(false);
     cancelButton = new QPushButton(tr("Cancel"), drawingBox);
     cancelButton->setObjectName(QStringLiteral("cancelbutton"));
-    cancelButton->setAutoDefault(false);
+    // Return or Enter on the focused button cancels too, as Space does.
+    cancelButton->setAutoDefault(true);
     connect(cancelButton, &QPushButton::clicked, this, &ConnectorMapPanel::cancelDrawing);
     auto *drawingRow = new QHBoxLayout(drawingBox);
     drawingRow->addWidget(drawingLabel, 1);
