@@ -19,7 +19,8 @@ faceplate or picture gives no "faceplate" or "picture" file); the drawings are P
 here and rasterised by Ghostscript (gs on PATH).  A product without a face of its own (an
 adapter) gives "diagrams" instead of a "plate": installation drawings, each {"file", "size",
 "title", "boxes": [[x, y, w, h, label] ...], "links": [[x1, y1, x2, y2] ...]} on a light page (its
-title's base line at "title_y", 40 unless given), or
+title's base line at "title_y", 40 unless given; a link [x1, y1, x2, y2, name] or [..., name,
+"below"] is a signal path: an arrow to its end with its name above or below it), or
 {"file", "size", "switch": label} for a small switch-position overlay; a description with
 "diagrams" and no "faceplate", "setup" or "picture" draws no plate at all:
 
@@ -328,12 +329,32 @@ def diagram(entry):
     ps.append('238 238 240 rgb 0 0 W H 0 roundrect fill')
     ps.append('40 40 48 rgb /Helvetica-Bold 22 %s W 2 div %d ctext' % (ps_text(entry['title']), entry.get('title_y', 40)))
     ps.append('90 92 100 rgb 2 setlinewidth')
-    for x1, y1, x2, y2 in entry.get('links', []):
-        ps.append('newpath %d %d moveto %d %d lineto stroke' % (x1, y1, x2, y2))
+    for link in entry.get('links', []):
+        if len(link) == 4:
+            ps.append('newpath %d %d moveto %d %d lineto stroke' % tuple(link))
     for x, y, w, h, label in entry.get('boxes', []):
         ps.append('255 255 255 rgb %d %d %d %d 8 roundrect fill' % (x, y, w, h))
         ps.append('60 64 72 rgb 1.5 setlinewidth %d %d %d %d 8 roundrect stroke' % (x, y, w, h))
         ps.append('60 64 72 rgb /Helvetica-Bold 13 %s %d %d ctext' % (ps_text(label), x + w // 2, y + 24))
+    # [x1, y1, x2, y2] is a wire between boxes, drawn under them; a signal path adds its name
+    # (written above the line's middle, below it with "below") and runs over the boxes it passes
+    # through, an arrow head at its end.
+    ps.append('90 92 100 rgb 2 setlinewidth')
+    for link in entry.get('links', []):
+        if len(link) > 4:
+            x1, y1, x2, y2 = link[:4]
+            ps.append('90 92 100 rgb newpath %d %d moveto %d %d lineto stroke' % (x1, y1, x2, y2))
+            label = link[4]
+            below = len(link) > 5 and link[5] == 'below'
+            dx, dy = x2 - x1, y2 - y1
+            length = max((dx * dx + dy * dy) ** 0.5, 1)
+            ux, uy = dx / length, dy / length
+            head = min(12, length)
+            ps.append('newpath %g %g moveto %g %g lineto %g %g lineto closepath fill'
+                      % (x2, y2, x2 - head * ux - head / 2 * uy, y2 - head * uy + head / 2 * ux,
+                         x2 - head * ux + head / 2 * uy, y2 - head * uy - head / 2 * ux))
+            ps.append('70 72 80 rgb /Helvetica-Bold 11 %s %d %d ctext'
+                      % (ps_text(label), (x1 + x2) // 2, (y1 + y2) // 2 + (16 if below else -6)))
     ps.append('showpage')
     return '\n'.join(ps)
 

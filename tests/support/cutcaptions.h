@@ -368,6 +368,55 @@ inline bool showsNothing(const QWidget *control)
     return labels;
 }
 
+// How far a caption may stand from its control: right above it or on its left.
+constexpr int CaptionReach = 8;
+
+// A control that says what it does by its own text (a push button, a check box with its text), or
+// a text itself, needs no caption.
+inline bool needsCaption(const QWidget *control)
+{
+    if (qobject_cast<const QLabel *>(control))
+        return false;
+    auto *button = qobject_cast<const QAbstractButton *>(control);
+    return !button || button->text().isEmpty();
+}
+
+// A control's caption: its own name label shown with a text, or a text on the page standing right
+// above it (their left edges in line) or just before it on its left, beside its middle.
+inline bool hasCaption(const QGraphicsProxyWidget *control, const QList<QRectF> &texts)
+{
+    for (const QLabel *name : control->widget()->findChildren<const QLabel *>(QStringLiteral("namelabel"))) {
+        if (name->isVisibleTo(control->widget()) && !name->text().trimmed().isEmpty())
+            return true;
+    }
+    const QRectF place = control->sceneBoundingRect();
+    for (const QRectF &text : texts) {
+        const bool above = text.bottom() <= place.top() + 1 && text.bottom() >= place.top() - CaptionReach
+                           && qAbs(text.left() - place.left()) <= CaptionReach;
+        const bool left = text.right() <= place.left() + 1 && text.right() >= place.left() - CaptionReach
+                          && text.top() <= place.center().y() && text.bottom() >= place.center().y();
+        if (above || left)
+            return true;
+    }
+    return false;
+}
+
+// On a block diagram (its page plain) every control says what it sets.
+inline void checkCaptions(const QList<QGraphicsProxyWidget *> &proxies, QStringList &cut)
+{
+    QList<QRectF> texts;
+    for (const QGraphicsProxyWidget *proxy : proxies) {
+        auto *label = qobject_cast<const QLabel *>(proxy->widget());
+        if (label && !label->text().trimmed().isEmpty())
+            texts << proxy->sceneBoundingRect();
+    }
+    for (const QGraphicsProxyWidget *proxy : proxies) {
+        if (needsCaption(proxy->widget()) && !hasCaption(proxy, texts))
+            cut << QStringLiteral("%1 has no caption: nothing beside it says what it sets, at %2")
+                       .arg(describe(proxy->widget(), QString()), rectText(proxy->sceneBoundingRect()));
+    }
+}
+
 // The controls of a picture page stand on the picture where the view shows them without
 // scrolling, none over another (two that share a place on purpose stand exactly there), each on
 // a plain part of the page's picture inside the box drawn around it, over none of its lines,
@@ -431,6 +480,8 @@ inline void checkPicture(QGraphicsView *view, QStringList &cut)
         checkOverlaps(proxy->widget(), cut);
         collect(proxy->widget(), cut);
     }
+    if (diagram)
+        checkCaptions(proxies, cut);
 }
 
 inline void checkWidget(QWidget *widget, const QWidget *page, QStringList &cut)

@@ -3,8 +3,15 @@
 #include "logger.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -15,6 +22,8 @@ const int DefaultTimeLimitMs = 120000;
 const int PollMs = 100;
 // A killed program is gone at once; this only bounds the wait for its exit to be seen.
 const int KillWaitMs = 5000;
+// How long a stopped program's group may take to end on its own before it is killed.
+const int TerminateGraceMs = 1000;
 
 std::atomic_int s_timeLimitMs{DefaultTimeLimitMs};
 
@@ -86,27 +95,58 @@ bool VProcess::cancelled()
 
 // Waits for the program in short steps, so that a hung one is stopped at the limit or when the
 // run is cancelled. Empty when it ended by itself, else why it was stopped.
-QString VProcess::waitOrStop(const QString &command)
+QString VProcess::waitOrStop()
 {
-    const int limit = s_timeLimitMs;
     QElapsedTimer clock;
     clock.start();
     QString stopped;
     while (!waitForFinished(PollMs)) {
         if (state() == QProcess::NotRunning)
             return error() == QProcess::Timedout ? QString() : QStringLiteral("Error executing process.");
+        // A limit changed meanwhile holds for this run too.
+        const int limit = s_timeLimitMs;
         if (cancelled())
-            stopped = QStringLiteral("'%1' was cancelled.").arg(command);
+            stopped = QStringLiteral("was cancelled.");
         else if (limit > 0 && clock.elapsed() >= limit)
-            stopped = QStringLiteral("'%1' did not end within %2 s and was stopped.").arg(command).arg(limit / 1000.0);
+            stopped = QStringLiteral("did not end within %1 s and was stopped.").arg(limit / 1000.0);
         if (!stopped.isEmpty()) {
-            kill();
-            waitForFinished(KillWaitMs);
+            stopWhole();
             return stopped;
         }
     }
     return QString();
 }
+
+#ifdef Q_OS_UNIX
+void VProcess::setupChildProcess()
+{
+    // In the child, between fork and exec: only async-signal-safe calls.
+    ::setsid();
+}
+
+void VProcess::stopWhole()
+{
+    const auto group = pid_t(processId());
+    if (group <= 0) {
+        kill();
+        waitForFinished(KillWaitMs);
+        return;
+    }
+    // Asked first, so that a tool can remove its temporary files; then killed, children too,
+    // also those that outlive the program they were started by.
+    ::kill(-group, SIGTERM);
+    waitForFinished(TerminateGraceMs);
+    ::kill(-group, SIGKILL);
+    if (state() != QProcess::NotRunning)
+        waitForFinished(KillWaitMs);
+}
+#else
+void VProcess::stopWhole()
+{
+    kill();
+    waitForFinished(KillWaitMs);
+}
+#endif
 
 bool VProcess::exec(const QString &program, const QStringList &arguments)
 {
@@ -116,11 +156,16 @@ bool VProcess::exec(const QString &program, const QStringList &arguments)
     const QString command = commandLine(program, arguments);
     LOG_TRACE().noquote() << command;
 
+    // The text names the tool, for a message to the user; the log has the whole command line.
+    const QString tool = QFileInfo(program).fileName();
+    const auto sayStopped = [this, &tool, &command](const QString &why) {
+        m_errorText = tool + QLatin1Char(' ') + why;
+        LOG_ERROR().noquote() << QStringLiteral("'%1' %2").arg(command, why);
+    };
     bool ok = false;
     QString stopped;
     if (cancelled()) {
-        m_errorText = QStringLiteral("'%1' was cancelled.").arg(command);
-        LOG_ERROR().noquote() << m_errorText;
+        sayStopped(QStringLiteral("was cancelled."));
         disconnect(this, nullptr, nullptr, nullptr);
         return false;
     }
@@ -128,10 +173,9 @@ bool VProcess::exec(const QString &program, const QStringList &arguments)
     if (!waitForStarted(StartTimeoutMs)) {
         m_errorText = QStringLiteral("Error command in '%1' not found.").arg(command);
         LOG_ERROR().noquote() << m_errorText;
-    } else if (!(stopped = waitOrStop(command)).isEmpty()) {
+    } else if (!(stopped = waitOrStop()).isEmpty()) {
         // Said after whatever the program wrote to its error output before it was stopped.
-        m_errorText = stopped;
-        LOG_ERROR().noquote() << m_errorText;
+        sayStopped(stopped);
     } else if (exitStatus() == QProcess::NormalExit && exitCode() == 0) {
         LOG_TRACE() << "Process finished.";
         ok = true;

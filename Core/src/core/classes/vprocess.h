@@ -21,12 +21,14 @@ public:
 
     // Starts program with arguments and waits until it ends, at most the time limit. True when
     // it started, finished and exited normally with exit code 0. A program still running at the
-    // limit, or when the run is cancelled, is killed and the run fails saying so. Every
+    // limit, or when the run is cancelled, is ended with every process it started (it runs in a
+    // process group of its own) and the run fails saying so. Every
     // connection made to this object's signals is gone afterwards; the program's standard
     // output stays readable.
     bool exec(const QString &program, const QStringList &arguments);
 
-    // How long a run may take, for every run that starts later on any thread; 0: no limit.
+    // How long a run may take, for every run on any thread, those under way included; 0: no
+    // limit.
     static void setTimeLimit(int ms);
     static int timeLimit();
 
@@ -52,14 +54,23 @@ public:
     // quoted the way QProcess::splitCommand reads them back.
     static QString commandLine(const QString &program, const QStringList &arguments);
 
-    // The last failure text or standard-error output; kept from run to run.
+    // The last failure text or standard-error output; kept from run to run. A stopped or
+    // cancelled run's text names the tool by its file name ("pdftk was cancelled."); the log
+    // line names the whole command.
     QString errorText() const { return m_errorText; }
 
 public slots:
     void readFromStderr();
 
 protected:
-    QString waitOrStop(const QString &command);
+    QString waitOrStop();
+    // Ends the program and every process it started that still runs in its group.
+    void stopWhole();
+#ifdef Q_OS_UNIX
+    // The program leads a session and process group of its own: a wrapper script's children
+    // (pdftk's Java machine, say) can be ended with it.
+    void setupChildProcess() override;
+#endif
 
     bool m_error = false;
     QString m_errorText;

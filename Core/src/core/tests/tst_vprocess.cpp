@@ -1,8 +1,10 @@
 #ifndef Q_MOC_RUN
 #include "logcapture.h"
+#include "processgroup.h"
 #include "testmain.h"
 #include "vprocess.h"
 
+#include <QFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -10,6 +12,10 @@
 
 #include <atomic>
 #include <memory>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -23,6 +29,9 @@ QString printfProgram()
 {
     return QStandardPaths::findExecutable(QStringLiteral("printf"));
 }
+
+using CorvaneTest::processesOfGroup;
+using CorvaneTest::processRuns;
 
 } // namespace
 
@@ -45,6 +54,8 @@ private slots:
     void hungProgram_stoppedAtTheTimeLimit();
     void cancelFlag_stopsTheRunOfItsThread();
     void cancelledBeforeStart_runsNothing();
+    void wrapperWithChild_endsWhole_data();
+    void wrapperWithChild_endsWhole();
 };
 
 void tst_VProcess::initTestCase()
@@ -185,10 +196,10 @@ void tst_VProcess::hungProgram_stoppedAtTheTimeLimit()
     // Far longer than the test may take: a run that waits for it fails the test by its guard.
     const QStringList arguments{QStringLiteral("-c"), QStringLiteral("echo working >&2; exec sleep 600")};
     QVERIFY(!process.exec(shell(), arguments));
-    const QString expected = QStringLiteral("'%1' did not end within 0.3 s and was stopped.")
-                                 .arg(VProcess::commandLine(shell(), arguments));
-    QCOMPARE(process.errorText(), expected);
-    QVERIFY(log.contains(Logger::Error, expected));
+    // The text names the tool; the log, the whole command.
+    QCOMPARE(process.errorText(), QStringLiteral("sh did not end within 0.3 s and was stopped."));
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("'%1' did not end within 0.3 s and was stopped.")
+                                            .arg(VProcess::commandLine(shell(), arguments))));
     QCOMPARE(process.state(), QProcess::NotRunning);
 
     // A program that ends within the limit is not touched.
@@ -220,7 +231,7 @@ void tst_VProcess::cancelFlag_stopsTheRunOfItsThread()
     flag->store(true);
     QVERIFY(run->wait(30000));
     QVERIFY(!ok);
-    QCOMPARE(error, QStringLiteral("'%1' was cancelled.").arg(VProcess::commandLine(shell(), arguments)));
+    QCOMPARE(error, QStringLiteral("sh was cancelled."));
 }
 
 void tst_VProcess::cancelledBeforeStart_runsNothing()
@@ -241,6 +252,69 @@ void tst_VProcess::cancelledBeforeStart_runsNothing()
     QVERIFY(!VProcess::cancelled());
     VProcess process;
     QVERIFY(process.exec(shell(), {QStringLiteral("-c"), QStringLiteral("exit 0")}));
+}
+
+// A wrapper that starts its worker as a child: stopped at the limit or cancelled, the run leaves
+// no process of it, the worker included.
+void tst_VProcess::wrapperWithChild_endsWhole_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("at the limit") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void tst_VProcess::wrapperWithChild_endsWhole()
+{
+    QFETCH(bool, cancel);
+    const QString wrapper = QFINDTESTDATA("data/wrapperkeepsworker.sh");
+    QVERIFY(!wrapper.isEmpty());
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath(QStringLiteral("worker.pid"));
+    // No limit until the worker runs: a loaded machine may take its time to start it.
+    const int before = VProcess::timeLimit();
+    VProcess::setTimeLimit(0);
+    const auto restore = qScopeGuard([before] { VProcess::setTimeLimit(before); });
+    CorvaneTest::LogCapture log;
+    const VProcess::CancelFlag flag = VProcess::newCancelFlag();
+    bool ok = true;
+    QString error;
+    std::atomic<qint64> leader{0};
+    std::unique_ptr<QThread> run(QThread::create([&] {
+        const VProcess::CancelScope scope(flag);
+        VProcess process;
+        connect(&process, &QProcess::started, [&] { leader = process.processId(); });
+        ok = process.exec(shell(), {wrapper, pidFile});
+        error = process.errorText();
+    }));
+    qint64 worker = 0;
+    const auto stopAll = qScopeGuard([&] {
+        // Whatever the outcome, nothing of the test runs on.
+        flag->store(true);
+        run->wait(30000);
+        if (worker > 0 && processRuns(worker))
+            ::kill(pid_t(worker), SIGKILL);
+    });
+    run->start();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile), 30000);
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    worker = file.readAll().trimmed().toLongLong();
+    QVERIFY(worker > 0);
+    QVERIFY(processRuns(worker));
+    QVERIFY(leader > 0);
+    // The wrapper leads a group of its own, the worker in it; not the test's group.
+    QVERIFY(leader != qint64(::getpgrp()));
+    QVERIFY(processesOfGroup(leader).contains(worker));
+    if (cancel)
+        flag->store(true);
+    else
+        VProcess::setTimeLimit(1);
+    QVERIFY(run->wait(30000));
+    QVERIFY(!ok);
+    QVERIFY2(error.endsWith(cancel ? QStringLiteral("was cancelled.") : QStringLiteral("was stopped.")), qPrintable(error));
+    // A process reparented on its parent's end is reaped by whoever adopts it: not at once.
+    QTRY_VERIFY_WITH_TIMEOUT(!processRuns(worker), 10000);
+    QVERIFY(processesOfGroup(leader).isEmpty());
 }
 
 CORVANE_TEST_MAIN(tst_VProcess)

@@ -4,6 +4,7 @@
 #include "cvnoptionsettings.h"
 #include "logger.h"
 #include "vcore.h"
+#include "vprocess.h"
 
 #include <QDir>
 #include <QSpinBox>
@@ -22,11 +23,17 @@ const char *const manualUrlKey = "manualurl";
 const char *const serverPortKey = "serverport";
 const char *const styleKey = "style";
 const char *const initializeKey = "initializeWithDefaultData";
+const char *const toolTimeLimitKey = "toollimit";
 
 const int defaultComPort = 1;
 const int defaultComPort2 = 0;
 const int defaultTxDelay = 50;
 const int defaultServerPort = 6178;
+// Seconds: a report of many sheets takes its tools well under it; a hung tool is stopped.
+const int defaultToolTimeLimit = 120;
+const int MsPerSecond = 1000;
+// Above it the milliseconds would not fit the tools' clock.
+const int longestToolTimeLimit = 24 * 3600;
 const char *const defaultStyle = "WindowsVista";
 const char *const fallbackStyle = "Fusion";
 const char *const defaultManualUrl = "https://corvane.example.com/manual/";
@@ -72,6 +79,10 @@ void CvnOptions::readSettings()
     m_serverPort = quint16(settings.value(QLatin1String(serverPortKey), defaultServerPort).toInt());
     m_style = settings.value(QLatin1String(styleKey), QLatin1String(defaultStyle)).toString();
     m_initializeWithDefaultData = settings.value(QLatin1String(initializeKey), false).toBool();
+    bool number = false;
+    const int limit = settings.value(QLatin1String(toolTimeLimitKey), defaultToolTimeLimit).toInt(&number);
+    // A limit that is not a number of seconds is not a limit the user chose.
+    setToolTimeLimit(number && limit >= 0 && limit <= longestToolTimeLimit ? limit : defaultToolTimeLimit);
     settings.endGroup();
 }
 
@@ -87,6 +98,7 @@ void CvnOptions::saveSettings()
     settings.setValue(QLatin1String(serverPortKey), int(m_serverPort));
     settings.setValue(QLatin1String(styleKey), m_style);
     settings.setValue(QLatin1String(initializeKey), m_initializeWithDefaultData);
+    settings.setValue(QLatin1String(toolTimeLimitKey), m_toolTimeLimit);
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError)
@@ -189,6 +201,17 @@ quint16 CvnOptions::serverPort() const
 QString CvnOptions::password() const
 {
     return m_password;
+}
+
+int CvnOptions::toolTimeLimit() const
+{
+    return m_toolTimeLimit;
+}
+
+void CvnOptions::setToolTimeLimit(int seconds)
+{
+    m_toolTimeLimit = qBound(0, seconds, longestToolTimeLimit);
+    VProcess::setTimeLimit(m_toolTimeLimit * MsPerSecond);
 }
 
 void CvnOptions::setComPortNumber(const int &number)

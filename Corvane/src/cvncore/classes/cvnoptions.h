@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 
-// The user's options: COM ports, transmit delay, server port, style, manual address, log file
-// and the flag word. Built from the options file and the command line; written back on request.
+// The user's options: COM ports, transmit delay, server port, style, manual address, log file,
+// the outside tools' time limit and the flag word. Built from the options file and the command line; written back on request.
 class CVNCORE_EXPORT CvnOptions : public QObject
 {
     Q_OBJECT
@@ -48,6 +48,10 @@ public:
     bool initializeWithDefaultData() const;
     quint16 serverPort() const;
     QString password() const;
+    // How long an outside tool (form filler, page drawer, report writer, sound converter) may run
+    // before it is stopped, in seconds; 0: no limit. Holds for the tools' runs at once.
+    int toolTimeLimit() const;
+    void setToolTimeLimit(int seconds);
 
     void setComPortNumber(const int &number);
     void setComPort2Number(const int &number);
@@ -83,6 +87,7 @@ private:
     QUrl m_manualUrl;
     bool m_initializeWithDefaultData = false;
     quint16 m_serverPort = 6178;
+    int m_toolTimeLimit = 120;
     QString m_password;
 };
 

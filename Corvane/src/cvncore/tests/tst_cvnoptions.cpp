@@ -2,11 +2,13 @@
 #include "cvnoptions.h"
 #include "optionsfile.h"
 #include "testmain.h"
+#include "vprocess.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #endif
@@ -39,6 +41,8 @@ private slots:
     void readFile();
     void save_readsBackAndDropsObsoleteKey();
     void save_createsMissingFolder();
+    void toolTimeLimit_data();
+    void toolTimeLimit();
     void comPortSetters_emitOnlyOnChange();
     void flagSetters_touchOnlyTheirBit();
     void styleToApply_data();
@@ -246,9 +250,46 @@ void tst_CvnOptions::save_createsMissingFolder()
     QSettings file(CvnOptions::optionsFileName(), QSettings::IniFormat);
     QCOMPARE(file.childGroups(), QStringList(QStringLiteral("options")));
     file.beginGroup(QStringLiteral("options"));
-    QCOMPARE(file.childKeys().size(), 7);
+    QCOMPARE(file.childKeys().size(), 8);
     QCOMPARE(file.value(QStringLiteral("comport")).toInt(), 1);
     QCOMPARE(file.value(QStringLiteral("style")).toString(), QStringLiteral("WindowsVista"));
+}
+
+// The outside tools' time limit, in seconds from the options file, holds for their runs; one that
+// is not a number of seconds gives the usual two minutes.
+void tst_CvnOptions::toolTimeLimit_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("seconds");
+
+    QTest::newRow("absent") << QByteArray("[options]\ncomport=2\n") << 120;
+    QTest::newRow("given") << QByteArray("[options]\ntoollimit=30\n") << 30;
+    QTest::newRow("no limit") << QByteArray("[options]\ntoollimit=0\n") << 0;
+    QTest::newRow("negative") << QByteArray("[options]\ntoollimit=-5\n") << 120;
+    QTest::newRow("not a number") << QByteArray("[options]\ntoollimit=long\n") << 120;
+    QTest::newRow("beyond a day") << QByteArray("[options]\ntoollimit=90000\n") << 120;
+}
+
+void tst_CvnOptions::toolTimeLimit()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, seconds);
+
+    const int before = VProcess::timeLimit();
+    const auto restore = qScopeGuard([before] { VProcess::setTimeLimit(before); });
+    VProcess::setTimeLimit(1);
+    CorvaneTest::ProgramFolder folder;
+    writeOptionsFile(contents);
+    CvnOptions options(commandLine(QString()));
+    QCOMPARE(options.toolTimeLimit(), seconds);
+    QCOMPARE(VProcess::timeLimit(), seconds * 1000);
+
+    // Kept by a save; a later change holds for the tools at once.
+    options.saveSettings();
+    QSettings file(CvnOptions::optionsFileName(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("options/toollimit")).toInt(), seconds);
+    options.setToolTimeLimit(7);
+    QCOMPARE(VProcess::timeLimit(), 7000);
 }
 
 void tst_CvnOptions::comPortSetters_emitOnlyOnChange()

@@ -6,6 +6,7 @@
 #include "cvnoptions.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
+#include "processgroup.h"
 #include "productdataheader.h"
 #include "programfolder.h"
 #include "recordingtool.h"
@@ -39,6 +40,9 @@
 #include <QToolButton>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/types.h>
 #endif
 
 using CorvaneTest::ModalAnswerer;
@@ -175,6 +179,19 @@ struct ReportRoad
     int reports = 0;
 };
 
+// A form filler installed as a wrapper that starts its worker as a child, not by exec, and waits
+// for it (pdftk's starts its Java machine so): the worker writes its process id beside the tool
+// and runs for ten minutes.
+const QByteArray WrapperKeepingWorker =
+    "sh -c 'echo $$ > \"$1.part\" && mv \"$1.part\" \"$1\" && exec sleep 600' worker \"$0.worker\"";
+
+// The worker of such a wrapper, once it runs; 0 before.
+qint64 wrapperWorker(const CorvaneTest::RecordingTool &tool)
+{
+    QFile file(tool.path() + QStringLiteral(".worker"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
 QDialog *activeBox()
 {
     return qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -219,6 +236,8 @@ private slots:
     void report_sheetFails_reportComesWithoutSheets();
     void busyBar_sheetListStaysWhereTheUserAims();
     void hungTool_sheetFailsAtItsLimitAndThePanelCloses();
+    void hungTool_cancelClicked_endsItWhole_data();
+    void hungTool_cancelClicked_endsItWhole();
     void sameSheetTwice_oneDrawingWritesItsFilesAtATime();
 
 private:
@@ -885,27 +904,38 @@ void tst_ConnectorMapPanel::busyBar_sheetListStaysWhereTheUserAims()
 void tst_ConnectorMapPanel::hungTool_sheetFailsAtItsLimitAndThePanelCloses()
 {
     installForms(false);
-    const CorvaneTest::RecordingTool hung(*m_folder, QStringLiteral("pdftk"), "exec sleep 600");
+    const CorvaneTest::RecordingTool hung(*m_folder, QStringLiteral("pdftk"), WrapperKeepingWorker);
     const int limit = VProcess::timeLimit();
-    const auto restore = qScopeGuard([limit, &hung] {
+    qint64 worker = 0;
+    const auto restore = qScopeGuard([limit, &hung, &worker] {
         VProcess::setTimeLimit(limit);
+        if (worker > 0 && CorvaneTest::processRuns(worker))
+            ::kill(pid_t(worker), SIGKILL);
         QFile::remove(hung.path());
+        QFile::remove(hung.path() + QStringLiteral(".worker"));
     });
-    VProcess::setTimeLimit(500);
+    // No limit until the worker runs: a loaded machine may take its time to start it.
+    VProcess::setTimeLimit(0);
     {
         MapsPanel panel(m_product->widgets);
         panel.init();
         ModalAnswerer failure(QMessageBox::Ok);
         QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
         panel.show();
+        QTRY_VERIFY_WITH_TIMEOUT((worker = wrapperWorker(hung)) > 0, PanelRenderWaitMs);
+        QVERIFY(CorvaneTest::processRuns(worker));
+        VProcess::setTimeLimit(500);
         QVERIFY(rendered.wait(PanelRenderWaitMs));
         QCOMPARE(rendered.takeFirst(), (QVariantList{0, true}));
         QTRY_VERIFY(failure.answered());
         QCOMPARE(failure.title(), QStringLiteral("Error Generating Pdf"));
-        QVERIFY2(failure.text().endsWith(QStringLiteral("did not end within 0.5 s and was stopped.")),
-                 qPrintable(failure.text()));
+        // The tool and the sheet by name, not the command line.
+        QCOMPARE(failure.text(), QStringLiteral("The sheet \"P1 Connector\" could not be filled: pdftk did not end "
+                                                "within 0.5 s and was stopped."));
         QVERIFY(panel.dirty);
         QVERIFY(panel.first->image.isNull());
+        // Nothing of the tool runs on, its worker included.
+        QTRY_VERIFY_WITH_TIMEOUT(!CorvaneTest::processRuns(worker), 10000);
     }
 
     // Without a limit, only the panel's going ends the tool: were it waited for, the test would
@@ -918,6 +948,74 @@ void tst_ConnectorMapPanel::hungTool_sheetFailsAtItsLimitAndThePanelCloses()
     QTRY_VERIFY_WITH_TIMEOUT(hung.ran(), PanelRenderWaitMs);
     QVERIFY(panel->busyIndicator->isVisible());
     panel.reset();
+}
+
+// The page says which sheet is drawn, with a Cancel: a click, or Return or Enter on the focused
+// button, ends the tool whole, its worker included, without a box; the sheet stays undrawn, and a
+// Refresh draws it.
+void tst_ConnectorMapPanel::hungTool_cancelClicked_endsItWhole_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("click") << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void tst_ConnectorMapPanel::hungTool_cancelClicked_endsItWhole()
+{
+    QFETCH(int, key);
+    installForms(false);
+    const int limit = VProcess::timeLimit();
+    VProcess::setTimeLimit(0);
+    qint64 worker = 0;
+    auto hung = std::make_unique<CorvaneTest::RecordingTool>(*m_folder, QStringLiteral("pdftk"), WrapperKeepingWorker);
+    const QString workerFile = hung->path() + QStringLiteral(".worker");
+    const auto restore = qScopeGuard([limit, &worker, workerFile] {
+        VProcess::setTimeLimit(limit);
+        if (worker > 0 && CorvaneTest::processRuns(worker))
+            ::kill(pid_t(worker), SIGKILL);
+        QFile::remove(workerFile);
+    });
+    MapsPanel panel(m_product->widgets);
+    panel.init();
+    QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTRY_VERIFY_WITH_TIMEOUT((worker = wrapperWorker(*hung)) > 0, PanelRenderWaitMs);
+    QVERIFY(CorvaneTest::processRuns(worker));
+    QVERIFY(panel.drawingBox->isVisible());
+    QCOMPARE(panel.drawingLabel->text(),
+             QStringLiteral("Drawing the sheet \"P1 Connector\": filling its form and drawing its page..."));
+    QVERIFY(panel.busyIndicator->isVisible());
+    QVERIFY(panel.cancelButton->isVisible());
+
+    if (key == 0) {
+        QTest::mouseClick(panel.cancelButton, Qt::LeftButton);
+    } else {
+        panel.activateWindow();
+        panel.cancelButton->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(panel.cancelButton->hasFocus());
+        QTest::keyClick(panel.cancelButton, Qt::Key(key));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!CorvaneTest::processRuns(worker), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.isDrawing(), PanelRenderWaitMs);
+    QVERIFY(!activeBox());
+    QVERIFY(rendered.isEmpty());
+    QVERIFY(panel.first->image.isNull());
+    QCOMPARE(panel.drawingLabel->text(), QStringLiteral("The sheet \"P1 Connector\" was not drawn: cancelled. Refresh draws it."));
+    QVERIFY(panel.drawingBox->isVisible());
+    QVERIFY(panel.busyIndicator->isHidden());
+    QVERIFY(panel.cancelButton->isHidden());
+
+    // With working tools, Refresh draws the sheet and the box goes.
+    hung.reset();
+    const CorvaneTest::StandInSheetTools tools(*m_folder, QSize(1530, 1980));
+    QVERIFY(tools.ready());
+    QTest::mouseClick(panel.toolBar->widgetForAction(panel.toolBar->actions().at(0)), Qt::LeftButton);
+    QVERIFY(rendered.wait(PanelRenderWaitMs));
+    QCOMPARE(rendered.takeFirst(), (QVariantList{0, false}));
+    QVERIFY(!panel.first->image.isNull());
+    QTRY_VERIFY(panel.drawingBox->isHidden());
 }
 
 // Two drawings of one sheet (a product switched while its sheet draws) write the same form data,

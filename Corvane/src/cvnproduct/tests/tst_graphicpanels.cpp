@@ -135,6 +135,7 @@ private slots:
 
     void graphicPanel_widgetAtOrigin_sitsAtPictureTopLeft();
     void graphicPanel_duplicateRow_warnsOnceAndKeepsSecond();
+    void graphicPanel_caption_namesTheRowAndGoesWithItsControl();
     void graphicPanel_missingPicture_emptyPixmap();
     void graphicPanel_report_onlyTitle();
     void view_showsWholeScene_data();
@@ -208,6 +209,59 @@ void tst_GraphicPanels::graphicPanel_duplicateRow_warnsOnceAndKeepsSecond()
     QCOMPARE(second->widget(), control);
     QVERIFY(first->widget() != control);
     QCOMPARE(second->pos(), QPointF(50, 60));
+}
+
+// Every placed control says what it sets: the row's name stands above it (or on its left where
+// the panel asks), moves with it and leaves the page with it; a control placed again keeps one.
+void tst_GraphicPanels::graphicPanel_caption_namesTheRowAndGoesWithItsControl()
+{
+    SettingsPanel fixture(m_picture);
+    GraphicSectionPanel &panel = fixture.panel;
+    const int row = OwnerRow;
+    const QString name = panel.model()->data(panel.model()->index(row, CvnModel::NameColumn), Qt::DisplayRole).toString();
+    QVERIFY(!name.isEmpty());
+    const auto captionsOnPage = [&panel] {
+        QList<QGraphicsProxyWidget *> found;
+        for (QGraphicsItem *item : panel.view->scene()->items()) {
+            auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
+            if (proxy && proxy->widget() && proxy->widget()->objectName() == QLatin1String("caption"))
+                found << proxy;
+        }
+        return found;
+    };
+
+    QGraphicsProxyWidget *control = panel.addWidget(row, 100, 120);
+    QVERIFY(control);
+    QCOMPARE(captionsOnPage().size(), 1);
+    QGraphicsProxyWidget *caption = captionsOnPage().first();
+    QCOMPARE(caption, panel.captions.value(row));
+    QCOMPARE(qobject_cast<QLabel *>(caption->widget())->text(), name);
+    QCOMPARE(caption->sceneBoundingRect().left(), 100.0);
+    QVERIFY(caption->sceneBoundingRect().bottom() <= 120);
+    QVERIFY(caption->sceneBoundingRect().bottom() >= 110);
+
+    control->setPos(200, 150);
+    QCOMPARE(caption->sceneBoundingRect().left(), 200.0);
+    QVERIFY(caption->sceneBoundingRect().bottom() <= 150);
+    QVERIFY(caption->sceneBoundingRect().bottom() >= 140);
+    control->hide();
+    QVERIFY(!caption->isVisible());
+    control->show();
+
+    // Placed again, on the left: one caption, ending just before the control, beside its middle.
+    panel.captionSides[row] = GraphicSectionPanel::CaptionLeft;
+    control = panel.addWidget(row, 300, 300);
+    QCOMPARE(captionsOnPage().size(), 1);
+    caption = captionsOnPage().first();
+    QVERIFY(caption->sceneBoundingRect().right() <= 300);
+    QVERIFY(caption->sceneBoundingRect().right() >= 290);
+    QVERIFY(caption->sceneBoundingRect().top() <= control->sceneBoundingRect().center().y());
+    QVERIFY(caption->sceneBoundingRect().bottom() >= control->sceneBoundingRect().center().y());
+
+    // A panel that takes a control off its page takes its caption too.
+    panel.view->scene()->removeItem(control);
+    QVERIFY(captionsOnPage().isEmpty());
+    delete control;
 }
 
 void tst_GraphicPanels::graphicPanel_missingPicture_emptyPixmap()

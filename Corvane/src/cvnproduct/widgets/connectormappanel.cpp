@@ -8,9 +8,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -27,8 +31,6 @@ namespace {
 
 // Of the sheet side at first: the splitter gives it whatever the list leaves.
 constexpr int SheetWidth = 720;
-// A thin strip under the tool bar: its room stays empty while nothing is drawn.
-constexpr int BusyBarHeight = 6;
 const QString SplitterKey = QStringLiteral("connectormappanel/splitter");
 const QString SplitterStyle = QStringLiteral(
     "QSplitter::handle { background-color: #E2E2E2; }"
@@ -69,20 +71,38 @@ ConnectorMapPanel::ConnectorMapPanel(CvnProductWidgets *productWidgets, QWidget 
     auto *left = new QWidget(splitter);
     QVBoxLayout *leftLayout = vboxFactory();
     leftLayout->addWidget(toolBar, 0);
-    busyIndicator = new QProgressBar(left);
-    busyIndicator->setRange(0, 0);
-    busyIndicator->setTextVisible(false);
-    busyIndicator->setFixedHeight(BusyBarHeight);
-    // A click aimed at a sheet row as a drawing starts must still land on that row.
-    QSizePolicy keepsItsRoom = busyIndicator->sizePolicy();
-    keepsItsRoom.setRetainSizeWhenHidden(true);
-    busyIndicator->setSizePolicy(keepsItsRoom);
-    busyIndicator->hide();
-    leftLayout->addWidget(busyIndicator, 0);
     leftLayout->addWidget(sheetList, 1);
     left->setLayout(leftLayout);
     splitter->addWidget(left);
-    splitter->addWidget(sheetStack);
+    // On the sheet's side, where its picture will be: the list beside it never moves.
+    auto *right = new QWidget(splitter);
+    right->setObjectName(QStringLiteral("sheetside"));
+    drawingBox = new QFrame(right);
+    drawingBox->setObjectName(QStringLiteral("drawingbox"));
+    drawingBox->setFrameShape(QFrame::StyledPanel);
+    drawingLabel = new QLabel(drawingBox);
+    drawingLabel->setObjectName(QStringLiteral("drawinglabel"));
+    drawingLabel->setWordWrap(true);
+    busyIndicator = new QProgressBar(drawingBox);
+    busyIndicator->setRange(0, 0);
+    busyIndicator->setTextVisible(false);
+    cancelButton = new QPushButton(tr("Cancel"), drawingBox);
+    cancelButton->setObjectName(QStringLiteral("cancelbutton"));
+    // Return or Enter on the focused button cancels too, as Space does.
+    cancelButton->setAutoDefault(true);
+    connect(cancelButton, &QPushButton::clicked, this, &ConnectorMapPanel::cancelDrawing);
+    auto *drawingRow = new QHBoxLayout(drawingBox);
+    drawingRow->addWidget(drawingLabel, 1);
+    drawingRow->addWidget(busyIndicator, 0);
+    drawingRow->addWidget(cancelButton, 0);
+    busyIndicator->hide();
+    cancelButton->hide();
+    drawingBox->hide();
+    QVBoxLayout *rightLayout = vboxFactory();
+    rightLayout->addWidget(drawingBox, 0);
+    rightLayout->addWidget(sheetStack, 1);
+    right->setLayout(rightLayout);
+    splitter->addWidget(right);
     splitter->setStyleSheet(SplitterStyle);
     // The sheet picture takes the room; the list keeps its width when the panel grows.
     splitter->setStretchFactor(0, 0);
@@ -234,7 +254,7 @@ void ConnectorMapPanel::startRender(int index)
 {
     ConnectorMapWidget *sheet = connectorMaps.at(index);
     if (m_current.contains(sheet)) {
-        busyIndicator->hide();
+        showIdle();
         return;
     }
     prepareSheet(sheet);
@@ -248,7 +268,12 @@ void ConnectorMapPanel::startRender(int index)
     });
     connect(m_render, &QThread::finished, this,
             [this, index, generation, job, result] { renderEnded(index, generation, job, *result); });
+    m_toldCancelled = false;
+    m_drawing = index;
+    drawingLabel->setText(tr("Drawing the sheet \"%1\": filling its form and drawing its page...").arg(sheet->title));
     busyIndicator->show();
+    cancelButton->show();
+    drawingBox->show();
     m_render->start();
 }
 
@@ -268,8 +293,38 @@ void ConnectorMapPanel::renderNext()
         startRender(next);
         return;
     }
-    busyIndicator->hide();
+    showIdle();
     m_queued.clear();
+}
+
+void ConnectorMapPanel::showIdle()
+{
+    busyIndicator->hide();
+    cancelButton->hide();
+    if (!m_toldCancelled)
+        drawingBox->hide();
+}
+
+void ConnectorMapPanel::cancelDrawing()
+{
+    if (!m_render)
+        return;
+    const QString sheet = connectorMaps.value(m_drawing) ? connectorMaps.at(m_drawing)->title : QString();
+    // The drawing's thread holds its own flag: the next drawing gets a fresh one at once, and the
+    // window waits for nothing.
+    m_cancel->store(true);
+    m_cancel = VProcess::newCancelFlag();
+    ++m_generation;
+    m_wanted = -1;
+    m_queued.clear();
+    m_toldCancelled = true;
+    drawingLabel->setText(tr("The sheet \"%1\" was not drawn: cancelled. Refresh draws it.").arg(sheet));
+    busyIndicator->hide();
+    cancelButton->hide();
+    if (m_renderingAll) {
+        m_renderingAll = false;
+        emit allSheetsRendered(false);
+    }
 }
 
 void ConnectorMapPanel::renderEnded(int index, quint64 generation, const ConnectorMapWidget::Job &job,

@@ -7,8 +7,11 @@
 
 #include <QSet>
 
+class QFrame;
+class QLabel;
 class QListWidget;
 class QProgressBar;
+class QPushButton;
 class QSplitter;
 class QThread;
 class QStackedWidget;
@@ -38,14 +41,20 @@ public:
     void setSheetTexts(const QString &drawing, const QString &revision);
     int currentConnectorMapIndex() const;
     void fitAllViewsToWindow();
+    // A sheet is being drawn in the background.
+    bool isDrawing() const { return m_render != nullptr; }
 
     QToolBar *toolBar = nullptr;
     QListWidget *sheetList = nullptr;
     QStackedWidget *sheetStack = nullptr;
     QSplitter *splitter = nullptr;
-    // Shown while a sheet renders in the background; its room is kept while hidden, so that the
-    // list under it never moves.
+    // Above the sheet while one is drawn in the background: which sheet, a busy bar and Cancel;
+    // after a Cancel, that the sheet was not drawn.
+    QFrame *drawingBox = nullptr;
+    QLabel *drawingLabel = nullptr;
+    // Shown while a sheet renders in the background.
     QProgressBar *busyIndicator = nullptr;
+    QPushButton *cancelButton = nullptr;
     QList<ConnectorMapWidget *> connectorMaps;
     bool dirty = true;
 
@@ -61,6 +70,10 @@ public slots:
     // The sheets not yet drawn are left; a drawing under way ends and its picture is dropped
     // unless it is of the sheet looked at.
     void cancelRenderAllInBackground();
+    // The Cancel of the drawing under way: its tools are ended, its picture dropped, and what
+    // waited for it (actions, a report) is told or dropped; the sheet stays undrawn until shown
+    // again or refreshed.
+    void cancelDrawing();
     // The Refresh action: every sheet out of date and the one looked at drawn anew in the
     // background; a drawing under way is dropped, without waiting for it.
     void refresh();
@@ -105,6 +118,8 @@ private:
     void prepareSheet(ConnectorMapWidget *sheet) const;
     void showFirstSheetIfNone();
     void fitSheet(int index);
+    // Nothing drawn now: the drawing box goes, unless it tells of a cancelled drawing.
+    void showIdle();
 
     // Sheets whose pictures match the configuration; dirty stays set until all do.
     QSet<const ConnectorMapWidget *> m_current;
@@ -118,4 +133,8 @@ private:
     quint64 m_generation = 0;
     // renderAllInBackground under way.
     bool m_renderingAll = false;
+    // The drawing box tells that a drawing was cancelled.
+    bool m_toldCancelled = false;
+    // The sheet of the drawing under way.
+    int m_drawing = -1;
 };

@@ -196,7 +196,9 @@ ConnectorMapWidget::Result ConnectorMapWidget::fillAndDraw(const Job &job)
 bool ConnectorMapWidget::showResult(const Job &job, const Result &result)
 {
     if (!result.filled) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error Generating Pdf"), result.fillError,
+        // The tool's text names the tool; its command line is in the log.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error Generating Pdf"),
+                        QStringLiteral("The sheet \"%1\" could not be filled: %2").arg(title, result.fillError),
                         QMessageBox::Ok);
         box.exec();
         return true;

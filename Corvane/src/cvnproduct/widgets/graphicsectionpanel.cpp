@@ -1,5 +1,6 @@
 #include "graphicsectionpanel.h"
 
+#include "cvnmodel.h"
 #include "cvnslider.h"
 #include "cvnwidget.h"
 #include "graphicsscene.h"
@@ -19,6 +20,8 @@ namespace {
 
 const int TopRowLeftMargin = 10;
 const int TopRowSpacing = 2;
+// Between a caption and its control.
+const int CaptionGap = 2;
 
 } // namespace
 
@@ -67,6 +70,7 @@ QGraphicsProxyWidget *GraphicSectionPanel::addWidget(const int &row, const int &
     if (QGraphicsProxyWidget *earlier = proxies.value(row)) {
         if (earlier->widget() == control)
             earlier->setWidget(nullptr);
+        delete captions.take(row);
     }
     // As wide as its parts need, not a default width: a place on the picture is room for what
     // the control shows. It grows with its texts.
@@ -78,7 +82,52 @@ QGraphicsProxyWidget *GraphicSectionPanel::addWidget(const int &row, const int &
     if (proxies.contains(row))
         LOG_DEBUG() << "***WARNING GraphicSectionPanel::addWidget Duplicate Row:" << row;
     proxies[row] = proxy;
+    // The row's name says what the control sets: the picture's boxes only say where it acts.
+    QString name = captionTexts.value(row);
+    if (name.isEmpty() && model())
+        name = model()->data(model()->index(row, CvnModel::NameColumn), Qt::DisplayRole).toString();
+    if (name.isEmpty())
+        name = control->nameLabelText();
+    captions[row] = addCaption(proxy, name, captionSides.value(row, CaptionAbove));
     return proxy;
+}
+
+QGraphicsProxyWidget *GraphicSectionPanel::addCaption(QGraphicsProxyWidget *control, const QString &text,
+                                                      CaptionSide side)
+{
+    if (!control)
+        return nullptr;
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("caption"));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->resize(label->sizeHint());
+    // A child of the control's item: it moves, shows and leaves the scene with it.
+    auto *caption = new QGraphicsProxyWidget(control);
+    caption->setWidget(label);
+    const auto place = [caption, control, side] {
+        const QSizeF size = caption->size();
+        if (side == CaptionLeft)
+            caption->setPos(-size.width() - CaptionGap, (control->size().height() - size.height()) / 2);
+        else
+            caption->setPos(0, -size.height() - CaptionGap);
+    };
+    place();
+    QObject::connect(control, &QGraphicsWidget::geometryChanged, caption, place);
+    return caption;
+}
+
+int GraphicSectionPanel::captionHeight(QGraphicsProxyWidget *control)
+{
+    const QList<QGraphicsItem *> children = control ? control->childItems() : QList<QGraphicsItem *>();
+    for (QGraphicsItem *child : children) {
+        auto *caption = qgraphicsitem_cast<QGraphicsProxyWidget *>(child);
+        if (caption && caption->widget() && caption->widget()->objectName() == QLatin1String("caption"))
+            return qCeil(caption->size().height()) + CaptionGap;
+    }
+    return 0;
 }
 
 void GraphicSectionPanel::endSliderBefore(QGraphicsProxyWidget *proxy, qreal right)

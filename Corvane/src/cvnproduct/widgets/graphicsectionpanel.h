@@ -27,9 +27,20 @@ public:
     void init() override;
     virtual QString backgroundPixmapName() const;
 
-    // Embeds the control of a row at x, y; null when the row has no control. A derived panel
-    // calls it from its init, after the base init.
+    // Where a control's caption stands: above it, its left edges in line, or on its left, ending
+    // just before it.
+    enum CaptionSide { CaptionAbove, CaptionLeft };
+
+    // Embeds the control of a row at x, y with its caption, the row's name; null when the row has
+    // no control. A derived panel calls it from its init, after the base init; it sets
+    // captionSides first for a row whose caption stands on the left.
     QGraphicsProxyWidget *addWidget(const int &row, const int &x, const int &y);
+    // A caption for a control on the picture (a row's, or one the panel placed itself): it moves,
+    // shows and goes with the control. Its label is named "caption".
+    static QGraphicsProxyWidget *addCaption(QGraphicsProxyWidget *control, const QString &text,
+                                            CaptionSide side = CaptionAbove);
+    // The height a caption above a control takes, the gap to the control included.
+    static int captionHeight(QGraphicsProxyWidget *control);
     // The part of the scene under the background picture, at the picture's size.
     QPixmap viewToPixmap() const;
     // Shortens the groove of a slider's control so that the control ends before right, as far as
@@ -41,6 +52,10 @@ public:
     QString backgroundPixmap;
     QMap<int, QPoint> positions;
     QMap<int, QGraphicsProxyWidget *> proxies;
+    QMap<int, CaptionSide> captionSides;
+    // A caption shorter than the row's name, where the box around the control is narrow.
+    QMap<int, QString> captionTexts;
+    QMap<int, QGraphicsProxyWidget *> captions;
     QHBoxLayout *topRowLayout = nullptr;
     QVBoxLayout *pictureLayout = nullptr;
     ScrollableGroupBox *pictureBox = nullptr;

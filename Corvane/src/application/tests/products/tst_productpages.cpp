@@ -44,6 +44,7 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSlider>
@@ -196,6 +197,11 @@ enum class Fixture {
     DiagramSwitchPictureOverBoxLine,
     DiagramEmptyLabel,
     DiagramLaidOut,
+    DiagramControlWithoutCaption,
+    DiagramCaptionAbove,
+    DiagramCaptionLeft,
+    DiagramOwnNameLabel,
+    DiagramCaptionFar,
 };
 
 const QSize FixturePage(1000, 500);
@@ -256,6 +262,41 @@ QGraphicsPixmapItem *drawDiagram(QGraphicsScene *scene)
     QGraphicsPixmapItem *switchPicture = scene->addPixmap(lever);
     switchPicture->setPos(DiagramSwitch);
     return switchPicture;
+}
+
+// A switch row as the controls show it on a picture: its two positions, optionally its own name
+// label before them.
+QWidget *switchRow(const QString &name = QString())
+{
+    auto *row = new QFrame;
+    row->setObjectName(QStringLiteral("micimpedance"));
+    auto *parts = new QHBoxLayout(row);
+    parts->setContentsMargins(0, 0, 0, 0);
+    if (!name.isEmpty()) {
+        auto *label = new QLabel(name, row);
+        label->setObjectName(QStringLiteral("namelabel"));
+        parts->addWidget(label);
+    }
+    parts->addWidget(new QRadioButton(QStringLiteral("150 Ohms"), row));
+    parts->addWidget(new QRadioButton(QStringLiteral("8 Ohms"), row));
+    return row;
+}
+
+// The row and a text standing off it by offset (its top-left corner from the row's), at the size
+// the text needs; a negative x offset puts the text's right edge that far before the row.
+void captionedSwitchRow(QGraphicsScene *scene, const QPointF &place, const QPointF &offset)
+{
+    QGraphicsProxyWidget *row = onPicture(scene, switchRow(), place);
+    auto *caption = new QLabel(QStringLiteral("MIC IMPEDANCE:"));
+    caption->resize(caption->sizeHint());
+    QPointF at = place + offset;
+    if (offset.x() < 0)
+        at.setX(place.x() + offset.x() - caption->width());
+    if (offset.y() < 0)
+        at.setY(place.y() + offset.y() - caption->height());
+    else if (offset.x() < 0)
+        at.setY(place.y() + (row->size().height() - caption->height()) / 2);
+    onPicture(scene, caption, at);
 }
 
 // The page of the fixture, shown and laid out.
@@ -324,6 +365,26 @@ QWidget *fixturePage(Fixture fixture)
         onPicture(scene, frame, QPointF(DiagramBox.left() + 20, 180));
         break;
     }
+    case Fixture::DiagramControlWithoutCaption:
+        drawDiagram(scene);
+        onPicture(scene, switchRow(), QPointF(DiagramBox.left() + 20, 120));
+        break;
+    case Fixture::DiagramCaptionAbove:
+        drawDiagram(scene);
+        captionedSwitchRow(scene, QPointF(DiagramBox.left() + 20, 120), QPointF(0, -2));
+        break;
+    case Fixture::DiagramCaptionLeft:
+        drawDiagram(scene);
+        captionedSwitchRow(scene, QPointF(DiagramBox.left() + 140, 120), QPointF(-2, 0));
+        break;
+    case Fixture::DiagramOwnNameLabel:
+        drawDiagram(scene);
+        onPicture(scene, switchRow(QStringLiteral("MIC IMPEDANCE:")), QPointF(DiagramBox.left() + 20, 120));
+        break;
+    case Fixture::DiagramCaptionFar:
+        drawDiagram(scene);
+        captionedSwitchRow(scene, QPointF(DiagramBox.left() + 20, 160), QPointF(0, -40));
+        break;
     case Fixture::DiagramLaidOut:
         drawDiagram(scene);
         onPicture(scene, fixtureButton(QStringLiteral("Default Level")), QPointF(DiagramBox.left() + 20, 100));
@@ -446,6 +507,9 @@ private slots:
 
     void faceProduct_mainPictureShowsTheLegends();
 
+    void mainPictureFinding_flagsACutOrShrunkPicture_data();
+    void mainPictureFinding_flagsACutOrShrunkPicture();
+
     void everyPage_showsItsCaptionsWhole_data();
     void everyPage_showsItsCaptionsWhole();
 
@@ -526,6 +590,12 @@ void tst_ProductPages::cutCaptions_flagsWhatTheUserCannotRead_data()
         << QStringLiteral("^A picture laid on the page covers a line, title or label of the picture: 389,150 60x30$");
     QTest::newRow("diagram empty label")
         << int(Fixture::DiagramEmptyLabel) << QStringLiteral("^QFrame \"\" \\(micinput\\) shows nothing: an empty box");
+    const QString uncaptioned = QStringLiteral("^QFrame \"\" \\(micimpedance\\) has no caption");
+    QTest::newRow("diagram control without caption") << int(Fixture::DiagramControlWithoutCaption) << uncaptioned;
+    QTest::newRow("diagram caption far above") << int(Fixture::DiagramCaptionFar) << uncaptioned;
+    QTest::newRow("diagram caption above") << int(Fixture::DiagramCaptionAbove) << QString();
+    QTest::newRow("diagram caption on the left") << int(Fixture::DiagramCaptionLeft) << QString();
+    QTest::newRow("diagram own name label") << int(Fixture::DiagramOwnNameLabel) << QString();
     QTest::newRow("diagram laid out") << int(Fixture::DiagramLaidOut) << QString();
     QTest::newRow("box laid out") << int(Fixture::BoxLaidOut) << QString();
 }
@@ -622,6 +692,42 @@ void tst_ProductPages::faceProduct_mainPictureShowsTheLegends()
     const QImage after = shownPicture();
     QVERIFY(after != before);
     QCOMPARE(after, facePicture());
+}
+
+// The main page as fitted shows its picture whole at its usual size; one shown larger than its
+// room is cut, one smaller than the room allows is shrunk for nothing.
+void tst_ProductPages::mainPictureFinding_flagsACutOrShrunkPicture_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("finding");
+    QTest::newRow("as fitted") << 1.0 << QString();
+    QTest::newRow("larger than its room") << 2.0 << QStringLiteral("^the main page's picture is cut: ");
+    QTest::newRow("smaller than its room") << 0.5 << QStringLiteral("^the main page shows its picture at .*, not ");
+}
+
+void tst_ProductPages::mainPictureFinding_flagsACutOrShrunkPicture()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, finding);
+    CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(QStringLiteral("Va15001")));
+    QVERIFY(product);
+    const auto cleanup = qScopeGuard([product] { CvnProduct::destroyProduct(product); });
+    MainSectionPanel *main = product->mainPanel;
+    main->resize(DefaultWindowSize);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QApplication::processEvents();
+    QVERIFY(!main->picture().isNull());
+    // The page's fault laid on it, looked at before the page takes its next turn.
+    const QSize fitted = main->productimageLabel->pixmap(Qt::ReturnByValue).size();
+    QVERIFY(!fitted.isEmpty());
+    main->productimageLabel->setPixmap(main->picture().scaled(fitted * scale));
+    const QString found = mainPictureFinding(main);
+    if (finding.isEmpty()) {
+        QCOMPARE(found, QString());
+        return;
+    }
+    QVERIFY2(QRegularExpression(finding).match(found).hasMatch(), qPrintable(found));
 }
 
 // A row for every product class the catalogue can configure; stand-ins have no pages. Each

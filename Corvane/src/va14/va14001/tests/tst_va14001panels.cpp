@@ -246,10 +246,11 @@ void tst_Va14001Panels::panel_placesControls_data()
     QTest::addColumn<QPointF>("place");
 
     // At construction the music-source layout holds no profile moves yet: rows 12 and 13 at
-    // their first places.
+    // their first places. The Bluetooth source (row 3) stands low enough for its caption to clear
+    // its box's title.
     const QList<std::tuple<int, int, int>> first{{1, 26, 62},   {2, 26, 62},   {12, 26, 140}, {13, 26, 248},
                                                  {14, 26, 282}, {15, 26, 362}, {4, 26, 570},  {7, 485, 304},
-                                                 {6, 630, 144}, {5, 630, 234}, {8, 682, 304}, {3, 948, 136},
+                                                 {6, 630, 144}, {5, 630, 234}, {8, 682, 304}, {3, 948, 150},
                                                  {9, 872, 470}, {10, 872, 540}, {11, 872, 615}};
     for (const auto &[row, x, y] : first)
         QTest::addRow("v1 row %d", row) << 1 << row << QPointF(x, y);

@@ -45,7 +45,8 @@ struct Va14001Place {
     int y;
 };
 
-// Placed before the mic-bias picture, then after it (its stacking order matters).
+// Placed before the mic-bias picture, then after it (its stacking order matters). The Bluetooth
+// source stands low enough for its caption to clear its box's title.
 const Va14001Place Va14001FirstPlaces[] = {
     {Va14001Model::AudioSystemRow, 26, 62},    {Va14001Model::MusicSystemRow, 26, 62},
     {Va14001Model::RxInputLeftRow, 26, 140},   {Va14001Model::RxInputRightRow, 26, 248},
@@ -54,7 +55,7 @@ const Va14001Place Va14001FirstPlaces[] = {
 const Va14001Place Va14001LaterPlaces[] = {
     {Va14001Model::MicBiasRow, 485, 304},        {Va14001Model::MusicRightAttenuateRow, 630, 144},
     {Va14001Model::MusicLeftAttenuateRow, 630, 234}, {Va14001Model::SideToneRow, 682, 304},
-    {Va14001Model::BluetoothSourceRow, 948, 136}, {Va14001Model::VolumeRow, 872, 470},
+    {Va14001Model::BluetoothSourceRow, 948, 150}, {Va14001Model::VolumeRow, 872, 470},
     {Va14001Model::ProfileRow, 872, 540},        {Va14001Model::SecurityRow, 872, 615}};
 const QPoint Va14001MicBiasOffPlace(459, 334);
 const QPoint Va14001DeviceNamePlace(872, 410);
@@ -173,7 +174,8 @@ void Va14001SettingsPanel::init()
     deviceNameLineEdit->lineEdit->setMinimumWidth(0);
     deviceNameLineEdit->lineEdit->setMaximumWidth(QWIDGETSIZE_MAX);
     deviceNameLineEdit->setFixedWidth(Va14001EditNamePlace.x() - Va14001DeviceNamePlace.x() - Va14001Gap);
-    va14001AddToScene(view->graphicsScene, deviceNameLineEdit, Va14001DeviceNamePlace);
+    addCaption(va14001AddToScene(view->graphicsScene, deviceNameLineEdit, Va14001DeviceNamePlace),
+               QStringLiteral("BLUETOOTH DEVICE NAME:"));
     va14001AddToScene(view->graphicsScene, editNameButton, Va14001EditNamePlace);
     va14001AddToScene(view->graphicsScene, clearPairingButton, Va14001ClearPairingPlace);
     va14001AddToScene(view->graphicsScene, setDefaultsButton, Va14001SetDefaultsPlace);

@@ -84,15 +84,15 @@ void Va15001SettingsPanel::init()
     }
 }
 
-// The places are the picture's; the sidetone level gives way below the sidetone switch when the
-// switch's row is taller than the room the picture leaves it.
+// The places are the picture's; the sidetone level and its caption give way below the sidetone
+// switch when the switch's row is taller than the room the picture leaves them.
 void Va15001SettingsPanel::showEvent(QShowEvent *event)
 {
     GraphicSectionPanel::showEvent(event);
     const QGraphicsProxyWidget *upper = proxies.value(Va15001Model::SidetoneEnabledRow);
     QGraphicsProxyWidget *lower = proxies.value(Va15001Model::SidetonePlusRow);
     if (upper && lower)
-        lower->setY(qMax(lower->y(), upper->y() + upper->size().height() + Va15001Gap));
+        lower->setY(qMax(lower->y(), upper->y() + upper->size().height() + Va15001Gap + captionHeight(lower)));
     // The microphone level's groove ends before the switch picture beside it.
     if (micImpedanceSwitchItem)
         endSliderBefore(proxies.value(Va15001Model::MicAttenuatePlusRow), micImpedanceSwitchItem->x() - Va15001Gap);

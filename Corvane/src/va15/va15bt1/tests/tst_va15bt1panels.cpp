@@ -206,11 +206,12 @@ void tst_Va15BT1Panels::panel_namePictureAndPlaces()
     QVERIFY(panel->micBiasSwitchItem);
     QCOMPARE(panel->proxies.value(Va15BT1Model::RadioRow)->pos(), QPointF(952, 62));
 
+    // The module's controls stand low enough for their captions to clear the module's title.
     const QList<std::tuple<QWidget *, QPointF>> places{
-        {fixture.widgets->widget(Va15BT1Model::BtVolumeRow), QPointF(482, 332)},
+        {fixture.widgets->widget(Va15BT1Model::BtVolumeRow), QPointF(482, 352)},
         {fixture.widgets->widget(Va15BT1Model::RadioBluetoothProfileRow), QPointF(1012, 396)},
-        {panel->deviceNameLineEdit, QPointF(760, 332)},
-        {panel->profileIndicator, QPointF(482, 396)}};
+        {panel->deviceNameLineEdit, QPointF(760, 352)},
+        {panel->profileIndicator, QPointF(482, 416)}};
     for (const auto &[widget, place] : places) {
         QVERIFY(widget);
         QGraphicsProxyWidget *proxy = va15bt1ProxyOf(panel, widget);
@@ -219,8 +220,8 @@ void tst_Va15BT1Panels::panel_namePictureAndPlaces()
     }
     // The buttons stand under the name line, one under the other, none higher than its place.
     const QList<std::tuple<QPushButton *, qreal>> column{
-        {panel->editNameButton, 372}, {panel->clearPairingButton, 396}, {panel->setDefaultsButton, 396}};
-    qreal below = 332;
+        {panel->editNameButton, 392}, {panel->clearPairingButton, 416}, {panel->setDefaultsButton, 416}};
+    qreal below = 352;
     for (const auto &[button, top] : column) {
         QGraphicsProxyWidget *proxy = va15bt1ProxyOf(panel, button);
         QVERIFY2(proxy, qPrintable(button->objectName()));

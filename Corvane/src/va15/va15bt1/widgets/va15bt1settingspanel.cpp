@@ -20,12 +20,13 @@
 namespace {
 
 const QString Va15BT1BlockDiagramPicture = QStringLiteral(":/images/VA15-BT1 Block Diagram");
-const QPoint Va15BT1VolumePlace(482, 332);
+// The module's controls stand 20 px below the module box's title, so that their captions clear it.
+const QPoint Va15BT1VolumePlace(482, 352);
 const QPoint Va15BT1RadioProfilePlace(1012, 396);
-const QPoint Va15BT1ClearPairingPlace(760, 396);
-const QPoint Va15BT1EditNamePlace(760, 372);
-const QPoint Va15BT1DeviceNamePlace(760, 332);
-const QPoint Va15BT1ProfileIndicatorPlace(482, 396);
+const QPoint Va15BT1ClearPairingPlace(760, 416);
+const QPoint Va15BT1EditNamePlace(760, 392);
+const QPoint Va15BT1DeviceNamePlace(760, 352);
+const QPoint Va15BT1ProfileIndicatorPlace(482, 416);
 // The module's box on the picture: left and right edges.
 const int Va15BT1ModuleLeft = 470;
 const int Va15BT1ModuleRight = 920;
@@ -45,9 +46,11 @@ QPushButton *va15bt1Button(const QString &text, const QString &name)
     return button;
 }
 
-void va15bt1AddToScene(GraphicsScene *scene, QWidget *widget, const QPoint &place)
+QGraphicsProxyWidget *va15bt1AddToScene(GraphicsScene *scene, QWidget *widget, const QPoint &place)
 {
-    scene->addWidget(widget)->setPos(place);
+    QGraphicsProxyWidget *proxy = scene->addWidget(widget);
+    proxy->setPos(place);
+    return proxy;
 }
 
 // A control made here rather than by the widgets object: bound to the comments row only so
@@ -122,8 +125,10 @@ void Va15BT1SettingsPanel::init()
     addWidget(Va15BT1Model::BtVolumeRow, Va15BT1VolumePlace.x(), Va15BT1VolumePlace.y());
     addWidget(Va15BT1Model::RadioBluetoothProfileRow, Va15BT1RadioProfilePlace.x(), Va15BT1RadioProfilePlace.y());
     GraphicsScene *scene = view->graphicsScene;
-    va15bt1AddToScene(scene, deviceNameLineEdit, Va15BT1DeviceNamePlace);
-    va15bt1AddToScene(scene, profileIndicator, Va15BT1ProfileIndicatorPlace);
+    addCaption(va15bt1AddToScene(scene, deviceNameLineEdit, Va15BT1DeviceNamePlace),
+               QStringLiteral("BLUETOOTH DEVICE NAME:"));
+    addCaption(va15bt1AddToScene(scene, profileIndicator, Va15BT1ProfileIndicatorPlace),
+               QStringLiteral("BLUETOOTH PROFILE:"));
     int below = Va15BT1DeviceNamePlace.y() + deviceNameLineEdit->sizeHint().height() + Va15BT1Gap;
     const QList<QPair<QPushButton *, int>> column{{editNameButton, Va15BT1EditNamePlace.y()},
                                                   {clearPairingButton, Va15BT1ClearPairingPlace.y()},

@@ -211,12 +211,12 @@ void tst_Va16100Panels::defaultLevel_clickSetsTheTableDefault()
 
 // Places of the diagram, every placed row, on a panel not yet shown.
 const QList<QList<int>> va16PanelsPlaces{
-    {1, 22, 42},    {2, 22, 146},   {3, 22, 250},   {27, 22, 86},   {28, 22, 190},  {29, 22, 294},
-    {4, 22, 464},   {5, 22, 568},   {6, 22, 672},   {30, 22, 508},  {31, 22, 612},  {32, 22, 716},
+    {1, 22, 50},    {2, 22, 146},   {3, 22, 250},   {27, 22, 86},   {28, 22, 190},  {29, 22, 294},
+    {4, 22, 472},   {5, 22, 568},   {6, 22, 672},   {30, 22, 508},  {31, 22, 612},  {32, 22, 716},
     {8, 350, 80},   {9, 350, 194},  {10, 350, 299}, {14, 350, 149}, {15, 350, 252}, {16, 350, 355},
-    {11, 350, 514}, {12, 350, 618}, {13, 350, 722}, {17, 350, 570}, {18, 350, 674}, {25, 580, 80},
+    {11, 350, 514}, {12, 350, 618}, {13, 350, 722}, {17, 350, 570}, {18, 350, 674}, {25, 560, 80},
     {19, 780, 80},  {23, 780, 250}, {21, 780, 298}, {26, 780, 434}, {20, 780, 502}, {24, 780, 670},
-    {22, 780, 722}, {7, 980, 80},   {33, 980, 164}, {34, 980, 586}};
+    {22, 780, 722}, {7, 1020, 80},  {33, 1020, 164}, {34, 1020, 586}};
 
 void tst_Va16100Panels::places_asTheDiagramHasThem()
 {
@@ -232,8 +232,8 @@ void tst_Va16100Panels::places_asTheDiagramHasThem()
     QCOMPARE(panel->proxies.size(), va16PanelsPlaces.size());
 }
 
-// Shown, the controls the picture packs too close give way: none lies over another, a moved one
-// stays within a few pixels of its place, and the top line's sliders end before the next control.
+// Shown, the controls the picture packs too close give way: none lies over another, nor over
+// another's caption, a moved one stays within a caption's height or two of its place, and the top line's sliders end before the next control.
 void tst_Va16100Panels::places_shownNoneOverAnother()
 {
     Va16100SettingsPanel *panel = va16PanelsSettings(*m_product);
@@ -251,7 +251,9 @@ void tst_Va16100Panels::places_shownNoneOverAnother()
         const int row = place.at(0);
         const QPointF moved = panel->proxies.value(row)->pos() - QPointF(place.at(1), place.at(2));
         const qreal across = row == Va16100Model::Output1LevelRow ? 40 : 0;
-        const qreal down = row == Va16100Model::AircraftAudioSystemRow ? 60 : 8;
+        // Each control's caption stands above it: a column's lower controls give way by the captions
+        // of those above them that the picture packs too close.
+        const qreal down = row == Va16100Model::AircraftAudioSystemRow ? 60 : 40;
         QVERIFY2(moved.x() >= 0 && moved.x() <= across && moved.y() >= 0 && moved.y() <= down,
                  qPrintable(QStringLiteral("row %1 moved by %2, %3").arg(row).arg(moved.x()).arg(moved.y())));
     }
@@ -302,8 +304,8 @@ void tst_Va16100Panels::panels_listAndPlaces()
     QCOMPARE(panel->switchPictures.size(), 6);
     QCOMPARE(panel->switchPictures.at(0)->pos(), QPointF(643, 429));
     QCOMPARE(panel->switchPictures.at(5)->pos(), QPointF(649, 741));
-    const QList<QList<int>> places{{1, 22, 42}, {27, 22, 86}, {32, 22, 716}, {16, 350, 355},
-                                   {25, 580, 80}, {26, 780, 434}, {22, 780, 722}, {34, 980, 586}};
+    const QList<QList<int>> places{{1, 22, 50}, {27, 22, 86}, {32, 22, 716}, {16, 350, 355},
+                                   {25, 560, 80}, {26, 780, 434}, {22, 780, 722}, {34, 1020, 586}};
     for (const QList<int> &place : places) {
         QGraphicsProxyWidget *proxy = panel->proxies.value(place.at(0));
         QVERIFY2(proxy, qPrintable(QString::number(place.at(0))));

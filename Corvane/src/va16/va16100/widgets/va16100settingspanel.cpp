@@ -36,14 +36,16 @@ struct Va16100Place
 };
 
 // Each source selector stands above its audio output label; the input and threshold sliders of
-// the six inputs alternate down one column.
+// the six inputs alternate down one column. The outputs' box is wider than the aircraft system's,
+// and the off-delay slider starts further left than the first input's line would leave it, so that
+// their sliders are long enough to set a step with the mouse.
 const Va16100Place Va16100Places[] = {
-    {1, 22, 42},   {2, 22, 146},  {3, 22, 250},  {27, 22, 86},  {28, 22, 190}, {29, 22, 294},
-    {4, 22, 464},  {5, 22, 568},  {6, 22, 672},  {30, 22, 508}, {31, 22, 612}, {32, 22, 716},
+    {1, 22, 50},   {2, 22, 146},  {3, 22, 250},  {27, 22, 86},  {28, 22, 190}, {29, 22, 294},
+    {4, 22, 472},  {5, 22, 568},  {6, 22, 672},  {30, 22, 508}, {31, 22, 612}, {32, 22, 716},
     {8, 350, 80},  {9, 350, 194}, {10, 350, 299}, {14, 350, 149}, {15, 350, 252}, {16, 350, 355},
     {11, 350, 514}, {12, 350, 618}, {13, 350, 722}, {17, 350, 570}, {18, 350, 674},
-    {25, 580, 80}, {19, 780, 80}, {23, 780, 250}, {21, 780, 298}, {26, 780, 434}, {20, 780, 502},
-    {24, 780, 670}, {22, 780, 722}, {7, 980, 80},  {33, 980, 164}, {34, 980, 586},
+    {25, 560, 80}, {19, 780, 80}, {23, 780, 250}, {21, 780, 298}, {26, 780, 434}, {20, 780, 502},
+    {24, 780, 670}, {22, 780, 722}, {7, 1020, 80}, {33, 1020, 164}, {34, 1020, 586},
 };
 
 // A source's box opens downwards over the sources below it: upper sources stack higher, and the
@@ -58,12 +60,12 @@ const QList<int> Va16100AdjustmentRows{Va16100Model::DetectorOffDelayRow, Va1610
                                        Va16100Model::Group1MuteDepthRow,  Va16100Model::Output2LevelRow,
                                        Va16100Model::Group2PriorityRow,   Va16100Model::Group2MuteDepthRow};
 // The picture packs its controls closer than they are: the columns of controls, and the top line.
-const int Va16100Columns[] = {350, 780, 980};
+const int Va16100Columns[] = {22, 350, 780, 1020};
 constexpr int Va16100Gap = 2;
 // Where the picture's boxes end: the group inputs' and the outputs'; the groups' switches stand
 // right of their levels.
 constexpr int Va16100GroupsRight = 765;
-constexpr int Va16100OutputsRight = 965;
+constexpr int Va16100OutputsRight = 1005;
 constexpr int Va16100SwitchesLeft = 643;
 
 constexpr int Va16100Sources = 6;
@@ -94,6 +96,8 @@ void Va16100SettingsPanel::init()
         item->setPos(picture.x, picture.y);
         switchPictures << item;
     }
+    // The box around it is narrower than the row's whole name.
+    captionTexts[Va16100Model::AircraftAudioSystemRow] = QStringLiteral("AUDIO SYSTEM:");
     for (const Va16100Place &place : Va16100Places)
         addWidget(place.row, place.x, place.y);
     for (int i = 0; i < Va16100StackedRows; ++i) {
@@ -114,7 +118,7 @@ void Va16100SettingsPanel::showEvent(QShowEvent *event)
 // give way so that none lies over another, moving as little as they can. On the top line each
 // slider's groove ends before the next control; the output level, which the off-delay slider still
 // reaches, stands just past it, and the aircraft system's box below it. In a column, a control
-// that starts on the one above it moves just below it.
+// whose caption starts on the one above it moves so that its caption stands just below it.
 void Va16100SettingsPanel::arrangeControls()
 {
     QGraphicsProxyWidget *input = proxies.value(Va16100Model::Input1LevelRow);
@@ -130,16 +134,16 @@ void Va16100SettingsPanel::arrangeControls()
     for (QGraphicsProxyWidget *proxy : qAsConst(proxies)) {
         if (!proxy || proxy == input || proxy == delay)
             continue;
-        if (qRound(proxy->x()) == Va16100Columns[0])
+        if (qRound(proxy->x()) == Va16100Columns[1])
             endSliderBefore(proxy, Va16100SwitchesLeft - Va16100Gap);
-        else if (qRound(proxy->x()) == Va16100Columns[1])
+        else if (qRound(proxy->x()) == Va16100Columns[2])
             endSliderBefore(proxy, Va16100OutputsRight - Va16100Gap);
     }
     const qreal past = delay->x() + delay->size().width() + Va16100Gap;
     if (output->x() < past)
         output->setX(past);
     if (output->sceneBoundingRect().intersects(aircraft->sceneBoundingRect()))
-        aircraft->setY(output->y() + output->size().height() + Va16100Gap);
+        aircraft->setY(output->y() + output->size().height() + Va16100Gap + captionHeight(aircraft));
     for (const int x : Va16100Columns) {
         QList<QGraphicsProxyWidget *> column;
         for (QGraphicsProxyWidget *proxy : qAsConst(proxies)) {
@@ -149,7 +153,8 @@ void Va16100SettingsPanel::arrangeControls()
         std::sort(column.begin(), column.end(),
                   [](const QGraphicsProxyWidget *a, const QGraphicsProxyWidget *b) { return a->y() < b->y(); });
         for (int i = 1; i < column.size(); ++i) {
-            const qreal below = column.at(i - 1)->y() + column.at(i - 1)->size().height() + Va16100Gap;
+            const qreal below =
+                column.at(i - 1)->y() + column.at(i - 1)->size().height() + Va16100Gap + captionHeight(column.at(i));
             if (column.at(i)->y() < below)
                 column[i]->setY(below);
         }
