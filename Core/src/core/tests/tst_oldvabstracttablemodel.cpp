@@ -1,4 +1,5 @@
 #ifndef Q_MOC_RUN
+#include "vmodelroles.h"
 #include "logcapture.h"
 #include "oldvabstracttablemodel.h"
 #include "testmain.h"
@@ -43,7 +44,7 @@ public:
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
     {
-        if (role == Qt::UserRole + 7 && index.isValid() && index.column() == 1)
+        if (role == VModelRoles::LinkRole && index.isValid() && index.column() == 1)
             return OldVAbstractTableModel::data(index, Qt::EditRole);
         return OldVAbstractTableModel::data(index, role);
     }
@@ -181,7 +182,7 @@ void tst_OldVAbstractTableModel::invalidIndex_answersOnlyModelName()
     RecordModel model;
     addSubmitted(model, 7, QStringLiteral("radio"), QStringLiteral("1.5"));
     QCOMPARE(model.data(QModelIndex(), Qt::UserRole + 9), QVariant("RecordModel"));
-    for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), Qt::UserRole + 6, Qt::UserRole + 10,
+    for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(VModelRoles::CursorShapeRole), Qt::UserRole + 10,
                      Qt::UserRole + 11, Qt::UserRole + 12, Qt::UserRole + 13}) {
         QVERIFY2(!model.data(QModelIndex(), role).isValid(), qPrintable(QString::number(role)));
         QVERIFY2(!model.data(model.rawIndex(0, -1), role).isValid(), qPrintable(QString::number(role)));

@@ -1,4 +1,5 @@
 #ifndef Q_MOC_RUN
+#include "vmodelroles.h"
 #include "logcapture.h"
 #include "testmain.h"
 #include "testtablemodel.h"
@@ -208,8 +209,8 @@ void tst_VAbstractTableModel::linkRoles_followOptions()
     fillSubmitted(model);
 
     const QModelIndex link = model.index(0, 1);
-    compareTyped(model.data(link, Qt::UserRole + 8), QVariant(linkFlags));
-    compareTyped(model.data(link, Qt::UserRole + 6), cursor);
+    compareTyped(model.data(link, VModelRoles::LinkFlagsRole), QVariant(linkFlags));
+    compareTyped(model.data(link, VModelRoles::CursorShapeRole), cursor);
     QCOMPARE(model.data(link, Qt::UserRole + 15).toInt(), options);
 }
 
