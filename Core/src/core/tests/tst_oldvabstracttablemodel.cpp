@@ -143,11 +143,11 @@ void tst_OldVAbstractTableModel::roles_data()
     QTest::newRow("display") << 0 << 0 << int(Qt::DisplayRole) << QVariant(7);
     QTest::newRow("edit") << 0 << 2 << int(Qt::EditRole) << QVariant("1.5");
     QTest::newRow("edit, no such field") << 0 << 3 << int(Qt::EditRole) << QVariant();
-    QTest::newRow("cursor over link") << 0 << 1 << user + 6 << QVariant(13);
-    QTest::newRow("cursor over empty link") << 1 << 1 << user + 6 << QVariant();
-    QTest::newRow("cursor over plain cell") << 0 << 0 << user + 6 << QVariant();
-    QTest::newRow("link of plain cell") << 0 << 0 << user + 7 << QVariant();
-    QTest::newRow("link flags") << 0 << 1 << user + 8 << QVariant();
+    QTest::newRow("cursor over link") << 0 << 1 << int(VModelRoles::CursorShapeRole) << QVariant(13);
+    QTest::newRow("cursor over empty link") << 1 << 1 << int(VModelRoles::CursorShapeRole) << QVariant();
+    QTest::newRow("cursor over plain cell") << 0 << 0 << int(VModelRoles::CursorShapeRole) << QVariant();
+    QTest::newRow("link of plain cell") << 0 << 0 << int(VModelRoles::LinkRole) << QVariant();
+    QTest::newRow("link flags") << 0 << 1 << int(VModelRoles::LinkFlagsRole) << QVariant();
     QTest::newRow("model name") << 0 << 0 << user + 9 << QVariant("RecordModel");
     QTest::newRow("editable") << 0 << 0 << user + 10 << QVariant(1);
     QTest::newRow("item valid") << 0 << 2 << user + 11 << QVariant(true);

@@ -169,8 +169,8 @@ void tst_VTreeModel::roles_data()
     QTest::newRow("row invalid from other column") << fuse << 0 << user + 12 << QVariant(false);
     QTest::newRow("row valid") << voltage << 0 << user + 12 << QVariant(true);
     QTest::newRow("empty text") << voltage << 0 << user + 13 << QVariant(QString(QLatin1String("")));
-    QTest::newRow("cursor without link") << voltage << 1 << user + 6 << QVariant();
-    QTest::newRow("link flags") << voltage << 1 << user + 8 << QVariant(0);
+    QTest::newRow("cursor without link") << voltage << 1 << int(VModelRoles::CursorShapeRole) << QVariant();
+    QTest::newRow("link flags") << voltage << 1 << int(VModelRoles::LinkFlagsRole) << QVariant(0);
     QTest::newRow("unanswered role") << voltage << 1 << user + 14 << QVariant();
 }
 
