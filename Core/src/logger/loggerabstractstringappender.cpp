@@ -44,6 +44,10 @@ QString LoggerAbstractStringAppender::stripFunctionName(const char *function)
     if (!function)
         return QString();
     QString name = QString::fromLatin1(function);
+    // A function local to a source file is named by itself: its namespace's parenthesis would be
+    // taken for the argument list.
+    name.remove(QLatin1String("(anonymous namespace)::"));
+    name.remove(QLatin1String("{anonymous}::"));
     // Cut the argument list: the first '(' that is not part of "operator()".
     int paren = name.indexOf(QLatin1String("operator()"));
     paren = paren >= 0 ? name.indexOf(QLatin1Char('('), paren + 10) : name.indexOf(QLatin1Char('('));

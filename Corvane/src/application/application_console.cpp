@@ -48,6 +48,11 @@ public:
 
 void Application::log(const QString &text)
 {
+    // A client sees no window: a line of its refused is said where the window's log shows it.
+    if (text.startsWith(QLatin1String("Refused:"))) {
+        LOG_INFO().noquote() << text.trimmed();
+        return;
+    }
     LOG_TRACE().noquote() << text.toLocal8Bit().constData();
 }
 

@@ -128,9 +128,11 @@ void Application::setData(const int &row, const QVariant &value)
     // A value is held to what a data file may give the row (its choices, legends, range).
     const QString text = value.toString();
     if (!product->model->takesValue(row, text)) {
-        LOG_WARNING(QStringLiteral("Refused: row %1 of the %2 takes no value '%3'.")
+        LOG_WARNING(QStringLiteral("Refused: row %1 ('%2') of the %3 takes no value '%4'; it takes %5.")
                         .arg(row)
-                        .arg(product->model->productModel(), VTextUtils::escapeControls(text)));
+                        .arg(VTextUtils::escapeControls(product->model->headerData(row, Qt::Vertical).toString()),
+                             product->model->productModel(), VTextUtils::escapeControls(text),
+                             product->model->takenValuesText(row)));
         return;
     }
     // A run started from the window holds the model: the value would go into it and then be

@@ -6,11 +6,16 @@
 // widgets ask any model for.
 namespace VModelRoles {
 
+// The link roles lie apart from the roles models of their own number up from Qt::UserRole (a
+// product model's level ends among them): a view asks every model for a link, and a text of
+// another role would be taken for one.
+constexpr int LinkRolesBase = Qt::UserRole + 0x1000;
+
 enum Role : int {
     SelectionRole = Qt::UserRole + 1,   // display text of a picker's selection column
-    CursorShapeRole = Qt::UserRole + 6, // Qt::CursorShape as int over a cell
-    LinkRole = Qt::UserRole + 7,        // URL text of a link cell
-    LinkFlagsRole = Qt::UserRole + 8,   // LinkFlag bits
+    CursorShapeRole = LinkRolesBase + 6, // Qt::CursorShape as int over a cell
+    LinkRole = LinkRolesBase + 7,        // URL text of a link cell
+    LinkFlagsRole = LinkRolesBase + 8,   // LinkFlag bits
     ModelNameRole = Qt::UserRole + 9,   // model object name, also for an invalid index
     EditableRole = Qt::UserRole + 10,   // int 1 or 0
     ItemValidRole = Qt::UserRole + 11,  // bool

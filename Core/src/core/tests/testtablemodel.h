@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vmodelroles.h"
 #include "vabstracttablemodel.h"
 
 #include <QVariantList>
@@ -20,9 +21,9 @@ public:
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
     {
-        if (index.isValid() && index.column() == linkColumn && role == Qt::UserRole + 7)
+        if (index.isValid() && index.column() == linkColumn && role == VModelRoles::LinkRole)
             return VAbstractTableModel::data(index, Qt::EditRole).toString();
-        if (role == Qt::UserRole + 8 && index.isValid())
+        if (role == VModelRoles::LinkFlagsRole && index.isValid())
             return VAbstractTableModel::data(index, role).toInt() | extraLinkFlags;
         return VAbstractTableModel::data(index, role);
     }

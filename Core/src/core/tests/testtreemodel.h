@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vmodelroles.h"
 #include "vtreeitem.h"
 #include "vtreemodel.h"
 
@@ -29,7 +30,7 @@ public:
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
     {
-        if (index.isValid() && role == Qt::UserRole + 7 && index.column() == linkColumn)
+        if (index.isValid() && role == VModelRoles::LinkRole && index.column() == linkColumn)
             return VTreeModel::data(index, Qt::EditRole).toString();
         if (index.isValid() && role == Qt::UserRole + 1)
             return QStringLiteral("sel:") + VTreeModel::data(index.sibling(index.row(), 0)).toString();

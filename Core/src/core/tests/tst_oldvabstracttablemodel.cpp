@@ -1,4 +1,5 @@
 #ifndef Q_MOC_RUN
+#include "vmodelroles.h"
 #include "logcapture.h"
 #include "oldvabstracttablemodel.h"
 #include "testmain.h"
@@ -43,7 +44,7 @@ public:
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
     {
-        if (role == Qt::UserRole + 7 && index.isValid() && index.column() == 1)
+        if (role == VModelRoles::LinkRole && index.isValid() && index.column() == 1)
             return OldVAbstractTableModel::data(index, Qt::EditRole);
         return OldVAbstractTableModel::data(index, role);
     }
@@ -142,11 +143,11 @@ void tst_OldVAbstractTableModel::roles_data()
     QTest::newRow("display") << 0 << 0 << int(Qt::DisplayRole) << QVariant(7);
     QTest::newRow("edit") << 0 << 2 << int(Qt::EditRole) << QVariant("1.5");
     QTest::newRow("edit, no such field") << 0 << 3 << int(Qt::EditRole) << QVariant();
-    QTest::newRow("cursor over link") << 0 << 1 << user + 6 << QVariant(13);
-    QTest::newRow("cursor over empty link") << 1 << 1 << user + 6 << QVariant();
-    QTest::newRow("cursor over plain cell") << 0 << 0 << user + 6 << QVariant();
-    QTest::newRow("link of plain cell") << 0 << 0 << user + 7 << QVariant();
-    QTest::newRow("link flags") << 0 << 1 << user + 8 << QVariant();
+    QTest::newRow("cursor over link") << 0 << 1 << int(VModelRoles::CursorShapeRole) << QVariant(13);
+    QTest::newRow("cursor over empty link") << 1 << 1 << int(VModelRoles::CursorShapeRole) << QVariant();
+    QTest::newRow("cursor over plain cell") << 0 << 0 << int(VModelRoles::CursorShapeRole) << QVariant();
+    QTest::newRow("link of plain cell") << 0 << 0 << int(VModelRoles::LinkRole) << QVariant();
+    QTest::newRow("link flags") << 0 << 1 << int(VModelRoles::LinkFlagsRole) << QVariant();
     QTest::newRow("model name") << 0 << 0 << user + 9 << QVariant("RecordModel");
     QTest::newRow("editable") << 0 << 0 << user + 10 << QVariant(1);
     QTest::newRow("item valid") << 0 << 2 << user + 11 << QVariant(true);
@@ -181,7 +182,7 @@ void tst_OldVAbstractTableModel::invalidIndex_answersOnlyModelName()
     RecordModel model;
     addSubmitted(model, 7, QStringLiteral("radio"), QStringLiteral("1.5"));
     QCOMPARE(model.data(QModelIndex(), Qt::UserRole + 9), QVariant("RecordModel"));
-    for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), Qt::UserRole + 6, Qt::UserRole + 10,
+    for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(VModelRoles::CursorShapeRole), Qt::UserRole + 10,
                      Qt::UserRole + 11, Qt::UserRole + 12, Qt::UserRole + 13}) {
         QVERIFY2(!model.data(QModelIndex(), role).isValid(), qPrintable(QString::number(role)));
         QVERIFY2(!model.data(model.rawIndex(0, -1), role).isValid(), qPrintable(QString::number(role)));

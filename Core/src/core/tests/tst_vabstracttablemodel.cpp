@@ -1,4 +1,5 @@
 #ifndef Q_MOC_RUN
+#include "vmodelroles.h"
 #include "logcapture.h"
 #include "testmain.h"
 #include "testtablemodel.h"
@@ -122,11 +123,11 @@ void tst_VAbstractTableModel::roles_data()
     QTest::newRow("edit") << 0 << 0 << int(Qt::EditRole) << QVariant("a2");
     QTest::newRow("saved") << 0 << 0 << user + 16 << QVariant("a");
     QTest::newRow("saved alias") << 0 << 0 << user + 17 << QVariant("a");
-    QTest::newRow("cursor over link") << 0 << 1 << user + 6 << QVariant(13);
-    QTest::newRow("cursor over empty link") << 1 << 1 << user + 6 << QVariant();
-    QTest::newRow("cursor over plain cell") << 0 << 0 << user + 6 << QVariant();
-    QTest::newRow("link of plain cell") << 0 << 0 << user + 7 << QVariant();
-    QTest::newRow("link flags") << 0 << 1 << user + 8 << QVariant(0);
+    QTest::newRow("cursor over link") << 0 << 1 << int(VModelRoles::CursorShapeRole) << QVariant(13);
+    QTest::newRow("cursor over empty link") << 1 << 1 << int(VModelRoles::CursorShapeRole) << QVariant();
+    QTest::newRow("cursor over plain cell") << 0 << 0 << int(VModelRoles::CursorShapeRole) << QVariant();
+    QTest::newRow("link of plain cell") << 0 << 0 << int(VModelRoles::LinkRole) << QVariant();
+    QTest::newRow("link flags") << 0 << 1 << int(VModelRoles::LinkFlagsRole) << QVariant(0);
     QTest::newRow("model name") << 0 << 0 << user + 9 << QVariant("TestTableModel");
     QTest::newRow("editable") << 0 << 0 << user + 10 << QVariant(1);
     QTest::newRow("not editable") << 0 << 2 << user + 10 << QVariant(0);
@@ -208,8 +209,8 @@ void tst_VAbstractTableModel::linkRoles_followOptions()
     fillSubmitted(model);
 
     const QModelIndex link = model.index(0, 1);
-    compareTyped(model.data(link, Qt::UserRole + 8), QVariant(linkFlags));
-    compareTyped(model.data(link, Qt::UserRole + 6), cursor);
+    compareTyped(model.data(link, VModelRoles::LinkFlagsRole), QVariant(linkFlags));
+    compareTyped(model.data(link, VModelRoles::CursorShapeRole), cursor);
     QCOMPARE(model.data(link, Qt::UserRole + 15).toInt(), options);
 }
 

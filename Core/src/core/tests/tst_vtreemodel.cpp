@@ -1,4 +1,5 @@
 #ifndef Q_MOC_RUN
+#include "vmodelroles.h"
 #include "logcapture.h"
 #include "testmain.h"
 #include "testtreemodel.h"
@@ -168,8 +169,8 @@ void tst_VTreeModel::roles_data()
     QTest::newRow("row invalid from other column") << fuse << 0 << user + 12 << QVariant(false);
     QTest::newRow("row valid") << voltage << 0 << user + 12 << QVariant(true);
     QTest::newRow("empty text") << voltage << 0 << user + 13 << QVariant(QString(QLatin1String("")));
-    QTest::newRow("cursor without link") << voltage << 1 << user + 6 << QVariant();
-    QTest::newRow("link flags") << voltage << 1 << user + 8 << QVariant(0);
+    QTest::newRow("cursor without link") << voltage << 1 << int(VModelRoles::CursorShapeRole) << QVariant();
+    QTest::newRow("link flags") << voltage << 1 << int(VModelRoles::LinkFlagsRole) << QVariant(0);
     QTest::newRow("unanswered role") << voltage << 1 << user + 14 << QVariant();
 }
 
@@ -215,12 +216,12 @@ void tst_VTreeModel::linkRoles_followOptions()
     TreeFixture f(modelSampleTree(), VCore::ModelOptions(options));
     f.model.linkColumn = 1;
     const QModelIndex link = f.at({1, 0}, 1);
-    QCOMPARE(link.data(Qt::UserRole + 8), linkFlags);
-    QCOMPARE(link.data(Qt::UserRole + 6), cursor);
-    QCOMPARE(link.data(Qt::UserRole + 6).isValid(), cursor.isValid());
+    QCOMPARE(link.data(VModelRoles::LinkFlagsRole), linkFlags);
+    QCOMPARE(link.data(VModelRoles::CursorShapeRole), cursor);
+    QCOMPARE(link.data(VModelRoles::CursorShapeRole).isValid(), cursor.isValid());
     QCOMPARE(link.data(Qt::UserRole + 15), QVariant(options));
     // No link text, no hand.
-    QVERIFY(!f.at({1, 0}, 0).data(Qt::UserRole + 6).isValid());
+    QVERIFY(!f.at({1, 0}, 0).data(VModelRoles::CursorShapeRole).isValid());
 }
 
 void tst_VTreeModel::readOnly_onlyEditability()

@@ -113,6 +113,12 @@ void tst_Logger::functionName_data()
     QTest::newRow("template return") << "QList<int> Foo::list() const" << "Foo::list";
     QTest::newRow("call operator") << "void Foo::operator()(int)" << "Foo::operator()";
     QTest::newRow("plain") << "main" << "main";
+    // Functions local to a source file, as clang and GCC name them.
+    QTest::newRow("anonymous namespace") << "CvnProduct *(anonymous namespace)::clientProduct(Application *, const QString &)"
+                                         << "clientProduct";
+    QTest::newRow("anonymous namespace, GCC") << "CvnProduct* {anonymous}::clientProduct(Application*, const QString&)"
+                                              << "clientProduct";
+    QTest::newRow("anonymous namespace nested") << "void A::(anonymous namespace)::f()" << "A::f";
 }
 
 void tst_Logger::functionName()

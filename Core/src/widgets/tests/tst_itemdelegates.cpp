@@ -1,4 +1,5 @@
 #ifndef Q_MOC_RUN
+#include "vmodelroles.h"
 #include "logcapture.h"
 #include "testmain.h"
 #include "vhighlightitemdelegate.h"
@@ -399,7 +400,7 @@ void tst_ItemDelegates::htmlTree_doubleClickOpensNothing()
 {
     LinkTree tree;
     QVERIFY(setUpLinkTree(tree));
-    tree.model.setData(tree.model.index(0, 0), "https://c.example/", Qt::UserRole + 7);
+    tree.model.setData(tree.model.index(0, 0), "https://c.example/", VModelRoles::LinkRole);
     QSignalSpy clicked(&tree.view, &VTreeView::linkClicked);
     emit tree.view.doubleClicked(tree.model.index(0, 0));
     QCOMPARE(clicked.count(), 0);

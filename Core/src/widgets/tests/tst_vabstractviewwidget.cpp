@@ -1,4 +1,5 @@
 #ifndef Q_MOC_RUN
+#include "vmodelroles.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "testmain.h"
@@ -293,7 +294,7 @@ void tst_VAbstractViewWidget::doubleClickUnderEditOnDoubleClick()
     VAbstractViewWidget w(VAbstractViewWidget::EditOnDoubleClick, "E");
     auto *view = new QTableView;
     auto *model = tableModel(3, view);
-    model->item(2, 1)->setData("https://example.org", Qt::UserRole + 7);
+    model->item(2, 1)->setData("https://example.org", VModelRoles::LinkRole);
     view->setModel(model);
     w.setView(view);
     w.setCurrentIndex(model->index(1, 0));

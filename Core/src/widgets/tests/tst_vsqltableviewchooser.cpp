@@ -1,4 +1,5 @@
 #ifndef Q_MOC_RUN
+#include "vmodelroles.h"
 #include "lhsproxymodel.h"
 #include "testmain.h"
 #include "vsettings.h"
@@ -233,8 +234,8 @@ void tst_VSqlTableViewChooser::linkClicked_passedOn()
     QStandardItemModel left, right;
     fillLeft(left, {1});
     fillRight(right, {7});
-    left.setData(left.index(0, 1), "https://left.example/", Qt::UserRole + 7);
-    right.setData(right.index(0, 0), "https://right.example/", Qt::UserRole + 7);
+    left.setData(left.index(0, 1), "https://left.example/", VModelRoles::LinkRole);
+    right.setData(right.index(0, 0), "https://right.example/", VModelRoles::LinkRole);
     VSqlTableViewChooser chooser("chooser");
     chooser.setModels(&left, &right, KeyColumn, AssignedKeyColumn);
     QSignalSpy clicked(&chooser, &VSqlTableViewChooser::linkClicked);

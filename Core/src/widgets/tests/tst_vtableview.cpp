@@ -1,4 +1,5 @@
 #ifndef Q_MOC_RUN
+#include "vmodelroles.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "testmain.h"
@@ -25,8 +26,8 @@
 
 namespace {
 
-constexpr int LinkRole = Qt::UserRole + 7;
-constexpr int LinkFlagsRole = Qt::UserRole + 8;
+constexpr int LinkRole = VModelRoles::LinkRole;
+constexpr int LinkFlagsRole = VModelRoles::LinkFlagsRole;
 
 // Rows of (key, name, size); the key sits in column 0 at the edit role.
 void fillRecords(QStandardItemModel *model, const QList<int> &keys)

@@ -1,4 +1,5 @@
 #ifndef Q_MOC_RUN
+#include "vmodelroles.h"
 #include "logcapture.h"
 #include "testmain.h"
 #include "vauthaction.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr int TreeViewLinkRole = Qt::UserRole + 7;
-constexpr int TreeViewLinkFlagsRole = Qt::UserRole + 8;
+constexpr int TreeViewLinkRole = VModelRoles::LinkRole;
+constexpr int TreeViewLinkFlagsRole = VModelRoles::LinkFlagsRole;
 
 // A > A1 > A1a > A1a1, A > A2, B; three columns.
 QStandardItemModel *treeModelTreeView(QObject *parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vmodelroles.h"
+
 #include <QList>
 
 #include <functional>
@@ -19,9 +21,9 @@ class VCrudToolBar;
 namespace ViewHelpers {
 
 // Model roles of the table models that the views read.
-constexpr int CursorRole = 0x0100 + 6;
-constexpr int LinkRole = 0x0100 + 7;
-constexpr int LinkFlagsRole = 0x0100 + 8;
+constexpr int CursorRole = VModelRoles::CursorShapeRole;
+constexpr int LinkRole = VModelRoles::LinkRole;
+constexpr int LinkFlagsRole = VModelRoles::LinkFlagsRole;
 // Link flag bits that keep a link cell from opening.
 constexpr int LinkDisabledFlags = 0x1 | 0x2;
 

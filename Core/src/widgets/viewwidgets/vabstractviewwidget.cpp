@@ -1,4 +1,5 @@
 #include "vabstractviewwidget.h"
+#include "vmodelroles.h"
 
 #include "logger.h"
 #include "vauthaction.h"
@@ -552,7 +553,7 @@ void VAbstractViewWidget::_doubleClicked(const QModelIndex &index)
     if (index.row() < 0 || index.column() < 0 || !index.model())
         return;
     if (m_options.testFlag(EditOnDoubleClick)) {
-        const QString link = index.data(Qt::UserRole + 7).toString();
+        const QString link = index.data(VModelRoles::LinkRole).toString();
         if (link.isEmpty() && m_toolBar->editAction()->isEnabled()) {
             _editTriggered();
             return;

@@ -311,7 +311,7 @@ bool CvnModel::setData(const QModelIndex &index, const QVariant &value, int role
         case EmbeddedValueColumn: {
             const QByteArray bytes = value.toByteArray();
             setReceivedBytes(row, bytes);
-            const QVariant converted = fromEmbedded(row, bytes);
+            const QVariant converted = readShownValue(row, bytes);
             // The rules run for every receipt, also when the bytes leave the value as it was.
             if (!setData(this->index(row, CurrentValueColumn), converted, Qt::EditRole))
                 onDataChanged(row, converted);
@@ -339,6 +339,7 @@ bool CvnModel::setCurrentData(const QModelIndex &index, const QVariant &given)
                 << old << " --> " << value;
     m_previousValues[row] = m_currentValues.at(row);
     m_currentValues[row] = value;
+    ++m_valuesGeneration;
     if (rowHasWidget(row)) {
         m_modified = true;
         emit statusChanged();
@@ -620,6 +621,7 @@ void CvnModel::setDefaultData()
     const int rows = qMin(rowCount(), m_currentValues.size());
     for (int row = 0; row < rows; ++row)
         m_currentValues[row] = editValue(row, DefaultValueColumn);
+        ++m_valuesGeneration;
 }
 
 bool CvnModel::isModified() const
@@ -685,6 +687,7 @@ QString CvnModel::undoText(const int &row, const QVariant &from, const QVariant 
 
 void CvnModel::initializeData()
 {
+    ++m_valuesGeneration;
     // Emptied all four, so that a second run cannot leave the lists of unequal length.
     m_currentValues.clear();
     m_previousValues.clear();
@@ -703,6 +706,7 @@ void CvnModel::clearData()
 {
     for (int row = 0; row < m_currentValues.size(); ++row) {
         m_currentValues[row] = QVariant();
+        ++m_valuesGeneration;
         m_previousValues[row] = QVariant();
         m_originalValues[row] = QVariant();
         m_rxEmbeddedValues[row] = QByteArray();
@@ -718,6 +722,7 @@ void CvnModel::setCurrentValue(const int &row, const QVariant &value)
 {
     if (validRow(row))
         m_currentValues[row] = value;
+        ++m_valuesGeneration;
 }
 
 QVariant CvnModel::previousValue(const int &row) const
@@ -751,6 +756,8 @@ QList<LookUpTable *> CvnModel::lookupTables() const
 void CvnModel::readLevelTables(const bool &initial, const QString &path,
                                const QList<LevelTableRows> &tables)
 {
+    // What a read shows of a level row may change with its table.
+    ++m_valuesGeneration;
     if (!initial) {
         for (LookUpTable *table : qAsConst(m_lookupTables))
             table->readData();

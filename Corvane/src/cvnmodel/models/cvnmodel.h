@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QSet>
@@ -171,8 +172,9 @@ public:
     virtual bool holdsData(const QSettings &settings) const;
     // Whether a data file's text is a value of the row's kind within its range: a row whose
     // value is one of a list of texts takes one of them (a legend row also a legend the user
-    // makes, see legendLength), a row with a level table one of its entries, a pin 0 or 1, a
-    // one-byte field a whole number from 0 to 255; other rows take any text.
+    // makes, see legendLength), a row with a level table one of its entries (of the table the
+    // model's values choose now), any other one-byte row what a read can show in it
+    // (readShownValues) or its own default; other rows take any text.
     virtual bool acceptsValue(const int &row, const QString &text) const;
     // The texts a row's value is one of (a button's legend, kept in the product as the text's
     // bytes); empty for a row whose value is no choice of texts, as in the base.
@@ -187,13 +189,28 @@ public:
     // offers a fixed set (legends, switch positions, buttons, list entries), one of that set.
     // The row's own default is always taken: a new file saves it.
     bool takesValue(const int &row, const QString &text) const;
-    // Whether a read of the unit can show the text in the row: a byte outside the row's choices
-    // shows as its number, and a file saved after the read keeps it. In the base, a whole number
-    // 0 to 255 written plainly in a one-byte row and 0 or 1 in a pin row, neither with a level
+    // Whether a read of the unit can show the text in the row, so that a file saved after the
+    // read keeps it. In the base, one of readShownValues in a one-byte row with neither a level
     // table nor a list of texts (those show one of theirs); a product model adds rows whose
-    // values its read derives, or narrows rows whose bytes it reads otherwise. takesValue takes
-    // what this takes, whatever acceptsValue and the row's control say.
+    // values its read derives from other rows. takesValue takes what this takes, whatever
+    // acceptsValue and the row's control say.
     virtual bool readCanShow(const int &row, const QString &text) const;
+    // Whether the row's value is read from one byte of the unit: a one-byte EEPROM field, a
+    // potentiometer wiper, an I/O port or an I/O pin (whose byte is 0 or 1).
+    bool isByteRow(const int &row) const;
+    // The value a read of the bytes gives the row: fromEmbedded, and in a one-byte row whose
+    // control offers a fixed set of positions (no level table, no list of texts) a value outside
+    // it becomes what the screen shows for it: the position the screen shows alike, the number
+    // itself where the screen shows that number, else the first position. So the screen never
+    // shows one value while the row holds another, and what a read gives a row a file gives it.
+    QVariant readShownValue(const int &row, const QByteArray &bytes) const;
+    // Every value a read can give a one-byte row: readShownValue of each byte (of 0 and 1 for a
+    // pin), in byte order without repeats; empty for any other row.
+    QStringList readShownValues(const int &row) const;
+    // What the row takes, said to a user whose value it refused: "0 or 1", "a level from -60 to
+    // 0 of its table", "one of its legends or a legend of up to 5 characters" ...; "any text"
+    // where the row takes any.
+    QString takenValuesText(const int &row) const;
     // How the row keeps a value it takes: a level row the entry's own text ("0.75" for ".75" or
     // "7.5e-1"), any other row the text as it is.
     QString keptText(const int &row, const QString &text) const;
@@ -201,6 +218,10 @@ public:
     // no model they guard. Without one every text passes.
     using ValueGuard = std::function<bool(int row, const QString &text)>;
     void setValueGuard(const ValueGuard &guard);
+    // The fixed set of positions the row's control offers ("0", "1" ...), empty where it offers
+    // none; set by the product's controls alongside the guard.
+    using ChoiceSource = std::function<QStringList(int row)>;
+    void setChoiceSource(const ChoiceSource &source);
     virtual void fromJsonObject(const QJsonObject &object);
     virtual QJsonObject toJsonObject() const;
 
@@ -296,6 +317,12 @@ protected:
     QVariant editValue(const int &row, const int &column) const;
     // A whole number from 0 to most written plainly, as a read shows a number ("7", not "07").
     static bool isPlainNumber(const QString &text, int most);
+    // The positions the control of a one-byte row offers (none for a level or legend row).
+    QStringList fixedPositions(const int &row) const;
+    // The value a read shows for the decoded value, given the row's fixed positions and what the
+    // screen shows for each (filled on first need).
+    QVariant shownOfRead(const int &row, const QVariant &value, const QStringList &positions,
+                         QStringList *shownPositions) const;
     // Field type (column 11) and memory size (column 13) of a row.
     int rowFieldType(const int &row) const;
     int rowMemorySize(const int &row) const;
@@ -353,6 +380,17 @@ private:
     QList<QVariant> m_valuesBeforeRead;
     QStringList m_refusedKeys;
     ValueGuard m_valueGuard;
+    ChoiceSource m_choiceSource;
+    // Changes whenever a row's value, a level table or the controls' positions may have changed:
+    // what readShownValues worked out before holds only while it stays.
+    quint64 m_valuesGeneration = 0;
+    struct ReadShownValues
+    {
+        quint64 generation;
+        QString address;
+        QStringList values;
+    };
+    mutable QHash<int, ReadShownValues> m_readShown;
     bool m_wholeOnly = false;
     bool m_readAsNewData = false;
     bool m_modified = false;

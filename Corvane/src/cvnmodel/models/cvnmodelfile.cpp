@@ -261,13 +261,6 @@ QString wrongProductText(const QString &product)
     return QStringLiteral("Wrong product.  The file was saved for a %1.").arg(product);
 }
 
-bool isWholeNumberIn(const QString &text, int low, int high)
-{
-    bool ok = false;
-    const int number = text.toInt(&ok, 10);
-    return ok && number >= low && number <= high;
-}
-
 // Qt's INI writer takes a write cut short (a full disk, a file-size limit) for a whole one: the
 // text must read back as it was written.
 bool readsBackAs(const QByteArray &bytes, const QVariantMap &written, const QString &checkFile)
@@ -350,6 +343,7 @@ bool CvnModel::readFileText(const QByteArray &text, const QString &fileName)
         m_readingFileName.clear();
         if (m_wholeOnly && !m_refusedKeys.isEmpty()) {
             m_currentValues = m_valuesBeforeRead;
+            ++m_valuesGeneration;
             m_previousValues = previous;
             m_originalValues = original;
             m_rxEmbeddedValues = received;
@@ -544,17 +538,10 @@ bool CvnModel::acceptsValue(const int &row, const QString &text) const
         // A level between two entries would go out as another entry than the one asked for.
         return table->holdsEntry(text);
     }
-    switch (rowFieldType(row)) {
-    case Corvane::FieldIoPin:
-        return isWholeNumberIn(text, 0, 1);
-    case Corvane::FieldEeprom:
-        return rowMemorySize(row) != 1 || isWholeNumberIn(text, 0, byteMaximum);
-    case Corvane::FieldDcpLevel:
-    case Corvane::FieldIoPort:
-        return isWholeNumberIn(text, 0, byteMaximum);
-    default:
-        return true;
-    }
+    // A value no read shows would reach the unit as a byte the screen shows as something else.
+    if (isByteRow(row))
+        return readShownValues(row).contains(text) || text == editValue(row, DefaultValueColumn).toString();
+    return true;
 }
 
 QStringList CvnModel::valueChoices(const int &) const
@@ -585,21 +572,82 @@ bool CvnModel::takesValue(const int &row, const QString &text) const
 bool CvnModel::readCanShow(const int &row, const QString &text) const
 {
     // A level table's row shows one of its entries, a legend row its text: checked as such.
-    if (lookupTable(row) || !valueChoices(row).isEmpty())
+    if (lookupTable(row) || !valueChoices(row).isEmpty() || !isByteRow(row))
         return false;
+    return readShownValues(row).contains(text);
+}
+
+bool CvnModel::isByteRow(const int &row) const
+{
     switch (rowFieldType(row)) {
-    case Corvane::FieldIoPin:
-        return isPlainNumber(text, 1);
     case Corvane::FieldEeprom:
-        if (rowMemorySize(row) != 1)
-            return false;
-        Q_FALLTHROUGH();
+        return rowMemorySize(row) == 1;
     case Corvane::FieldDcpLevel:
     case Corvane::FieldIoPort:
-        return isPlainNumber(text, byteMaximum);
+    case Corvane::FieldIoPin:
+        return true;
     default:
         return false;
     }
+}
+
+QVariant CvnModel::readShownValue(const int &row, const QByteArray &bytes) const
+{
+    QStringList shownPositions;
+    return shownOfRead(row, fromEmbedded(row, bytes), fixedPositions(row), &shownPositions);
+}
+
+QStringList CvnModel::readShownValues(const int &row) const
+{
+    // Worked out again once any value changed (another row may choose the row's table or the
+    // text it shows) or the row's place did.
+    const QString address = memoryDotAddress(row);
+    const auto cached = m_readShown.constFind(row);
+    if (cached != m_readShown.constEnd() && cached->generation == m_valuesGeneration && cached->address == address)
+        return cached->values;
+    QStringList values;
+    if (!isByteRow(row)) {
+        m_readShown.insert(row, {m_valuesGeneration, address, values});
+        return values;
+    }
+    const int last = rowFieldType(row) == Corvane::FieldIoPin ? 1 : byteMaximum;
+    const QStringList positions = fixedPositions(row);
+    QStringList shownPositions;
+    for (int byte = 0; byte <= last; ++byte) {
+        const QString value =
+            shownOfRead(row, fromEmbedded(row, QByteArray(1, char(byte))), positions, &shownPositions).toString();
+        if (!values.contains(value))
+            values << value;
+    }
+    m_readShown.insert(row, {m_valuesGeneration, address, values});
+    return values;
+}
+
+QStringList CvnModel::fixedPositions(const int &row) const
+{
+    if (!m_choiceSource || !isByteRow(row) || lookupTable(row) || !valueChoices(row).isEmpty())
+        return QStringList();
+    return m_choiceSource(row);
+}
+
+QVariant CvnModel::shownOfRead(const int &row, const QVariant &value, const QStringList &positions,
+                               QStringList *shownPositions) const
+{
+    const QString text = value.toString();
+    if (positions.isEmpty() || positions.contains(text))
+        return value;
+    if (shownPositions->isEmpty()) {
+        for (const QString &position : positions)
+            *shownPositions << valueDisplayRole(row, position).toString();
+    }
+    const QString shown = valueDisplayRole(row, text).toString();
+    const int alike = shownPositions->indexOf(shown);
+    if (alike >= 0)
+        return positions.at(alike);
+    // A row that shows the number itself shows the byte as it is.
+    if (shown == text)
+        return value;
+    return positions.first();
 }
 
 bool CvnModel::isPlainNumber(const QString &text, int most)
@@ -607,6 +655,42 @@ bool CvnModel::isPlainNumber(const QString &text, int most)
     bool ok = false;
     const int number = text.toInt(&ok, 10);
     return ok && number >= 0 && number <= most && text == QString::number(number);
+}
+
+QString CvnModel::takenValuesText(const int &row) const
+{
+    const QStringList choices = valueChoices(row);
+    if (!choices.isEmpty()) {
+        const int length = legendLength(row);
+        return length > 0 ? QStringLiteral("one of its legends or a legend of up to %1 characters").arg(length)
+                          : QStringLiteral("one of its legends");
+    }
+    if (const LookUpTable *table = lookupTable(row)) {
+        const QStringList levels = table->displayValues();
+        if (levels.isEmpty())
+            return QStringLiteral("any text");
+        return QStringLiteral("a level of its table from %1 to %2").arg(levels.first(), levels.last());
+    }
+    if (!isByteRow(row))
+        return QStringLiteral("any text");
+    QStringList values = readShownValues(row);
+    // Numbers are said in their order, not in that of the bytes that show them.
+    bool numbers = true;
+    for (const QString &value : qAsConst(values))
+        numbers = numbers && isPlainNumber(value, INT_MAX);
+    if (numbers)
+        std::sort(values.begin(), values.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    // A run of whole numbers is said by its ends.
+    bool run = values.size() > 2;
+    for (int i = 0; run && i < values.size(); ++i)
+        run = values.at(i) == QString::number(values.first().toInt() + i);
+    if (run)
+        return QStringLiteral("a whole number from %1 to %2").arg(values.first(), values.last());
+    constexpr int listedAtMost = 8;
+    if (values.size() > listedAtMost)
+        return QStringLiteral("one of %1 values from %2 to %3").arg(values.size()).arg(values.first(), values.last());
+    const QString last = values.takeLast();
+    return values.isEmpty() ? last : QStringLiteral("%1 or %2").arg(values.join(QLatin1String(", ")), last);
 }
 
 QString CvnModel::keptText(const int &row, const QString &text) const
@@ -623,6 +707,12 @@ QString CvnModel::keptText(const int &row, const QString &text) const
 void CvnModel::setValueGuard(const ValueGuard &guard)
 {
     m_valueGuard = guard;
+}
+
+void CvnModel::setChoiceSource(const ChoiceSource &source)
+{
+    m_choiceSource = source;
+    ++m_valuesGeneration;
 }
 
 void CvnModel::writeData(QSettings &settings)

@@ -140,6 +140,11 @@ CvnProductWidgets::CvnProductWidgets(CvnModel *model, QObject *parent)
             const CvnWidget *control = controls ? controls->widget(row) : nullptr;
             return !control || control->offersValue(text);
         });
+        // A read shows a one-byte row's value as its control can.
+        model->setChoiceSource([controls](int row) {
+            const CvnWidget *control = controls ? controls->widget(row) : nullptr;
+            return control ? control->fixedChoices() : QStringList();
+        });
     }
     connect(undoStack, &QUndoStack::canUndoChanged, this, &CvnProductWidgets::onCanUndoChanged);
 }

@@ -6,6 +6,7 @@
 #include "cvnmemorymaptreeview.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
+#include "logcapture.h"
 #include "modalanswerer.h"
 #include "productptr.h"
 #include "testmain.h"
@@ -67,6 +68,7 @@ private slots:
     void memoryMapModel_goesWithPanel();
     void valueEdit_heldToTheFileCheck_data();
     void valueEdit_heldToTheFileCheck();
+    void levelCell_pointedAndDoubleClicked_noLink();
 
 private:
     ProductPtr newProduct();
@@ -240,11 +242,20 @@ void tst_CvnDataTablePanel::valueEdit_heldToTheFileCheck_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("closeKey");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("delay between entries") << QStringLiteral("Delay_0") << QStringLiteral("0.80") << int(Qt::Key_Return) << false;
-    QTest::newRow("level between entries") << QStringLiteral("Volume_0") << QStringLiteral("-4") << int(Qt::Key_Enter) << false;
-    QTest::newRow("byte out of range") << QStringLiteral("Count") << QStringLiteral("300") << int(Qt::Key_Return) << false;
-    QTest::newRow("delay entry") << QStringLiteral("Delay_0") << QStringLiteral("2") << int(Qt::Key_Enter) << true;
-    QTest::newRow("level entry") << QStringLiteral("Volume_0") << QStringLiteral("-12") << int(Qt::Key_Return) << true;
+    // What the refusal says the row takes.
+    QTest::addColumn<QString>("takes");
+    QTest::newRow("delay between entries") << QStringLiteral("Delay_0") << QStringLiteral("0.80") << int(Qt::Key_Return)
+                                           << false << QStringLiteral("a level of its table from 0 to 5");
+    QTest::newRow("level between entries") << QStringLiteral("Volume_0") << QStringLiteral("-4") << int(Qt::Key_Enter)
+                                           << false << QStringLiteral("a level of its table from 0 to -60");
+    QTest::newRow("byte out of range") << QStringLiteral("Count") << QStringLiteral("300") << int(Qt::Key_Return)
+                                       << false << QStringLiteral("a whole number from 0 to 255");
+    QTest::newRow("pin") << QStringLiteral("Pin_0") << QStringLiteral("2") << int(Qt::Key_Enter) << false
+                         << QStringLiteral("0 or 1");
+    QTest::newRow("delay entry") << QStringLiteral("Delay_0") << QStringLiteral("2") << int(Qt::Key_Enter) << true
+                                 << QString();
+    QTest::newRow("level entry") << QStringLiteral("Volume_0") << QStringLiteral("-12") << int(Qt::Key_Return) << true
+                                 << QString();
 }
 
 void tst_CvnDataTablePanel::valueEdit_heldToTheFileCheck()
@@ -253,6 +264,7 @@ void tst_CvnDataTablePanel::valueEdit_heldToTheFileCheck()
     QFETCH(QString, typed);
     QFETCH(int, closeKey);
     QFETCH(bool, taken);
+    QFETCH(QString, takes);
     ProductPtr product = newProduct();
     CvnModel *model = product->model;
     model->newFile();
@@ -287,7 +299,9 @@ void tst_CvnDataTablePanel::valueEdit_heldToTheFileCheck()
     } else {
         QTRY_VERIFY(told.answered());
         QCOMPARE(told.icon(), QMessageBox::Warning);
-        QCOMPARE(told.text(), QStringLiteral("Refused: row %1 of the TEST-001 takes no value '%2'.").arg(row).arg(typed));
+        // The row as the table's header shows it, and what it takes.
+        QCOMPARE(told.text(),
+                 QStringLiteral("Refused: '%1' of the TEST-001 takes no value '%2'; it takes %3.").arg(key, typed, takes));
         QCOMPARE(model->currentValue(row).toString(), before);
     }
     QVERIFY(!told.answered() || !taken);
@@ -300,6 +314,35 @@ void tst_CvnDataTablePanel::valueEdit_heldToTheFileCheck()
     QStringList refused;
     QVERIFY2(other->model->readWholeFile(file, &refused), qPrintable(refused.join(QLatin1Char(' '))));
     QCOMPARE(other->model->currentValue(row).toString(), model->currentValue(row).toString());
+}
+
+// A level cell answers its table's ends at the product roles: the table takes none of them for a
+// link to open.
+void tst_CvnDataTablePanel::levelCell_pointedAndDoubleClicked_noLink()
+{
+    ProductPtr product = newProduct();
+    CvnModel *model = product->model;
+    model->newFile();
+    const int row = rowOfKey(model, QStringLiteral("Volume_0"));
+    QVERIFY(row >= 0);
+    QVERIFY(model->data(model->index(row, CvnModel::CurrentValueColumn), CvnModel::MaximumValueDisplayRole).isValid());
+    CvnDataTablePanel *panel = product->dataPanel;
+    panel->resize(1000, 600);
+    panel->show();
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(panel));
+    CvnDataTableView *view = panel->tableView();
+    const QModelIndex cell = view->model()->index(row, CvnModel::CurrentValueColumn);
+    view->scrollTo(cell);
+    const QPoint centre = view->visualRect(cell).center();
+    CorvaneTest::LogCapture log;
+    QTest::mouseMove(view->viewport(), centre);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY2(!log.contains(Logger::Warning, QStringLiteral("Link not opened")),
+             qPrintable(log.messages(Logger::Warning).join(QLatin1Char('\n'))));
+    QVERIFY(!log.contains(Logger::Error, QStringLiteral("Invalid URL")));
 }
 
 CORVANE_TEST_MAIN(tst_CvnDataTablePanel)

@@ -38,9 +38,10 @@ void CvnDataTableViewDelegate::updateEditorGeometry(QWidget *editor, const QStyl
 
 QString CvnDataTableViewDelegate::refusalText(const CvnModel *model, int row, const QString &value)
 {
-    return QStringLiteral("Refused: row %1 of the %2 takes no value '%3'.")
-        .arg(row)
-        .arg(model->productModel(), VTextUtils::escapeControls(value));
+    // The row as the table's header shows it.
+    return QStringLiteral("Refused: '%1' of the %2 takes no value '%3'; it takes %4.")
+        .arg(VTextUtils::escapeControls(model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString()),
+             model->productModel(), VTextUtils::escapeControls(value), model->takenValuesText(row));
 }
 
 void CvnDataTableViewDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const

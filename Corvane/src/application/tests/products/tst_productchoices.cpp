@@ -22,6 +22,7 @@
 #include "vclassfactory.h"
 
 
+#include <algorithm>
 #include <memory>
 #endif
 
@@ -65,7 +66,13 @@ void checkLevelRow(const CvnModel *model, const CvnWidget *control, int row, con
         if (!lowNumber || !highNumber || low == high)
             continue;
         const QString between = QString::number((low + high) / 2, 'g', 12);
-        if (between != ownDefault && !table->holdsEntry(between) && model->takesValue(row, between))
+        // The test's own reading of the entries: a table may hold its entries out of order.
+        const bool isEntry = std::any_of(entries.cbegin(), entries.cend(), [&between](const QString &entry) {
+            bool entryIsNumber = false;
+            const double level = entry.toDouble(&entryIsNumber);
+            return entry == between || (entryIsNumber && level == between.toDouble());
+        });
+        if (between != ownDefault && !isEntry && model->takesValue(row, between))
             *faults << QStringLiteral("%1: takes '%2', between its entries '%3' and '%4'")
                            .arg(where, between, entries.at(i - 1), entries.at(i));
     }

@@ -139,7 +139,9 @@ public:
         QCOMPARE(m_client->readAll(), version);
         QCOMPARE(model->data(index, Qt::EditRole).toString(), taken ? value : before);
         const QString refused =
-            QStringLiteral("Refused: row %1 of the %2 takes no value '%3'.").arg(row).arg(model->productModel(), value);
+            QStringLiteral("Refused: row %1 ('%2') of the %3 takes no value '%4'; it takes ")
+                .arg(row)
+                .arg(model->headerData(row, Qt::Vertical).toString(), model->productModel(), value);
         QCOMPARE(log.contains(Logger::Warning, refused), !taken);
     }
 

@@ -593,7 +593,9 @@ void tst_ApplicationTcp::setData_valueRefusedAsInAFile_changesNothing()
     QCOMPARE(client.take(int(qstrlen(Application::Version))), QByteArray(Application::Version));
     QCOMPARE(model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole), before);
     QVERIFY(!model->isModified());
-    const QString logged = QStringLiteral("Refused: row %1 of the TEST-001 takes no value '%2'.").arg(row).arg(refusedText);
+    const QString logged = QStringLiteral("Refused: row %1 ('%2') of the TEST-001 takes no value '%3'; it takes ")
+                               .arg(row)
+                               .arg(refusedKey, refusedText);
     QVERIFY2(m_log->contains(Logger::Warning, logged), qPrintable(m_log->messages(Logger::Warning).join(QLatin1Char('\n'))));
 }
 
@@ -631,14 +633,16 @@ void tst_ApplicationTcp::lineThatDoesNothing_logsWhy_data()
     QTest::addColumn<QString>("logged");
     QTest::newRow("row, no product") << QByteArray("-u4 X\n") << int(Logger::Warning)
                                      << QStringLiteral("Refused: row 4: no product is selected.");
-    QTest::newRow("row, no value") << QByteArray("-d" + QByteArray(CommandModelCode) + "\n-u4\n") << int(Logger::Trace)
+    QTest::newRow("row, no value") << QByteArray("-d" + QByteArray(CommandModelCode) + "\n-u4\n") << int(Logger::Info)
                                    << QStringLiteral("Refused: '-u4' gives no value");
     QTest::newRow("unknown product") << QByteArray("-dVA99-999\n") << int(Logger::Warning)
                                      << QStringLiteral("Refused: there is no product 'VA99-999' to select.");
-    QTest::newRow("unknown command") << QByteArray("-q\n") << int(Logger::Trace)
+    QTest::newRow("unknown command") << QByteArray("-q\n") << int(Logger::Info)
                                      << QStringLiteral("Refused: unknown command '-q'.");
-    QTest::newRow("empty line") << QByteArray("\n") << int(Logger::Trace)
+    QTest::newRow("empty line") << QByteArray("\n") << int(Logger::Info)
                                 << QStringLiteral("Refused: an empty line is no command.");
+    QTest::newRow("close with more") << QByteArray("-x more\n") << int(Logger::Info)
+                                     << QStringLiteral("Refused: unknown command '-x more': only '-x' alone closes");
     QTest::newRow("reconnect, none connected") << QByteArray("-r\n") << int(Logger::Warning)
                                                << QStringLiteral("Refused: reconnect: no product is connected.");
 }
@@ -656,6 +660,12 @@ void tst_ApplicationTcp::lineThatDoesNothing_logsWhy()
     QCOMPARE(client.take(int(qstrlen(Application::Version))), QByteArray(Application::Version));
     QCOMPARE(client.socket().bytesAvailable(), qint64(0));
     QVERIFY2(m_log->contains(Logger::LogLevel(level), logged), qPrintable(m_log->messages(Logger::LogLevel(level)).join(QLatin1Char('\n'))));
+    // Each line names the function that logged it.
+    for (const CorvaneTest::LogRecord &record : m_log->records()) {
+        if (record.message.contains(logged))
+            QVERIFY2(!LoggerAbstractStringAppender::stripFunctionName(record.function.toLatin1().constData()).isEmpty(),
+                     qPrintable(record.function));
+    }
 }
 
 void tst_ApplicationTcp::twoClients_eachGetsOwnReplies()

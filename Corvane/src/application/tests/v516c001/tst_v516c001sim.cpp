@@ -323,7 +323,8 @@ void tst_V516C001Sim::pulse_streamAndChips_data()
     QTest::addColumn<int>("coils");
     QTest::newRow("defaults") << 0 << 0 << 1 << 0 << 1 << 0x39;
     QTest::newRow("both relays set, pins low") << 1 << 1 << 0 << 1 << 1 << 0x06;
-    QTest::newRow("other choices") << 7 << 5 << 0 << 0 << 0 << 0x6C;
+    // The pins offer 0 and 1 only: a read shows no other value, and no road gives them one.
+    QTest::newRow("other choices") << 1 << 1 << 0 << 0 << 0 << 0x66;
 }
 
 void tst_V516C001Sim::pulse_streamAndChips()

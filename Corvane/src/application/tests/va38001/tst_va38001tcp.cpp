@@ -1,14 +1,20 @@
 // A client of the command server with a simulated VA38-001 connected: a product the client names
-// other than the connected one is refused, and its row settings reach no unit.
+// other than the connected one is refused, and its row settings reach no unit; a value the row's
+// read cannot show, by "-u" or in a data file, is refused and nothing is written.
 #ifndef Q_MOC_RUN
 #include "connectedtcprun.h"
 
 #include "cvnmodel.h"
 #include "cvnproduct.h"
 #include "productsim.h"
+#include "tcpserver.h"
+#include "vcore.h"
 #include "va38001.h"
 #include "va38001model.h"
 
+#include <QFile>
+#include <QSettings>
+#include <QFileInfo>
 #include <QTest>
 #endif
 
@@ -29,6 +35,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void otherProductNamed_refusedAndRowNotApplied();
+    void pinValueNoReadShows_refusedNothingWritten();
 
 private:
     // Sends the lines and waits for the version sent behind them: every line was handled.
@@ -93,6 +100,56 @@ void tst_Va38001Tcp::otherProductNamed_refusedAndRowNotApplied()
     QVERIFY(settle("-dVA38-001\n" + setRow));
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, UpdateDone), ConnectedTcpRun::WaitMs);
     QCOMPARE(pin.data(Qt::EditRole).toInt(), before == 1 ? 0 : 1);
+}
+
+// Pin 1/20 shows "DIRECT AUDIO 1" for 0 and "LEFT CVR" for anything else; a read shows it as 0
+// or 1. A 200 would show "LEFT CVR" while the unit held C8h: refused by "-u" and in a file, the
+// row named, and nothing goes to the unit.
+void tst_Va38001Tcp::pinValueNoReadShows_refusedNothingWritten()
+{
+    Application *app = m_tcp.app();
+    CvnProduct *product = app->connectedProduct();
+    QVERIFY(product);
+    const int row = Va38001Model::J1Pin1Row;
+    const QModelIndex pin = product->model->index(row, 0);
+    const QVariant before = pin.data(Qt::EditRole);
+    CorvaneTest::LogCapture log;
+    m_tcp.sim()->clearReceived();
+
+    QVERIFY(settle("-dVA38-001\n-u" + QByteArray::number(row) + " 200\n"));
+    QCOMPARE(pin.data(Qt::EditRole), before);
+    const QString warnings = log.messages(Logger::Warning).join(QLatin1Char('\n'));
+    QVERIFY2(warnings.contains(QStringLiteral("Refused: row %1 ('J1Pin1/20') of the VA38-001 takes no value '200'; "
+                                              "it takes 0 or 1.")
+                                   .arg(row)),
+             qPrintable(warnings));
+
+    // The same value in a file the program saved.
+    const QString name = VCore::programPath(QStringLiteral("data/pin200.cvn"));
+    QDir().mkpath(QFileInfo(name).path());
+    QVERIFY(product->model->writeFile(name, false));
+    {
+        // Written as Qt writes the key, whose "/" is no group.
+        QSettings settings(name, QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("Data/J1Pin1/20")).toString(), before.toString());
+        settings.setValue(QStringLiteral("Data/J1Pin1/20"), QStringLiteral("200"));
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::NoError);
+    }
+
+    QTcpSocket *client = m_tcp.client();
+    const QByteArray answer = TcpServer::fileReply(false) + QByteArray(Application::Version);
+    client->write("-fpin200.cvn\n-v\n");
+    client->flush();
+    QVERIFY(QTest::qWaitFor([&] { return client->bytesAvailable() >= answer.size(); }, ConnectedTcpRun::WaitMs));
+    QCOMPARE(client->readAll(), answer);
+    QCOMPARE(pin.data(Qt::EditRole), before);
+    bool named = false;
+    for (const QString &message : log.messages(Logger::Warning))
+        named = named || (message.contains(QStringLiteral("values refused in")) && message.contains(QStringLiteral("J1Pin1/20")));
+    QVERIFY2(named, qPrintable(log.messages(Logger::Warning).join(QLatin1Char('\n'))));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Updating the VA38-001")));
+    QCOMPARE(m_tcp.sim()->received().toHex(), QByteArray());
 }
 
 SHELL_TEST_MAIN(tst_Va38001Tcp)

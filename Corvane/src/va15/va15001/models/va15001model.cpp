@@ -4,6 +4,7 @@
 #include "lookuptable.h"
 #include "nonaircraftradios.h"
 
+#include <QScopedValueRollback>
 #include <QStringList>
 
 namespace {
@@ -100,6 +101,19 @@ const char *const va15001UndefinedLabel = "Undefined Label";
 bool va15001IsRow(const int &row)
 {
     return row >= 0 && row < Va15001Model::RowCount;
+}
+
+// The second leg of a balanced level pair's first leg.
+int va15001SecondLegOf(const int &row)
+{
+    switch (row) {
+    case Va15001Model::MicAttenuatePlusRow:
+        return Va15001Model::MicAttenuateMinusRow;
+    case Va15001Model::SidetonePlusRow:
+        return Va15001Model::SidetoneMinusRow;
+    default:
+        return Va15001Model::RxAttenuateMinusRow;
+    }
 }
 
 bool va15001IsSwitchRow(const int &row)
@@ -296,8 +310,23 @@ void Va15001Model::onDataChanged(const int &row, const QVariant &value)
         resetRow(RxAttenuatePlusRow, editValue(RxAttenuatePlusRow, DefaultValueColumn));
         break;
     case MicImpedanceRow:
-        // The impedance chose the other mic level table.
-        resetRow(MicAttenuatePlusRow, editValue(MicAttenuatePlusRow, DefaultValueColumn));
+        // The impedance chose the other mic level table. A read gives the level the unit holds,
+        // read through that table; an edit gives the table's default.
+        if (m_receiving && !rxEmbeddedValue(MicAttenuatePlusRow).isEmpty())
+            resetRow(MicAttenuatePlusRow, fromEmbedded(MicAttenuatePlusRow, rxEmbeddedValue(MicAttenuatePlusRow)));
+        else
+            resetRow(MicAttenuatePlusRow, editValue(MicAttenuatePlusRow, DefaultValueColumn));
+        break;
+    // The second leg holds what it shows, its first leg's level, so a file keeps that level.
+    case MicAttenuatePlusRow:
+    case SidetonePlusRow:
+    case RxAttenuatePlusRow:
+        setCurrentValue(va15001SecondLegOf(row), value);
+        break;
+    case MicAttenuateMinusRow:
+    case SidetoneMinusRow:
+    case RxAttenuateMinusRow:
+        setCurrentValue(row, rowData(row));
         break;
     case SidetoneEnabledRow: {
         QVariant level = editValue(SidetonePlusRow, DefaultValueColumn);
@@ -312,6 +341,26 @@ void Va15001Model::onDataChanged(const int &row, const QVariant &value)
     default:
         break;
     }
+}
+
+bool Va15001Model::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.column() != EmbeddedValueColumn)
+        return CvnModel::setData(index, value, role);
+    const QScopedValueRollback<bool> receiving(m_receiving, true);
+    return CvnModel::setData(index, value, role);
+}
+
+QString Va15001Model::valueOfFileText(const int &row, const QString &text) const
+{
+    if (row != MicAttenuateMinusRow)
+        return CvnModel::valueOfFileText(row, text);
+    for (const int table : {int(MicLevels8OhmKey), int(MicLevels150OhmKey)}) {
+        const LookUpTable *levels = CvnModel::lookupTable(table);
+        if (levels && levels->holdsEntry(text))
+            return rowData(MicAttenuatePlusRow).toString();
+    }
+    return CvnModel::valueOfFileText(row, text);
 }
 
 bool Va15001Model::rowHasWidget(const int &row) const

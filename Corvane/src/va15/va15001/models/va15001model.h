@@ -67,6 +67,11 @@ public:
     QVariant undoNameDisplayRole(const int &row) const override;
     QVariant valueDisplayRole(const int &row, const QVariant &value) const override;
     QVariant valueEditRole(const int &row, const QVariant &value) const override;
+    // Received bytes are decoded with the tables the received rows choose.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // A mic level's second leg is its first leg's level: an entry of either mic table, which an
+    // earlier version saved for it, reads as the first leg's level.
+    QString valueOfFileText(const int &row, const QString &text) const override;
 
 protected:
     // Another row's edit value through the model's own data.
@@ -78,6 +83,8 @@ protected:
     QVariant nearestLevel(const int &row, const double &value) const;
 
 private:
+    // While received bytes are taken in.
+    bool m_receiving = false;
     // The record of the chosen audio system (row 1) or radio (row 2) in its reference table,
     // and the cell of its column; invalid when the id is not in the table.
     QModelIndex referenceCell(const int &idRow, const int &column) const;

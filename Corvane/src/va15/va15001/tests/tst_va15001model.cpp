@@ -11,6 +11,7 @@
 #include "testmain.h"
 #include "va15001rows.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 
 #include <iterator>
@@ -76,6 +77,7 @@ private slots:
     void switchRows_writeBytes();
     void minusLegs_followPlusLegs_data();
     void minusLegs_followPlusLegs();
+    void read_micLevelsThroughTheReadImpedance();
     void lookedUpRows_data();
     void lookedUpRows();
     void display_data();
@@ -565,6 +567,50 @@ void tst_Va15001Model::rowsOutsideTable_answerAsBase()
         QCOMPARE(m_model->defaultValue(row).toString(), QStringLiteral("No Value"));
     }
     QCOMPARE(m_model->headerData(20, Qt::Vertical).toInt(), 21);
+}
+
+// A read hands the mic levels over before the impedance (their potentiometer's registers come
+// first): they show the level the unit holds through the table the read impedance chooses, the
+// second leg saved as its first, and the saved file opens whole. A file an earlier version saved
+// with the second leg read through the other table opens too.
+void tst_Va15001Model::read_micLevelsThroughTheReadImpedance()
+{
+    setRow(Va15001Model::MicImpedanceRow, 1);
+    QCOMPARE(edited(Va15001Model::MicImpedanceRow).toInt(), 1);
+    const QList<QPair<int, char>> readOrder = {{Va15001Model::MicAttenuatePlusRow, '\x92'},
+                                               {Va15001Model::MicAttenuateMinusRow, '\x92'},
+                                               {Va15001Model::MicBiasRow, '\xFF'},
+                                               {Va15001Model::MicImpedanceRow, '\xFF'}};
+    for (const auto &[row, byte] : readOrder)
+        m_model->setData(m_model->index(row, CvnModel::EmbeddedValueColumn), QByteArray(1, byte), Qt::EditRole);
+    QCOMPARE(edited(Va15001Model::MicImpedanceRow).toInt(), 0);
+    // 92h is 0.250 in the 150-ohm table (0.075 in the 8-ohm one).
+    QCOMPARE(m_model->currentValue(Va15001Model::MicAttenuatePlusRow).toString(), QStringLiteral("0.250"));
+    QCOMPARE(m_model->currentValue(Va15001Model::MicAttenuateMinusRow).toString(), QStringLiteral("0.250"));
+
+    const QString name = VCore::programPath(QStringLiteral("read.cvn"));
+    QVERIFY(m_model->writeFile(name, false));
+    auto reopened = makeVa15Model();
+    QStringList refused;
+    QVERIFY2(reopened->readWholeFile(name, &refused), qPrintable(refused.join(QLatin1Char(' '))));
+    QVERIFY(reopened->cmp(m_model.get()));
+    QCOMPARE(reopened->currentValue(Va15001Model::MicAttenuateMinusRow).toString(), QStringLiteral("0.250"));
+
+    {
+        QSettings older(name, QSettings::IniFormat);
+        older.setValue(QStringLiteral("Data/Mic Attenuate-"), QStringLiteral("0.075"));
+    }
+    auto older = makeVa15Model();
+    QVERIFY2(older->readWholeFile(name, &refused), qPrintable(refused.join(QLatin1Char(' '))));
+    QCOMPARE(older->currentValue(Va15001Model::MicAttenuateMinusRow).toString(), QStringLiteral("0.250"));
+    // A second leg that is no mic level at all is still refused.
+    {
+        QSettings broken(name, QSettings::IniFormat);
+        broken.setValue(QStringLiteral("Data/Mic Attenuate-"), QStringLiteral("0.123"));
+    }
+    auto broken = makeVa15Model();
+    QVERIFY(!broken->readWholeFile(name, &refused));
+    QCOMPARE(refused, QStringList{QStringLiteral("Mic Attenuate-")});
 }
 
 CORVANE_TEST_MAIN(tst_Va15001Model)

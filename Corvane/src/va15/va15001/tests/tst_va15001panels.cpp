@@ -351,7 +351,8 @@ void tst_Va15001Panels::compare_rowsOneToSixteen()
         QVERIFY2(!CvnModel::sameValue(theirs.model->data(index, Qt::EditRole), before), qPrintable(before.toString()));
         // Only that row differs; an audio system brings its own looked-up rows.
         for (int other = 0; other < Va15001Model::RowCount && row != Va15001Model::AudioSystemRow; ++other) {
-            if (other == row)
+            // A second leg shows its first leg's level.
+            if (other == row || (row == Va15001Model::RxAttenuatePlusRow && other == Va15001Model::RxAttenuateMinusRow))
                 continue;
             QVERIFY2(CvnModel::sameValue(mine.model->data(mine.model->index(other, 0), Qt::EditRole),
                                          theirs.model->data(theirs.model->index(other, 0), Qt::EditRole)),

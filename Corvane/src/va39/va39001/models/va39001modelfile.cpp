@@ -322,7 +322,7 @@ bool Va39001Model::acceptsValue(const int &row, const QString &text) const
     if (choices > 0) {
         bool ok = false;
         const int value = text.toInt(&ok, 10);
-        return ok && value >= 0 && value < choices;
+        return ok && text == QString::number(value) && value >= 0 && value < choices;
     }
     return CvnModel::acceptsValue(row, text);
 }

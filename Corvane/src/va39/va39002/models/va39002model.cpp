@@ -357,7 +357,7 @@ bool Va39002Model::acceptsValue(const int &row, const QString &text) const
     if (row == J1Pin20Row) {
         bool ok = false;
         const int value = text.toInt(&ok, 10);
-        return ok && (value == 0 || value == 1);
+        return ok && text == QString::number(value) && (value == 0 || value == 1);
     }
     return Va39001Model::acceptsValue(row, text);
 }

@@ -379,7 +379,7 @@ bool Va39R03Model::acceptsValue(const int &row, const QString &text) const
     if (!labels.isEmpty()) {
         bool ok = false;
         const int value = text.toInt(&ok, 10);
-        return ok && value >= 0 && value < labels.size();
+        return ok && text == QString::number(value) && value >= 0 && value < labels.size();
     }
     return Va39001Model::acceptsValue(row, text);
 }

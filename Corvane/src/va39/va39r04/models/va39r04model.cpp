@@ -532,7 +532,7 @@ bool Va39R04Model::acceptsValue(const int &row, const QString &text) const
     if (const R04Labels *labels = r04Labels(row)) {
         bool ok = false;
         const int value = text.toInt(&ok, 10);
-        return ok && value >= 0 && value < labels->choices;
+        return ok && text == QString::number(value) && value >= 0 && value < labels->choices;
     }
     return Va39001Model::acceptsValue(row, text);
 }

@@ -213,7 +213,7 @@ bool Va40002Model::acceptsValue(const int &row, const QString &text) const
     if (row == PilotEmergSelectionRow) {
         bool ok = false;
         const int value = text.toInt(&ok, 10);
-        return ok && (value == 0 || value == 1);
+        return ok && text == QString::number(value) && (value == 0 || value == 1);
     }
     return Va39002Model::acceptsValue(row, text);
 }

@@ -280,8 +280,8 @@ bool Va41001Model::acceptsValue(const int &row, const QString &text) const
     if (!spec)
         return Va39002Model::acceptsValue(row, text);
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    return ok && value >= 0 && value <= spec->maximum;
+    const int value = text.toInt(&ok, 10);
+    return ok && text == QString::number(value) && value >= 0 && value <= spec->maximum;
 }
 
 int Va41001Model::firstAlertAudioDataRow() const

@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QGraphicsTextItem>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -223,6 +224,15 @@ void Vrx2001::onWidgetValueChanged(const int &row)
         LOG_DEBUG() << "Vrx2001::onWidgetValueChanged row=" << row;
         if (m_remoteControl)
             m_remoteControl->onRowChanged(row);
+        // A switch has no place in the unit's memory: only the control link sets it.
+        const bool switchRow = row >= FirstUser1SwitchRow && row <= LastUser1SwitchRow;
+        if (switchRow && (!m_remoteControl || !m_remoteControl->isOpen())) {
+            const QString text = tr("%1 not set on the unit: the product control link is closed.")
+                                     .arg(model->headerData(row, Qt::Vertical).toString());
+            LOG_INFO() << qPrintable(text);
+            if (statusBar)
+                statusBar->showMessage(text);
+        }
     }
     // The field write of the change and its verify have finished by now, and pulsed the relays
     // if they passed; else the pulse runs here, only while the product is connected.

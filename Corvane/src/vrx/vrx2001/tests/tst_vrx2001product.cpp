@@ -5,7 +5,9 @@
 #include "abstractremotecontrol.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
+#include "cvntoggleswitch.h"
 #include "cvnwidget.h"
+#include "graphicsview.h"
 #include "device.h"
 #include "identityproxyfield.h"
 #include "logcapture.h"
@@ -21,6 +23,7 @@
 #include "vrx2001v2.h"
 
 #include <QAction>
+#include <QStatusBar>
 
 #include <memory>
 #endif
@@ -60,6 +63,7 @@ private slots:
     void runCommand_twoWordsOnly();
     void version2_checkBoxAndWiperCopies();
     void productControl_withoutPortTellsTheUser();
+    void switchFlipped_linkClosed_saysNotSetOnUnit();
 };
 
 void tst_Vrx2001Product::initTestCase()
@@ -208,6 +212,44 @@ void tst_Vrx2001Product::productControl_withoutPortTellsTheUser()
     g_cvnOptions->setComPort2Number(7);
     QCOMPARE(front->enableRemoteControlAction->text(), QStringLiteral("Set Product Control Port in Options menu."));
     g_cvnOptions->setComPort2Number(0);
+}
+
+// A switch lives only on the control link: flipped on the picture while that link is closed, it
+// says it did not reach the unit; a knob, kept in the unit's memory, says nothing of the kind.
+void tst_Vrx2001Product::switchFlipped_linkClosed_saysNotSetOnUnit()
+{
+    const auto product = vrx2001MakeProduct(1);
+    QStatusBar status;
+    product->statusBar = &status;
+    QVERIFY(!product->remoteControl()->isOpen());
+    Vrx2001FrontPanel *front = product->frontPanel();
+    front->resize(1000, 600);
+    front->show();
+    QVERIFY(QTest::qWaitForWindowExposed(front));
+    const int row = Vrx2001::FirstUser1SwitchRow;
+    auto *lever = qobject_cast<CvnToggleSwitch *>(product->widgets->widget(row));
+    QVERIFY(lever);
+    const QModelIndex value = product->model->index(row, CvnModel::CurrentValueColumn);
+    const int before = value.data(Qt::EditRole).toInt();
+    CorvaneTest::LogCapture log;
+    GraphicsView *view = front->view;
+    view->centerOn(lever->item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapFromScene(lever->item->sceneBoundingRect().center()));
+    QTRY_VERIFY(value.data(Qt::EditRole).toInt() != before);
+    const QString said = QStringLiteral("USER1 COM1 ToggleSwitch not set on the unit: the product control link is closed.");
+    QVERIFY2(log.contains(Logger::Info, said), qPrintable(log.messages(Logger::Info).join(QLatin1Char('\n'))));
+    QCOMPARE(status.currentMessage(), said);
+
+    // A knob's change is the configuration's, written with it.
+    log.clear();
+    status.clearMessage();
+    CvnWidget *knob = product->widgets->widget(Vrx2001::FirstUser1KnobRow);
+    QVERIFY(knob);
+    knob->emitValueChanged();
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("not set on the unit")));
+    QVERIFY(status.currentMessage().isEmpty());
+    product->statusBar = nullptr;
 }
 
 CORVANE_TEST_MAIN(tst_Vrx2001Product)

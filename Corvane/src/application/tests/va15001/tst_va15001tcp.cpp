@@ -1,0 +1,89 @@
+// A client of the command server with a simulated VA15-001 connected: the mic impedance, a switch
+// whose read shows 0 or 1, takes no other value; refused, the row is named and nothing is written.
+#ifndef Q_MOC_RUN
+#include "connectedtcprun.h"
+
+#include "cvnmodel.h"
+#include "cvnproduct.h"
+#include "productsim.h"
+#include "va15001model.h"
+
+#include <QTest>
+#endif
+
+using ShellTest::ConnectedTcpRun;
+
+namespace {
+
+const QString Va15001TcpReadDone = QStringLiteral("Finished reading data from the VA15-001.");
+
+} // namespace
+
+class tst_Va15001Tcp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void micImpedance_valueNoReadShows_refusedNothingWritten_data();
+    void micImpedance_valueNoReadShows_refusedNothingWritten();
+
+private:
+    ConnectedTcpRun m_tcp;
+};
+
+void tst_Va15001Tcp::initTestCase()
+{
+    m_tcp.start({QStringLiteral("products/va15001/va15001.dat"), QStringLiteral("corvanedat/audiosystems.csv"),
+                 QStringLiteral("corvanedat/non-aircraftradios.csv")},
+                QStringLiteral("va15-001.json"), Va15001TcpReadDone);
+}
+
+void tst_Va15001Tcp::cleanupTestCase()
+{
+    m_tcp.stop();
+}
+
+void tst_Va15001Tcp::micImpedance_valueNoReadShows_refusedNothingWritten_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("a byte") << QStringLiteral("200");
+    QTest::newRow("two") << QStringLiteral("2");
+    QTest::newRow("erased byte") << QStringLiteral("255");
+}
+
+void tst_Va15001Tcp::micImpedance_valueNoReadShows_refusedNothingWritten()
+{
+    QFETCH(QString, value);
+    CvnProduct *product = m_tcp.app()->connectedProduct();
+    QVERIFY(product);
+    const int row = Va15001Model::MicImpedanceRow;
+    const QModelIndex impedance = product->model->index(row, 0);
+    const QVariant before = impedance.data(Qt::EditRole);
+    const QVariant level = product->model->index(Va15001Model::MicAttenuatePlusRow, 0).data(Qt::EditRole);
+    CorvaneTest::LogCapture log;
+    m_tcp.sim()->clearReceived();
+
+    QTcpSocket *client = m_tcp.client();
+    const QByteArray version(Application::Version);
+    client->write("-dVA15-001\n-u" + QByteArray::number(row) + ' ' + value.toLatin1() + "\n-v\n");
+    client->flush();
+    QVERIFY(QTest::qWaitFor([&] { return client->bytesAvailable() >= version.size(); }, ConnectedTcpRun::WaitMs));
+    QCOMPARE(client->readAll(), version);
+
+    QCOMPARE(impedance.data(Qt::EditRole), before);
+    QCOMPARE(product->model->index(Va15001Model::MicAttenuatePlusRow, 0).data(Qt::EditRole), level);
+    QVERIFY(!product->model->isModified());
+    const QString warnings = log.messages(Logger::Warning).join(QLatin1Char('\n'));
+    QVERIFY2(warnings.contains(QStringLiteral("Refused: row %1 ('Mic Impedance') of the VA15-001 takes no value '%2'; "
+                                              "it takes 0 or 1.")
+                                   .arg(row)
+                                   .arg(value)),
+             qPrintable(warnings));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Updating the VA15-001")));
+    QCOMPARE(m_tcp.sim()->received().toHex(), QByteArray());
+}
+
+SHELL_TEST_MAIN(tst_Va15001Tcp)
+#include "tst_va15001tcp.moc"
