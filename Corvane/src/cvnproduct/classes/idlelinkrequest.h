@@ -10,7 +10,8 @@ class CvnProduct;
 
 // Work a product sends straight to its link, outside the command lists (a relay pulse): asked
 // for at any time, it runs once no list of the product is in flight, and only while the product
-// is connected.
+// is connected. It waits, too, while anything else holds the product link, and holds it while
+// it runs.
 class CVNPRODUCT_EXPORT IdleLinkRequest : public QObject
 {
     Q_OBJECT

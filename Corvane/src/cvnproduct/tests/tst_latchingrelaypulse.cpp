@@ -8,6 +8,7 @@
 #include "cvncom.h"
 #include "cvnoptions.h"
 #include "device.h"
+#include "idlelinkrequest.h"
 #include "latchingrelaypulse.h"
 #include "logcapture.h"
 #include "productsim.h"
@@ -115,6 +116,7 @@ private slots:
     void pulse_tooShort_heldForTheStoreTime();
     void pulse_simulatorHeldUp_relaysStillMove();
     void pulse_notConnected_sendsNothing();
+    void pulseAfterEdit_linkHeldElsewhere_waitsThenHoldsIt();
 
 private:
     // With neighbour, a second expander on bus 0 at that address, U5, whose memory the program
@@ -573,6 +575,47 @@ void tst_LatchingRelayPulse::pulse_notConnected_sendsNothing()
     QVERIFY(m_product->latchingRelayFailure().isEmpty());
     QCOMPARE(g_cvnCom->listsInFlight(), 0);
     QCOMPARE(m_sim->counters().framesReceived, framesBefore);
+}
+
+// The pulse an edit asks for while another road's operation has the link (a flash run, a module
+// run) waits for its end; then the pulse's lists go on the line as one operation, none of the
+// roads waiting for the link let in between them. Paced.
+void tst_LatchingRelayPulse::pulseAfterEdit_linkHeldElsewhere_waitsThenHoldsIt()
+{
+    QVERIFY(startUnit(ProductSim::Paced));
+    bool inPulse = false;
+    bool ran = false;
+    bool heldWhileRunning = false;
+    bool proven = false;
+    int freedDuringPulse = 0;
+    QObject watch;
+    connect(g_cvnCom, &CvnCom::operationsEnded, &watch, [&] { freedDuringPulse += inPulse ? 1 : 0; });
+    IdleLinkRequest relays(m_product.get(), [&] {
+        ran = true;
+        inPulse = true;
+        heldWhileRunning = g_cvnCom->operationUnderWay();
+        proven = m_product->pulseLatchingRelays();
+        inPulse = false;
+    });
+    m_product->drive = DriveBothSet;
+    const int framesBefore = m_sim->counters().framesReceived;
+
+    g_cvnCom->beginOperation();
+    relays.request(false);
+    QCoreApplication::processEvents();
+    QVERIFY(!ran);
+    QVERIFY(relays.pending());
+    QCOMPARE(m_sim->counters().framesReceived, framesBefore);
+
+    g_cvnCom->endOperation();
+    QTRY_VERIFY_WITH_TIMEOUT(ran && !inPulse, RelayPulseWaitMs);
+    QVERIFY(!relays.pending());
+    QVERIFY(heldWhileRunning);
+    QVERIFY2(proven, qPrintable(m_product->latchingRelayFailure()));
+    QCOMPARE(freedDuringPulse, 0);
+    QVERIFY(!g_cvnCom->operationUnderWay());
+    QCOMPARE(m_sim->relayJournal(), (QStringList{QStringLiteral("K1 set"), QStringLiteral("K2 set")}));
+    QVERIFY(m_sim->drivenCoils().isEmpty());
 }
 
 CORVANE_TEST_MAIN(tst_LatchingRelayPulse)

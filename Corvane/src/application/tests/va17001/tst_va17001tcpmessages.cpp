@@ -54,6 +54,7 @@ private slots:
     void cleanup();
     void writeMessages_2and0_writesMessage3Then1();
     void writeMessages_noNumberInRange_answersAtOnce();
+    void windowRun_clientUpdateDuringIt_waitsThenWrites();
 
 private:
     // The command has no reply: its effects are waited for.
@@ -176,6 +177,65 @@ void tst_Va17001TcpMessages::writeMessages_noNumberInRange_answersAtOnce()
     QCOMPARE(m_sim->received(), QByteArray());
     QCOMPARE(g_cvnCom->comMode(), CvnCom::ProtocolMode);
     QVERIFY(m_product->flashThread->isFinished());
+}
+
+// A message run started from the window has the product port; a client's update sent meanwhile
+// waits for the run's end, then reaches the unit. Replies come in pieces.
+void tst_Va17001TcpMessages::windowRun_clientUpdateDuringIt_waitsThenWrites()
+{
+    Va17001Model *model = qobject_cast<Va17001Model *>(m_product->model);
+    QVERIFY(model);
+    const QByteArray audio = QByteArray(600, char(0x35));
+    model->messageWaves.at(0)->setRawData(CorvaneTest::wavImage(audio));
+    QVERIFY(model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
+                           QStringLiteral("one.wav"), Qt::EditRole));
+    const int row = Va17001Model::FirstTriggerRow + 1;
+    const int before = model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt();
+    QVERIFY(before == 0 || before == 1);
+    const QString value = QString::number(1 - before);
+    QVERIFY(model->takesValue(row, value));
+    const QByteArray pins = m_sim->readMemory(0, 0xA0, 0xF0, 8);
+    m_sim->setDelivery(ProductSim::Pieces);
+
+    CorvaneTest::LogCapture log;
+    QSignalSpy available(m_product, &CvnProduct::availableStatusChanged);
+    // Where the log stood when the run gave the controls back.
+    int runEnd = -1;
+    QObject watch;
+    connect(m_product, &CvnProduct::availableStatusChanged, &watch, [&](bool back) {
+        if (back)
+            runEnd = log.records().size();
+    });
+    QVERIFY(m_product->writeMessages({0}, false));
+    const QByteArray line = QStringLiteral("-u%1 %2").arg(row).arg(value).toLatin1();
+    send(line + '\n');
+    // Taken while the run goes on, and held for it.
+    const QString held = QStringLiteral("Carrying out '%1' once the command under way is done.").arg(QLatin1String(line));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Trace, held) || available.count() == 2, va17TcpWaitMs);
+    QVERIFY(log.contains(Logger::Trace, held));
+    QCOMPARE(available.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Data updated in the VA17-001.")), va17TcpWaitMs);
+
+    // The run ended as it does alone, before the update started.
+    QCOMPARE(available.count(), 2);
+    QVERIFY(available.last().at(0).toBool());
+    QCOMPARE(m_sim->readMemory(0, 0x01, 0, audio.size()), audio);
+    QVERIFY(m_product->messageHeader(0)->isValid());
+    QCOMPARE(m_product->messageHeader(0)->readFileName(), QStringLiteral("one.wav"));
+    QCOMPARE(g_cvnCom->comMode(), CvnCom::ProtocolMode);
+    int updateEnd = -1;
+    const QList<CorvaneTest::LogRecord> records = log.records();
+    for (int i = 0; i < records.size(); ++i) {
+        if (records.at(i).message.contains(QLatin1String("Data updated in the VA17-001.")))
+            updateEnd = i;
+    }
+    QVERIFY(runEnd >= 0);
+    QVERIFY(runEnd <= updateEnd);
+    // The unit holds the update: pin 1 of the trigger page, nothing else.
+    const QByteArray now = m_sim->readMemory(0, 0xA0, 0xF0, 8);
+    QCOMPARE(now.left(2), pins.left(2));
+    QCOMPARE(int(quint8(now.at(2)) ^ quint8(pins.at(2))), 0x02);
+    QCOMPARE(now.mid(3), pins.mid(3));
 }
 
 SHELL_TEST_MAIN(tst_Va17001TcpMessages)

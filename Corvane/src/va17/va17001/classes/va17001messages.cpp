@@ -229,6 +229,9 @@ bool Va17001::executeFlashCommands()
     }
 
     m_flashRun = true;
+    // The run has the product port from here to its end, the port's close and reopen included:
+    // every other road's operation waits for it or is refused.
+    g_cvnCom->beginOperation();
     emit availableStatusChanged(false);
     if (widgets)
         widgets->setEnable(false);
@@ -489,6 +492,7 @@ void Va17001::onCommandFinished()
     g_flashBusy = false;
     m_flashRun = false;
     emit availableStatusChanged(true);
+    g_cvnCom->endOperation();
 }
 
 bool Va17001::flashClose()

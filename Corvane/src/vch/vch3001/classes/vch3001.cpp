@@ -507,6 +507,9 @@ bool Vch3001::executeFlashCommands()
     if (flashCommands.isEmpty())
         return false;
     m_flashRun = true;
+    // The run has the product port from here to its end, the port's close and reopen included:
+    // every other road's operation waits for it or is refused.
+    g_cvnCom->beginOperation();
     emit availableStatusChanged(false);
     if (widgets)
         widgets->setEnable(false);
@@ -652,6 +655,7 @@ void Vch3001::onCommandFinished()
     m_verifying = false;
     m_flashRun = false;
     emit availableStatusChanged(true);
+    g_cvnCom->endOperation();
 }
 
 bool Vch3001::flashClose()

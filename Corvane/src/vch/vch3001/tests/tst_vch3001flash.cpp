@@ -177,8 +177,16 @@ void tst_Vch3001Flash::run(Vch3001 &product, const std::function<void()> &start,
     QHash<CvnWidget *, bool> enabledBefore;
     for (CvnWidget *control : qAsConst(product.widgets->widgetList))
         enabledBefore.insert(control, control->isEnabled());
+    // Whether the product link was held as each page went.
+    QList<bool> held;
+    QObject watch;
+    connect(product.flashProgrammer, &AbstractMemoryProgrammer::pageNumberChanged, &watch,
+            [this, &held] { held << m_com->operationUnderWay(); });
     start();
     QTRY_VERIFY_WITH_TIMEOUT(!available.isEmpty() && available.last().at(0).toBool(), WaitMs);
+    QVERIFY(!held.isEmpty());
+    QVERIFY(!held.contains(false));
+    QVERIFY(!m_com->operationUnderWay());
     QTRY_COMPARE(answer.answeredCount(), windows);
     QVERIFY(!available.first().at(0).toBool());
     QCOMPARE(available.count(), 2);
