@@ -9,6 +9,7 @@
 #include "cvncom.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
+#include "frameaim.h"
 #include "identityproxyfield.h"
 #include "latchingrelaylink.h"
 #include "lightingpanel.h"
@@ -78,6 +79,8 @@ private slots:
     void latchingRelays_afterReadWriteAndImpedanceChange();
     void write_expanderPageAstray_headerAndCoilsAsMeant_data();
     void write_expanderPageAstray_headerAndCoilsAsMeant();
+    void write_ioPageReadCountLengthened_noCoilFromPowerUp_data();
+    void write_ioPageReadCountLengthened_noCoilFromPowerUp();
     void j3Pin18_fromTheReceivedPins_data();
     void j3Pin18_fromTheReceivedPins();
     void controlLink_noPort_toldInANote();
@@ -329,6 +332,51 @@ void tst_Va12001Sim::write_expanderPageAstray_headerAndCoilsAsMeant()
     QCOMPARE(sim.relayStates(), meant);
     sim.powerCycle();
     QCOMPARE(sim.readMemory(0, 0xA0, 0, 0x40), header);
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    QCOMPARE(sim.drivenCoils(), QStringList());
+    QCOMPARE(sim.relayStates(), meant);
+}
+
+void tst_Va12001Sim::write_ioPageReadCountLengthened_noCoilFromPowerUp_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("bit");
+    QTest::newRow("count 01h arrives 09h") << int(SimFaults::CommandFlip) << 3;
+    QTest::newRow("count 01h arrives 81h") << int(SimFaults::CommandFlip) << 7;
+    QTest::newRow("count 01h arrives FEh") << int(SimFaults::CommandCorrupt) << -1;
+}
+
+// The verify reads the header expander's I/O page back with 53 A0 01 F0 53 A1 08 50 ...: its count
+// arriving larger makes the bridge write the command's own next bytes to F0h on (F2h 08h drives
+// the 8 ohm set coil, F4h 49h makes the I/O registers volatile). The judge explains them by the
+// read, puts the configuration back first and the I/O registers after it, says what it repaired,
+// and neither the unit nor a power cycle finds a coil driven.
+void tst_Va12001Sim::write_ioPageReadCountLengthened_noCoilFromPowerUp()
+{
+    QFETCH(int, fault);
+    QFETCH(int, bit);
+    newUnit();
+    Va12001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    const QMap<QString, bool> meant = sim.relayStates();
+    const QByteArray registers = QByteArray::fromHex("FF01900100000000");
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    const int faultsBefore = sim.faultLog().size();
+    CorvaneTest::LogCapture log;
+    CorvaneTest::FrameAim aim(sim, log, QByteArray::fromHex("53A001F053A108"), 2, SimFaults::Fault(fault), bit);
+    aim.arm(QStringLiteral("Verifying write"));
+    product->writeProduct();
+    QVERIFY(aim.aimed());
+    QCOMPARE(sim.faultLog().size(), faultsBefore + 1);
+    const QString status = m_unit->status();
+    // The read never answered: the verify fails, saying what the judge wrote again.
+    QVERIFY2(status.startsWith(QStringLiteral("*** Error verifying data write to the VA12-001: ")), qPrintable(status));
+    QVERIFY2(status.contains(QStringLiteral("U55 (bus 0, A0h): F0h-F5h repaired and proven")), qPrintable(status));
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    QCOMPARE(sim.drivenCoils(), QStringList());
+    QCOMPARE(sim.relayStates(), meant);
+    sim.powerCycle();
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
     QCOMPARE(sim.drivenCoils(), QStringList());
     QCOMPARE(sim.relayStates(), meant);
