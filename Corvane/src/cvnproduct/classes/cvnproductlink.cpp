@@ -804,7 +804,14 @@ bool CvnProduct::transfersAcknowledged(const DeviceCommandList &written) const
             chips << chip;
         // The level a wiper's transfer carries (its save carries none), named as sent.
         const QByteArray bytes = command->bytes();
-        for (int i = 0; i + 2 < bytes.size() && bytes.at(i) == SC18IM700::StartCommand;) {
+        for (int i = 0; i + 2 < bytes.size();) {
+            // Each transfer ends in its stop.
+            if (bytes.at(i) == SC18IM700::StopCommand) {
+                ++i;
+                continue;
+            }
+            if (bytes.at(i) != SC18IM700::StartCommand)
+                break;
             const int count = quint8(bytes.at(i + 2));
             if (!(quint8(bytes.at(i + 1)) & 1) && count == 2 && i + 4 < bytes.size() && device &&
                 quint8(bytes.at(i + 1)) == device->busAddress()) {
