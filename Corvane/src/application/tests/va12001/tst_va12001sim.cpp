@@ -282,9 +282,11 @@ void tst_Va12001Sim::write_expanderPageAstray_headerAndCoilsAsMeant_data()
     // The byte of U1's register page write (F0h-F7h) inverted on the line: 'S', address, count,
     // then the register byte; below 0 none, the page landing one register off instead.
     QTest::addColumn<int>("inverted");
-    QTest::newRow("register F0 as 0F, paced") << int(ProductSim::Paced) << 3;
-    QTest::newRow("F2 data inverted") << int(ProductSim::Pieces) << 6;
-    QTest::newRow("one register off") << int(ProductSim::Fast) << -1;
+    // What the judge wrote again and proved, as the failure says.
+    QTest::addColumn<QString>("repaired");
+    QTest::newRow("register F0 as 0F, paced") << int(ProductSim::Paced) << 3 << "08h-0Fh";
+    QTest::newRow("F2 data inverted") << int(ProductSim::Pieces) << 6 << "F2h";
+    QTest::newRow("one register off") << int(ProductSim::Fast) << -1 << "F0h-F4h";
 }
 
 // A full write's page of the header expander's registers that lands elsewhere: wrapped into the
@@ -296,6 +298,7 @@ void tst_Va12001Sim::write_expanderPageAstray_headerAndCoilsAsMeant()
 {
     QFETCH(int, delivery);
     QFETCH(int, inverted);
+    QFETCH(QString, repaired);
     // Each row on a unit of its own: a failed write leaves the model with what it read back.
     newUnit();
     Va12001 *product = readUnit();
@@ -325,7 +328,9 @@ void tst_Va12001Sim::write_expanderPageAstray_headerAndCoilsAsMeant()
     QCOMPARE(header.size(), 0x40);
     QCOMPARE(sim.faultLog().size(), faultsBefore + (inverted >= 0 ? 1 : 0));
     QCOMPARE(sim.writeFaultLog().size(), writeFaultsBefore + (inverted >= 0 ? 0 : 1));
-    QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after writing data to the product."));
+    QCOMPARE(m_unit->status(),
+             QStringLiteral("*** Data check error after writing data to the product: U55 (bus 0, A0h): %1 repaired and proven.")
+                 .arg(repaired));
     QCOMPARE(sim.readMemory(0, 0xA0, 0, 0x40), header);
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
     QCOMPARE(sim.drivenCoils(), QStringList());
