@@ -86,4 +86,37 @@ inline void wiperWriteIntoAccessControl(CvnProduct *product, ProductSim &sim, co
     QCOMPARE(sim.readMemory(chip->busNumber(), chip->busAddress(), 0, 1), QByteArray(1, char(level)));
 }
 
+// A full write whose frame for wiper 0, which already holds its level, has its register byte
+// arrive as the access control register: the pages read back as sent, only the access control
+// register read with them shows the fault. The write fails, and the register goes back.
+inline void unchangedWiperIntoAccessControl(CvnProduct *product, ProductSim &sim,
+                                            const std::function<QString()> &status, Device::DeviceTypes type,
+                                            int bit, const std::function<bool(quint8)> &fits)
+{
+    Field *field = wiperZeroField(product, type);
+    QVERIFY(field);
+    const Device *chip = field->device();
+    const Device::ControlRegister control = chip->controlRegisters().first();
+    const QByteArray meant(1, char(control.meant));
+    quint8 level = 0;
+    QVERIFY(setWiperLevel(product, field, fits, &level).isValid());
+    emit product->widgets->widgetValueChangeFinished(field->row());
+    QCOMPARE(status(), QStringLiteral("Data updated in the %1.").arg(product->model->productModel()));
+
+    LogCapture log;
+    FrameAim aim(sim, log, QByteArray::fromHex("53") + char(chip->busAddress()) + QByteArray::fromHex("0200") + char(level),
+                 3, SimFaults::CommandFlip, bit);
+    aim.arm();
+    product->writeProduct();
+    QVERIFY(aim.aimed());
+    QCOMPARE(status(), QStringLiteral("*** Data check error after writing data to the product: %1 (bus %2, %3h): %4h "
+                                      "repaired and proven.")
+                           .arg(chip->name())
+                           .arg(chip->busNumber())
+                           .arg(QString::number(chip->busAddress(), 16).toUpper(),
+                                QString::number(control.address, 16).toUpper().rightJustified(2, QLatin1Char('0'))));
+    QCOMPARE(sim.readMemory(chip->busNumber(), chip->busAddress(), control.address, 1), meant);
+    QCOMPARE(sim.readMemory(chip->busNumber(), chip->busAddress(), 0, 1), QByteArray(1, char(level)));
+}
+
 } // namespace CorvaneTest

@@ -81,6 +81,7 @@ private slots:
     void update_ioPageReadCountLengthened_noCoilFromPowerUp_data();
     void update_ioPageReadCountLengthened_noCoilFromPowerUp();
     void wiperWriteIntoAccessControl_retryStoresTheLevel();
+    void unchangedWiperIntoAccessControl_writeFails();
     void j3Pin18_roundTrip_data();
     void j3Pin18_roundTrip();
     void wiperCopies_writtenAndRestored();
@@ -300,6 +301,18 @@ void tst_Vrx2001Sim::wiperWriteIntoAccessControl_retryStoresTheLevel()
     Vrx2001 *product = readUnit(1);
     QVERIFY(product);
     CorvaneTest::wiperWriteIntoAccessControl(
+        product, m_unit->sim(), [this] { return m_unit->status(); }, Device::TypeISL22343, 4,
+        [](quint8 level) { return level < 0x40; });
+}
+
+// A full write's frame for a wiper that already holds its level, its register byte arriving 10h:
+// the level (below 40h) clears the ISL22343's shutdown bit and every page reads back as sent. The
+// access control register read with them fails the write, and the judge puts it back.
+void tst_Vrx2001Sim::unchangedWiperIntoAccessControl_writeFails()
+{
+    Vrx2001 *product = readUnit(1);
+    QVERIFY(product);
+    CorvaneTest::unchangedWiperIntoAccessControl(
         product, m_unit->sim(), [this] { return m_unit->status(); }, Device::TypeISL22343, 4,
         [](quint8 level) { return level < 0x40; });
 }
