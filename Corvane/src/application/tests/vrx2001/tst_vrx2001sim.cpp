@@ -82,6 +82,8 @@ private slots:
     void update_ioPageReadCountLengthened_noCoilFromPowerUp();
     void wiperWriteIntoAccessControl_retryStoresTheLevel();
     void unchangedWiperIntoAccessControl_writeFails();
+    void relayRelease_pin4AsTheDataWriteSendsIt_data();
+    void relayRelease_pin4AsTheDataWriteSendsIt();
     void j3Pin18_roundTrip_data();
     void j3Pin18_roundTrip();
     void wiperCopies_writtenAndRestored();
@@ -315,6 +317,39 @@ void tst_Vrx2001Sim::unchangedWiperIntoAccessControl_writeFails()
     CorvaneTest::unchangedWiperIntoAccessControl(
         product, m_unit->sim(), [this] { return m_unit->status(); }, Device::TypeISL22343, 4,
         [](quint8 level) { return level < 0x40; });
+}
+
+void tst_Vrx2001Sim::relayRelease_pin4AsTheDataWriteSendsIt_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("paxDirect");
+    QTest::newRow("v1, PAX direct audio on") << 1 << 1;
+    QTest::newRow("v1, PAX direct audio off") << 1 << 0;
+    QTest::newRow("v2, PAX direct audio on") << 2 << 1;
+}
+
+// U55's pin 4 drives no relay coil: the relays' release leaves it as the data write sent it, so
+// that the unit holds the program's image after a write, and a write that fails before its
+// release leaves the pin as before.
+void tst_Vrx2001Sim::relayRelease_pin4AsTheDataWriteSendsIt()
+{
+    QFETCH(int, version);
+    QFETCH(int, paxDirect);
+    newUnit();
+    Vrx2001 *product = readUnit(version);
+    QVERIFY(product);
+    // Refused when the row holds the value already.
+    product->model->setData(product->model->index(Vrx2001::PaxDirectAudioRow, 0), paxDirect, Qt::EditRole);
+    QCOMPARE(value(product, Vrx2001::PaxDirectAudioRow), paxDirect);
+    product->writeProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VRX2-001!"));
+    const Device *u55 = product->productInterface->device(0, 0xA0);
+    QVERIFY(u55);
+    constexpr char Pin4 = 0x10;
+    const QByteArray held = m_unit->sim().readMemory(0, 0xA0, 0xF2, 1);
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(held.at(0) & Pin4, u55->txBuffer().at(0xF2) & Pin4);
+    QCOMPARE(product->latchingRelayPulses().first().released.at(0) & Pin4, u55->txBuffer().at(0xF2) & Pin4);
 }
 
 void tst_Vrx2001Sim::j3Pin18_roundTrip_data()
