@@ -394,6 +394,10 @@ private:
     // potentiometer's access control register decides whether wiper writes are stored. Empty
     // when it holds meant, else what it holds and what a power-up may bring back.
     QString restoreControlRegister(Device *chip, const Device::ControlRegister &control, bool *restored);
+    // A relay expander's live F0h-F3h written into its EEPROM as they stand and proven, so that
+    // a power-up brings back what runs now: a configuration that was volatile for a while may
+    // have kept the EEPROM otherwise. Empty when proven, else which coils a power-up may drive.
+    QString syncExpanderPowerUp(Device *chip, const QByteArray &meant);
     // The judge of a chip's memory after a write whose read-back differed or never came: every
     // page the program holds an image of is read; pages holding neither meant nor before (when
     // given) whose differences one stray frame of frames explains are written again and proven.

@@ -598,6 +598,17 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
         if (restored && control.address < meant.size())
             configurationRestored = true;
     }
+    // A relay expander's configuration may have kept F0h-F3h volatile for a while during the
+    // operation, so that its EEPROM, which a power-up reloads, holds other than its live copy:
+    // with the configuration proven, the live copy goes into the EEPROM.
+    if (chip->type() == Device::TypeDS4520 && !onlyWhereLanded) {
+        const QString left = syncExpanderPowerUp(chip, meant);
+        if (!left.isEmpty()) {
+            const QString text = failure.arg(name, left);
+            LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(text));
+            return text;
+        }
+    }
 
     // Step 3: rounds of reading the pages back and writing again what one stray frame explains,
     // until every page holds what was meant or what it held before; step 4 the verdict.
@@ -785,6 +796,71 @@ QString CvnProduct::restoreControlRegister(Device *chip, const Device::ControlRe
     return QStringLiteral("%1, so what a power-up brings back to F0h-F3h is not known: it may drive "
                           "the coil%2 of %3")
         .arg(found, coils.size() > 1 ? QStringLiteral("s") : QString(), coils.join(QStringLiteral(", ")));
+}
+
+QString CvnProduct::syncExpanderPowerUp(Device *chip, const QByteArray &meant)
+{
+    const int bus = chip->busNumber();
+    const quint8 address = chip->busAddress();
+    // Only where coils sit: what a power-up drives there is what matters.
+    QList<int> coilPins;
+    QStringList coils;
+    for (const LatchingRelayPulse &pulse : latchingRelayPulses()) {
+        if (pulse.bus != bus || pulse.expander != address ||
+            pulse.controlRegister != DS4520Device::IoControl0)
+            continue;
+        for (const LatchingRelay &relay : pulse.relays) {
+            for (const int pin : {relay.setPin, relay.resetPin}) {
+                if (pin >= 0)
+                    coilPins << pin;
+            }
+            if (!coils.contains(relay.name))
+                coils << relay.name;
+        }
+    }
+    if (coilPins.isEmpty() || meant.size() <= DS4520Device::IoControl1)
+        return {};
+    constexpr int LiveRegisters = DS4520Device::IoControl1 - DS4520Device::PullUpEnable0 + 1;
+    const QByteArray read = SC18IM700::readExternalDeviceCommands(
+        address, QByteArray(1, char(DS4520Device::PullUpEnable0)), LiveRegisters);
+    QByteArray written;
+    for (int round = 0; round <= JudgeRewrites; ++round) {
+        if (!g_cvnCom || !linkTakesLists())
+            break;
+        DeviceCommandList commands;
+        std::vector<std::unique_ptr<DeviceCommand>> owned;
+        const auto add = [&](DeviceCommand *command) {
+            owned.emplace_back(command);
+            commands << command;
+            return command;
+        };
+        if (productInterface->busSelect()) {
+            if (DeviceCommand *select = productInterface->selectBusCommand(bus))
+                add(select);
+        }
+        if (!written.isEmpty()) {
+            DeviceCommand *write = add(new DeviceCommand(
+                QStringLiteral("Store %1 F0h-F3h").arg(chip->name()),
+                SC18IM700::writeExternalDeviceCommands(
+                    address, QByteArray(1, char(DS4520Device::PullUpEnable0)) + written)));
+            write->setChip(bus, address);
+            write->setWaitAfterMs(chip->storeWaitMs());
+        }
+        const DeviceCommand *proof = add(DeviceCommand::proofRead(
+            QStringLiteral("Read back %1 F0h-F3h").arg(chip->name()), chip, 0, LiveRegisters, read));
+        runCommandList(commands, false, {});
+        const QByteArray held = proof->proofReply();
+        if (held.size() != LiveRegisters)
+            continue;
+        if (!written.isEmpty() && held == written)
+            return {};
+        // What it holds, coils as they stand: a coil found driven is the judge's to see, and
+        // the relays' pulse that follows goes to the EEPROM too.
+        written = held;
+    }
+    return QStringLiteral("what a power-up brings back to F0h-F3h could not be proven: it may drive "
+                          "the coil%1 of %2")
+        .arg(coils.size() > 1 ? QStringLiteral("s") : QString(), coils.join(QStringLiteral(", ")));
 }
 
 QString CvnProduct::proveExpanderMemory(Device *expander, const LatchingRelayPulse &pulse,
