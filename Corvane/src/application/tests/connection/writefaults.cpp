@@ -15,7 +15,9 @@
 // cannot be read, and the write's log must say its levels were sent, not read back. Any other
 // success with a chip or a relay other than meant fails the run. After every write, whatever its
 // outcome, no relay coil may be left driven; after a failed one, a chip left neither as it was nor
-// as meant is counted, and whether the failure's log names it.
+// as meant, live or as a power cycle brings it back, is counted, and whether the failure's log
+// names it. A chip or a relay left other than meant that the failure does not name fails the run
+// (writefaultsverdict.h holds the rules).
 // A third of the cases aim a lost, inverted or bit-flipped byte at a frame whose loss the link must
 // prove: a bus select, the GPIO read that proves the bus, a relay expander's drive, read-back and
 // release, an X9408 command's first frame, its transfer and its status read, an expander's page
