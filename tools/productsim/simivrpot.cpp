@@ -74,6 +74,9 @@ quint8 SimIvrPot::nextWritePointer(quint8 reg) const
 
 QByteArray SimIvrPot::peek(int offset, int count) const
 {
+    // The access control register alone, which lies past the memory.
+    if (offset == m_acrRegister && count == 1)
+        return QByteArray(1, char(m_acr));
     QByteArray bytes = SimMemoryChip::peek(offset, count);
     for (int i = offset; i < Wipers && i < offset + count; ++i)
         bytes[i - offset] = m_wipers.at(i);
@@ -94,6 +97,10 @@ QJsonObject SimIvrPot::toJson() const
 {
     QJsonObject object = SimMemoryChip::toJson();
     object.insert(QStringLiteral("wipers"), bytesToJson(m_wipers));
+    // Only while it holds other than a power-up gives it, so that images of units as they power
+    // up stay as they are.
+    if (m_acr != m_newAcr)
+        object.insert(QStringLiteral("accessControl"), bytesToJson(QByteArray(1, char(m_acr))));
     return object;
 }
 
@@ -103,8 +110,16 @@ bool SimIvrPot::fromJson(const QJsonObject &object, QString *error)
     if (!SimMemoryChip::fromJson(object, error))
         return false;
     m_wipers = m_memory.left(Wipers);
-    return bytesFromJson(object.value(QStringLiteral("wipers")), QStringLiteral("wipers"),
-                         &m_wipers, error);
+    if (!bytesFromJson(object.value(QStringLiteral("wipers")), QStringLiteral("wipers"), &m_wipers, error))
+        return false;
+    if (object.contains(QStringLiteral("accessControl"))) {
+        QByteArray acr(1, char(m_acr));
+        if (!bytesFromJson(object.value(QStringLiteral("accessControl")), QStringLiteral("accessControl"), &acr,
+                           error))
+            return false;
+        m_acr = quint8(acr.at(0)) & m_acrBits;
+    }
+    return true;
 }
 
 void SimIvrPot::powerCycle()

@@ -9,7 +9,9 @@
 // and on parts that have it SHDN, bit 6) and reads the others as 0, except the read-only WIP
 // bit (5) of a part that answers while it stores. At power-up each wiper takes its IVR and the
 // access control register takes `newAcr`. The memory holds the IVRs, then the
-// general-purpose EEPROM; the image shows the wipers in place of the IVRs.
+// general-purpose EEPROM; the image shows the wipers in place of the IVRs, and the access control
+// register ("accessControl") while it holds other than it powers up with; peek at its register
+// alone reads it.
 class SimIvrPot : public SimMemoryChip
 {
 public:

@@ -188,6 +188,11 @@ QList<Device::ProofRead> Device::proofReads(int) const
     return {};
 }
 
+QList<Device::ControlRegister> Device::controlRegisters() const
+{
+    return {};
+}
+
 QString Device::partNumber() const
 {
     return QString();

@@ -26,6 +26,18 @@ public:
         QString name;
     };
 
+    // A register outside the image that decides what the chip does with the image's bytes (a
+    // potentiometer's access control register: whether wiper writes are stored, whether its
+    // wipers are connected): the value the unit needs in the bits of mask, and its name. A
+    // stray byte can reach it, so every write's read-back reads it too.
+    struct ControlRegister
+    {
+        quint8 address;
+        quint8 meant;
+        quint8 mask;
+        QString name;
+    };
+
     // Any int is a device type: numbers outside the list name no chip class.
     enum DeviceTypes : int {
         TypeSC18IM700 = 0,
@@ -108,6 +120,8 @@ public:
     // write; none for a chip whose read pages reach everything it keeps, nor for one that cannot
     // be read (an X9408).
     virtual QList<ProofRead> proofReads(int page) const;
+    // The chip's control registers; none by default.
+    virtual QList<ControlRegister> controlRegisters() const;
 
     // Plain-text dump of both buffers.
     virtual QTextStream &output(QTextStream &stream);

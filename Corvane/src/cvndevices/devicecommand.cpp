@@ -63,6 +63,22 @@ DeviceCommand *DeviceCommand::proofRead(const QString &name, Device *device, int
     return command;
 }
 
+DeviceCommand *DeviceCommand::controlRead(const QString &name, Device *device,
+                                          const Device::ControlRegister &control, const QByteArray &bytes,
+                                          QObject *parent)
+{
+    auto *command = proofRead(name, device, 0, 1, bytes, parent);
+    command->m_controlRead = true;
+    command->m_control = control;
+    return command;
+}
+
+bool DeviceCommand::controlAsMeant() const
+{
+    return m_controlRead && m_keptReply.size() == 1
+           && (quint8(m_keptReply.at(0)) & m_control.mask) == (m_control.meant & m_control.mask);
+}
+
 DeviceCommand *DeviceCommand::acknowledgedTransfer(const QString &name, Device *device, const QByteArray &bytes,
                                                    QObject *parent)
 {

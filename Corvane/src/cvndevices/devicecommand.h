@@ -1,13 +1,13 @@
 #pragma once
 
 #include "cvndevices_export.h"
+#include "device.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
 
-class Device;
 class QDebug;
 class QTextStream;
 
@@ -40,9 +40,21 @@ public:
     static DeviceCommand *acknowledgedTransfer(const QString &name, Device *device, const QByteArray &bytes,
                                                QObject *parent = nullptr);
 
-    bool isProofRead() const { return m_proofBytes > 0 && !m_statusRead; }
-    // The reply a proof read kept; empty for any other command.
-    QByteArray proofReply() const { return isProofRead() ? m_keptReply : QByteArray(); }
+    // A read of one of the device's control registers (Device::controlRegisters) of the bus
+    // bytes given: the command keeps its one reply byte, judged against the register's meant
+    // bits (controlAsMeant).
+    static DeviceCommand *controlRead(const QString &name, Device *device,
+                                      const Device::ControlRegister &control, const QByteArray &bytes,
+                                      QObject *parent = nullptr);
+
+    bool isProofRead() const { return m_proofBytes > 0 && !m_statusRead && !m_controlRead; }
+    // The reply a proof read or a control read kept; empty for any other command.
+    QByteArray proofReply() const { return isProofRead() || m_controlRead ? m_keptReply : QByteArray(); }
+    bool isControlRead() const { return m_controlRead; }
+    // Whether a control read's reply holds the register's meant bits.
+    bool controlAsMeant() const;
+    // The control read's register (address, meant, mask, name); zeros for any other command.
+    Device::ControlRegister controlRegister() const { return m_control; }
     bool isAcknowledgedTransfer() const { return m_statusRead; }
     // The bridge's I2C status after an acknowledged transfer, as read (each read of it); empty
     // before the reply and for any other command.
@@ -99,6 +111,8 @@ private:
     quint8 m_chipAddress = 0;
     int m_proofBytes = 0;
     bool m_statusRead = false;
+    bool m_controlRead = false;
+    Device::ControlRegister m_control = {0, 0, 0, QString()};
     // The bytes end in the bridge's register read: 'R', the status register twice, 'P'.
     bool m_endsInRegisterRead = false;
     int m_busProofBus = -1;

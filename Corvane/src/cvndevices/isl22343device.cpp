@@ -31,6 +31,13 @@ void ISL22343Device::htmlTail(QTextStream &stream, const QByteArray &rx, const Q
                          DeviceDump::hex(tx, EepromStart, EepromSize));
 }
 
+QList<Device::ControlRegister> ISL22343Device::controlRegisters() const
+{
+    // VOL and SHDN; WIP reads set while the chip stores, and the other bits read 0.
+    constexpr quint8 Isl22343AcrBits = 0xC0;
+    return {{AccessControl, AccessControlMeant, Isl22343AcrBits, QStringLiteral("ACR")}};
+}
+
 int ISL22343Device::taps() const
 {
     return Isl22343Taps;

@@ -13,6 +13,11 @@ public:
     ISL22343Device(int busNumber, int busAddress, const QString &name, QObject *parent = nullptr);
 
     int taps() const override;
+    // The access control register 10h: wiper writes stored (VOL clear), wipers connected (SHDN
+    // set).
+    QList<ControlRegister> controlRegisters() const override;
+    static constexpr quint8 AccessControl = 0x10;
+    static constexpr quint8 AccessControlMeant = 0x40;
 
 protected:
     // The EEPROM area.

@@ -190,8 +190,28 @@ DeviceCommandList ProductInterface::verifyDeviceCommands(Device *device, bool on
             continue;
         commands += proofReadCommands(device, page);
     }
+    // A stray byte of the write may have reached a control register, which decides whether the
+    // chip keeps what the pages show: each is read with the pages.
+    if (!commands.isEmpty())
+        commands += controlReadCommands(device);
     if (!commands.isEmpty() && m_busSelect)
         prependSelectBus(commands, device->busNumber());
+    return commands;
+}
+
+DeviceCommandList ProductInterface::controlReadCommands(Device *device)
+{
+    if (!device || device->controlRegisters().isEmpty())
+        return {};
+    I2CBusController *controller = requireBusController("control register read");
+    if (!controller)
+        return {};
+    DeviceCommandList commands;
+    for (const Device::ControlRegister &control : device->controlRegisters()) {
+        commands += DeviceCommand::controlRead(
+            readName(device, control.name, 1), device, control,
+            controller->readExternalDevice(device->busAddress(), control.address, 1));
+    }
     return commands;
 }
 

@@ -58,6 +58,8 @@ public:
     virtual DeviceCommandList writeHeaderCommands(quint8 count);
     // The proof reads of a write page (Device::proofReads), each of the page's size.
     virtual DeviceCommandList proofReadCommands(Device *device, int page);
+    // One read of each of the device's control registers (Device::controlRegisters).
+    DeviceCommandList controlReadCommands(Device *device);
     // The read-back of a write to the device: its read pages and the proof reads of its write
     // pages, all of them or those whose transmit bytes differ from the received ones, behind
     // one select of its bus.

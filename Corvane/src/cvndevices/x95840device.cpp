@@ -22,6 +22,13 @@ void X95840Device::outputTail(QTextStream &stream, const QByteArray &)
     stream << "  04-07: XX Not Used\n";
 }
 
+QList<Device::ControlRegister> X95840Device::controlRegisters() const
+{
+    // Every bit but WIP, which only reads while the chip stores: the others read 0.
+    constexpr quint8 X95840AcrBits = 0xDF;
+    return {{AccessControl, AccessControlMeant, X95840AcrBits, QStringLiteral("ACR")}};
+}
+
 int X95840Device::taps() const
 {
     return X95840Taps;

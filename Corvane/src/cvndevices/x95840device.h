@@ -13,6 +13,10 @@ public:
     X95840Device(int busNumber, int busAddress, const QString &name, QObject *parent = nullptr);
 
     int taps() const override;
+    // The access control register 08h: wiper writes stored (VOL clear).
+    QList<ControlRegister> controlRegisters() const override;
+    static constexpr quint8 AccessControl = 0x08;
+    static constexpr quint8 AccessControlMeant = 0x00;
 
 protected:
     // The registers 04h-07h, which the image leaves out.

@@ -50,6 +50,12 @@ QStringList describe(const DeviceCommandList &commands)
         QString reply;
         if (command->isAcknowledgedTransfer())
             reply = QStringLiteral("%1 status of %2").arg(command->responseBytes()).arg(command->device()->name());
+        else if (command->isControlRead())
+            reply = QStringLiteral("%1 checking %2 %3 for %4h in %5h")
+                        .arg(command->responseBytes())
+                        .arg(command->device()->name(), command->controlRegister().name)
+                        .arg(QString::number(command->controlRegister().meant, 16).toUpper(),
+                             QString::number(command->controlRegister().mask, 16).toUpper());
         else if (command->isProofRead())
             reply = QStringLiteral("%1 proving %2 page %3")
                         .arg(command->responseBytes())
@@ -127,6 +133,20 @@ QStringList x95840Read()
 QStringList isl22343Read()
 {
     return {cmd(QStringLiteral("Read Device: 0.58.0 (15 Bytes)"), QStringLiteral("53 58 01 00 53 59 0F 50"), QStringLiteral("15 into U5 at 0"))};
+}
+
+// A write's read-back reads each potentiometer's access control register with its pages: the
+// X95840's volatile bit clear, the ISL22343's volatile bit clear and its shutdown bit set.
+QStringList x95840Control()
+{
+    return {cmd(QStringLiteral("Read Device: 0.50.ACR (1 Bytes)"), QStringLiteral("53 50 01 08 53 51 01 50"),
+                QStringLiteral("1 checking U6 ACR for 0h in DFh"))};
+}
+
+QStringList isl22343Control()
+{
+    return {cmd(QStringLiteral("Read Device: 0.58.ACR (1 Bytes)"), QStringLiteral("53 58 01 10 53 59 01 50"),
+                QStringLiteral("1 checking U5 ACR for 40h in C0h"))};
 }
 
 QStringList ad5144aReads(const QList<int> &wipers = {0, 1, 2, 3})
@@ -396,12 +416,14 @@ void tst_ProductInterface::commandLists_data()
         // A write's read-back also reads where the potentiometers keep their written wipers.
         *row("write read-back") << int(WriteReadBack) << busSelect
                                 << withSelect(busSelect, 0, ds4520Reads({0x00, 0x08, 0x38, 0xF0}))
-                                       + withSelect(busSelect, 0, x95840Read()) + withSelect(busSelect, 0, isl22343Read())
+                                       + withSelect(busSelect, 0, x95840Read() + x95840Control())
+                                       + withSelect(busSelect, 0, isl22343Read() + isl22343Control())
                                        + withSelect(busSelect, 1, ad5144aReads({1}) + ad5144aProofs({1}))
                                        + withSelect(busSelect, 1, cat24Reads({0x10}));
         *row("full write read-back") << int(FullWriteReadBack) << busSelect
                                      << withSelect(busSelect, 0, ds4520Reads())
-                                            + withSelect(busSelect, 0, x95840Read()) + withSelect(busSelect, 0, isl22343Read())
+                                            + withSelect(busSelect, 0, x95840Read() + x95840Control())
+                                            + withSelect(busSelect, 0, isl22343Read() + isl22343Control())
                                             + withSelect(busSelect, 1, ad5144aReads() + ad5144aProofs())
                                             + withSelect(busSelect, 1, cat24Reads());
         *row("header read") << int(HeaderRead) << busSelect

@@ -388,6 +388,16 @@ private:
     QString proveRelayFrameNeighbours(const Device *expander, const LatchingRelayPulse &pulse,
                                       const QList<WrittenFrame> &sent);
     static QList<WrittenFrame> writtenFrames(const DeviceCommandList &commands);
+    // A control register of the chip read back and, where it does not hold its meant bits,
+    // written and proven (restored then true): an expander's configuration that keeps F0h-F3h
+    // volatile keeps their writes out of the EEPROM a power-up reloads them from; a
+    // potentiometer's access control register decides whether wiper writes are stored. Empty
+    // when it holds meant, else what it holds and what a power-up may bring back.
+    QString restoreControlRegister(Device *chip, const Device::ControlRegister &control, bool *restored);
+    // A relay expander's live F0h-F3h written into its EEPROM as they stand and proven, so that
+    // a power-up brings back what runs now: a configuration that was volatile for a while may
+    // have kept the EEPROM otherwise. Empty when proven, else which coils a power-up may drive.
+    QString syncExpanderPowerUp(Device *chip, const QByteArray &meant);
     // The judge of a chip's memory after a write whose read-back differed or never came: every
     // page the program holds an image of is read; pages holding neither meant nor before (when
     // given) whose differences one stray frame of frames explains are written again and proven.
@@ -403,6 +413,10 @@ private:
     // their relays pulsed to their meant side, or named. Empty when every chip is as before or as
     // meant, else what is not.
     QString settleFailedWrite(bool judge);
+    // What the judges of the last failed write wrote again and proved, chip by chip.
+    QStringList m_judgeRepairs;
+    // Adds the frames of the verify list that just ran to the write's frames the judge explains.
+    void noteVerifyFrames();
     // The write's frames, taken as its list ended.
     QList<WrittenFrame> m_writtenFrames;
     // The write-only chips (X9408s) of the list as sent, up to the command at reached (1 the

@@ -671,6 +671,7 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     // A write that went astray may have left bytes elsewhere in a chip, or driven a relay coil
     // that no pulse released.
     if (!pulsed) {
+        noteVerifyFrames();
         const QString left = settleFailedWrite(astray);
         text = withChipsLeft(text, left);
     }
@@ -681,6 +682,14 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
         QMessageBox::information(nullptr, tr("Write Product Finished"), text, QMessageBox::Ok);
     else
         QMessageBox::warning(nullptr, tr("Write Product Error"), text, QMessageBox::Ok);
+}
+
+void CvnProduct::noteVerifyFrames()
+{
+    // The verify's reads went out too: a read whose count arrives larger makes the bridge write
+    // the command's own next bytes to the chip. Every command of a verify that failed counts,
+    // since the one it stopped at went out whole.
+    m_writtenFrames += writtenFrames(m_linkCommands);
 }
 
 bool CvnProduct::afterVerify()
@@ -739,6 +748,17 @@ bool CvnProduct::readBackAsSent(const DeviceCommandList &readBack) const
             continue;
         QByteArray sent;
         QByteArray held;
+        if (command->isControlRead()) {
+            if (command->controlAsMeant())
+                continue;
+            const Device::ControlRegister control = command->controlRegister();
+            LOG_ERROR() << "Read-back Error!" << qPrintable(command->name())
+                        << "Rx:" << command->proofReply().toHex(' ').toUpper().constData() << "Tx:"
+                        << QByteArray(1, char(control.meant)).toHex().toUpper().constData()
+                        << qPrintable(QStringLiteral("(bits %1h)").arg(QString::number(control.mask, 16).toUpper()));
+            same = false;
+            continue;
+        }
         if (command->isProofRead()) {
             // Where the chip keeps a write page, against what the page sent.
             const int page = command->page();
@@ -774,6 +794,7 @@ bool CvnProduct::transfersAcknowledged(const DeviceCommandList &written) const
 {
     bool acknowledged = true;
     QStringList chips;
+    QHash<QString, QStringList> levels;
     for (const DeviceCommand *command : written) {
         if (!command->isAcknowledgedTransfer())
             continue;
@@ -786,6 +807,26 @@ bool CvnProduct::transfersAcknowledged(const DeviceCommandList &written) const
                                     : QString();
         if (!chips.contains(chip))
             chips << chip;
+        // The level a wiper's transfer carries (its save carries none), named as sent.
+        const QByteArray bytes = command->bytes();
+        for (int i = 0; i + 2 < bytes.size();) {
+            // Each transfer ends in its stop.
+            if (bytes.at(i) == SC18IM700::StopCommand) {
+                ++i;
+                continue;
+            }
+            if (bytes.at(i) != SC18IM700::StartCommand)
+                break;
+            const int count = quint8(bytes.at(i + 2));
+            if (!(quint8(bytes.at(i + 1)) & 1) && count == 2 && i + 4 < bytes.size() && device &&
+                quint8(bytes.at(i + 1)) == device->busAddress()) {
+                constexpr quint8 WiperBits = 0x03;
+                levels[chip] << QStringLiteral("WCR%1 %2h")
+                                    .arg(quint8(bytes.at(i + 3)) & WiperBits)
+                                    .arg(QString::number(quint8(bytes.at(i + 4)), 16).toUpper().rightJustified(2, QLatin1Char('0')));
+            }
+            i += 3 + ((quint8(bytes.at(i + 1)) & 1) ? 0 : count);
+        }
         if (command->acknowledged())
             continue;
         const QByteArray status = command->i2cStatus();
@@ -804,9 +845,18 @@ bool CvnProduct::transfersAcknowledged(const DeviceCommandList &written) const
         acknowledged = false;
     }
     // What the write proved of these chips: a read-back cannot reach them.
-    if (acknowledged && !chips.isEmpty())
-        LOG_INFO() << qPrintable(QStringLiteral("Levels of the write-only %1 sent and acknowledged; they cannot be read back.")
-                                     .arg(chips.join(QLatin1String(", "))));
+    // A bit garbled inside a transfer the chip acknowledged (its count, instruction, wiper or
+    // register bits, the level, the address of a neighbour) gives the same status: the levels
+    // are named as sent, not as proven.
+    if (acknowledged && !chips.isEmpty()) {
+        QStringList sent;
+        for (const QString &chip : qAsConst(chips))
+            sent << (levels.value(chip).isEmpty() ? chip
+                                                  : QStringLiteral("%1 (%2)").arg(chip, levels.value(chip).join(QLatin1String(", "))));
+        LOG_INFO() << qPrintable(QStringLiteral("Levels of the write-only %1 sent and acknowledged; they cannot be read back, "
+                                                "so the levels as sent are not proven.")
+                                     .arg(sent.join(QLatin1String(", "))));
+    }
     return acknowledged;
 }
 
@@ -919,6 +969,7 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
     // A write that went astray may have left bytes elsewhere in a chip, or driven a relay coil
     // that no pulse released.
     if (!(ok && passed) && !m_relaysSetByUpdate) {
+        noteVerifyFrames();
         const QString left = settleFailedWrite(astray);
         text = withChipsLeft(text, left);
     }

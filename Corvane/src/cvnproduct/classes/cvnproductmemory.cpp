@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace
@@ -135,6 +136,14 @@ bool strayFrameExplains(const Device *chip, const QList<CvnProduct::WrittenFrame
             for (int more = 1; more <= frame.tail.size(); ++more) {
                 const QByteArray longer = data + frame.tail.left(more);
                 landings.append({reg, longer, QByteArray(longer.size(), '\0')});
+            }
+            // A count longer than the command: the bridge then takes whatever the link sends next
+            // (what brings it back to a known state) for more data, up to the chip's page.
+            if (!frame.tail.isEmpty()) {
+                constexpr int UnknownBytes = 16;
+                const QByteArray longest = data + frame.tail;
+                landings.append({reg, longest + QByteArray(UnknownBytes, '\0'),
+                                 QByteArray(longest.size(), '\0') + QByteArray(UnknownBytes, '\1')});
             }
             for (int fewer = 1; fewer < data.size(); ++fewer)
                 landings.append({reg, data.left(fewer), QByteArray(fewer, '\0')});
@@ -279,6 +288,24 @@ bool pageSettled(const Device *chip, const JudgedPage &page)
     });
 }
 
+// The places of addresses, runs of neighbours as one ("F0h-F5h, F8h").
+QString judgeRuns(QList<int> addresses)
+{
+    std::sort(addresses.begin(), addresses.end());
+    addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
+    QStringList runs;
+    for (int i = 0; i < addresses.size();) {
+        int last = i;
+        while (last + 1 < addresses.size() && addresses.at(last + 1) == addresses.at(last) + 1)
+            ++last;
+        runs << (last == i ? QStringLiteral("%1h").arg(judgeAddress(addresses.at(i)))
+                           : QStringLiteral("%1h-%2h").arg(judgeAddress(addresses.at(i)),
+                                                           judgeAddress(addresses.at(last))));
+        i = last + 1;
+    }
+    return runs.join(QStringLiteral(", "));
+}
+
 QString judgePlace(const JudgedPage &page, int first, int last)
 {
     if (!page.proof.isEmpty())
@@ -304,6 +331,181 @@ QByteArray verifyReadBytes(ProductInterface *interface, Device *chip, int page)
             : QByteArray(1, char(chip->readPageAddress(page)));
     return SC18IM700::readExternalDeviceCommands(chip->busAddress(), select,
                                                  quint8(chip->readPageSize(page)));
+}
+
+// Step 1 of the judge, what it reads: what the write's verify reads, the read pages, and where the
+// chip keeps a write page no read page reaches (an AD5144A wiper's EEPROM) for the wipers the
+// write's frames named.
+QList<JudgedPage> judgedPages(ProductInterface *interface, Device *chip, const QByteArray &meant,
+                              const QByteArray &before, const QList<CvnProduct::WrittenFrame> &frames)
+{
+    QList<JudgedPage> pages;
+    const auto judge = [&](int page, int at, int size, const QString &proof,
+                           const QByteArray &read) {
+        const QByteArray was = at + size <= before.size() ? before.mid(at, size) : QByteArray();
+        pages << JudgedPage{
+            page, at, proof, read, meant.mid(at, size), was, {}, meant.mid(at, size)};
+    };
+    for (int page = 0; page < chip->readPages(); ++page) {
+        const int at = chip->readPageAddress(page);
+        const int size = chip->readPageSize(page);
+        if (size > 0 && at + size <= meant.size())
+            judge(page, at, size, {}, verifyReadBytes(interface, chip, page));
+    }
+    for (int page = 0; page < chip->writePages(); ++page) {
+        const int at = chip->writePageAddress(page);
+        const int size = chip->writePageSize(page);
+        if (size <= 0 || at + size > meant.size() || !framesNameWiper(chip, frames, at))
+            continue;
+        for (const Device::ProofRead &proof : chip->proofReads(page))
+            judge(page, at, size, proof.name,
+                  SC18IM700::readExternalDeviceCommands(chip->busAddress(), proof.select,
+                                                        quint8(size)));
+    }
+    return pages;
+}
+
+// Step 3 of the judge, the explanation: against what the chip was meant to hold, else what it
+// held before, whether one stray frame of frames explains what the unsettled pages hold; if so,
+// their targets become that base. Only what one stray frame explains is written: any other
+// difference says the image is not what the chip holds, and writing it would destroy what is
+// there. configurationRestored: an expander's configuration went back before this read, so
+// what a frame left there is gone.
+bool explainPages(const Device *chip, const QByteArray &meant, const QByteArray &before,
+                  const QList<CvnProduct::WrittenFrame> &frames, bool configurationRestored,
+                  QList<JudgedPage> *pages)
+{
+    if (takesCommands(chip))
+        return false;
+    QByteArray held = meant;
+    QVector<bool> judged(meant.size(), false);
+    for (const JudgedPage &page : qAsConst(*pages)) {
+        if (!page.proof.isEmpty() || pageSettled(chip, page) || page.held.size() != page.meant.size())
+            continue;
+        held.replace(page.address, page.held.size(), page.held);
+        for (int i = 0; i < page.held.size(); ++i)
+            judged[page.address + i] = true;
+    }
+    if (configurationRestored && chip->type() == Device::TypeDS4520 &&
+        judged.size() > DS4520Device::Configuration)
+        judged[DS4520Device::Configuration] = false;
+    for (const bool fromBefore : {false, true}) {
+        if (fromBefore && before.size() != meant.size())
+            continue;
+        const QByteArray &base = fromBefore ? before : meant;
+        if (!strayFrameExplains(chip, frames, held, base, fromBefore ? QByteArray() : before, judged))
+            continue;
+        for (JudgedPage &page : *pages) {
+            if (!pageSettled(chip, page) && page.held.size() == page.meant.size())
+                page.target = base.mid(page.address, page.meant.size());
+        }
+        return true;
+    }
+    return false;
+}
+
+// Step 3 of the judge, the repair: the writes that put a page's target back where it holds
+// otherwise, as (address, bytes).
+QList<QPair<int, QByteArray>> pageRewrites(const Device *chip, const JudgedPage &page)
+{
+    QList<QPair<int, QByteArray>> writes;
+    if (page.held.size() != page.target.size() || page.held == page.target)
+        return writes;
+    if (chip->type() == Device::TypeDS4520) {
+        // An expander whose configuration makes its I/O registers volatile keeps their writes out
+        // of its EEPROM: the configuration goes back first, then the I/O registers whole, so that
+        // a power-up finds them as meant too.
+        const int configuration = DS4520Device::Configuration - page.address;
+        int first = 0;
+        while (page.held.at(first) == page.target.at(first))
+            ++first;
+        int last = page.target.size() - 1;
+        while (page.held.at(last) == page.target.at(last))
+            --last;
+        if (page.address == DS4520Device::PullUpEnable0 &&
+            page.held.at(configuration) != page.target.at(configuration)) {
+            writes << qMakePair(int(DS4520Device::Configuration), page.target.mid(configuration, 1));
+            first = 0;
+            last = qMax(last, DS4520Device::IoControl1 - page.address);
+        }
+        writes << qMakePair(page.address + first, page.target.mid(first, last - first + 1));
+        return writes;
+    }
+    // One frame a write page, each with the chip's store wait, as the write sends them: a
+    // potentiometer takes one register a frame.
+    for (const QPair<int, int> &span : writeSpans(chip, page)) {
+        int first = span.first;
+        int last = span.second - 1;
+        while (first <= last && page.held.at(first) == page.target.at(first))
+            ++first;
+        while (last >= first && page.held.at(last) == page.target.at(last))
+            --last;
+        if (first <= last)
+            writes << qMakePair(page.address + first, page.target.mid(first, last - first + 1));
+    }
+    return writes;
+}
+
+// Step 4 of the judge, the verdict on a chip whose every write page holds what was meant or what
+// it held before: empty when it took the whole write or none of it, else the places that kept
+// what they held before.
+QStringList placesAsBefore(const Device *chip, const QList<JudgedPage> &pages)
+{
+    QStringList asBefore;
+    bool written = false;
+    for (const JudgedPage &page : pages) {
+        int runFirst = -1;
+        int runLast = -1;
+        const auto endRun = [&] {
+            if (runFirst >= 0)
+                asBefore << judgePlace(page, runFirst, runLast);
+            runFirst = -1;
+        };
+        for (const QPair<int, int> &span : writeSpans(chip, page)) {
+            const int size = span.second - span.first;
+            if (page.before.mid(span.first, size) == page.meant.mid(span.first, size))
+                continue;
+            if (page.held.mid(span.first, size) == page.meant.mid(span.first, size)) {
+                written = true;
+                endRun();
+                continue;
+            }
+            if (runFirst < 0 || runLast + 1 != span.first)
+                endRun();
+            if (runFirst < 0)
+                runFirst = span.first;
+            runLast = span.second - 1;
+        }
+        endRun();
+    }
+    return written ? asBefore : QStringList();
+}
+
+// Step 4 of the judge, the verdict on a chip left otherwise: what still differs, byte by byte,
+// and the pages that could not be read.
+QStringList placesDiffering(const QList<JudgedPage> &pages,
+                            const std::function<bool(const JudgedPage &)> &settled)
+{
+    QStringList differs;
+    for (const JudgedPage &page : pages) {
+        if (settled(page))
+            continue;
+        if (page.held.size() != page.meant.size()) {
+            differs << QStringLiteral("%1 could not be read")
+                           .arg(judgePlace(page, 0, page.meant.size() - 1));
+            continue;
+        }
+        for (int i = 0; i < page.meant.size(); ++i) {
+            if (page.held.at(i) != page.meant.at(i))
+                differs << QStringLiteral("%1 holds %2 where %3 is meant")
+                               .arg(judgePlace(page, i, i), judgeBytes(page.held.mid(i, 1)),
+                                    judgeBytes(page.meant.mid(i, 1)));
+        }
+    }
+    if (differs.size() > JudgeBytesNamed)
+        differs = differs.mid(0, JudgeBytesNamed)
+                  << QStringLiteral("%1 more").arg(differs.size() - JudgeBytesNamed);
+    return differs;
 }
 
 // Adds to names the relays whose coil pins the chip's memory, as read, holds driven where their
@@ -366,35 +568,50 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
                              .arg(QString::number(address, 16).toUpper());
     if (found)
         found->clear();
-    // What the write's verify reads: the read pages, and where the chip keeps a write page no read
-    // page reaches (an AD5144A wiper's EEPROM) for the wipers the write's frames named.
-    QList<JudgedPage> pages;
-    const auto judge = [&](int page, int at, int size, const QString &proof,
-                           const QByteArray &read) {
-        const QByteArray was = at + size <= before.size() ? before.mid(at, size) : QByteArray();
-        pages << JudgedPage{
-            page, at, proof, read, meant.mid(at, size), was, {}, meant.mid(at, size)};
-    };
-    for (int page = 0; page < chip->readPages(); ++page) {
-        const int at = chip->readPageAddress(page);
-        const int size = chip->readPageSize(page);
-        if (size > 0 && at + size <= meant.size())
-            judge(page, at, size, {}, verifyReadBytes(productInterface, chip, page));
-    }
-    for (int page = 0; page < chip->writePages(); ++page) {
-        const int at = chip->writePageAddress(page);
-        const int size = chip->writePageSize(page);
-        if (size <= 0 || at + size > meant.size() || !framesNameWiper(chip, frames, at))
-            continue;
-        for (const Device::ProofRead &proof : chip->proofReads(page))
-            judge(page, at, size, proof.name,
-                  SC18IM700::readExternalDeviceCommands(address, proof.select, quint8(size)));
-    }
+    // Step 1: what is judged.
+    QList<JudgedPage> pages = judgedPages(productInterface, chip, meant, before, frames);
     if (pages.isEmpty())
         return {};
     const auto settled = [chip](const JudgedPage &page) { return pageSettled(chip, page); };
     LOG_WARNING() << qPrintable(QStringLiteral("Reading back the memory of %1.").arg(name));
+    // Step 2: a control register decides whether what follows reaches the chip's non-volatile
+    // store (an expander's configuration, a potentiometer's access control register): each goes
+    // back first, alone, and is proven, or the failure says what a power-up may bring back.
+    bool configurationRestored = false;
+    // Where the judge wrote, for the repair it reports.
+    QList<int> repaired;
+    QList<Device::ControlRegister> controls = chip->controlRegisters();
+    if (chip->type() == Device::TypeDS4520 && meant.size() > DS4520Device::Configuration)
+        controls << Device::ControlRegister{DS4520Device::Configuration,
+                                            quint8(meant.at(DS4520Device::Configuration)), 0xFF,
+                                            QStringLiteral("configuration")};
+    for (const Device::ControlRegister &control : qAsConst(controls)) {
+        bool restored = false;
+        const QString left = restoreControlRegister(chip, control, &restored);
+        if (!left.isEmpty()) {
+            const QString text = failure.arg(name, left);
+            LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(text));
+            return text;
+        }
+        if (restored)
+            repaired << control.address;
+        if (restored && control.address < meant.size())
+            configurationRestored = true;
+    }
+    // A relay expander's configuration may have kept F0h-F3h volatile for a while during the
+    // operation, so that its EEPROM, which a power-up reloads, holds other than its live copy:
+    // with the configuration proven, the live copy goes into the EEPROM.
+    if (chip->type() == Device::TypeDS4520 && !onlyWhereLanded) {
+        const QString left = syncExpanderPowerUp(chip, meant);
+        if (!left.isEmpty()) {
+            const QString text = failure.arg(name, left);
+            LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(text));
+            return text;
+        }
+    }
 
+    // Step 3: rounds of reading the pages back and writing again what one stray frame explains,
+    // until every page holds what was meant or what it held before; step 4 the verdict.
     bool rewritten = false;
     for (int round = 0; round <= JudgeRewrites; ++round) {
         if (!g_cvnCom || !linkTakesLists())
@@ -413,6 +630,8 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
             write->setChip(bus, address);
             write->setWaitAfterMs(chip->storeWaitMs());
             rewritten = true;
+            for (int i = 0; i < bytes.size(); ++i)
+                repaired << at + i;
         };
         if (productInterface->busSelect()) {
             if (DeviceCommand *select = productInterface->selectBusCommand(bus))
@@ -423,40 +642,9 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
             JudgedPage &page = pages[i];
             if (round > 0 && settled(page))
                 continue;
-            if (round > 0 && page.held.size() == page.target.size() && page.held != page.target) {
-                // An expander whose configuration makes its I/O registers volatile keeps their
-                // writes out of its EEPROM: the configuration goes back first, then the I/O
-                // registers whole, so that a power-up finds them as meant too.
-                const int configuration = DS4520Device::Configuration - page.address;
-                if (chip->type() == Device::TypeDS4520) {
-                    int first = 0;
-                    while (page.held.at(first) == page.target.at(first))
-                        ++first;
-                    int last = page.target.size() - 1;
-                    while (page.held.at(last) == page.target.at(last))
-                        --last;
-                    if (page.address == DS4520Device::PullUpEnable0 &&
-                        page.held.at(configuration) != page.target.at(configuration)) {
-                        addWrite(DS4520Device::Configuration, page.target.mid(configuration, 1));
-                        first = 0;
-                        last = qMax(last, DS4520Device::IoControl1 - page.address);
-                    }
-                    addWrite(page.address + first, page.target.mid(first, last - first + 1));
-                } else {
-                    // One frame a write page, each with the chip's store wait, as the write sends
-                    // them: a potentiometer takes one register a frame.
-                    for (const QPair<int, int> &span : writeSpans(chip, page)) {
-                        int first = span.first;
-                        int last = span.second - 1;
-                        while (first <= last && page.held.at(first) == page.target.at(first))
-                            ++first;
-                        while (last >= first && page.held.at(last) == page.target.at(last))
-                            --last;
-                        if (first <= last)
-                            addWrite(page.address + first,
-                                     page.target.mid(first, last - first + 1));
-                    }
-                }
+            if (round > 0) {
+                for (const QPair<int, QByteArray> &write : pageRewrites(chip, page))
+                    addWrite(write.first, write.second);
             }
             page.held.clear();
             reads << qMakePair(
@@ -488,35 +676,11 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
                     QStringLiteral(
                         "%1 held bytes of a frame that went astray: written again and proven.")
                         .arg(name));
+            if (!repaired.isEmpty())
+                m_judgeRepairs << QStringLiteral("%1: %2 repaired and proven").arg(name, judgeRuns(repaired));
             // A chip that took some of the write's pages and not others is neither.
-            QStringList asBefore;
-            bool written = false;
-            for (const JudgedPage &page : qAsConst(pages)) {
-                int runFirst = -1;
-                int runLast = -1;
-                const auto endRun = [&] {
-                    if (runFirst >= 0)
-                        asBefore << judgePlace(page, runFirst, runLast);
-                    runFirst = -1;
-                };
-                for (const QPair<int, int> &span : writeSpans(chip, page)) {
-                    const int size = span.second - span.first;
-                    if (page.before.mid(span.first, size) == page.meant.mid(span.first, size))
-                        continue;
-                    if (page.held.mid(span.first, size) == page.meant.mid(span.first, size)) {
-                        written = true;
-                        endRun();
-                        continue;
-                    }
-                    if (runFirst < 0 || runLast + 1 != span.first)
-                        endRun();
-                    if (runFirst < 0)
-                        runFirst = span.first;
-                    runLast = span.second - 1;
-                }
-                endRun();
-            }
-            if (!written || asBefore.isEmpty())
+            const QStringList asBefore = placesAsBefore(chip, pages);
+            if (asBefore.isEmpty())
                 return {};
             const QString text =
                 failure.arg(name, QStringLiteral("%1 hold%2 what %3 held before")
@@ -527,33 +691,8 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
             LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(text));
             return text;
         }
-        // Against what the chip was meant to hold, else what it held before: only what one stray
-        // frame explains is written. Any other difference says the image is not what the chip
-        // holds, and writing it would destroy what is there.
-        bool explained = false;
-        QByteArray held = meant;
-        QVector<bool> judged(meant.size(), false);
-        for (const JudgedPage &page : qAsConst(pages)) {
-            if (!page.proof.isEmpty() || settled(page) || page.held.size() != page.meant.size())
-                continue;
-            held.replace(page.address, page.held.size(), page.held);
-            for (int i = 0; i < page.held.size(); ++i)
-                judged[page.address + i] = true;
-        }
-        for (const bool fromBefore : {false, true}) {
-            if (takesCommands(chip) || (fromBefore && before.size() != meant.size()))
-                continue;
-            const QByteArray &base = fromBefore ? before : meant;
-            if (!strayFrameExplains(chip, frames, held, base, fromBefore ? QByteArray() : before,
-                                    judged))
-                continue;
-            for (JudgedPage &page : pages) {
-                if (!settled(page) && page.held.size() == page.meant.size())
-                    page.target = base.mid(page.address, page.meant.size());
-            }
-            explained = true;
-            break;
-        }
+        const bool explained =
+            explainPages(chip, meant, before, frames, configurationRestored, &pages);
         // A chip no frame of the write went to holds no landing of it: what differs there is the
         // program's image, not the chip, and nothing is written or said of it.
         if (!explained && onlyWhereLanded && round == 0) {
@@ -581,29 +720,147 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
             break;
         }
     }
-    // What still differs, byte by byte, and the pages that could not be read.
-    QStringList differs;
-    for (const JudgedPage &page : qAsConst(pages)) {
-        if (settled(page))
-            continue;
-        if (page.held.size() != page.meant.size()) {
-            differs << QStringLiteral("%1 could not be read")
-                           .arg(judgePlace(page, 0, page.meant.size() - 1));
-            continue;
-        }
-        for (int i = 0; i < page.meant.size(); ++i) {
-            if (page.held.at(i) != page.meant.at(i))
-                differs << QStringLiteral("%1 holds %2 where %3 is meant")
-                               .arg(judgePlace(page, i, i), judgeBytes(page.held.mid(i, 1)),
-                                    judgeBytes(page.meant.mid(i, 1)));
-        }
-    }
-    if (differs.size() > JudgeBytesNamed)
-        differs = differs.mid(0, JudgeBytesNamed)
-                  << QStringLiteral("%1 more").arg(differs.size() - JudgeBytesNamed);
-    const QString text = failure.arg(name, differs.join(QStringLiteral(", ")));
+    const QString text = failure.arg(name, placesDiffering(pages, settled).join(QStringLiteral(", ")));
     LOG_ERROR() << qPrintable(QStringLiteral("*** %1.").arg(text));
     return text;
+}
+
+QString CvnProduct::restoreControlRegister(Device *chip, const Device::ControlRegister &control,
+                                          bool *restored)
+{
+    *restored = false;
+    const int bus = chip->busNumber();
+    const quint8 address = chip->busAddress();
+    const QString place = QStringLiteral("%1 (%2h)").arg(control.name, judgeAddress(control.address));
+    const auto asMeant = [&control](const QByteArray &held) {
+        return held.size() == 1 && (quint8(held.at(0)) & control.mask) == (control.meant & control.mask);
+    };
+    QByteArray held;
+    for (int round = 0; round <= JudgeRewrites; ++round) {
+        if (!g_cvnCom || !linkTakesLists())
+            break;
+        DeviceCommandList commands;
+        std::vector<std::unique_ptr<DeviceCommand>> owned;
+        const auto add = [&](DeviceCommand *command) {
+            owned.emplace_back(command);
+            commands << command;
+            return command;
+        };
+        if (productInterface->busSelect()) {
+            if (DeviceCommand *select = productInterface->selectBusCommand(bus))
+                add(select);
+        }
+        if (round > 0 && held.size() == 1) {
+            DeviceCommand *write = add(new DeviceCommand(
+                QStringLiteral("Restore %1 %2").arg(chip->name(), place),
+                SC18IM700::writeExternalDeviceCommands(
+                    address, QByteArray(1, char(control.address)) + char(control.meant))));
+            write->setChip(bus, address);
+            write->setWaitAfterMs(chip->storeWaitMs());
+            *restored = true;
+        }
+        const DeviceCommand *proof = add(DeviceCommand::controlRead(
+            QStringLiteral("Read back %1 %2").arg(chip->name(), place), chip, control,
+            SC18IM700::readExternalDeviceCommands(address, QByteArray(1, char(control.address)), 1)));
+        runCommandList(commands, false, {});
+        held = proof->proofReply();
+        if (asMeant(held)) {
+            if (*restored)
+                LOG_WARNING() << qPrintable(
+                    QStringLiteral("%1 held another %2: restored to %3h and proven.")
+                        .arg(chip->name(), place, judgeBytes(QByteArray(1, char(control.meant)))));
+            return {};
+        }
+    }
+    const QString found =
+        held.size() == 1 ? QStringLiteral("%1 holds %2h where %3h is meant")
+                               .arg(place, judgeBytes(held), judgeBytes(QByteArray(1, char(control.meant))))
+                         : QStringLiteral("%1 could not be read").arg(place);
+    if (chip->type() != Device::TypeDS4520)
+        return QStringLiteral("%1: the wiper levels it plays after a power cycle, or now, may not "
+                              "be the ones it shows")
+            .arg(found);
+    // Writes to F0h-F3h while the configuration keeps them volatile leave the EEPROM behind them,
+    // which a power-up brings back, unknown: any coil of the expander may then be driven.
+    QStringList coils;
+    for (const LatchingRelayPulse &pulse : latchingRelayPulses()) {
+        if (pulse.bus != bus || pulse.expander != address)
+            continue;
+        for (const LatchingRelay &relay : pulse.relays) {
+            if (!coils.contains(relay.name))
+                coils << relay.name;
+        }
+    }
+    if (coils.isEmpty())
+        return QStringLiteral("%1, so what a power-up brings back to F0h-F3h is not known").arg(found);
+    return QStringLiteral("%1, so what a power-up brings back to F0h-F3h is not known: it may drive "
+                          "the coil%2 of %3")
+        .arg(found, coils.size() > 1 ? QStringLiteral("s") : QString(), coils.join(QStringLiteral(", ")));
+}
+
+QString CvnProduct::syncExpanderPowerUp(Device *chip, const QByteArray &meant)
+{
+    const int bus = chip->busNumber();
+    const quint8 address = chip->busAddress();
+    // Only where coils sit: what a power-up drives there is what matters.
+    QList<int> coilPins;
+    QStringList coils;
+    for (const LatchingRelayPulse &pulse : latchingRelayPulses()) {
+        if (pulse.bus != bus || pulse.expander != address ||
+            pulse.controlRegister != DS4520Device::IoControl0)
+            continue;
+        for (const LatchingRelay &relay : pulse.relays) {
+            for (const int pin : {relay.setPin, relay.resetPin}) {
+                if (pin >= 0)
+                    coilPins << pin;
+            }
+            if (!coils.contains(relay.name))
+                coils << relay.name;
+        }
+    }
+    if (coilPins.isEmpty() || meant.size() <= DS4520Device::IoControl1)
+        return {};
+    constexpr int LiveRegisters = DS4520Device::IoControl1 - DS4520Device::PullUpEnable0 + 1;
+    const QByteArray read = SC18IM700::readExternalDeviceCommands(
+        address, QByteArray(1, char(DS4520Device::PullUpEnable0)), LiveRegisters);
+    QByteArray written;
+    for (int round = 0; round <= JudgeRewrites; ++round) {
+        if (!g_cvnCom || !linkTakesLists())
+            break;
+        DeviceCommandList commands;
+        std::vector<std::unique_ptr<DeviceCommand>> owned;
+        const auto add = [&](DeviceCommand *command) {
+            owned.emplace_back(command);
+            commands << command;
+            return command;
+        };
+        if (productInterface->busSelect()) {
+            if (DeviceCommand *select = productInterface->selectBusCommand(bus))
+                add(select);
+        }
+        if (!written.isEmpty()) {
+            DeviceCommand *write = add(new DeviceCommand(
+                QStringLiteral("Store %1 F0h-F3h").arg(chip->name()),
+                SC18IM700::writeExternalDeviceCommands(
+                    address, QByteArray(1, char(DS4520Device::PullUpEnable0)) + written)));
+            write->setChip(bus, address);
+            write->setWaitAfterMs(chip->storeWaitMs());
+        }
+        const DeviceCommand *proof = add(DeviceCommand::proofRead(
+            QStringLiteral("Read back %1 F0h-F3h").arg(chip->name()), chip, 0, LiveRegisters, read));
+        runCommandList(commands, false, {});
+        const QByteArray held = proof->proofReply();
+        if (held.size() != LiveRegisters)
+            continue;
+        if (!written.isEmpty() && held == written)
+            return {};
+        // What it holds, coils as they stand: a coil found driven is the judge's to see, and
+        // the relays' pulse that follows goes to the EEPROM too.
+        written = held;
+    }
+    return QStringLiteral("what a power-up brings back to F0h-F3h could not be proven: it may drive "
+                          "the coil%1 of %2")
+        .arg(coils.size() > 1 ? QStringLiteral("s") : QString(), coils.join(QStringLiteral(", ")));
 }
 
 QString CvnProduct::proveExpanderMemory(Device *expander, const LatchingRelayPulse &pulse,
@@ -672,6 +929,7 @@ QString CvnProduct::settleFailedWrite(bool judge)
     QStringList failures;
     QStringList driven;
     bool judged = false;
+    m_judgeRepairs.clear();
     // A product the link lost cannot be read: the failure says it is lost.
     if (judge && productInterface && g_cvnCom && connected && g_cvnCom->loss() == CvnCom::NotLost) {
         for (Device *chip : productInterface->devices()) {
@@ -736,7 +994,8 @@ QString CvnProduct::settleFailedWrite(bool judge)
     } else {
         releaseLatchingRelays();
     }
-    return failures.join(QStringLiteral("; "));
+    // What the judges repaired is said with the failure, which it does not undo.
+    return (failures + m_judgeRepairs).join(QStringLiteral("; "));
 }
 
 QStringList CvnProduct::writeOnlyChipsLeft(const DeviceCommandList &sent, int reached,

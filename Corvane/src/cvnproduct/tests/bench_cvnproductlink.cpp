@@ -46,10 +46,16 @@ int main(int argc, char *argv[])
     product->statusBar = &status;
     product->setConnected(true);
 
-    // The image's stored data CRC is not the product's, so the first read reports a data check
-    // error; the timing is the same. The write below makes the product consistent.
-    bool ok = measure("read", sim, status,
-                      QStringLiteral("*** Data check error after reading data from the TEST-001."), txDelay,
+    // The image's stored data CRC is not the product's: a read and a write, not measured, make
+    // the unit consistent first. Every road measured below must succeed: a bench that timed a
+    // failed road would print a ratio of nothing.
+    product->readProduct();
+    product->writeProduct();
+    if (status.currentMessage() != QStringLiteral("Finished writing data to the TEST-001!")) {
+        std::fprintf(stderr, "the unit could not be made consistent: %s\n", qPrintable(status.currentMessage()));
+        return 1;
+    }
+    bool ok = measure("read", sim, status, QStringLiteral("Finished reading data from the TEST-001."), txDelay,
                       [&] { product->readProduct(); });
     const QStringList volumes = {QStringLiteral("-3"), QStringLiteral("-12"), QStringLiteral("-60"),
                                  QStringLiteral("0")};

@@ -59,11 +59,16 @@ int main(int argc, char *argv[])
     product->statusBar = &status;
     product->setConnected(true);
 
-    // The new unit's data CRC is nobody's: the first read reports a data check error; the timing
-    // is the same.
-    bool ok = measure("read", sim, status,
-                      QStringLiteral("*** Data check error after reading data from the TEST-001."), txDelay,
-                      [&] { product->readProduct(); });
+    // The new unit's data CRC is nobody's: a first read, not measured, takes its header and tells
+    // so. Every road measured below must succeed: a bench that timed a failed road would print a
+    // ratio of nothing.
+    product->readProduct();
+    const QString newUnit = QStringLiteral("*** Data check error after reading data from the TEST-001.");
+    if (status.currentMessage() != newUnit) {
+        std::fprintf(stderr, "the first read of the new unit ended: %s\n", qPrintable(status.currentMessage()));
+        return 1;
+    }
+    bool ok = true;
     // The trims' default is past the X9408's taps: the first is set too.
     ok = product->model->setData(product->model->index(TestModel::rowOf(QStringLiteral("Trim_0")), 0), 0x05, Qt::EditRole)
          && setLevels(product->model, 0x11, QStringLiteral("3")) && ok;

@@ -435,8 +435,9 @@ void tst_CvnProductLink::write_changesExactlyTheWrittenBytesThenVerifies()
     QCOMPARE(crcAfterHeader(simImage()), m_product->productDataHeader(ProductDataHeader::ReadHeader)->productDataCrc());
 
     // Ping, two header writes, pages 7 to 31 of the EEPROM, the 15 potentiometer bytes; then
-    // the read-back: ping, the whole EEPROM and the changed potentiometer page.
-    QCOMPARE(frames() - framesBefore, 1 + 2 + 25 + PotSize + 1 + 32 + 1);
+    // the read-back: ping, the whole EEPROM, the changed potentiometer page and its access
+    // control register.
+    QCOMPARE(frames() - framesBefore, 1 + 2 + 25 + PotSize + 1 + 32 + 1 + 1);
     QVERIFY(QFileInfo::exists(VCore::programPath(QStringLiteral("tmp/embedded-write.txt"))));
     QVERIFY(QFileInfo::exists(VCore::programPath(QStringLiteral("tmp/embedded-verify.txt"))));
     const ProductDataHeader *read = m_product->productDataHeader(ProductDataHeader::CurrentHeader);
@@ -458,8 +459,9 @@ void tst_CvnProductLink::fieldUpdate_writesOnePageThenVerifies()
 
     QCOMPARE(status(), QStringLiteral("Data updated in the TEST-001."));
     QCOMPARE(changed.count(), 1);
-    // Two header writes and the one changed byte; the read-back: ping, the EEPROM, that page.
-    QCOMPARE(frames() - framesBefore, 1 + 2 + 1 + 1 + 32 + 1);
+    // Two header writes and the one changed byte; the read-back: ping, the EEPROM, that page and
+    // the potentiometer's access control register.
+    QCOMPARE(frames() - framesBefore, 1 + 2 + 1 + 1 + 32 + 1 + 1);
     QByteArray expected = potBefore;
     expected[1] = char(0x18);
     QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize), expected);
@@ -766,8 +768,10 @@ void tst_CvnProductLink::writeLost_verifyReportsDataCheckError_data()
                + QStringLiteral(": U3 (bus 0, 58h) is neither as before nor as meant after the write: 00h holds what it "
                                 "held before.")
         << QStringLiteral("Write Product Error") << crcError;
+    // The stamp's page one byte off: the judge writes it again, proves it, and says so.
     QTest::newRow("write: stamp one byte off")
-        << int(FullWrite) << int(SimWriteFaults::OneByteOff) << eeprom << StampBytes << false << written
+        << int(FullWrite) << int(SimWriteFaults::OneByteOff) << eeprom << StampBytes << false
+        << written.chopped(1) + QStringLiteral(": U2 (bus 0, A0h): 30h-37h repaired and proven.")
         << QStringLiteral("Write Product Error") << headerError;
     // The update sends every wiper that differs from the unit; the first one's frame is lost, or
     // lands on the next wiper, which its own frame then writes: the chip took the others.
@@ -925,13 +929,19 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails_data()
     // The write the fault hits: 0 the kept page, 1 the header's version, 2 the potentiometer,
     // which the edit leaves alone (a chip whose pages a field update reads back only when sent).
     QTest::addColumn<int>("target");
+    // What the judge wrote again and proved, which the failure says.
+    QTest::addColumn<QString>("repaired");
     // A data byte of the page inverted: it lands as it arrives.
-    QTest::newRow("command byte corrupt, paced") << true << int(SimFaults::CommandCorrupt) << 6 << true << 0;
-    QTest::newRow("bytes one off") << false << int(SimWriteFaults::OneByteOff) << -1 << false << 0;
+    QTest::newRow("command byte corrupt, paced")
+        << true << int(SimFaults::CommandCorrupt) << 6 << true << 0 << "U2 (bus 0, A0h): 82h";
+    QTest::newRow("bytes one off") << false << int(SimWriteFaults::OneByteOff) << -1 << false << 0
+                                   << "U2 (bus 0, A0h): 81h-87h";
     // A padding byte after the version text: the header's fields read back the same.
-    QTest::newRow("version padding corrupt") << true << int(SimFaults::CommandCorrupt) << 4 + 7 << false << 1;
+    QTest::newRow("version padding corrupt")
+        << true << int(SimFaults::CommandCorrupt) << 4 + 7 << false << 1 << "U2 (bus 0, A0h): 2Fh";
     // The data byte of the potentiometer's first general-purpose byte (04h), which the edit leaves.
-    QTest::newRow("unchanged potentiometer byte corrupt") << true << int(SimFaults::CommandCorrupt) << 4 << false << 2;
+    QTest::newRow("unchanged potentiometer byte corrupt")
+        << true << int(SimFaults::CommandCorrupt) << 4 << false << 2 << "U3 (bus 0, 58h): 04h";
 }
 
 // A full write sends every page, the user's edit or not; a page that arrives wrong, though the
@@ -943,6 +953,7 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails()
     QFETCH(int, atByte);
     QFETCH(bool, paced);
     QFETCH(int, target);
+    QFETCH(QString, repaired);
     // Bytes the product holds and the program keeps as they are, in a page the edit leaves alone.
     constexpr quint8 KeptPage = 0x80;
     const QByteArray kept("NAV2ADF2");
@@ -985,7 +996,8 @@ void tst_CvnProductLink::fullWrite_faultInUnchangedPage_fails()
         QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize), LevelCodes + QByteArray(PotSize - LevelCodes.size(), '\0'));
     else
         QCOMPARE(simEeprom(), meant);
-    QCOMPARE(status(), QStringLiteral("*** Data check error after writing data to the product."));
+    QCOMPARE(status(), QStringLiteral("*** Data check error after writing data to the product: %1 repaired and proven.")
+                           .arg(repaired));
     const QString failedRead = QStringLiteral("Read-back Error! Read Device: 0.%1.")
                                    .arg(QString::number(target == 2 ? Potentiometer : HeaderEeprom, 16).toUpper());
     QVERIFY2(log.contains(Logger::Error, failedRead), qPrintable(failedRead));

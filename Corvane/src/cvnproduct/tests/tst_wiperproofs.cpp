@@ -19,6 +19,7 @@
 #include "x9408device.h"
 
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStatusBar>
 
 #include <memory>
@@ -263,8 +264,12 @@ void tst_WiperProofs::lostWrite_failsTheWriteWhereARead()
         if (message.contains(QLatin1String("write-only")))
             said << message.simplified();
     }
-    QCOMPARE(said, QStringList{QStringLiteral(
-                       "Levels of the write-only X9408 U3 at 1.52 sent and acknowledged; they cannot be read back.")});
+    // Each level named as sent: a fault inside a transfer the chip acknowledged would not show.
+    QCOMPARE(said.size(), 1);
+    const QRegularExpression levels(QStringLiteral(
+        "^Levels of the write-only X9408 U3 at 1\\.52 \\((WCR[0-3] [0-9A-F]{2}h(, )?)+\\) sent and acknowledged; they "
+        "cannot be read back, so the levels as sent are not proven\\.$"));
+    QVERIFY2(levels.match(said.first()).hasMatch(), qPrintable(said.first()));
     QStringList failed;
     for (const QString &message : log.messages(Logger::Error)) {
         if (message.contains(QLatin1String("Read-back Error!")))

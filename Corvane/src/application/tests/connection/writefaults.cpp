@@ -15,12 +15,15 @@
 // cannot be read, and the write's log must say its levels were sent, not read back. Any other
 // success with a chip or a relay other than meant fails the run. After every write, whatever its
 // outcome, no relay coil may be left driven; after a failed one, a chip left neither as it was nor
-// as meant is counted, and whether the failure's log names it.
+// as meant, live or as a power cycle brings it back, is counted, and whether the failure's log
+// names it. A chip or a relay left other than meant that the failure does not name fails the run
+// (writefaultsverdict.h holds the rules).
 // A third of the cases aim a lost, inverted or bit-flipped byte at a frame whose loss the link must
 // prove: a bus select, the GPIO read that proves the bus, a relay expander's drive, read-back and
 // release, an X9408 command's first frame, its transfer and its status read, an expander's page
 // write (its I/O registers) and its reads (read-backs, the memory proof's), the first frame after a
-// store wait, or the bridge's greeting. Command faults are armed by the bytes of the write up to
+// store wait, or a read's count (a read whose count arrives larger writes its own next bytes, in
+// the verify's reads too). Command faults are armed by the bytes of the write up to
 // the byte they hit, before the write goes out, so they hit that byte. Coils are judged after every
 // case, live and after a power cycle, and relays against what the operation meant (the sides its
 // pulses give them). Before the cases, a coil driven by hand must be seen.
@@ -29,7 +32,7 @@
 //   writefaults_products <image> [cases] [seed] [port] [first case's frame kind]
 //
 // The frame kind is its number in AimNames (0 bus select ... 4 relay release ... 7 X9408 status,
-// 8 expander page write ... 11 greeting).
+// 8 expander page write ... 11 read count).
 //
 // Reads the installed files from the program folder the build assembles (CORVANE_STAGE_DIR).
 
@@ -43,6 +46,7 @@
 #include "modalanswerer.h"
 #include "simulatedunit.h"
 #include "unitimage.h"
+#include "writefaultsverdict.h"
 
 #include "loggerabstractappender.h"
 
@@ -118,16 +122,16 @@ const char *const ByteFaultNames[] = {"lost", "inverted", "one bit flipped"};
 // The frames a fault is aimed at: those whose loss or damage the link must prove. An expander page
 // write carries an expander's I/O registers (F0h on); an expander read is any other read of an
 // expander than a relay read-back (a page's read-back, the memory proof's reads); the frame after a
-// store wait is the first to a chip after a write to it; the greeting is the bridge's "OK" after a
-// reset, a reply.
+// store wait is the first to a chip after a write to it; a read's count is the count byte of the
+// register write that starts any read of a chip (the one byte a fault aimed there hits).
 enum Aim {
     AimBusSelect, AimGpioRead, AimRelayDrive, AimRelayReadBack, AimRelayRelease, AimX9408First, AimX9408Transfer,
-    AimX9408Status, AimExpanderPage, AimExpanderRead, AimAfterStoreWait, AimGreeting, AimCount
+    AimX9408Status, AimExpanderPage, AimExpanderRead, AimAfterStoreWait, AimReadCount, AimCount
 };
 
 const char *const AimNames[AimCount] = {"bus select", "GPIO read", "relay drive", "relay read-back", "relay release",
                                         "X9408 command's first", "X9408 transfer", "X9408 status read",
-                                        "expander page write", "expander read", "after a store wait", "greeting"};
+                                        "expander page write", "expander read", "after a store wait", "read count"};
 
 // An expander's I/O registers start here; a write from here on is its I/O page.
 constexpr quint8 ExpanderIoPage = 0xF0;
@@ -146,6 +150,8 @@ struct LinkFrame
     // The first address of an I2C frame (-1 for the bridge's own), and whether it writes data.
     int chip = -1;
     bool writesData = false;
+    // Where the count of a read's register write lies in the frame; -1 in any other frame.
+    int readCountAt = -1;
 };
 
 // The bridge frames of bytes the link writes, each told apart by its letter and, for an I2C frame,
@@ -173,6 +179,8 @@ QList<LinkFrame> linkFrames(const QByteArray &bytes, const QList<LatchingRelayPu
                     address = chip;
                 if (chip & 1) {
                     reads = true;
+                    if (segment == 1 && data.size() == 1)
+                        frame.readCountAt = 2;
                 } else {
                     if (segment == 0) {
                         frame.dataStart = i;
@@ -251,7 +259,7 @@ QList<LinkFrame> linkFrames(const QByteArray &bytes, const QList<LatchingRelayPu
 // it, just before the bytes go out, picks the frame and its byte, and arms the simulator's fault
 // by the bytes of the write up to that byte (ProductSim::aimCommandFault, which never waits on the
 // simulator's thread): the simulator takes the write in only afterwards, so the fault hits that
-// byte. A greeting is aimed at as a reply: the next "OK" loses, or has garbled, a byte.
+// byte.
 class FrameAimer : public LoggerAbstractAppender
 {
 public:
@@ -270,13 +278,6 @@ public:
     {
         reset(aim, fault);
         m_occurrence = occurrence;
-        if (aim == AimGreeting) {
-            SimFaults::Spec spec(fault == ByteLost ? SimFaults::Drop : SimFaults::Corrupt, 0,
-                                 int(m_random.bounded(2)), -1);
-            spec.context = QByteArrayLiteral("OK");
-            m_sim.injectFault(spec);
-            m_expected = fault == ByteLost ? QStringLiteral("4F4B lost byte") : QStringLiteral("4F4B sent as");
-        }
     }
     // The next write's first frame, at its byte 1 to 10 (as far as it goes), gets the fault: a
     // command fault that is not aimed at a kind of frame.
@@ -311,7 +312,7 @@ protected:
     void append(const QDateTime &, Logger::LogLevel, const char *file, int, const char *function, const QString &,
                 const QString &message) override
     {
-        if (m_aim == -1 || m_aim == AimGreeting || QThread::currentThread() != m_mainThread || !file || !function
+        if (m_aim == -1 || QThread::currentThread() != m_mainThread || !file || !function
             || !QByteArray(file).endsWith("cvncom.cpp") || !QByteArray(function).contains("writeBuffer"))
             return;
         static const QRegularExpression hex(QStringLiteral("\"([0-9A-F]+)\""));
@@ -324,18 +325,22 @@ protected:
             const LinkFrame &frame = frames.at(f);
             if (m_aim == Counting && frame.aim >= 0)
                 ++m_counts[frame.aim];
-            if (m_aim != AnyFrame && frame.aim != m_aim)
+            if (m_aim == Counting && frame.readCountAt >= 0)
+                ++m_counts[AimReadCount];
+            const bool readCount = m_aim == AimReadCount && frame.readCountAt >= 0;
+            if (m_aim != AnyFrame && frame.aim != m_aim && !readCount)
                 continue;
             // Without a count (the operation's first run), the first of them.
             const bool now = m_expected.isEmpty() && m_seen == qMax(0, m_occurrence);
             ++m_seen;
             if (!now || frame.size <= 0)
                 continue;
-            const int at = m_aim == AnyFrame ? qMin(1 + int(m_random.bounded(10)), frame.size - 1)
-                                             : int(m_random.bounded(frame.size));
+            const int at = readCount            ? frame.readCountAt
+                           : m_aim == AnyFrame ? qMin(1 + int(m_random.bounded(10)), frame.size - 1)
+                                               : int(m_random.bounded(frame.size));
             const char byte = bytes.at(frame.start + at);
             m_dataByte = frame.dataStart >= 0 && frame.start + at > frame.dataStart && at < frame.size - 1;
-            m_placedAim = frame.aim;
+            m_placedAim = readCount ? int(AimReadCount) : frame.aim;
             m_placedChip = frame.chip;
             SimFaults::Spec spec(m_fault == ByteLost ? SimFaults::CommandDrop
                                  : m_fault == ByteInverted ? SimFaults::CommandCorrupt
@@ -413,6 +418,8 @@ struct Figures
     int x9408LogMissing = 0;
     int halfWritten = 0;
     int halfWrittenUnnamed = 0;
+    // Of those, left so only as a power cycle brings them back.
+    int halfWrittenPowerUp = 0;
 };
 
 // One chip before the write: its registers, what a power cycle would bring back, its whole state.
@@ -578,6 +585,12 @@ QString byteDifferences(const QString &what, const QByteArray &held, const QByte
 QString hiddenStateDifferences(const Device *device, const QJsonObject &before, const QJsonObject &after)
 {
     QStringList differences;
+    // A key the state gains (a potentiometer's access control register left other than it powers
+    // up with).
+    for (auto it = after.constBegin(); it != after.constEnd(); ++it) {
+        if (!before.contains(it.key()))
+            differences << QStringLiteral("%1 changed").arg(it.key());
+    }
     for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
         const QString key = it.key();
         if (key == QLatin1String("wipers") || key == QLatin1String("registers"))
@@ -778,7 +791,7 @@ int main(int argc, char *argv[])
             aims << AimX9408First << AimX9408Transfer << AimX9408Status;
         if (!expanderAddresses.isEmpty())
             aims << AimExpanderPage << AimExpanderRead;
-        aims << AimAfterStoreWait << AimGreeting;
+        aims << AimAfterStoreWait << AimReadCount;
         // How many frames of a kind each operation sent when last run, to aim at any of them.
         QHash<QString, int> framesSent;
 
@@ -1246,16 +1259,30 @@ int main(int argc, char *argv[])
                         was.truncate(ExpanderRegisters);
                         meant.truncate(ExpanderRegisters);
                     }
-                    if (held == was || held == meant)
+                    // What a power cycle brings back: as it came back before, or as the write meant.
+                    QByteArray back = powerUp.image(device);
+                    QByteArray backBefore = before.at(d).powerUp;
+                    QByteArray backMeant = meantPowerUp(live.at(d), before.at(d).live, before.at(d).powerUp);
+                    if (expanders.contains(place(device))) {
+                        back.truncate(ExpanderRegisters);
+                        backBefore.truncate(ExpanderRegisters);
+                        backMeant.truncate(ExpanderRegisters);
+                    }
+                    const bool liveSettled = held == was || held == meant;
+                    const bool powerUpSettled = back == backBefore || back == backMeant;
+                    if (liveSettled && powerUpSettled)
                         continue;
                     ++figures.halfWritten;
+                    if (liveSettled)
+                        ++figures.halfWrittenPowerUp;
                     // By name, or by bus and address as the link's commands name it.
                     const QString linkPlace = QStringLiteral("%1.%2.").arg(device->busNumber())
                                                   .arg(QString::number(device->busAddress(), 16).toUpper());
                     const bool named = failure.contains(device->name()) || failure.contains(linkPlace);
                     if (!named)
                         ++figures.halfWrittenUnnamed;
-                    std::printf("case %d: %s left partly written%s\n", index, qPrintable(device->name()),
+                    std::printf("case %d: %s left partly written%s%s\n", index, qPrintable(device->name()),
+                                liveSettled ? " (as a power cycle brings it back)" : "",
                                 named ? ", named by the failure" : ", NOT NAMED by the failure:");
                     if (!named) {
                         for (const QString &line : failure.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
@@ -1298,13 +1325,14 @@ int main(int argc, char *argv[])
                 figures.aimedNotPlaced, figures.aimedAstray);
     std::printf("nothing sent %d; fault not placed %d, placed but never hit %d\n", figures.nothingSent, figures.notArmed,
                 figures.notHit);
-    std::printf("failed %d (%d with no fault hit; chips left partly written %d, %d of them not named by the failure); "
+    std::printf("failed %d (%d with no fault hit; chips left partly written %d (%d only as a power cycle brings them back), %d of them not named by the failure); "
                 "reported as success %d: unit as meant %d, false successes %d, X9408 levels unprovable %d (log silent "
                 "%d); coils left driven %d (after a power cycle %d); relays other than meant: after a success %d, after "
                 "a failure %d (%d not named by it, %d after a garbled release I/O control byte; failures with every relay as "
                 "before %d); false successes with only relays wrong after a garbled release I/O control byte %d (not "
                 "counted above); re-reads retried %d\n",
-                figures.failed, figures.failedWithoutHit, figures.halfWritten, figures.halfWrittenUnnamed,
+                figures.failed, figures.failedWithoutHit, figures.halfWritten, figures.halfWrittenPowerUp,
+                figures.halfWrittenUnnamed,
                 figures.reportedSuccess, figures.heldAsMeant, figures.falseSuccesses, figures.x9408Unprovable,
                 figures.x9408LogMissing, figures.coilsLeftDriven, figures.coilsDrivenAfterPowerCycle,
                 figures.relaysOtherSuccess, figures.relaysOtherFailed, figures.relaysOtherFailedUnnamed,
@@ -1312,10 +1340,19 @@ int main(int argc, char *argv[])
                 figures.resyncFailures);
     SimulatedUnit::tearDownProgram();
     // Any success that left a chip or a relay other than meant fails the run (an X9408's levels
-    // only after a fault inside a transfer it acknowledged count apart), as do coils left driven.
-    return figures.falseSuccesses == 0 && figures.relaysOtherSuccess == 0 && figures.falseSuccessesReleaseData == 0
-                   && figures.coilsLeftDriven == 0 && figures.coilsDrivenAfterPowerCycle == 0
-                   && figures.x9408LogMissing == 0
-               ? 0
-               : 1;
+    // only after a fault inside a transfer it acknowledged count apart), as do coils left driven
+    // and failures that leave a chip or a relay other than meant without naming it.
+    WriteFaultVerdict verdict;
+    verdict.falseSuccesses = figures.falseSuccesses;
+    verdict.falseSuccessesReleaseData = figures.falseSuccessesReleaseData;
+    verdict.relaysOtherSuccess = figures.relaysOtherSuccess;
+    verdict.coilsLeftDriven = figures.coilsLeftDriven;
+    verdict.coilsDrivenAfterPowerCycle = figures.coilsDrivenAfterPowerCycle;
+    verdict.x9408LogMissing = figures.x9408LogMissing;
+    verdict.chipsLeftUnnamed = figures.halfWrittenUnnamed;
+    verdict.relaysLeftUnnamed = figures.relaysOtherFailedUnnamed;
+    const QStringList broken = brokenWriteFaultRules(verdict);
+    if (!broken.isEmpty())
+        std::printf("RUN FAILED: %s\n", qPrintable(broken.join(QStringLiteral("; "))));
+    return broken.isEmpty() ? 0 : 1;
 }

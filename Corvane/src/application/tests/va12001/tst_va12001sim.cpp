@@ -9,6 +9,7 @@
 #include "cvncom.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
+#include "frameaim.h"
 #include "identityproxyfield.h"
 #include "latchingrelaylink.h"
 #include "lightingpanel.h"
@@ -78,6 +79,8 @@ private slots:
     void latchingRelays_afterReadWriteAndImpedanceChange();
     void write_expanderPageAstray_headerAndCoilsAsMeant_data();
     void write_expanderPageAstray_headerAndCoilsAsMeant();
+    void write_ioPageReadCountLengthened_noCoilFromPowerUp_data();
+    void write_ioPageReadCountLengthened_noCoilFromPowerUp();
     void j3Pin18_fromTheReceivedPins_data();
     void j3Pin18_fromTheReceivedPins();
     void controlLink_noPort_toldInANote();
@@ -279,9 +282,11 @@ void tst_Va12001Sim::write_expanderPageAstray_headerAndCoilsAsMeant_data()
     // The byte of U1's register page write (F0h-F7h) inverted on the line: 'S', address, count,
     // then the register byte; below 0 none, the page landing one register off instead.
     QTest::addColumn<int>("inverted");
-    QTest::newRow("register F0 as 0F, paced") << int(ProductSim::Paced) << 3;
-    QTest::newRow("F2 data inverted") << int(ProductSim::Pieces) << 6;
-    QTest::newRow("one register off") << int(ProductSim::Fast) << -1;
+    // What the judge wrote again and proved, as the failure says.
+    QTest::addColumn<QString>("repaired");
+    QTest::newRow("register F0 as 0F, paced") << int(ProductSim::Paced) << 3 << "08h-0Fh";
+    QTest::newRow("F2 data inverted") << int(ProductSim::Pieces) << 6 << "F2h";
+    QTest::newRow("one register off") << int(ProductSim::Fast) << -1 << "F0h-F4h";
 }
 
 // A full write's page of the header expander's registers that lands elsewhere: wrapped into the
@@ -293,6 +298,7 @@ void tst_Va12001Sim::write_expanderPageAstray_headerAndCoilsAsMeant()
 {
     QFETCH(int, delivery);
     QFETCH(int, inverted);
+    QFETCH(QString, repaired);
     // Each row on a unit of its own: a failed write leaves the model with what it read back.
     newUnit();
     Va12001 *product = readUnit();
@@ -322,13 +328,60 @@ void tst_Va12001Sim::write_expanderPageAstray_headerAndCoilsAsMeant()
     QCOMPARE(header.size(), 0x40);
     QCOMPARE(sim.faultLog().size(), faultsBefore + (inverted >= 0 ? 1 : 0));
     QCOMPARE(sim.writeFaultLog().size(), writeFaultsBefore + (inverted >= 0 ? 0 : 1));
-    QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after writing data to the product."));
+    QCOMPARE(m_unit->status(),
+             QStringLiteral("*** Data check error after writing data to the product: U55 (bus 0, A0h): %1 repaired and proven.")
+                 .arg(repaired));
     QCOMPARE(sim.readMemory(0, 0xA0, 0, 0x40), header);
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
     QCOMPARE(sim.drivenCoils(), QStringList());
     QCOMPARE(sim.relayStates(), meant);
     sim.powerCycle();
     QCOMPARE(sim.readMemory(0, 0xA0, 0, 0x40), header);
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    QCOMPARE(sim.drivenCoils(), QStringList());
+    QCOMPARE(sim.relayStates(), meant);
+}
+
+void tst_Va12001Sim::write_ioPageReadCountLengthened_noCoilFromPowerUp_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("bit");
+    QTest::newRow("count 01h arrives 09h") << int(SimFaults::CommandFlip) << 3;
+    QTest::newRow("count 01h arrives 81h") << int(SimFaults::CommandFlip) << 7;
+    QTest::newRow("count 01h arrives FEh") << int(SimFaults::CommandCorrupt) << -1;
+}
+
+// The verify reads the header expander's I/O page back with 53 A0 01 F0 53 A1 08 50 ...: its count
+// arriving larger makes the bridge write the command's own next bytes to F0h on (F2h 08h drives
+// the 8 ohm set coil, F4h 49h makes the I/O registers volatile). The judge explains them by the
+// read, puts the configuration back first and the I/O registers after it, says what it repaired,
+// and neither the unit nor a power cycle finds a coil driven.
+void tst_Va12001Sim::write_ioPageReadCountLengthened_noCoilFromPowerUp()
+{
+    QFETCH(int, fault);
+    QFETCH(int, bit);
+    newUnit();
+    Va12001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    const QMap<QString, bool> meant = sim.relayStates();
+    const QByteArray registers = QByteArray::fromHex("FF01900100000000");
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    const int faultsBefore = sim.faultLog().size();
+    CorvaneTest::LogCapture log;
+    CorvaneTest::FrameAim aim(sim, log, QByteArray::fromHex("53A001F053A108"), 2, SimFaults::Fault(fault), bit);
+    aim.arm(QStringLiteral("Verifying write"));
+    product->writeProduct();
+    QVERIFY(aim.aimed());
+    QCOMPARE(sim.faultLog().size(), faultsBefore + 1);
+    const QString status = m_unit->status();
+    // The read never answered: the verify fails, saying what the judge wrote again.
+    QVERIFY2(status.startsWith(QStringLiteral("*** Error verifying data write to the VA12-001: ")), qPrintable(status));
+    QVERIFY2(status.contains(QStringLiteral("U55 (bus 0, A0h): F0h-F5h repaired and proven")), qPrintable(status));
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    QCOMPARE(sim.drivenCoils(), QStringList());
+    QCOMPARE(sim.relayStates(), meant);
+    sim.powerCycle();
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
     QCOMPARE(sim.drivenCoils(), QStringList());
     QCOMPARE(sim.relayStates(), meant);

@@ -2,6 +2,7 @@
 // header through the catalogue, made with its nine panels, then read, edited, written with
 // verify and read back by a fresh product.
 #ifndef Q_MOC_RUN
+#include "accesscontrolcase.h"
 #include "application.h"
 #include "connectormappanel.h"
 #include "cvnproduct.h"
@@ -43,6 +44,7 @@ private slots:
     void cleanup();
     void identify_readEditWriteReadBack_data();
     void identify_readEditWriteReadBack();
+    void wiperWriteIntoAccessControl_retryStoresTheLevel();
 
 private:
     std::unique_ptr<SimulatedUnit> m_unit;
@@ -123,6 +125,21 @@ void tst_Va14001Sim::identify_readEditWriteReadBack()
     QCOMPARE(va14001SimRow(fresh.get(), Va14001Model::BluetoothSourceRow), 1);
     fresh->setConnected(false);
     product->setConnected(false);
+}
+
+// U5E's wiper write whose register byte 00h arrives 08h puts a level of 80h or more into its
+// access control register, whose volatile bit then keeps every later wiper write out of the
+// IVRs: the update fails and the register goes back; the retry stores the level.
+void tst_Va14001Sim::wiperWriteIntoAccessControl_retryStoresTheLevel()
+{
+    QCOMPARE(m_unit->identify(va14001SimImage(1), Va14001SimPort, 1u), QStringLiteral("VA14-001 1 Va14001"));
+    SimulatedUnit::ProductPtr product = m_unit->connectedProduct(QStringLiteral("Va14001"));
+    QVERIFY(product);
+    product->readProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA14-001."));
+    CorvaneTest::wiperWriteIntoAccessControl(
+        &*product, m_unit->sim(), [this] { return m_unit->status(); }, Device::TypeX95840, 3,
+        [](quint8 level) { return level >= 0x80; });
 }
 
 CORVANE_TEST_MAIN(tst_Va14001Sim)

@@ -5,6 +5,8 @@
 #ifndef Q_MOC_RUN
 #include "cvnproduct.h"
 #include "cvnwav.h"
+#include "frameaim.h"
+#include "latchingrelaypulse.h"
 #include "simulatedunit.h"
 #include "testmain.h"
 #include "va17001flashprogrammer.h"
@@ -41,6 +43,7 @@ private slots:
     void cleanup();
     void unit_readWriteRelaysMessage_data();
     void unit_readWriteRelaysMessage();
+    void relayDriveCountLengthened_noCoilFromPowerUp();
 };
 
 void tst_Va17600Sim::initTestCase()
@@ -153,6 +156,45 @@ void tst_Va17600Sim::unit_readWriteRelaysMessage()
     QCOMPARE(unit.com().comState(), CvnCom::ProductConnected);
     QCOMPARE(opened, 0);
     product->setConnected(false);
+}
+
+// A relay drive whose count arrives 42h: the bridge takes the frames after it for data and
+// writes them round the expander's registers, its configuration among them, which may keep its
+// I/O registers volatile for a while. The write fails naming the expander; no coil is driven, live
+// or from a power-up.
+void tst_Va17600Sim::relayDriveCountLengthened_noCoilFromPowerUp()
+{
+    SimulatedUnit unit;
+    const QString path = QFINDTESTDATA(QStringLiteral("../../../../../tools/productsim/images/va17-600-j1.json"));
+    QCOMPARE(unit.identify(path, va17600SimPort, 300), QStringLiteral("VA17-600 J1 1 Va17600J1"));
+    SimulatedUnit::ProductPtr made = unit.connectedProduct(QStringLiteral("Va17600J1"));
+    auto *product = qobject_cast<Va17600J1 *>(made.get());
+    QVERIFY(product);
+    unit.setDelivery(ProductSim::Fast);
+    QVERIFY(unit.programDefaults(product));
+    QTRY_VERIFY(!product->latchingRelaysPending());
+    product->readProduct();
+    QCOMPARE(unit.status(), QStringLiteral("Finished reading data from the VA17-600 J1."));
+    QTRY_VERIFY(!product->latchingRelaysPending());
+    ProductSim &sim = unit.sim();
+    const LatchingRelayPulse pulse = product->latchingRelayPulses().first();
+    CorvaneTest::LogCapture log;
+    CorvaneTest::FrameAim aim(sim, log,
+                              QByteArray::fromHex("53") + char(pulse.expander) + char(1 + pulse.driven.size())
+                                  + char(pulse.controlRegister),
+                              2, SimFaults::CommandFlip, 6);
+    aim.arm();
+    QAbstractItemModel *values = product->model;
+    const QModelIndex sensor = values->index(Va17300Model::FirstSensorTypeRow + 1, CvnModel::CurrentValueColumn);
+    QVERIFY(values->setData(sensor, int(Va17300Model::SecondSensor), Qt::EditRole));
+    product->writeProduct();
+    QTRY_VERIFY(!product->latchingRelaysPending());
+    QVERIFY(aim.aimed());
+    QVERIFY2(unit.status().startsWith(QStringLiteral("*** Error writing to the VA17-600 J1: ")), qPrintable(unit.status()));
+    QVERIFY2(unit.status().contains(QStringLiteral("U56 (bus 0, A8h)")), qPrintable(unit.status()));
+    QCOMPARE(sim.drivenCoils(), QStringList());
+    sim.powerCycle();
+    QCOMPARE(sim.drivenCoils(), QStringList());
 }
 
 CORVANE_TEST_MAIN(tst_Va17600Sim)

@@ -457,7 +457,9 @@ void tst_Va38001Sim::latchingRelays_strayWriteFailsReleased()
     sim.injectWriteFault({SimWriteFaults::OneByteOff, 0, 0, 0xA0, 0xF0});
     product->writeProduct();
     QCOMPARE(sim.writeFaultLog().size(), 1);
-    QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after writing data to the product."));
+    // The judge wrote the registers the stray write reached again, and says so.
+    QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after writing data to the product: U58 (bus 0, A0h): "
+                                              "F0h-F3h repaired and proven."));
     QCOMPARE(sim.drivenCoils(), QStringList());
 }
 
@@ -566,7 +568,8 @@ void tst_Va38001Sim::latchingRelays_strayUpdateFailsReleased()
     product->setData(row, va38001Value(product, row) == 1 ? 0 : 1);
     QTRY_VERIFY(!product->busy);
     QCOMPARE(sim.writeFaultLog().size(), 1);
-    QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after updating data in the product."));
+    QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after updating data in the product: U58 (bus 0, A0h): "
+                                              "F0h-F3h repaired and proven."));
     QCOMPARE(sim.drivenCoils(), QStringList());
 }
 

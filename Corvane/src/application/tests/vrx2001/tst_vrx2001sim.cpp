@@ -4,11 +4,13 @@
 // the headset impedance; the wiper copies of the second version; and the control link opened from
 // the virtual front panel, with the first user's controls live on it.
 #ifndef Q_MOC_RUN
+#include "accesscontrolcase.h"
 #include "cvnbuttonlegend.h"
 #include "cvncom.h"
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "cvntoggleswitch.h"
+#include "frameaim.h"
 #include "graphicsview.h"
 #include "cvnwidget.h"
 #include "identityproxyfield.h"
@@ -76,6 +78,12 @@ private slots:
     void latchingRelays_afterReadWriteAndImpedanceChange();
     void latchingRelays_leaveBus1_listsAndReconnectSelectTheirBus();
     void latchingRelays_impedanceUpdateLostDriveNeverUpdated();
+    void update_ioPageReadCountLengthened_noCoilFromPowerUp_data();
+    void update_ioPageReadCountLengthened_noCoilFromPowerUp();
+    void wiperWriteIntoAccessControl_retryStoresTheLevel();
+    void unchangedWiperIntoAccessControl_writeFails();
+    void relayRelease_pin4AsTheDataWriteSendsIt_data();
+    void relayRelease_pin4AsTheDataWriteSendsIt();
     void j3Pin18_roundTrip_data();
     void j3Pin18_roundTrip();
     void wiperCopies_writtenAndRestored();
@@ -244,6 +252,104 @@ void tst_Vrx2001Sim::latchingRelays_impedanceUpdateLostDriveNeverUpdated()
              qPrintable(status));
     QVERIFY(!log.contains(Logger::Info, QStringLiteral("Data updated")));
     QCOMPARE(sim.drivenCoils(), QStringList());
+}
+
+void tst_Vrx2001Sim::update_ioPageReadCountLengthened_noCoilFromPowerUp_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("v1") << 1;
+    QTest::newRow("v2") << 2;
+}
+
+// An update of row 124 to 1 (as "-u124 1" asks) whose verify reads U55's I/O page back with its
+// count 01h arriving 09h: the bridge writes the command's own next bytes to F0h-F5h (F2h 08h drives
+// the 8 ohm set coil, F4h 49h makes the I/O registers volatile). The update fails saying what was
+// repaired; U55 holds its registers as meant, live and from a power-up, and no coil is driven.
+void tst_Vrx2001Sim::update_ioPageReadCountLengthened_noCoilFromPowerUp()
+{
+    QFETCH(int, version);
+    newUnit();
+    Vrx2001 *product = readUnit(version);
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    const QMap<QString, bool> meant = sim.relayStates();
+    const QByteArray registers = sim.readMemory(0, 0xA0, 0xF0, 8);
+    QCOMPARE(registers.at(4), '\0');
+    constexpr int Row = 124;
+    CorvaneTest::LogCapture log;
+    CorvaneTest::FrameAim aim(sim, log, QByteArray::fromHex("53A001F053A108"), 2, SimFaults::CommandFlip, 3);
+    aim.arm(QStringLiteral("Verifying data update"));
+    product->model->setData(product->model->index(Row, 0), 1, Qt::EditRole);
+    emit product->widgets->widgetValueChangeFinished(Row);
+    QVERIFY(aim.aimed());
+    const QString status = m_unit->status();
+    // The read never answered: the update fails, saying what the judge wrote again.
+    QVERIFY2(status.startsWith(QStringLiteral("*** Error updating data in the VRX2-001: ")), qPrintable(status));
+    QVERIFY2(status.contains(QStringLiteral("U55 (bus 0, A0h): F0h-F5h repaired and proven")), qPrintable(status));
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    QCOMPARE(sim.drivenCoils(), QStringList());
+    QCOMPARE(sim.relayStates(), meant);
+    sim.powerCycle();
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    QCOMPARE(sim.drivenCoils(), QStringList());
+    QCOMPARE(sim.relayStates(), meant);
+}
+
+// An ISL22343's wiper write whose register byte 00h arrives 10h puts a level below 40h into its
+// access control register, which clears its shutdown bit: its four potentiometers disconnect.
+// The update fails and the register goes back; the retry stores the level.
+void tst_Vrx2001Sim::wiperWriteIntoAccessControl_retryStoresTheLevel()
+{
+    Vrx2001 *product = readUnit(1);
+    QVERIFY(product);
+    CorvaneTest::wiperWriteIntoAccessControl(
+        product, m_unit->sim(), [this] { return m_unit->status(); }, Device::TypeISL22343, 4,
+        [](quint8 level) { return level < 0x40; });
+}
+
+// A full write's frame for a wiper that already holds its level, its register byte arriving 10h:
+// the level (below 40h) clears the ISL22343's shutdown bit and every page reads back as sent. The
+// access control register read with them fails the write, and the judge puts it back.
+void tst_Vrx2001Sim::unchangedWiperIntoAccessControl_writeFails()
+{
+    Vrx2001 *product = readUnit(1);
+    QVERIFY(product);
+    CorvaneTest::unchangedWiperIntoAccessControl(
+        product, m_unit->sim(), [this] { return m_unit->status(); }, Device::TypeISL22343, 4,
+        [](quint8 level) { return level < 0x40; });
+}
+
+void tst_Vrx2001Sim::relayRelease_pin4AsTheDataWriteSendsIt_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("paxDirect");
+    QTest::newRow("v1, PAX direct audio on") << 1 << 1;
+    QTest::newRow("v1, PAX direct audio off") << 1 << 0;
+    QTest::newRow("v2, PAX direct audio on") << 2 << 1;
+}
+
+// U55's pin 4 drives no relay coil: the relays' release leaves it as the data write sent it, so
+// that the unit holds the program's image after a write, and a write that fails before its
+// release leaves the pin as before.
+void tst_Vrx2001Sim::relayRelease_pin4AsTheDataWriteSendsIt()
+{
+    QFETCH(int, version);
+    QFETCH(int, paxDirect);
+    newUnit();
+    Vrx2001 *product = readUnit(version);
+    QVERIFY(product);
+    // Refused when the row holds the value already.
+    product->model->setData(product->model->index(Vrx2001::PaxDirectAudioRow, 0), paxDirect, Qt::EditRole);
+    QCOMPARE(value(product, Vrx2001::PaxDirectAudioRow), paxDirect);
+    product->writeProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished writing data to the VRX2-001!"));
+    const Device *u55 = product->productInterface->device(0, 0xA0);
+    QVERIFY(u55);
+    constexpr char Pin4 = 0x10;
+    const QByteArray held = m_unit->sim().readMemory(0, 0xA0, 0xF2, 1);
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(held.at(0) & Pin4, u55->txBuffer().at(0xF2) & Pin4);
+    QCOMPARE(product->latchingRelayPulses().first().released.at(0) & Pin4, u55->txBuffer().at(0xF2) & Pin4);
 }
 
 void tst_Vrx2001Sim::j3Pin18_roundTrip_data()

@@ -262,9 +262,18 @@ void Vrx2001::mapFromEmbeddedData()
 
 QByteArray Vrx2001::latchingRelayBytes() const
 {
-    return Vrx2001ProductControl::latchingRelayBytes(
+    QByteArray bytes = Vrx2001ProductControl::latchingRelayBytes(
         model, {HeadsetImpedanceRow, MuteRxOnTxRow, PaxDirectAudioRow, Com7SidetoneRow, Com8SidetoneRow,
                 Com9SidetoneRow, Com10SidetoneRow, CrewHiImpedRow, PaxHiImpedRow});
+    // U55's pin 4 drives no coil: the pulses leave it as the data write sends it, so that a write
+    // and a release never leave the pin, and the image, at odds.
+    constexpr quint8 Vrx2001U55Pin4 = 0x10;
+    const Device *u55 = productInterface ? productInterface->device(0, RelayExpanderA0) : nullptr;
+    const QByteArray sent = u55 ? u55->txBuffer() : QByteArray();
+    if (sent.size() > RelayControlRegister && !bytes.isEmpty())
+        bytes[0] = char((quint8(bytes.at(0)) & ~Vrx2001U55Pin4) |
+                        (quint8(sent.at(RelayControlRegister)) & Vrx2001U55Pin4));
+    return bytes;
 }
 
 QList<LatchingRelayPulse> Vrx2001::latchingRelayPulses() const

@@ -1,0 +1,122 @@
+#pragma once
+
+// A potentiometer's wiper update whose register byte 00h arrives as the chip's access control
+// register: the level lands there (an X95840's volatile bit set by a level of 80h or more, an
+// ISL22343's shutdown bit cleared by one below 40h). The update fails and the access control
+// register goes back to what the unit needs; the same update again reports "Data updated" only
+// with the level stored, as a power cycle shows.
+
+#include "cvnmodel.h"
+#include "cvnproduct.h"
+#include "cvnproductwidgets.h"
+#include "device.h"
+#include "field.h"
+#include "frameaim.h"
+#include "productinterface.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace CorvaneTest
+{
+
+// The field of wiper 0 of the first chip of the type.
+inline Field *wiperZeroField(CvnProduct *product, Device::DeviceTypes type)
+{
+    for (Field *field : product->fields) {
+        const Device *device = field->device();
+        if (device && device->type() == type && field->memoryAddress() == 0 && field->memorySize() == 1)
+            return field;
+    }
+    return nullptr;
+}
+
+// Sets the field's row to a value whose level fits and differs from what the chip holds; the
+// value, or an invalid one.
+inline QVariant setWiperLevel(CvnProduct *product, Field *field, const std::function<bool(quint8)> &fits, quint8 *level)
+{
+    const quint8 held = quint8(field->device()->rxBuffer().at(0));
+    constexpr int Values = 256;
+    for (int value = 0; value < Values; ++value) {
+        if (!product->model->setData(product->model->index(field->row(), 0), value, Qt::EditRole))
+            continue;
+        const QByteArray embedded = field->modelEmbeddedValue();
+        if (embedded.size() == 1 && fits(quint8(embedded.at(0))) && quint8(embedded.at(0)) != held) {
+            *level = quint8(embedded.at(0));
+            return value;
+        }
+    }
+    return QVariant();
+}
+
+// The case on a product just read; bit: the register byte's bit that makes 00h the access
+// control register.
+inline void wiperWriteIntoAccessControl(CvnProduct *product, ProductSim &sim, const std::function<QString()> &status,
+                                        Device::DeviceTypes type, int bit, const std::function<bool(quint8)> &fits)
+{
+    Field *field = wiperZeroField(product, type);
+    QVERIFY(field);
+    const Device *chip = field->device();
+    QCOMPARE(chip->controlRegisters().size(), 1);
+    const Device::ControlRegister control = chip->controlRegisters().first();
+    QCOMPARE(quint8(1 << bit), control.address);
+    const QByteArray meant(1, char(control.meant));
+    QCOMPARE(sim.readMemory(chip->busNumber(), chip->busAddress(), control.address, 1), meant);
+    quint8 level = 0;
+    const QVariant value = setWiperLevel(product, field, fits, &level);
+    QVERIFY(value.isValid());
+
+    LogCapture log;
+    FrameAim aim(sim, log, QByteArray::fromHex("53") + char(chip->busAddress()) + QByteArray::fromHex("0200") + char(level),
+                 3, SimFaults::CommandFlip, bit);
+    aim.arm();
+    emit product->widgets->widgetValueChangeFinished(field->row());
+    QVERIFY(aim.aimed());
+    QVERIFY2(status().startsWith(QStringLiteral("*** Data check error after updating data in the product")),
+             qPrintable(status()));
+    QCOMPARE(sim.readMemory(chip->busNumber(), chip->busAddress(), control.address, 1), meant);
+
+    // The failed update left the model with what the chip holds: the level is set again.
+    QVERIFY(product->model->setData(product->model->index(field->row(), 0), value, Qt::EditRole));
+    emit product->widgets->widgetValueChangeFinished(field->row());
+    QCOMPARE(status(), QStringLiteral("Data updated in the %1.").arg(product->model->productModel()));
+    QCOMPARE(sim.readMemory(chip->busNumber(), chip->busAddress(), control.address, 1), meant);
+    sim.powerCycle();
+    QCOMPARE(sim.readMemory(chip->busNumber(), chip->busAddress(), 0, 1), QByteArray(1, char(level)));
+}
+
+// A full write whose frame for wiper 0, which already holds its level, has its register byte
+// arrive as the access control register: the pages read back as sent, only the access control
+// register read with them shows the fault. The write fails, and the register goes back.
+inline void unchangedWiperIntoAccessControl(CvnProduct *product, ProductSim &sim,
+                                            const std::function<QString()> &status, Device::DeviceTypes type,
+                                            int bit, const std::function<bool(quint8)> &fits)
+{
+    Field *field = wiperZeroField(product, type);
+    QVERIFY(field);
+    const Device *chip = field->device();
+    const Device::ControlRegister control = chip->controlRegisters().first();
+    const QByteArray meant(1, char(control.meant));
+    quint8 level = 0;
+    QVERIFY(setWiperLevel(product, field, fits, &level).isValid());
+    emit product->widgets->widgetValueChangeFinished(field->row());
+    QCOMPARE(status(), QStringLiteral("Data updated in the %1.").arg(product->model->productModel()));
+
+    LogCapture log;
+    FrameAim aim(sim, log, QByteArray::fromHex("53") + char(chip->busAddress()) + QByteArray::fromHex("0200") + char(level),
+                 3, SimFaults::CommandFlip, bit);
+    aim.arm();
+    product->writeProduct();
+    QVERIFY(aim.aimed());
+    QCOMPARE(status(), QStringLiteral("*** Data check error after writing data to the product: %1 (bus %2, %3h): %4h "
+                                      "repaired and proven.")
+                           .arg(chip->name())
+                           .arg(chip->busNumber())
+                           .arg(QString::number(chip->busAddress(), 16).toUpper(),
+                                QString::number(control.address, 16).toUpper().rightJustified(2, QLatin1Char('0'))));
+    QCOMPARE(sim.readMemory(chip->busNumber(), chip->busAddress(), control.address, 1), meant);
+    QCOMPARE(sim.readMemory(chip->busNumber(), chip->busAddress(), 0, 1), QByteArray(1, char(level)));
+}
+
+} // namespace CorvaneTest
