@@ -273,6 +273,7 @@ private slots:
     void notRead_savedFileOpened_asksAndWritesNothingUnanswered();
     void reopenSavedFile_whileConnected_noQuestion();
     void noRead_unitInAnothersPlace_updateWritesOnlyItsEdit();
+    void noRead_otherHeaderBehindTheLink_updateRefused();
     void editKeptThroughLoss_savedAndOpened_askedAndWritten();
     void dataTableEdit_typedAndReturned_reachesTheUnit();
     void unitPoweredAfterStart_connectsWhenItAppears_data();
@@ -1351,6 +1352,39 @@ void tst_Connection::noRead_unitInAnothersPlace_updateWritesOnlyItsEdit()
     // The model shows what the unit holds now.
     QCOMPARE(product->model->data(product->model->index(TestModel::FirstLevelRow, 0), Qt::EditRole).toString(),
              QStringLiteral("-9"));
+    app->closeComPort();
+    run.finish();
+}
+
+// With no read on connecting, the read before the first update finds another unit than the one
+// identified (its header changed behind the link): nothing is written, and the link identifies
+// what answers.
+void tst_Connection::noRead_otherHeaderBehindTheLink_updateRefused()
+{
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages"), QStringLiteral("-noread")});
+    QVERIFY(TestModel::installLevelTables());
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    const QString firstSerial = unitSerialNumber(run.sim);
+    const QString otherSerial = firstSerial == QLatin1String("7777") ? QStringLiteral("7778") : QStringLiteral("7777");
+    ProductDataHeader header;
+    QVERIFY(header.setData(headerEepromOf(run.sim).left(ProductDataHeader::HeaderSize)));
+    header.setProductInfo(header.model(), otherSerial, header.modStatus(), header.buildConfiguration());
+    QVERIFY(run.sim.writeMemory(0, 0xA0, 0, header.data()));
+    const QByteArray levels = levelsOf(run.sim);
+    CorvaneTest::LogCapture log;
+
+    editLevel(product, 1, levels.at(1) == char(0x60) ? QStringLiteral("-9") : QStringLiteral("-3"));
+    QCOMPARE(w->statusBar()->currentMessage(),
+             QStringLiteral("*** Change not written to the TEST-001: the unit that answers is not the TEST-001 (serial "
+                            "number %1) identified; it is identified again.")
+                 .arg(firstSerial));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Updating the TEST-001")));
+    QCOMPARE(levelsOf(run.sim), levels);
+    QTRY_VERIFY_WITH_TIMEOUT(product->mainPanel->headerWidget->textEdit()->toPlainText().contains(otherSerial),
+                             IdentifyTimeoutMs);
     app->closeComPort();
     run.finish();
 }
