@@ -274,6 +274,7 @@ private slots:
     void reopenSavedFile_whileConnected_noQuestion();
     void noRead_unitInAnothersPlace_updateWritesOnlyItsEdit();
     void noRead_otherHeaderBehindTheLink_updateRefused();
+    void sameSerialOtherHardwareVersion_isAnotherUnit();
     void editKeptThroughLoss_savedAndOpened_askedAndWritten();
     void dataTableEdit_typedAndReturned_reachesTheUnit();
     void unitPoweredAfterStart_connectsWhenItAppears_data();
@@ -1385,6 +1386,67 @@ void tst_Connection::noRead_otherHeaderBehindTheLink_updateRefused()
     QCOMPARE(levelsOf(run.sim), levels);
     QTRY_VERIFY_WITH_TIMEOUT(product->mainPanel->headerWidget->textEdit()->toPlainText().contains(otherSerial),
                              IdentifyTimeoutMs);
+    app->closeComPort();
+    run.finish();
+}
+
+// A unit with the lost one's model and serial number but another hardware version is another
+// unit: the lost one is let go with its kept change, and the unit is the product of its own
+// hardware version.
+void tst_Connection::sameSerialOtherHardwareVersion_isAnotherUnit()
+{
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    for (const QString &table : {QStringLiteral("products/va38001/va38001.dat"), QStringLiteral("products/va38001/va38001-v2.dat"),
+                                 QStringLiteral("corvanedat/legendsconvert.dat")}) {
+        const QString target = VCore::programPath(table);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QVERIFY(QFile::exists(target)
+                || QFile::copy(QDir(qEnvironmentVariable("CORVANE_STAGE_DIR")).filePath(table), target));
+    }
+    const auto startUnit = [](ProductSim &sim, const char *image) {
+        if (!sim.loadImage(QFINDTESTDATA(QStringLiteral("../../../../../tools/productsim/images/%1").arg(QLatin1String(image)))))
+            return false;
+        sim.setDelivery(ProductSim::Fast);
+        sim.setReplaceLink(true);
+        if (!sim.start(VCore::programFolder(), Port))
+            return false;
+        shortenPulses();
+        return true;
+    };
+    ProductSim first;
+    QVERIFY(startUnit(first, "va38-001.json"));
+    app->openComPort();
+    QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct() != nullptr, IdentifyTimeoutMs);
+    CvnProduct *lost = app->connectedProduct();
+    QCOMPARE(w->hardwareFilterLabel->text(), QStringLiteral("<b>H/W 1</b>"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusBar()->currentMessage(), QStringLiteral("Finished reading data from the VA38-001."),
+                              IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!lost->busy, IdentifyTimeoutMs);
+    g_cvnCom->setResponseTimeout(300);
+    CorvaneTest::LogCapture log;
+    first.stop();
+    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    const int level = Va38001Model::FirstRxInputLevelRow;
+    const QStringList levels = lost->model->data(lost->model->index(level, 0), CvnModel::LookupValuesRole).toStringList();
+    QVERIFY(levels.size() > 1);
+    const QString was = lost->model->data(lost->model->index(level, 0), Qt::EditRole).toString();
+    QVERIFY(lost->model->setData(lost->model->index(level, 0), levels.at(levels.at(0) == was ? 1 : 0), Qt::EditRole));
+    emit lost->widgets->widgetValueChangeFinished(level);
+    QVERIFY(lost->hasUnwrittenChanges());
+
+    ProductSim second;
+    QVERIFY(startUnit(second, "va38-001-v2.json"));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Product link found a VA38-001 (serial number 1234) on "
+                                                                       "COM1 in place of the lost VA38-001 (serial number 1234).")),
+                             IdentifyTimeoutMs);
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Product link found the VA38-001 again")));
+    QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct() && app->connectedProduct() != lost, IdentifyTimeoutMs);
+    QCOMPARE(w->hardwareFilterLabel->text(), QStringLiteral("<b>H/W 2</b>"));
+    QVERIFY(log.contains(Logger::Warning, QStringLiteral("is not the product that answers there now")));
+    QVERIFY(!lost->connected);
+    QTRY_VERIFY_WITH_TIMEOUT(!app->connectedProduct()->busy, IdentifyTimeoutMs);
     app->closeComPort();
     run.finish();
 }

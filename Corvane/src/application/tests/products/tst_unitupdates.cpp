@@ -4,11 +4,13 @@
 // reads back exactly as its own read with that one edit leaves it. Nothing else of the model
 // reaches it.
 #ifndef Q_MOC_RUN
+#include "application.h"
 #include "bluetoothdevices.h"
 #include "cvnmodel.h"
 #include "field.h"
 #include "headsetsmodel.h"
 #include "identityproxyfield.h"
+#include "logcapture.h"
 #include "modalanswerer.h"
 #include "nonaircraftradios.h"
 #include "serialdatadevices.h"
@@ -74,6 +76,9 @@ void tst_UnitUpdates::initTestCase()
     const QString installed = UnitImage::installProductData();
     QVERIFY2(installed.isEmpty(), qPrintable(installed));
     QVERIFY(SimulatedUnit::setUpProgram(this, {}));
+    // The version an update stamps into the header: a header stamped without one reads back with
+    // the build configuration of the oldest headers.
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(Application::Version));
     g_headSetsModel = new HeadSetsModel(this);
     g_headSetsModel->readData();
     g_bluetoothDevices = new BluetoothDevices(this);
@@ -177,8 +182,12 @@ void tst_UnitUpdates::unitNeverRead_updateWritesOnlyItsEdit()
     if (edited < 0)
         QSKIP("No row of the unit's memory takes a third value.");
 
+    // The update runs within the call.
+    CorvaneTest::LogCapture log;
     product->setData(edited, value);
-    QTRY_COMPARE_WITH_TIMEOUT(unit.status(), QStringLiteral("Data updated in the %1.").arg(code), SimulatedUnit::WaitMs);
+    QVERIFY2(unit.status() == QStringLiteral("Data updated in the %1.").arg(code),
+             qPrintable(QStringLiteral("edited row %1: %2\n").arg(edited).arg(unit.status())
+                        + log.messages(Logger::Error).join(QLatin1Char('\n'))));
 
     // The unit as a read finds it now: its own data with the one edit.
     auto after = unit.connectedProduct(className);
