@@ -182,10 +182,9 @@ private:
     QPointer<CvnProduct> m_menuBoundProduct;
     // Unanswered connect pulses since the port opened or a product answered.
     int m_notConnectedCount = 0;
-    // The unit of the connected product as its header named it: a unit found on the port after
-    // a loss is that one only when model, hardware version and serial number are the same.
+    // The unit of the connected product as its header named it, for the texts of its loss (the
+    // product keeps the header that tells a unit found again from another).
     QString m_unitModel;
     QString m_unitSerialNumber;
-    int m_unitHardware = 0;
 
 };

@@ -170,8 +170,7 @@ void Application::connectionOpened(const ProductDataHeader &header)
     if (CvnProduct *kept = connectedProduct()) {
         // The loss is over, whatever answers.
         mainWindow->statusBar()->clearMessage();
-        foundAgain = valid && header.model() == m_unitModel && hardware == m_unitHardware
-                     && header.serialNumber() == m_unitSerialNumber;
+        foundAgain = CvnCom::isSameUnit(header, kept->unitHeader());
         if (foundAgain) {
             product = kept;
             if (!kept->isUnitDataCrc(header.productDataCrc())) {
@@ -187,7 +186,7 @@ void Application::connectionOpened(const ProductDataHeader &header)
                 }
                 LOG_WARNING().noquote() << text;
                 mainWindow->consoleWidget->result(text);
-                kept->takeUnit(header.productDataCrc());
+                kept->takeUnit(&header);
             }
         } else {
             unsavedText = releaseProduct(kept, tr("The %1 (serial number %2) lost on %3 is not the product that "
@@ -216,10 +215,9 @@ void Application::connectionOpened(const ProductDataHeader &header)
         return;
     }
     if (!foundAgain) {
-        product->takeUnit(header.productDataCrc());
+        product->takeUnit(&header);
         m_unitModel = header.model();
         m_unitSerialNumber = header.serialNumber();
-        m_unitHardware = hardware;
     }
 
     product->setConnected(true);
@@ -403,7 +401,7 @@ QString Application::releaseProduct(CvnProduct *product, const QString &why)
         LOG_WARNING().noquote() << said;
         mainWindow->consoleWidget->result(said);
     }
-    product->takeUnit(0);
+    product->takeUnit(nullptr);
     product->setConnected(false);
     disconnect(product, nullptr, g_cvnCom, nullptr);
     disconnect(product, &CvnProduct::availableStatusChanged, this, &Application::setMenuEnable);

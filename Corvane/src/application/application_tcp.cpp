@@ -207,6 +207,12 @@ void Application::tcpSelectProduct(const QString &productName)
 void Application::tcpReconnect()
 {
     CvnProduct *product = connectedProduct();
+    if (!product && g_cvnCom->looksForPort()) {
+        // A bench may start the program before it powers the unit: the port opens now.
+        LOG_INFO(QStringLiteral("Reconnect: opening COM%1 for the product.").arg(g_cvnOptions->comPortNumber()));
+        openComPort();
+        return;
+    }
     if (!product) {
         LOG_WARNING(QStringLiteral("Refused: reconnect: no product is connected."));
         return;

@@ -2,6 +2,7 @@
 
 #include "cvnoptions.h"
 #include "logger.h"
+#include "productsmodel.h"
 #include "sc18im700.h"
 #include "serialport.h"
 
@@ -86,6 +87,9 @@ CvnCom::CvnCom(QObject *parent)
     m_txTimer->setObjectName(QStringLiteral("transmitTimer"));
     m_quietTimer->setObjectName(QStringLiteral("quietTimer"));
     m_chipHoldTimer->setObjectName(QStringLiteral("chipHoldTimer"));
+    m_openRetryTimer = new QTimer(this);
+    m_openRetryTimer->setSingleShot(true);
+    m_openRetryTimer->setObjectName(QStringLiteral("openRetryTimer"));
     m_lineClock.start();
     setComMode(ProtocolMode);
     m_comState = Closed;
@@ -104,6 +108,7 @@ CvnCom::CvnCom(QObject *parent)
     connect(m_stateTimer, &QTimer::timeout, this, &CvnCom::timeout);
     connect(m_quietTimer, &QTimer::timeout, this, &CvnCom::quietTimeout);
     connect(m_chipHoldTimer, &QTimer::timeout, this, &CvnCom::chipHoldTimeout);
+    connect(m_openRetryTimer, &QTimer::timeout, this, &CvnCom::retryOpen);
 }
 
 CvnCom::~CvnCom() = default;
@@ -121,6 +126,8 @@ int CvnCom::txDelay() const
 void CvnCom::setConnectInterval(const int &ms)
 {
     m_connectInterval = ms;
+    if (m_openRetryTimer->isActive())
+        m_openRetryTimer->start(ms);
 }
 
 void CvnCom::setResponseTimeout(const int &ms)
@@ -158,13 +165,40 @@ void CvnCom::comOpen(const QString &portName)
 {
     // Opened by hand: whatever was lost is looked for anew.
     m_loss = NotLost;
+    m_openRetryTimer->stop();
+    m_wantedPort = portName;
     m_serialPort->setLineLogLevel(SerialPort::LineLogInfo);
-    m_serialPort->open(portName, ProductLinkBaudRate, QSerialPort::NoParity, QSerialPort::Data8,
-                       QSerialPort::OneStop, SerialPort::EventDriven);
+    if (m_serialPort->open(portName, ProductLinkBaudRate, QSerialPort::NoParity, QSerialPort::Data8,
+                           QSerialPort::OneStop, SerialPort::EventDriven))
+        return;
+    // A unit powered after the program started (a bench), or an adapter plugged in later: the
+    // port is looked for as a lost unit is, its failures no news.
+    LOG_INFO().noquote() << QStringLiteral("Product link: %1 is looked for.").arg(portName);
+    m_openRetryTimer->start(m_connectInterval);
+}
+
+bool CvnCom::looksForPort() const
+{
+    return m_openRetryTimer->isActive();
+}
+
+void CvnCom::retryOpen()
+{
+    if (m_comState != Closed || m_serialPort->isOpen() || m_wantedPort.isEmpty())
+        return;
+    m_serialPort->setLineLogLevel(SerialPort::LineLogDebug);
+    // The first failure was said; the next ones only at debug level.
+    const bool opened = m_serialPort->open(m_wantedPort, ProductLinkBaudRate, QSerialPort::NoParity,
+                                           QSerialPort::Data8, QSerialPort::OneStop, SerialPort::EventDriven);
+    if (m_serialPort->isOpen())
+        m_serialPort->setLineLogLevel(SerialPort::LineLogInfo);
+    else if (!opened)
+        m_openRetryTimer->start(m_connectInterval);
 }
 
 void CvnCom::comClose()
 {
+    m_openRetryTimer->stop();
     cancelSettle();
     m_comState = Closed;
     // Closed by hand: the product is let go, not lost.
@@ -215,8 +249,16 @@ void CvnCom::setComState(const ComState &state)
     case HeaderRead:
         LOG_TRACE() << "Found Product: " << m_dataHeader.model();
         if (m_loss != NotLost) {
-            if (m_dataHeader.model() == m_identifiedModel && m_dataHeader.serialNumber() == m_identifiedSerial) {
+            if (isSameUnit(m_dataHeader, m_identifiedHeader)) {
                 noteFound(m_dataHeader.model());
+            } else if (!passesCheck(m_dataHeader)) {
+                // Nothing can be told of what answers: never the lost unit.
+                m_loss = NotLost;
+                m_serialPort->setLineLogLevel(SerialPort::LineLogInfo);
+                LOG_WARNING().noquote() << QStringLiteral("Product link read a header that fails its check on %1 in "
+                                                          "place of the lost %2 (serial number %3).")
+                                               .arg(m_linkPortName, m_identifiedModel, m_identifiedSerial);
+                emit productFound();
             } else {
                 // Another unit answers where the lost one was: named as such, never as the lost one.
                 m_loss = NotLost;
@@ -230,6 +272,7 @@ void CvnCom::setComState(const ComState &state)
         }
         m_identifiedModel = m_dataHeader.model();
         m_identifiedSerial = m_dataHeader.serialNumber();
+        m_identifiedHeader = m_dataHeader;
         emit connectionOpened(m_dataHeader);
         break;
     case ProductConnected:
@@ -958,6 +1001,21 @@ void CvnCom::noteLoss(Loss loss)
     const QString text = lossText();
     LOG_ERROR().noquote() << QStringLiteral("Product link lost: %1.").arg(text);
     emit productLost(text);
+}
+
+bool CvnCom::passesCheck(const ProductDataHeader &header)
+{
+    return header.isValid() && header.headerCrc() == header.calculatedHeaderCrc();
+}
+
+bool CvnCom::isSameUnit(const ProductDataHeader &one, const ProductDataHeader &other)
+{
+    if (!passesCheck(one) || !passesCheck(other) || one.model() != other.model()
+        || one.serialNumber() != other.serialNumber())
+        return false;
+    const ProductsModel *products = ProductsModel::instance();
+    return products->hardwareConfiguration(one.model(), one.buildConfiguration())
+           == products->hardwareConfiguration(other.model(), other.buildConfiguration());
 }
 
 void CvnCom::noteFound(const QString &model)

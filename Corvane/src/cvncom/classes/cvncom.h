@@ -121,12 +121,23 @@ public:
     void setTailGuard(const int &ms);
     void setConnectPulseWidth(const int &ms);
 
+    // A port that cannot be opened is tried again every connect interval, quietly, until it
+    // opens or the link is closed (looksForPort).
     void comOpen(const int &portNumber);
     void comOpen(const QString &portName);
+    // Whether the port asked for last could not be opened and is being tried again.
+    bool looksForPort() const;
     void comClose();
     void reset();
     void reconnect();
     void setComState(const ComState &state);
+
+    // One unit's header and another's name the same unit: both pass their check value and name
+    // the same model, hardware version (as the products list gives it for the build
+    // configuration) and serial number.
+    static bool isSameUnit(const ProductDataHeader &one, const ProductDataHeader &other);
+    // A header that is whole: valid, its check value as stored.
+    static bool passesCheck(const ProductDataHeader &header);
 
     Loss loss() const { return m_loss; }
     // Why the product cannot be reached, for the texts of what failed ("COM5 went away", "the
@@ -214,6 +225,7 @@ private slots:
     void quietTimeout();
     void chipHoldTimeout();
     void onPortLost(const QString &portName);
+    void retryOpen();
 
 private:
     void readHeaderChunck(const quint8 &offset, const quint8 &count);
@@ -325,6 +337,9 @@ private:
     // goes on storing whatever the bridge does.
     QHash<int, qint64> m_chipBusyUntilNs;
     QTimer *m_chipHoldTimer;
+    // Tries the port asked for again while it cannot be opened.
+    QTimer *m_openRetryTimer;
+    QString m_wantedPort;
     // When the current command's hold began; -1 while none is held.
     qint64 m_chipHoldStartNs = -1;
     QList<ChipWait> m_chipWaits;
@@ -333,9 +348,11 @@ private:
     // The port and the model code of the product identified last, for the texts of a loss.
     QString m_linkPortName;
     QString m_identifiedModel;
-    // The serial number of the product identified last: a header read while it is lost finds it
-    // again only when it names the same model and serial number.
+    // The serial number of the product identified last.
     QString m_identifiedSerial;
+    // Its whole header: a header read while it is lost finds it again only when it names the same
+    // unit (isSameUnit).
+    ProductDataHeader m_identifiedHeader;
 };
 
 // The program's one product link, created by the application at start-up.

@@ -6,6 +6,7 @@
 #include "isl22343device.h"
 #include "logcapture.h"
 #include "productsim.h"
+#include "productsmodel.h"
 #include "sc18im700.h"
 #include "serialport.h"
 #include "simfaults.h"
@@ -180,6 +181,8 @@ private slots:
     void faults_endListExactlyOnce_data();
     void faults_endListExactlyOnce();
     void unansweredPing_saidOnceFoundByTheNextAnswer();
+    void lostUnit_foundAgainOnlyByItsWholeHeader_data();
+    void lostUnit_foundAgainOnlyByItsWholeHeader();
     void replyStartingWithOk_isReadAsReply_data();
     void replyStartingWithOk_isReadAsReply();
     void lateReply_neverTakenIntoNextList_data();
@@ -941,6 +944,81 @@ void tst_CvnCom::unansweredPing_saidOnceFoundByTheNextAnswer()
     QCOMPARE(m_com->loss(), CvnCom::NotLost);
     QVERIFY(m_com->lossText().isEmpty());
     QCOMPARE(lost.count(), 1);
+}
+
+void tst_CvnCom::lostUnit_foundAgainOnlyByItsWholeHeader_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<bool>("breakCheck");
+    QTest::addColumn<QString>("said");
+    const QString again = QStringLiteral("Product link found the CVN-TEST-01 again on COM%1.").arg(LinkPort);
+    const QString inPlace = QStringLiteral("Product link found a CVN-TEST-01 (serial number %1) on COM%2 in place of "
+                                           "the lost CVN-TEST-01 (serial number 42).");
+    QTest::newRow("the same unit") << QStringLiteral("42") << QStringLiteral("A") << false << again;
+    // Build configuration B is the second hardware version of the model.
+    QTest::newRow("another hardware version") << QStringLiteral("42") << QStringLiteral("B") << false
+                                              << inPlace.arg(QStringLiteral("42")).arg(LinkPort);
+    QTest::newRow("another serial number") << QStringLiteral("43") << QStringLiteral("A") << false
+                                           << inPlace.arg(QStringLiteral("43")).arg(LinkPort);
+    QTest::newRow("check value fails") << QStringLiteral("42") << QStringLiteral("A") << true
+                                       << QStringLiteral("Product link read a header that fails its check on COM%1 in "
+                                                         "place of the lost CVN-TEST-01 (serial number 42).")
+                                              .arg(LinkPort);
+}
+
+// A unit lost and a header read again on its port: the lost unit only when the header passes its
+// check and names its model, hardware version and serial number.
+void tst_CvnCom::lostUnit_foundAgainOnlyByItsWholeHeader()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, build);
+    QFETCH(bool, breakCheck);
+    QFETCH(QString, said);
+    ProductsModel *products = ProductsModel::instance();
+    const auto forget = qScopeGuard([] { ProductsModel::destroyInstance(); });
+    QVERIFY(products->insertRows(0, 2));
+    for (int row = 0; row < 2; ++row) {
+        const QString revision = row == 0 ? QStringLiteral("A") : QStringLiteral("B");
+        products->setData(products->index(row, ProductsModel::ProductNumberColumn), QStringLiteral("CVN-TEST-01"));
+        products->setData(products->index(row, ProductsModel::StartRevColumn), revision);
+        products->setData(products->index(row, ProductsModel::EndRevColumn), revision);
+        products->setData(products->index(row, ProductsModel::HardwareConfigColumn), QString::number(row + 1));
+    }
+    QCOMPARE(products->hardwareConfiguration(QStringLiteral("CVN-TEST-01"), QStringLiteral("B")), 2);
+
+    QVERIFY(connectProduct());
+    QSignalSpy found(m_com, &CvnCom::productFound);
+    QList<bool> results;
+    QObject caller;
+    silenceProduct();
+    m_com->runDeviceCommands(readCommands(m_pot.get()), true, &caller, [&](bool ok) { results << ok; });
+    QTRY_COMPARE_WITH_TIMEOUT(results, QList<bool>{false}, SignalWaitMs);
+    QCOMPARE(m_com->loss(), CvnCom::NoAnswer);
+
+    ProductDataHeader header;
+    QVERIFY(header.setData(testHeader()));
+    // Headers written by versions before build configurations were stored read as "A".
+    const QString version = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.70.0"));
+    header.setProductInfo(header.model(), serial, header.modStatus(), build);
+    QCoreApplication::setApplicationVersion(version);
+    QByteArray image = header.data();
+    // A serial number byte changed behind the stored check value.
+    if (breakCheck)
+        image[17] = char(image.at(17) ^ 0x01);
+    QVERIFY(m_sim->writeMemory(0, LinkHeaderEeprom, 0, image));
+    CorvaneTest::LogCapture log;
+    HeaderSpy opened(m_com);
+    m_sim->clearFaults();
+    m_com->reconnect();
+    QVERIFY(opened.wait(SignalWaitMs));
+    const QStringList lines = log.messages(Logger::Info) + log.messages(Logger::Warning);
+    QVERIFY2(log.contains(Logger::Info, said) || log.contains(Logger::Warning, said),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    QCOMPARE(log.count(Logger::Info, QStringLiteral("again on COM")), said.contains(QLatin1String("again")) ? 1 : 0);
+    QCOMPARE(found.count(), 1);
+    QCOMPARE(m_com->loss(), CvnCom::NotLost);
 }
 
 void tst_CvnCom::replyStartingWithOk_isReadAsReply_data()

@@ -210,6 +210,8 @@ void ProductDataHeader::copy(const AbstractProductDataHeader &other)
     const auto *header = qobject_cast<const ProductDataHeader *>(&other);
     if (!header || header == this)
         return;
+    // A copy is as whole as its original: a unit's header kept to tell it again keeps its check.
+    m_valid = header->m_valid;
     m_headerCrc = header->m_headerCrc;
     m_productDataCrc = header->m_productDataCrc;
     m_calculatedHeaderCrc = header->m_calculatedHeaderCrc;

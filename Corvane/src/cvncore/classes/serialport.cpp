@@ -76,8 +76,13 @@ bool SerialPort::openDevice(const QString &name, const QString &device, const in
     } else {
         LOG_DEBUG(QStringLiteral("[%1] %2").arg(portName(), m_port->errorString()));
         const QString text = QStringLiteral("[%1] Failed to open port.").arg(portName());
-        LOG_ERROR(text);
-        emit error(text);
+        // A port tried over and over (a user looking for a device) fails quietly after the first.
+        if (m_lineLogLevel == LineLogDebug) {
+            LOG_DEBUG(text);
+        } else {
+            LOG_ERROR(text);
+            emit error(text);
+        }
     }
 
     if (m_mode == EventDriven) {

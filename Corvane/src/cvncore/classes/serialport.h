@@ -55,8 +55,8 @@ public:
     void setBaudRate(const int &baud);
     bool setDtr(const bool &on);
     bool setRts(const bool &on);
-    // The level of the line changes' log lines: Info, or Debug while a user pulses the lines
-    // over and over to look for a device that went away.
+    // The level of the line changes' log lines and of a failed open (which then emits no error):
+    // Info, or Debug while a user pulses the lines or opens over and over to look for a device.
     enum LineLogLevel { LineLogInfo = 0, LineLogDebug = 1 };
     void setLineLogLevel(LineLogLevel level) { m_lineLogLevel = level; }
     QSerialPort::PinoutSignals lineStatus() const;

@@ -888,11 +888,34 @@ bool CvnProduct::holdsShownData(const QString &fileName) const
     return holdsUnitData() && model->fileHoldsCurrentData(fileName);
 }
 
-void CvnProduct::takeUnit(quint32 headerDataCrc)
+void CvnProduct::takeUnit(const ProductDataHeader *header)
 {
     m_unwrittenChanges = false;
     m_unitValues.clear();
-    m_unitDataCrc = headerDataCrc;
+    m_unitBytesKnown = false;
+    m_editedRows.clear();
+    m_unitDataCrc = header ? header->productDataCrc() : 0;
+    if (header)
+        m_unitHeader = *header;
+    else
+        m_unitHeader.clear();
+    // The pane of the connected product shows the unit's header, read or not; a unit let go
+    // leaves it empty, so that no other unit is shown beside its header.
+    ProductDataHeader *shown = productDataHeader(ProductDataHeader::CurrentHeader);
+    ProductDataHeader *written = productDataHeader(ProductDataHeader::ReadHeader);
+    if (!shown)
+        return;
+    if (!header) {
+        shown->clear();
+        return;
+    }
+    *shown = *header;
+    // The header a write stamps is the unit's own, whether or not it was read.
+    if (written) {
+        *written = *header;
+        written->setFileDataCrc(header->fileDataCrc());
+    }
+    emit shown->changed();
 }
 
 QVariantList CvnProduct::modelValues() const
@@ -964,7 +987,9 @@ void CvnProduct::setData(const int &row, const QVariant &value)
 {
     if (widgets)
         widgets->setModelData(row, value);
-    if (model)
+    // A change kept for a unit that is away stays an unsaved edit: it is offered for saving when
+    // that unit does not come back.
+    if (model && !m_unwrittenChanges)
         model->setModified(false);
 }
 

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QList>
 #include <QModelIndex>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -222,9 +223,15 @@ public:
     // not take): the model keeps them for the next write, and a product found again is not read
     // over them.
     bool hasUnwrittenChanges() const { return m_unwrittenChanges; }
-    // A unit identified for the product (or none, 0): nothing is known of what it holds but its
-    // header's data CRC, and changes kept for an earlier unit are no longer meant for any.
-    void takeUnit(quint32 headerDataCrc);
+    // A unit identified for the product by its header (or none, null: the unit let go): nothing
+    // is known of what it holds but its header, which the product shows, and changes kept for an
+    // earlier unit are no longer meant for any.
+    void takeUnit(const ProductDataHeader *header);
+    // The header of the unit taken last; cleared while none.
+    const ProductDataHeader &unitHeader() const { return m_unitHeader; }
+    // Whether the receive buffers hold what the unit taken holds: read from it (or a full write's
+    // read-back) since it was taken. An update of a unit not known so reads it first.
+    bool knowsUnitBytes() const { return m_unitBytesKnown; }
     // Whether the model holds what the connected unit holds: read from it, or written to it and
     // verified, and unchanged since.
     bool holdsUnitData() const;
@@ -271,7 +278,8 @@ public:
     // what the model holds): opening it overwrites nothing, so nothing is asked or written.
     bool holdsShownData(const QString &fileName) const;
     void readModelData();
-    // Sets one row from outside; it does not count as an unsaved edit.
+    // Sets one row from outside; it does not count as an unsaved edit, unless it is kept for a
+    // unit that is away.
     void setData(const int &row, const QVariant &value);
     ProductDataHeader *productDataHeader(const ProductDataHeader::DataHeaders &kind) const;
     // Sends a plug-in's own list without a ping and without transmit delay; returns at once.
@@ -314,6 +322,15 @@ private:
     // The model's values when the unit was last known to hold them; empty while not known.
     QVariantList m_unitValues;
     quint32 m_unitDataCrc = 0;
+    ProductDataHeader m_unitHeader;
+    bool m_unitBytesKnown = false;
+    // Rows edited since the unit was taken while its bytes were not known: what an update puts
+    // over the unit's own data once it has read them.
+    QSet<int> m_editedRows;
+    // Reads the unit the update goes to, takes what it holds into the model and puts the edited
+    // rows over it; false, said on the status bar, when it could not (the edit kept where the unit
+    // is away) or another unit answers.
+    bool readUnitBeforeUpdate();
     // Hands a list to the link as the run's current list; a list the product built itself is
     // freed when the wait ends. finished hears this list's end.
     void runOnLink(const DeviceCommandList &commands, const bool &ping, const bool &owned,

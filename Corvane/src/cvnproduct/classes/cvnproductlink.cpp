@@ -327,6 +327,8 @@ void CvnProduct::readProductFinished(const bool &ok)
     if (ok) {
         // What the product holds replaces whatever was kept for it.
         m_unwrittenChanges = false;
+        m_unitBytesKnown = true;
+        m_editedRows.clear();
         // The read's relay pulse runs within afterRead.
         m_relayFailure.clear();
         passed = afterRead();
@@ -636,6 +638,9 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     bool astray = !ok;
     QString text;
     if (ok) {
+        // The read-back took every page from the unit.
+        m_unitBytesKnown = true;
+        m_editedRows.clear();
         const bool asSent = readBackAsSent(m_linkCommands);
         const bool verified = afterVerify();
         astray = !asSent || !verified;
@@ -862,6 +867,8 @@ bool CvnProduct::transfersAcknowledged(const DeviceCommandList &written) const
 
 void CvnProduct::onWidgetValueChangeFinished(const int &row)
 {
+    if (!m_unitBytesKnown)
+        m_editedRows.insert(row);
     m_relayRowUpdate = connected && isLatchingRelayRow(row);
     m_relaysSetByUpdate = false;
     if (connected)
@@ -883,6 +890,10 @@ void CvnProduct::writeFields()
                    false);
         return;
     }
+    // Pages that differ from receive buffers holding nothing of this unit would all go out: the
+    // unit is read first, and only the edits go over what it holds.
+    if (!m_unitBytesKnown && !readUnitBeforeUpdate())
+        return;
     const DeviceCommandList commands = updateFieldsCommands();
     if (commands.isEmpty()) {
         if (m_codesRefused)
@@ -898,6 +909,73 @@ void CvnProduct::writeFields()
         statusBar->showMessage(text);
     LOG_INFO() << qPrintable(text);
     executeCommands(commands, true, [this](bool ok) { writeFieldsFinished(ok); });
+}
+
+bool CvnProduct::readUnitBeforeUpdate()
+{
+    // The edits as the model holds them, in row order.
+    QList<int> rows = m_editedRows.values();
+    std::sort(rows.begin(), rows.end());
+    QList<QPair<int, QVariant>> edits;
+    for (const int row : qAsConst(rows))
+        edits.append({row, model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole)});
+
+    const QString text = tr("Reading the %1 before updating it ...").arg(modelCode());
+    LOG_INFO() << qPrintable(text);
+    if (statusBar)
+        statusBar->showMessage(text);
+    bool read = false;
+    executeCommands(productInterface->readCommands(), true, [this, &read](bool ok) {
+        read = ok;
+        busy = false;
+        reconnectRequested = !ok;
+    });
+    if (!read) {
+        // Nothing went to the unit: the change waits for the next write where the unit is away.
+        if (g_cvnCom->loss() != CvnCom::NotLost)
+            m_unwrittenChanges = true;
+        showStatus(withLoss(tr("*** Change not written to the %1: it could not be read first").arg(modelCode())), false);
+        return false;
+    }
+    const QList<Device *> devices = productInterface->devices();
+    ProductDataHeader found;
+    found.setData(devices.isEmpty() ? QByteArray() : devices.first()->rxBuffer().left(ProductDataHeader::HeaderSize));
+    // A product connected without a unit taken (one the user chose for a blank header) has no
+    // header to hold the unit to.
+    const bool unitTaken = !m_unitHeader.model().isEmpty();
+    if (unitTaken && !CvnCom::isSameUnit(found, m_unitHeader)) {
+        // Its data is not taken: the link identifies what answers.
+        m_unitBytesKnown = false;
+        LOG_WARNING().noquote() << "Header read before the update:" << found.model() << found.serialNumber()
+                                << found.buildConfiguration();
+        showStatus(tr("*** Change not written to the %1: the unit that answers is not the %1 (serial number %2) "
+                      "identified; it is identified again.")
+                       .arg(modelCode(), m_unitHeader.serialNumber()),
+                   false);
+        g_cvnCom->reconnect();
+        return false;
+    }
+    const bool modified = isModified();
+    model->holdWarnings();
+    processReceivedData();
+    ProductDataHeader *current = model->productDataHeader(ProductDataHeader::CurrentHeader);
+    ProductDataHeader *kept = model->productDataHeader(ProductDataHeader::ReadHeader);
+    *kept = *current;
+    kept->setFileDataCrc(current->fileDataCrc());
+    const bool passed = current->calculatedHeaderCrc() == current->headerCrc() && current->fileDataCrc() == current->productDataCrc();
+    model->releaseWarnings(passed);
+    m_unitBytesKnown = true;
+    m_editedRows.clear();
+    // The model holds what the unit holds until the edits go over it.
+    if (passed)
+        noteUnitHoldsModel();
+    else
+        m_unitValues.clear();
+    for (const auto &edit : qAsConst(edits))
+        model->setData(model->index(edit.first, CvnModel::CurrentValueColumn), edit.second, Qt::EditRole);
+    model->setModified(modified);
+    refreshDataPanel();
+    return true;
 }
 
 void CvnProduct::writeFieldsFinished(const bool &ok)

@@ -2,11 +2,13 @@
 
 #include "cvncore.h"
 #include "cvndatatableview.h"
+#include "cvndatatableviewdelegate.h"
 #include "cvnmemorymapmodel.h"
 #include "cvnmemorymaptreemodel.h"
 #include "cvnmemorymaptreeview.h"
 #include "cvnmodel.h"
 #include "cvnproduct.h"
+#include "cvnproductwidgets.h"
 #include "scrollablegroupbox.h"
 #include "vcore.h"
 #include "vsettings.h"
@@ -17,6 +19,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -41,6 +44,16 @@ CvnDataTablePanel::CvnDataTablePanel(CvnProduct *product, const QString &name, Q
 
     m_tableView = new CvnDataTableView(QStringLiteral("DataTableView3"), this);
     m_tableView->setModel(model());
+    // A value accepted in the table is an edit as one on a page: one undo step, and the
+    // connected product updated (or the change said not written).
+    if (auto *delegate = qobject_cast<CvnDataTableViewDelegate *>(m_tableView->itemDelegate())) {
+        const QPointer<CvnProductWidgets> widgets(product ? product->widgets : nullptr);
+        if (widgets)
+            delegate->setValueWriter([widgets](int row, const QVariant &value) {
+                if (widgets)
+                    widgets->setModelData(row, value);
+            });
+    }
 
     auto *sortBar = new QHBoxLayout;
     sortBar->setContentsMargins(SortBarMargin, SortBarMargin, SortBarMargin, SortBarMargin);

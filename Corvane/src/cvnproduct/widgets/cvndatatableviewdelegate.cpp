@@ -60,7 +60,10 @@ void CvnDataTableViewDelegate::setModelData(QWidget *editor, QAbstractItemModel 
     const QString text = value.toString();
     if (CvnModel::sameValue(value, product->data(source, Qt::EditRole))
         || product->takesValue(row, product->valueOfFileText(row, text))) {
-        QStyledItemDelegate::setModelData(editor, model, index);
+        if (m_valueWriter)
+            m_valueWriter(row, value);
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
     const QString refused = refusalText(product, row, text);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QStyledItemDelegate>
+#include <QVariant>
+
+#include <functional>
 
 class CvnModel;
 
@@ -18,9 +21,15 @@ public:
                               const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
+    // Where an accepted row value goes in place of the model's own setData (the product's edit
+    // road); none: the model.
+    void setValueWriter(std::function<void(int row, const QVariant &value)> writer) { m_valueWriter = std::move(writer); }
+
     // The text a refused value is told with.
     static QString refusalText(const CvnModel *model, int row, const QString &value);
 
 private:
     void tellRefused(const QString &text) const;
+
+    std::function<void(int, const QVariant &)> m_valueWriter;
 };

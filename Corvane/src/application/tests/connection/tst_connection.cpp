@@ -17,6 +17,9 @@
 #include "mainwindow.h"
 #include "modalanswerer.h"
 #include "productdataheader.h"
+#include "productdataheaderwidget.h"
+#include "cvndatatablepanel.h"
+#include "cvnmemorymapmodel.h"
 #include "productinterface.h"
 #include "productsim.h"
 #include "propertiespassword.h"
@@ -41,7 +44,11 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTableView>
+#include <QTextEdit>
+#include <QScopeGuard>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include <atomic>
 #include <memory>
@@ -257,6 +264,7 @@ private slots:
     void productGoneAndBack_editKeptThenWrittenWithoutReset();
     void otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt_data();
     void otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt();
+    void otherUnitInTheWindow_keptChangeOfferedForSavingBeforeTheRead_data();
     void otherUnitInTheWindow_keptChangeOfferedForSavingBeforeTheRead();
     void otherModelInBetween_shownPageIsTheConnectedProduct();
     void lostProduct_saidOnTheHeaderAlone();
@@ -264,6 +272,13 @@ private slots:
     void cableTest_closesLinkTestsAndReopens();
     void notRead_savedFileOpened_asksAndWritesNothingUnanswered();
     void reopenSavedFile_whileConnected_noQuestion();
+    void noRead_unitInAnothersPlace_updateWritesOnlyItsEdit();
+    void noRead_otherHeaderBehindTheLink_updateRefused();
+    void sameSerialOtherHardwareVersion_isAnotherUnit();
+    void editKeptThroughLoss_savedAndOpened_askedAndWritten();
+    void dataTableEdit_typedAndReturned_reachesTheUnit();
+    void unitPoweredAfterStart_connectsWhenItAppears_data();
+    void unitPoweredAfterStart_connectsWhenItAppears();
 
 private:
     QString m_previousDirectory;
@@ -875,22 +890,37 @@ void tst_Connection::otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt()
     run.finish();
 }
 
+void tst_Connection::otherUnitInTheWindow_keptChangeOfferedForSavingBeforeTheRead_data()
+{
+    QTest::addColumn<bool>("commandServer");
+    QTest::newRow("page edit") << false;
+    // A client's "-u": a value set from outside that could not be written stays an unsaved edit.
+    QTest::newRow("command server row") << true;
+}
+
 // In the window, the change kept for a unit that did not come back can be saved to a file
-// before the new unit's read puts its own data in the model.
+// before the new unit's read puts its own data in the model; meanwhile the product's pane shows
+// the unit that answers, not the one let go.
 void tst_Connection::otherUnitInTheWindow_keptChangeOfferedForSavingBeforeTheRead()
 {
+    QFETCH(bool, commandServer);
     ProductRun run({QStringLiteral("-noconnect")});
     QVERIFY(TestModel::installLevelTables());
     Application *app = run.app();
-    const QString saved = VCore::programPath(QStringLiteral("data/kept.cvn"));
+    // A file of its own for each row: the save dialog would ask before replacing one.
+    const QString saved = VCore::programPath(QStringLiteral("data/kept%1.cvn").arg(commandServer ? 2 : 1));
     QVERIFY(QDir().mkpath(QFileInfo(saved).absolutePath()));
     CorvaneTest::LogCapture log;
     QStringList titles;
     bool readBeforeOffer = false;
+    QString paneWhileOffered;
+    CvnProduct *shownProduct = nullptr;
     const auto answerBox = [&](QMessageBox *box) {
         titles << box->windowTitle();
         if (box->windowTitle() == QLatin1String("Changes Not Written")) {
             readBeforeOffer = log.count(Logger::Info, QStringLiteral("Reading data from the TEST-001")) > 1;
+            if (shownProduct)
+                paneWhileOffered = shownProduct->mainPanel->headerWidget->textEdit()->toPlainText();
             QTest::mouseClick(box->button(QMessageBox::Save), Qt::LeftButton);
             return;
         }
@@ -903,17 +933,25 @@ void tst_Connection::otherUnitInTheWindow_keptChangeOfferedForSavingBeforeTheRea
     QTRY_COMPARE_WITH_TIMEOUT(titles, QStringList{QStringLiteral("Read Product Error")}, IdentifyTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!product->busy, IdentifyTimeoutMs);
     const QString firstSerial = unitSerialNumber(run.sim);
+    shownProduct = product;
     g_cvnCom->setResponseTimeout(300);
     run.sim.stop();
     QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
-    editLevel(product, 0, QStringLiteral("-12"));
+    if (commandServer)
+        QMetaObject::invokeMethod(app, "setData", Q_ARG(int, TestModel::FirstLevelRow), Q_ARG(QVariant, QStringLiteral("-12")));
+    else
+        editLevel(product, 0, QStringLiteral("-12"));
     QVERIFY(product->hasUnwrittenChanges());
+    QVERIFY(product->isModified());
 
     ProductSim other;
     other.setDelivery(ProductSim::Pieces);
-    QVERIFY(startOtherUnit(other, firstSerial == QLatin1String("7777") ? QStringLiteral("7778") : QStringLiteral("7777")));
+    const QString otherSerial = firstSerial == QLatin1String("7777") ? QStringLiteral("7778") : QStringLiteral("7777");
+    QVERIFY(startOtherUnit(other, otherSerial));
     QTRY_VERIFY_WITH_TIMEOUT(titles.contains(QStringLiteral("Changes Not Written")), IdentifyTimeoutMs);
     QVERIFY(!readBeforeOffer);
+    QVERIFY2(paneWhileOffered.contains(otherSerial) && !paneWhileOffered.contains(firstSerial),
+             qPrintable(paneWhileOffered));
     QTRY_COMPARE(product->fileName(), saved);
     std::unique_ptr<CvnProduct> copy(product->create());
     QVERIFY(copy && copy->model->readFile(saved));
@@ -1247,6 +1285,342 @@ void tst_Connection::reopenSavedFile_whileConnected_noQuestion()
     QTRY_COMPARE_WITH_TIMEOUT(shown, QStringList{QStringLiteral("Write Product")}, IdentifyTimeoutMs);
     QCOMPARE(product->fileName(), saved);
     QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Not opened: the connected TEST-001 keeps its data."));
+}
+
+namespace {
+
+// The test product's unit memory the tests look at: the header EEPROM and the potentiometer.
+QByteArray headerEepromOf(const ProductSim &sim)
+{
+    return sim.readMemory(0, 0xA0, 0, 0x100);
+}
+
+QByteArray levelsOf(const ProductSim &sim)
+{
+    return sim.readMemory(0, 0x58, 0, 4);
+}
+
+// The header's bytes that no write stamps: model, serial number, its check value, build.
+constexpr int IdentityBytes = 40;
+
+} // namespace
+
+// With no read on connecting, a unit that answers in place of a lost one is read before the first
+// update: it ends as its own data and the update leave it, nothing of the let-go unit's model
+// (the change kept for it, its other values, its header) reaching it.
+void tst_Connection::noRead_unitInAnothersPlace_updateWritesOnlyItsEdit()
+{
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages"), QStringLiteral("-noread")});
+    QVERIFY(TestModel::installLevelTables());
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    const QString firstSerial = unitSerialNumber(run.sim);
+    // Not read, but identified: the pane shows the header the link read.
+    QTRY_VERIFY(product->mainPanel->headerWidget->textEdit()->toPlainText().contains(firstSerial));
+    g_cvnCom->setResponseTimeout(300);
+    CorvaneTest::LogCapture log;
+    run.sim.stop();
+    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    editLevel(product, 0, QStringLiteral("-12"));
+    QVERIFY(product->hasUnwrittenChanges());
+
+    // Another unit, whose levels (-9) are none of the model's.
+    const QString otherSerial = firstSerial == QLatin1String("7777") ? QStringLiteral("7778") : QStringLiteral("7777");
+    ProductSim other;
+    other.setDelivery(ProductSim::Pieces);
+    QVERIFY(startOtherUnit(other, otherSerial));
+    QVERIFY(other.writeMemory(0, 0x58, 0, QByteArray::fromHex("30303030")));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Product link found a TEST-001 (serial number %1)")
+                                                            .arg(otherSerial)),
+                             IdentifyTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+    QTRY_VERIFY(product->mainPanel->headerWidget->textEdit()->toPlainText().contains(otherSerial));
+    const QByteArray eepromBefore = headerEepromOf(other);
+    QCOMPARE(levelsOf(other), QByteArray::fromHex("30303030"));
+
+    editLevel(product, 1, QStringLiteral("-3"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusBar()->currentMessage(), QStringLiteral("Data updated in the TEST-001."),
+                              IdentifyTimeoutMs);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Reading the TEST-001 before updating it ...")));
+    // Only the edited level (-3: 60h) moved; the header keeps the unit's identity.
+    QCOMPARE(levelsOf(other), QByteArray::fromHex("30603030"));
+    QCOMPARE(headerEepromOf(other).left(IdentityBytes), eepromBefore.left(IdentityBytes));
+    ProductDataHeader header;
+    QVERIFY(header.setData(headerEepromOf(other).left(ProductDataHeader::HeaderSize)));
+    QCOMPARE(header.serialNumber(), otherSerial);
+    // The model shows what the unit holds now.
+    QCOMPARE(product->model->data(product->model->index(TestModel::FirstLevelRow, 0), Qt::EditRole).toString(),
+             QStringLiteral("-9"));
+    app->closeComPort();
+    run.finish();
+}
+
+// With no read on connecting, the read before the first update finds another unit than the one
+// identified (its header changed behind the link): nothing is written, and the link identifies
+// what answers.
+void tst_Connection::noRead_otherHeaderBehindTheLink_updateRefused()
+{
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages"), QStringLiteral("-noread")});
+    QVERIFY(TestModel::installLevelTables());
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    const QString firstSerial = unitSerialNumber(run.sim);
+    const QString otherSerial = firstSerial == QLatin1String("7777") ? QStringLiteral("7778") : QStringLiteral("7777");
+    ProductDataHeader header;
+    QVERIFY(header.setData(headerEepromOf(run.sim).left(ProductDataHeader::HeaderSize)));
+    header.setProductInfo(header.model(), otherSerial, header.modStatus(), header.buildConfiguration());
+    QVERIFY(run.sim.writeMemory(0, 0xA0, 0, header.data()));
+    const QByteArray levels = levelsOf(run.sim);
+    CorvaneTest::LogCapture log;
+
+    editLevel(product, 1, levels.at(1) == char(0x60) ? QStringLiteral("-9") : QStringLiteral("-3"));
+    QCOMPARE(w->statusBar()->currentMessage(),
+             QStringLiteral("*** Change not written to the TEST-001: the unit that answers is not the TEST-001 (serial "
+                            "number %1) identified; it is identified again.")
+                 .arg(firstSerial));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Updating the TEST-001")));
+    QCOMPARE(levelsOf(run.sim), levels);
+    QTRY_VERIFY_WITH_TIMEOUT(product->mainPanel->headerWidget->textEdit()->toPlainText().contains(otherSerial),
+                             IdentifyTimeoutMs);
+    app->closeComPort();
+    run.finish();
+}
+
+// A unit with the lost one's model and serial number but another hardware version is another
+// unit: the lost one is let go with its kept change, and the unit is the product of its own
+// hardware version.
+void tst_Connection::sameSerialOtherHardwareVersion_isAnotherUnit()
+{
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    for (const QString &table : {QStringLiteral("products/va38001/va38001.dat"), QStringLiteral("products/va38001/va38001-v2.dat"),
+                                 QStringLiteral("corvanedat/legendsconvert.dat")}) {
+        const QString target = VCore::programPath(table);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QVERIFY(QFile::exists(target)
+                || QFile::copy(QDir(qEnvironmentVariable("CORVANE_STAGE_DIR")).filePath(table), target));
+    }
+    const auto startUnit = [](ProductSim &sim, const char *image) {
+        if (!sim.loadImage(QFINDTESTDATA(QStringLiteral("../../../../../tools/productsim/images/%1").arg(QLatin1String(image)))))
+            return false;
+        sim.setDelivery(ProductSim::Fast);
+        sim.setReplaceLink(true);
+        if (!sim.start(VCore::programFolder(), Port))
+            return false;
+        shortenPulses();
+        return true;
+    };
+    ProductSim first;
+    QVERIFY(startUnit(first, "va38-001.json"));
+    app->openComPort();
+    QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct() != nullptr, IdentifyTimeoutMs);
+    CvnProduct *lost = app->connectedProduct();
+    QCOMPARE(w->hardwareFilterLabel->text(), QStringLiteral("<b>H/W 1</b>"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusBar()->currentMessage(), QStringLiteral("Finished reading data from the VA38-001."),
+                              IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!lost->busy, IdentifyTimeoutMs);
+    g_cvnCom->setResponseTimeout(300);
+    CorvaneTest::LogCapture log;
+    first.stop();
+    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    const int level = Va38001Model::FirstRxInputLevelRow;
+    const QStringList levels = lost->model->data(lost->model->index(level, 0), CvnModel::LookupValuesRole).toStringList();
+    QVERIFY(levels.size() > 1);
+    const QString was = lost->model->data(lost->model->index(level, 0), Qt::EditRole).toString();
+    QVERIFY(lost->model->setData(lost->model->index(level, 0), levels.at(levels.at(0) == was ? 1 : 0), Qt::EditRole));
+    emit lost->widgets->widgetValueChangeFinished(level);
+    QVERIFY(lost->hasUnwrittenChanges());
+
+    ProductSim second;
+    QVERIFY(startUnit(second, "va38-001-v2.json"));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Product link found a VA38-001 (serial number 1234) on "
+                                                                       "COM1 in place of the lost VA38-001 (serial number 1234).")),
+                             IdentifyTimeoutMs);
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Product link found the VA38-001 again")));
+    QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct() && app->connectedProduct() != lost, IdentifyTimeoutMs);
+    QCOMPARE(w->hardwareFilterLabel->text(), QStringLiteral("<b>H/W 2</b>"));
+    QVERIFY(log.contains(Logger::Warning, QStringLiteral("is not the product that answers there now")));
+    QVERIFY(!lost->connected);
+    QTRY_VERIFY_WITH_TIMEOUT(!app->connectedProduct()->busy, IdentifyTimeoutMs);
+    app->closeComPort();
+    run.finish();
+}
+
+// What the overwrite question holds the file against is the unit's known contents: after an edit
+// kept through a loss, the file saved from the model differs from the unit, so opening it asks,
+// and the answer writes the edit.
+void tst_Connection::editKeptThroughLoss_savedAndOpened_askedAndWritten()
+{
+    QVERIFY(TestModel::installLevelTables());
+    ProductRun run({QStringLiteral("-noconnect")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    CvnProduct *product = app->productsModel->product(testModelCode());
+    QVERIFY(product);
+    const QString saved = VCore::programPath(QStringLiteral("data/keptedit.cvn"));
+    QVERIFY(QDir().mkpath(QFileInfo(saved).absolutePath()));
+    QStringList shown;
+    const auto answerBox = [&](QMessageBox *box) {
+        shown << box->windowTitle();
+        if (box->windowTitle() == QLatin1String("Write Product")) {
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            return;
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    CorvaneTest::ModalAnswerer boxes(fileOrBox(saved, answerBox), 12);
+    QCOMPARE(run.connectProduct(ProductSim::Fast), product);
+    // The image's data CRC is not the product's: the read ends with its data check box.
+    QTRY_COMPARE_WITH_TIMEOUT(shown, QStringList{QStringLiteral("Read Product Error")}, IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!product->busy, IdentifyTimeoutMs);
+    // Written and verified: the unit holds what the model holds.
+    w->writeAct->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(shown.last(), QStringLiteral("Write Product Finished"), IdentifyTimeoutMs);
+    const QString image = VCore::programPath(QStringLiteral("keptedit-unit.json"));
+    QVERIFY(run.sim.saveImage(image));
+
+    CorvaneTest::LogCapture log;
+    g_cvnCom->setResponseTimeout(300);
+    run.sim.stop();
+    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    editLevel(product, 0, QStringLiteral("-12"));
+    QVERIFY(run.sim.loadImage(image));
+    run.sim.setReplaceLink(true);
+    QVERIFY(run.sim.start(VCore::programFolder(), Port));
+    shortenPulses();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Product link found the TEST-001 again on COM1.")),
+                             IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Warning, QStringLiteral("are not written yet")), IdentifyTimeoutMs);
+    QVERIFY(levelsOf(run.sim).at(0) != char(0x18));
+
+    w->saveAsAct->trigger();
+    QTRY_COMPARE(product->fileName(), saved);
+    shown.clear();
+    w->openAct->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(shown.contains(QStringLiteral("Write Product Finished")), IdentifyTimeoutMs);
+    QCOMPARE(shown.first(), QStringLiteral("Write Product"));
+    // The edit (-12: 18h) is in the unit.
+    QCOMPARE(levelsOf(run.sim).at(0), char(0x18));
+    app->closeComPort();
+    run.finish();
+}
+
+// A value typed into the data table of a connected product, as a user does (a double click on the
+// cell, the value typed, Return), updates the unit as an edit on a page does.
+void tst_Connection::dataTableEdit_typedAndReturned_reachesTheUnit()
+{
+    QVERIFY(TestModel::installLevelTables());
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages"), QStringLiteral("-rd")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    QTRY_VERIFY_WITH_TIMEOUT(w->statusBar()->currentMessage().endsWith(QLatin1String("reading data from the TEST-001.")),
+                             IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!product->busy, IdentifyTimeoutMs);
+    QVERIFY(product->dataPanel);
+    const int row = TestModel::FirstLevelRow + 2;
+    const QString was = product->model->data(product->model->index(row, 0), Qt::EditRole).toString();
+    const QString level = was == QLatin1String("-3") ? QStringLiteral("-9") : QStringLiteral("-3");
+    const char code = level == QLatin1String("-3") ? char(0x60) : char(0x30);
+    QVERIFY(levelsOf(run.sim).at(2) != code);
+
+    app->gotoPanel(testModelCode(), product->dataPanel->objectName());
+    QTRY_COMPARE(w->panelStack->currentWidget(), static_cast<QWidget *>(product->dataPanel));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *view = product->dataPanel->findChild<QTableView *>(QStringLiteral("DataTableView3"));
+    QVERIFY(view);
+    auto *proxy = qobject_cast<QAbstractProxyModel *>(view->model());
+    QVERIFY(proxy);
+    const QModelIndex cell = proxy->mapFromSource(product->model->index(row, CvnModel::CurrentValueColumn));
+    QVERIFY(cell.isValid());
+    view->scrollTo(cell);
+    const QPoint centre = view->visualRect(cell).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QLineEdit *editor = nullptr;
+    QTRY_VERIFY((editor = view->viewport()->findChild<QLineEdit *>()) != nullptr);
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, level);
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QTRY_COMPARE_WITH_TIMEOUT(w->statusBar()->currentMessage(), QStringLiteral("Data updated in the TEST-001."),
+                              IdentifyTimeoutMs);
+    QCOMPARE(levelsOf(run.sim).at(2), code);
+    QCOMPARE(product->model->data(product->model->index(row, 0), Qt::EditRole).toString(), level);
+    // One undo step, as for a page edit.
+    QVERIFY(product->undoStack()->canUndo());
+    app->closeComPort();
+    run.finish();
+}
+
+void tst_Connection::unitPoweredAfterStart_connectsWhenItAppears_data()
+{
+    QTest::addColumn<bool>("reconnect");
+    // The port is looked for every connect interval.
+    QTest::newRow("looked for") << false;
+    // A client's "-r" opens it at once.
+    QTest::newRow("command server reconnect") << true;
+}
+
+// Headless, a bench starts the program before it powers the unit: the port that cannot be opened
+// yet is looked for quietly, and the unit is identified once it is there.
+void tst_Connection::unitPoweredAfterStart_connectsWhenItAppears()
+{
+    QFETCH(bool, reconnect);
+    // A port number no serial device of the machine answers to, without a link in the ports
+    // folder; the program starts with it.
+    const int port = AbsentPort - 1;
+    QFile::remove(VCore::programPath(QStringLiteral("ports/COM%1").arg(port)));
+    {
+        // Chosen in the options of a run before: they are saved as a run ends.
+        ShellRun before({QStringLiteral("-noconnect")});
+        g_cvnOptions->setComPortNumber(port);
+        before.finish();
+    }
+    CorvaneTest::LogCapture log;
+    ProductRun run({QStringLiteral("-nogui"), QStringLiteral("-nomessages"), QStringLiteral("-noread")});
+    Application *app = run.app();
+    // The options are saved when the program ends: the next runs use the usual port.
+    auto usualPort = qScopeGuard([] { g_cvnOptions->setComPortNumber(Port); });
+    QCOMPARE(g_cvnOptions->comPortNumber(), port);
+    const QString failed = QStringLiteral("[COM%1] Failed to open port.").arg(port);
+    QVERIFY(g_cvnCom->looksForPort());
+    QCOMPARE(g_cvnCom->comState(), CvnCom::Closed);
+    // Only the reconnect may open it in the second case.
+    g_cvnCom->setConnectInterval(reconnect ? 3600 * 1000 : ConnectIntervalMs);
+    if (!reconnect)
+        QTRY_VERIFY_WITH_TIMEOUT(log.count(Logger::Debug, failed) >= 2, IdentifyTimeoutMs);
+    QCOMPARE(log.count(Logger::Error, failed), 1);
+
+    QVERIFY(loadProduct(run.sim, TestHeader));
+    run.sim.setReplaceLink(true);
+    QVERIFY(run.sim.start(VCore::programFolder(), port));
+    if (reconnect) {
+        QVERIFY(!QTest::qWaitFor([&] { return app->connectedProduct() != nullptr; }, QuietMs));
+        QMetaObject::invokeMethod(app, "tcpReconnect");
+        QVERIFY(log.contains(Logger::Info, QStringLiteral("Reconnect: opening COM%1 for the product.").arg(port)));
+        // Opened at once; the handshake then runs at the short pulses.
+        QVERIFY(g_cvnCom->comState() != CvnCom::Closed);
+        shortenPulses();
+        g_cvnCom->reconnect();
+    }
+    shortenPulses();
+    QTRY_VERIFY_WITH_TIMEOUT(app->connectedProduct() != nullptr, IdentifyTimeoutMs);
+    QCOMPARE(app->connectedProduct()->model->productModel(), testModelCode());
+    QVERIFY(!g_cvnCom->looksForPort());
+    QCOMPARE(log.count(Logger::Error, failed), 1);
+    app->closeComPort();
+    usualPort.dismiss();
+    g_cvnOptions->setComPortNumber(Port);
+    run.finish();
 }
 
 SHELL_TEST_MAIN(tst_Connection)
