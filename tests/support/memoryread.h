@@ -39,4 +39,21 @@ inline int readSize(CvnProduct &product)
     return size;
 }
 
+// What a unit's chips hold for a read: every byte one value (fill 0-255), or, with fill -1, a
+// fixed pseudo-random pattern from the seed, so that a unit no program made is read alike each run.
+inline QByteArray unitBytes(int fill, quint32 seed, int size)
+{
+    QByteArray bytes(size, char(fill));
+    if (fill >= 0)
+        return bytes;
+    quint32 state = seed;
+    for (int i = 0; i < size; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        bytes[i] = char(state >> 24);
+    }
+    return bytes;
+}
+
 } // namespace CorvaneTest

@@ -43,21 +43,6 @@ struct RowValuesUnit
 
 const RowValuesUnit rowValuesUnits[] = {{"blank", 0x00}, {"erased", 0xFF}, {"pattern", -1}};
 
-QByteArray rowValuesBytes(const RowValuesUnit &unit, int size)
-{
-    QByteArray bytes(size, char(unit.fill));
-    if (unit.fill >= 0)
-        return bytes;
-    quint32 state = 0x2545F491u;
-    for (int i = 0; i < size; ++i) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        bytes[i] = char(state >> 24);
-    }
-    return bytes;
-}
-
 // How many values the row's one byte holds as a read hands it over (a pin's bit is 0 or 1);
 // 0 for a row not read from one byte.
 int byteValuesOf(const CvnModel &model, int row)
@@ -174,7 +159,7 @@ void tst_RowValues::byteRows_takeWhatTheirReadShows()
     const int size = CorvaneTest::readSize(*product);
     QStringList faults;
     for (const RowValuesUnit &unit : rowValuesUnits) {
-        CorvaneTest::takeReadOf(*product, rowValuesBytes(unit, size));
+        CorvaneTest::takeReadOf(*product, CorvaneTest::unitBytes(unit.fill, 0x2545F491u, size));
         // The unit as read: each row's probe starts from it.
         QList<QVariant> read;
         for (int row = 0; row < model.rowCount(); ++row)

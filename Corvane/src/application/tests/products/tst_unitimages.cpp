@@ -66,19 +66,10 @@ void tst_UnitImages::image_identifiedAndReadClean_data()
 {
     QTest::addColumn<QString>("image");
     const QDir images(QFINDTESTDATA("../../../../../tools/productsim/images"));
-    const QStringList files = images.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-    QVERIFY(files.contains(QStringLiteral("va39-001.json")));
-    for (const QString &file : files) {
-        // The test product's unit answers for a product outside the catalogue.
-        if (file.endsWith(QLatin1String("-erased.json")) || file == QLatin1String("test-001.json"))
-            continue;
-        // An image of the control link alone: its product side is made with its product class.
-        QFile json(images.filePath(file));
-        if (json.open(QIODevice::ReadOnly)
-            && QJsonDocument::fromJson(json.readAll()).object().value(QStringLiteral("devices")).toArray().isEmpty())
-            continue;
-        QTest::newRow(qPrintable(file)) << images.filePath(file);
-    }
+    const QStringList files = SimulatedUnit::productImages(images);
+    QVERIFY(files.contains(images.filePath(QStringLiteral("va39-001.json"))));
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
 }
 
 void tst_UnitImages::image_identifiedAndReadClean()

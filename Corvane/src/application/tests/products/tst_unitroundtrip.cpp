@@ -40,21 +40,6 @@ const UnitPattern patterns[] = {
     {"pattern3", -1, 0x00C0FFEEu},
 };
 
-QByteArray unitBytes(const UnitPattern &pattern, int size)
-{
-    QByteArray bytes(size, char(pattern.fill));
-    if (pattern.fill >= 0)
-        return bytes;
-    quint32 state = pattern.seed;
-    for (int i = 0; i < size; ++i) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        bytes[i] = char(state >> 24);
-    }
-    return bytes;
-}
-
 QList<QVariant> shownValues(const CvnModel &model)
 {
     QList<QVariant> values;
@@ -131,7 +116,7 @@ void tst_UnitRoundTrip::savedRead_reopensUnchanged()
     QStringList faults;
     for (const UnitPattern &pattern : patterns) {
         const QString unit = QString::fromLatin1(pattern.name);
-        CorvaneTest::takeReadOf(*product, unitBytes(pattern, size));
+        CorvaneTest::takeReadOf(*product, CorvaneTest::unitBytes(pattern.fill, pattern.seed, size));
         const QList<QVariant> read = shownValues(model);
         const QString file = VCore::programPath(QStringLiteral("data/%1-%2.cvn").arg(className, unit));
         QDir().mkpath(VCore::programPath(QStringLiteral("data")));

@@ -100,17 +100,10 @@ void tst_UnitUpdates::unitNeverRead_updateWritesOnlyItsEdit_data()
 {
     QTest::addColumn<QString>("image");
     const QDir images(QFINDTESTDATA("../../../../../tools/productsim/images"));
-    const QStringList files = images.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-    QVERIFY(files.contains(QStringLiteral("va38-001.json")));
-    for (const QString &file : files) {
-        if (file.endsWith(QLatin1String("-erased.json")) || file == QLatin1String("test-001.json"))
-            continue;
-        QFile json(images.filePath(file));
-        if (json.open(QIODevice::ReadOnly)
-            && QJsonDocument::fromJson(json.readAll()).object().value(QStringLiteral("devices")).toArray().isEmpty())
-            continue;
-        QTest::newRow(qPrintable(file)) << images.filePath(file);
-    }
+    const QStringList files = SimulatedUnit::productImages(images);
+    QVERIFY(files.contains(images.filePath(QStringLiteral("va38-001.json"))));
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
 }
 
 void tst_UnitUpdates::unitNeverRead_updateWritesOnlyItsEdit()

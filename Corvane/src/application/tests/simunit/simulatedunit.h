@@ -26,6 +26,11 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProgressBar>
 #include <QSettings>
@@ -159,6 +164,25 @@ public:
         g_cvnCom = nullptr;
         m_com.reset();
         m_sim.reset();
+    }
+
+    // The images of a folder that hold a product's side of a unit: not the erased ones, not the
+    // test product's (it answers for a product outside the catalogue), not a control link's alone
+    // (its product side is made with its product class).
+    static QStringList productImages(const QDir &images)
+    {
+        QStringList found;
+        const QStringList files = images.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+        for (const QString &file : files) {
+            if (file.endsWith(QLatin1String("-erased.json")) || file == QLatin1String("test-001.json"))
+                continue;
+            QFile json(images.filePath(file));
+            if (json.open(QIODevice::ReadOnly)
+                && QJsonDocument::fromJson(json.readAll()).object().value(QStringLiteral("devices")).toArray().isEmpty())
+                continue;
+            found << images.filePath(file);
+        }
+        return found;
     }
 
     // The program's set-up for a test class: the installed files it names copied into the test's
