@@ -82,16 +82,18 @@ private:
 
 CorvaneTest::PseudoTerminal *g_line = nullptr;
 
-enum class LinkTimer { State, Transmit, Quiet, ChipHold };
+enum class LinkTimer { State, Transmit, Quiet, ChipHold, OpenRetry };
 
 // The link's own timers, found by their names: the state timer, the transmit timer, the
-// quiet-line timer and the timer that holds a command back while its chip still stores.
+// quiet-line timer, the timer that holds a command back while its chip still stores, and the one
+// that looks for a port that could not be opened (never running here: the port is open).
 class LinkTimers
 {
 public:
     void find(const CvnCom &com)
     {
-        static const char *const names[] = {"stateTimer", "transmitTimer", "quietTimer", "chipHoldTimer"};
+        static const char *const names[] = {"stateTimer", "transmitTimer", "quietTimer", "chipHoldTimer",
+                                            "openRetryTimer"};
         for (int i = 0; i < TimerCount; ++i) {
             m_timers[i] = com.findChild<QTimer *>(QLatin1String(names[i]), Qt::FindDirectChildrenOnly);
             if (!m_timers[i])
@@ -105,8 +107,8 @@ public:
     bool isActive(LinkTimer which) const { return timer(which)->isActive(); }
 
 private:
-    static constexpr int TimerCount = 4;
-    QTimer *m_timers[TimerCount] = {nullptr, nullptr, nullptr, nullptr};
+    static constexpr int TimerCount = 5;
+    QTimer *m_timers[TimerCount] = {};
 };
 
 // The link on the open port, kept from input to input: opening a port takes a lock file, which
@@ -282,6 +284,8 @@ private:
     // timer. False when none runs.
     bool expireRunningTimer()
     {
+        if (m_timers.isActive(LinkTimer::OpenRetry))
+            fail("the link looks for a port it holds open", m_started, m_finished);
         if (m_com.comState() == CvnCom::Writing && m_timers.isActive(LinkTimer::Transmit)) {
             expireTxTimer();
             return true;

@@ -272,7 +272,7 @@ void CvnCom::setComState(const ComState &state)
         }
         m_identifiedModel = m_dataHeader.model();
         m_identifiedSerial = m_dataHeader.serialNumber();
-        m_identifiedHeader = m_dataHeader;
+        m_identifiedHeader.copyWhole(m_dataHeader);
         emit connectionOpened(m_dataHeader);
         break;
     case ProductConnected:

@@ -1,10 +1,12 @@
 // The line floor the benchmarks print their times against: bytes at the line's speed on each
 // wire, a reply overlapping the frames sent after it, a store waited out only by a frame to the
 // storing chip, and the transmit delay after a command without reply.
+#ifndef Q_MOC_RUN
 #include "linefloor.h"
 #include "testmain.h"
 
 #include <QtTest>
+#endif
 
 Q_DECLARE_METATYPE(ProductSim::Frame)
 

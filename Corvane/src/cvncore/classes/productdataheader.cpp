@@ -210,8 +210,6 @@ void ProductDataHeader::copy(const AbstractProductDataHeader &other)
     const auto *header = qobject_cast<const ProductDataHeader *>(&other);
     if (!header || header == this)
         return;
-    // A copy is as whole as its original: a unit's header kept to tell it again keeps its check.
-    m_valid = header->m_valid;
     m_headerCrc = header->m_headerCrc;
     m_productDataCrc = header->m_productDataCrc;
     m_calculatedHeaderCrc = header->m_calculatedHeaderCrc;
@@ -222,6 +220,13 @@ void ProductDataHeader::copy(const AbstractProductDataHeader &other)
     m_model = header->m_model;
     m_serialNumber = header->m_serialNumber;
     m_programVersion = header->m_programVersion;
+}
+
+void ProductDataHeader::copyWhole(const ProductDataHeader &other)
+{
+    copy(other);
+    m_valid = other.m_valid;
+    m_rawData = other.m_rawData;
 }
 
 QTextStream &ProductDataHeader::output(QTextStream &stream) const

@@ -31,6 +31,9 @@ public:
     int size() const override;
     bool isEqual(const AbstractProductDataHeader &other) const override;
     void copy(const AbstractProductDataHeader &other) override;
+    // A copy that keeps the original's check too (its valid flag and raw image): a unit's header
+    // kept to tell the unit again must still show whether it passed its check.
+    void copyWhole(const ProductDataHeader &other);
     QTextStream &output(QTextStream &stream) const override;
     virtual int blockSize() const;
 

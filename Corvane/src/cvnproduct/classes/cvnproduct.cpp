@@ -896,7 +896,7 @@ void CvnProduct::takeUnit(const ProductDataHeader *header)
     m_editedRows.clear();
     m_unitDataCrc = header ? header->productDataCrc() : 0;
     if (header)
-        m_unitHeader = *header;
+        m_unitHeader.copyWhole(*header);
     else
         m_unitHeader.clear();
     // The pane of the connected product shows the unit's header, read or not; a unit let go

@@ -401,6 +401,9 @@ void CvnProduct::processReceivedData()
     serialNumber = header->serialNumber();
     modStatus = header->modStatus();
     buildConfiguration = header->buildConfiguration();
+    // Twice: a row whose table or place another row decides is decoded again once every deciding
+    // row holds the unit's value, not the one the model held before (another unit's, a file's).
+    mapFromEmbeddedData();
     mapFromEmbeddedData();
     mapToEmbeddedData();
     header->setFileDataCrc(writeDataCrc());

@@ -1,9 +1,11 @@
 // The fault tool's exit rules: a run passes only with every figure of the verdict at 0, and each
 // figure alone fails it, naming what broke.
+#ifndef Q_MOC_RUN
 #include "testmain.h"
 #include "writefaultsverdict.h"
 
 #include <QtTest>
+#endif
 
 class tst_WriteFaultsVerdict : public QObject
 {

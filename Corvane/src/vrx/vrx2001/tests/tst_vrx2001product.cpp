@@ -110,8 +110,10 @@ void tst_Vrx2001Product::relayBytes_followTheModel_data()
     QTest::newRow("impedance 2: no coil") << QList<int>{0, 0, 1, 1, 2, 0, 0, 0, 0} << QByteArray::fromHex("000000");
     QTest::newRow("COM9 and COM10 sidetones off") << QList<int>{0, 0, 0, 0, 2, 0, 0, 0, 0}
                                                   << QByteArray::fromHex("800100");
+    // Pin 4 drives no coil on the first board: the pulse leaves it as the data write sends it
+    // (cleared here), whatever row 175 holds.
     QTest::newRow("COM7, COM8, direct, mute") << QList<int>{1, 1, 1, 1, 2, 1, 1, 0, 0}
-                                              << QByteArray::fromHex("740000");
+                                              << QByteArray::fromHex("640000");
 }
 
 void tst_Vrx2001Product::relayBytes_followTheModel()
