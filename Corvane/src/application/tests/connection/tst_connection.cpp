@@ -64,6 +64,8 @@ constexpr int Port = 1;
 constexpr int LoopbackPort = 2;
 constexpr int AbsentPort = 249;
 constexpr int IdentifyTimeoutMs = 20000;
+// The program's own reply time-out.
+constexpr int ConnectionReplyTimeoutMs = CvnCom::DefaultResponseTimeout;
 // Long enough for a message that would follow to show.
 constexpr int QuietMs = 500;
 // Short connect pulses keep the handshake quick; the simulated bridge greets on every open.
@@ -841,6 +843,8 @@ void tst_Connection::otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt()
 
     run.sim.stop();
     QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    // The loss is noticed; what answers next is read at the usual reply time, late under load or not.
+    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
     editLevel(product, 0, QStringLiteral("-12"));
     QVERIFY(product->hasUnwrittenChanges());
 
@@ -937,6 +941,8 @@ void tst_Connection::otherUnitInTheWindow_keptChangeOfferedForSavingBeforeTheRea
     g_cvnCom->setResponseTimeout(300);
     run.sim.stop();
     QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    // The loss is noticed; what answers next is read at the usual reply time, late under load or not.
+    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
     if (commandServer)
         QMetaObject::invokeMethod(app, "setData", Q_ARG(int, TestModel::FirstLevelRow), Q_ARG(QVariant, QStringLiteral("-12")));
     else
@@ -982,6 +988,8 @@ void tst_Connection::otherModelInBetween_shownPageIsTheConnectedProduct()
     CorvaneTest::LogCapture log;
     run.sim.stop();
     QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    // The loss is noticed; what answers next is read at the usual reply time, late under load or not.
+    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
     editLevel(product, 0, QStringLiteral("-12"));
     QVERIFY(product->hasUnwrittenChanges());
 
@@ -1323,6 +1331,8 @@ void tst_Connection::noRead_unitInAnothersPlace_updateWritesOnlyItsEdit()
     CorvaneTest::LogCapture log;
     run.sim.stop();
     QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    // The loss is noticed; what answers next is read at the usual reply time, late under load or not.
+    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
     editLevel(product, 0, QStringLiteral("-12"));
     QVERIFY(product->hasUnwrittenChanges());
 
@@ -1428,6 +1438,8 @@ void tst_Connection::sameSerialOtherHardwareVersion_isAnotherUnit()
     CorvaneTest::LogCapture log;
     first.stop();
     QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    // The loss is noticed; what answers next is read at the usual reply time, late under load or not.
+    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
     const int level = Va38001Model::FirstRxInputLevelRow;
     const QStringList levels = lost->model->data(lost->model->index(level, 0), CvnModel::LookupValuesRole).toStringList();
     QVERIFY(levels.size() > 1);
@@ -1488,6 +1500,8 @@ void tst_Connection::editKeptThroughLoss_savedAndOpened_askedAndWritten()
     g_cvnCom->setResponseTimeout(300);
     run.sim.stop();
     QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
+    // The loss is noticed; what answers next is read at the usual reply time, late under load or not.
+    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
     editLevel(product, 0, QStringLiteral("-12"));
     QVERIFY(run.sim.loadImage(image));
     run.sim.setReplaceLink(true);
