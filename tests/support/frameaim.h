@@ -9,6 +9,9 @@
 #include "productsim.h"
 
 #include <QByteArray>
+#include <QMap>
+#include <QStringList>
+#include <QTest>
 #include <QRegularExpression>
 
 namespace CorvaneTest
@@ -61,5 +64,20 @@ private:
     bool m_aimed = false;
     bool m_waiting = false;
 };
+
+// After an aimed fault: the relay expander at bus 0, A0h holds the registers meant at F0h-F7h,
+// drives no coil and leaves every relay as meant, live and after a power cycle brings back what
+// its EEPROM keeps.
+inline void compareRelayExpanderLiveAndAfterPowerCycle(ProductSim &sim, const QByteArray &registers,
+                                                       const QMap<QString, bool> &meant)
+{
+    for (const bool cycled : {false, true}) {
+        if (cycled)
+            sim.powerCycle();
+        QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+        QCOMPARE(sim.drivenCoils(), QStringList());
+        QCOMPARE(sim.relayStates(), meant);
+    }
+}
 
 } // namespace CorvaneTest

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -37,6 +38,33 @@ QString judgeAddress(int address)
 {
     return QStringLiteral("%1").arg(address, 2, 16, QLatin1Char('0')).toUpper();
 }
+
+// One list of the judge's own commands to one chip, on the chip's bus (selected first where the
+// product switches buses), owning what it holds.
+class JudgeList
+{
+public:
+    JudgeList(ProductInterface *products, int bus)
+    {
+        if (products->busSelect()) {
+            if (DeviceCommand *select = products->selectBusCommand(bus))
+                add(select);
+        }
+    }
+
+    DeviceCommand *add(DeviceCommand *command)
+    {
+        m_owned.emplace_back(command);
+        m_commands << command;
+        return command;
+    }
+
+    const DeviceCommandList &commands() const { return m_commands; }
+
+private:
+    DeviceCommandList m_commands;
+    std::vector<std::unique_ptr<DeviceCommand>> m_owned;
+};
 
 QString judgeBytes(const QByteArray &bytes)
 {
@@ -616,13 +644,8 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
     for (int round = 0; round <= JudgeRewrites; ++round) {
         if (!g_cvnCom || !linkTakesLists())
             break;
-        DeviceCommandList commands;
-        std::vector<std::unique_ptr<DeviceCommand>> owned;
-        const auto add = [&](DeviceCommand *command) {
-            owned.emplace_back(command);
-            commands << command;
-            return command;
-        };
+        JudgeList list(productInterface, bus);
+        const auto add = [&list](DeviceCommand *command) { return list.add(command); };
         const auto addWrite = [&](int at, const QByteArray &bytes) {
             DeviceCommand *write = add(new DeviceCommand(
                 QStringLiteral("Rewrite %1 at %2h").arg(chip->name(), judgeAddress(at)),
@@ -633,10 +656,6 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
             for (int i = 0; i < bytes.size(); ++i)
                 repaired << at + i;
         };
-        if (productInterface->busSelect()) {
-            if (DeviceCommand *select = productInterface->selectBusCommand(bus))
-                add(select);
-        }
         QList<QPair<int, const DeviceCommand *>> reads;
         for (int i = 0; i < pages.size(); ++i) {
             JudgedPage &page = pages[i];
@@ -655,7 +674,7 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
                            : QStringLiteral("Read back %1 %2").arg(chip->name(), page.proof),
                        chip, page.page, page.meant.size(), page.read))));
         }
-        runCommandList(commands, false, {});
+        runCommandList(list.commands(), false, {});
         for (const auto &read : qAsConst(reads)) {
             JudgedPage &page = pages[read.first];
             page.held = read.second->proofReply();
@@ -739,17 +758,8 @@ QString CvnProduct::restoreControlRegister(Device *chip, const Device::ControlRe
     for (int round = 0; round <= JudgeRewrites; ++round) {
         if (!g_cvnCom || !linkTakesLists())
             break;
-        DeviceCommandList commands;
-        std::vector<std::unique_ptr<DeviceCommand>> owned;
-        const auto add = [&](DeviceCommand *command) {
-            owned.emplace_back(command);
-            commands << command;
-            return command;
-        };
-        if (productInterface->busSelect()) {
-            if (DeviceCommand *select = productInterface->selectBusCommand(bus))
-                add(select);
-        }
+        JudgeList list(productInterface, bus);
+        const auto add = [&list](DeviceCommand *command) { return list.add(command); };
         if (round > 0 && held.size() == 1) {
             DeviceCommand *write = add(new DeviceCommand(
                 QStringLiteral("Restore %1 %2").arg(chip->name(), place),
@@ -762,7 +772,7 @@ QString CvnProduct::restoreControlRegister(Device *chip, const Device::ControlRe
         const DeviceCommand *proof = add(DeviceCommand::controlRead(
             QStringLiteral("Read back %1 %2").arg(chip->name(), place), chip, control,
             SC18IM700::readExternalDeviceCommands(address, QByteArray(1, char(control.address)), 1)));
-        runCommandList(commands, false, {});
+        runCommandList(list.commands(), false, {});
         held = proof->proofReply();
         if (asMeant(held)) {
             if (*restored)
@@ -827,17 +837,8 @@ QString CvnProduct::syncExpanderPowerUp(Device *chip, const QByteArray &meant)
     for (int round = 0; round <= JudgeRewrites; ++round) {
         if (!g_cvnCom || !linkTakesLists())
             break;
-        DeviceCommandList commands;
-        std::vector<std::unique_ptr<DeviceCommand>> owned;
-        const auto add = [&](DeviceCommand *command) {
-            owned.emplace_back(command);
-            commands << command;
-            return command;
-        };
-        if (productInterface->busSelect()) {
-            if (DeviceCommand *select = productInterface->selectBusCommand(bus))
-                add(select);
-        }
+        JudgeList list(productInterface, bus);
+        const auto add = [&list](DeviceCommand *command) { return list.add(command); };
         if (!written.isEmpty()) {
             DeviceCommand *write = add(new DeviceCommand(
                 QStringLiteral("Store %1 F0h-F3h").arg(chip->name()),
@@ -848,7 +849,7 @@ QString CvnProduct::syncExpanderPowerUp(Device *chip, const QByteArray &meant)
         }
         const DeviceCommand *proof = add(DeviceCommand::proofRead(
             QStringLiteral("Read back %1 F0h-F3h").arg(chip->name()), chip, 0, LiveRegisters, read));
-        runCommandList(commands, false, {});
+        runCommandList(list.commands(), false, {});
         const QByteArray held = proof->proofReply();
         if (held.size() != LiveRegisters)
             continue;

@@ -26,6 +26,7 @@
 #include "sectionpanel.h"
 #include "stagedfiles.h"
 #include "standinproduct.h"
+#include "referencetables.h"
 #include "testmain.h"
 #include "vclassfactory.h"
 
@@ -534,12 +535,7 @@ void tst_ProductPages::initTestCase()
     g_cvnOptions = new CvnOptions(QStringList(), this);
     g_cvnOptions->setShowMessages(false);
     RtsFile::instance()->openFiles();
-    // The reference tables the program loads at start, which a read's choices show.
-    g_headSetsModel = new HeadSetsModel(this);
-    g_headSetsModel->readData();
-    g_bluetoothDevices = new BluetoothDevices(this);
-    g_nonAircraftRadios = new NonAircraftRadios(this);
-    g_serialDataDevices = new SerialDataDevices(this);
+    CorvaneTest::loadReferenceTables(this);
     m_tree = new ProductsTreeModel(this);
     m_tree->refresh();
     m_window = new MainWindow;
@@ -549,10 +545,7 @@ void tst_ProductPages::cleanupTestCase()
 {
     delete m_window;
     delete m_tree;
-    g_headSetsModel = nullptr;
-    g_bluetoothDevices = nullptr;
-    g_nonAircraftRadios = nullptr;
-    g_serialDataDevices = nullptr;
+    CorvaneTest::dropReferenceTables();
     g_cvnOptions = nullptr;
     delete m_sheetTools;
     delete m_folder;

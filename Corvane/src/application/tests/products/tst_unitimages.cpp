@@ -13,6 +13,7 @@
 #include "serialdatadevices.h"
 #include "simulatedunit.h"
 #include "standinproduct.h"
+#include "referencetables.h"
 #include "testmain.h"
 #include "unitimage.h"
 #include "vcore.h"
@@ -43,21 +44,12 @@ void tst_UnitImages::initTestCase()
     const QString installed = UnitImage::installProductData();
     QVERIFY2(installed.isEmpty(), qPrintable(installed));
     QVERIFY(SimulatedUnit::setUpProgram(this, {}));
-    // The reference tables the program loads at start, which some defaults follow (a headset's
-    // levels, a radio's receive level).
-    g_headSetsModel = new HeadSetsModel(this);
-    g_headSetsModel->readData();
-    g_bluetoothDevices = new BluetoothDevices(this);
-    g_nonAircraftRadios = new NonAircraftRadios(this);
-    g_serialDataDevices = new SerialDataDevices(this);
+    CorvaneTest::loadReferenceTables(this);
 }
 
 void tst_UnitImages::cleanupTestCase()
 {
-    g_headSetsModel = nullptr;
-    g_bluetoothDevices = nullptr;
-    g_nonAircraftRadios = nullptr;
-    g_serialDataDevices = nullptr;
+    CorvaneTest::dropReferenceTables();
     SimulatedUnit::realWaits();
     SimulatedUnit::tearDownProgram();
 }

@@ -16,6 +16,7 @@
 #include "serialdatadevices.h"
 #include "simulatedunit.h"
 #include "standinproduct.h"
+#include "referencetables.h"
 #include "testmain.h"
 #include "unitimage.h"
 
@@ -79,19 +80,12 @@ void tst_UnitUpdates::initTestCase()
     // The version an update stamps into the header: a header stamped without one reads back with
     // the build configuration of the oldest headers.
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Application::Version));
-    g_headSetsModel = new HeadSetsModel(this);
-    g_headSetsModel->readData();
-    g_bluetoothDevices = new BluetoothDevices(this);
-    g_nonAircraftRadios = new NonAircraftRadios(this);
-    g_serialDataDevices = new SerialDataDevices(this);
+    CorvaneTest::loadReferenceTables(this);
 }
 
 void tst_UnitUpdates::cleanupTestCase()
 {
-    g_headSetsModel = nullptr;
-    g_bluetoothDevices = nullptr;
-    g_nonAircraftRadios = nullptr;
-    g_serialDataDevices = nullptr;
+    CorvaneTest::dropReferenceTables();
     SimulatedUnit::realWaits();
     SimulatedUnit::tearDownProgram();
 }

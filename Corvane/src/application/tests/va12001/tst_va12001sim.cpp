@@ -378,13 +378,7 @@ void tst_Va12001Sim::write_ioPageReadCountLengthened_noCoilFromPowerUp()
     // The read never answered: the verify fails, saying what the judge wrote again.
     QVERIFY2(status.startsWith(QStringLiteral("*** Error verifying data write to the VA12-001: ")), qPrintable(status));
     QVERIFY2(status.contains(QStringLiteral("U55 (bus 0, A0h): F0h-F5h repaired and proven")), qPrintable(status));
-    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
-    QCOMPARE(sim.drivenCoils(), QStringList());
-    QCOMPARE(sim.relayStates(), meant);
-    sim.powerCycle();
-    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
-    QCOMPARE(sim.drivenCoils(), QStringList());
-    QCOMPARE(sim.relayStates(), meant);
+    CorvaneTest::compareRelayExpanderLiveAndAfterPowerCycle(sim, registers, meant);
 }
 
 void tst_Va12001Sim::j3Pin18_fromTheReceivedPins_data()

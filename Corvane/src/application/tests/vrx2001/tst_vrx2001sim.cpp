@@ -286,13 +286,7 @@ void tst_Vrx2001Sim::update_ioPageReadCountLengthened_noCoilFromPowerUp()
     // The read never answered: the update fails, saying what the judge wrote again.
     QVERIFY2(status.startsWith(QStringLiteral("*** Error updating data in the VRX2-001: ")), qPrintable(status));
     QVERIFY2(status.contains(QStringLiteral("U55 (bus 0, A0h): F0h-F5h repaired and proven")), qPrintable(status));
-    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
-    QCOMPARE(sim.drivenCoils(), QStringList());
-    QCOMPARE(sim.relayStates(), meant);
-    sim.powerCycle();
-    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
-    QCOMPARE(sim.drivenCoils(), QStringList());
-    QCOMPARE(sim.relayStates(), meant);
+    CorvaneTest::compareRelayExpanderLiveAndAfterPowerCycle(sim, registers, meant);
 }
 
 // An ISL22343's wiper write whose register byte 00h arrives 10h puts a level below 40h into its
