@@ -621,7 +621,7 @@ void CvnModel::setDefaultData()
     const int rows = qMin(rowCount(), m_currentValues.size());
     for (int row = 0; row < rows; ++row)
         m_currentValues[row] = editValue(row, DefaultValueColumn);
-        ++m_valuesGeneration;
+    ++m_valuesGeneration;
 }
 
 bool CvnModel::isModified() const
@@ -720,9 +720,10 @@ QVariant CvnModel::currentValue(const int &row) const
 
 void CvnModel::setCurrentValue(const int &row, const QVariant &value)
 {
-    if (validRow(row))
-        m_currentValues[row] = value;
-        ++m_valuesGeneration;
+    if (!validRow(row))
+        return;
+    m_currentValues[row] = value;
+    ++m_valuesGeneration;
 }
 
 QVariant CvnModel::previousValue(const int &row) const

@@ -181,15 +181,21 @@ void tst_RowValues::byteRows_takeWhatTheirReadShows()
             for (int byte = 0; byte < values; ++byte) {
                 model.setData(model.index(row, CvnModel::EmbeddedValueColumn), QByteArray(1, char(byte)), Qt::EditRole);
                 const QString held = model.currentValue(row).toString();
-                const QString onScreen = model.data(model.index(row, CvnModel::CurrentValueColumn), Qt::DisplayRole).toString();
-                if (!misShown && !positions.isEmpty() && !positions.contains(held) && onScreen != held) {
-                    misShown = true;
-                    faults << QStringLiteral("%1: byte %2 holds '%3', shown as '%4'").arg(where).arg(byte).arg(held, onScreen);
+                if (!misShown && !positions.isEmpty() && !positions.contains(held)) {
+                    const QString onScreen =
+                        model.data(model.index(row, CvnModel::CurrentValueColumn), Qt::DisplayRole).toString();
+                    if (onScreen != held) {
+                        misShown = true;
+                        faults << QStringLiteral("%1: byte %2 holds '%3', shown as '%4'").arg(where).arg(byte).arg(held, onScreen);
+                    }
                 }
                 if (!shown.contains(held))
                     shown << held;
-                for (int other = 0; other < model.rowCount(); ++other)
-                    model.setCurrentValue(other, read.at(other));
+                // Back to the read: the rows the byte moved (another row's table or text may follow it).
+                for (int other = 0; other < model.rowCount(); ++other) {
+                    if (other == row || !CvnModel::sameValue(model.currentValue(other), read.at(other)))
+                        model.setCurrentValue(other, read.at(other));
+                }
             }
             for (const QString &value : qAsConst(shown)) {
                 if (!model.takesValue(row, value))

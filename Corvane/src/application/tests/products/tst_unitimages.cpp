@@ -45,11 +45,15 @@ void tst_UnitImages::initTestCase()
     QVERIFY2(installed.isEmpty(), qPrintable(installed));
     QVERIFY(SimulatedUnit::setUpProgram(this, {}));
     CorvaneTest::loadReferenceTables(this);
+    // The latching relays' pulses held as short as the expanders allow: what a pulse proves is
+    // the relay test's, and the products' 600 ms each would be most of this test's time.
+    CvnProduct::setLatchingRelayPulseMs(1);
 }
 
 void tst_UnitImages::cleanupTestCase()
 {
     CorvaneTest::dropReferenceTables();
+    CvnProduct::setLatchingRelayPulseMs(-1);
     SimulatedUnit::realWaits();
     SimulatedUnit::tearDownProgram();
 }

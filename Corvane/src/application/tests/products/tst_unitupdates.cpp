@@ -81,11 +81,15 @@ void tst_UnitUpdates::initTestCase()
     // the build configuration of the oldest headers.
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Application::Version));
     CorvaneTest::loadReferenceTables(this);
+    // The latching relays' pulses held as short as the expanders allow: what a pulse proves is
+    // the relay test's, and the products' 600 ms each would be most of this test's time.
+    CvnProduct::setLatchingRelayPulseMs(1);
 }
 
 void tst_UnitUpdates::cleanupTestCase()
 {
     CorvaneTest::dropReferenceTables();
+    CvnProduct::setLatchingRelayPulseMs(-1);
     SimulatedUnit::realWaits();
     SimulatedUnit::tearDownProgram();
 }
