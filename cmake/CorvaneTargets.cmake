@@ -243,8 +243,13 @@ function(corvane_add_test target unit)
   endforeach()
 
   add_test(NAME ${target}-${unit} COMMAND ${group} ${key} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  # The hang guard is the test's timeout alone. QtTest's own watchdog (five minutes) does not
+  # restart reliably between a function's data rows, so a data-driven function that runs longer
+  # than that in all, as the every-product ones do on a loaded machine, could be stopped midway.
+  math(EXPR function_timeout_ms "${A_TIMEOUT} * 1000")
   set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC
                   CORVANE_STAGE_DIR=${CORVANE_STAGE_DIR} ${CORVANE_SANITIZER_ENV}
+                  QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}
                   "JAVA_TOOL_OPTIONS=${CORVANE_TEST_JAVA_OPTIONS}")
   set_tests_properties(${target}-${unit} PROPERTIES
     LABELS ${A_LABEL}
