@@ -49,6 +49,21 @@ int rowOfKey(const CvnModel *model, const QString &key)
     return -1;
 }
 
+// The panel shown and active as a user meets it, its table scrolled to the row's value cell: the
+// cell's centre in the table's viewport, or a null point when the panel did not become active.
+QPoint shownValueCell(CvnDataTablePanel *panel, int row)
+{
+    panel->resize(1000, 600);
+    panel->show();
+    panel->activateWindow();
+    if (!QTest::qWaitForWindowActive(panel))
+        return QPoint();
+    CvnDataTableView *view = panel->tableView();
+    const QModelIndex cell = view->model()->index(row, CvnModel::CurrentValueColumn);
+    view->scrollTo(cell);
+    return view->visualRect(cell).center();
+}
+
 } // namespace
 
 class tst_CvnDataTablePanel : public QObject
@@ -275,16 +290,11 @@ void tst_CvnDataTablePanel::valueEdit_heldToTheFileCheck()
     // The oracle: what a data file may give the row.
     QCOMPARE(model->takesValue(row, typed), taken);
 
-    CvnDataTablePanel *panel = product->dataPanel;
-    panel->resize(1000, 600);
-    panel->show();
-    panel->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(panel));
-    CvnDataTableView *view = panel->tableView();
-    const QModelIndex cell = view->model()->index(row, CvnModel::CurrentValueColumn);
-    view->scrollTo(cell);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    CvnDataTableView *view = product->dataPanel->tableView();
+    const QPoint centre = shownValueCell(product->dataPanel, row);
+    QVERIFY(!centre.isNull());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
     QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
     QWidget *editor = QApplication::focusWidget();
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
@@ -326,15 +336,9 @@ void tst_CvnDataTablePanel::levelCell_pointedAndDoubleClicked_noLink()
     const int row = rowOfKey(model, QStringLiteral("Volume_0"));
     QVERIFY(row >= 0);
     QVERIFY(model->data(model->index(row, CvnModel::CurrentValueColumn), CvnModel::MaximumValueDisplayRole).isValid());
-    CvnDataTablePanel *panel = product->dataPanel;
-    panel->resize(1000, 600);
-    panel->show();
-    panel->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(panel));
-    CvnDataTableView *view = panel->tableView();
-    const QModelIndex cell = view->model()->index(row, CvnModel::CurrentValueColumn);
-    view->scrollTo(cell);
-    const QPoint centre = view->visualRect(cell).center();
+    CvnDataTableView *view = product->dataPanel->tableView();
+    const QPoint centre = shownValueCell(product->dataPanel, row);
+    QVERIFY(!centre.isNull());
     CorvaneTest::LogCapture log;
     QTest::mouseMove(view->viewport(), centre);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);

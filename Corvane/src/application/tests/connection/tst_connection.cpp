@@ -66,6 +66,9 @@ constexpr int AbsentPort = 249;
 constexpr int IdentifyTimeoutMs = 20000;
 // The program's own reply time-out.
 constexpr int ConnectionReplyTimeoutMs = CvnCom::DefaultResponseTimeout;
+// A short wait for the ping nobody answers once the unit is gone, and how long its loss may take.
+constexpr int LossReplyTimeoutMs = 300;
+constexpr int LossNoticedMs = 5000;
 // Long enough for a message that would follow to show.
 constexpr int QuietMs = 500;
 // Short connect pulses keep the handshake quick; the simulated bridge greets on every open.
@@ -238,6 +241,18 @@ std::function<void(QWidget *)> fileOrBox(const QString &path, const std::functio
         QVERIFY(box);
         answerBox(box);
     };
+}
+
+// Stops the unit and waits for the link to say it went away. The loss is noticed at a short reply
+// time; what answers next is read at the usual one, late under load or not.
+bool loseUnit(ProductSim &sim, const CorvaneTest::LogCapture &log)
+{
+    g_cvnCom->setResponseTimeout(LossReplyTimeoutMs);
+    sim.stop();
+    const bool lost = QTest::qWaitFor(
+        [&log] { return log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")); }, LossNoticedMs);
+    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
+    return lost;
 }
 
 } // namespace
@@ -744,7 +759,7 @@ void tst_Connection::productGoneAndBack_editKeptThenWrittenWithoutReset()
     constexpr quint8 potentiometer = 0x58;
     const QByteArray levelsBefore = run.sim.readMemory(0, potentiometer, 0, 2);
     // A short wait for the ping that nobody answers.
-    g_cvnCom->setResponseTimeout(300);
+    g_cvnCom->setResponseTimeout(LossReplyTimeoutMs);
     CorvaneTest::LogCapture log;
     QSignalSpy pulses(g_cvnCom, &CvnCom::connected);
     const QPixmap disconnectedIcon(QStringLiteral(":/icons/disconnected"));
@@ -838,13 +853,8 @@ void tst_Connection::otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt()
                                 : firstSerial == QLatin1String("7777") ? QStringLiteral("7778")
                                                                         : QStringLiteral("7777");
     constexpr quint8 potentiometer = 0x58;
-    g_cvnCom->setResponseTimeout(300);
     CorvaneTest::LogCapture log;
-
-    run.sim.stop();
-    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
-    // The loss is noticed; what answers next is read at the usual reply time, late under load or not.
-    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
+    QVERIFY(loseUnit(run.sim, log));
     editLevel(product, 0, QStringLiteral("-12"));
     QVERIFY(product->hasUnwrittenChanges());
 
@@ -938,11 +948,7 @@ void tst_Connection::otherUnitInTheWindow_keptChangeOfferedForSavingBeforeTheRea
     QTRY_VERIFY_WITH_TIMEOUT(!product->busy, IdentifyTimeoutMs);
     const QString firstSerial = unitSerialNumber(run.sim);
     shownProduct = product;
-    g_cvnCom->setResponseTimeout(300);
-    run.sim.stop();
-    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
-    // The loss is noticed; what answers next is read at the usual reply time, late under load or not.
-    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
+    QVERIFY(loseUnit(run.sim, log));
     if (commandServer)
         QMetaObject::invokeMethod(app, "setData", Q_ARG(int, TestModel::FirstLevelRow), Q_ARG(QVariant, QStringLiteral("-12")));
     else
@@ -984,12 +990,8 @@ void tst_Connection::otherModelInBetween_shownPageIsTheConnectedProduct()
     QVERIFY(product);
     QTRY_VERIFY_WITH_TIMEOUT(w->statusBar()->currentMessage().endsWith(QLatin1String("reading data from the TEST-001.")),
                              IdentifyTimeoutMs);
-    g_cvnCom->setResponseTimeout(300);
     CorvaneTest::LogCapture log;
-    run.sim.stop();
-    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
-    // The loss is noticed; what answers next is read at the usual reply time, late under load or not.
-    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
+    QVERIFY(loseUnit(run.sim, log));
     editLevel(product, 0, QStringLiteral("-12"));
     QVERIFY(product->hasUnwrittenChanges());
 
@@ -1073,7 +1075,7 @@ void tst_Connection::lostProduct_saidOnTheHeaderAlone()
     app->gotoPanel(testModelCode(), QStringLiteral("LevelsPanel"));
     QWidget *page = w->panelStack->currentWidget();
     QCOMPARE(page, static_cast<QWidget *>(product->sectionWidget(QStringLiteral("LevelsPanel"))));
-    g_cvnCom->setResponseTimeout(300);
+    g_cvnCom->setResponseTimeout(LossReplyTimeoutMs);
     CorvaneTest::LogCapture log;
     CorvaneTest::ModalAnswerer boxes(QMessageBox::Ok, 3);
     QSignalSpy pulses(g_cvnCom, &CvnCom::connected);
@@ -1327,12 +1329,8 @@ void tst_Connection::noRead_unitInAnothersPlace_updateWritesOnlyItsEdit()
     const QString firstSerial = unitSerialNumber(run.sim);
     // Not read, but identified: the pane shows the header the link read.
     QTRY_VERIFY(product->mainPanel->headerWidget->textEdit()->toPlainText().contains(firstSerial));
-    g_cvnCom->setResponseTimeout(300);
     CorvaneTest::LogCapture log;
-    run.sim.stop();
-    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
-    // The loss is noticed; what answers next is read at the usual reply time, late under load or not.
-    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
+    QVERIFY(loseUnit(run.sim, log));
     editLevel(product, 0, QStringLiteral("-12"));
     QVERIFY(product->hasUnwrittenChanges());
 
@@ -1434,12 +1432,8 @@ void tst_Connection::sameSerialOtherHardwareVersion_isAnotherUnit()
     QTRY_COMPARE_WITH_TIMEOUT(w->statusBar()->currentMessage(), QStringLiteral("Finished reading data from the VA38-001."),
                               IdentifyTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!lost->busy, IdentifyTimeoutMs);
-    g_cvnCom->setResponseTimeout(300);
     CorvaneTest::LogCapture log;
-    first.stop();
-    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
-    // The loss is noticed; what answers next is read at the usual reply time, late under load or not.
-    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
+    QVERIFY(loseUnit(first, log));
     const int level = Va38001Model::FirstRxInputLevelRow;
     const QStringList levels = lost->model->data(lost->model->index(level, 0), CvnModel::LookupValuesRole).toStringList();
     QVERIFY(levels.size() > 1);
@@ -1497,11 +1491,7 @@ void tst_Connection::editKeptThroughLoss_savedAndOpened_askedAndWritten()
     QVERIFY(run.sim.saveImage(image));
 
     CorvaneTest::LogCapture log;
-    g_cvnCom->setResponseTimeout(300);
-    run.sim.stop();
-    QTRY_VERIFY(log.contains(Logger::Error, QStringLiteral("Product link lost: COM1 went away.")));
-    // The loss is noticed; what answers next is read at the usual reply time, late under load or not.
-    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
+    QVERIFY(loseUnit(run.sim, log));
     editLevel(product, 0, QStringLiteral("-12"));
     QVERIFY(run.sim.loadImage(image));
     run.sim.setReplaceLink(true);

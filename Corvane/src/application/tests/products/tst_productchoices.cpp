@@ -111,9 +111,7 @@ void tst_ProductChoices::cleanupTestCase()
 
 void tst_ProductChoices::everyFixedChoice_takenAndNothingElse_data()
 {
-    QTest::addColumn<QString>("className");
-    for (const QString &className : CorvaneTest::builtProductClasses())
-        QTest::newRow(qPrintable(className)) << className;
+    CorvaneTest::addBuiltProductClassRows();
 }
 
 void tst_ProductChoices::everyFixedChoice_takenAndNothingElse()

@@ -137,9 +137,7 @@ void tst_RemoteControlLevels::cleanupTestCase()
 
 void tst_RemoteControlLevels::everyKnobPosition_reachesItsChipAsACodeItHolds_data()
 {
-    QTest::addColumn<QString>("className");
-    for (const QString &className : CorvaneTest::builtProductClasses())
-        QTest::newRow(qPrintable(className)) << className;
+    CorvaneTest::addBuiltProductClassRows();
 }
 
 void tst_RemoteControlLevels::everyKnobPosition_reachesItsChipAsACodeItHolds()

@@ -16,9 +16,6 @@
 #include "lookuptable.h"
 #include "memoryread.h"
 #include "productptr.h"
-#include "productstreemodel.h"
-#include "rtsfile.h"
-#include "stagedfiles.h"
 #include "testmain.h"
 #include "vclassfactory.h"
 
@@ -117,21 +114,11 @@ private slots:
     void cleanupTestCase();
     void byteRows_takeWhatTheirReadShows_data();
     void byteRows_takeWhatTheirReadShows();
-
-private:
-    CvnOptions *m_options = nullptr;
-    ProductsTreeModel *m_tree = nullptr;
 };
 
 void tst_RowValues::initTestCase()
 {
-    QVERIFY(StagedFiles::installEveryProductsData());
-    m_options = new CvnOptions(QStringList(), this);
-    m_options->setShowMessages(false);
-    g_cvnOptions = m_options;
-    RtsFile::instance()->openFiles();
-    m_tree = new ProductsTreeModel(this);
-    m_tree->refresh();
+    QVERIFY(CorvaneTest::setUpEveryProductProgram(this));
 }
 
 void tst_RowValues::cleanupTestCase()
@@ -141,9 +128,7 @@ void tst_RowValues::cleanupTestCase()
 
 void tst_RowValues::byteRows_takeWhatTheirReadShows_data()
 {
-    QTest::addColumn<QString>("className");
-    for (const QString &className : CorvaneTest::builtProductClasses())
-        QTest::newRow(qPrintable(className)) << className;
+    CorvaneTest::addBuiltProductClassRows();
 }
 
 void tst_RowValues::byteRows_takeWhatTheirReadShows()

@@ -10,9 +10,6 @@
 #include "memoryread.h"
 #include "modalanswerer.h"
 #include "productptr.h"
-#include "productstreemodel.h"
-#include "rtsfile.h"
-#include "stagedfiles.h"
 #include "testmain.h"
 #include "vclassfactory.h"
 #include "vcore.h"
@@ -73,21 +70,11 @@ private slots:
     void cleanupTestCase();
     void savedRead_reopensUnchanged_data();
     void savedRead_reopensUnchanged();
-
-private:
-    CvnOptions *m_options = nullptr;
-    ProductsTreeModel *m_tree = nullptr;
 };
 
 void tst_UnitRoundTrip::initTestCase()
 {
-    QVERIFY(StagedFiles::installEveryProductsData());
-    m_options = new CvnOptions(QStringList(), this);
-    m_options->setShowMessages(false);
-    g_cvnOptions = m_options;
-    RtsFile::instance()->openFiles();
-    m_tree = new ProductsTreeModel(this);
-    m_tree->refresh();
+    QVERIFY(CorvaneTest::setUpEveryProductProgram(this));
 }
 
 void tst_UnitRoundTrip::cleanupTestCase()
@@ -97,9 +84,7 @@ void tst_UnitRoundTrip::cleanupTestCase()
 
 void tst_UnitRoundTrip::savedRead_reopensUnchanged_data()
 {
-    QTest::addColumn<QString>("className");
-    for (const QString &className : CorvaneTest::builtProductClasses())
-        QTest::newRow(qPrintable(className)) << className;
+    CorvaneTest::addBuiltProductClassRows();
 }
 
 void tst_UnitRoundTrip::savedRead_reopensUnchanged()

@@ -332,14 +332,8 @@ void tst_Va12001Sim::write_expanderPageAstray_headerAndCoilsAsMeant()
              QStringLiteral("*** Data check error after writing data to the product: U55 (bus 0, A0h): %1 repaired and proven.")
                  .arg(repaired));
     QCOMPARE(sim.readMemory(0, 0xA0, 0, 0x40), header);
-    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
-    QCOMPARE(sim.drivenCoils(), QStringList());
-    QCOMPARE(sim.relayStates(), meant);
-    sim.powerCycle();
+    CorvaneTest::compareRelayExpanderLiveAndAfterPowerCycle(sim, registers, meant);
     QCOMPARE(sim.readMemory(0, 0xA0, 0, 0x40), header);
-    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
-    QCOMPARE(sim.drivenCoils(), QStringList());
-    QCOMPARE(sim.relayStates(), meant);
 }
 
 void tst_Va12001Sim::write_ioPageReadCountLengthened_noCoilFromPowerUp_data()
