@@ -803,7 +803,7 @@ bool CvnProduct::transfersAcknowledged(const DeviceCommandList &written) const
     bool acknowledged = true;
     QStringList chips;
     QHash<QString, QStringList> levels;
-    for (const DeviceCommand *command : written) {
+    for (DeviceCommand *command : written) {
         if (!command->isAcknowledgedTransfer())
             continue;
         const Device *device = command->device();
@@ -816,24 +816,12 @@ bool CvnProduct::transfersAcknowledged(const DeviceCommandList &written) const
         if (!chips.contains(chip))
             chips << chip;
         // The level a wiper's transfer carries (its save carries none), named as sent.
-        const QByteArray bytes = command->bytes();
-        for (int i = 0; i + 2 < bytes.size();) {
-            // Each transfer ends in its stop.
-            if (bytes.at(i) == SC18IM700::StopCommand) {
-                ++i;
-                continue;
-            }
-            if (bytes.at(i) != SC18IM700::StartCommand)
-                break;
-            const int count = quint8(bytes.at(i + 2));
-            if (!(quint8(bytes.at(i + 1)) & 1) && count == 2 && i + 4 < bytes.size() && device &&
-                quint8(bytes.at(i + 1)) == device->busAddress()) {
-                constexpr quint8 WiperBits = 0x03;
+        constexpr quint8 WiperBits = 0x03;
+        for (const WrittenFrame &frame : writtenFrames({command})) {
+            if (device && frame.chip == device->busAddress() && frame.bytes.size() == 2)
                 levels[chip] << QStringLiteral("WCR%1 %2h")
-                                    .arg(quint8(bytes.at(i + 3)) & WiperBits)
-                                    .arg(QString::number(quint8(bytes.at(i + 4)), 16).toUpper().rightJustified(2, QLatin1Char('0')));
-            }
-            i += 3 + ((quint8(bytes.at(i + 1)) & 1) ? 0 : count);
+                                    .arg(quint8(frame.bytes.at(0)) & WiperBits)
+                                    .arg(QString::number(quint8(frame.bytes.at(1)), 16).toUpper().rightJustified(2, QLatin1Char('0')));
         }
         if (command->acknowledged())
             continue;

@@ -571,8 +571,15 @@ QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandLis
                         : command->busProofBus() >= 0 ? command->busProofBus()
                                                       : 0;
         // 'S', address, count, the bytes; a write with a register byte and data stores them. A
-        // read's 'S' follows its register write's bytes; the stop ends the transfers.
-        for (int i = 0; i + 2 < bytes.size() && bytes.at(i) == SC18IM700::StartCommand;) {
+        // read's 'S' follows its register write's bytes; a stop ends a run of transfers, and a
+        // command may hold several runs (an X9408 transfer follows the master code's).
+        for (int i = 0; i + 2 < bytes.size();) {
+            if (bytes.at(i) == SC18IM700::StopCommand) {
+                ++i;
+                continue;
+            }
+            if (bytes.at(i) != SC18IM700::StartCommand)
+                break;
             const quint8 address = quint8(bytes.at(i + 1));
             const int count = quint8(bytes.at(i + 2));
             const bool write = !(address & 1);
