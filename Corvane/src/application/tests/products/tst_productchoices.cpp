@@ -6,7 +6,7 @@
 // the read holds). A legend the user makes on a button, or a read shows of it, is taken too; a
 // level row takes each entry of its table and no value between two of them.
 #ifndef Q_MOC_RUN
-#include "builtproductclasses.h"
+#include "everyproducttest.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"

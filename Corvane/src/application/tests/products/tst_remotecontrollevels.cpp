@@ -5,7 +5,7 @@
 // the product's simulated unit has at that address.
 #ifndef Q_MOC_RUN
 #include "abstractremotecontrol.h"
-#include "builtproductclasses.h"
+#include "everyproducttest.h"
 #include "cvnknob.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"

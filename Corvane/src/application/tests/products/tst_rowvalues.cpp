@@ -7,7 +7,7 @@
 // no value outside them is taken: a row takes what its read can show, its own default, and in a
 // level row its table's entries, nothing else.
 #ifndef Q_MOC_RUN
-#include "builtproductclasses.h"
+#include "everyproducttest.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"

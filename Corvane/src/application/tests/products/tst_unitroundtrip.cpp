@@ -3,7 +3,7 @@
 // and the file opens again by the window's road and by the command server's all-or-nothing road
 // with no refusal and no question, giving the same model. The reads are fed from memory.
 #ifndef Q_MOC_RUN
-#include "builtproductclasses.h"
+#include "everyproducttest.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
