@@ -6,10 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPixmapCache>
 
 #include <unistd.h>
 
 namespace CorvaneTest {
+
+namespace {
+constexpr int PixmapCacheKb = 128 * 1024;
+}
 
 void prepareEnvironment()
 {
@@ -32,6 +37,9 @@ void prepareApplication(QApplication &app)
     app.setApplicationName(QStringLiteral("CorvaneTests"));
     // Pages are laid out and checked in the font the program draws them in.
     QApplication::setFont(vProgramFont());
+    // Many tests build the same products again and again: their panels' largest pictures
+    // (about 15 MB each, decoded) stay decoded, which Qt's default 10 MB cache cannot do.
+    QPixmapCache::setCacheLimit(PixmapCacheKb);
     // Created before QTest installs its own message handler, so QTest keeps control of
     // qDebug()/qWarning() output while LOG_* records still reach our appenders.
     Logger::globalInstance();

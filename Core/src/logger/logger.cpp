@@ -124,6 +124,22 @@ QString Logger::defaultCategory() const
     return d->defaultCategory;
 }
 
+bool Logger::takes(LogLevel level) const
+{
+    if (level >= Fatal)
+        return true;
+    QReadLocker lock(&d->lock);
+    for (const LoggerAbstractAppender *appender : qAsConst(d->appenders)) {
+        if (level >= appender->detailsLevel())
+            return true;
+    }
+    for (const LoggerAbstractAppender *appender : qAsConst(d->categoryAppenders)) {
+        if (level >= appender->detailsLevel())
+            return true;
+    }
+    return false;
+}
+
 void Logger::write(const QDateTime &timeStamp, LogLevel level, const char *file, int line,
                    const char *function, const char *category, const QString &message)
 {
@@ -149,5 +165,8 @@ void Logger::write(const QDateTime &timeStamp, LogLevel level, const char *file,
 void Logger::write(LogLevel level, const char *file, int line, const char *function,
                    const char *category, const QString &message)
 {
+    // The clock is read only for a record some appender takes.
+    if (!takes(level))
+        return;
     write(QDateTime::currentDateTime(), level, file, line, function, category, message);
 }

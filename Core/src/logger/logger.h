@@ -44,6 +44,10 @@ public:
     void write(LogLevel level, const char *file, int line, const char *function,
                const char *category, const QString &message);
 
+    // Whether any appender takes records of this level. A fatal record is always taken: it ends
+    // the process.
+    bool takes(LogLevel level) const;
+
 private:
     LoggerPrivate *d;
 };
@@ -53,9 +57,14 @@ private:
 #include "cutemessagelogger.h"
 
 // LOG_DEBUG() << a << b;   or   LOG_DEBUG("printf %d", n);
-#define LOG_TRACE   CuteMessageLogger(cuteLogger, Logger::Trace, __FILE__, __LINE__, Q_FUNC_INFO).write
-#define LOG_DEBUG   CuteMessageLogger(cuteLogger, Logger::Debug, __FILE__, __LINE__, Q_FUNC_INFO).write
-#define LOG_INFO    CuteMessageLogger(cuteLogger, Logger::Info, __FILE__, __LINE__, Q_FUNC_INFO).write
-#define LOG_WARNING CuteMessageLogger(cuteLogger, Logger::Warning, __FILE__, __LINE__, Q_FUNC_INFO).write
-#define LOG_ERROR   CuteMessageLogger(cuteLogger, Logger::Error, __FILE__, __LINE__, Q_FUNC_INFO).write
-#define LOG_FATAL   CuteMessageLogger(cuteLogger, Logger::Fatal, __FILE__, __LINE__, Q_FUNC_INFO).write
+// As with Qt's category logging, a record no appender takes is neither formatted nor time-stamped:
+// its items are not evaluated.
+#define CORVANE_LOG_AT(level)                                                                      \
+    for (bool corvaneLogTaken = cuteLogger->takes(level); corvaneLogTaken; corvaneLogTaken = false) \
+        CuteMessageLogger(cuteLogger, level, __FILE__, __LINE__, Q_FUNC_INFO).write
+#define LOG_TRACE   CORVANE_LOG_AT(Logger::Trace)
+#define LOG_DEBUG   CORVANE_LOG_AT(Logger::Debug)
+#define LOG_INFO    CORVANE_LOG_AT(Logger::Info)
+#define LOG_WARNING CORVANE_LOG_AT(Logger::Warning)
+#define LOG_ERROR   CORVANE_LOG_AT(Logger::Error)
+#define LOG_FATAL   CORVANE_LOG_AT(Logger::Fatal)

@@ -6,6 +6,7 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #endif
@@ -40,6 +41,8 @@ private slots:
     void functionName();
     void detailsLevel_filtersRecords_data();
     void detailsLevel_filtersRecords();
+    void untakenRecords_areNotEvaluated_data();
+    void untakenRecords_areNotEvaluated();
     void removeAppender_stopsDelivery();
     void qtMessages_reachAppenders();
     void levelNames();
@@ -152,6 +155,62 @@ void tst_Logger::detailsLevel_filtersRecords()
     LOG_ERROR() << "e";
     cuteLogger->removeAppender(&a);
     QCOMPARE(a.lines.size(), expected);
+}
+
+void tst_Logger::untakenRecords_areNotEvaluated_data()
+{
+    QTest::addColumn<int>("appenderLevel"); // -1: none
+    QTest::addColumn<int>("categoryLevel"); // an appender of a category; -1: none
+    QTest::addColumn<int>("recordLevel");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("no appender") << -1 << -1 << int(Logger::Error) << false;
+    QTest::newRow("no appender, fatal") << -1 << -1 << int(Logger::Fatal) << true;
+    QTest::newRow("below the appender") << int(Logger::Debug) << -1 << int(Logger::Trace) << false;
+    QTest::newRow("at the appender") << int(Logger::Debug) << -1 << int(Logger::Debug) << true;
+    QTest::newRow("above the appender") << int(Logger::Info) << -1 << int(Logger::Warning) << true;
+    QTest::newRow("trace appender") << int(Logger::Trace) << -1 << int(Logger::Trace) << true;
+    QTest::newRow("category appender takes it") << -1 << int(Logger::Trace) << int(Logger::Trace) << true;
+    QTest::newRow("below the category appender") << -1 << int(Logger::Info) << int(Logger::Debug) << false;
+    QTest::newRow("either appender") << int(Logger::Error) << int(Logger::Debug) << int(Logger::Info) << true;
+}
+
+void tst_Logger::untakenRecords_areNotEvaluated()
+{
+    QFETCH(int, appenderLevel);
+    QFETCH(int, categoryLevel);
+    QFETCH(int, recordLevel);
+    QFETCH(bool, taken);
+    StringAppender general;
+    StringAppender category;
+    general.setFormat(QStringLiteral("%{message}"));
+    if (appenderLevel >= 0) {
+        general.setDetailsLevel(Logger::LogLevel(appenderLevel));
+        cuteLogger->registerAppender(&general);
+    }
+    if (categoryLevel >= 0) {
+        category.setDetailsLevel(Logger::LogLevel(categoryLevel));
+        cuteLogger->registerCategoryAppender(QStringLiteral("link"), &category);
+    }
+    const auto unregister = qScopeGuard([&] {
+        cuteLogger->removeAppender(&general);
+        cuteLogger->removeAppender(&category);
+    });
+
+    QCOMPARE(cuteLogger->takes(Logger::LogLevel(recordLevel)), taken);
+    if (recordLevel == Logger::Fatal)
+        return; // a fatal record ends the process
+    int evaluated = 0;
+    const auto item = [&evaluated] { return ++evaluated; };
+    switch (recordLevel) {
+    case Logger::Trace: LOG_TRACE() << item(); break;
+    case Logger::Debug: LOG_DEBUG() << item(); break;
+    case Logger::Info: LOG_INFO() << item(); break;
+    case Logger::Warning: LOG_WARNING("%d", item()); break;
+    default: LOG_ERROR() << item(); break;
+    }
+    QCOMPARE(evaluated, taken ? 1 : 0);
+    QCOMPARE(general.lines.size(), taken && appenderLevel >= 0 && recordLevel >= appenderLevel ? 1 : 0);
 }
 
 void tst_Logger::removeAppender_stopsDelivery()

@@ -1,5 +1,6 @@
 #include "memoryaddress.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QVector>
 
@@ -10,6 +11,7 @@ enum Notation { NoNotation = 0, DcpNotation = 1, ByteNotation = 2, EepromNotatio
 constexpr int AddressHexBase = 16;
 constexpr int NotFound = -1;
 constexpr int DefaultSize = 1;
+constexpr int KnownAddressesMax = 8192;
 constexpr int PortPullUpsDefault = 0xFF;
 
 const QStringList &patternList()
@@ -87,10 +89,25 @@ QString MemoryAddress::matchingPattern(const QString &address)
 
 int MemoryAddress::notationIndex(const QString &address)
 {
-    const QString pattern = matchingPattern(address);
-    if (pattern.isEmpty())
-        return NoNotation;
-    return patternList().indexOf(pattern) + 1;
+    // Asked for a row on every value a read or an edit hands it: each address is matched once
+    // per thread. The addresses are the products' own, a few thousand at most; an unknown
+    // number of others (a file's) start the list afresh.
+    thread_local QHash<QString, int> known;
+    const auto found = known.constFind(address);
+    if (found != known.cend())
+        return *found;
+    int index = NoNotation;
+    const QVector<QRegularExpression> &list = expressions();
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).match(address).hasMatch()) {
+            index = i + 1;
+            break;
+        }
+    }
+    if (known.size() >= KnownAddressesMax)
+        known.clear();
+    known.insert(address, index);
+    return index;
 }
 
 Corvane::FieldTypes MemoryAddress::fieldType(const QString &address)

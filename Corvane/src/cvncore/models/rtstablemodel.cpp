@@ -40,6 +40,20 @@ RtsTableModel::RtsTableModel(QObject *parent)
     : OldVAbstractTableModel(parent)
 {
     setObjectName(QStringLiteral("RtsTableModel"));
+    // Every shown radio level looks its radio up by id.
+    connect(this, &QAbstractItemModel::dataChanged, this, &RtsTableModel::forgetIdRows);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &RtsTableModel::forgetIdRows);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &RtsTableModel::forgetIdRows);
+    connect(this, &QAbstractItemModel::rowsMoved, this, &RtsTableModel::forgetIdRows);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &RtsTableModel::forgetIdRows);
+    connect(this, &QAbstractItemModel::modelReset, this, &RtsTableModel::forgetIdRows);
+}
+
+void RtsTableModel::forgetIdRows()
+{
+    QMutexLocker lock(&m_idRowsMutex);
+    m_idRowsKnown = false;
+    m_idRows.clear();
 }
 
 RtsTableModel *RtsTableModel::instance()
@@ -318,11 +332,18 @@ QModelIndex RtsTableModel::locateRtId(const unsigned int &id) const
     else if (wanted == RetiredGns530Id)
         wanted = Gns530Id;
 
-    if (rowCount() == 0)
-        return QModelIndex();
-    const QModelIndexList hits = match(index(0, Rt::IdField), Qt::EditRole,
-                                       QString::number(wanted), 1, Qt::MatchExactly);
-    return hits.isEmpty() ? QModelIndex() : hits.first();
+    QMutexLocker lock(&m_idRowsMutex);
+    if (!m_idRowsKnown) {
+        // As a search for the id's text finds it: each cell compared as text, the first row wins.
+        for (int row = 0; row < rowCount(); ++row) {
+            const QString text = data(index(row, Rt::IdField), Qt::EditRole).toString();
+            if (!m_idRows.contains(text))
+                m_idRows.insert(text, row);
+        }
+        m_idRowsKnown = true;
+    }
+    const auto found = m_idRows.constFind(QString::number(wanted));
+    return found == m_idRows.cend() ? QModelIndex() : index(*found, Rt::IdField);
 }
 
 QModelIndex RtsTableModel::locateRt(const QString &manufacturer, const QString &model) const

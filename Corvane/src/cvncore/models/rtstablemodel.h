@@ -3,6 +3,9 @@
 #include "cvncore_export.h"
 #include "oldvabstracttablemodel.h"
 
+#include <QHash>
+#include <QMutex>
+
 // The program's one radio table: one Rt per row, base radios (ids below 200) first, then the
 // user's radios. Column 9 is the computed select string offered by the radio selectors.
 class CVNCORE_EXPORT RtsTableModel : public OldVAbstractTableModel
@@ -56,9 +59,16 @@ private:
 
     QVariant cell(const QModelIndex &index, int column, int role) const;
     QString selectString(const QModelIndex &index) const;
+    void forgetIdRows();
 
     static RtsTableModel *s_instance;
 
     int m_nextUserRtId = 0;
     int m_committedNextUserRtId = 0;
+
+    // The first row of each id as its cell's text, as a search of the table finds it; built when
+    // an id is looked up, forgotten when the table changes.
+    mutable QMutex m_idRowsMutex;
+    mutable QHash<QString, int> m_idRows;
+    mutable bool m_idRowsKnown = false;
 };

@@ -122,6 +122,15 @@ void tst_MemoryAddress::notationIndex_followsPatternOrder()
     QFETCH(int, index);
     QCOMPARE(MemoryAddress::patterns().size(), 5);
     QCOMPARE(MemoryAddress::notationIndex(address), index);
+    // Asked again, and after more addresses than the notations are remembered for.
+    QCOMPARE(MemoryAddress::notationIndex(address), index);
+    for (int other = 0; other < 0x2400; ++other) {
+        const QString eeprom = QStringLiteral("E:1.%1.%2.01")
+                                   .arg(other >> 8, 2, 16, QLatin1Char('0'))
+                                   .arg(other & 0xFF, 2, 16, QLatin1Char('0'));
+        QCOMPARE(MemoryAddress::notationIndex(eeprom), 3);
+    }
+    QCOMPARE(MemoryAddress::notationIndex(address), index);
     if (index == 0)
         QVERIFY(MemoryAddress::matchingPattern(address).isEmpty());
     else

@@ -28,6 +28,7 @@ private slots:
     void background_dependsOnId();
     void locateRtId_data();
     void locateRtId();
+    void locateRtId_followsTableChanges();
     void locateRt_isExactAndCaseSensitive();
     void typeChange_setsIncludeFlag();
     void flags_data();
@@ -194,6 +195,41 @@ void tst_RtsTableModel::locateRtId()
         QCOMPARE(found.column(), 0);
         QCOMPARE(m_table->rtId(found), foundId);
     }
+}
+
+// Each change of the table, looked up in between: an id given to another row, rows added before
+// and removed, the change reverted, the table cleared and read again.
+void tst_RtsTableModel::locateRtId_followsTableChanges()
+{
+    const QModelIndex radio = rowOf(58);
+    QVERIFY(radio.isValid());
+    const int row = radio.row();
+    QVERIFY(!rowOf(300).isValid());
+
+    QVERIFY(m_table->setData(m_table->index(row, Rt::IdField), 300));
+    QVERIFY(!rowOf(58).isValid());
+    QCOMPARE(rowOf(300).row(), row);
+
+    QVERIFY(m_table->insertRows(0, 2));
+    QCOMPARE(rowOf(300).row(), row + 2);
+    QCOMPARE(rowOf(200).row(), 0);
+    QCOMPARE(rowOf(201).row(), 1);
+    // A second row with an id already given: the first row keeps it.
+    QVERIFY(m_table->setData(m_table->index(1, Rt::IdField), 300));
+    QCOMPARE(rowOf(300).row(), 1);
+    QVERIFY(m_table->removeRows(0, 2));
+    QCOMPARE(rowOf(300).row(), row);
+    QVERIFY(!rowOf(200).isValid());
+
+    m_table->revert();
+    QCOMPARE(rowOf(58).row(), row);
+    QVERIFY(!rowOf(300).isValid());
+
+    m_table->clear();
+    QVERIFY(!rowOf(58).isValid());
+    RtsFile::instance()->openFiles();
+    QCOMPARE(RtsTableModel::instance(), m_table);
+    QCOMPARE(m_table->rtId(rowOf(58)), 58);
 }
 
 void tst_RtsTableModel::locateRt_isExactAndCaseSensitive()

@@ -125,20 +125,26 @@ void tst_UnitUpdates::unitNeverRead_updateWritesOnlyItsEdit()
     QVERIFY(readUnit(unit, expected.get(), code));
     expected->setConnected(false);
 
-    // The model of the product that updates holds other data, and another set gives the edit.
-    auto patterned = unit.connectedProduct(className);
-    auto edits = unit.connectedProduct(className);
-    patterned->setConnected(false);
-    edits->setConnected(false);
-    feedPattern(patterned.get(), 1);
-    feedPattern(edits.get(), 2);
+    // The model of the product that updates holds other data, and another set gives the edit:
+    // what reads of two patterns show.
+    QVariantList patterned;
+    QVariantList edits;
+    {
+        auto patterns = unit.connectedProduct(className);
+        patterns->setConnected(false);
+        int seed = 1;
+        for (QVariantList *values : {&patterned, &edits}) {
+            feedPattern(patterns.get(), seed++);
+            for (int row = 0; row < patterns->model->rowCount(); ++row)
+                *values << rowValue(patterns.get(), row);
+        }
+    }
     auto product = unit.connectedProduct(className);
     product->takeUnit(&unit.com().dataHeader());
     const int rows = product->model->rowCount();
     product->model->holdWarnings();
     for (int row = 0; row < rows; ++row)
-        product->model->setData(product->model->index(row, CvnModel::CurrentValueColumn), rowValue(patterned.get(), row),
-                                Qt::EditRole);
+        product->model->setData(product->model->index(row, CvnModel::CurrentValueColumn), patterned.at(row), Qt::EditRole);
     product->model->releaseWarnings(false);
 
     // The edit: the first row of the unit's memory that takes a value neither the unit nor the
@@ -149,7 +155,7 @@ void tst_UnitUpdates::unitNeverRead_updateWritesOnlyItsEdit()
         const Field *field = product->field(row);
         if (!field || qobject_cast<const IdentityProxyField *>(field))
             continue;
-        const QVariant candidate = rowValue(edits.get(), row);
+        const QVariant candidate = edits.at(row);
         if (CvnModel::sameValue(candidate, rowValue(expected.get(), row))
             || CvnModel::sameValue(candidate, rowValue(product.get(), row)))
             continue;
