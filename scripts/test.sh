@@ -11,10 +11,10 @@ cd "$build"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-# Most tests spend their time waiting on the simulated product's line, not computing: four at once
-# a processor keep the processors busy (measured on two: twice as many leave them nearly half
+# Most tests spend their time waiting on the simulated product's line, not computing: six at once
+# a processor keep the processors busy (measured on two: four at once left a quarter of their time
 # idle). Under the sanitizers they compute: one per processor.
-jobs=$((4 * $(nproc)))
+jobs=$((6 * $(nproc)))
 # As for the build (see setup.sh): the tests that draw panels and sheets decode large pictures,
 # whose page faults huge pages mostly spare (the page test about a sixth of its processor time).
 export GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1}
