@@ -360,42 +360,6 @@ function(_corvane_test_flags target)
   target_compile_options(${target} PRIVATE -Winvalid-pch ${CORVANE_TEST_OPTIMIZE})
 endfunction()
 
-# <var>: whether a helper of the test executable <group> (a source that is not a test class's own,
-# or the header beside it) declares a meta-object, which moc then writes into the moc unit.
-function(_corvane_test_helpers_have_meta_objects group var)
-  get_target_property(sources ${group} SOURCES)
-  set(headers)
-  foreach(f ${sources})
-    get_filename_component(name ${f} NAME)
-    if(name MATCHES "^tst_")
-      continue()
-    endif()
-    get_filename_component(dir ${f} DIRECTORY)
-    get_filename_component(base ${f} NAME_WE)
-    foreach(candidate ${f} ${dir}/${base}.h)
-      if(candidate MATCHES "\\.h$")
-        list(APPEND headers ${candidate})
-      endif()
-    endforeach()
-  endforeach()
-  _corvane_any_file_matches(found "Q_OBJECT|Q_GADGET|Q_NAMESPACE" ${headers})
-  set(${var} ${found} PARENT_SCOPE)
-endfunction()
-
-# <var>: whether a line of one of the files that exist matches <regex>.
-function(_corvane_any_file_matches var regex)
-  foreach(f ${ARGN})
-    if(EXISTS ${f} AND NOT IS_DIRECTORY ${f})
-      file(STRINGS ${f} hits REGEX "${regex}" LIMIT_COUNT 1)
-      if(hits)
-        set(${var} TRUE PARENT_SCOPE)
-        return()
-      endif()
-    endif()
-  endforeach()
-  set(${var} FALSE PARENT_SCOPE)
-endfunction()
-
 # Completes the folder's test executable once all its classes are known: the classes' own settings
 # go to their sources and the executable.
 function(_corvane_finish_test_group group)
@@ -431,16 +395,13 @@ function(_corvane_finish_test_group group)
   target_link_libraries(${group} PRIVATE corvane_testsupport ${CORVANE_TEST_QT})
   _corvane_test_flags(${group})
   target_precompile_headers(${group} REUSE_FROM corvane_testpch)
-  # main() gains nothing from the header, nor does the moc unit when it holds no meta-object (a
-  # test class's own is compiled with its source): loading the header costs more than parsing
-  # the little the unit includes. A helper class of the folder with a meta-object brings its
-  # headers, and Qt's, into the moc unit, which then takes the header.
-  set(skip ${CORVANE_TEST_SUPPORT_DIR}/testgroupmain.cpp)
-  _corvane_test_helpers_have_meta_objects(${group} helpers)
-  if(NOT helpers)
-    list(APPEND skip ${CMAKE_CURRENT_BINARY_DIR}/${group}_autogen/mocs_compilation.cpp)
-  endif()
-  set_source_files_properties(${skip} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  # main() gains nothing from the header, nor does the moc unit: a test class's meta-object is
+  # compiled with its source, and so is a helper's whose source includes its moc_<name>.cpp, as
+  # AUTOMOC lets it; the unit then holds nothing, and loading the header would cost more than
+  # parsing it. Only a helper with a meta-object and no source of its own has its code there.
+  set_source_files_properties(${CORVANE_TEST_SUPPORT_DIR}/testgroupmain.cpp
+                              ${CMAKE_CURRENT_BINARY_DIR}/${group}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   set_target_properties(${group} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CORVANE_TEST_BIN_DIR}
     UNITY_BUILD ${CORVANE_UNITY_BUILD}
