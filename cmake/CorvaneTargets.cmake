@@ -151,8 +151,13 @@ function(corvane_add_program name)
 endfunction()
 
 # corvane_add_test(<target> <unit> SOURCES ... [LINKS ...] [LABEL unit|integration]
-#                  [RESOURCE_LOCK <names>] [TIMEOUT s])
-# The test class of one QtTest source, registered as CTest test <target>-<unit>.
+#                  [RESOURCE_LOCK <names>] [TIMEOUT s] [PARTS n [SHARED <functions>]])
+# The test class of one QtTest source, registered as CTest test <target>-<unit>. A class whose
+# tables run over the whole catalogue may be run in PARTS: n CTest tests <target>-<unit>-<k>of<n>,
+# side by side, each given CORVANE_TEST_PART=<k>/<n>, by which such a table keeps only its part's
+# rows (tests/support/testparts.h); TIMEOUT is then each part's. Where the class has other
+# functions, SHARED names those whose rows the parts share: the first part runs the whole class,
+# the others only these.
 # The test classes of a folder share one executable (tests_<target>, completed once the folder's
 # CMakeLists.txt has been read), compiled as unity units of several classes each: far fewer
 # compiler runs, links and moc runs than one executable per class. Its first argument names the
@@ -171,7 +176,7 @@ function(corvane_add_test target unit)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(A "" "LABEL;TIMEOUT" "SOURCES;LINKS;RESOURCE_LOCK" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL;TIMEOUT;PARTS" "SOURCES;LINKS;RESOURCE_LOCK;SHARED" ${ARGN})
   _corvane_fail_unparsed(corvane_add_test ${A_UNPARSED_ARGUMENTS})
   if(NOT A_LABEL)
     set(A_LABEL unit)
@@ -242,7 +247,6 @@ function(corvane_add_test target unit)
     endif()
   endforeach()
 
-  add_test(NAME ${target}-${unit} COMMAND ${group} ${key} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   # The hang guard is the test's timeout alone. QtTest's own watchdog (five minutes) does not
   # restart reliably between a function's data rows, so a data-driven function that runs longer
   # than that in all, as the every-product ones do on a loaded machine, could be stopped midway.
@@ -251,20 +255,47 @@ function(corvane_add_test target unit)
                   CORVANE_STAGE_DIR=${CORVANE_STAGE_DIR} ${CORVANE_SANITIZER_ENV}
                   QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}
                   "JAVA_TOOL_OPTIONS=${CORVANE_TEST_JAVA_OPTIONS}")
-  set_tests_properties(${target}-${unit} PROPERTIES
-    LABELS ${A_LABEL}
-    TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "${environment}")
-  if(A_RESOURCE_LOCK)
-    set_tests_properties(${target}-${unit} PROPERTIES RESOURCE_LOCK "${A_RESOURCE_LOCK}")
+  if(DEFINED A_PARTS AND NOT A_PARTS MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "corvane_add_test(${target} ${unit}): PARTS ${A_PARTS} is not a number of parts")
   endif()
-  # The long runs start first when CTest has no times of its own yet (a fresh build folder),
-  # so that none of them is left running alone at the end; the catalogue-wide ones first of all.
-  if(own_guard AND A_LABEL STREQUAL "unit")
-    set_tests_properties(${target}-${unit} PROPERTIES COST 20)
-  elseif(A_LABEL STREQUAL "integration")
-    set_tests_properties(${target}-${unit} PROPERTIES COST 10)
+  set(names ${target}-${unit})
+  set(parts "")
+  if(A_PARTS GREATER 1)
+    set(names)
+    foreach(part RANGE 1 ${A_PARTS})
+      list(APPEND names ${target}-${unit}-${part}of${A_PARTS})
+      list(APPEND parts ${part}/${A_PARTS})
+    endforeach()
   endif()
+  if(A_SHARED AND NOT parts)
+    message(FATAL_ERROR "corvane_add_test(${target} ${unit}): SHARED functions need PARTS")
+  endif()
+  foreach(name IN LISTS names)
+    set(part_environment ${environment})
+    set(functions)
+    if(parts)
+      list(POP_FRONT parts part)
+      list(APPEND part_environment CORVANE_TEST_PART=${part})
+      if(NOT part MATCHES "^1/")
+        set(functions ${A_SHARED})
+      endif()
+    endif()
+    add_test(NAME ${name} COMMAND ${group} ${key} ${functions} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES
+      LABELS ${A_LABEL}
+      TIMEOUT ${A_TIMEOUT}
+      ENVIRONMENT "${part_environment}")
+    if(A_RESOURCE_LOCK)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${A_RESOURCE_LOCK}")
+    endif()
+    # The long runs start first when CTest has no times of its own yet (a fresh build folder),
+    # so that none of them is left running alone at the end; the catalogue-wide ones first of all.
+    if(own_guard AND A_LABEL STREQUAL "unit")
+      set_tests_properties(${name} PROPERTIES COST 20)
+    elseif(A_LABEL STREQUAL "integration")
+      set_tests_properties(${name} PROPERTIES COST 10)
+    endif()
+  endforeach()
 endfunction()
 
 # corvane_add_tool(<name> SOURCES ... [LINKS ...] [INCLUDES ...] [DEFINITIONS ...])
