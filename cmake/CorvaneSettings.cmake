@@ -76,6 +76,14 @@ set(CMAKE_AUTOGEN_PARALLEL 1)
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 set(CMAKE_AUTORCC ON)
 set(CMAKE_AUTOUIC ON)
+# CMake gives moc the include folders the compiler searches by itself, those of this list, and
+# keeps them off compile lines. The C++ library's folders and the compiler's own (its
+# intrinsics) leave the list: moc followed the C++ library's headers through Qt's for most of its
+# time (more than half of each run), learning nothing it writes code from, as no header there
+# declares a meta-object; and no target names those folders, so no compile line changes. The
+# system's folders stay, which a package may name (/usr/include): CMake still keeps those off
+# compile lines. The build checks hold both (buildcheck-mocfolders, buildcheck-compilerfolders).
+list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+(/|$)|/lib/(gcc|clang)/")
 
 # The assembled program folder: program, libraries, plug-ins and data folders.
 set(CORVANE_STAGE_DIR ${CMAKE_BINARY_DIR}/stage CACHE PATH "Program folder the build assembles")

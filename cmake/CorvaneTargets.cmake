@@ -151,8 +151,13 @@ function(corvane_add_program name)
 endfunction()
 
 # corvane_add_test(<target> <unit> SOURCES ... [LINKS ...] [LABEL unit|integration]
-#                  [RESOURCE_LOCK <names>] [TIMEOUT s])
-# The test class of one QtTest source, registered as CTest test <target>-<unit>.
+#                  [RESOURCE_LOCK <names>] [TIMEOUT s] [PARTS n [SHARED <functions>]])
+# The test class of one QtTest source, registered as CTest test <target>-<unit>. A class whose
+# tables run over the whole catalogue may be run in PARTS: n CTest tests <target>-<unit>-<k>of<n>,
+# side by side, each given CORVANE_TEST_PART=<k>/<n>, by which such a table keeps only its part's
+# rows (tests/support/testparts.h); TIMEOUT is then each part's. Where the class has other
+# functions, SHARED names those whose rows the parts share: the first part runs the whole class,
+# the others only these.
 # The test classes of a folder share one executable (tests_<target>, completed once the folder's
 # CMakeLists.txt has been read), compiled as unity units of several classes each: far fewer
 # compiler runs, links and moc runs than one executable per class. Its first argument names the
@@ -171,7 +176,7 @@ function(corvane_add_test target unit)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(A "" "LABEL;TIMEOUT" "SOURCES;LINKS;RESOURCE_LOCK" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL;TIMEOUT;PARTS" "SOURCES;LINKS;RESOURCE_LOCK;SHARED" ${ARGN})
   _corvane_fail_unparsed(corvane_add_test ${A_UNPARSED_ARGUMENTS})
   if(NOT A_LABEL)
     set(A_LABEL unit)
@@ -242,7 +247,6 @@ function(corvane_add_test target unit)
     endif()
   endforeach()
 
-  add_test(NAME ${target}-${unit} COMMAND ${group} ${key} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   # The hang guard is the test's timeout alone. QtTest's own watchdog (five minutes) does not
   # restart reliably between a function's data rows, so a data-driven function that runs longer
   # than that in all, as the every-product ones do on a loaded machine, could be stopped midway.
@@ -251,20 +255,47 @@ function(corvane_add_test target unit)
                   CORVANE_STAGE_DIR=${CORVANE_STAGE_DIR} ${CORVANE_SANITIZER_ENV}
                   QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}
                   "JAVA_TOOL_OPTIONS=${CORVANE_TEST_JAVA_OPTIONS}")
-  set_tests_properties(${target}-${unit} PROPERTIES
-    LABELS ${A_LABEL}
-    TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "${environment}")
-  if(A_RESOURCE_LOCK)
-    set_tests_properties(${target}-${unit} PROPERTIES RESOURCE_LOCK "${A_RESOURCE_LOCK}")
+  if(DEFINED A_PARTS AND NOT A_PARTS MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "corvane_add_test(${target} ${unit}): PARTS ${A_PARTS} is not a number of parts")
   endif()
-  # The long runs start first when CTest has no times of its own yet (a fresh build folder),
-  # so that none of them is left running alone at the end; the catalogue-wide ones first of all.
-  if(own_guard AND A_LABEL STREQUAL "unit")
-    set_tests_properties(${target}-${unit} PROPERTIES COST 20)
-  elseif(A_LABEL STREQUAL "integration")
-    set_tests_properties(${target}-${unit} PROPERTIES COST 10)
+  set(names ${target}-${unit})
+  set(parts "")
+  if(A_PARTS GREATER 1)
+    set(names)
+    foreach(part RANGE 1 ${A_PARTS})
+      list(APPEND names ${target}-${unit}-${part}of${A_PARTS})
+      list(APPEND parts ${part}/${A_PARTS})
+    endforeach()
   endif()
+  if(A_SHARED AND NOT parts)
+    message(FATAL_ERROR "corvane_add_test(${target} ${unit}): SHARED functions need PARTS")
+  endif()
+  foreach(name IN LISTS names)
+    set(part_environment ${environment})
+    set(functions)
+    if(parts)
+      list(POP_FRONT parts part)
+      list(APPEND part_environment CORVANE_TEST_PART=${part})
+      if(NOT part MATCHES "^1/")
+        set(functions ${A_SHARED})
+      endif()
+    endif()
+    add_test(NAME ${name} COMMAND ${group} ${key} ${functions} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES
+      LABELS ${A_LABEL}
+      TIMEOUT ${A_TIMEOUT}
+      ENVIRONMENT "${part_environment}")
+    if(A_RESOURCE_LOCK)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${A_RESOURCE_LOCK}")
+    endif()
+    # The long runs start first when CTest has no times of its own yet (a fresh build folder),
+    # so that none of them is left running alone at the end; the catalogue-wide ones first of all.
+    if(own_guard AND A_LABEL STREQUAL "unit")
+      set_tests_properties(${name} PROPERTIES COST 20)
+    elseif(A_LABEL STREQUAL "integration")
+      set_tests_properties(${name} PROPERTIES COST 10)
+    endif()
+  endforeach()
 endfunction()
 
 # corvane_add_tool(<name> SOURCES ... [LINKS ...] [INCLUDES ...] [DEFINITIONS ...])
@@ -360,42 +391,6 @@ function(_corvane_test_flags target)
   target_compile_options(${target} PRIVATE -Winvalid-pch ${CORVANE_TEST_OPTIMIZE})
 endfunction()
 
-# <var>: whether a helper of the test executable <group> (a source that is not a test class's own,
-# or the header beside it) declares a meta-object, which moc then writes into the moc unit.
-function(_corvane_test_helpers_have_meta_objects group var)
-  get_target_property(sources ${group} SOURCES)
-  set(headers)
-  foreach(f ${sources})
-    get_filename_component(name ${f} NAME)
-    if(name MATCHES "^tst_")
-      continue()
-    endif()
-    get_filename_component(dir ${f} DIRECTORY)
-    get_filename_component(base ${f} NAME_WE)
-    foreach(candidate ${f} ${dir}/${base}.h)
-      if(candidate MATCHES "\\.h$")
-        list(APPEND headers ${candidate})
-      endif()
-    endforeach()
-  endforeach()
-  _corvane_any_file_matches(found "Q_OBJECT|Q_GADGET|Q_NAMESPACE" ${headers})
-  set(${var} ${found} PARENT_SCOPE)
-endfunction()
-
-# <var>: whether a line of one of the files that exist matches <regex>.
-function(_corvane_any_file_matches var regex)
-  foreach(f ${ARGN})
-    if(EXISTS ${f} AND NOT IS_DIRECTORY ${f})
-      file(STRINGS ${f} hits REGEX "${regex}" LIMIT_COUNT 1)
-      if(hits)
-        set(${var} TRUE PARENT_SCOPE)
-        return()
-      endif()
-    endif()
-  endforeach()
-  set(${var} FALSE PARENT_SCOPE)
-endfunction()
-
 # Completes the folder's test executable once all its classes are known: the classes' own settings
 # go to their sources and the executable.
 function(_corvane_finish_test_group group)
@@ -431,16 +426,13 @@ function(_corvane_finish_test_group group)
   target_link_libraries(${group} PRIVATE corvane_testsupport ${CORVANE_TEST_QT})
   _corvane_test_flags(${group})
   target_precompile_headers(${group} REUSE_FROM corvane_testpch)
-  # main() gains nothing from the header, nor does the moc unit when it holds no meta-object (a
-  # test class's own is compiled with its source): loading the header costs more than parsing
-  # the little the unit includes. A helper class of the folder with a meta-object brings its
-  # headers, and Qt's, into the moc unit, which then takes the header.
-  set(skip ${CORVANE_TEST_SUPPORT_DIR}/testgroupmain.cpp)
-  _corvane_test_helpers_have_meta_objects(${group} helpers)
-  if(NOT helpers)
-    list(APPEND skip ${CMAKE_CURRENT_BINARY_DIR}/${group}_autogen/mocs_compilation.cpp)
-  endif()
-  set_source_files_properties(${skip} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  # main() gains nothing from the header, nor does the moc unit: a test class's meta-object is
+  # compiled with its source, and so is a helper's whose source includes its moc_<name>.cpp, as
+  # AUTOMOC lets it; the unit then holds nothing, and loading the header would cost more than
+  # parsing it. Only a helper with a meta-object and no source of its own has its code there.
+  set_source_files_properties(${CORVANE_TEST_SUPPORT_DIR}/testgroupmain.cpp
+                              ${CMAKE_CURRENT_BINARY_DIR}/${group}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   set_target_properties(${group} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CORVANE_TEST_BIN_DIR}
     UNITY_BUILD ${CORVANE_UNITY_BUILD}

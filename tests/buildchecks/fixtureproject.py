@@ -12,13 +12,18 @@ holds what a maintainer relies on:
   notesting      the tree itself configures without its tests (-DBUILD_TESTING=OFF)
 
 Usage: fixtureproject.py <check> --cmake <cmake> --generator <generator> --compiler <c++>
-                         --tree <source tree> --folder <work folder> [--linker <linker>]
+                         --tree <source tree> --folder <work folders' parent> [--linker <linker>]
+
+Each run works in a new folder of its own under the parent, so that two runs of the same build
+folder's tests (two test commands at once) never share one; it is removed when the check passes,
+and kept, and named, when it fails.
 """
 import argparse
 import os
 import shutil
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROJECT = os.path.join(HERE, 'project')
@@ -120,14 +125,15 @@ def main():
     parser.add_argument('--folder', required=True)
     parser.add_argument('--linker')
     options = parser.parse_args()
-    # Each run starts afresh; the folder stays after it, to be looked into.
-    shutil.rmtree(options.folder, ignore_errors=True)
-    os.makedirs(options.folder)
+    os.makedirs(options.folder, exist_ok=True)
+    options.folder = tempfile.mkdtemp(prefix=options.check + '-', dir=options.folder)
     try:
         CHECKS[options.check](options)
     except Fault as fault:
         print(fault)
+        print('the work folder is kept: %s' % options.folder)
         return 1
+    shutil.rmtree(options.folder, ignore_errors=True)
     return 0
 
 

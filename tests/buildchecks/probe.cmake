@@ -1,7 +1,14 @@
-# Compiles one probe source in FOLDER with the flags of FLAGS (written by the build checks'
-# configuration) and passes only on the outcome EXPECT names: without EXPECT, compiled without a
-# diagnostic; with it, refused with exactly one error, which matches EXPECT.
+# Compiles one probe source with the flags of FLAGS (written by the build checks' configuration)
+# and passes only on the outcome EXPECT names: without EXPECT, compiled without a diagnostic; with
+# it, refused with exactly one error, which matches EXPECT. Each run compiles in a new folder under
+# FOLDER, so that two runs of the same build folder's tests never share one; it is removed after.
 include(${FLAGS})
+file(MAKE_DIRECTORY ${FOLDER})
+execute_process(COMMAND mktemp -d ${FOLDER}/run-XXXXXX OUTPUT_VARIABLE FOLDER RESULT_VARIABLE made
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "No work folder could be made under ${FOLDER}")
+endif()
 set(args -std=c++17 -fPIC -c ${SOURCE} -o ${FOLDER}/probe.o)
 foreach(dir ${DIRS})
   # Folders outside the tree (Qt's) are system folders, as the tree's own compiler lines have them.
@@ -17,10 +24,9 @@ foreach(definition ${DEFINITIONS})
   list(APPEND args -D${definition})
 endforeach()
 list(APPEND args ${OPTIONS})
-file(REMOVE_RECURSE ${FOLDER})
-file(MAKE_DIRECTORY ${FOLDER})
 execute_process(COMMAND ${COMPILER} ${args} WORKING_DIRECTORY ${FOLDER}
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+file(REMOVE_RECURSE ${FOLDER})
 message("${output}")
 string(REGEX MATCHALL "[^\n]*error:[^\n]*" errors "${output}")
 list(LENGTH errors count)

@@ -1092,11 +1092,15 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
         };
     }
     QVERIFY(control->hasLinkThread());
-    QSignalSpy answering(control.get(), &AbstractRemoteControl::answeringChanged);
     QStringList console;
+    // What the link's thread says reaches the test's thread queued, as it reaches the window: a
+    // spy would be filled on the link's thread while the test reads it.
+    QList<bool> answering;
     QObject reports;
     connect(control.get(), &AbstractRemoteControl::consoleLine, &reports,
             [&console](const QString &line) { console << line; });
+    connect(control.get(), &AbstractRemoteControl::answeringChanged, &reports,
+            [&answering](bool nowAnswering) { answering << nowAnswering; });
     CorvaneTest::LogCapture log;
     QVERIFY(control->open());
     // The link's button follows it.
@@ -1113,7 +1117,7 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
         m_sim->injectControlFault({ProductSim::Silence});
     }
     QTRY_COMPARE_WITH_TIMEOUT(answering.size(), 1, RemoteWaitMs);
-    QCOMPARE(answering.at(0).at(0).toBool(), false);
+    QCOMPARE(answering.at(0), false);
     QVERIFY(control->isOpen());
     QCOMPARE(control->lossText() + QLatin1Char('.'), lost.mid(QStringLiteral("Remote Control lost: ").size()));
     QTRY_COMPARE(button.text(), closeText + (portGone ? QStringLiteral(" (lost: port gone)")
@@ -1156,7 +1160,7 @@ void tst_AbstractRemoteControl::linkThread_lostUnit_saidOnceChangeNotWrittenThen
     }
     QTRY_VERIFY_WITH_TIMEOUT(answering.size() == 2, RemoteWaitMs);
     QVERIFY2(answering.size() == 2, qPrintable(log.messages(Logger::Error).join('\n')));
-    QCOMPARE(answering.at(1).at(0).toBool(), true);
+    QCOMPARE(answering.at(1), true);
     QTRY_COMPARE(button.text(), closeText);
     QCOMPARE(button.toolTip(), closeText);
     QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Remote Control Ready.")), 2, RemoteWaitMs);

@@ -686,11 +686,15 @@ void tst_CvnCom::listStartedFromFailure_runsToItsEnd()
     QList<bool> results;
     connect(m_com, &CvnCom::listFinished, this, [&](int, bool success) {
         results.append(success);
-        if (!success)
+        if (results.size() == 1 && !success) {
+            // The second list resets the bridge, waits for its greeting and a quiet line, then
+            // reads: all within one time-out, which a loaded machine outruns at the fixture's.
+            m_com->setResponseTimeout(RestartedReadWaitMs);
             m_com->executeDeviceCommands(second, true);
+        }
     });
     m_com->executeDeviceCommands(first, true);
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, SignalWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, RestartedReadWaitMs);
     QCOMPARE(results, QList<bool>({false, true}));
     QCOMPARE(m_eeprom->rxBuffer(), m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100));
 }

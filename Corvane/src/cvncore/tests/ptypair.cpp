@@ -79,3 +79,6 @@ void PtyPair::readAvailable()
             return;
     }
 }
+
+// Its meta-object compiled here, with the folder's precompiled header (see corvane_add_test).
+#include "moc_ptypair.cpp"

@@ -40,7 +40,10 @@ constexpr quint8 SetupHeaderEeprom = 0xA0;
 constexpr int SetupHeaderSize = ProductDataHeader::HeaderSize;
 constexpr int SetupConnectIntervalMs = 100;
 constexpr int SetupResponseTimeoutMs = 400;
-constexpr int SetupSignalWaitMs = 10000;
+// How long a test waits for what must come: only a hang runs into it. A loaded machine pauses
+// the processes again and again, and the fixture's short connect interval and time-out then
+// restart a header read many times over before it comes whole.
+constexpr int SetupSignalWaitMs = 120000;
 const QString FactoryPassword = QStringLiteral("tlz4916");
 
 // Every header the link announces, parsed again from its image.

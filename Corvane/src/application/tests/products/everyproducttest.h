@@ -8,16 +8,18 @@
 #include "productstreemodel.h"
 #include "rtsfile.h"
 #include "stagedfiles.h"
+#include "testparts.h"
 
 #include <QtTest>
 
 namespace CorvaneTest {
 
-// A data row for each built product class, under the column "className".
+// A data row for each built product class, under the column "className": those of this run's
+// part where the test runs in parts (testparts.h).
 inline void addBuiltProductClassRows()
 {
     QTest::addColumn<QString>("className");
-    for (const QString &className : builtProductClasses())
+    for (const QString &className : testPartOf(builtProductClasses()))
         QTest::newRow(qPrintable(className)) << className;
 }
 

@@ -18,6 +18,7 @@
 #include "productstreemodel.h"
 #include "simulatedunit.h"
 #include "testmain.h"
+#include "testparts.h"
 #include "unitimage.h"
 #include "vclassfactory.h"
 
@@ -149,7 +150,9 @@ void tst_LatchingRelays::relayProduct_pulsesProvenOrOperationFails_data()
             versions += qstrcmp(other.modelCode, entry->modelCode) == 0 ? 1 : 0;
         const QString file = QString::fromLatin1(entry->modelCode).toLower().replace(QLatin1Char(' '), QLatin1Char('-'))
             + (entry->hardwareVersion == 2 && versions > 1 ? QStringLiteral("-v2") : QString()) + QStringLiteral(".json");
-        QTest::newRow(qPrintable(className)) << className << images + QLatin1Char('/') + file;
+        // The relay products are dealt out to the parts of the run (testparts.h).
+        if (CorvaneTest::inTestPart(relayProducts))
+            QTest::newRow(qPrintable(className)) << className << images + QLatin1Char('/') + file;
         ++relayProducts;
     }
     // The VA38, V516C, VA12, VRX2 and VA17-300 families.

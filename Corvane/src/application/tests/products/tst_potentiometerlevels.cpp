@@ -22,6 +22,7 @@
 #include "potentiometerdevice.h"
 #include "productinterface.h"
 #include "builtproductclasses.h"
+#include "testparts.h"
 #include "productcatalogue.h"
 #include "productptr.h"
 #include "productstreemodel.h"
@@ -178,7 +179,7 @@ void tst_PotentiometerLevels::everyWiperLevel_fitsItsChipOnItsOwnTap_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QStringList>("longerTables");
-    for (const QString &className : CorvaneTest::builtProductClasses())
+    for (const QString &className : CorvaneTest::testPartOf(CorvaneTest::builtProductClasses()))
         QTest::newRow(qPrintable(className)) << className << tablesLongerThanTheirChip().value(className);
 }
 
@@ -244,7 +245,7 @@ void tst_PotentiometerLevels::everyWiperLevel_fitsItsChipOnItsOwnTap()
 void tst_PotentiometerLevels::everyChoiceOfEveryRow_fitsTheChipsAndReadsBackAsWritten_data()
 {
     QTest::addColumn<QString>("className");
-    for (const QString &className : CorvaneTest::builtProductClasses())
+    for (const QString &className : CorvaneTest::testPartOf(CorvaneTest::builtProductClasses()))
         QTest::newRow(qPrintable(className)) << className;
 }
 

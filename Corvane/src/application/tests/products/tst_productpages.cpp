@@ -18,6 +18,7 @@
 #include "mainwindow.h"
 #include "modalanswerer.h"
 #include "builtproductclasses.h"
+#include "testparts.h"
 #include "productcatalogue.h"
 #include "productstreemodel.h"
 #include "programfolder.h"
@@ -728,7 +729,7 @@ void tst_ProductPages::mainPictureFinding_flagsACutOrShrunkPicture()
 void tst_ProductPages::everyPage_showsItsCaptionsWhole_data()
 {
     QTest::addColumn<QString>("className");
-    for (const QString &className : CorvaneTest::builtProductClasses())
+    for (const QString &className : CorvaneTest::testPartOf(CorvaneTest::builtProductClasses()))
         QTest::newRow(qPrintable(className)) << className;
 }
 

@@ -15,6 +15,7 @@
 #include "standinproduct.h"
 #include "referencetables.h"
 #include "testmain.h"
+#include "testparts.h"
 #include "unitimage.h"
 #include "vcore.h"
 
@@ -64,7 +65,7 @@ void tst_UnitImages::image_identifiedAndReadClean_data()
     const QDir images(QFINDTESTDATA("../../../../../tools/productsim/images"));
     const QStringList files = SimulatedUnit::productImages(images);
     QVERIFY(files.contains(images.filePath(QStringLiteral("va39-001.json"))));
-    for (const QString &file : files)
+    for (const QString &file : CorvaneTest::testPartOf(files))
         QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
 }
 

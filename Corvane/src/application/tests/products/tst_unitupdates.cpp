@@ -18,6 +18,7 @@
 #include "standinproduct.h"
 #include "referencetables.h"
 #include "testmain.h"
+#include "testparts.h"
 #include "unitimage.h"
 
 #include <QDir>
@@ -100,7 +101,7 @@ void tst_UnitUpdates::unitNeverRead_updateWritesOnlyItsEdit_data()
     const QDir images(QFINDTESTDATA("../../../../../tools/productsim/images"));
     const QStringList files = SimulatedUnit::productImages(images);
     QVERIFY(files.contains(images.filePath(QStringLiteral("va38-001.json"))));
-    for (const QString &file : files)
+    for (const QString &file : CorvaneTest::testPartOf(files))
         QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
 }
 

@@ -312,12 +312,15 @@ void tst_Vrx001Sim::virtualPanel_userDrivesControls_liveOnTheControlLink()
 
     // The unit falls silent: the light goes out, once; it answers again: the light comes back.
     QVERIFY(front->linkLed->isChecked());
-    QSignalSpy answering(control, &AbstractRemoteControl::answeringChanged);
+    // Said on the link's thread, heard queued on the test's, as the window hears it.
+    int answering = 0;
+    QObject heard;
+    QObject::connect(control, &AbstractRemoteControl::answeringChanged, &heard, [&answering] { ++answering; });
     sim.injectControlFault({ProductSim::Silence});
     QTRY_VERIFY_WITH_TIMEOUT(!front->linkLed->isChecked(), Vrx001PollWaitMs);
     sim.clearFaults();
     QTRY_VERIFY_WITH_TIMEOUT(front->linkLed->isChecked(), Vrx001PollWaitMs);
-    QCOMPARE(answering.size(), 2);
+    QTRY_COMPARE(answering, 2);
     QVERIFY(control->isOpen());
     control->setPollInterval(AbstractRemoteControl::DefaultPollInterval);
 
