@@ -139,6 +139,7 @@ int Counts::*verdictCount(const QString &name)
         {QStringLiteral("relaysUntouchedFailed"), &Counts::relaysUntouchedFailed},
         {QStringLiteral("readsChanged"), &Counts::readsChanged},
         {QStringLiteral("readsChangedUnsaid"), &Counts::readsChangedUnsaid},
+        {QStringLiteral("readFalseSuccesses"), &Counts::readFalseSuccesses},
         {QStringLiteral("failed"), &Counts::failed},
     };
     return counts.value(name, nullptr);
@@ -161,6 +162,7 @@ void tst_WriteFaultsVerdict::brokenRules_eachFigureFailsTheRun_data()
     QTest::newRow("chip unnamed") << 6 << "chip other than meant unnamed";
     QTest::newRow("relay unnamed") << 7 << "relay other than meant unnamed";
     QTest::newRow("read changed unsaid") << 8 << "reads that leave a unit changed without saying so";
+    QTest::newRow("read holds other") << 9 << "reads reported as success holding other than the unit";
 }
 
 void tst_WriteFaultsVerdict::brokenRules_eachFigureFailsTheRun()
@@ -172,8 +174,8 @@ void tst_WriteFaultsVerdict::brokenRules_eachFigureFailsTheRun()
                             &verdict.relaysOtherSuccess, &verdict.coilsLeftDriven,
                             &verdict.coilsDrivenAfterPowerCycle, &verdict.x9408LogMissing,
                             &verdict.chipsLeftUnnamed,   &verdict.relaysLeftUnnamed,
-                            &verdict.readsChangedUnsaid};
-    QCOMPARE(int(sizeof(figures) / sizeof(figures[0])), 9);
+                            &verdict.readsChangedUnsaid, &verdict.readFalseSuccesses};
+    QCOMPARE(int(sizeof(figures) / sizeof(figures[0])), 10);
     if (figure >= 0)
         *figures[figure] = 2;
     const QStringList broken = brokenWriteFaultRules(verdict);
@@ -222,7 +224,8 @@ void tst_WriteFaultsVerdict::judge_eachCaseCountedAndRuled_data()
     QTest::newRow("write failure relay moved as before") << "relaysUntouchedFailed" << passes;
     // Reads.
     QTest::newRow("read success as found") << "asMeant" << passes;
-    QTest::newRow("read success picture wrong") << "falseSuccesses" << QStringList{"false successes"};
+    QTest::newRow("read success picture wrong")
+        << "readFalseSuccesses" << QStringList{"reads reported as success holding other than the unit"};
     QTest::newRow("read success chip wrong")
         << "readsChangedUnsaid" << QStringList{"reads that leave a unit changed without saying so"};
     QTest::newRow("read failure copy wrong")

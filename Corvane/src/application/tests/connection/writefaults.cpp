@@ -1564,7 +1564,7 @@ int main(int argc, char *argv[])
                         "successes %d; chips left unnamed %d; reads that changed the unit %d (%d without saying so); "
                         "coils left driven %d (after a power cycle %d)\n",
                         AimNames[aim], figures.aimed[aim], figures.aimedHit[aim], c.succeeded, c.asMeant, c.failed,
-                        c.falseSuccesses + c.falseSuccessesReleaseData, c.chipsLeftUnnamed, c.readsChanged,
+                        c.falseSuccesses + c.falseSuccessesReleaseData + c.readFalseSuccesses, c.chipsLeftUnnamed, c.readsChanged,
                         c.readsChangedUnsaid, c.coilsLeftDriven, c.coilsDrivenAfterPowerCycle);
     }
     std::printf("aimed faults not placed (no frame of the kind, or not chosen) %d, hit another byte %d\n",
@@ -1578,10 +1578,10 @@ int main(int argc, char *argv[])
         if (c.cases == 0)
             continue;
         if (readRoad(road)) {
-            std::printf("%s: %d cases; reported as success %d (unit as found and read right %d, false successes %d, "
+            std::printf("%s: %d cases; reported as success %d (unit as found and read right %d, holding other than the unit %d, "
                         "relays other than meant %d); failed %d; reads that changed the unit %d (%d without saying so); "
                         "coils left driven %d (after a power cycle %d)\n",
-                        RoadNames[road], c.cases, c.succeeded, c.asMeant, c.falseSuccesses, c.relaysOtherSuccess, c.failed,
+                        RoadNames[road], c.cases, c.succeeded, c.asMeant, c.readFalseSuccesses, c.relaysOtherSuccess, c.failed,
                         c.readsChanged, c.readsChangedUnsaid, c.coilsLeftDriven, c.coilsDrivenAfterPowerCycle);
             continue;
         }

@@ -97,6 +97,8 @@ struct Counts
     // and those that did not say what they changed.
     int readsChanged = 0;
     int readsChangedUnsaid = 0; // verdict
+    // Reads reported as success whose picture is not what the unit held.
+    int readFalseSuccesses = 0; // verdict
 
     Counts &operator+=(const Counts &other)
     {
@@ -104,14 +106,16 @@ struct Counts
                              &relaysOtherSuccess, &x9408Unprovable, &x9408LogMissing, &coilsLeftDriven,
                              &coilsDrivenAfterPowerCycle, &failed, &chipsLeft, &chipsLeftPowerUp,
                              &chipsLeftUnnamed, &relaysOtherFailed, &relaysOtherFailedUnnamed,
-                             &relaysOtherReleaseData, &relaysUntouchedFailed, &readsChanged, &readsChangedUnsaid};
+                             &relaysOtherReleaseData, &relaysUntouchedFailed, &readsChanged, &readsChangedUnsaid,
+                             &readFalseSuccesses};
         const int *const theirs[] = {&other.cases, &other.succeeded, &other.asMeant, &other.falseSuccesses,
                                      &other.falseSuccessesReleaseData, &other.relaysOtherSuccess,
                                      &other.x9408Unprovable, &other.x9408LogMissing, &other.coilsLeftDriven,
                                      &other.coilsDrivenAfterPowerCycle, &other.failed, &other.chipsLeft,
                                      &other.chipsLeftPowerUp, &other.chipsLeftUnnamed, &other.relaysOtherFailed,
                                      &other.relaysOtherFailedUnnamed, &other.relaysOtherReleaseData,
-                                     &other.relaysUntouchedFailed, &other.readsChanged, &other.readsChangedUnsaid};
+                                     &other.relaysUntouchedFailed, &other.readsChanged, &other.readsChangedUnsaid,
+                                     &other.readFalseSuccesses};
         static_assert(sizeof(mine) == sizeof(theirs), "every count added");
         for (size_t i = 0; i < sizeof(mine) / sizeof(mine[0]); ++i)
             *mine[i] += *theirs[i];
@@ -131,6 +135,7 @@ inline WriteFaultVerdict verdictOf(const Counts &counts)
     verdict.chipsLeftUnnamed = counts.chipsLeftUnnamed;
     verdict.relaysLeftUnnamed = counts.relaysOtherFailedUnnamed;
     verdict.readsChangedUnsaid = counts.readsChangedUnsaid;
+    verdict.readFalseSuccesses = counts.readFalseSuccesses;
     return verdict;
 }
 
@@ -193,7 +198,7 @@ inline QStringList judgeCase(const CaseSeen &seen, Counts &counts)
         // A read leaves the unit as it found it, but for what its relay pulse meant, or says
         // what it changed.
         if (seen.success && !seen.pictureWrong.isEmpty()) {
-            ++counts.falseSuccesses;
+            ++counts.readFalseSuccesses;
             found << QStringLiteral("FALSE SUCCESS (a read that holds other than the unit): %1")
                          .arg(seen.pictureWrong.join(QStringLiteral("; ")));
         }

@@ -23,8 +23,10 @@ struct WriteFaultVerdict
     // without naming it; and a relay other than meant without naming it.
     int chipsLeftUnnamed = 0;
     int relaysLeftUnnamed = 0;
-    // Reads that left a chip or a relay other than they found it without saying so.
+    // Reads that left a chip or a relay other than they found it without saying so, and reads
+    // reported as success holding other than the unit held.
     int readsChangedUnsaid = 0;
+    int readFalseSuccesses = 0;
 };
 
 // The rules the figures break; empty when the run passes.
@@ -44,5 +46,6 @@ inline QStringList brokenWriteFaultRules(const WriteFaultVerdict &verdict)
     rule(verdict.chipsLeftUnnamed, "failures leaving a chip other than meant unnamed");
     rule(verdict.relaysLeftUnnamed, "failures leaving a relay other than meant unnamed");
     rule(verdict.readsChangedUnsaid, "reads that leave a unit changed without saying so");
+    rule(verdict.readFalseSuccesses, "reads reported as success holding other than the unit");
     return broken;
 }
