@@ -1,38 +1,51 @@
-// Faulted writes of a product through its own classes against the simulated unit at 9600-baud
-// pacing: full writes and field updates (of any field), each with one fault at a random command
-// of the write: a command byte lost, inverted or one bit of it flipped on its way into the bridge,
-// a write that lands one register off, an EEPROM or expander write lost, a wiper write lost, a
-// potentiometer's store lost; a chip's fault is aimed at a chip the write reaches. Every case
-// starts from a unit whose chips all hold other bytes than the write sends, and whose relays lie
-// the other way when the write pulses them, so that a lost or misplaced write shows. After every
-// write reported as success (what runs after it, such as relay pulses, ended), every chip must
-// hold what the program meant, whole: its registers as the write left them, what it keeps without
-// power (EEPROM, a potentiometer's non-volatile registers, an X9408's data registers, an AD5144A's
-// EEPROM) as a power cycle would bring them back, the rest of its state as it was; and every
-// latching relay must lie as the product sets it from the same configuration. X9408 levels left
-// wrong by a fault inside a transfer the chip acknowledged (a byte of its transfer frame garbled, a
-// wiper write or store it took and lost, a write of its one register off) count apart: the chip
-// cannot be read, and the write's log must say its levels were sent, not read back. Any other
-// success with a chip or a relay other than meant fails the run. After every write, whatever its
-// outcome, no relay coil may be left driven; after a failed one, a chip left neither as it was nor
-// as meant, live or as a power cycle brings it back, is counted, and whether the failure's log
-// names it. A chip or a relay left other than meant that the failure does not name fails the run
-// (writefaultsverdict.h holds the rules).
-// A third of the cases aim a lost, inverted or bit-flipped byte at a frame whose loss the link must
-// prove: a bus select, the GPIO read that proves the bus, a relay expander's drive, read-back and
-// release, an X9408 command's first frame, its transfer and its status read, an expander's page
-// write (its I/O registers) and its reads (read-backs, the memory proof's), the first frame after a
-// store wait, or a read's count (a read whose count arrives larger writes its own next bytes, in
-// the verify's reads too). Command faults are armed by the bytes of the write up to
-// the byte they hit, before the write goes out, so they hit that byte. Coils are judged after every
-// case, live and after a power cycle, and relays against what the operation meant (the sides its
-// pulses give them). Before the cases, a coil driven by hand must be seen.
+// Faulted operations of a product through its own classes against the simulated unit at 9600-baud
+// pacing: full writes and field updates (of any field), and reads (Read Product, a reconnect and
+// read, the port opened and the unit read), each with one fault.
+// A write's fault goes to a random command of the write: a command byte lost, inverted or one bit
+// of it flipped on its way into the bridge, a write that lands one register off, an EEPROM or
+// expander write lost, a wiper write lost, a potentiometer's store lost; a chip's fault is aimed at
+// a chip the write reaches. Every write starts from a unit whose chips all hold other bytes than
+// the write sends, and whose relays lie the other way when the write pulses them, so that a lost
+// or misplaced write shows. After every write reported as success (what runs after it, such as
+// relay pulses, ended), every chip must hold what the program meant, whole: its registers as the
+// write left them, what it keeps without power (EEPROM, a potentiometer's non-volatile registers,
+// an X9408's data registers, an AD5144A's EEPROM) as a power cycle would bring them back, the rest
+// of its state as it was; and every latching relay must lie as the product sets it from the same
+// configuration. X9408 levels left wrong by a fault inside a transfer the chip acknowledged (a byte
+// of its transfer frame garbled, a wiper write or store it took and lost, a write of its one
+// register off) count apart: the chip cannot be read, and the write's log must say its levels
+// were sent, not read back. Any other success with a chip or a relay other than meant fails the
+// run. After a failed write, a chip left neither as it was nor as meant, live or as a power cycle
+// brings it back, is counted, and whether the failure's log names it.
+// A read's fault is one byte lost, inverted or one bit flipped, aimed at a frame of a kind the read
+// sends (two thirds of them: a read's count, a chip read, a bus select ...) or at any of its
+// frames. A read must leave every chip as it found it, live and as a power cycle brings it back
+// (but for what its relay pulse releases, and the relays its pulse sets, which lie the other way
+// before it), or say what it changed: a chip by its name or its bus and address; and a read
+// reported as success must hold what the unit held. Each read road first runs once without a
+// fault, which must read the unit right and leave it as found.
+// After every case, whatever its outcome, no relay coil may be left driven, live or as a power
+// cycle brings the unit back. A chip or a relay left other than meant that a failure does not
+// name, and a read that changes the unit without saying so, fail the run (writefaultsjudge.h
+// judges each case, writefaultsverdict.h holds the rules).
+// A third of the writes aim a lost, inverted or bit-flipped byte at a frame whose loss the link
+// must prove: a bus select, the GPIO read that proves the bus, a relay expander's drive, read-back
+// and release, an X9408 command's first frame, its transfer and its status read, an expander's
+// page write (its I/O registers) and its reads (read-backs, the memory proof's), the first frame
+// after a store wait, a read's count (a read whose count arrives larger writes its own next bytes,
+// in the verify's reads too) or another chip read. Command faults are armed by the bytes of the
+// operation up to the byte they hit, before the bytes go out, so they hit that byte. Coils are
+// judged after every case, live and after a power cycle, and relays against what the operation
+// meant (the sides its pulses give them). Before the cases, a coil driven by hand must be seen.
 // Not a test: run it by hand, on any product of the catalogue that has a product class.
 //
 //   writefaults_products <image> [cases] [seed] [port] [first case's frame kind]
+//                        [--reads PER-CENT] [--first-road ROAD]
 //
 // The frame kind is its number in AimNames (0 bus select ... 4 relay release ... 7 X9408 status,
-// 8 expander page write ... 11 read count).
+// 8 expander page write ... 11 read count, 12 chip read); --reads gives the share of the cases
+// that read (35 unless given), --first-road the first case's road, its number in RoadNames (0 full
+// write, 1 field update, 2 Read Product, 3 "-r" and read, 4 connect and read).
 //
 // Reads the installed files from the program folder the build assembles (CORVANE_STAGE_DIR).
 
@@ -46,7 +59,7 @@
 #include "modalanswerer.h"
 #include "simulatedunit.h"
 #include "unitimage.h"
-#include "writefaultsverdict.h"
+#include "writefaultsjudge.h"
 
 #include "loggerabstractappender.h"
 
@@ -74,6 +87,11 @@ constexpr int X9408DataRegisters = 4;
 constexpr int Wipers = 4;
 // How long the link and the product stay idle before what follows a write counts as ended.
 constexpr int SettledMs = 500;
+// How long a reconnect or a port opened may take to find the unit: a unit not found by then counts
+// as a failed read, judged as it is.
+constexpr int IdentifyWaitMs = 20000;
+// The share of the cases that read, in per cent, unless given.
+constexpr int DefaultReadShare = 35;
 // The write pulses each relay expander's I/O control twice (drive, release).
 constexpr int RelayPulseWrites = 2;
 
@@ -123,15 +141,30 @@ const char *const ByteFaultNames[] = {"lost", "inverted", "one bit flipped"};
 // write carries an expander's I/O registers (F0h on); an expander read is any other read of an
 // expander than a relay read-back (a page's read-back, the memory proof's reads); the frame after a
 // store wait is the first to a chip after a write to it; a read's count is the count byte of the
-// register write that starts any read of a chip (the one byte a fault aimed there hits).
+// register write that starts any read of a chip (the one byte a fault aimed there hits); a chip read
+// is any other frame that reads a chip.
 enum Aim {
     AimBusSelect, AimGpioRead, AimRelayDrive, AimRelayReadBack, AimRelayRelease, AimX9408First, AimX9408Transfer,
-    AimX9408Status, AimExpanderPage, AimExpanderRead, AimAfterStoreWait, AimReadCount, AimCount
+    AimX9408Status, AimExpanderPage, AimExpanderRead, AimAfterStoreWait, AimReadCount, AimChipRead, AimCount
 };
 
 const char *const AimNames[AimCount] = {"bus select", "GPIO read", "relay drive", "relay read-back", "relay release",
                                         "X9408 command's first", "X9408 transfer", "X9408 status read",
-                                        "expander page write", "expander read", "after a store wait", "read count"};
+                                        "expander page write", "expander read", "after a store wait", "read count",
+                                        "chip read"};
+
+// What the program does to the unit in a case: it writes (all, or a field), or it reads, from the
+// window's Read Product, after the unit was found again on a reconnect (the command server's
+// "-r"), or after the port was opened (the connection's read).
+enum Road { RoadFullWrite, RoadFieldUpdate, RoadReadProduct, RoadReconnect, RoadConnect, RoadCount };
+
+const char *const RoadNames[RoadCount] = {"full write", "field update", "Read Product", "\"-r\" and read",
+                                          "connect and read"};
+
+bool readRoad(int road)
+{
+    return road >= RoadReadProduct;
+}
 
 // An expander's I/O registers start here; a write from here on is its I/O page.
 constexpr quint8 ExpanderIoPage = 0xF0;
@@ -229,6 +262,8 @@ QList<LinkFrame> linkFrames(const QByteArray &bytes, const QList<LatchingRelayPu
                     frame.aim = AimExpanderRead;
                 else if (frame.aim < 0 && afterStore)
                     frame.aim = AimAfterStoreWait;
+                else if (frame.aim < 0 && reads)
+                    frame.aim = AimChipRead;
             }
         } else if (letter == 'O') {
             i += 2;
@@ -286,6 +321,13 @@ public:
         reset(AnyFrame, fault);
         m_occurrence = 0;
     }
+    // The next operation's occurrence-th frame of any kind gets the fault, at any of its bytes.
+    void aimAnyFrame(int occurrence, ByteFault fault)
+    {
+        reset(AnyFrame, fault);
+        m_occurrence = occurrence;
+        m_anyByte = true;
+    }
     // Ends the aim: how many frames of its kind the operation sent.
     int stop()
     {
@@ -298,8 +340,11 @@ public:
         m_aim = Counting;
         m_storing.clear();
         std::fill(std::begin(m_counts), std::end(m_counts), 0);
+        m_frames = 0;
     }
     int counted(int aim) const { return m_counts[aim]; }
+    // Frames of every kind, and of none.
+    int countedFrames() const { return m_frames; }
     // The fault log line the aimed fault writes; empty while none was armed.
     QString expected() const { return m_expected; }
     bool dataByte() const { return m_dataByte; }
@@ -323,6 +368,8 @@ protected:
         const QList<LinkFrame> frames = linkFrames(bytes, m_pulses, m_expanders, &m_storing);
         for (int f = 0; f < frames.size(); ++f) {
             const LinkFrame &frame = frames.at(f);
+            if (m_aim == Counting)
+                ++m_frames;
             if (m_aim == Counting && frame.aim >= 0)
                 ++m_counts[frame.aim];
             if (m_aim == Counting && frame.readCountAt >= 0)
@@ -335,9 +382,9 @@ protected:
             ++m_seen;
             if (!now || frame.size <= 0)
                 continue;
-            const int at = readCount            ? frame.readCountAt
-                           : m_aim == AnyFrame ? qMin(1 + int(m_random.bounded(10)), frame.size - 1)
-                                               : int(m_random.bounded(frame.size));
+            const int at = readCount                        ? frame.readCountAt
+                           : m_aim == AnyFrame && !m_anyByte ? qMin(1 + int(m_random.bounded(10)), frame.size - 1)
+                                                             : int(m_random.bounded(frame.size));
             const char byte = bytes.at(frame.start + at);
             m_dataByte = frame.dataStart >= 0 && frame.start + at > frame.dataStart && at < frame.size - 1;
             m_placedAim = readCount ? int(AimReadCount) : frame.aim;
@@ -363,6 +410,7 @@ private:
         m_placedAim = -1;
         m_placedChip = -1;
         m_dataByte = false;
+        m_anyByte = false;
         m_storing.clear();
     }
 
@@ -373,6 +421,8 @@ private:
     QRandomGenerator &m_random;
     const QSet<int> m_expanders;
     int m_counts[AimCount] = {};
+    int m_frames = 0;
+    bool m_anyByte = false;
     QThread *const m_mainThread = QThread::currentThread();
     QList<LatchingRelayPulse> m_pulses;
     QSet<int> m_storing;
@@ -386,9 +436,10 @@ private:
     QString m_expected;
 };
 
+// What the run did beside what its cases came to (WriteFaults::Counts, by road and by the kind of
+// frame a fault was aimed at).
 struct Figures
 {
-    int cases = 0;
     int fullWrites = 0;
     int fieldUpdates = 0;
     int perKind[KindCount] = {};
@@ -396,30 +447,13 @@ struct Figures
     int nothingSent = 0;
     int notArmed = 0;
     int notHit = 0;
-    int reportedSuccess = 0;
-    int heldAsMeant = 0;
-    int falseSuccesses = 0;
-    int failed = 0;
     int failedWithoutHit = 0;
     int resyncFailures = 0;
-    int coilsLeftDriven = 0;
-    int coilsDrivenAfterPowerCycle = 0;
-    int relaysOtherSuccess = 0;
-    int relaysOtherFailed = 0;
-    int relaysOtherFailedUnnamed = 0;
-    int relaysOtherReleaseData = 0;
-    int relaysUntouchedFailed = 0;
-    int falseSuccessesReleaseData = 0;
     int aimed[AimCount] = {};
     int aimedHit[AimCount] = {};
     int aimedNotPlaced = 0;
     int aimedAstray = 0;
-    int x9408Unprovable = 0;
-    int x9408LogMissing = 0;
-    int halfWritten = 0;
-    int halfWrittenUnnamed = 0;
-    // Of those, left so only as a power cycle brings them back.
-    int halfWrittenPowerUp = 0;
+    WriteFaults::Tally tally{RoadCount, AimCount};
 };
 
 // One chip before the write: its registers, what a power cycle would bring back, its whole state.
@@ -565,21 +599,6 @@ QByteArray stateBytes(const QJsonObject &state, const QString &key)
     return QByteArray::fromHex(text.remove(QLatin1Char(' ')).toLatin1());
 }
 
-QString byteDifferences(const QString &what, const QByteArray &held, const QByteArray &meant)
-{
-    QStringList bytes;
-    for (int i = 0; i < qMax(held.size(), meant.size()); ++i) {
-        if (i < held.size() && i < meant.size() && held.at(i) == meant.at(i))
-            continue;
-        bytes << QStringLiteral("%1 %2h held %3 meant %4")
-                     .arg(what)
-                     .arg(i, 2, 16, QLatin1Char('0'))
-                     .arg(i < held.size() ? QString::number(quint8(held.at(i)), 16) : QStringLiteral("-"),
-                          i < meant.size() ? QString::number(quint8(meant.at(i)), 16) : QStringLiteral("-"));
-    }
-    return bytes.join(QStringLiteral(", "));
-}
-
 // The state that neither the registers nor a power cycle show: an X9408's data registers R1-R3,
 // an AD5144A's EEPROM past its wipers, every other key of the chip's state (a DS4520's inputs).
 QString hiddenStateDifferences(const Device *device, const QJsonObject &before, const QJsonObject &after)
@@ -654,6 +673,87 @@ QString relayText(const QMap<QString, bool> &relays)
     return states.join(QStringLiteral(", "));
 }
 
+// What the operation said: its warnings and errors, its status, the failure of what ran after it.
+QString saidBy(const CorvaneTest::LogCapture &log, const QString &status, const QString &after)
+{
+    QStringList said;
+    for (const CorvaneTest::LogRecord &record : log.records()) {
+        if (record.level >= Logger::Warning)
+            said << record.message;
+    }
+    return said.join(QLatin1Char('\n')) + QLatin1Char('\n') + status + QLatin1Char('\n') + after;
+}
+
+// A chip as the case found and left it, and as the operation meant it.
+WriteFaults::ChipSeen chipSeen(const ChipBefore &before, const QByteArray &meant, const ProductSim &sim,
+                               const PowerUpView &powerUp, const QSet<QString> &relayExpanders)
+{
+    const Device *device = before.device;
+    WriteFaults::ChipSeen chip;
+    chip.name = device->name();
+    chip.place = QStringLiteral("%1 %2").arg(device->deviceName(), place(device));
+    chip.linkPlace = QStringLiteral("%1.%2.").arg(device->busNumber()).arg(QString::number(device->busAddress(), 16).toUpper());
+    chip.relayExpander = relayExpanders.contains(place(device));
+    chip.x9408 = device->type() == Device::TypeX9408;
+    chip.before = before.live;
+    chip.beforePowerUp = before.powerUp;
+    chip.meant = meant;
+    chip.meantPowerUp = meantPowerUp(meant, before.live, before.powerUp);
+    chip.held = sim.readMemory(device->busNumber(), device->busAddress(), 0, device->memorySize());
+    chip.heldPowerUp = powerUp.image(device);
+    chip.hiddenChanges = hiddenStateDifferences(device, before.state, sim.chipState(device->busNumber(), device->busAddress()));
+    return chip;
+}
+
+// Whether any chip holds other than the operation meant, or a coil is driven.
+bool unitChanged(const WriteFaults::CaseSeen &seen)
+{
+    for (const WriteFaults::ChipSeen &chip : seen.chips) {
+        if (!WriteFaults::chipDifferences(chip).isEmpty())
+            return true;
+    }
+    return !seen.coilsLive.isEmpty() || !seen.coilsPowerUp.isEmpty();
+}
+
+// The relays as the pulses that ran (each release among the bridge's writes) set them, the rest
+// as they lay before.
+QMap<QString, bool> pulsedRelays(QMap<QString, bool> relays, const QList<LatchingRelayPulse> &pulses,
+                                 const QList<ProductSim::I2cWrite> &writes)
+{
+    for (const LatchingRelayPulse &pulse : pulses) {
+        if (!writes.contains(ProductSim::I2cWrite{pulse.bus, pulse.expander, pulse.controlRegister, pulse.released}))
+            continue;
+        const QMap<QString, bool> states = pulse.states();
+        for (auto it = states.cbegin(); it != states.cend(); ++it)
+            relays.insert(it.key(), it.value());
+    }
+    return relays;
+}
+
+// The bytes a read took into the device's picture other than the chip held when it was read,
+// over the pages the read reads; empty when they agree.
+QString pictureDifferences(const Device *device, const QByteArray &held)
+{
+    QStringList pages;
+    const QByteArray picture = device->rxBuffer();
+    for (int page = 0; page < device->readPages(); ++page) {
+        const int address = device->readPageAddress(page);
+        const int size = device->readPageSize(page);
+        for (int i = address; i < address + size; ++i) {
+            if (i < picture.size() && i < held.size() && picture.at(i) == held.at(i))
+                continue;
+            pages << QStringLiteral("%1h read %2, unit %3")
+                         .arg(i, 2, 16, QLatin1Char('0'))
+                         .arg(i < picture.size() ? QString::number(quint8(picture.at(i)), 16) : QStringLiteral("-"),
+                              i < held.size() ? QString::number(quint8(held.at(i)), 16) : QStringLiteral("-"));
+        }
+    }
+    if (pages.isEmpty())
+        return QString();
+    return QStringLiteral("%1 %2 %3 (%4)").arg(device->name(), device->deviceName(), place(device),
+                                               pages.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -666,9 +766,24 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The header's stamp carries the program's version, as the program sets it.
     QCoreApplication::setApplicationVersion(QLatin1String(Application::Version));
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: %s <image> [cases] [seed] [port] [first case's frame kind]\n", qPrintable(args.at(0)));
+    // The options by name, the rest by place.
+    QStringList args;
+    int readShare = DefaultReadShare;
+    int firstRoad = -1;
+    const QStringList given = app.arguments();
+    for (int i = 0; i < given.size(); ++i) {
+        if (given.at(i) == QLatin1String("--reads") && i + 1 < given.size())
+            readShare = given.at(++i).toInt();
+        else if (given.at(i) == QLatin1String("--first-road") && i + 1 < given.size())
+            firstRoad = given.at(++i).toInt();
+        else
+            args << given.at(i);
+    }
+    if (args.size() < 2 || firstRoad >= RoadCount || readShare < 0 || readShare > 100) {
+        std::fprintf(stderr,
+                     "usage: %s <image> [cases] [seed] [port] [first case's frame kind] [--reads PER-CENT] "
+                     "[--first-road ROAD]\n",
+                     qPrintable(given.at(0)));
         return 2;
     }
     // Taken before the working folder becomes the program folder.
@@ -890,8 +1005,255 @@ int main(int argc, char *argv[])
             }
         }
 
+        // What a case came to, by road and by the kind of frame its fault was aimed at, and what
+        // it found printed: the case's faults after an alarm, what the operation said after a chip
+        // or a relay it did not name.
+        const auto report = [&](int index, int road, int aim, const QString &what, const WriteFaults::CaseSeen &seen,
+                                const QStringList &caseFaults) {
+            const QStringList found = figures.tally.add(seen, road, aim);
+            bool alarm = false;
+            bool unnamed = false;
+            for (const QString &line : found) {
+                std::printf("case %d (%s, %s): %s\n", index, RoadNames[road], qPrintable(what), qPrintable(line));
+                alarm = alarm || (line.size() > 1 && line.at(0).isUpper() && line.at(1).isUpper());
+                unnamed = unnamed || line.contains(QLatin1String("NOT NAMED")) || line.contains(QLatin1String("WITHOUT SAYING SO"));
+            }
+            if (alarm) {
+                for (const QString &line : caseFaults)
+                    std::printf("    %s\n", qPrintable(line));
+            }
+            if (unnamed) {
+                for (const QString &line : seen.said.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                    std::printf("    said: %s\n", qPrintable(line.simplified()));
+            }
+        };
+
+        // The reads. The connection's: the header the link found when it came in time, and
+        // whether it names the unit the program holds (model, serial number, its check passed).
+        const QString serial = product->productDataHeader(ProductDataHeader::ReadHeader)->serialNumber();
+        struct Found
+        {
+            bool came = false;
+            bool same = false;
+            QString text;
+        } found;
+        QObject headerWatch;
+        QObject::connect(&unit.com(), &CvnCom::connectionOpened, &headerWatch, [&](const ProductDataHeader &header) {
+            found.came = true;
+            found.same = header.model() == model && header.serialNumber() == serial
+                         && header.calculatedHeaderCrc() == header.headerCrc();
+            found.text = QStringLiteral("%1 %2").arg(header.model(), header.serialNumber());
+        });
+        // Runs a read road as the program runs it: the read itself, or the unit found again
+        // first (reconnected, or its port opened) and then read, as the program reads a unit it
+        // finds. What the status bar says at the end; the road failed unless it is readDone.
+        const auto runRead = [&](int road) {
+            product->model->setModified(false);
+            if (road == RoadReadProduct) {
+                product->readProduct();
+                return unit.status();
+            }
+            found = Found();
+            if (road == RoadReconnect) {
+                product->reconnect();
+            } else {
+                unit.com().comClose();
+                unit.com().comOpen(port);
+            }
+            if (!QTest::qWaitFor([&] { return found.came; }, IdentifyWaitMs))
+                return QStringLiteral("(not found again within %1 s)").arg(IdentifyWaitMs / 1000);
+            if (!found.same)
+                return QStringLiteral("(found as %1)").arg(found.text);
+            product->readProduct();
+            return unit.status();
+        };
+        // The frames each read road sends, learnt from its first run, which has no fault: it
+        // must read the unit as it holds it and leave it so, or no figure of the reads would
+        // mean anything.
+        QSet<int> roadsRun;
+        // The chips before an operation: registers, what a power cycle brings back, state.
+        const auto chipsBefore = [&]() {
+            QList<ChipBefore> chips;
+            for (Device *device : devices) {
+                chips.append({device, sim.readMemory(device->busNumber(), device->busAddress(), 0, device->memorySize()),
+                              powerUp.image(device), sim.chipState(device->busNumber(), device->busAddress())});
+            }
+            return chips;
+        };
+        // One read case: returns false when the unit could not be read again after it.
+        const auto readCase = [&](int index, int road, int kind, int aim, ByteFault byteFault) {
+            // The relays turned the other way, so that the read's pulse must set them.
+            if (relays)
+                sim.turnRelays();
+            if (!powerUp.take(sim)) {
+                std::fprintf(stderr, "the unit's image could not be copied\n");
+                return false;
+            }
+            const QList<ChipBefore> before = chipsBefore();
+            const QMap<QString, bool> relaysBefore = sim.relayStates();
+            sim.clearI2cWrites();
+            CorvaneTest::LogCapture caseLog;
+            const int logged = sim.faultLog().size();
+            const int writesLogged = sim.writeFaultLog().size();
+            const QString any = QStringLiteral("%1 any").arg(RoadNames[road]);
+            const QString aimKey = QStringLiteral("%1 %2").arg(RoadNames[road]).arg(aim);
+            if (kind < 0) {
+                aimer.count();
+            } else if (aim >= 0) {
+                ++figures.aimed[aim];
+                const int known = framesSent.value(aimKey, -1);
+                aimer.aim(aim, known > 0 ? int(random.bounded(known)) : -1, byteFault);
+            } else {
+                aimer.aimAnyFrame(int(random.bounded(qMax(1, framesSent.value(any, 1)))), byteFault);
+            }
+            const QString status = runRead(road);
+            settle();
+            const QString after = unit.status() != status && failedAfter() ? unit.status() : QString();
+            const std::optional<DrivenCoils> driven = drivenCoils(sim, powerUp);
+            if (!driven) {
+                std::fprintf(stderr, "the unit's image could not be copied\n");
+                return false;
+            }
+            bool hit = false;
+            if (kind < 0) {
+                aimer.stop();
+                for (int kindOf = 0; kindOf < AimCount; ++kindOf)
+                    framesSent.insert(QStringLiteral("%1 %2").arg(RoadNames[road]).arg(kindOf), aimer.counted(kindOf));
+                framesSent.insert(any, aimer.countedFrames());
+            } else {
+                aimer.stop();
+                const bool armed = !aimer.expected().isEmpty();
+                if (!armed) {
+                    ++figures.notArmed;
+                    if (aim >= 0)
+                        ++figures.aimedNotPlaced;
+                }
+                hit = sim.faultLog().size() > logged;
+                bool onTarget = false;
+                for (int i = logged; armed && i < sim.faultLog().size(); ++i)
+                    onTarget = onTarget || sim.faultLog().at(i).contains(aimer.expected());
+                if (aim >= 0 && onTarget)
+                    ++figures.aimedHit[aim];
+                else if (aim >= 0 && hit)
+                    ++figures.aimedAstray;
+                ++figures.perKind[kind];
+                if (hit)
+                    ++figures.hitPerKind[kind];
+                else
+                    ++figures.notHit;
+            }
+            sim.clearFaults();
+            const bool succeeded = status == readDone && after.isEmpty();
+            if (!succeeded && !hit && kind >= 0)
+                ++figures.failedWithoutHit;
+            // As found, but for what the read's relay pulse released, and the relays its pulse
+            // set; a pulse that did not run meant nothing.
+            const QList<ProductSim::I2cWrite> writes = sim.i2cWrites();
+            QList<QByteArray> meant;
+            for (const ChipBefore &chip : before)
+                meant << chip.live;
+            releaseCoils(meant, devices, product->latchingRelayPulses(), writes);
+            const QMap<QString, bool> relaysMeant = pulsedRelays(relaysBefore, product->latchingRelayPulses(), writes);
+            WriteFaults::CaseSeen seen;
+            seen.read = true;
+            seen.success = succeeded;
+            seen.said = saidBy(caseLog, status, after);
+            for (int d = 0; d < before.size(); ++d)
+                seen.chips << chipSeen(before.at(d), meant.at(d), sim, powerUp, expanders);
+            seen.relaysWrong = relaysOther(sim.relayStates(), relaysMeant);
+            for (const QString &name : relaysOther(powerUp.relayStates(), relaysMeant)) {
+                if (!seen.relaysWrong.contains(name))
+                    seen.relaysWrong << name + QStringLiteral(" (after a power cycle)");
+            }
+            seen.relaysMoved = relaysOther(sim.relayStates(), relaysBefore);
+            for (const QString &name : relaysOther(powerUp.relayStates(), relaysBefore)) {
+                if (!seen.relaysMoved.contains(name))
+                    seen.relaysMoved << name + QStringLiteral(" (after a power cycle)");
+            }
+            seen.relaysAsBefore = seen.relaysMoved.isEmpty();
+            seen.relaysHeld = relayText(sim.relayStates());
+            seen.relaysMeant = relayText(relaysMeant);
+            seen.coilsLive = driven->live;
+            seen.coilsPowerUp = driven->powerUp;
+            // What the read took in against what the unit held when it was read.
+            if (succeeded) {
+                for (const ChipBefore &chip : before)
+                    seen.pictureWrong << pictureDifferences(chip.device, chip.live);
+                seen.pictureWrong.removeAll(QString());
+            }
+            const QString aimText =
+                kind < 0 ? QStringLiteral("no fault")
+                : aim < 0 ? QStringLiteral("%1, %2").arg(QLatin1String(KindNames[kind]),
+                                                          aimer.expected().isEmpty() ? QStringLiteral("not placed") : aimer.expected())
+                          : QStringLiteral("%1 at a %2 frame (a byte %3), %4")
+                                .arg(QLatin1String(KindNames[kind]), QLatin1String(AimNames[aim]),
+                                     QLatin1String(ByteFaultNames[byteFault]),
+                                     aimer.expected().isEmpty() ? QStringLiteral("not placed") : aimer.expected());
+            if (kind < 0) {
+                // The road's first run, without a fault.
+                WriteFaults::Counts counts;
+                const QStringList clean = WriteFaults::judgeCase(seen, counts);
+                if (counts.asMeant != 1) {
+                    std::printf("%s without a fault did not read the unit as it holds it and leave it so: %s\n",
+                                RoadNames[road], qPrintable(status));
+                    for (const QString &line : clean)
+                        std::printf("    %s\n", qPrintable(line));
+                    for (const QString &line : seen.said.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                        std::printf("    said: %s\n", qPrintable(line.simplified()));
+                    return false;
+                }
+                return true;
+            }
+            report(index, road, aim, aimText, seen, sim.faultLog().mid(logged) + sim.writeFaultLog().mid(writesLogged));
+            std::printf("case %d: %s, %s%s, %s%s\n", index, RoadNames[road], qPrintable(aimText), hit ? "" : " (not hit)",
+                        qPrintable(status), after.isEmpty() ? "" : qPrintable(QStringLiteral(", then ") + after));
+            std::fflush(stdout);
+            // The next case starts from the unit as it left the factory, read by the program,
+            // unless the read left it as found.
+            if (!succeeded || !seen.pictureWrong.isEmpty() || !seen.relaysWrong.isEmpty() || unitChanged(seen)
+                || (index + 1) % 10 == 0) {
+                if (!resync()) {
+                    ++figures.resyncFailures;
+                    if (!resync()) {
+                        std::printf("the unit could not be read again after case %d: %s\n", index, qPrintable(unit.status()));
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+
         for (int index = 0; index < cases; ++index) {
-            ++figures.cases;
+            // Reads take their share of the cases; the first case takes the road asked for, or a
+            // write where only its frame kind was asked for.
+            int road = int(random.bounded(100)) < readShare ? RoadReadProduct + int(random.bounded(3)) : RoadFullWrite;
+            if (index == 0 && (firstRoad >= 0 || firstAim >= 0))
+                road = firstRoad >= 0 ? firstRoad : RoadFullWrite;
+            if (readRoad(road)) {
+                if (!roadsRun.contains(road)) {
+                    roadsRun.insert(road);
+                    if (!readCase(-1, road, -1, -1, ByteLost))
+                        return 1;
+                }
+                // Two thirds aim at a frame of a kind the read sends, a third at any of its
+                // frames, each at one byte: lost, inverted or one bit flipped.
+                const ByteFault byteFault = ByteFault(random.bounded(3));
+                QList<int> readAims;
+                for (int kindOf = 0; kindOf < AimCount; ++kindOf) {
+                    if (framesSent.value(QStringLiteral("%1 %2").arg(RoadNames[road]).arg(kindOf)) > 0)
+                        readAims << kindOf;
+                }
+                int aim = index % 3 != 0 && !readAims.isEmpty() ? readAims.at(int(random.bounded(readAims.size()))) : -1;
+                if (index == 0 && firstAim >= 0)
+                    aim = firstAim;
+                const int kind = aim >= 0                 ? FrameAimed
+                                 : byteFault == ByteLost     ? CommandLost
+                                 : byteFault == ByteInverted ? CommandCorrupted
+                                                             : CommandBitFlipped;
+                if (!readCase(index, road, kind, aim, byteFault))
+                    break;
+                continue;
+            }
             int kind = int(random.bounded(int(FrameAimed)));
             if ((kind == WiperWriteLost || kind == StoreLost) && potentiometers.isEmpty())
                 kind = ChipWriteLost;
@@ -911,7 +1273,11 @@ int main(int argc, char *argv[])
             if (aim >= 0)
                 kind = FrameAimed;
             const QList<Field *> &choices = aim >= 0 ? aimFields : fields;
-            const bool full = choices.isEmpty() || random.bounded(4) == 0;
+            bool full = choices.isEmpty() || random.bounded(4) == 0;
+            if (index == 0 && firstRoad == RoadFullWrite)
+                full = true;
+            else if (index == 0 && firstRoad == RoadFieldUpdate && !choices.isEmpty())
+                full = false;
             Field *field = full ? nullptr : choices.at(int(random.bounded(choices.size())));
             // The chips the operation reaches: those it sends pages to, and the relay expanders
             // it pulses.
@@ -1069,15 +1435,6 @@ int main(int argc, char *argv[])
                         : QStringLiteral(" at a %1 frame (a byte %2), %3")
                               .arg(QLatin1String(AimNames[aim]), QLatin1String(ByteFaultNames[byteFault]),
                                    aimer.expected().isEmpty() ? QStringLiteral("not placed") : aimer.expected());
-            if (driven->any()) {
-                figures.coilsLeftDriven += driven->live.isEmpty() ? 0 : 1;
-                figures.coilsDrivenAfterPowerCycle += driven->powerUp.isEmpty() ? 0 : 1;
-                std::printf("COILS LEFT DRIVEN case %d (%s%s, %s): %s; %s\n", index, KindNames[kind], qPrintable(aimText),
-                            field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
-                            qPrintable(driven->text()), qPrintable(status));
-                for (const QString &line : sim.faultLog() + sim.writeFaultLog())
-                    std::printf("    %s\n", qPrintable(line));
-            }
             if (aim >= 0) {
                 framesSent.insert(aimKey, aimer.stop());
                 armed = !aimer.expected().isEmpty();
@@ -1120,7 +1477,6 @@ int main(int argc, char *argv[])
             if (position < 0) {
                 // No command went out (a field no page of its chip holds): nothing to judge.
                 ++figures.nothingSent;
-                --figures.cases;
                 --figures.perKind[kind];
                 --(field ? figures.fieldUpdates : figures.fullWrites);
                 std::printf("case %d: nothing sent for row %d, %s\n", index, field ? field->row() : -1,
@@ -1129,167 +1485,47 @@ int main(int argc, char *argv[])
                     break;
                 continue;
             }
-            if (status == success && after.isEmpty()) {
-                ++figures.reportedSuccess;
-                QStringList wrong;
-                // Only write-only X9408s wrong, after a fault in a transfer one acknowledged.
-                bool onlyX9408 = true;
+            const bool succeeded = status == success && after.isEmpty();
+            if (succeeded)
                 releaseCoils(live, devices, product->latchingRelayPulses(), sim.i2cWrites());
-                if (!powerUp.take(sim)) {
-                    std::fprintf(stderr, "the unit's image could not be copied\n");
-                    return 1;
-                }
-                for (int d = 0; d < before.size(); ++d) {
-                    const ChipBefore &was = before.at(d);
-                    Device *device = was.device;
-                    const int bus = device->busNumber();
-                    const quint8 address = device->busAddress();
-                    QStringList chip;
-                    const QByteArray held = sim.readMemory(bus, address, 0, device->memorySize());
-                    if (held != live.at(d))
-                        chip << byteDifferences(QStringLiteral("register"), held, live.at(d));
-                    const QByteArray back = powerUp.image(device);
-                    const QByteArray meant = meantPowerUp(live.at(d), was.live, was.powerUp);
-                    if (back != meant)
-                        chip << byteDifferences(QStringLiteral("after power cycle"), back, meant);
-                    const QString hidden = hiddenStateDifferences(device, was.state, sim.chipState(bus, address));
-                    if (!hidden.isEmpty())
-                        chip << hidden;
-                    if (!chip.isEmpty()) {
-                        wrong << QStringLiteral("%1 %2 (%3)").arg(device->deviceName(), place(device),
-                                                                  chip.join(QStringLiteral("; ")));
-                        onlyX9408 = onlyX9408 && device->type() == Device::TypeX9408;
-                    }
-                }
-                if (!relaysWrong.isEmpty()) {
-                    ++figures.relaysOtherSuccess;
-                    wrong << QStringLiteral("relays other than meant: %1 (held %2; meant %3)")
-                                 .arg(relaysWrong.join(QStringLiteral(", ")), relayText(sim.relayStates()),
-                                      relayText(relaysMeant));
-                    onlyX9408 = false;
-                }
-                const bool releaseData = aim == AimRelayRelease && !lose && aimer.dataByte();
-                // A fault inside a transfer an X9408 acknowledged: a write it took and lost, or a
-                // byte of its transfer frame garbled (not lost: a transfer lost on the line leaves
-                // its status unacknowledged, so a success after one stays false).
-                bool insideX9408Transfer = false;
-                if ((kind == WiperWriteLost || kind == StoreLost) && target)
-                    insideX9408Transfer = target->type() == Device::TypeX9408;
-                if (kind == OneRegisterOff) {
-                    for (const QString &line : sim.writeFaultLog())
-                        insideX9408Transfer = insideX9408Transfer || x9408Addresses.contains(faultChip(line));
-                }
-                if ((commandFault || kind == FrameAimed) && !lose)
-                    insideX9408Transfer = aimer.placedAim() == AimX9408Transfer
-                                          || (aimer.placedAim() < 0 && x9408Addresses.contains(aimer.placedChip()));
-                if (wrong.isEmpty()) {
-                    ++figures.heldAsMeant;
-                } else if (onlyX9408 && insideX9408Transfer && hit) {
-                    // The bus cannot read an X9408 back: what a transfer it acknowledged left
-                    // there (a corrupted byte, a wiper or store it took and lost, a write one
-                    // register off) the write can only say it sent. A transfer lost on the line
-                    // leaves its status unacknowledged, so a success after one stays false.
-                    ++figures.x9408Unprovable;
-                    const bool said = saysX9408LevelsSent(caseLog);
-                    if (!said)
-                        ++figures.x9408LogMissing;
-                    std::printf("X9408 LEVELS UNPROVABLE case %d (%s)%s: %s\n", index,
-                                field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
-                                said ? "" : ", LOG DOES NOT SAY THEY WERE NOT READ BACK",
-                                qPrintable(wrong.join(QStringLiteral("; "))));
-                } else if (releaseData && wrong.size() == 1 && !relaysWrong.isEmpty()) {
-                    // Only relays wrong after a garbled I/O control byte of a release: the release
-                    // drove a coil, and nothing pulses that relay back yet.
-                    ++figures.falseSuccessesReleaseData;
-                    std::printf("FALSE SUCCESS (garbled release I/O control byte) case %d (%s, %s): %s\n", index,
-                                qPrintable(aimText),
-                                field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
-                                qPrintable(wrong.join(QStringLiteral("; "))));
-                } else {
-                    ++figures.falseSuccesses;
-                    std::printf("FALSE SUCCESS case %d (%s%s, %s at command %d%s): %s\n", index, KindNames[kind], qPrintable(aimText),
-                                field ? qPrintable(QStringLiteral("update of row %1").arg(field->row())) : "full write",
-                                position, hit ? "" : ", not hit", qPrintable(wrong.join(QStringLiteral("; "))));
-                    for (const QString &line : sim.faultLog() + sim.writeFaultLog())
-                        std::printf("    %s\n", qPrintable(line));
-                }
-            } else {
-                ++figures.failed;
-                if (!hit)
-                    ++figures.failedWithoutHit;
-                // A chip left neither as it was nor as meant, and whether the failure names it.
-                QStringList errors;
-                for (const CorvaneTest::LogRecord &record : caseLog.records()) {
-                    if (record.level >= Logger::Warning)
-                        errors << record.message;
-                }
-                const QString failure = errors.join(QLatin1Char('\n')) + QLatin1Char('\n') + status + QLatin1Char('\n') + after;
-                if (!relaysWrong.isEmpty() && relaysOther(sim.relayStates(), relaysBefore).isEmpty()
-                    && relaysOther(powerUp.relayStates(), relaysBefore).isEmpty()) {
-                    // No pulse landed: every relay lies as before the failed operation.
-                    ++figures.relaysUntouchedFailed;
-                } else if (!relaysWrong.isEmpty()) {
-                    // A relay other than meant after a failure: whether the failure names it, and
-                    // whether a release's I/O control byte was garbled (the relay then moved).
-                    ++figures.relaysOtherFailed;
-                    QStringList unnamed;
-                    for (const QString &name : qAsConst(relaysWrong)) {
-                        if (!failure.contains(name.section(QStringLiteral(" (after"), 0, 0)))
-                            unnamed << name;
-                    }
-                    if (!unnamed.isEmpty())
-                        ++figures.relaysOtherFailedUnnamed;
-                    const bool releaseData = aim == AimRelayRelease && !lose && aimer.dataByte();
-                    if (releaseData)
-                        ++figures.relaysOtherReleaseData;
-                    std::printf("case %d: relays other than meant after the failure%s: %s%s\n", index,
-                                releaseData ? " (a release's I/O control byte garbled)" : "",
-                                qPrintable(relaysWrong.join(QStringLiteral(", "))),
-                                unnamed.isEmpty() ? ", all named by the failure"
-                                                  : qPrintable(QStringLiteral(", NOT NAMED: ") + unnamed.join(QStringLiteral(", "))));
-                }
-                for (int d = 0; d < before.size() && d < live.size(); ++d) {
-                    const Device *device = before.at(d).device;
-                    QByteArray held = sim.readMemory(device->busNumber(), device->busAddress(), 0, device->memorySize());
-                    QByteArray was = before.at(d).live;
-                    QByteArray meant = live.at(d);
-                    // A relay expander's I/O control is the pulse's, judged by the coils.
-                    if (expanders.contains(place(device))) {
-                        held.truncate(ExpanderRegisters);
-                        was.truncate(ExpanderRegisters);
-                        meant.truncate(ExpanderRegisters);
-                    }
-                    // What a power cycle brings back: as it came back before, or as the write meant.
-                    QByteArray back = powerUp.image(device);
-                    QByteArray backBefore = before.at(d).powerUp;
-                    QByteArray backMeant = meantPowerUp(live.at(d), before.at(d).live, before.at(d).powerUp);
-                    if (expanders.contains(place(device))) {
-                        back.truncate(ExpanderRegisters);
-                        backBefore.truncate(ExpanderRegisters);
-                        backMeant.truncate(ExpanderRegisters);
-                    }
-                    const bool liveSettled = held == was || held == meant;
-                    const bool powerUpSettled = back == backBefore || back == backMeant;
-                    if (liveSettled && powerUpSettled)
-                        continue;
-                    ++figures.halfWritten;
-                    if (liveSettled)
-                        ++figures.halfWrittenPowerUp;
-                    // By name, or by bus and address as the link's commands name it.
-                    const QString linkPlace = QStringLiteral("%1.%2.").arg(device->busNumber())
-                                                  .arg(QString::number(device->busAddress(), 16).toUpper());
-                    const bool named = failure.contains(device->name()) || failure.contains(linkPlace);
-                    if (!named)
-                        ++figures.halfWrittenUnnamed;
-                    std::printf("case %d: %s left partly written%s%s\n", index, qPrintable(device->name()),
-                                liveSettled ? " (as a power cycle brings it back)" : "",
-                                named ? ", named by the failure" : ", NOT NAMED by the failure:");
-                    if (!named) {
-                        for (const QString &line : failure.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                            std::printf("    %s\n", qPrintable(line.simplified()));
-                    }
-                }
+            if (!succeeded && !hit)
+                ++figures.failedWithoutHit;
+            WriteFaults::CaseSeen seen;
+            seen.success = succeeded;
+            seen.said = saidBy(caseLog, status, after);
+            for (int d = 0; d < before.size() && d < live.size(); ++d)
+                seen.chips << chipSeen(before.at(d), live.at(d), sim, powerUp, expanders);
+            seen.relaysWrong = relaysWrong;
+            seen.relaysAsBefore = relaysOther(sim.relayStates(), relaysBefore).isEmpty()
+                                  && relaysOther(powerUp.relayStates(), relaysBefore).isEmpty();
+            seen.relaysHeld = relayText(sim.relayStates());
+            seen.relaysMeant = relayText(relaysMeant);
+            seen.coilsLive = driven->live;
+            seen.coilsPowerUp = driven->powerUp;
+            seen.releaseData = aim == AimRelayRelease && !lose && aimer.dataByte();
+            // A fault inside a transfer an X9408 acknowledged: a write it took and lost, or a
+            // byte of its transfer frame garbled (not lost: a transfer lost on the line leaves
+            // its status unacknowledged, so a success after one stays false).
+            bool insideX9408Transfer = false;
+            if ((kind == WiperWriteLost || kind == StoreLost) && target)
+                insideX9408Transfer = target->type() == Device::TypeX9408;
+            if (kind == OneRegisterOff) {
+                for (const QString &line : sim.writeFaultLog())
+                    insideX9408Transfer = insideX9408Transfer || x9408Addresses.contains(faultChip(line));
             }
+            if ((commandFault || kind == FrameAimed) && !lose)
+                insideX9408Transfer = aimer.placedAim() == AimX9408Transfer
+                                      || (aimer.placedAim() < 0 && x9408Addresses.contains(aimer.placedChip()));
+            seen.x9408Unprovable = insideX9408Transfer && hit;
+            seen.x9408LogSaid = saysX9408LevelsSent(caseLog);
+            road = field ? RoadFieldUpdate : RoadFullWrite;
+            report(index, road, aim,
+                   QStringLiteral("%1%2, %3 at command %4%5")
+                       .arg(QLatin1String(KindNames[kind]), aimText,
+                            field ? QStringLiteral("update of row %1").arg(field->row()) : QStringLiteral("full write"))
+                       .arg(position)
+                       .arg(hit ? QString() : QStringLiteral(", not hit")),
+                   seen, sim.faultLog().mid(commandsLogged) + sim.writeFaultLog().mid(logged - commandsLogged));
             // Every case starts from a unit the program has read: a failed write left the chips
             // in whatever state the fault made, and the link may be identifying the unit again.
             if (status != success || !after.isEmpty() || (index + 1) % 10 == 0) {
@@ -1312,46 +1548,65 @@ int main(int argc, char *argv[])
         }
         product->setConnected(false);
     }
-    std::printf("\n%s: %d faulted writes (%d full writes, %d field updates)\n", qPrintable(QFileInfo(image).fileName()),
-                figures.cases, figures.fullWrites, figures.fieldUpdates);
+    const WriteFaults::Counts &total = figures.tally.total;
+    int reads = 0;
+    for (int road = RoadReadProduct; road < RoadCount; ++road)
+        reads += figures.tally.perRoad.at(road).cases;
+    std::printf("\n%s: %d faulted operations (%d full writes, %d field updates, %d reads)\n",
+                qPrintable(QFileInfo(image).fileName()), total.cases, figures.fullWrites, figures.fieldUpdates, reads);
     for (int kind = 0; kind < KindCount; ++kind)
         std::printf("  %s: %d placed, %d hit\n", KindNames[kind], figures.perKind[kind], figures.hitPerKind[kind]);
+    // By the kind of frame a fault was aimed at: how often it hit that byte, what came of it.
     for (int aim = 0; aim < AimCount; ++aim) {
+        const WriteFaults::Counts &c = figures.tally.perAim.at(aim);
         if (figures.aimed[aim] > 0)
-            std::printf("  aimed at a %s frame: %d, hit on its byte %d\n", AimNames[aim], figures.aimed[aim],
-                        figures.aimedHit[aim]);
+            std::printf("  aimed at a %s frame: %d, hit on its byte %d; %d succeeded (%d as meant), %d failed; false "
+                        "successes %d; chips left unnamed %d; reads that changed the unit %d (%d without saying so); "
+                        "coils left driven %d (after a power cycle %d)\n",
+                        AimNames[aim], figures.aimed[aim], figures.aimedHit[aim], c.succeeded, c.asMeant, c.failed,
+                        c.falseSuccesses + c.falseSuccessesReleaseData + c.readFalseSuccesses, c.chipsLeftUnnamed, c.readsChanged,
+                        c.readsChangedUnsaid, c.coilsLeftDriven, c.coilsDrivenAfterPowerCycle);
     }
     std::printf("aimed faults not placed (no frame of the kind, or not chosen) %d, hit another byte %d\n",
                 figures.aimedNotPlaced, figures.aimedAstray);
-    std::printf("nothing sent %d; fault not placed %d, placed but never hit %d\n", figures.nothingSent, figures.notArmed,
-                figures.notHit);
-    std::printf("failed %d (%d with no fault hit; chips left partly written %d (%d only as a power cycle brings them back), %d of them not named by the failure); "
-                "reported as success %d: unit as meant %d, false successes %d, X9408 levels unprovable %d (log silent "
-                "%d); coils left driven %d (after a power cycle %d); relays other than meant: after a success %d, after "
-                "a failure %d (%d not named by it, %d after a garbled release I/O control byte; failures with every relay as "
-                "before %d); false successes with only relays wrong after a garbled release I/O control byte %d (not "
-                "counted above); re-reads retried %d\n",
-                figures.failed, figures.failedWithoutHit, figures.halfWritten, figures.halfWrittenPowerUp,
-                figures.halfWrittenUnnamed,
-                figures.reportedSuccess, figures.heldAsMeant, figures.falseSuccesses, figures.x9408Unprovable,
-                figures.x9408LogMissing, figures.coilsLeftDriven, figures.coilsDrivenAfterPowerCycle,
-                figures.relaysOtherSuccess, figures.relaysOtherFailed, figures.relaysOtherFailedUnnamed,
-                figures.relaysOtherReleaseData, figures.relaysUntouchedFailed, figures.falseSuccessesReleaseData,
-                figures.resyncFailures);
+    std::printf("nothing sent %d; fault not placed %d, placed but never hit %d; failed with no fault hit %d; re-reads "
+                "retried %d\n",
+                figures.nothingSent, figures.notArmed, figures.notHit, figures.failedWithoutHit, figures.resyncFailures);
+    // By road.
+    for (int road = 0; road < RoadCount; ++road) {
+        const WriteFaults::Counts &c = figures.tally.perRoad.at(road);
+        if (c.cases == 0)
+            continue;
+        if (readRoad(road)) {
+            std::printf("%s: %d cases; reported as success %d (unit as found and read right %d, holding other than the unit %d, "
+                        "relays other than meant %d); failed %d; reads that changed the unit %d (%d without saying so); "
+                        "coils left driven %d (after a power cycle %d)\n",
+                        RoadNames[road], c.cases, c.succeeded, c.asMeant, c.readFalseSuccesses, c.relaysOtherSuccess, c.failed,
+                        c.readsChanged, c.readsChangedUnsaid, c.coilsLeftDriven, c.coilsDrivenAfterPowerCycle);
+            continue;
+        }
+        std::printf("%s: %d cases; reported as success %d (unit as meant %d, false successes %d, X9408 levels "
+                    "unprovable %d (log silent %d), relays other than meant %d, false successes with only relays wrong "
+                    "after a garbled release I/O control byte %d); failed %d (chips left partly written %d (%d only as a "
+                    "power cycle brings them back), %d of them not named by the failure; relays other than meant %d (%d "
+                    "not named by it, %d after a garbled release I/O control byte; failures with every relay as before "
+                    "%d)); coils left driven %d (after a power cycle %d)\n",
+                    RoadNames[road], c.cases, c.succeeded, c.asMeant, c.falseSuccesses, c.x9408Unprovable,
+                    c.x9408LogMissing, c.relaysOtherSuccess, c.falseSuccessesReleaseData, c.failed, c.chipsLeft,
+                    c.chipsLeftPowerUp, c.chipsLeftUnnamed, c.relaysOtherFailed, c.relaysOtherFailedUnnamed,
+                    c.relaysOtherReleaseData, c.relaysUntouchedFailed, c.coilsLeftDriven, c.coilsDrivenAfterPowerCycle);
+    }
     SimulatedUnit::tearDownProgram();
     // Any success that left a chip or a relay other than meant fails the run (an X9408's levels
-    // only after a fault inside a transfer it acknowledged count apart), as do coils left driven
-    // and failures that leave a chip or a relay other than meant without naming it.
-    WriteFaultVerdict verdict;
-    verdict.falseSuccesses = figures.falseSuccesses;
-    verdict.falseSuccessesReleaseData = figures.falseSuccessesReleaseData;
-    verdict.relaysOtherSuccess = figures.relaysOtherSuccess;
-    verdict.coilsLeftDriven = figures.coilsLeftDriven;
-    verdict.coilsDrivenAfterPowerCycle = figures.coilsDrivenAfterPowerCycle;
-    verdict.x9408LogMissing = figures.x9408LogMissing;
-    verdict.chipsLeftUnnamed = figures.halfWrittenUnnamed;
-    verdict.relaysLeftUnnamed = figures.relaysOtherFailedUnnamed;
-    const QStringList broken = brokenWriteFaultRules(verdict);
+    // only after a fault inside a transfer it acknowledged count apart), as do coils left driven,
+    // failures that leave a chip or a relay other than meant without naming it, and reads that
+    // change the unit without saying so.
+    QStringList broken = brokenWriteFaultRules(figures.tally.verdict());
+    // Every case asked for is judged, or no figure above tells the whole run (a unit that could not
+    // be read again stops it).
+    const int judged = total.cases + figures.nothingSent;
+    if (judged < cases)
+        broken << QStringLiteral("only %1 of %2 cases judged").arg(judged).arg(cases);
     if (!broken.isEmpty())
         std::printf("RUN FAILED: %s\n", qPrintable(broken.join(QStringLiteral("; "))));
     return broken.isEmpty() ? 0 : 1;

@@ -1,7 +1,7 @@
 #pragma once
 
 // What a fault run of writefaults_products must find to pass: the rules it holds the program to,
-// and the ones a run's figures break.
+// and the ones a run's figures break (writefaultsjudge.h counts them case by case).
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +23,10 @@ struct WriteFaultVerdict
     // without naming it; and a relay other than meant without naming it.
     int chipsLeftUnnamed = 0;
     int relaysLeftUnnamed = 0;
+    // Reads that left a chip or a relay other than they found it without saying so, and reads
+    // reported as success holding other than the unit held.
+    int readsChangedUnsaid = 0;
+    int readFalseSuccesses = 0;
 };
 
 // The rules the figures break; empty when the run passes.
@@ -41,5 +45,7 @@ inline QStringList brokenWriteFaultRules(const WriteFaultVerdict &verdict)
     rule(verdict.x9408LogMissing, "unprovable X9408 levels the log did not name");
     rule(verdict.chipsLeftUnnamed, "failures leaving a chip other than meant unnamed");
     rule(verdict.relaysLeftUnnamed, "failures leaving a relay other than meant unnamed");
+    rule(verdict.readsChangedUnsaid, "reads that leave a unit changed without saying so");
+    rule(verdict.readFalseSuccesses, "reads reported as success holding other than the unit");
     return broken;
 }

@@ -178,12 +178,14 @@ bool Vch3001FlashProgrammer::askPage(int page, const QByteArray &frames, int cou
             agreed = *reply;
             agreeing = 1;
         }
-        // Replies come in the order of their requests: with at most m_repliesOwed owed ahead of
-        // the last request, its reply is the page's once more requests for the page went out.
         // A wait, however long, proves nothing of a reply given up on; readings that agree do.
-        const bool proven = requests > m_repliesOwed;
-        if (proven && (m_repliesOwed == 0 || agreeing >= AgreeingReadings))
+        // The tag proves that the reply answers this request, and the bridge answers requests in
+        // their order: once it came, no reply to an earlier request can still come, so the next
+        // page owes nothing and is asked as often as its own replies require.
+        if (m_repliesOwed == 0 || agreeing >= AgreeingReadings) {
+            m_repliesOwed = 0;
             return true;
+        }
     }
 }
 

@@ -22,8 +22,8 @@ public:
     // A page read whose reply did not come whole in the receive time-out is asked again, up to
     // this many times in all, before the run fails.
     static constexpr int PageReadAttempts = 3;
-    // While a reply given up on may still come, a page is taken when this many readings in a
-    // row agree, the last of them sent after every reply that may still be owed.
+    // A page one of whose replies was given up on, and not seen since, is taken when this many
+    // readings in a row agree.
     static constexpr int AgreeingReadings = 2;
     // Each page request first writes a tag of its own into the bridge's I2C time-out register
     // and ends by reading it back, so that the reply says which request it answers: a reply
@@ -60,8 +60,7 @@ private:
     // Sends the page's request (frames, tagged) and takes its reply of count bytes into reply,
     // asking again after a late, short or shifted reply, one that another followed, or one that
     // carries another request's tag; false when no attempt got a reply that can only be this
-    // page's. Once any reply was given up on, the page is read until readings agree whose last
-    // went out behind every reply that may still come.
+    // page's. Once one of its replies was given up on, the page is read until readings agree.
     bool askPage(int page, const QByteArray &frames, int count, QByteArray *reply);
     quint8 nextTag();
     // Drops the late replies drainLateReplies() sees; each whole reply of count bytes among
@@ -72,9 +71,9 @@ private:
     void reportWrite();
     quint8 spiFunction() const;
 
-    // Requests sent since the port opened whose reply did not come whole: each may still come,
-    // ahead of the replies to every later request. Lowered only by replies seen, never by a
-    // wait: no lateness bounds them.
+    // The page's requests whose reply did not come whole: each may still come, ahead of the
+    // replies to every later request, until a reply with the tag of a later one came. Lowered
+    // only by replies seen, never by a wait: no lateness bounds them.
     int m_repliesOwed = 0;
     // The tag of the last request.
     quint8 m_tag = 0;

@@ -53,6 +53,8 @@ private slots:
     void read_replyComingTwice_neverTakenForTheNextPage_data();
     void read_replyComingTwice_neverTakenForTheNextPage();
     void read_tagComingTwice_nextTagLost_neverTakenForThePage();
+    void read_repliesLost_laterPagesAskedOnce_data();
+    void read_repliesLost_laterPagesAskedOnce();
     void range_refusedBeforeSending_data();
     void range_refusedBeforeSending();
 
@@ -480,6 +482,52 @@ void tst_Vch3001FlashProgrammer::read_tagComingTwice_nextTagLost_neverTakenForTh
         QCOMPARE(programmer->data.toHex(' '), header.toHex(' '));
     else
         QCOMPARE(programmer->error, AbstractMemoryProgrammer::ReadTimeoutError);
+}
+
+void tst_Vch3001FlashProgrammer::read_repliesLost_laterPagesAskedOnce_data()
+{
+    // The pages (of six) whose first reply loses a byte for good.
+    QTest::addColumn<QList<int>>("lost");
+    // How many times each page is asked.
+    QTest::addColumn<QList<int>>("asked");
+    QTest::newRow("none lost") << QList<int>{} << QList<int>{1, 1, 1, 1, 1, 1};
+    QTest::newRow("first page's lost") << QList<int>{0} << QList<int>{3, 1, 1, 1, 1, 1};
+    QTest::newRow("two lost") << QList<int>{1, 3} << QList<int>{1, 3, 1, 3, 1, 1};
+}
+
+// A reply lost for good costs its own page a reading that failed and two that agree; the tag
+// proves that no later page's reply can be it, so every later page is asked once.
+void tst_Vch3001FlashProgrammer::read_repliesLost_laterPagesAskedOnce()
+{
+    QFETCH(QList<int>, lost);
+    QFETCH(QList<int>, asked);
+    constexpr int RxTimeoutMs = 400;
+    constexpr int First = 8;
+    const int pages = asked.size();
+    // Every page unlike the others, so that each reply is told by its bytes.
+    const QByteArray header = vch3Pattern(0x35, pages * 8);
+    QVERIFY(m_sim->writeMemory(0, Vch3HeaderEeprom, First * 8, header));
+    for (const int page : qAsConst(lost)) {
+        SimFaults::Spec drop(SimFaults::Drop);
+        drop.context = header.mid(8 * page, 8);
+        m_sim->injectFault(drop);
+    }
+    const std::unique_ptr<Vch3001FlashProgrammer> owner(
+        newProgrammer(AbstractMemoryProgrammer::ReadEepromOperation, 0, First, First + pages - 1));
+    Vch3001FlashProgrammer *programmer = owner.get();
+    programmer->rxTimeout = RxTimeoutMs;
+    {
+        ProgrammerRun programmerRun(programmer);
+        run(programmerRun);
+    }
+    QCOMPARE(m_sim->counters().injected[SimFaults::Drop], lost.size());
+    QCOMPARE(programmer->error, AbstractMemoryProgrammer::NoError);
+    QCOMPARE(programmer->data.toHex(' '), header.toHex(' '));
+    const QByteArray sent = m_sim->received();
+    QList<int> requests;
+    for (int page = First; page < First + pages; ++page)
+        requests << sent.count(programmer->headerPageRead(page));
+    QCOMPARE(requests, asked);
 }
 
 void tst_Vch3001FlashProgrammer::range_refusedBeforeSending_data()
