@@ -197,6 +197,8 @@ enum class Fixture {
     DiagramControlOverSwitchPicture,
     DiagramSwitchPictureOverBoxLine,
     DiagramEmptyLabel,
+    DiagramUnitWithoutValue,
+    DiagramValueWithUnit,
     DiagramLaidOut,
     DiagramControlWithoutCaption,
     DiagramCaptionAbove,
@@ -364,6 +366,25 @@ QWidget *fixturePage(Fixture fixture)
         auto *row = new QHBoxLayout(frame);
         row->addWidget(new QLabel(QString(), frame));
         onPicture(scene, frame, QPointF(DiagramBox.left() + 20, 180));
+        break;
+    }
+    case Fixture::DiagramUnitWithoutValue:
+    case Fixture::DiagramValueWithUnit: {
+        drawDiagram(scene);
+        // A read-only row's frame whose value is looked up in a table, its caption above it.
+        auto *frame = new QFrame;
+        frame->setObjectName(QStringLiteral("receiveinput"));
+        auto *row = new QHBoxLayout(frame);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *value = new QLabel(fixture == Fixture::DiagramUnitWithoutValue ? QStringLiteral(" Vrms")
+                                                                               : QStringLiteral("1.0 Vrms"),
+                                 frame);
+        value->setObjectName(QStringLiteral("valuelabel"));
+        row->addWidget(value);
+        QGraphicsProxyWidget *proxy = onPicture(scene, frame, QPointF(DiagramBox.left() + 20, 180));
+        auto *caption = new QLabel(QStringLiteral("RECEIVE INPUT:"));
+        caption->resize(caption->sizeHint());
+        onPicture(scene, caption, proxy->pos() - QPointF(0, caption->height() + 2));
         break;
     }
     case Fixture::DiagramControlWithoutCaption:
@@ -583,6 +604,10 @@ void tst_ProductPages::cutCaptions_flagsWhatTheUserCannotRead_data()
         << QStringLiteral("^A picture laid on the page covers a line, title or label of the picture: 389,150 60x30$");
     QTest::newRow("diagram empty label")
         << int(Fixture::DiagramEmptyLabel) << QStringLiteral("^QFrame \"\" \\(micinput\\) shows nothing: an empty box");
+    QTest::newRow("diagram unit without its value")
+        << int(Fixture::DiagramUnitWithoutValue)
+        << QStringLiteral("^QFrame \" Vrms\" \\(receiveinput\\) shows a unit without a value$");
+    QTest::newRow("diagram value with its unit") << int(Fixture::DiagramValueWithUnit) << QString();
     const QString uncaptioned = QStringLiteral("^QFrame \"\" \\(micimpedance\\) has no caption");
     QTest::newRow("diagram control without caption") << int(Fixture::DiagramControlWithoutCaption) << uncaptioned;
     QTest::newRow("diagram caption far above") << int(Fixture::DiagramCaptionFar) << uncaptioned;
