@@ -24,6 +24,7 @@
 #include "recordingtool.h"
 #include "rtsfile.h"
 #include "sectionpanel.h"
+#include "signalpaths.h"
 #include "stagedfiles.h"
 #include "standinproduct.h"
 #include "referencetables.h"
@@ -67,6 +68,8 @@ const QSize DefaultWindowSize = MainWindow::FirstWindowSize;
 const QSize SheetPage(1530, 1980);
 // More boxes than any page shows: each one is a finding.
 const int BoxesAnswered = 100;
+// The plug-ins' folders, where the descriptions of their pictures are.
+const char *const SourceTree = "../../../../../Corvane/src";
 
 // The size the main page shows a product's picture at when the window leaves it the room.
 const QSize MainPictureSize(800, 533);
@@ -532,6 +535,9 @@ private slots:
     void mainPictureFinding_flagsACutOrShrunkPicture_data();
     void mainPictureFinding_flagsACutOrShrunkPicture();
 
+    void signalPaths_flagAControlOffItsPath_data();
+    void signalPaths_flagAControlOffItsPath();
+
     void everyPage_showsItsCaptionsWhole_data();
     void everyPage_showsItsCaptionsWhole();
 
@@ -748,6 +754,72 @@ void tst_ProductPages::mainPictureFinding_flagsACutOrShrunkPicture()
     QVERIFY2(QRegularExpression(finding).match(found).hasMatch(), qPrintable(found));
 }
 
+// Level controls of a fixture's rows 8, 5 and 3, each 30 px high under its caption and placed by
+// its own top-left corner, on a page whose description draws RECEIVE AUDIO (row 8) at y 150 from
+// x 560 to 40 and MIC AUDIO (rows 5 and 3) at y 250 from x 40 to 560: a control stands on its own
+// path, beside its line and not past its ends, or where the line leads into it.
+void tst_ProductPages::signalPaths_flagAControlOffItsPath_data()
+{
+    QTest::addColumn<QPointF>("receive");
+    QTest::addColumn<QPointF>("mic");
+    QTest::addColumn<bool>("impedance");
+    QTest::addColumn<QString>("finding");
+    const QString micOff = QStringLiteral("^the control of row 5 at .* is off its path \"MIC AUDIO\": \\d+ px from its line");
+    const QString receiveOff = QStringLiteral("^the control of row 8 at .* is off its path \"RECEIVE AUDIO\": \\d+ px from its line");
+    // 4 px clear above its line.
+    QTest::newRow("each on its path") << QPointF(100, 116) << QPointF(300, 216) << true << QString();
+    QTest::newRow("far above its line") << QPointF(100, 20) << QPointF(300, 216) << true << receiveOff;
+    QTest::newRow("on the other path") << QPointF(100, 116) << QPointF(300, 116) << true << micOff;
+    // Its line ends 8 px before it and points into it; one that would pass below it does not.
+    QTest::newRow("its line leading into it") << QPointF(-168, 140) << QPointF(300, 216) << true << QString();
+    QTest::newRow("its line's end beside it") << QPointF(-168, 170) << QPointF(300, 216) << true << receiveOff;
+    // Within reach of its line's end, its middle past it.
+    QTest::newRow("past its line's end") << QPointF(570, 116) << QPointF(300, 216) << true << receiveOff;
+    QTest::newRow("before its line's start") << QPointF(100, 116) << QPointF(-170, 216) << true << micOff;
+    QTest::newRow("a row without its control")
+        << QPointF(100, 116) << QPointF(300, 216) << false
+        << QStringLiteral("^row 3 sets the path \"MIC AUDIO\" but has no control on the page$");
+}
+
+void tst_ProductPages::signalPaths_flagAControlOffItsPath()
+{
+    QFETCH(QPointF, receive);
+    QFETCH(QPointF, mic);
+    QFETCH(bool, impedance);
+    QFETCH(QString, finding);
+    const QString fixtures = QFINDTESTDATA("data/signalpaths");
+    QVERIFY(!fixtures.isEmpty());
+    QVERIFY(!CorvaneTest::describedPicture(QStringLiteral(":/images/No Such Picture"), fixtures).described);
+    const CorvaneTest::DescribedPicture described =
+        CorvaneTest::describedPicture(QStringLiteral(":/images/Signal Paths Fixture"), fixtures);
+    QVERIFY(described.described);
+    // The plain wire is no signal path.
+    QCOMPARE(described.paths.size(), 2);
+
+    QGraphicsScene scene(QRectF(0, 0, 600, 300));
+    QMap<int, QGraphicsProxyWidget *> proxies;
+    const auto place = [&scene, &proxies](int row, const QPointF &at, const QString &name) {
+        auto *slider = new QSlider(Qt::Horizontal);
+        slider->setFixedSize(200, 30);
+        QGraphicsProxyWidget *proxy = scene.addWidget(slider);
+        proxy->setPos(at);
+        // The caption stands above the control and counts with it.
+        GraphicSectionPanel::addCaption(proxy, name);
+        proxies.insert(row, proxy);
+    };
+    place(8, receive, QStringLiteral("RECEIVE INPUT LEVEL:"));
+    place(5, mic, QStringLiteral("MIC OUTPUT LEVEL:"));
+    if (impedance)
+        place(3, QPointF(40, 216), QStringLiteral("MIC IMPEDANCE:"));
+    const QStringList off = CorvaneTest::controlsOffTheirPaths(proxies, described.paths);
+    if (finding.isEmpty()) {
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QLatin1Char('\n'))));
+        return;
+    }
+    QCOMPARE(off.size(), 1);
+    QVERIFY2(QRegularExpression(finding).match(off.first()).hasMatch(), qPrintable(off.first()));
+}
+
 // A row for every product class the catalogue can configure; stand-ins have no pages. Each
 // product's pages are looked at as they show its demo unit once read.
 void tst_ProductPages::everyPage_showsItsCaptionsWhole_data()
@@ -790,6 +862,10 @@ void tst_ProductPages::everyPage_showsItsCaptionsWhole()
             const QString runsOff = drawingRunsOff(drawing->backgroundItem->pixmap().toImage());
             if (!runsOff.isEmpty())
                 cut << drawing->title + QStringLiteral(": ") + runsOff;
+            for (const QString &off : CorvaneTest::signalPathFindings(drawing->backgroundPixmapName(),
+                                                                      drawing->backgroundItem->pixmap().toImage(),
+                                                                      drawing->proxies, QFINDTESTDATA(SourceTree)))
+                cut << drawing->title + QStringLiteral(": ") + off;
         }
         if (panel == product->mainPanel) {
             const QString face = faceFinding(product);
