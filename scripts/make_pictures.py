@@ -7,7 +7,8 @@ names, the caption, the legends the product does not use and whether to draw the
 for all of them, or a list of the icon names to draw); a
 product with another face gives its "plate": size, legend columns and lines, legend places,
 knobs and where its names go (and "window", the legend window's size, for legends longer than four
-characters), and its setup and main pictures as {"file", "size"}, a ".jpg" file
+characters; "caption_size", the caption's letters in pixels, 11 unless given), and its setup and
+main pictures as {"file", "size"}, a ".jpg" file
 being written as JPEG; "more" lists further pictures of the plate as {"file", "size"}; a VA39-001
 face with more controls above its buttons gives a "top_band": its height, which moves the whole
 face down, and the labels of a row of knobs in it; a plate may have no legends, and its
@@ -153,7 +154,8 @@ def own_faceplate(product, pictures):
                 ps.append('200 170 90 rgb newpath %d %d 2 0 360 arc fill' % (x + 12 + 10 * i + 5 * row, y + offset))
         ps.append('240 240 240 rgb /Helvetica-Bold 12 %s %d %d ctext' % (ps_string(label), x + w // 2, y + 42))
     cx, cy = plate['caption_at']
-    ps.append('200 202 208 rgb /Helvetica 11 %s %d %d ctext' % (ps_string(pictures['caption']), cx, cy))
+    ps.append('200 202 208 rgb /Helvetica %d %s %d %d ctext'
+              % (plate.get('caption_size', 11), ps_string(pictures['caption']), cx, cy))
     px, py = plate['product_at']
     ps.append('255 255 255 rgb /Helvetica-Bold 22 %s %d %d ctext' % (ps_string(product), px, py))
     ps.append('showpage')

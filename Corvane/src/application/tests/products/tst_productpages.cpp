@@ -73,6 +73,9 @@ const char *const SourceTree = "../../../../../Corvane/src";
 
 // The size the main page shows a product's picture at when the window leaves it the room.
 const QSize MainPictureSize(800, 533);
+// A picture shown larger than this many times its own pixels shows its smaller texts blurred
+// past reading.
+const double MostBlownUp = 1.5;
 
 // The main page shows its picture whole, never scrolled, as large as the room it has allows up
 // to its usual size.
@@ -92,6 +95,9 @@ QString mainPictureFinding(MainSectionPanel *main)
         return QStringLiteral("the main page shows its picture at %1x%2, not %3x%4: the page leaves it %5x%6")
             .arg(shown.width()).arg(shown.height()).arg(usual.width()).arg(usual.height())
             .arg(room.width()).arg(room.height());
+    if (shown.width() > picture.width() * MostBlownUp)
+        return QStringLiteral("the main page blows its picture of %1x%2 up to %3x%4: its texts blur")
+            .arg(picture.width()).arg(picture.height()).arg(shown.width()).arg(shown.height());
     return QString();
 }
 
@@ -719,18 +725,23 @@ void tst_ProductPages::faceProduct_mainPictureShowsTheLegends()
 }
 
 // The main page as fitted shows its picture whole at its usual size; one shown larger than its
-// room is cut, one smaller than the room allows is shrunk for nothing.
+// room is cut, one smaller than the room allows is shrunk for nothing, and a picture drawn much
+// smaller than that size is blown up past reading its texts.
 void tst_ProductPages::mainPictureFinding_flagsACutOrShrunkPicture_data()
 {
+    QTest::addColumn<double>("drawn");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("finding");
-    QTest::newRow("as fitted") << 1.0 << QString();
-    QTest::newRow("larger than its room") << 2.0 << QStringLiteral("^the main page's picture is cut: ");
-    QTest::newRow("smaller than its room") << 0.5 << QStringLiteral("^the main page shows its picture at .*, not ");
+    QTest::newRow("as fitted") << 1.0 << 1.0 << QString();
+    QTest::newRow("larger than its room") << 1.0 << 2.0 << QStringLiteral("^the main page's picture is cut: ");
+    QTest::newRow("smaller than its room") << 1.0 << 0.5 << QStringLiteral("^the main page shows its picture at .*, not ");
+    // The VA15-001's picture is 600 px wide, shown 800 wide.
+    QTest::newRow("drawn small, blown up") << 0.5 << 1.0 << QStringLiteral("^the main page blows its picture of 300x170 up to ");
 }
 
 void tst_ProductPages::mainPictureFinding_flagsACutOrShrunkPicture()
 {
+    QFETCH(double, drawn);
     QFETCH(double, scale);
     QFETCH(QString, finding);
     CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(QStringLiteral("Va15001")));
@@ -742,6 +753,13 @@ void tst_ProductPages::mainPictureFinding_flagsACutOrShrunkPicture()
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QApplication::processEvents();
     QVERIFY(!main->picture().isNull());
+    if (drawn != 1.0) {
+        // The product's picture drawn smaller, as a plug-in's file would give it.
+        const QString small = m_folder->filePath(QStringLiteral("smallpicture.png"));
+        QVERIFY(main->picture().scaled(main->picture().size() * drawn).save(small));
+        main->setRenderingPixMapName(small);
+        QApplication::processEvents();
+    }
     // The page's fault laid on it, looked at before the page takes its next turn.
     const QSize fitted = main->productimageLabel->pixmap(Qt::ReturnByValue).size();
     QVERIFY(!fitted.isEmpty());
