@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsProxyWidget>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,7 @@
 #include <QLineF>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QRectF>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -48,32 +50,6 @@ struct DescribedPicture
 constexpr qreal PathReach = 12;
 
 namespace SignalPathsDetail {
-
-// The file (from its resource list's folder) that a resource list gives the resource name, such as
-// ":/images/VA15-001 Block Diagram"; empty when the list does not name it.
-inline QString resourceFile(const QString &list, const QString &resource)
-{
-    QFile file(list);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QXmlStreamReader xml(&file);
-    QString prefix;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("qresource")) {
-            prefix = xml.attributes().value(QLatin1String("prefix")).toString();
-        } else if (xml.name() == QLatin1String("file")) {
-            const QString alias = xml.attributes().value(QLatin1String("alias")).toString();
-            const QString path = xml.readElementText();
-            const QString name = QStringLiteral(":%1/%2").arg(prefix, alias.isEmpty() ? path : alias);
-            if (QDir::cleanPath(name) == QDir::cleanPath(resource))
-                return path;
-        }
-    }
-    return QString();
-}
 
 // The signal path of one link of a description: [x1, y1, x2, y2, name], then optionally "below"
 // and the list of rows. A link of four numbers is a plain wire: none.
@@ -146,34 +122,65 @@ inline QString rectText(const QRectF &rect)
 
 } // namespace SignalPathsDetail
 
-// The signal paths of the picture named by its resource name (":/images/<alias>"), from the
-// descriptions beside the resource lists (*.qrc) of the folders under root.
-inline DescribedPicture describedPicture(const QString &resource, const QString &root)
+// Every resource named in the resource lists (*.qrc) of the folders under root, with the folder of
+// its list and its file there; read once for each root.
+inline const QHash<QString, QPair<QString, QString>> &resourceFiles(const QString &root)
 {
-    DescribedPicture picture;
+    static QHash<QString, QHash<QString, QPair<QString, QString>>> roots;
+    const auto known = roots.constFind(root);
+    if (known != roots.constEnd())
+        return *known;
+    QHash<QString, QPair<QString, QString>> &files = roots[root];
     QDirIterator lists(root, {QStringLiteral("*.qrc")}, QDir::Files, QDirIterator::Subdirectories);
     while (lists.hasNext()) {
         const QString list = lists.next();
-        const QString file = SignalPathsDetail::resourceFile(list, resource);
-        if (file.isEmpty())
+        QFile file(list);
+        if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QDir folder = QFileInfo(list).dir();
-        const QString drawn = QFileInfo(file).fileName();
-        for (const QFileInfo &json : folder.entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
-            QFile text(json.filePath());
-            if (!text.open(QIODevice::ReadOnly))
+        QXmlStreamReader xml(&file);
+        QString prefix;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
                 continue;
-            const QJsonObject pictures = QJsonDocument::fromJson(text.readAll()).object().value(QLatin1String("pictures")).toObject();
-            for (const QJsonValue entry : pictures.value(QLatin1String("diagrams")).toArray()) {
-                const QJsonObject diagram = entry.toObject();
-                if (diagram.value(QLatin1String("file")).toString() != drawn)
-                    continue;
-                picture.described = true;
-                for (const QJsonValue link : diagram.value(QLatin1String("links")).toArray()) {
-                    SignalPath path;
-                    if (SignalPathsDetail::signalPath(link.toArray(), &path))
-                        picture.paths << path;
-                }
+            if (xml.name() == QLatin1String("qresource")) {
+                prefix = xml.attributes().value(QLatin1String("prefix")).toString();
+            } else if (xml.name() == QLatin1String("file")) {
+                const QString alias = xml.attributes().value(QLatin1String("alias")).toString();
+                const QString path = xml.readElementText();
+                const QString name = QStringLiteral(":%1/%2").arg(prefix, alias.isEmpty() ? path : alias);
+                files.insert(QDir::cleanPath(name), {QFileInfo(list).absolutePath(), path});
+            }
+        }
+    }
+    return files;
+}
+
+// The signal paths of the picture named by its resource name (":/images/<alias>"), from the
+// descriptions beside the resource list that names it, under root.
+inline DescribedPicture describedPicture(const QString &resource, const QString &root)
+{
+    DescribedPicture picture;
+    const auto found = resourceFiles(root).constFind(QDir::cleanPath(resource));
+    if (found == resourceFiles(root).constEnd())
+        return picture;
+    const QDir folder(found->first);
+    const QString drawn = QFileInfo(found->second).fileName();
+    for (const QFileInfo &json : folder.entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile text(json.filePath());
+        if (!text.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject pictures =
+            QJsonDocument::fromJson(text.readAll()).object().value(QLatin1String("pictures")).toObject();
+        for (const QJsonValue entry : pictures.value(QLatin1String("diagrams")).toArray()) {
+            const QJsonObject diagram = entry.toObject();
+            if (diagram.value(QLatin1String("file")).toString() != drawn)
+                continue;
+            picture.described = true;
+            for (const QJsonValue link : diagram.value(QLatin1String("links")).toArray()) {
+                SignalPath path;
+                if (SignalPathsDetail::signalPath(link.toArray(), &path))
+                    picture.paths << path;
             }
         }
     }
