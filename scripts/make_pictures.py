@@ -7,7 +7,8 @@ names, the caption, the legends the product does not use and whether to draw the
 for all of them, or a list of the icon names to draw); a
 product with another face gives its "plate": size, legend columns and lines, legend places,
 knobs and where its names go (and "window", the legend window's size, for legends longer than four
-characters), and its setup and main pictures as {"file", "size"}, a ".jpg" file
+characters; "caption_size", the caption's letters in pixels, 11 unless given), and its setup and
+main pictures as {"file", "size"}, a ".jpg" file
 being written as JPEG; "more" lists further pictures of the plate as {"file", "size"}; a VA39-001
 face with more controls above its buttons gives a "top_band": its height, which moves the whole
 face down, and the labels of a row of knobs in it; a plate may have no legends, and its
@@ -20,7 +21,10 @@ here and rasterised by Ghostscript (gs on PATH).  A product without a face of it
 adapter) gives "diagrams" instead of a "plate": installation drawings, each {"file", "size",
 "title", "boxes": [[x, y, w, h, label] ...], "links": [[x1, y1, x2, y2] ...]} on a light page (its
 title's base line at "title_y", 40 unless given; a link [x1, y1, x2, y2, name] or [..., name,
-"below"] is a signal path: an arrow to its end with its name above or below it), or
+"below"] is a signal path: an arrow to its end with its name above or below it (along an upright
+path, on its left or right), and a list of numbers after its name, the rows of the product's model
+whose controls the settings page stands on that path; the script refuses a path no longer than a
+few arrow heads, a line along a box's edge and a name across one), or
 {"file", "size", "switch": label} for a small switch-position overlay; a description with
 "diagrams" and no "faceplate", "setup" or "picture" draws no plate at all:
 
@@ -71,6 +75,10 @@ PROLOG = """%!PS
 /ltext {{ /ty exch def /tx exch def /tt exch def /ts exch def /tf exch def
   gsave tf findfont ts scalefont setfont tx ty translate 1 -1 scale
   0 0 moveto tt show grestore }} def
+% font size text x y vtext: text read upwards, centred on y, its base line upright at x
+/vtext {{ /ty exch def /tx exch def /tt exch def /ts exch def /tf exch def
+  gsave tf findfont ts scalefont setfont tx ty translate 1 -1 scale 90 rotate
+  tt stringwidth pop -2 div 0 moveto tt show grestore }} def
 % x y radius knob
 /knob {{ /kr exch def /ky exch def /kx exch def
   30 30 32 rgb newpath kx ky kr 4 add 0 360 arc fill
@@ -146,7 +154,8 @@ def own_faceplate(product, pictures):
                 ps.append('200 170 90 rgb newpath %d %d 2 0 360 arc fill' % (x + 12 + 10 * i + 5 * row, y + offset))
         ps.append('240 240 240 rgb /Helvetica-Bold 12 %s %d %d ctext' % (ps_string(label), x + w // 2, y + 42))
     cx, cy = plate['caption_at']
-    ps.append('200 202 208 rgb /Helvetica 11 %s %d %d ctext' % (ps_string(pictures['caption']), cx, cy))
+    ps.append('200 202 208 rgb /Helvetica %d %s %d %d ctext'
+              % (plate.get('caption_size', 11), ps_string(pictures['caption']), cx, cy))
     px, py = plate['product_at']
     ps.append('255 255 255 rgb /Helvetica-Bold 22 %s %d %d ctext' % (ps_string(product), px, py))
     ps.append('showpage')
@@ -316,6 +325,76 @@ def ps_text(text):
     return '(' + text.replace('\\', '\\\\').replace('(', '\\(').replace(')', '\\)') + ')'
 
 
+# A signal path is longer than a few of its arrow heads; a line keeps this far from a box's edge
+# it runs beside; a path's name is written in 11-point bold capitals about this wide a letter.
+ARROW_HEAD = 12
+SHORTEST_PATH = 3 * ARROW_HEAD
+LINE_APART = 16
+NAME_LETTER_WIDTH = 8
+NAME_HEIGHT = 11
+NAME_SIDE = 8
+
+
+def path_parts(link):
+    """The name, whether it is written below, and the rows of a signal path's link."""
+    name = link[4]
+    below = 'below' in link[5:]
+    rows = [row for extra in link[5:] if isinstance(extra, list) for row in extra]
+    return name, below, rows
+
+
+def name_box(link):
+    """Where a signal path's name is written: x, y, width, height. Above the line's middle, or
+    below it with "below"; along an upright line, read upwards on its left, or on its right with
+    "below"."""
+    x1, y1, x2, y2 = link[:4]
+    name, below, _ = path_parts(link)
+    width = NAME_LETTER_WIDTH * len(name)
+    if x1 == x2:
+        x = x1 + NAME_SIDE if below else x1 - NAME_SIDE - NAME_HEIGHT
+        return x, (y1 + y2) / 2 - width / 2, NAME_HEIGHT, width
+    base = (y1 + y2) // 2 + (16 if below else -6)
+    return (x1 + x2) / 2 - width / 2, base - NAME_HEIGHT, width, NAME_HEIGHT
+
+
+def check_diagram(entry):
+    """Refuses a drawing whose lines and boxes run into each other: a signal path that is hardly
+    more than its arrow head, a line along a box's edge, a path's name across a box's edge."""
+    boxes = entry.get('boxes', [])
+    for link in entry.get('links', []):
+        x1, y1, x2, y2 = link[:4]
+        if len(link) > 4:
+            name, _, rows = path_parts(link)
+            if any(not isinstance(row, int) for row in rows):
+                raise SystemExit('%s: the path "%s" names a row that is not a number' % (entry['file'], name))
+            length = ((x2 - x1) ** 2 + (y2 - y1) ** 2) ** 0.5
+            if length < SHORTEST_PATH:
+                raise SystemExit('%s: the path "%s" is %d px long, no more than its arrow head'
+                                 % (entry['file'], name, length))
+            nx, ny, nw, nh = name_box(link)
+            for bx, by, bw, bh, label in boxes if name else []:
+                inside = bx <= nx and nx + nw <= bx + bw and by <= ny and ny + nh <= by + bh
+                outside = nx + nw <= bx or bx + bw <= nx or ny + nh <= by or by + bh <= ny
+                if not inside and not outside:
+                    raise SystemExit('%s: the name of the path "%s" runs across the edge of the box "%s"'
+                                     % (entry['file'], name, label))
+        for bx, by, bw, bh, label in boxes:
+            # A line beside an edge, along it: level with a top or bottom edge and overlapping it,
+            # or upright beside a left or right edge.
+            along = []
+            if y1 == y2:
+                span = (min(x1, x2), max(x1, x2))
+                if span[0] < bx + bw and span[1] > bx:
+                    along = [abs(y1 - by), abs(y1 - by - bh)]
+            elif x1 == x2:
+                span = (min(y1, y2), max(y1, y2))
+                if span[0] < by + bh and span[1] > by:
+                    along = [abs(x1 - bx), abs(x1 - bx - bw)]
+            if any(away < LINE_APART for away in along):
+                raise SystemExit('%s: a line at %s runs along the edge of the box "%s"'
+                                 % (entry['file'], link[:4], label))
+
+
 def diagram(entry):
     """An installation drawing: labelled boxes joined by wires, or a switch-position overlay."""
     width, height = entry['size']
@@ -344,17 +423,20 @@ def diagram(entry):
         if len(link) > 4:
             x1, y1, x2, y2 = link[:4]
             ps.append('90 92 100 rgb newpath %d %d moveto %d %d lineto stroke' % (x1, y1, x2, y2))
-            label = link[4]
-            below = len(link) > 5 and link[5] == 'below'
+            label, below, _ = path_parts(link)
             dx, dy = x2 - x1, y2 - y1
             length = max((dx * dx + dy * dy) ** 0.5, 1)
             ux, uy = dx / length, dy / length
-            head = min(12, length)
+            head = min(ARROW_HEAD, length)
             ps.append('newpath %g %g moveto %g %g lineto %g %g lineto closepath fill'
                       % (x2, y2, x2 - head * ux - head / 2 * uy, y2 - head * uy + head / 2 * ux,
                          x2 - head * ux + head / 2 * uy, y2 - head * uy - head / 2 * ux))
-            ps.append('70 72 80 rgb /Helvetica-Bold 11 %s %d %d ctext'
-                      % (ps_text(label), (x1 + x2) // 2, (y1 + y2) // 2 + (16 if below else -6)))
+            x, y, w, h = name_box(link)
+            if label and x1 == x2:
+                # Read upwards along the line; its letters stand left of their base line.
+                ps.append('70 72 80 rgb /Helvetica-Bold 11 %s %d %d vtext' % (ps_text(label), x + w, (y1 + y2) // 2))
+            elif label:
+                ps.append('70 72 80 rgb /Helvetica-Bold 11 %s %d %d ctext' % (ps_text(label), (x1 + x2) // 2, y + h))
     ps.append('showpage')
     return '\n'.join(ps)
 
@@ -371,6 +453,9 @@ def main(description_file=DEFAULT_DESCRIPTION, out_dir=None):
         out_dir = os.path.dirname(os.path.abspath(description_file))
     images = os.path.join(out_dir, 'images')
     os.makedirs(images, exist_ok=True)
+    for entry in pictures.get('diagrams', []):
+        if 'switch' not in entry:
+            check_diagram(entry)
     for entry in pictures.get('diagrams', []):
         width, height = entry['size']
         render(diagram(entry), width, height, os.path.join(images, entry['file']), False)

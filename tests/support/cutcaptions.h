@@ -5,8 +5,9 @@
 // cut by the edge of what holds it, a list name wider than its list, a control of a picture page
 // off the picture's view, over another control, over a line, title or label of its picture or over
 // a picture laid on it, a slider, spin box or choice box lower than it needs or cut by what holds
-// it, a tool bar that hides actions, and inside a group box or a control of a picture page two
-// parts over each other (a slider run under its labels, say). Header only; the
+// it, a tool bar that hides actions, a row's value shown as a unit without its number, and inside
+// a group box or a control of a picture page two parts over each other (a slider run under its
+// labels, say). Header only; the
 // tests over every product and the screenshot tools share it.
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -149,6 +151,18 @@ inline void checkLabel(const QLabel *label, const QWidget *page, QStringList &cu
     const int lineHeight = qMin(room.height(), label->fontMetrics().height());
     if (shown.left() > left || shown.right() < left + need - indent - 1 || shown.height() < lineHeight)
         cut << QStringLiteral("%1 is cut by the edge of what holds it").arg(describe(label, text));
+}
+
+// A row's value label that shows a unit alone ("Vrms", "dB"): the number it goes with is missing,
+// from the row or from the reference table it looks the value up in.
+inline void checkUnitWithoutValue(const QLabel *label, QStringList &cut)
+{
+    static const QRegularExpression unitAlone(QStringLiteral("^(m?Vrms|dB|Ohms|Hz|s)$"));
+    if (label->objectName() != QLatin1String("valuelabel") || !unitAlone.match(label->text().trimmed()).hasMatch())
+        return;
+    // Named by the row's control that holds it.
+    const QWidget *control = label->parentWidget() ? label->parentWidget() : label;
+    cut << QStringLiteral("%1 shows a unit without a value").arg(describe(control, label->text()));
 }
 
 inline void checkButton(const QAbstractButton *button, const QWidget *page, QStringList &cut)
@@ -486,8 +500,10 @@ inline void checkPicture(QGraphicsView *view, QStringList &cut)
 
 inline void checkWidget(QWidget *widget, const QWidget *page, QStringList &cut)
 {
-    if (auto *label = qobject_cast<QLabel *>(widget))
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
         checkLabel(label, page, cut);
+        checkUnitWithoutValue(label, cut);
+    }
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         checkButton(button, page, cut);
     else if (auto *header = qobject_cast<QHeaderView *>(widget))

@@ -25,6 +25,7 @@
 #include "recordingtool.h"
 #include "rtsfile.h"
 #include "sectionpanel.h"
+#include "signalpaths.h"
 #include "stagedfiles.h"
 #include "standinproduct.h"
 #include "referencetables.h"
@@ -68,9 +69,14 @@ const QSize DefaultWindowSize = MainWindow::FirstWindowSize;
 const QSize SheetPage(1530, 1980);
 // More boxes than any page shows: each one is a finding.
 const int BoxesAnswered = 100;
+// The plug-ins' folders, where the descriptions of their pictures are.
+const char *const SourceTree = "../../../../../Corvane/src";
 
 // The size the main page shows a product's picture at when the window leaves it the room.
 const QSize MainPictureSize(800, 533);
+// A picture shown larger than this many times its own pixels shows its smaller texts blurred
+// past reading.
+const double MostBlownUp = 1.5;
 
 // The main page shows its picture whole, never scrolled, as large as the room it has allows up
 // to its usual size.
@@ -90,6 +96,9 @@ QString mainPictureFinding(MainSectionPanel *main)
         return QStringLiteral("the main page shows its picture at %1x%2, not %3x%4: the page leaves it %5x%6")
             .arg(shown.width()).arg(shown.height()).arg(usual.width()).arg(usual.height())
             .arg(room.width()).arg(room.height());
+    if (shown.width() > picture.width() * MostBlownUp)
+        return QStringLiteral("the main page blows its picture of %1x%2 up to %3x%4: its texts blur")
+            .arg(picture.width()).arg(picture.height()).arg(shown.width()).arg(shown.height());
     return QString();
 }
 
@@ -198,6 +207,8 @@ enum class Fixture {
     DiagramControlOverSwitchPicture,
     DiagramSwitchPictureOverBoxLine,
     DiagramEmptyLabel,
+    DiagramUnitWithoutValue,
+    DiagramValueWithUnit,
     DiagramLaidOut,
     DiagramControlWithoutCaption,
     DiagramCaptionAbove,
@@ -367,6 +378,25 @@ QWidget *fixturePage(Fixture fixture)
         onPicture(scene, frame, QPointF(DiagramBox.left() + 20, 180));
         break;
     }
+    case Fixture::DiagramUnitWithoutValue:
+    case Fixture::DiagramValueWithUnit: {
+        drawDiagram(scene);
+        // A read-only row's frame whose value is looked up in a table, its caption above it.
+        auto *frame = new QFrame;
+        frame->setObjectName(QStringLiteral("receiveinput"));
+        auto *row = new QHBoxLayout(frame);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *value = new QLabel(fixture == Fixture::DiagramUnitWithoutValue ? QStringLiteral(" Vrms")
+                                                                               : QStringLiteral("1.0 Vrms"),
+                                 frame);
+        value->setObjectName(QStringLiteral("valuelabel"));
+        row->addWidget(value);
+        QGraphicsProxyWidget *proxy = onPicture(scene, frame, QPointF(DiagramBox.left() + 20, 180));
+        auto *caption = new QLabel(QStringLiteral("RECEIVE INPUT:"));
+        caption->resize(caption->sizeHint());
+        onPicture(scene, caption, proxy->pos() - QPointF(0, caption->height() + 2));
+        break;
+    }
     case Fixture::DiagramControlWithoutCaption:
         drawDiagram(scene);
         onPicture(scene, switchRow(), QPointF(DiagramBox.left() + 20, 120));
@@ -512,6 +542,9 @@ private slots:
     void mainPictureFinding_flagsACutOrShrunkPicture_data();
     void mainPictureFinding_flagsACutOrShrunkPicture();
 
+    void signalPaths_flagAControlOffItsPath_data();
+    void signalPaths_flagAControlOffItsPath();
+
     void everyPage_showsItsCaptionsWhole_data();
     void everyPage_showsItsCaptionsWhole();
 
@@ -584,6 +617,10 @@ void tst_ProductPages::cutCaptions_flagsWhatTheUserCannotRead_data()
         << QStringLiteral("^A picture laid on the page covers a line, title or label of the picture: 389,150 60x30$");
     QTest::newRow("diagram empty label")
         << int(Fixture::DiagramEmptyLabel) << QStringLiteral("^QFrame \"\" \\(micinput\\) shows nothing: an empty box");
+    QTest::newRow("diagram unit without its value")
+        << int(Fixture::DiagramUnitWithoutValue)
+        << QStringLiteral("^QFrame \" Vrms\" \\(receiveinput\\) shows a unit without a value$");
+    QTest::newRow("diagram value with its unit") << int(Fixture::DiagramValueWithUnit) << QString();
     const QString uncaptioned = QStringLiteral("^QFrame \"\" \\(micimpedance\\) has no caption");
     QTest::newRow("diagram control without caption") << int(Fixture::DiagramControlWithoutCaption) << uncaptioned;
     QTest::newRow("diagram caption far above") << int(Fixture::DiagramCaptionFar) << uncaptioned;
@@ -689,18 +726,23 @@ void tst_ProductPages::faceProduct_mainPictureShowsTheLegends()
 }
 
 // The main page as fitted shows its picture whole at its usual size; one shown larger than its
-// room is cut, one smaller than the room allows is shrunk for nothing.
+// room is cut, one smaller than the room allows is shrunk for nothing, and a picture drawn much
+// smaller than that size is blown up past reading its texts.
 void tst_ProductPages::mainPictureFinding_flagsACutOrShrunkPicture_data()
 {
+    QTest::addColumn<double>("drawn");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("finding");
-    QTest::newRow("as fitted") << 1.0 << QString();
-    QTest::newRow("larger than its room") << 2.0 << QStringLiteral("^the main page's picture is cut: ");
-    QTest::newRow("smaller than its room") << 0.5 << QStringLiteral("^the main page shows its picture at .*, not ");
+    QTest::newRow("as fitted") << 1.0 << 1.0 << QString();
+    QTest::newRow("larger than its room") << 1.0 << 2.0 << QStringLiteral("^the main page's picture is cut: ");
+    QTest::newRow("smaller than its room") << 1.0 << 0.5 << QStringLiteral("^the main page shows its picture at .*, not ");
+    // The VA15-001's picture is 600 px wide, shown 800 wide.
+    QTest::newRow("drawn small, blown up") << 0.5 << 1.0 << QStringLiteral("^the main page blows its picture of 300x170 up to ");
 }
 
 void tst_ProductPages::mainPictureFinding_flagsACutOrShrunkPicture()
 {
+    QFETCH(double, drawn);
     QFETCH(double, scale);
     QFETCH(QString, finding);
     CvnProduct *product = CvnProduct::createProduct(VClassFactory::classId(QStringLiteral("Va15001")));
@@ -712,6 +754,13 @@ void tst_ProductPages::mainPictureFinding_flagsACutOrShrunkPicture()
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QApplication::processEvents();
     QVERIFY(!main->picture().isNull());
+    if (drawn != 1.0) {
+        // The product's picture drawn smaller, as a plug-in's file would give it.
+        const QString small = m_folder->filePath(QStringLiteral("smallpicture.png"));
+        QVERIFY(main->picture().scaled(main->picture().size() * drawn).save(small));
+        main->setRenderingPixMapName(small);
+        QApplication::processEvents();
+    }
     // The page's fault laid on it, looked at before the page takes its next turn.
     const QSize fitted = main->productimageLabel->pixmap(Qt::ReturnByValue).size();
     QVERIFY(!fitted.isEmpty());
@@ -722,6 +771,72 @@ void tst_ProductPages::mainPictureFinding_flagsACutOrShrunkPicture()
         return;
     }
     QVERIFY2(QRegularExpression(finding).match(found).hasMatch(), qPrintable(found));
+}
+
+// Level controls of a fixture's rows 8, 5 and 3, each 30 px high under its caption and placed by
+// its own top-left corner, on a page whose description draws RECEIVE AUDIO (row 8) at y 150 from
+// x 560 to 40 and MIC AUDIO (rows 5 and 3) at y 250 from x 40 to 560: a control stands on its own
+// path, beside its line and not past its ends, or where the line leads into it.
+void tst_ProductPages::signalPaths_flagAControlOffItsPath_data()
+{
+    QTest::addColumn<QPointF>("receive");
+    QTest::addColumn<QPointF>("mic");
+    QTest::addColumn<bool>("impedance");
+    QTest::addColumn<QString>("finding");
+    const QString micOff = QStringLiteral("^the control of row 5 at .* is off its path \"MIC AUDIO\": \\d+ px from its line");
+    const QString receiveOff = QStringLiteral("^the control of row 8 at .* is off its path \"RECEIVE AUDIO\": \\d+ px from its line");
+    // 4 px clear above its line.
+    QTest::newRow("each on its path") << QPointF(100, 116) << QPointF(300, 216) << true << QString();
+    QTest::newRow("far above its line") << QPointF(100, 20) << QPointF(300, 216) << true << receiveOff;
+    QTest::newRow("on the other path") << QPointF(100, 116) << QPointF(300, 116) << true << micOff;
+    // Its line ends 8 px before it and points into it; one that would pass below it does not.
+    QTest::newRow("its line leading into it") << QPointF(-168, 140) << QPointF(300, 216) << true << QString();
+    QTest::newRow("its line's end beside it") << QPointF(-168, 170) << QPointF(300, 216) << true << receiveOff;
+    // Within reach of its line's end, its middle past it.
+    QTest::newRow("past its line's end") << QPointF(570, 116) << QPointF(300, 216) << true << receiveOff;
+    QTest::newRow("before its line's start") << QPointF(100, 116) << QPointF(-170, 216) << true << micOff;
+    QTest::newRow("a row without its control")
+        << QPointF(100, 116) << QPointF(300, 216) << false
+        << QStringLiteral("^row 3 sets the path \"MIC AUDIO\" but has no control on the page$");
+}
+
+void tst_ProductPages::signalPaths_flagAControlOffItsPath()
+{
+    QFETCH(QPointF, receive);
+    QFETCH(QPointF, mic);
+    QFETCH(bool, impedance);
+    QFETCH(QString, finding);
+    const QString fixtures = QFINDTESTDATA("data/signalpaths");
+    QVERIFY(!fixtures.isEmpty());
+    QVERIFY(!CorvaneTest::describedPicture(QStringLiteral(":/images/No Such Picture"), fixtures).described);
+    const CorvaneTest::DescribedPicture described =
+        CorvaneTest::describedPicture(QStringLiteral(":/images/Signal Paths Fixture"), fixtures);
+    QVERIFY(described.described);
+    // The plain wire is no signal path.
+    QCOMPARE(described.paths.size(), 2);
+
+    QGraphicsScene scene(QRectF(0, 0, 600, 300));
+    QMap<int, QGraphicsProxyWidget *> proxies;
+    const auto place = [&scene, &proxies](int row, const QPointF &at, const QString &name) {
+        auto *slider = new QSlider(Qt::Horizontal);
+        slider->setFixedSize(200, 30);
+        QGraphicsProxyWidget *proxy = scene.addWidget(slider);
+        proxy->setPos(at);
+        // The caption stands above the control and counts with it.
+        GraphicSectionPanel::addCaption(proxy, name);
+        proxies.insert(row, proxy);
+    };
+    place(8, receive, QStringLiteral("RECEIVE INPUT LEVEL:"));
+    place(5, mic, QStringLiteral("MIC OUTPUT LEVEL:"));
+    if (impedance)
+        place(3, QPointF(40, 216), QStringLiteral("MIC IMPEDANCE:"));
+    const QStringList off = CorvaneTest::controlsOffTheirPaths(proxies, described.paths);
+    if (finding.isEmpty()) {
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QLatin1Char('\n'))));
+        return;
+    }
+    QCOMPARE(off.size(), 1);
+    QVERIFY2(QRegularExpression(finding).match(off.first()).hasMatch(), qPrintable(off.first()));
 }
 
 // A row for every product class the catalogue can configure; stand-ins have no pages. Each
@@ -766,6 +881,10 @@ void tst_ProductPages::everyPage_showsItsCaptionsWhole()
             const QString runsOff = drawingRunsOff(drawing->backgroundItem->pixmap().toImage());
             if (!runsOff.isEmpty())
                 cut << drawing->title + QStringLiteral(": ") + runsOff;
+            for (const QString &off : CorvaneTest::signalPathFindings(drawing->backgroundPixmapName(),
+                                                                      drawing->backgroundItem->pixmap().toImage(),
+                                                                      drawing->proxies, QFINDTESTDATA(SourceTree)))
+                cut << drawing->title + QStringLiteral(": ") + off;
         }
         if (panel == product->mainPanel) {
             const QString face = faceFinding(product);

@@ -7,7 +7,7 @@
 // drawn. A product with
 // a control cable has its control bridge started on the image's port and its live link opened
 // from its front panel's action. It lists the captions of each page shown that the user cannot
-// read whole.
+// read whole, and the controls of a block diagram off the signal paths they set.
 //
 //   xvfb-run -a -s "-screen 0 1360x850x24" build/tests/shot_mainwindow /tmp/main-window.png
 //       [--image IMAGE.json] [--panel TITLE|all] [program switches...]
@@ -18,12 +18,14 @@
 #include "cutcaptions.h"
 #include "cvnoptions.h"
 #include "cvnproduct.h"
+#include "graphicsectionpanel.h"
 #include "mainwindow.h"
 #include "productdataheader.h"
 #include "productsim.h"
 #include "productstreemodel.h"
 #include "productstreeview.h"
 #include "sectionpanel.h"
+#include "signalpaths.h"
 #include "programfolder.h"
 #include "stagedfiles.h"
 #include "testmain.h"
@@ -38,6 +40,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QDir>
+#include <QGraphicsPixmapItem>
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
@@ -200,6 +203,13 @@ CORVANE_TOOL_MAIN(int argc, char *argv[])
             std::printf("%s\n", qPrintable(shownFile));
             for (const QString &cut : CorvaneTest::cutCaptions(window->panelStack->currentWidget()))
                 std::printf("  cut: %s\n", qPrintable(cut));
+            auto *drawing = qobject_cast<GraphicSectionPanel *>(window->panelStack->currentWidget());
+            if (drawing && drawing->backgroundItem) {
+                for (const QString &off : CorvaneTest::signalPathFindings(
+                         drawing->backgroundPixmapName(), drawing->backgroundItem->pixmap().toImage(), drawing->proxies,
+                         QFINDTESTDATA("../../../../../Corvane/src")))
+                    std::printf("  path: %s\n", qPrintable(off));
+            }
         }
         if (pages.isEmpty()) {
             app.exit(result);

@@ -18,7 +18,7 @@
 namespace {
 
 // The VA15-001's rows, then the module's.
-const QVector<Va15ExpectedRow> va15bt1ExpectedRows = va15001ExpectedRows("0.050") + QVector<Va15ExpectedRow>{
+const QVector<Va15ExpectedRow> va15bt1ExpectedRows = va15001ExpectedRows("0.250") + QVector<Va15ExpectedRow>{
     {"BT Input Gain", nullptr, "", "0.250"},
     {"BT Enabled", "BLUETOOTH ENABLED:", "", "0"},
     {"BT Volume", "BLUETOOTH VOLUME:", "", "9"},

@@ -206,12 +206,13 @@ void tst_Va15BT1Panels::panel_namePictureAndPlaces()
     QVERIFY(panel->micBiasSwitchItem);
     QCOMPARE(panel->proxies.value(Va15BT1Model::RadioRow)->pos(), QPointF(952, 62));
 
-    // The module's controls stand low enough for their captions to clear the module's title.
+    // The module's controls stand low enough for their captions to clear the module's title, and
+    // inside its box, clear of the sidetone's line.
     const QList<std::tuple<QWidget *, QPointF>> places{
-        {fixture.widgets->widget(Va15BT1Model::BtVolumeRow), QPointF(482, 352)},
+        {fixture.widgets->widget(Va15BT1Model::BtVolumeRow), QPointF(500, 352)},
         {fixture.widgets->widget(Va15BT1Model::RadioBluetoothProfileRow), QPointF(1012, 396)},
         {panel->deviceNameLineEdit, QPointF(760, 352)},
-        {panel->profileIndicator, QPointF(482, 416)}};
+        {panel->profileIndicator, QPointF(500, 416)}};
     for (const auto &[widget, place] : places) {
         QVERIFY(widget);
         QGraphicsProxyWidget *proxy = va15bt1ProxyOf(panel, widget);
@@ -255,11 +256,13 @@ void tst_Va15BT1Panels::panel_bluetoothControlsKeepApart()
     const QList<QWidget *> area{fixture.widgets->widget(Va15BT1Model::BtVolumeRow), panel->deviceNameLineEdit,
                                 panel->editNameButton, panel->clearPairingButton, panel->setDefaultsButton,
                                 panel->profileIndicator};
-    // The module's box on the picture; the radio's mic bias choice beside it.
-    const QRectF module(470, 300, 450, 180);
+    // The module's box on the picture; the radio's mic bias choice ends before the sidetone's name,
+    // written along the left of its line up left of the box.
+    const QRectF module(488, 306, 432, 200);
+    const qreal sidetoneName = 451;
     QGraphicsProxyWidget *bias = fixture.widgets->widget(Va15BT1Model::MicBiasRow)->graphicsProxyWidget();
     QVERIFY(bias);
-    QVERIFY2(bias->sceneBoundingRect().right() < module.left(), qPrintable(va15bt1RectText(bias->sceneBoundingRect())));
+    QVERIFY2(bias->sceneBoundingRect().right() < sidetoneName, qPrintable(va15bt1RectText(bias->sceneBoundingRect())));
     for (int i = 0; i < area.size(); ++i) {
         const QRectF mine = va15bt1ProxyOf(panel, area.at(i))->sceneBoundingRect();
         QVERIFY(!mine.isEmpty());

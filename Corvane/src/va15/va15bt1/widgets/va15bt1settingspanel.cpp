@@ -20,16 +20,18 @@
 namespace {
 
 const QString Va15BT1BlockDiagramPicture = QStringLiteral(":/images/VA15-BT1 Block Diagram");
-// The module's controls stand 20 px below the module box's title, so that their captions clear it.
-const QPoint Va15BT1VolumePlace(482, 352);
+// The module's controls stand 20 px below the module box's title, so that their captions clear it,
+// and inside its left edge, which keeps clear of the sidetone's line.
+const QPoint Va15BT1VolumePlace(500, 352);
 const QPoint Va15BT1RadioProfilePlace(1012, 396);
 const QPoint Va15BT1ClearPairingPlace(760, 416);
 const QPoint Va15BT1EditNamePlace(760, 392);
 const QPoint Va15BT1DeviceNamePlace(760, 352);
-const QPoint Va15BT1ProfileIndicatorPlace(482, 416);
-// The module's box on the picture: left and right edges.
-const int Va15BT1ModuleLeft = 470;
+const QPoint Va15BT1ProfileIndicatorPlace(500, 416);
+// The module's box on the picture: its right edge. The sidetone's line runs up left of the box at
+// x 470, its name along the line's left from x 451.
 const int Va15BT1ModuleRight = 920;
+const int Va15BT1SidetoneName = 451;
 // Room between a control and the next one, and between a control and the box's edge.
 const int Va15BT1Gap = 4;
 const int Va15BT1Margin = 8;
@@ -114,10 +116,13 @@ void Va15BT1SettingsPanel::init()
     deviceNameLineEdit->setFixedWidth(Va15BT1ColumnWidth);
     for (QPushButton *button : {clearPairingButton, setDefaultsButton, editNameButton})
         button->setFixedWidth(Va15BT1ColumnWidth);
-    // The radio's mic bias choice ends before the module's box.
+    // The radio's mic bias choice ends before the sidetone's name, which the picture writes along
+    // the left of the sidetone's line.
     if (CvnWidget *bias = widget(Va15BT1Model::MicBiasRow)) {
-        if (QGraphicsProxyWidget *proxy = bias->graphicsProxyWidget())
-            bias->setFixedWidth(Va15BT1ModuleLeft - Va15BT1Gap - int(proxy->pos().x()));
+        if (QGraphicsProxyWidget *proxy = bias->graphicsProxyWidget()) {
+            bias->setMaximumWidth(Va15BT1SidetoneName - Va15BT1Gap - int(proxy->pos().x()));
+            proxy->resize(bias->sizeHint().boundedTo(bias->maximumSize()));
+        }
     }
     // The two captions side by side are wider than the room before the name line.
     profileIndicator->setButtonsDirection(QBoxLayout::TopToBottom);
