@@ -139,6 +139,49 @@ DeviceCommandList ProductInterface::readCommands()
     return m_readCommands;
 }
 
+bool ProductInterface::namesRegisterToRead(Device::DeviceTypes type)
+{
+    switch (type) {
+    case Device::TypeCAT24AA02:
+    case Device::TypeDS4520:
+    case Device::TypeISL22343:
+    case Device::TypeX95840:
+    case Device::TypeAD5144A:
+        return true;
+    default:
+        return false;
+    }
+}
+
+DeviceCommandList ProductInterface::secondLookCommands(int headerBytes)
+{
+    const Device *headerDevice = device0();
+    QList<Device *> chips = devices();
+    std::reverse(chips.begin(), chips.end());
+    DeviceCommandList commands;
+    for (Device *device : qAsConst(chips)) {
+        if (!namesRegisterToRead(device->type()))
+            continue;
+        DeviceCommandList looks;
+        for (int page = device->readPages() - 1; page >= 0; --page) {
+            const int end = device->readPageAddress(page) + device->readPageSize(page);
+            if (device == headerDevice && end <= headerBytes)
+                continue;
+            const DeviceCommandList reads = readDevicePageCommands(device, page);
+            for (DeviceCommand *read : reads) {
+                if (read->device() == device)
+                    looks += DeviceCommand::proofRead(read->name(), device, page, device->readPageSize(page),
+                                                      read->bytes());
+            }
+            qDeleteAll(reads);
+        }
+        if (!looks.isEmpty() && m_busSelect)
+            prependSelectBus(looks, device->busNumber());
+        commands += looks;
+    }
+    return commands;
+}
+
 DeviceCommandList ProductInterface::readDeviceCommands(Device *device, bool onlyDirty)
 {
     DeviceCommandList commands = pageReadCommands(device, onlyDirty);
