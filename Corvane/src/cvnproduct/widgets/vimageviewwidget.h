@@ -17,6 +17,8 @@ public:
     explicit VImageViewWidget(QWidget *parent = nullptr);
 
     void setImage(const QImage &newImage);
+    // A text across the view in place of a picture (why there is none), wrapped and centred.
+    void showText(const QString &text);
     bool loadFile(const QString &fileName);
     void scaleImage(double factor);
     static void adjustScrollBar(QScrollBar *scrollBar, double factor);
@@ -32,6 +34,11 @@ public slots:
     void zoomIn();
     void zoomOut();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     bool hasPicture() const;
+    // The text fills the view whatever its size.
+    void fitText();
 };
