@@ -1012,7 +1012,10 @@ void tst_ConnectorMapPanel::hungTool_cancelClicked_endsItWhole()
     QVERIFY(!activeBox());
     QVERIFY(rendered.isEmpty());
     QVERIFY(panel.first->image.isNull());
-    QCOMPARE(panel.drawingLabel->text(), QStringLiteral("The sheet \"P1 Connector\" was not drawn: cancelled. Refresh draws it."));
+    QCOMPARE(
+        panel.drawingLabel->text(),
+        QStringLiteral("The sheet \"P1 Connector\" was not drawn: cancelled. Refresh (the first "
+                       "button above the list of sheets) draws it."));
     QVERIFY(panel.drawingBox->isVisible());
     QVERIFY(panel.busyIndicator->isHidden());
     QVERIFY(panel.cancelButton->isHidden());
@@ -1040,15 +1043,16 @@ void tst_ConnectorMapPanel::stoppedTool_sheetSaysWhatHappenedAndHowToDrawIt_data
         << QStringLiteral("pdftk") << false
         << QStringLiteral("The sheet \"P1 Connector\" was not drawn: pdftk did not end within "
                           "0.5 s and was stopped. "
-                          "Refresh draws it.");
+                          "Refresh (the first button above the list of sheets) draws it.");
     QTest::newRow("page drawer at its limit")
         << QStringLiteral("gs") << false
         << QStringLiteral("The sheet \"P1 Connector\" was not drawn: gs did not end within 0.5 s "
                           "and was stopped. "
-                          "Refresh draws it.");
+                          "Refresh (the first button above the list of sheets) draws it.");
     QTest::newRow("cancelled")
         << QStringLiteral("pdftk") << true
-        << QStringLiteral("The sheet \"P1 Connector\" was not drawn: cancelled. Refresh draws it.");
+        << QStringLiteral("The sheet \"P1 Connector\" was not drawn: cancelled. Refresh (the first "
+                          "button above the list of sheets) draws it.");
 }
 
 void tst_ConnectorMapPanel::stoppedTool_sheetSaysWhatHappenedAndHowToDrawIt()
@@ -1076,6 +1080,7 @@ void tst_ConnectorMapPanel::stoppedTool_sheetSaysWhatHappenedAndHowToDrawIt()
     panel.init();
     ModalAnswerer failure(QMessageBox::Ok);
     QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
+    panel.resize(900, 700);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QTRY_VERIFY_WITH_TIMEOUT((worker = wrapperWorker(*hung)) > 0, PanelRenderWaitMs);
@@ -1095,6 +1100,15 @@ void tst_ConnectorMapPanel::stoppedTool_sheetSaysWhatHappenedAndHowToDrawIt()
     QCOMPARE(place->size(), panel.first->viewport()->size());
     QVERIFY(place->wordWrap());
     QVERIFY(panel.first->image.isNull());
+    // Pictures for a person to look at, when asked for.
+    const QString shots = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag())
+                                .replace(QLatin1Char(' '), QLatin1Char('-'));
+        QVERIFY(
+            panel.grab().save(shots + QStringLiteral("/connector-map-not-drawn-%1.png").arg(tag)));
+    }
     // It keeps its place when the page changes size.
     panel.resize(700, 500);
     QTRY_COMPARE(place->size(), panel.first->viewport()->size());

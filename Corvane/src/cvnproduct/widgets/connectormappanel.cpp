@@ -349,7 +349,9 @@ void ConnectorMapPanel::cancelDrawing()
     m_wanted = -1;
     m_queued.clear();
     m_toldCancelled = true;
-    drawingLabel->setText(tr("The sheet \"%1\" was not drawn: cancelled. Refresh draws it.").arg(sheet));
+    drawingLabel->setText(tr("The sheet \"%1\" was not drawn: cancelled. Refresh (the first button "
+                             "above the list of sheets) draws it.")
+                              .arg(sheet));
     if (cancelled)
         cancelled->showNotDrawn(tr("cancelled."));
     busyIndicator->hide();

@@ -213,7 +213,9 @@ bool ConnectorMapWidget::showResult(const Job &job, const Result &result)
 
 void ConnectorMapWidget::showNotDrawn(const QString &why)
 {
-    showText(tr("The sheet \"%1\" was not drawn: %2 Refresh draws it.").arg(title, why.trimmed()));
+    showText(tr("The sheet \"%1\" was not drawn: %2 Refresh (the first button above the list of "
+                "sheets) draws it.")
+                 .arg(title, why.trimmed()));
 }
 
 void ConnectorMapWidget::openPdf()
