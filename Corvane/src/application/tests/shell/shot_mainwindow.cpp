@@ -1,8 +1,8 @@
 // Not a test: starts the program as the run script does (a simulated product on its product
 // port, the VA39-001 unless an image is named) in a temporary program folder, waits until the
 // product is identified and read, and saves a picture of the main window, at the size a first
-// run opens it on the screen, with one of the product's panels (its first page, which every product has, unless another
-// is named by the start of its title), or with its main page and each panel ("--panel all":
+// run opens it on the screen, with the page the program shows then (the product's main page), or
+// with the panel whose title starts as named, or with its main page and each panel ("--panel all":
 // FILE-main.png and FILE-<panel>.png beside FILE). A sheet page is grabbed once its sheet is
 // drawn. A product with
 // a control cable has its control bridge started on the image's port and its live link opened
@@ -64,7 +64,7 @@ CORVANE_TOOL_MAIN(int argc, char *argv[])
     const QString target = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     int firstSwitch = 2;
     QString image = QStringLiteral(CORVANE_SOURCE "/tools/productsim/images/va39-001.json");
-    // Empty: the product's first page.
+    // Empty: the page shown once the product is read, its main page.
     QString panelTitle;
     while (firstSwitch + 1 < argc) {
         if (qstrcmp(argv[firstSwitch], "--image") == 0)
@@ -164,13 +164,14 @@ CORVANE_TOOL_MAIN(int argc, char *argv[])
             if (!read)
                 std::printf("The product was not read: its pages show the defaults.\n");
             const QModelIndex productRow = tree->currentIndex().sibling(tree->currentIndex().row(), 0);
-            if (allPanels) {
+            if (allPanels || panelTitle.isEmpty()) {
                 mainRow = productRow;
                 pages << mainRow;
             }
             for (int row = 0; row < tree->model()->rowCount(productRow); ++row) {
                 const QModelIndex section = tree->model()->index(row, 0, productRow);
-                if (allPanels || (panelTitle.isEmpty() ? row == 0 : section.data().toString().startsWith(panelTitle)))
+                if (allPanels ||
+                    (!panelTitle.isEmpty() && section.data().toString().startsWith(panelTitle)))
                     pages << section;
             }
             tree->expand(productRow);
