@@ -15,13 +15,13 @@
 #include "sc18im700.h"
 #include "setupsectionpanel.h"
 #include "vled.h"
+#include "vrx2001productcontrol.h"
 #include "vrx001abstractremotecontrol.h"
 #include "vrx2001connectormappanel.h"
 #include "vrx2001devicesinterface.h"
 #include "vrx2001frontpanel.h"
 #include "vrx2001model.h"
 #include "vrx2001panels.h"
-#include "vrx2001productcontrol.h"
 #include "vrx2001remotecontrol.h"
 #include "vrx2001widgets.h"
 
@@ -71,8 +71,7 @@ void Vrx2001::afterCreated()
         controls->setChangeGate([this](int row) { return switchMayChange(row); });
 }
 
-namespace
-{
+namespace {
 
 bool vrx2001IsUser1SwitchRow(int row)
 {
