@@ -38,8 +38,7 @@ void VImageViewWidget::setImage(const QImage &newImage)
 
 void VImageViewWidget::showText(const QString &text)
 {
-    image = QImage();
-    scaleFactor = 1.0;
+    // The picture the view last had stays its image: its owner clears that before a new one.
     imageLabel->clear();
     imageLabel->setWordWrap(true);
     imageLabel->setAlignment(Qt::AlignCenter);

@@ -17,7 +17,8 @@ public:
     explicit VImageViewWidget(QWidget *parent = nullptr);
 
     void setImage(const QImage &newImage);
-    // A text across the view in place of a picture (why there is none), wrapped and centred.
+    // A text across the view in place of the picture shown (why there is none), wrapped and
+    // centred; image keeps what it held.
     void showText(const QString &text);
     bool loadFile(const QString &fileName);
     void scaleImage(double factor);
