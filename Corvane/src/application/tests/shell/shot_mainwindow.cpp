@@ -7,10 +7,11 @@
 // drawn. A product with
 // a control cable has its control bridge started on the image's port and its live link opened
 // from its front panel's action. It lists the captions of each page shown that the user cannot
-// read whole.
+// read whole. "--toollimit SECONDS" sets the outside tools' time limit for the run, so that a page
+// whose tool is stopped can be seen.
 //
 //   xvfb-run -a -s "-screen 0 1360x850x24" build/tests/shot_mainwindow /tmp/main-window.png
-//       [--image IMAGE.json] [--panel TITLE|all] [program switches...]
+//       [--image IMAGE.json] [--panel TITLE|all] [--toollimit SECONDS] [program switches...]
 #include "testentry.h"
 
 #include "application.h"
@@ -44,6 +45,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -58,7 +60,8 @@ CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: shot_mainwindow FILE.png [--image IMAGE.json] [--panel TITLE|all] [program switches...]\n");
+                     "usage: shot_mainwindow FILE.png [--image IMAGE.json] [--panel TITLE|all] [--toollimit SECONDS] "
+                     "[program switches...]\n");
         return 2;
     }
     const QString target = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
@@ -66,11 +69,15 @@ CORVANE_TOOL_MAIN(int argc, char *argv[])
     QString image = QStringLiteral(CORVANE_SOURCE "/tools/productsim/images/va39-001.json");
     // Empty: the page shown once the product is read, its main page.
     QString panelTitle;
+    // Below 0: the options' own.
+    int toolLimit = -1;
     while (firstSwitch + 1 < argc) {
         if (qstrcmp(argv[firstSwitch], "--image") == 0)
             image = QFileInfo(QString::fromLocal8Bit(argv[firstSwitch + 1])).absoluteFilePath();
         else if (qstrcmp(argv[firstSwitch], "--panel") == 0)
             panelTitle = QString::fromLocal8Bit(argv[firstSwitch + 1]);
+        else if (qstrcmp(argv[firstSwitch], "--toollimit") == 0)
+            toolLimit = std::atoi(argv[firstSwitch + 1]);
         else
             break;
         firstSwitch += 2;
@@ -96,6 +103,8 @@ CORVANE_TOOL_MAIN(int argc, char *argv[])
     arguments.push_back(nullptr);
     int count = int(arguments.size()) - 1;
     Application app(count, arguments.data());
+    if (toolLimit >= 0)
+        g_cvnOptions->setToolTimeLimit(toolLimit);
     ProductSim sim;
     if (!sim.loadImage(image) || !sim.start(folder.path(), 1)) {
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.errorString()));
