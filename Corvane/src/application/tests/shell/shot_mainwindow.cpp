@@ -7,8 +7,7 @@
 // drawn. A product with
 // a control cable has its control bridge started on the image's port and its live link opened
 // from its front panel's action. It lists the captions of each page shown that the user cannot
-// read whole. "--toollimit SECONDS" sets the outside tools' time limit for the run, so that a page
-// whose tool is stopped can be seen.
+// read whole.
 //
 //   xvfb-run -a -s "-screen 0 1360x850x24" build/tests/shot_mainwindow /tmp/main-window.png
 //       [--image IMAGE.json] [--panel TITLE|all] [--toollimit SECONDS] [program switches...]
@@ -69,7 +68,8 @@ CORVANE_TOOL_MAIN(int argc, char *argv[])
     QString image = QStringLiteral(CORVANE_SOURCE "/tools/productsim/images/va39-001.json");
     // Empty: the page shown once the product is read, its main page.
     QString panelTitle;
-    // Below 0: the options' own.
+    // "--toollimit SECONDS": the outside tools' time limit for this run, to see a page whose tool
+    // was stopped. Below 0: the options' own.
     int toolLimit = -1;
     while (firstSwitch + 1 < argc) {
         if (qstrcmp(argv[firstSwitch], "--image") == 0)
