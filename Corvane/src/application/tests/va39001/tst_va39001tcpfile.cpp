@@ -223,7 +223,7 @@ void tst_Va39001TcpFile::runUnderWay_fileWaitsForIt()
     m_sim->setDelivery(ProductSim::Fast);
 
     QVERIFY(sent);
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '-f%1' once the command under way is done.").arg(FileName)));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Carrying out '-f%1' once the command under way is done.").arg(FileName)));
     QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
     QVERIFY(!log.contains(Logger::Info, QStringLiteral("Writing to the VA39-001")));
     QCOMPARE(reply(), 0);
@@ -320,7 +320,7 @@ void tst_Va39001TcpFile::reconnectDuringWrite_writeStaysWhole()
     QVERIFY(sent);
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
     QCOMPARE(m_sim->readMemory(0, HeaderChip, VersionBytes, 8), QByteArray(Application::Version).leftJustified(8, '\0'));
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '-r' once the command under way is done.")));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Carrying out '-r' once the command under way is done.")));
     // Then the product link reconnects and reads the unit again.
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, TcpFileReadDone), WaitMs);
 }
@@ -334,7 +334,7 @@ void tst_Va39001TcpFile::reconnectDuringWindowRun_waitsForIt()
     m_sim->setDelivery(ProductSim::Fast);
     QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
     QVERIFY(!log.contains(Logger::Error, QStringLiteral("*** Error reading data")));
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '-r' once the command under way is done.")));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Carrying out '-r' once the command under way is done.")));
     QTRY_VERIFY(m_client->bytesAvailable() >= qint64(qstrlen(Application::Version)));
     QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, TcpFileReadDone), 2, WaitMs);
     QVERIFY(!log.contains(Logger::Warning, QStringLiteral("Refused")));
@@ -368,7 +368,7 @@ void tst_Va39001TcpFile::setRowDuringWrite_waitsAndReachesUnit()
     QCOMPARE(m_product->model->index(Va39001Model::MultiFunctionSwitchRow, 0).data(Qt::EditRole).toInt(), m_editedValue);
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Data updated in the VA39-001.")));
     QVERIFY(!log.contains(Logger::Warning, QStringLiteral("nothing updated")));
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '%1' once the command under way is done.")
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Carrying out '%1' once the command under way is done.")
                                             .arg(QString::fromLatin1(setRow.left(setRow.indexOf('\n'))))));
 }
 
@@ -383,7 +383,7 @@ void tst_Va39001TcpFile::setRowDuringWindowRun_waitsForIt()
     QVERIFY(linesSentDuringWindowRead(setRow + "\n-v\n"));
     m_sim->setDelivery(ProductSim::Fast);
     QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '%1' once the command under way is done.")
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Carrying out '%1' once the command under way is done.")
                                             .arg(QString::fromLatin1(setRow))));
     QTRY_VERIFY_WITH_TIMEOUT(m_client->bytesAvailable() >= qint64(qstrlen(Application::Version)), WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Data updated in the VA39-001.")), WaitMs);
@@ -418,7 +418,7 @@ void tst_Va39001TcpFile::rowsOfLeavingClientDuringWrite_reachUnitInOrder()
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
     QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Data updated in the VA39-001.")), 3, WaitMs);
     QCOMPARE(other.state(), QAbstractSocket::UnconnectedState);
-    QVERIFY(!log.contains(Logger::Trace, QStringLiteral("Not carried out")));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Not carried out")));
 
     // The unit's bytes took the legends after the file's write, in the order sent.
     QByteArray written;
