@@ -7,12 +7,14 @@
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "logger.h"
+#include "mainwindow.h"
 #include "tcpserver.h"
 #include "vcore.h"
 #include "vtextutils.h"
 
 #include <QFileInfo>
 #include <QNetworkInterface>
+#include <QProgressBar>
 
 namespace {
 
@@ -82,6 +84,8 @@ void Application::startTcpServer()
     LOG_INFO() << "Starting in server mode...";
     tcpServer = new TcpServer;
     connect(tcpServer, &TcpServer::log, this, &Application::log);
+    // What becomes of a client's lines: where the window's log shows it.
+    connect(tcpServer, &TcpServer::notice, this, [](const QString &text) { LOG_INFO().noquote() << text.trimmed(); });
     connect(tcpServer, &TcpServer::readFile, this, &Application::tcpReadFile);
     connect(tcpServer, &TcpServer::selectPlugin, this, &Application::tcpSelectProduct);
     connect(tcpServer, &TcpServer::reconnect, this, &Application::tcpReconnect);
@@ -91,6 +95,15 @@ void Application::startTcpServer()
     // A client's line waits for whatever holds the product link, whichever road started it.
     tcpServer->setLinkCheck([] { return g_cvnCom && g_cvnCom->operationUnderWay(); });
     connect(g_cvnCom, &CvnCom::operationsEnded, tcpServer, &TcpServer::runQueue, Qt::QueuedConnection);
+    // Whatever holds the link goes on while commands go out, bytes come back or the bar moves (a
+    // flash run has the port to itself): a "-k" waiting for it does not cut it.
+    connect(g_cvnCom, &CvnCom::executingCommand, tcpServer, &TcpServer::noteProgress);
+    connect(g_cvnCom, &CvnCom::listFinished, tcpServer, &TcpServer::noteProgress);
+    connect(g_cvnCom, &CvnCom::receivedData, tcpServer, &TcpServer::noteProgress);
+    connect(g_cvnCom, &CvnCom::transmittedData, tcpServer, &TcpServer::noteProgress);
+    connect(g_cvnCom, &CvnCom::operationsEnded, tcpServer, &TcpServer::noteProgress);
+    if (mainWindow && mainWindow->progressBar)
+        connect(mainWindow->progressBar, &QProgressBar::valueChanged, tcpServer, &TcpServer::noteProgress);
 
     QHostAddress address(QHostAddress::LocalHost);
     const QStringList args = arguments();
