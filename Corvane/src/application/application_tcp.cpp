@@ -154,6 +154,7 @@ void Application::setData(const int &row, const QVariant &value)
         LOG_WARNING(QStringLiteral("Refused: row %1: a run is under way on the %2.").arg(row).arg(codeOfProduct(product)));
         return;
     }
+    const CvnProduct::EndBoxesLeftOpen leftOpen;
     product->setData(row, value);
 }
 
@@ -165,6 +166,7 @@ void Application::tcpRunProductCommand(const QStringList &words)
     CvnProduct *product = clientProduct(this, QStringLiteral("command '%1'").arg(command));
     if (!product)
         return;
+    const CvnProduct::EndBoxesLeftOpen leftOpen;
     const QVariant result = product->runCommand(words);
     if (!result.isValid()) {
         if (!product->commandNames().contains(words.value(0).toLower()))
@@ -183,6 +185,7 @@ void Application::tcpReadFile(const QString &fileName)
 {
     const QString file = TcpServer::checkedDataFile(fileName, VCore::programPath(QStringLiteral("data")));
     bool read = false;
+    const CvnProduct::EndBoxesLeftOpen leftOpen;
     if (file.isEmpty())
         LOG_WARNING() << "Refused: not a data file of the data folder:" << VTextUtils::escapeControls(fileName);
     else
