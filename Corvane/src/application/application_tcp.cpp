@@ -237,5 +237,13 @@ void Application::tcpReconnect()
         LOG_WARNING(QStringLiteral("Refused: reconnect: a run is under way on the %1.").arg(codeOfProduct(product)));
         return;
     }
+    if (g_cvnCom->loss() == CvnCom::PortGone) {
+        // Nothing to reopen: the link looks for the port's device already, and a reconnect would
+        // clear what the product holds of its unit (its header as read) for nothing.
+        LOG_INFO(QStringLiteral("Reconnect: nothing to reopen: %1. The link goes on looking for it and identifies "
+                                "the product that answers there once it is back.")
+                     .arg(g_cvnCom->lossText()));
+        return;
+    }
     reconnectProduct();
 }

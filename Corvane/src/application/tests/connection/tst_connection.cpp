@@ -300,6 +300,7 @@ private slots:
     void unitPoweredAfterStart_connectsWhenItAppears();
     void runEndBox_lineQueuedMeanwhileCarriedOutWhileOpen_data();
     void runEndBox_lineQueuedMeanwhileCarriedOutWhileOpen();
+    void reconnectWhilePortAbsent_saysNothingToReopen();
 
 private:
     QString m_previousDirectory;
@@ -1735,6 +1736,41 @@ void tst_Connection::runEndBox_lineQueuedMeanwhileCarriedOutWhileOpen()
         QCOMPARE(client.read(4), TcpServer::fileReply(true));
     }
     QCOMPARE(shown, QStringList{boxTitle});
+    app->closeComPort();
+    run.finish();
+}
+
+// With the lost product's port gone there is nothing to reopen: a client's "-r" says so, and the
+// product keeps what it holds of its unit.
+void tst_Connection::reconnectWhilePortAbsent_saysNothingToReopen()
+{
+    QVERIFY(TestModel::installLevelTables());
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages"), QStringLiteral("-s"),
+                    QStringLiteral("-port"), QStringLiteral("0")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    QTRY_VERIFY_WITH_TIMEOUT(w->statusBar()->currentMessage().endsWith(QLatin1String("reading data from the TEST-001.")),
+                             IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!product->busy, IdentifyTimeoutMs);
+    CorvaneTest::LogCapture log;
+    QVERIFY(loseUnit(run.sim, log));
+    editLevel(product, 0, QStringLiteral("-12"));
+    QVERIFY(product->hasUnwrittenChanges());
+
+    QTcpSocket client;
+    client.connectToHost(QHostAddress(QHostAddress::LocalHost), app->tcpServer->serverPort());
+    QVERIFY(client.waitForConnected(IdentifyTimeoutMs));
+    client.write("-r\n-v\n");
+    client.flush();
+    QTRY_COMPARE_WITH_TIMEOUT(client.bytesAvailable(), qint64(qstrlen(Application::Version)), IdentifyTimeoutMs);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Reconnect: nothing to reopen: COM1 went away. The link goes on "
+                                                      "looking for it and identifies the product that answers there "
+                                                      "once it is back.")));
+    QCOMPARE(app->connectedProduct(), product);
+    QVERIFY(product->hasUnwrittenChanges());
+    QCOMPARE(product->productDataHeader(ProductDataHeader::CurrentHeader)->model(), testModelCode());
     app->closeComPort();
     run.finish();
 }
