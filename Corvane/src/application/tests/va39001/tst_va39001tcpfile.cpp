@@ -62,6 +62,7 @@ private slots:
     void rowsOfLeavingClientDuringWrite_reachUnitInOrder();
     void ownRowDuringItsWrite_goesBeforeLaterRowOfOther();
     void killBehindWrites_cutsNoneOfThem();
+    void windowWrite_linkHeldUntilItsVerify();
 
 private:
     // The reply to one "-f" line, -1 when none came.
@@ -539,6 +540,39 @@ void tst_Va39001TcpFile::killBehindWrites_cutsNoneOfThem()
     }
     QCOMPARE(m_client->readAll(), replies);
     m_run->finish();
+}
+
+// A write the window started holds the link from its write to its verify: a client's line that
+// comes as the write's list ends, with a pass of the event loop there (as a box or any wait
+// between the lists would make), waits for the verify; it is not carried out inside the write.
+void tst_Va39001TcpFile::windowWrite_linkHeldUntilItsVerify()
+{
+    CorvaneTest::LogCapture log;
+    const QString waits = QStringLiteral("Carrying out '-v' once the command under way is done.");
+    bool ended = false;
+    bool held = false;
+    bool waitedThere = false;
+    bool answeredThere = false;
+    const auto atWriteEnd = connect(g_cvnCom, &CvnCom::listFinished, this, [&](int, bool) {
+        if (ended || !log.contains(Logger::Info, QStringLiteral("Writing to the VA39-001")))
+            return;
+        ended = true;
+        held = g_cvnCom->operationUnderWay();
+        m_client->write("-v\n");
+        m_client->flush();
+        (void)QTest::qWaitFor([&] { return log.contains(Logger::Info, waits) || m_client->bytesAvailable() > 0; }, WaitMs);
+        waitedThere = log.contains(Logger::Info, waits);
+        answeredThere = m_client->bytesAvailable() > 0;
+    });
+    m_product->writeProduct();
+    disconnect(atWriteEnd);
+    QVERIFY(ended);
+    QVERIFY(held);
+    QVERIFY(waitedThere);
+    QVERIFY(!answeredThere);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->bytesAvailable(), qint64(qstrlen(Application::Version)), WaitMs);
+    QCOMPARE(m_client->readAll(), QByteArray(Application::Version));
 }
 
 SHELL_TEST_MAIN(tst_Va39001TcpFile)
