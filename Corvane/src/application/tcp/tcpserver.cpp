@@ -128,6 +128,13 @@ void TcpServer::lineTaken(ClientSocket *socket, const QString &line)
 // further down the stack goes on once that command is done.
 void TcpServer::runQueue()
 {
+    // Lines that came once the program was ending have been said not carried out: their
+    // connections close, as the others did at the end.
+    if (m_ending) {
+        for (ClientSocket *client : findChildren<ClientSocket *>())
+            client->disconnectFromHost();
+        return;
+    }
     if (m_runningQueue)
         return;
     m_runningQueue = true;

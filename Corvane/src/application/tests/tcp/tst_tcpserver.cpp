@@ -1012,8 +1012,8 @@ void tst_TcpServer::kill_rightAfterAnotherClientsClose_okGoesOutFirst()
 }
 
 // Every line that has arrived when the program ends is said not carried out, one the server had
-// not read yet included; a line that comes once it is ending is said so too, and nothing is
-// carried out any more.
+// not read yet included; a line that comes once it is ending is said so too, its connection is
+// closed, and nothing is carried out any more.
 void tst_TcpServer::kill_linesArrivingAroundTheEnd_saidNotCarriedOut()
 {
     bool linkBusy = true;
@@ -1036,6 +1036,8 @@ void tst_TcpServer::kill_linesArrivingAroundTheEnd_saidNotCarriedOut()
     send(late.get(), "-u2 B\n");
     QTRY_VERIFY_WITH_TIMEOUT(logs().contains(QStringLiteral("Not carried out: '-u2 B' from 127.0.0.1: the program is ending.\n")),
                              waitMs);
+    // Its connection closes as the others did at the end.
+    QTRY_COMPARE_WITH_TIMEOUT(late->state(), QAbstractSocket::UnconnectedState, waitMs);
     m_server->runQueue();
     QCOMPARE(rows.count(), 0);
 }
