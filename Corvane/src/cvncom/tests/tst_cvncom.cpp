@@ -954,21 +954,29 @@ void tst_CvnCom::lostUnit_foundAgainOnlyByItsWholeHeader_data()
 {
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("build");
-    QTest::addColumn<bool>("breakCheck");
+    // The header byte changed behind the stored check value; -1 for none.
+    QTest::addColumn<int>("brokenByte");
     QTest::addColumn<QString>("said");
     const QString again = QStringLiteral("Product link found the CVN-TEST-01 again on COM%1.").arg(LinkPort);
     const QString inPlace = QStringLiteral("Product link found a CVN-TEST-01 (serial number %1) on COM%2 in place of "
                                            "the lost CVN-TEST-01 (serial number 42).");
-    QTest::newRow("the same unit") << QStringLiteral("42") << QStringLiteral("A") << false << again;
+    QTest::newRow("the same unit") << QStringLiteral("42") << QStringLiteral("A") << -1 << again;
     // Build configuration B is the second hardware version of the model.
-    QTest::newRow("another hardware version") << QStringLiteral("42") << QStringLiteral("B") << false
+    QTest::newRow("another hardware version") << QStringLiteral("42") << QStringLiteral("B") << -1
                                               << inPlace.arg(QStringLiteral("42")).arg(LinkPort);
-    QTest::newRow("another serial number") << QStringLiteral("43") << QStringLiteral("A") << false
+    QTest::newRow("another serial number") << QStringLiteral("43") << QStringLiteral("A") << -1
                                            << inPlace.arg(QStringLiteral("43")).arg(LinkPort);
-    QTest::newRow("check value fails") << QStringLiteral("42") << QStringLiteral("A") << true
-                                       << QStringLiteral("Product link read a header that fails its check on COM%1 in "
-                                                         "place of the lost CVN-TEST-01 (serial number 42).")
-                                              .arg(LinkPort);
+    const QString failsCheck = QStringLiteral("Product link read a header that fails its check on COM%1 in place of "
+                                              "the lost CVN-TEST-01 (serial number 42).")
+                                   .arg(LinkPort);
+    // A serial number byte: the serial number alone tells it from the lost unit.
+    QTest::newRow("check value fails, serial number byte") << QStringLiteral("42") << QStringLiteral("A") << 17
+                                                           << failsCheck;
+    // Model, serial number and build as the lost unit's: only the check tells.
+    QTest::newRow("check value fails, mod status byte") << QStringLiteral("42") << QStringLiteral("A") << 24
+                                                        << failsCheck;
+    QTest::newRow("check value fails, stored check value") << QStringLiteral("42") << QStringLiteral("A") << 28
+                                                           << failsCheck;
 }
 
 // A unit lost and a header read again on its port: the lost unit only when the header passes its
@@ -977,7 +985,7 @@ void tst_CvnCom::lostUnit_foundAgainOnlyByItsWholeHeader()
 {
     QFETCH(QString, serial);
     QFETCH(QString, build);
-    QFETCH(bool, breakCheck);
+    QFETCH(int, brokenByte);
     QFETCH(QString, said);
     ProductsModel *products = ProductsModel::instance();
     const auto forget = qScopeGuard([] { ProductsModel::destroyInstance(); });
@@ -1008,9 +1016,8 @@ void tst_CvnCom::lostUnit_foundAgainOnlyByItsWholeHeader()
     header.setProductInfo(header.model(), serial, header.modStatus(), build);
     QCoreApplication::setApplicationVersion(version);
     QByteArray image = header.data();
-    // A serial number byte changed behind the stored check value.
-    if (breakCheck)
-        image[17] = char(image.at(17) ^ 0x01);
+    if (brokenByte >= 0)
+        image[brokenByte] = char(image.at(brokenByte) ^ 0x01);
     QVERIFY(m_sim->writeMemory(0, LinkHeaderEeprom, 0, image));
     CorvaneTest::LogCapture log;
     HeaderSpy opened(m_com);

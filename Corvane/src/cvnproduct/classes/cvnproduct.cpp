@@ -518,8 +518,8 @@ void CvnProduct::executePluginCommandsFinished(const bool &ok)
     reconnectRequested = false;
     g_cvnCom->setTxDelay(g_cvnOptions ? g_cvnOptions->txDelay() : CvnCom::DefaultTxDelay);
     if (!ok && optionSet(CvnOptions::ShowMessages)) {
-        QMessageBox::warning(nullptr, tr("Product Communication Error"),
-                             tr("*** Error sending commands to the %1.").arg(propertiesModelCodeOrModel()), QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Warning, tr("Product Communication Error"),
+                      tr("*** Error sending commands to the %1.").arg(propertiesModelCodeOrModel()));
     }
 }
 
@@ -563,9 +563,9 @@ void CvnProduct::verifyWritePropertiesFinished(const bool &ok)
     if (!optionSet(CvnOptions::ShowMessages))
         return;
     if (ok && verified)
-        QMessageBox::information(nullptr, tr("Product Information Update"), text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Information, tr("Product Information Update"), text);
     else
-        QMessageBox::warning(nullptr, tr("Product Information Update Error"), text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Warning, tr("Product Information Update Error"), text);
 }
 
 void CvnProduct::writePropertiesFinished(const bool &ok)
@@ -577,7 +577,7 @@ void CvnProduct::writePropertiesFinished(const bool &ok)
         showStatus(text);
         LOG_ERROR() << qPrintable(text);
         if (optionSet(CvnOptions::ShowMessages))
-            QMessageBox::warning(nullptr, tr("Write Error"), text, QMessageBox::Ok);
+            showRunEndBox(QMessageBox::Warning, tr("Write Error"), text);
         return;
     }
     const QString text = tr("Verifying product information update...");

@@ -182,9 +182,22 @@ public:
 
     // Runs the list on the product link and returns when the run's finished step (finished, with
     // this list's own result, or a step it started) has cleared busy; user input stays out while
-    // it waits.
+    // it waits. The boxes that tell how the run ended come once it has released the link: no
+    // other road's operation waits on the user's click.
     void executeCommands(const DeviceCommandList &commands, const bool &ping,
                          const std::function<void(bool)> &finished);
+    // While one lives, the boxes that tell how a run ended are shown without waiting for their
+    // answer: the caller goes on at once (a command-server line, whose client and the lines
+    // behind it would otherwise wait on a click in the window). The answer to the read's retry
+    // question still reconnects. Nests.
+    class CVNPRODUCT_EXPORT EndBoxesLeftOpen
+    {
+    public:
+        EndBoxesLeftOpen();
+        ~EndBoxesLeftOpen();
+        EndBoxesLeftOpen(const EndBoxesLeftOpen &) = delete;
+        EndBoxesLeftOpen &operator=(const EndBoxesLeftOpen &) = delete;
+    };
     // Runs one list and returns its own result; nothing to connect. Called while a run of the
     // product is under way (from a timer or the user's action; never from the run's finished
     // slot), it waits for the run's end; called while another such list waits, its list queues on
@@ -382,6 +395,22 @@ private:
     bool m_transfersAcknowledged = true;
     // runCommandList calls waiting for their lists, nested.
     int m_commandListDepth = 0;
+    // A box that tells how a run ended (the read's retry question among them): kept until the
+    // run has released the product link.
+    struct RunEndBox
+    {
+        int icon = 0;
+        QString title;
+        QString text;
+        bool retryQuestion = false;
+    };
+    QList<RunEndBox> m_runEndBoxes;
+    // executeCommands calls under way.
+    int m_runDepth = 0;
+    // A box of a run's end (QMessageBox::Icon, an OK button): kept while a run is under way, else
+    // shown at once.
+    void showRunEndBox(int icon, const QString &title, const QString &text);
+    void showRunEndBoxes();
     bool m_unwrittenChanges = false;
     // The failure's text, with why the link could not reach the product where it lost it.
     QString withLoss(const QString &failure) const;

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,39 @@ bool showMessages()
 
 // What the bridge sends on every reset, and so on every open of its port.
 const QByteArray BridgeGreeting = QByteArrayLiteral("OK");
+
+// EndBoxesLeftOpen scopes alive.
+int endBoxesLeftOpen = 0;
+
+// A run's end boxes shown without waiting for their answers, each once the one before it is
+// answered; a Yes to the retry question reconnects once the last is answered, as a waited one
+// does.
+struct LeftOpenBox
+{
+    int icon = 0;
+    QString title;
+    QString text;
+    bool retryQuestion = false;
+};
+
+void openInTurn(QList<LeftOpenBox> boxes, bool retry)
+{
+    if (boxes.isEmpty()) {
+        if (retry && g_cvnCom)
+            g_cvnCom->reconnect();
+        return;
+    }
+    const LeftOpenBox next = boxes.takeFirst();
+    auto *box = new QMessageBox(QMessageBox::Icon(next.icon), next.title, next.text,
+                                next.retryQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QDialog::finished, [box, boxes, retry, next](int) {
+        const bool yes = next.retryQuestion && box->standardButton(box->clickedButton()) == QMessageBox::Yes;
+        openInTurn(boxes, retry || yes);
+    });
+    box->show();
+}
 
 // A failure's text with what the write left in the chips.
 QString withChipsLeft(const QString &text, const QString &left)
@@ -87,6 +121,7 @@ void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &
         return;
     }
     busy = true;
+    ++m_runDepth;
     // The run holds the link until it has ended, the waits between its lists included.
     g_cvnCom->beginOperation();
     reconnectRequested = false;
@@ -112,6 +147,9 @@ void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &
     if (reconnectRequested)
         g_cvnCom->reconnect();
     g_cvnCom->endOperation();
+    // The link is free: whatever waited for it (a client's line) goes on while the boxes show.
+    if (--m_runDepth == 0)
+        showRunEndBoxes();
 }
 
 bool CvnProduct::runCommandList(const DeviceCommandList &commands, const bool &ping,
@@ -346,22 +384,21 @@ void CvnProduct::readProductFinished(const bool &ok)
     } else {
         m_unitValues.clear();
         text = withLoss(tr("*** Error reading data from the %1").arg(modelCode()));
-        reconnectRequested = true;
-        // Asked whatever the options say: the user decides whether the link starts over.
-        const QMessageBox::StandardButton answer = QMessageBox::question(
-            nullptr, tr("Read Product Error"),
-            tr("There was an error reading from the %1\nDo you want to try again?").arg(modelCode()),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-        if (answer == QMessageBox::No)
-            reconnectRequested = false;
+        // Asked whatever the options say, once the run has released the link: the user decides
+        // whether the link starts over.
+        m_runEndBoxes.append({QMessageBox::Question, tr("Read Product Error"),
+                              tr("There was an error reading from the %1\nDo you want to try again?").arg(modelCode()),
+                              true});
     }
     showStatus(text, ok && passed && relaysSet);
-    if (!showMessages())
-        return;
-    if (ok && !(passed && relaysSet))
-        QMessageBox::warning(nullptr, tr("Read Product Error"), text, QMessageBox::Ok);
-    else
-        QMessageBox::information(nullptr, tr("Read Finished"), text, QMessageBox::Ok);
+    if (showMessages()) {
+        if (ok && !(passed && relaysSet))
+            showRunEndBox(QMessageBox::Warning, tr("Read Product Error"), text);
+        else
+            showRunEndBox(QMessageBox::Information, tr("Read Finished"), text);
+    } else if (m_runDepth == 0) {
+        showRunEndBoxes();
+    }
 }
 
 bool CvnProduct::afterRead()
@@ -505,7 +542,7 @@ void CvnProduct::refuseWriteRun(const QString &boxTitle)
                             "nothing was written.").arg(modelCode());
     showStatus(text, false);
     if (showMessages())
-        QMessageBox::warning(nullptr, boxTitle, text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Warning, boxTitle, text);
 }
 
 QList<DeviceCommand *> CvnProduct::writeCommands()
@@ -597,7 +634,7 @@ void CvnProduct::failWriteRun(const QString &boxTitle, bool update)
     text = withChipsLeft(text, left);
     showStatus(text, false);
     if (showMessages())
-        QMessageBox::warning(nullptr, boxTitle, text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Warning, boxTitle, text);
 }
 
 void CvnProduct::writeProductFinished(const bool &ok)
@@ -687,9 +724,9 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     if (!showMessages())
         return;
     if (ok && passed)
-        QMessageBox::information(nullptr, tr("Write Product Finished"), text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Information, tr("Write Product Finished"), text);
     else
-        QMessageBox::warning(nullptr, tr("Write Product Error"), text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Warning, tr("Write Product Error"), text);
 }
 
 void CvnProduct::noteVerifyFrames()
@@ -1044,7 +1081,7 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
     }
     showStatus(text, ok && passed);
     if (showMessages() && !(ok && passed))
-        QMessageBox::warning(nullptr, tr("Update Error"), text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Warning, tr("Update Error"), text);
 }
 
 QString CvnProduct::withLoss(const QString &failure) const
@@ -1138,4 +1175,50 @@ void CvnProduct::reportFlashRunEnd(const QString &failure, const QString &finish
     // A link that did not come back has shown its own error; a success box would follow it.
     if (linkBack && !finishedMessage.isEmpty() && showMessages())
         QMessageBox::information(nullptr, tr("Finished"), finishedMessage, QMessageBox::Ok);
+}
+
+// Run end boxes.
+
+CvnProduct::EndBoxesLeftOpen::EndBoxesLeftOpen()
+{
+    ++endBoxesLeftOpen;
+}
+
+CvnProduct::EndBoxesLeftOpen::~EndBoxesLeftOpen()
+{
+    --endBoxesLeftOpen;
+}
+
+void CvnProduct::showRunEndBox(int icon, const QString &title, const QString &text)
+{
+    m_runEndBoxes.append({icon, title, text, false});
+    if (m_runDepth == 0)
+        showRunEndBoxes();
+}
+
+void CvnProduct::showRunEndBoxes()
+{
+    const QList<RunEndBox> boxes = std::exchange(m_runEndBoxes, {});
+    if (boxes.isEmpty())
+        return;
+    if (endBoxesLeftOpen > 0) {
+        QList<LeftOpenBox> open;
+        for (const RunEndBox &box : boxes)
+            open.append({box.icon, box.title, box.text, box.retryQuestion});
+        openInTurn(open, false);
+        return;
+    }
+    bool retry = false;
+    for (const RunEndBox &box : boxes) {
+        if (box.retryQuestion) {
+            retry = QMessageBox::question(nullptr, box.title, box.text, QMessageBox::Yes | QMessageBox::No,
+                                          QMessageBox::NoButton) == QMessageBox::Yes;
+        } else if (box.icon == QMessageBox::Information) {
+            QMessageBox::information(nullptr, box.title, box.text, QMessageBox::Ok);
+        } else {
+            QMessageBox::warning(nullptr, box.title, box.text, QMessageBox::Ok);
+        }
+    }
+    if (retry && g_cvnCom)
+        g_cvnCom->reconnect();
 }

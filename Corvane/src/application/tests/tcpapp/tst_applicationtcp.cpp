@@ -762,8 +762,8 @@ void tst_ApplicationTcp::kill_endsProgramThroughExitSequence()
     QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Corvane ending.")));
 }
 
-// An operation that holds the product link and never ends does not hold "-k" for ever: the
-// program ends at the bound, the link closed under it.
+// An operation that holds the product link and makes no progress does not hold "-k" for ever:
+// the program ends at the bound, the link closed under it.
 void tst_ApplicationTcp::kill_linkHeldByOperationThatDoesNotEnd_endsAtTheBound()
 {
     m_run.reset();
@@ -776,15 +776,10 @@ void tst_ApplicationTcp::kill_linkHeldByOperationThatDoesNotEnd_endsAtTheBound()
     client.send("-k\n-v\n");
     QTimer::singleShot(10000, m_run->app(), [] { QCoreApplication::exit(1); });
     QCOMPARE(m_run->app()->exec(), 0);
-    QVERIFY(m_log->contains(
-        Logger::Info,
-        QStringLiteral("Ending the program once the command under way is done (within 1 s).")));
-    QVERIFY(m_log->contains(
-        Logger::Info,
-        QStringLiteral("Ending the program: the command under way has not ended within 1 s.")));
-    QVERIFY(m_log->contains(
-        Logger::Info,
-        QStringLiteral("Not carried out: '-v' from 127.0.0.1: the program is ending.")));
+    QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Ending the program once what is under way and the lines before it "
+                                                         "are done; sooner only if what is under way makes no progress for 1 s.")));
+    QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Ending the program: what is under way has made no progress for 1 s.")));
+    QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Not carried out: '-v' from 127.0.0.1: the program is ending.")));
     QVERIFY(m_log->contains(Logger::Warning, QStringLiteral("Closing the product link under an operation that has not ended.")));
     QCOMPARE(g_cvnCom->comMode(), CvnCom::ProtocolMode);
     m_run->finish();
