@@ -890,6 +890,9 @@ bool CvnProduct::holdsShownData(const QString &fileName) const
 
 void CvnProduct::takeUnit(const ProductDataHeader *header)
 {
+    // What a lost write left is judged on its own unit only.
+    if (m_lostWriteOwed && !(header && CvnCom::isSameUnit(*header, m_lostWriteUnit)))
+        dropLostWriteJudgement();
     m_unwrittenChanges = false;
     m_unitValues.clear();
     m_unitBytesKnown = false;
