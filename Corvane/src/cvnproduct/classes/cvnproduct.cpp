@@ -62,6 +62,7 @@ CvnProduct::CvnProduct() = default;
 
 CvnProduct::~CvnProduct()
 {
+    dropLostWriteJudgement();
     saveSettings();
     // A field the user is still typing in loses its focus as its panel goes, which finishes the
     // edit: nothing of it may reach this going product's model.
@@ -890,8 +891,9 @@ bool CvnProduct::holdsShownData(const QString &fileName) const
 
 void CvnProduct::takeUnit(const ProductDataHeader *header)
 {
-    // What a lost write left is judged on its own unit only.
-    if (m_lostWriteOwed && !(header && CvnCom::isSameUnit(*header, m_lostWriteUnit)))
+    // A unit taken anew (another, or the same one changed while away) is read whole, or let go:
+    // what a lost write left is no longer judged against what the write meant.
+    if (m_lostWriteOwed)
         dropLostWriteJudgement();
     m_unwrittenChanges = false;
     m_unitValues.clear();

@@ -11,6 +11,7 @@
 #include <QModelIndex>
 #include <QSet>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -22,6 +23,7 @@ struct LatchingRelayPulse;
 class AbstractRemoteControl;
 class ConnectorMapPanel;
 class CvnDataTablePanel;
+class CvnCom;
 class CvnModel;
 class CvnProductWidgets;
 class CvnWidget;
@@ -450,11 +452,12 @@ private:
     QList<Device *> chipsWriteReached() const;
     // A write that lost its unit owes the judgement of the chips it reached: it runs when the same
     // unit answers again, before anything else goes to it (unitAnswersAgain holds the link, and
-    // a read or write of the product judges first), and is dropped when another unit answers or
-    // the unit is let go.
+    // a read or write of the product judges first), and is dropped when another unit answers or a
+    // unit is taken anew.
     bool m_lostWriteOwed = false;
     ProductDataHeader m_lostWriteUnit;
-    bool m_lostWriteHoldsLink = false;
+    // The link held for the judge, until it has run.
+    QPointer<CvnCom> m_lostWriteHeldLink;
     QMetaObject::Connection m_lostWriteFound;
     QMetaObject::Connection m_lostWriteIdentified;
     void oweLostWriteJudgement();

@@ -1285,9 +1285,9 @@ void CvnProduct::dropLostWriteJudgement()
     m_lostWriteOwed = false;
     disconnect(m_lostWriteFound);
     disconnect(m_lostWriteIdentified);
-    if (m_lostWriteHoldsLink && g_cvnCom)
-        g_cvnCom->endOperation();
-    m_lostWriteHoldsLink = false;
+    if (m_lostWriteHeldLink)
+        m_lostWriteHeldLink->endOperation();
+    m_lostWriteHeldLink.clear();
 }
 
 void CvnProduct::unitAnswersAgain()
@@ -1306,9 +1306,9 @@ void CvnProduct::unitAnswersAgain()
     }
     // Nothing else goes to the unit before its chips are read back: the link is held from now,
     // and the judge runs once the link's own step has ended.
-    if (!m_lostWriteHoldsLink) {
+    if (!m_lostWriteHeldLink) {
         g_cvnCom->beginOperation();
-        m_lostWriteHoldsLink = true;
+        m_lostWriteHeldLink = g_cvnCom;
     }
     QMetaObject::invokeMethod(
         this, [this] { judgeLostWrite(); }, Qt::QueuedConnection);
@@ -1316,8 +1316,8 @@ void CvnProduct::unitAnswersAgain()
 
 void CvnProduct::judgeLostWrite()
 {
-    const bool heldLink = m_lostWriteHoldsLink;
-    m_lostWriteHoldsLink = false;
+    const QPointer<CvnCom> heldLink = m_lostWriteHeldLink;
+    m_lostWriteHeldLink.clear();
     if (m_lostWriteOwed && g_cvnCom && connected && g_cvnCom->loss() == CvnCom::NotLost &&
         g_cvnCom->comState() >= CvnCom::HeaderRead) {
         disconnect(m_lostWriteFound);
@@ -1339,8 +1339,8 @@ void CvnProduct::judgeLostWrite()
                                        .arg(modelCode(), left);
         showStatus(text, left.isEmpty());
     }
-    if (heldLink && g_cvnCom)
-        g_cvnCom->endOperation();
+    if (heldLink)
+        heldLink->endOperation();
 }
 
 void CvnProduct::judgeLostWriteFirst()
