@@ -130,6 +130,7 @@ private slots:
     void potentiometerBeyondOneFrame_nothingWrittenChipNamed();
     void judgeReadBackGarbled_readsAgainBeforeGivingUp_data();
     void judgeReadBackGarbled_readsAgainBeforeGivingUp();
+    void writeLostWithItsUnit_chipsJudgedWhenItAnswers_data();
     void writeLostWithItsUnit_chipsJudgedWhenItAnswers();
     void listDuringWrite_waitsForTheRunAndKeepsItsResult();
     void headerReadBesideWrite_eachHearsItsOwnEnd_data();
@@ -1114,13 +1115,24 @@ void tst_CvnProductLink::judgeReadBackGarbled_readsAgainBeforeGivingUp()
     QVERIFY(!m_product->busy);
 }
 
+void tst_CvnProductLink::writeLostWithItsUnit_chipsJudgedWhenItAnswers_data()
+{
+    // Whether the unit that answers again is the one the write was lost with, or another (its
+    // serial number another) in its place.
+    QTest::addColumn<bool>("sameUnit");
+    QTest::newRow("the same unit") << true;
+    QTest::newRow("another unit") << false;
+}
+
 // A full write whose unit goes away once the potentiometer took its first wiper: the failure says
 // the unit is lost and names the chips the write reached as not known. When the same unit answers
 // again, nothing else goes to it before they are read back: the header chip holds the write, the
 // potentiometer is named with the wipers that kept what they held. The model keeps the changes,
-// and the next write sends them.
+// and the next write sends them. Another unit in its place holds none of that write: nothing of
+// it is judged there.
 void tst_CvnProductLink::writeLostWithItsUnit_chipsJudgedWhenItAnswers()
 {
+    QFETCH(bool, sameUnit);
     QVERIFY(startProduct(true, true));
     QVERIFY(runGuarded([&] { m_product->readProduct(); }));
     setVolumes({QStringLiteral("-3"), QStringLiteral("-12"), QStringLiteral("-60")});
@@ -1155,6 +1167,25 @@ void tst_CvnProductLink::writeLostWithItsUnit_chipsJudgedWhenItAnswers()
     QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize).toHex(' '), partly.toHex(' '));
     QVERIFY(partly.mid(1, 2) != meant.mid(1, 2));
 
+    if (!sameUnit) {
+        ProductDataHeader header;
+        QVERIFY(header.setData(simEeprom().left(HeaderSize)));
+        header.setProductInfo(header.model(), QStringLiteral("5678"), header.modStatus(),
+                              header.buildConfiguration());
+        QVERIFY(m_sim->writeMemory(0, HeaderEeprom, 0, header.data()));
+        LogCapture log;
+        QSignalSpy found(m_com, &CvnCom::productFound);
+        QVERIFY(m_sim->start(VCore::programFolder(), LinkPort));
+        QVERIFY(found.wait(SignalWaitMs));
+        const QString notTheUnit = QStringLiteral("is not the TEST-001 (serial number 1234) a write was lost with");
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Warning, notTheUnit) || status() != lost, SignalWaitMs);
+        QCOMPARE(status(), lost);
+        QVERIFY(log.contains(Logger::Warning, notTheUnit));
+        QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize).toHex(' '), partly.toHex(' '));
+        QVERIFY(!m_com->operationUnderWay());
+        QVERIFY(!m_product->busy);
+        return;
+    }
     // Whoever hears the unit found after the product finds the link held for its judge.
     bool heldWhenFound = false;
     connect(m_com, &CvnCom::productFound, this, [&] { heldWhenFound = m_com->operationUnderWay(); });
