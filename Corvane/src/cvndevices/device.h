@@ -36,6 +36,10 @@ public:
         quint8 meant;
         quint8 mask;
         QString name;
+        // The bits that, held otherwise than meant, keep the chip's writes out of its
+        // non-volatile store (a potentiometer's VOL bit): what was written meanwhile plays, or
+        // drives, until a power cycle brings back what was stored before.
+        quint8 volatileBits;
     };
 
     // Any int is a device type: numbers outside the list name no chip class.

@@ -106,6 +106,9 @@ public:
 
     // The header of the identified product; cleared until one was read.
     const ProductDataHeader &dataHeader() const { return m_dataHeader; }
+    // The header of the unit identified last, kept through a loss: a unit found again is the
+    // same unit when its header names it (isSameUnit).
+    const ProductDataHeader &identifiedHeader() const { return m_identifiedHeader; }
 
     int connectInterval() const { return m_connectInterval; }
     int responseTimeout() const { return m_responseTimeout; }

@@ -62,6 +62,7 @@ CvnProduct::CvnProduct() = default;
 
 CvnProduct::~CvnProduct()
 {
+    dropLostWriteJudgement();
     saveSettings();
     // A field the user is still typing in loses its focus as its panel goes, which finishes the
     // edit: nothing of it may reach this going product's model.
@@ -890,6 +891,10 @@ bool CvnProduct::holdsShownData(const QString &fileName) const
 
 void CvnProduct::takeUnit(const ProductDataHeader *header)
 {
+    // A unit taken anew (another, or the same one changed while away) is read whole, or let go:
+    // what a lost write left is no longer judged against what the write meant.
+    if (m_lostWriteOwed)
+        dropLostWriteJudgement();
     m_unwrittenChanges = false;
     m_unitValues.clear();
     m_unitBytesKnown = false;

@@ -11,9 +11,11 @@
 #include <QModelIndex>
 #include <QSet>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <functional>
 
@@ -21,6 +23,7 @@ struct LatchingRelayPulse;
 class AbstractRemoteControl;
 class ConnectorMapPanel;
 class CvnDataTablePanel;
+class CvnCom;
 class CvnModel;
 class CvnProductWidgets;
 class CvnWidget;
@@ -437,13 +440,27 @@ private:
     // A control register of the chip read back and, where it does not hold its meant bits,
     // written and proven (restored then true): an expander's configuration that keeps F0h-F3h
     // volatile keeps their writes out of the EEPROM a power-up reloads them from; a
-    // potentiometer's access control register decides whether wiper writes are stored. Empty
+    // potentiometer's access control register decides whether wiper writes are stored.
+    // foundOtherwise takes the first reading of it that was not as meant (empty when none). Empty
     // when it holds meant, else what it holds and what a power-up may bring back.
-    QString restoreControlRegister(Device *chip, const Device::ControlRegister &control, bool *restored);
-    // A relay expander's live F0h-F3h written into its EEPROM as they stand and proven, so that
-    // a power-up brings back what runs now: a configuration that was volatile for a while may
-    // have kept the EEPROM otherwise. Empty when proven, else which coils a power-up may drive.
-    QString syncExpanderPowerUp(Device *chip, const QByteArray &meant);
+    QString restoreControlRegister(Device *chip, const Device::ControlRegister &control,
+                                   bool *restored, QByteArray *foundOtherwise);
+    // After a potentiometer's access control register was found (holding found) keeping wiper
+    // writes out of their stores, and restored: every wiper the frames wrote to the chip after
+    // the first that can have left found there written again, now into both the wiper and its
+    // store, and proven (repaired takes them). Empty when proven, else each wiper left with the
+    // level it may play and the one its store holds.
+    QString rewriteVolatileWipers(Device *chip, const Device::ControlRegister &control,
+                                  quint8 found, const QByteArray &meant,
+                                  const QList<WrittenFrame> &frames, QList<int> *repaired);
+    // An expander's F0h-F3h as they run (copy), once its configuration is proven and they are
+    // settled, written into its EEPROM with its coil pins released, where no write of the judge
+    // already took them there (stored, by register from F0h), and proven with the configuration
+    // they went under: its configuration kept them volatile for a while, so a power-up would have
+    // brought back what was stored before. Empty when proven, else which coils a power-up may
+    // drive.
+    QString storeExpanderPowerUp(Device *chip, QByteArray copy, quint8 configuration,
+                                 const QVector<bool> &stored, QList<int> *repaired);
     // The judge of a chip's memory after a write whose read-back differed or never came: every
     // page the program holds an image of is read; pages holding neither meant nor before (when
     // given) whose differences one stray frame of frames explains are written again and proven.
@@ -457,10 +474,30 @@ private:
     // After a write or field update whose read-back differed or never came: every chip the write
     // reached that the program holds an image of is judged; coils found driven are released and
     // their relays pulsed to their meant side, or named. Empty when every chip is as before or as
-    // meant, else what is not.
-    QString settleFailedWrite(bool judge);
+    // meant, else what is not. A unit the link lost is judged once it answers again: meanwhile
+    // the chips are named as not known. takeReadBack: the model takes what the chips hold.
+    QString settleFailedWrite(bool judge, bool takeReadBack = true);
+    // The chips the last write reached (a frame went to their bus) that the judge reads back.
+    QList<Device *> chipsWriteReached() const;
+    // A write that lost its unit owes the judgement of the chips it reached: it runs when the same
+    // unit answers again, before anything else goes to it (unitAnswersAgain holds the link, and
+    // a read or write of the product judges first), and is dropped when another unit answers or a
+    // unit is taken anew.
+    bool m_lostWriteOwed = false;
+    ProductDataHeader m_lostWriteUnit;
+    // The link held for the judge, until it has run.
+    QPointer<CvnCom> m_lostWriteHeldLink;
+    QMetaObject::Connection m_lostWriteFound;
+    QMetaObject::Connection m_lostWriteIdentified;
+    void oweLostWriteJudgement();
+    void dropLostWriteJudgement();
+    void unitAnswersAgain();
+    void judgeLostWrite();
+    void judgeLostWriteFirst();
     // What the judges of the last failed write wrote again and proved, chip by chip.
     QStringList m_judgeRepairs;
+    // The write's frames, and its write-only chips left, as its list ended at reached.
+    void noteWrittenFrames(int reached, bool listFailed);
     // Adds the frames of the verify list that just ran to the write's frames the judge explains.
     void noteVerifyFrames();
     // The write's frames, taken as its list ended.

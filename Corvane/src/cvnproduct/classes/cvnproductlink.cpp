@@ -338,6 +338,7 @@ void CvnProduct::readProduct()
         LOG_WARNING() << "No product link, interface or model, or a run is under way: nothing read";
         return;
     }
+    judgeLostWriteFirst();
     if (!beforeRead())
         return;
     const QString text = tr("Reading data from the %1 ...").arg(modelCode());
@@ -598,6 +599,7 @@ void CvnProduct::writeProduct()
         LOG_WARNING() << "No product link, interface or model, or a run is under way: nothing written";
         return;
     }
+    judgeLostWriteFirst();
     if (!beforeWrite())
         return;
     const DeviceCommandList commands = writeCommands();
@@ -641,8 +643,7 @@ void CvnProduct::writeProductFinished(const bool &ok)
 {
     // The frames that went: a list that failed stopped at the command it last started.
     const int reached = ok ? m_linkCommands.size() : m_reachedCommand;
-    m_writtenFrames = writtenFrames(m_linkCommands.mid(0, reached));
-    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, reached, !ok);
+    noteWrittenFrames(reached, !ok);
     if (!ok) {
         failWriteRun(tr("Write Product Error"));
         return;
@@ -729,6 +730,20 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
         showRunEndBox(QMessageBox::Warning, tr("Write Product Error"), text);
 }
 
+void CvnProduct::noteWrittenFrames(int reached, bool listFailed)
+{
+    // A write made while an earlier one's judgement is owed (its unit lost) keeps that one's
+    // frames and write-only chips.
+    const QList<WrittenFrame> frames = writtenFrames(m_linkCommands.mid(0, reached));
+    m_writtenFrames = m_lostWriteOwed ? m_writtenFrames + frames : frames;
+    if (!m_lostWriteOwed)
+        m_writeOnlyLeft.clear();
+    for (const QString &chip : writeOnlyChipsLeft(m_linkCommands, reached, listFailed)) {
+        if (!m_writeOnlyLeft.contains(chip))
+            m_writeOnlyLeft << chip;
+    }
+}
+
 void CvnProduct::noteVerifyFrames()
 {
     // The verify's reads went out too: a read whose count arrives larger makes the bridge write
@@ -772,13 +787,18 @@ bool CvnProduct::verifyReadBack() const
 void CvnProduct::noteSent(bool all)
 {
     m_readBackAll = all;
+    // While an earlier write's judgement is owed, the chips held before it what they held before
+    // this one, as far as the program knows.
+    const bool keepBefore = m_lostWriteOwed;
     m_sent.clear();
-    m_before.clear();
+    if (!keepBefore)
+        m_before.clear();
     if (!productInterface)
         return;
     for (const Device *device : productInterface->devices()) {
         m_sent.insert(device, device->txBuffer());
-        m_before.insert(device, device->rxBuffer());
+        if (!keepBefore || !m_before.contains(device))
+            m_before.insert(device, device->rxBuffer());
     }
 }
 
@@ -910,6 +930,7 @@ void CvnProduct::writeFields()
         LOG_WARNING() << "No product link, interface or model, or a run is under way: nothing updated";
         return;
     }
+    judgeLostWriteFirst();
     if (g_cvnCom->loss() != CvnCom::NotLost) {
         // Nothing to send it to: the model keeps the change, and the next write sends it with its own.
         m_unwrittenChanges = true;
@@ -1009,8 +1030,7 @@ bool CvnProduct::readUnitBeforeUpdate()
 void CvnProduct::writeFieldsFinished(const bool &ok)
 {
     const int reached = ok ? m_linkCommands.size() : m_reachedCommand;
-    m_writtenFrames = writtenFrames(m_linkCommands.mid(0, reached));
-    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, reached, !ok);
+    noteWrittenFrames(reached, !ok);
     if (!ok) {
         failWriteRun(tr("Write Error"), true);
         return;
