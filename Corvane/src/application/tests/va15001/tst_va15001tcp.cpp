@@ -1,5 +1,6 @@
 // A client of the command server with a simulated VA15-001 connected: the mic impedance, a switch
 // whose read shows 0 or 1, takes no other value; refused, the row is named and nothing is written.
+// A second leg, which follows its first, takes only the first leg's level.
 #ifndef Q_MOC_RUN
 #include "connectedtcprun.h"
 
@@ -28,6 +29,7 @@ private slots:
     void cleanupTestCase();
     void micImpedance_valueNoReadShows_refusedNothingWritten_data();
     void micImpedance_valueNoReadShows_refusedNothingWritten();
+    void secondLeg_levelItsFirstLegDoesNotHold_refusedNothingWritten();
 
 private:
     ConnectedTcpRun m_tcp;
@@ -81,6 +83,44 @@ void tst_Va15001Tcp::micImpedance_valueNoReadShows_refusedNothingWritten()
                                    .arg(row)
                                    .arg(value)),
              qPrintable(warnings));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Updating the VA15-001")));
+    QCOMPARE(m_tcp.sim()->received().toHex(), QByteArray());
+}
+
+// "-u17" gives the mic level's second leg, which always takes its first leg's level: another
+// level would be kept and never written, so it is refused and says what the row takes.
+void tst_Va15001Tcp::secondLeg_levelItsFirstLegDoesNotHold_refusedNothingWritten()
+{
+    CvnProduct *product = m_tcp.app()->connectedProduct();
+    QVERIFY(product);
+    const QModelIndex secondLeg = product->model->index(Va15001Model::MicAttenuateMinusRow, 0);
+    const QString first = product->model->index(Va15001Model::MicAttenuatePlusRow, 0).data(Qt::EditRole).toString();
+    QCOMPARE(secondLeg.data(Qt::EditRole).toString(), first);
+    // A level of the mic table the impedance chooses, other than the first leg's.
+    const QStringList table = product->model->data(secondLeg, CvnModel::LookupValuesRole).toStringList();
+    QVERIFY(table.size() > 1);
+    const QString other = table.first() == first ? table.last() : table.first();
+    CorvaneTest::LogCapture log;
+    m_tcp.sim()->clearReceived();
+
+    QTcpSocket *client = m_tcp.client();
+    const QByteArray version(Application::Version);
+    const QByteArray row = QByteArray::number(Va15001Model::MicAttenuateMinusRow);
+    client->write("-dVA15-001\n-u" + row + ' ' + other.toLatin1() + "\n-u" + row + ' ' + first.toLatin1() + "\n-v\n");
+    client->flush();
+    QVERIFY(QTest::qWaitFor([&] { return client->bytesAvailable() >= version.size(); }, ConnectedTcpRun::WaitMs));
+    QCOMPARE(client->readAll(), version);
+
+    QCOMPARE(secondLeg.data(Qt::EditRole).toString(), first);
+    QCOMPARE(product->model->currentValue(Va15001Model::MicAttenuateMinusRow).toString(), first);
+    const QStringList warnings = log.messages(Logger::Warning);
+    QCOMPARE(warnings.filter(QStringLiteral("Refused")).size(), 1);
+    QVERIFY2(warnings.join(QLatin1Char('\n'))
+                 .contains(QStringLiteral("Refused: row %1 ('Mic Attenuate-') of the VA15-001 takes no value '%2'; it "
+                                          "takes only '%3', which other rows decide.")
+                               .arg(Va15001Model::MicAttenuateMinusRow)
+                               .arg(other, first)),
+             qPrintable(warnings.join(QLatin1Char('\n'))));
     QVERIFY(!log.contains(Logger::Info, QStringLiteral("Updating the VA15-001")));
     QCOMPARE(m_tcp.sim()->received().toHex(), QByteArray());
 }
