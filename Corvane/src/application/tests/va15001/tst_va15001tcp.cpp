@@ -1,6 +1,8 @@
 // A client of the command server with a simulated VA15-001 connected: the mic impedance, a switch
 // whose read shows 0 or 1, takes no other value; refused, the row is named and nothing is written.
-// A second leg, which follows its first, takes only the first leg's level.
+// An update of one row writes that row's bytes alone over what the unit holds, a switch wiper
+// between the switch's two bytes kept; a second leg, which follows its first, takes only the
+// first leg's level.
 #ifndef Q_MOC_RUN
 #include "connectedtcprun.h"
 
@@ -29,6 +31,7 @@ private slots:
     void cleanupTestCase();
     void micImpedance_valueNoReadShows_refusedNothingWritten_data();
     void micImpedance_valueNoReadShows_refusedNothingWritten();
+    void updateOfAnotherRow_keepsTheImpedanceWipersOwnByte();
     void secondLeg_levelItsFirstLegDoesNotHold_refusedNothingWritten();
 
 private:
@@ -85,6 +88,45 @@ void tst_Va15001Tcp::micImpedance_valueNoReadShows_refusedNothingWritten()
              qPrintable(warnings));
     QVERIFY(!log.contains(Logger::Info, QStringLiteral("Updating the VA15-001")));
     QCOMPARE(m_tcp.sim()->received().toHex(), QByteArray());
+}
+
+// The unit's mic impedance wiper holds 7Fh, which reads as the 8-ohm side (any byte but FFh
+// does), where the program writes 00h: "-u8" of a receive level, on the other potentiometer,
+// writes that level's two legs and the header's stamp, nothing of the mic potentiometer.
+void tst_Va15001Tcp::updateOfAnotherRow_keepsTheImpedanceWipersOwnByte()
+{
+    CvnProduct *product = m_tcp.app()->connectedProduct();
+    QVERIFY(product);
+    ProductSim *sim = m_tcp.sim();
+    constexpr quint8 micChip = 0xA2;
+    constexpr quint8 levelChip = 0xA4;
+    QVERIFY(sim->writeMemory(0, micChip, 3, QByteArray(1, '\x7F')));
+    product->readProduct();
+    QCOMPARE(product->model->index(Va15001Model::MicImpedanceRow, 0).data().toString(), QStringLiteral("8 Ohms"));
+    const QByteArray mic = sim->readMemory(0, micChip, 0, 4);
+    QCOMPARE(mic.toHex().toUpper(), QByteArray("0000FF7F"));
+    const QByteArray levels = sim->readMemory(0, levelChip, 0, 4);
+    const QString level = product->model->index(Va15001Model::RxAttenuatePlusRow, 0).data(Qt::EditRole).toString();
+    const QString other = level == QLatin1String("1.00") ? QStringLiteral("2.00") : QStringLiteral("1.00");
+    CorvaneTest::LogCapture log;
+
+    QTcpSocket *client = m_tcp.client();
+    const QByteArray version(Application::Version);
+    client->write("-dVA15-001\n-u" + QByteArray::number(Va15001Model::RxAttenuatePlusRow) + ' ' + other.toLatin1() + "\n-v\n");
+    client->flush();
+    QVERIFY(QTest::qWaitFor([&] { return client->bytesAvailable() >= version.size(); }, ConnectedTcpRun::WaitMs));
+    QCOMPARE(client->readAll(), version);
+
+    QVERIFY2(log.contains(Logger::Info, QStringLiteral("Data updated in the VA15-001.")),
+             qPrintable(log.messages(Logger::Error).join(QLatin1Char('\n'))));
+    QCOMPARE(sim->readMemory(0, micChip, 0, 4).toHex().toUpper(), mic.toHex().toUpper());
+    // The receive level's two legs, and nothing else of their potentiometer.
+    const QByteArray written = sim->readMemory(0, levelChip, 0, 4);
+    QCOMPARE(written.left(2), levels.left(2));
+    QVERIFY(written.at(2) != levels.at(2));
+    QCOMPARE(written.at(3), written.at(2));
+    QCOMPARE(product->model->index(Va15001Model::RxAttenuatePlusRow, 0).data(Qt::EditRole).toString(), other);
+    QCOMPARE(product->model->index(Va15001Model::MicImpedanceRow, 0).data().toString(), QStringLiteral("8 Ohms"));
 }
 
 // "-u17" gives the mic level's second leg, which always takes its first leg's level: another
