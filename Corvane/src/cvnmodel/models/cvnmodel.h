@@ -335,8 +335,8 @@ protected:
     // lie an even step apart, else each.
     static QString levelsText(const QStringList &levels);
     // What a read of the byte that an earlier version saved as the text shows today, the byte
-    // given; a null text where no byte of the row decodes to it. A product model answers for a
-    // row whose read another row's byte decides.
+    // given (the byte is left as it is where none of the row's bytes decodes to the text). A
+    // product model answers for a row whose read another row's byte decides.
     virtual QString earlierReadValue(const int &row, const QString &text, int *byte) const;
     // The positions the control of a one-byte row offers (none for a level or legend row).
     QStringList fixedPositions(const int &row) const;

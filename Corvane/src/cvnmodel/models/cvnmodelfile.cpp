@@ -840,15 +840,15 @@ QString CvnModel::readCheckedValue(const QSettings &settings, const QString &key
         return text;
     QString taken;
     int byte = -1;
-    if (takesValue(row, text))
+    if (takesValue(row, text)) {
         taken = keptText(row, text);
-    else if (!(taken = earlierReadValue(row, text, &byte)).isNull() && takesValue(row, taken))
-        taken = keptText(row, taken);
-    else
-        taken.clear();
-    if (taken.isNull()) {
-        refuseValue(row, key);
-        return currentValue(row).toString();
+    } else {
+        const QString earlier = earlierReadValue(row, text, &byte);
+        if (byte < 0 || !takesValue(row, earlier)) {
+            refuseValue(row, key);
+            return currentValue(row).toString();
+        }
+        taken = keptText(row, earlier);
     }
     // A value an earlier version saved from a read: the row now holds what a read shows.
     if (byte >= 0 || text != written)

@@ -327,14 +327,14 @@ private:
     // Rows edited since the unit was taken while its bytes were not known: what an update puts
     // over the unit's own data once it has read them.
     QSet<int> m_editedRows;
-    // Each row as the receive buffers last showed it (a read, or a write's read-back): its value
-    // and the bytes it is written as. An update sends only the rows that differ from them.
+    // Each row of a field as the receive buffers last showed it (a read, or a write's read-back):
+    // its value and the bytes it is written as. An update sends only the rows that differ.
     struct ShownRow
     {
         QVariant value;
         QByteArray bytes;
     };
-    QList<ShownRow> m_shownRows;
+    QHash<int, ShownRow> m_shownRows;
     // What the receive buffers held at each field's place then: a place written since is no
     // longer what the row showed.
     QHash<const Field *, QByteArray> m_shownPlaces;

@@ -73,6 +73,14 @@ QByteArray placeBytes(const Field *field)
     return field->rxEmbeddedValue(0);
 }
 
+// The row a field fills: a copy kept for a write-only chip goes with its source's row.
+int fieldRow(const Field *field)
+{
+    const auto *proxy = qobject_cast<const IdentityProxyField *>(field);
+    const Field *source = proxy ? proxy->source() : field;
+    return source ? source->row() : -1;
+}
+
 QString headerText(const ProductDataHeader &header)
 {
     QString text;
@@ -426,28 +434,27 @@ void CvnProduct::noteShownRows()
     m_shownPlaces.clear();
     if (!model)
         return;
-    for (const Field *field : qAsConst(fields))
+    for (const Field *field : qAsConst(fields)) {
         m_shownPlaces.insert(field, placeBytes(field));
-    for (int row = 0; row < model->rowCount(); ++row)
-        m_shownRows.append({model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole),
-                            model->data(model->index(row, CvnModel::EmbeddedValueColumn), Qt::EditRole).toByteArray()});
+        const int row = fieldRow(field);
+        if (row >= 0 && !m_shownRows.contains(row))
+            m_shownRows.insert(row, {model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole),
+                                     model->data(model->index(row, CvnModel::EmbeddedValueColumn), Qt::EditRole).toByteArray()});
+    }
 }
 
 QList<Field *> CvnProduct::changedFields() const
 {
     QList<Field *> changed;
     for (Field *field : qAsConst(fields)) {
-        // A copy kept for a write-only chip goes with its row.
-        const auto *proxy = qobject_cast<const IdentityProxyField *>(field);
-        const Field *source = proxy ? proxy->source() : field;
-        const int row = source ? source->row() : -1;
         if (!field->isChanged())
             continue;
-        // Without the rows as the unit's bytes showed them (or with the unit's bytes at the
-        // place written since), a row whose bytes differ is taken as changed.
-        if (model && row >= 0 && row < m_shownRows.size() && m_shownPlaces.contains(field)
+        // Without the row as the unit's bytes showed it (or with the unit's bytes at the place
+        // written since), a row whose bytes differ is taken as changed.
+        const int row = fieldRow(field);
+        if (model && m_shownRows.contains(row) && m_shownPlaces.contains(field)
             && m_shownPlaces.value(field) == placeBytes(field)) {
-            const ShownRow &shown = m_shownRows.at(row);
+            const ShownRow &shown = m_shownRows[row];
             const QVariant value = model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
             const QByteArray bytes = model->data(model->index(row, CvnModel::EmbeddedValueColumn), Qt::EditRole).toByteArray();
             // A row that shows what the unit's bytes showed keeps the unit's bytes, even where the
