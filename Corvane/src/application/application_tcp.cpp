@@ -138,14 +138,15 @@ void Application::setData(const int &row, const QVariant &value)
         LOG_WARNING() << "Refused: row" << row << "is not a row of" << product->model->productModel();
         return;
     }
-    // A value is held to what a data file may give the row (its choices, legends, range).
+    // A value is held to what a data file may give the row (its choices, legends, range), and a
+    // row other rows decide to what they give it.
     const QString text = value.toString();
-    if (!product->model->takesValue(row, text)) {
+    if (!product->model->takesEdit(row, text)) {
         LOG_WARNING(QStringLiteral("Refused: row %1 ('%2') of the %3 takes no value '%4'; it takes %5.")
                         .arg(row)
                         .arg(VTextUtils::escapeControls(product->model->headerData(row, Qt::Vertical).toString()),
                              product->model->productModel(), VTextUtils::escapeControls(text),
-                             product->model->takenValuesText(row)));
+                             product->model->takenEditsText(row)));
         return;
     }
     // A run started from the window holds the model: the value would go into it and then be

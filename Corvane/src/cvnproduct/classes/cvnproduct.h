@@ -343,6 +343,24 @@ private:
     // Rows edited since the unit was taken while its bytes were not known: what an update puts
     // over the unit's own data once it has read them.
     QSet<int> m_editedRows;
+    // Each row of a field as the receive buffers last showed it (a read, or a write's read-back):
+    // its value and the bytes it is written as. An update sends only the rows that differ.
+    struct ShownRow
+    {
+        QVariant value;
+        QByteArray bytes;
+    };
+    QHash<int, ShownRow> m_shownRows;
+    // What the receive buffers held at each field's place then: a place written since is no
+    // longer what the row showed.
+    QHash<const Field *, QByteArray> m_shownPlaces;
+    void noteShownRows();
+    // The fields of the rows changed since the receive buffers were taken in whose bytes the
+    // unit does not hold: what an update writes.
+    QList<Field *> changedFields() const;
+    // What the update under way leaves in each chip: the unit's bytes with the changed rows'
+    // bytes over them. Empty after a full write.
+    QHash<const Device *, QByteArray> m_updateImage;
     // Reads the unit the update goes to, takes what it holds into the model and puts the edited
     // rows over it; false, said on the status bar, when it could not (the edit kept where the unit
     // is away) or another unit answers.

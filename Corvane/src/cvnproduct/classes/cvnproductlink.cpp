@@ -8,6 +8,7 @@
 #include "device.h"
 #include "field.h"
 #include "identityproxyfield.h"
+#include "iopinfield.h"
 #include "potentiometerdevice.h"
 #include "logger.h"
 #include "productinterface.h"
@@ -96,6 +97,22 @@ QString withChipsLeft(const QString &text, const QString &left)
     return failure +
            (failure.contains(QLatin1String(": ")) ? QStringLiteral("; ") : QStringLiteral(": ")) +
            left + QLatin1Char('.');
+}
+
+// What the receive buffers hold at a field's place: a pin's state alone, not its port's byte.
+QByteArray placeBytes(const Field *field)
+{
+    if (const auto *pin = qobject_cast<const IoPinField *>(field))
+        return QByteArray(1, pin->ioPinState(Device::RxImage) ? '\x01' : '\x00');
+    return field->rxEmbeddedValue(0);
+}
+
+// The row a field fills: a copy kept for a write-only chip goes with its source's row.
+int fieldRow(const Field *field)
+{
+    const auto *proxy = qobject_cast<const IdentityProxyField *>(field);
+    const Field *source = proxy ? proxy->source() : field;
+    return source ? source->row() : -1;
 }
 
 QString headerText(const ProductDataHeader &header)
@@ -445,7 +462,48 @@ void CvnProduct::processReceivedData()
     mapFromEmbeddedData();
     mapToEmbeddedData();
     header->setFileDataCrc(writeDataCrc());
+    noteShownRows();
     emit header->changed();
+}
+
+void CvnProduct::noteShownRows()
+{
+    m_shownRows.clear();
+    m_shownPlaces.clear();
+    if (!model)
+        return;
+    for (const Field *field : qAsConst(fields)) {
+        m_shownPlaces.insert(field, placeBytes(field));
+        const int row = fieldRow(field);
+        if (row >= 0 && !m_shownRows.contains(row))
+            m_shownRows.insert(row, {model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole),
+                                     model->data(model->index(row, CvnModel::EmbeddedValueColumn), Qt::EditRole).toByteArray()});
+    }
+}
+
+QList<Field *> CvnProduct::changedFields() const
+{
+    QList<Field *> changed;
+    for (Field *field : qAsConst(fields)) {
+        if (!field->isChanged())
+            continue;
+        // Without the row as the unit's bytes showed it (or with the unit's bytes at the place
+        // written since), a row whose bytes differ is taken as changed.
+        const int row = fieldRow(field);
+        if (model && m_shownRows.contains(row) && m_shownPlaces.contains(field)
+            && m_shownPlaces.value(field) == placeBytes(field)) {
+            const ShownRow &shown = m_shownRows[row];
+            const QVariant value = model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+            const QByteArray bytes = model->data(model->index(row, CvnModel::EmbeddedValueColumn), Qt::EditRole).toByteArray();
+            // A row that shows what the unit's bytes showed keeps the unit's bytes, even where the
+            // model would write them otherwise (a wiper between two steps, a switch byte of its own).
+            if (bytes == shown.bytes && CvnModel::sameRowValue(value, shown.value)
+                && CvnModel::sameRowValue(shown.value, value))
+                continue;
+        }
+        changed.append(field);
+    }
+    return changed;
 }
 
 void CvnProduct::mapFromEmbeddedData()
@@ -548,6 +606,7 @@ void CvnProduct::refuseWriteRun(const QString &boxTitle)
 
 QList<DeviceCommand *> CvnProduct::writeCommands()
 {
+    m_updateImage.clear();
     if (!productInterface)
         return {};
     mapToEmbeddedData();
@@ -561,18 +620,41 @@ QList<DeviceCommand *> CvnProduct::writeCommands()
 
 QList<DeviceCommand *> CvnProduct::updateFieldsCommands()
 {
+    m_updateImage.clear();
     if (!productInterface)
         return {};
+    // The model's whole image: what the header's data CRC stands for, as a read of the unit
+    // works it out from the rows it shows.
     mapToEmbeddedData();
+    // Only a row the edit changed, whose bytes the product does not hold, starts an update:
+    // bytes that no row maps (the header until a write stamps it, a pin only a relay pulse sets)
+    // change nothing.
+    const QList<Field *> changed = changedFields();
     m_codesRefused = !wipersHoldTheirCodes();
-    // Only a row's value that the product does not hold starts an update: bytes that no row maps
-    // (the header until a write stamps it, a pin only a relay pulse sets) change nothing.
-    const bool changed = std::any_of(fields.cbegin(), fields.cend(), [](const Field *field) { return field->isChanged(); });
-    if (m_codesRefused || !changed)
+    if (m_codesRefused || changed.isEmpty())
         return {};
     DeviceCommandList commands = updateHeaderCommands();
-    for (Device *device : productInterface->devices())
+    // The changed rows' bytes go over what the unit holds: a row nobody edited is never written
+    // as the model would write it, nor a byte no row maps. The transmit bytes stay the model's.
+    const QList<Device *> devices = productInterface->devices();
+    const ProductDataHeader *stamped = productDataHeader(ProductDataHeader::ReadHeader);
+    const int headerSize = stamped ? stamped->size() : ProductDataHeader::HeaderSize;
+    QHash<Device *, QByteArray> whole;
+    for (Device *device : devices) {
+        whole.insert(device, device->txBuffer());
+        QByteArray held = device->rxBuffer();
+        // The header as this update stamps it.
+        if (device == devices.first())
+            held.replace(0, headerSize, device->txBuffer().left(headerSize));
+        device->setTxData(0, held);
+    }
+    for (Field *field : changed)
+        field->mapToEmbeddedData();
+    for (Device *device : devices) {
         commands += productInterface->writeDeviceCommands(device, true);
+        m_updateImage.insert(device, device->txBuffer());
+        device->setTxData(0, whole.value(device));
+    }
     return commands;
 }
 
@@ -587,8 +669,16 @@ QList<DeviceCommand *> CvnProduct::readUpdatedFieldsCommands()
     // back from where the chip keeps it, its proof reads included (an AD5144A's EEPROM): a copy
     // the program wrote elsewhere proves nothing. An X9408 cannot be read; its transfers were
     // proven acknowledged as they went (transfersAcknowledged).
-    for (int index = 1; index < devices.size(); ++index)
-        commands += productInterface->verifyDeviceCommands(devices.at(index), !m_readBackAll);
+    const bool update = !m_readBackAll && !m_updateImage.isEmpty();
+    for (int index = 1; index < devices.size(); ++index) {
+        Device *device = devices.at(index);
+        // The pages an update sent are those its image changed.
+        const QByteArray whole = device->txBuffer();
+        if (update && m_updateImage.contains(device))
+            device->setTxData(0, m_updateImage.value(device));
+        commands += productInterface->verifyDeviceCommands(device, !m_readBackAll);
+        device->setTxData(0, whole);
+    }
     return commands;
 }
 
@@ -796,7 +886,8 @@ void CvnProduct::noteSent(bool all)
     if (!productInterface)
         return;
     for (const Device *device : productInterface->devices()) {
-        m_sent.insert(device, device->txBuffer());
+        // An update leaves each chip as the unit held it, with the changed rows over it.
+        m_sent.insert(device, !all && m_updateImage.contains(device) ? m_updateImage.value(device) : device->txBuffer());
         if (!keepBefore || !m_before.contains(device))
             m_before.insert(device, device->rxBuffer());
     }

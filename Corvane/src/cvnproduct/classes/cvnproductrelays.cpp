@@ -411,6 +411,12 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
             break;
         releaseUnreleased(frames, coils, withDrive, &CvnProduct::linkTakesLists);
     }
+    // What each expander holds now, as its read-back shows it: a read would find it, and an
+    // update lays its edits over it.
+    for (const Coils &each : qAsConst(coils)) {
+        if (!each.held.isEmpty())
+            each.expander->setRxData(quint8(each.pulse->controlRegister), each.held);
+    }
     // An expander whose relay frame read back otherwise may hold that frame's bytes at another
     // register: the judge reads it back. Nothing is read when every read-back matched, nor of an
     // expander that no longer answers (the operation fails as not read).
