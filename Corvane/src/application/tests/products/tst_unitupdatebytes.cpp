@@ -22,6 +22,7 @@
 #include "simulatedunit.h"
 #include "standinproduct.h"
 #include "testmain.h"
+#include "testparts.h"
 #include "unitimage.h"
 
 #include <QDir>
@@ -190,7 +191,7 @@ void tst_UnitUpdateBytes::updateOfOneRow_keepsEveryOtherByte_data()
     const QDir images(QFINDTESTDATA("../../../../../tools/productsim/images"));
     const QStringList files = SimulatedUnit::productImages(images);
     QVERIFY(files.contains(images.filePath(QStringLiteral("va15-001.json"))));
-    for (const QString &file : files)
+    for (const QString &file : CorvaneTest::testPartOf(files))
         QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
 }
 

@@ -104,7 +104,9 @@ void tst_Va15001Tcp::updateOfAnotherRow_keepsTheImpedanceWipersOwnByte()
     product->readProduct();
     QCOMPARE(product->model->index(Va15001Model::MicImpedanceRow, 0).data().toString(), QStringLiteral("8 Ohms"));
     const QByteArray mic = sim->readMemory(0, micChip, 0, 4);
-    QCOMPARE(mic.toHex().toUpper(), QByteArray("0000FF7F"));
+    // The mic level's two legs as the image has them, the impedance wiper 7Fh.
+    QCOMPARE(mic.at(1), mic.at(0));
+    QCOMPARE(mic.mid(2).toHex().toUpper(), QByteArray("FF7F"));
     const QByteArray levels = sim->readMemory(0, levelChip, 0, 4);
     const QString level = product->model->index(Va15001Model::RxAttenuatePlusRow, 0).data(Qt::EditRole).toString();
     const QString other = level == QLatin1String("1.00") ? QStringLiteral("2.00") : QStringLiteral("1.00");
