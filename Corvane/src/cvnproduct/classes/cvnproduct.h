@@ -215,9 +215,13 @@ public:
         int bus = 0;
         quint8 chip = 0;
         QByteArray bytes;
-        // The bytes that followed it in its command: what the chip takes for more data when the
-        // frame's count arrives larger.
+        // The bytes the link sent after it, its own command's and the commands' after it, as far
+        // as a count may reach: what the chip takes for more data when the frame's count arrives
+        // larger.
         QByteArray tail;
+        // Whether bytes the program does not know may have followed the tail into the frame (the
+        // list's end, where nothing proved the bridge done with the frame before what went next).
+        bool open = true;
     };
     // Edits made while the product link had lost the product (or that a write lost with it did
     // not take): the model keeps them for the next write, and a product found again is not read
@@ -404,7 +408,13 @@ private:
     // Empty when each is as meant, else the failures naming the chips and relays.
     QString proveRelayFrameNeighbours(const Device *expander, const LatchingRelayPulse &pulse,
                                       const QList<WrittenFrame> &sent);
-    static QList<WrittenFrame> writtenFrames(const DeviceCommandList &commands);
+    // The transfers of commands that went on the line in that order, each with what followed it.
+    // endOpen: what went after the last command is not known to have left the bridge alone (a
+    // reply answered as asked after it, or the bridge's reset, closes it).
+    static QList<WrittenFrame> writtenFrames(const DeviceCommandList &commands, bool endOpen = true);
+    // Marks the frames that end the write's list as followed by nothing unknown: the list after it
+    // had its ping answered, which a bridge still taking a frame's data would have swallowed.
+    void closeWrittenFrames();
     // A control register of the chip read back and, where it does not hold its meant bits,
     // written and proven (restored then true): an expander's configuration that keeps F0h-F3h
     // volatile keeps their writes out of the EEPROM a power-up reloads them from; a
@@ -432,8 +442,9 @@ private:
     QString settleFailedWrite(bool judge);
     // What the judges of the last failed write wrote again and proved, chip by chip.
     QStringList m_judgeRepairs;
-    // Adds the frames of the verify list that just ran to the write's frames the judge explains.
-    void noteVerifyFrames();
+    // Adds the frames of the verify list that just ran (ended: it ran to its end) to the write's
+    // frames the judge explains.
+    void noteVerifyFrames(bool ended);
     // The write's frames, taken as its list ended.
     QList<WrittenFrame> m_writtenFrames;
     // The write-only chips (X9408s) of the list as sent, up to the command at reached (1 the

@@ -613,6 +613,8 @@ void CvnProduct::writeProductFinished(const bool &ok)
     m_transfersAcknowledged = transfersAcknowledged(m_linkCommands);
     showStatus(tr("Verifying write to the %1 ...").arg(modelCode()), true);
     beforeRead();
+    // The verify's commands are counted from its own first.
+    m_reachedCommand = 0;
     const DeviceCommandList commands = readUpdatedFieldsCommands();
     if (progressBar) {
         progressBar->reset();
@@ -679,7 +681,11 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     // A write that went astray may have left bytes elsewhere in a chip, or driven a relay coil
     // that no pulse released.
     if (!pulsed) {
-        noteVerifyFrames();
+        // A verify that got past its ping shows that none of the write's last frames was still
+        // taking data in the bridge: it would have swallowed the ping.
+        if (ok || m_reachedCommand > 0)
+            closeWrittenFrames();
+        noteVerifyFrames(ok);
         const QString left = settleFailedWrite(astray);
         text = withChipsLeft(text, left);
     }
@@ -692,12 +698,13 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
         QMessageBox::warning(nullptr, tr("Write Product Error"), text, QMessageBox::Ok);
 }
 
-void CvnProduct::noteVerifyFrames()
+void CvnProduct::noteVerifyFrames(bool ended)
 {
+    const int reached = ended ? int(m_linkCommands.size()) : m_reachedCommand;
     // The verify's reads went out too: a read whose count arrives larger makes the bridge write
-    // the command's own next bytes to the chip. Every command of a verify that failed counts,
-    // since the one it stopped at went out whole.
-    m_writtenFrames += writtenFrames(m_linkCommands);
+    // the command's own next bytes to the chip. Its commands up to the one it stopped at, which
+    // went out whole; the bridge is reset before anything goes after a list that failed.
+    m_writtenFrames += writtenFrames(m_linkCommands.mid(0, reached), false);
 }
 
 bool CvnProduct::afterVerify()
@@ -980,6 +987,7 @@ void CvnProduct::writeFieldsFinished(const bool &ok)
     }
     m_transfersAcknowledged = transfersAcknowledged(m_linkCommands);
     showStatus(tr("Verifying data update..."), true);
+    m_reachedCommand = 0;
     const DeviceCommandList commands = readUpdatedFieldsCommands();
     if (progressBar) {
         progressBar->reset();
@@ -1038,7 +1046,11 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
     // A write that went astray may have left bytes elsewhere in a chip, or driven a relay coil
     // that no pulse released.
     if (!(ok && passed) && !m_relaysSetByUpdate) {
-        noteVerifyFrames();
+        // A verify that got past its ping shows that none of the write's last frames was still
+        // taking data in the bridge: it would have swallowed the ping.
+        if (ok || m_reachedCommand > 0)
+            closeWrittenFrames();
+        noteVerifyFrames(ok);
         const QString left = settleFailedWrite(astray);
         text = withChipsLeft(text, left);
     }

@@ -71,6 +71,9 @@ QString judgeBytes(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex(' ').toUpper());
 }
 
+// The most data bytes one write of the bridge takes: its count byte, 00h taken for 256.
+constexpr int BridgeLongestWrite = 256;
+
 // The EEPROM's page as its data sheet gives it, inside which its address counter rolls over
 // during a write; the program writes it in smaller pages.
 constexpr int Cat24aa02RollOver = 16;
@@ -165,9 +168,9 @@ bool strayFrameExplains(const Device *chip, const QList<CvnProduct::WrittenFrame
                 const QByteArray longer = data + frame.tail.left(more);
                 landings.append({reg, longer, QByteArray(longer.size(), '\0')});
             }
-            // A count longer than the command: the bridge then takes whatever the link sends next
-            // (what brings it back to a known state) for more data, up to the chip's page.
-            if (!frame.tail.isEmpty()) {
+            // A count longer than what the link is known to have sent after it: the bridge then
+            // takes whatever came next for more data, up to the chip's page.
+            if (frame.open) {
                 constexpr int UnknownBytes = 16;
                 const QByteArray longest = data + frame.tail;
                 landings.append({reg, longest + QByteArray(UnknownBytes, '\0'),
@@ -559,13 +562,23 @@ void addDrivenRelays(const Device *chip, const QList<LatchingRelayPulse> &pulses
 
 } // namespace
 
-QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandList &commands)
+QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandList &commands, bool endOpen)
 {
+    // What the bridge took, in order: a frame whose count arrives larger takes the bytes behind it
+    // for data, the next commands' too, as far as the bridge's longest count.
+    QByteArray line;
+    for (const DeviceCommand *command : commands) {
+        if (command)
+            line += command->bytes();
+    }
     QList<WrittenFrame> frames;
+    int at = 0;
     for (const DeviceCommand *command : commands) {
         if (!command)
             continue;
         const QByteArray bytes = command->bytes();
+        const int start = at;
+        at += bytes.size();
         const int bus = command->chipBus() >= 0       ? command->chipBus()
                         : command->device()           ? int(command->device()->busNumber())
                         : command->busProofBus() >= 0 ? command->busProofBus()
@@ -583,12 +596,23 @@ QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandLis
             const quint8 address = quint8(bytes.at(i + 1));
             const int count = quint8(bytes.at(i + 2));
             const bool write = !(address & 1);
-            if (write && count >= 1 && i + 3 + count <= bytes.size())
-                frames.append({bus, address, bytes.mid(i + 3, count), bytes.mid(i + 3 + count)});
+            if (write && count >= 1 && i + 3 + count <= bytes.size()) {
+                const int after = start + i + 3 + count;
+                const int reach = BridgeLongestWrite - count;
+                const QByteArray tail = line.mid(after, reach);
+                frames.append({bus, address, bytes.mid(i + 3, count), tail,
+                               endOpen && tail.size() < reach});
+            }
             i += 3 + (write ? count : 0);
         }
     }
     return frames;
+}
+
+void CvnProduct::closeWrittenFrames()
+{
+    for (WrittenFrame &frame : m_writtenFrames)
+        frame.open = false;
 }
 
 QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const QByteArray &before,
