@@ -432,9 +432,13 @@ private:
     // is as meant or as before, else failure (its %1 the chip, %2 what differs) filled in.
     // onlyWhereLanded: a chip whose difference no frame explains is left alone, unnamed (a chip
     // the frames were not sent to, which they reach only by a garbled address).
+    // known (when given, a byte per byte of meant, not 0 where the program knows it): only the
+    // pages holding a known byte or a place the frames' own bytes reach are read, and a byte the
+    // program does not know is taken as the chip holds it, named where it holds the frames'
+    // bytes, never written.
     QString judgeChipMemory(Device *chip, const QByteArray &meant, const QByteArray &before,
                             const QList<WrittenFrame> &frames, const QString &failure, QByteArray *found,
-                            bool onlyWhereLanded = false);
+                            bool onlyWhereLanded = false, const QByteArray &known = QByteArray());
     // After a write or field update whose read-back differed or never came: every chip the write
     // reached that the program holds an image of is judged; coils found driven are released and
     // their relays pulsed to their meant side, or named. Empty when every chip is as before or as
@@ -442,6 +446,12 @@ private:
     QString settleFailedWrite(bool judge);
     // What the judges of the last failed write wrote again and proved, chip by chip.
     QStringList m_judgeRepairs;
+    // After a read list that failed at the command at reached (1 the first): a read whose pointer
+    // write's count arrived larger wrote the command's own next bytes into its chip. The chip is
+    // judged for them: an expander's registers written again with its coils released, the header
+    // of the unit taken written again, data nobody knows named. Empty when the chip holds none of
+    // them, else what was repaired or is left.
+    QString settleFailedRead(const DeviceCommandList &sent, int reached);
     // Adds the frames of the verify list that just ran (ended: it ran to its end) to the write's
     // frames the judge explains.
     void noteVerifyFrames(bool ended);

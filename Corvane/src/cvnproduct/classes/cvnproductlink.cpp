@@ -345,7 +345,9 @@ void CvnProduct::readProductFinished(const bool &ok)
                           : tr("*** Data check error after reading data from the %1.").arg(modelCode());
     } else {
         m_unitValues.clear();
-        text = withLoss(tr("*** Error reading data from the %1").arg(modelCode()));
+        // The command the read stopped at may have written its own bytes into its chip.
+        const QString left = settleFailedRead(m_linkCommands, m_reachedCommand);
+        text = withChipsLeft(withLoss(tr("*** Error reading data from the %1").arg(modelCode())), left);
         reconnectRequested = true;
         // Asked whatever the options say: the user decides whether the link starts over.
         const QMessageBox::StandardButton answer = QMessageBox::question(
@@ -923,16 +925,23 @@ bool CvnProduct::readUnitBeforeUpdate()
     if (statusBar)
         statusBar->showMessage(text);
     bool read = false;
-    executeCommands(productInterface->readCommands(), true, [this, &read](bool ok) {
+    QString left;
+    executeCommands(productInterface->readCommands(), true, [this, &read, &left](bool ok) {
         read = ok;
         busy = false;
         reconnectRequested = !ok;
+        // The command the read stopped at may have written its own bytes into its chip.
+        if (!ok)
+            left = settleFailedRead(m_linkCommands, m_reachedCommand);
     });
     if (!read) {
-        // Nothing went to the unit: the change waits for the next write where the unit is away.
+        // The change waits for the next write where the unit is away.
         if (g_cvnCom->loss() != CvnCom::NotLost)
             m_unwrittenChanges = true;
-        showStatus(withLoss(tr("*** Change not written to the %1: it could not be read first").arg(modelCode())), false);
+        showStatus(withChipsLeft(withLoss(tr("*** Change not written to the %1: it could not be read first")
+                                              .arg(modelCode())),
+                                 left),
+                   false);
         return false;
     }
     const QList<Device *> devices = productInterface->devices();

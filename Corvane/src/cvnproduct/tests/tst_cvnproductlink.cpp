@@ -395,8 +395,12 @@ void tst_CvnProductLink::read_timeout_asksToRetry()
     QCOMPARE(title, QStringLiteral("Read Product Error"));
     QCOMPARE(text, QStringLiteral("There was an error reading from the TEST-001\nDo you want to try again?"));
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(status(), QStringLiteral("*** Error reading data from the TEST-001."));
-    QVERIFY(log.contains(Logger::Error, QStringLiteral("*** Error reading data from the TEST-001.")));
+    // The unit answers nothing after the read: what the read may have written into the chip it
+    // stopped at is not judged, and said so.
+    const QString failed = QStringLiteral("*** Error reading data from the TEST-001: U2 (bus 0, A0h) may hold bytes of a "
+                                          "read that went astray: the unit did not answer after the read.");
+    QCOMPARE(status(), failed);
+    QVERIFY(log.contains(Logger::Error, failed));
     QVERIFY(m_progress->isHidden());
     QVERIFY(!m_product->busy);
     // Yes: the link goes back to its handshake once; No: it stays as the failed run left it.
