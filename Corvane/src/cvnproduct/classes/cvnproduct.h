@@ -452,6 +452,17 @@ private:
     // of the unit taken written again, data nobody knows named. Empty when the chip holds none of
     // them, else what was repaired or is left.
     QString settleFailedRead(const DeviceCommandList &sent, int reached);
+
+public:
+    // After a header read of the link whose reply did not come as asked (requests, the bridge bytes
+    // of each) found a header that fails its check: the product's header chip judged for those
+    // requests against image, the header of the unit the link identified before, as read; written
+    // back where the requests' own bytes explain what differs, and proven. Empty when the chip
+    // holds the header again, else what is left (repairs in judgeRepairs()).
+    QString restoreUnitHeader(const QByteArray &image, const QList<QByteArray> &requests);
+    QStringList judgeRepairs() const { return m_judgeRepairs; }
+
+private:
     // Adds the frames of the verify list that just ran (ended: it ran to its end) to the write's
     // frames the judge explains.
     void noteVerifyFrames(bool ended);

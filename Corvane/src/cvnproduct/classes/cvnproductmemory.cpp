@@ -1189,8 +1189,9 @@ QString CvnProduct::settleFailedRead(const DeviceCommandList &sent, int reached)
             for (int at = DS4520Device::PullUpEnable0; at < meant.size(); ++at)
                 known[at] = char(landed.at(at));
         }
-        if (chip == devices.value(0) && CvnCom::passesCheck(m_unitHeader)) {
-            const QByteArray header = m_unitHeader.data();
+        // The header's bytes as the link read them for the unit taken.
+        if (chip == devices.value(0) && CvnCom::isSameUnit(m_unitHeader, g_cvnCom->lastUnitHeader())) {
+            const QByteArray header = g_cvnCom->lastUnitHeaderImage().left(ProductDataHeader::HeaderSize);
             meant.replace(0, header.size(), header);
             known.replace(0, header.size(), QByteArray(header.size(), '\1'));
         }
@@ -1222,6 +1223,29 @@ QString CvnProduct::settleFailedRead(const DeviceCommandList &sent, int reached)
                         .arg(driven.size() > 1 ? QStringLiteral("s") : QString(),
                              driven.join(QStringLiteral(", ")));
     return (failures + m_judgeRepairs).join(QStringLiteral("; "));
+}
+
+QString CvnProduct::restoreUnitHeader(const QByteArray &image, const QList<QByteArray> &requests)
+{
+    m_judgeRepairs.clear();
+    Device *chip = productInterface ? productInterface->devices().value(0) : nullptr;
+    if (!chip || !judgedChip(chip) || image.size() < ProductDataHeader::HeaderSize)
+        return QStringLiteral("the %1 has no header chip to read back").arg(modelCode());
+    // Each request on its own, as it went: a flush or the handshake's reset ended each before the
+    // next one.
+    QList<WrittenFrame> frames;
+    for (const QByteArray &request : requests) {
+        DeviceCommand sent(QStringLiteral("Header read"), request);
+        sent.setChip(chip->busNumber(), chip->busAddress());
+        frames += writtenFrames({&sent}, false);
+    }
+    QByteArray meant = chip->rxBuffer();
+    meant.replace(0, ProductDataHeader::HeaderSize, image.left(ProductDataHeader::HeaderSize));
+    QByteArray known(meant.size(), '\0');
+    known.replace(0, ProductDataHeader::HeaderSize, QByteArray(ProductDataHeader::HeaderSize, '\1'));
+    return judgeChipMemory(chip, meant, meant, frames,
+                           QStringLiteral("%1 may hold bytes of a header read that went astray: %2"), nullptr, false,
+                           known);
 }
 
 QStringList CvnProduct::writeOnlyChipsLeft(const DeviceCommandList &sent, int reached,
