@@ -1190,7 +1190,7 @@ void tst_CvnCom::restartedHeaderRead_neverMisframed_data()
     QTest::newRow("first chunk short") << int(ProductSim::Drop) << 1 << -1 << -1;
     QTest::newRow("split greeting") << int(ProductSim::Split) << 0 << 1 << 150;
     // Whole and on time, but failing its check: read again before anything is announced.
-    QTest::newRow("first chunk corrupted") << int(ProductSim::Corrupt) << 1 << 20 << -1;
+    QTest::newRow("first chunk corrupted") << int(ProductSim::Corrupt) << 1 << 3 << -1;
 }
 
 void tst_CvnCom::restartedHeaderRead_neverMisframed()
