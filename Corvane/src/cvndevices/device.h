@@ -126,6 +126,10 @@ public:
     virtual QList<ProofRead> proofReads(int page) const;
     // The chip's control registers; none by default.
     virtual QList<ControlRegister> controlRegisters() const;
+    // Whether read page p may be read from where the read of page p - 1 left the chip's address
+    // counter, with no pointer write: the chip's reads run on from one byte to the next across its
+    // pages (an EEPROM's memory). None by default.
+    virtual bool readsOnFromPreviousPage(int page) const;
 
     // Plain-text dump of both buffers.
     virtual QTextStream &output(QTextStream &stream);

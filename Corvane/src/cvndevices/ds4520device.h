@@ -44,6 +44,8 @@ public:
     int readPageAddress(int page) const override;
     int writePageAddress(int page) const override;
 
+    // Its reads run on through the EEPROM's rows; the register page is not next to them.
+    bool readsOnFromPreviousPage(int page) const override;
     QTextStream &output(QTextStream &stream) override;
     QTextStream &toHtml(QTextStream &stream) override;
 

@@ -231,9 +231,13 @@ public:
         int bus = 0;
         quint8 chip = 0;
         QByteArray bytes;
-        // The bytes that followed it in its command: what the chip takes for more data when the
-        // frame's count arrives larger.
+        // The bytes the link sent after it, its own command's and the commands' after it, as far
+        // as a count may reach: what the chip takes for more data when the frame's count arrives
+        // larger.
         QByteArray tail;
+        // Whether bytes the program does not know may have followed the tail into the frame (the
+        // list's end, where nothing proved the bridge done with the frame before what went next).
+        bool open = true;
     };
     // Edits made while the product link had lost the product (or that a write lost with it did
     // not take): the model keeps them for the next write, and a product found again is not read
@@ -454,7 +458,13 @@ private:
     // Empty when each is as meant, else the failures naming the chips and relays.
     QString proveRelayFrameNeighbours(const Device *expander, const LatchingRelayPulse &pulse,
                                       const QList<WrittenFrame> &sent);
-    static QList<WrittenFrame> writtenFrames(const DeviceCommandList &commands);
+    // The transfers of commands that went on the line in that order, each with what followed it.
+    // endOpen: what went after the last command is not known to have left the bridge alone (a
+    // reply answered as asked after it, or the bridge's reset, closes it).
+    static QList<WrittenFrame> writtenFrames(const DeviceCommandList &commands, bool endOpen = true);
+    // Marks the frames that end the write's list as followed by nothing unknown: the list after it
+    // had its ping answered, which a bridge still taking a frame's data would have swallowed.
+    void closeWrittenFrames();
     // A control register of the chip read back and, where it does not hold its meant bits,
     // written and proven (restored then true): an expander's configuration that keeps F0h-F3h
     // volatile keeps their writes out of the EEPROM a power-up reloads them from; a
@@ -486,9 +496,13 @@ private:
     // is as meant or as before, else failure (its %1 the chip, %2 what differs) filled in.
     // onlyWhereLanded: a chip whose difference no frame explains is left alone, unnamed (a chip
     // the frames were not sent to, which they reach only by a garbled address).
+    // known (when given, a byte per byte of meant, not 0 where the program knows it): only the
+    // pages holding a known byte or a place the frames' own bytes reach are read, and a byte the
+    // program does not know is taken as the chip holds it, named where it holds the frames'
+    // bytes, never written.
     QString judgeChipMemory(Device *chip, const QByteArray &meant, const QByteArray &before,
                             const QList<WrittenFrame> &frames, const QString &failure, QByteArray *found,
-                            bool onlyWhereLanded = false);
+                            bool onlyWhereLanded = false, const QByteArray &known = QByteArray());
     // After a write or field update whose read-back differed or never came: every chip the write
     // reached that the program holds an image of is judged; coils found driven are released and
     // their relays pulsed to their meant side, or named. Empty when every chip is as before or as
@@ -516,8 +530,26 @@ private:
     QStringList m_judgeRepairs;
     // The write's frames, and its write-only chips left, as its list ended at reached.
     void noteWrittenFrames(int reached, bool listFailed);
-    // Adds the frames of the verify list that just ran to the write's frames the judge explains.
-    void noteVerifyFrames();
+    // After a read list that failed at the command at reached (1 the first): a read whose pointer
+    // write's count arrived larger wrote the command's own next bytes into its chip. The chip is
+    // judged for them: an expander's registers written again with its coils released, the header
+    // of the unit taken written again, data nobody knows named. Empty when the chip holds none of
+    // them, else what was repaired or is left.
+    QString settleFailedRead(const DeviceCommandList &sent, int reached);
+
+public:
+    // After a header read of the link whose reply did not come as asked (requests, the bridge bytes
+    // of each) found a header that fails its check: the product's header chip judged for those
+    // requests against image, the header of the unit the link identified before, as read; written
+    // back where the requests' own bytes explain what differs, and proven. Empty when the chip
+    // holds the header again, else what is left (repairs in judgeRepairs()).
+    QString restoreUnitHeader(const QByteArray &image, const QList<QByteArray> &requests);
+    QStringList judgeRepairs() const { return m_judgeRepairs; }
+
+private:
+    // Adds the frames of the verify list that just ran (ended: it ran to its end) to the write's
+    // frames the judge explains.
+    void noteVerifyFrames(bool ended);
     // The write's frames, taken as its list ended.
     QList<WrittenFrame> m_writtenFrames;
     // The write-only chips (X9408s) of the list as sent, up to the command at reached (1 the

@@ -401,7 +401,9 @@ void CvnProduct::readProductFinished(const bool &ok)
                           : tr("*** Data check error after reading data from the %1.").arg(modelCode());
     } else {
         m_unitValues.clear();
-        text = withLoss(tr("*** Error reading data from the %1").arg(modelCode()));
+        // The command the read stopped at may have written its own bytes into its chip.
+        const QString left = settleFailedRead(m_linkCommands, m_reachedCommand);
+        text = withChipsLeft(withLoss(tr("*** Error reading data from the %1").arg(modelCode())), left);
         // Asked whatever the options say, once the run has released the link: the user decides
         // whether the link starts over.
         m_runEndBoxes.append({QMessageBox::Question, tr("Read Product Error"),
@@ -741,6 +743,8 @@ void CvnProduct::writeProductFinished(const bool &ok)
     m_transfersAcknowledged = transfersAcknowledged(m_linkCommands);
     showStatus(tr("Verifying write to the %1 ...").arg(modelCode()), true);
     beforeRead();
+    // The verify's commands are counted from its own first.
+    m_reachedCommand = 0;
     const DeviceCommandList commands = readUpdatedFieldsCommands();
     if (progressBar) {
         progressBar->reset();
@@ -807,7 +811,11 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     // A write that went astray may have left bytes elsewhere in a chip, or driven a relay coil
     // that no pulse released.
     if (!pulsed) {
-        noteVerifyFrames();
+        // A verify that got past its ping shows that none of the write's last frames was still
+        // taking data in the bridge: it would have swallowed the ping.
+        if (ok || m_reachedCommand > 0)
+            closeWrittenFrames();
+        noteVerifyFrames(ok);
         const QString left = settleFailedWrite(astray);
         text = withChipsLeft(text, left);
     }
@@ -834,12 +842,13 @@ void CvnProduct::noteWrittenFrames(int reached, bool listFailed)
     }
 }
 
-void CvnProduct::noteVerifyFrames()
+void CvnProduct::noteVerifyFrames(bool ended)
 {
+    const int reached = ended ? int(m_linkCommands.size()) : m_reachedCommand;
     // The verify's reads went out too: a read whose count arrives larger makes the bridge write
-    // the command's own next bytes to the chip. Every command of a verify that failed counts,
-    // since the one it stopped at went out whole.
-    m_writtenFrames += writtenFrames(m_linkCommands);
+    // the command's own next bytes to the chip. Its commands up to the one it stopped at, which
+    // went out whole; the bridge is reset before anything goes after a list that failed.
+    m_writtenFrames += writtenFrames(m_linkCommands.mid(0, reached), false);
 }
 
 bool CvnProduct::afterVerify()
@@ -1065,16 +1074,23 @@ bool CvnProduct::readUnitBeforeUpdate()
     if (statusBar)
         statusBar->showMessage(text);
     bool read = false;
-    executeCommands(productInterface->readCommands(), true, [this, &read](bool ok) {
+    QString left;
+    executeCommands(productInterface->readCommands(), true, [this, &read, &left](bool ok) {
         read = ok;
         busy = false;
         reconnectRequested = !ok;
+        // The command the read stopped at may have written its own bytes into its chip.
+        if (!ok)
+            left = settleFailedRead(m_linkCommands, m_reachedCommand);
     });
     if (!read) {
-        // Nothing went to the unit: the change waits for the next write where the unit is away.
+        // The change waits for the next write where the unit is away.
         if (g_cvnCom->loss() != CvnCom::NotLost)
             m_unwrittenChanges = true;
-        showStatus(withLoss(tr("*** Change not written to the %1: it could not be read first").arg(modelCode())), false);
+        showStatus(withChipsLeft(withLoss(tr("*** Change not written to the %1: it could not be read first")
+                                              .arg(modelCode())),
+                                 left),
+                   false);
         return false;
     }
     const QList<Device *> devices = productInterface->devices();
@@ -1128,6 +1144,7 @@ void CvnProduct::writeFieldsFinished(const bool &ok)
     }
     m_transfersAcknowledged = transfersAcknowledged(m_linkCommands);
     showStatus(tr("Verifying data update..."), true);
+    m_reachedCommand = 0;
     const DeviceCommandList commands = readUpdatedFieldsCommands();
     if (progressBar) {
         progressBar->reset();
@@ -1186,7 +1203,11 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
     // A write that went astray may have left bytes elsewhere in a chip, or driven a relay coil
     // that no pulse released.
     if (!(ok && passed) && !m_relaysSetByUpdate) {
-        noteVerifyFrames();
+        // A verify that got past its ping shows that none of the write's last frames was still
+        // taking data in the bridge: it would have swallowed the ping.
+        if (ok || m_reachedCommand > 0)
+            closeWrittenFrames();
+        noteVerifyFrames(ok);
         const QString left = settleFailedWrite(astray);
         text = withChipsLeft(text, left);
     }

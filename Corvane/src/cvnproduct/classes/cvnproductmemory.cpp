@@ -73,6 +73,9 @@ QString judgeBytes(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex(' ').toUpper());
 }
 
+// The most data bytes one write of the bridge takes: its count byte, 00h taken for 256.
+constexpr int BridgeLongestWrite = 256;
+
 // The EEPROM's page as its data sheet gives it, inside which its address counter rolls over
 // during a write; the program writes it in smaller pages.
 constexpr int Cat24aa02RollOver = 16;
@@ -170,9 +173,9 @@ bool strayFrameExplains(const Device *chip, const QList<CvnProduct::WrittenFrame
                 const QByteArray longer = data + frame.tail.left(more);
                 landings.append({reg, longer, QByteArray(longer.size(), '\0')});
             }
-            // A count longer than the command: the bridge then takes whatever the link sends next
-            // (what brings it back to a known state) for more data, up to the chip's page.
-            if (!frame.tail.isEmpty()) {
+            // A count longer than what the link is known to have sent after it: the bridge then
+            // takes whatever came next for more data, up to the chip's page.
+            if (frame.open) {
                 constexpr int UnknownBytes = 16;
                 const QByteArray longest = data + frame.tail;
                 landings.append({reg, longest + QByteArray(UnknownBytes, '\0'),
@@ -592,6 +595,78 @@ QString powerUpMayDrive(const Device *chip, const QList<LatchingRelayPulse> &pul
              coils.join(QStringLiteral(", ")));
 }
 
+// The places of the chip that a frame to it reaches when its count arrives larger: its bytes and
+// those that followed it, from its register on (and what no one knows after an open frame).
+QVector<bool> landingPlaces(const Device *chip, const QList<CvnProduct::WrittenFrame> &frames, int size)
+{
+    constexpr int UnknownBytes = 16;
+    QVector<bool> places(size, false);
+    for (const CvnProduct::WrittenFrame &frame : frames) {
+        if (frame.bus != chip->busNumber() || frame.chip != chip->busAddress() || frame.bytes.isEmpty())
+            continue;
+        const int reg = quint8(frame.bytes.at(0));
+        const int reach = frame.bytes.size() - 1 + frame.tail.size() + (frame.open ? UnknownBytes : 0);
+        for (int i = 0; i < reach; ++i) {
+            const int at = landsAt(chip, reg, i);
+            if (at < size)
+                places[at] = true;
+        }
+    }
+    return places;
+}
+
+// Step 3 of the judge for the bytes the program does not know (known, one byte per byte of
+// meant, 0 there): each is taken as the chip holds it, so that nothing is written over it, and
+// where the chip holds there what a frame's own bytes leave, run on from the frame's register, it
+// is named ("00h-01h hold 53 A9"); empty when nowhere.
+QString adoptUnknown(const Device *chip, const QList<CvnProduct::WrittenFrame> &frames,
+                     const QByteArray &known, QList<JudgedPage> *pages, QByteArray *meant,
+                     QByteArray *before)
+{
+    QByteArray held(meant->size(), '\0');
+    QVector<bool> unknownRead(meant->size(), false);
+    for (JudgedPage &page : *pages) {
+        if (!page.proof.isEmpty() || page.held.size() != page.meant.size())
+            continue;
+        for (int i = 0; i < page.held.size(); ++i) {
+            const int at = page.address + i;
+            if (at >= known.size() || known.at(at) || at >= meant->size())
+                continue;
+            const char byte = page.held.at(i);
+            page.meant[i] = byte;
+            page.target[i] = byte;
+            if (i < page.before.size())
+                page.before[i] = byte;
+            (*meant)[at] = byte;
+            if (at < before->size())
+                (*before)[at] = byte;
+            held[at] = byte;
+            unknownRead[at] = true;
+        }
+    }
+    QMap<int, char> landed;
+    for (const CvnProduct::WrittenFrame &frame : frames) {
+        if (frame.bus != chip->busNumber() || frame.chip != chip->busAddress() || frame.bytes.isEmpty())
+            continue;
+        const int reg = quint8(frame.bytes.at(0));
+        const QByteArray stream = frame.bytes.mid(1) + frame.tail;
+        for (int i = 0; i < stream.size(); ++i) {
+            const int at = landsAt(chip, reg, i);
+            if (at >= held.size() || !unknownRead.at(at) || held.at(at) != stream.at(i))
+                break;
+            landed.insert(at, stream.at(i));
+        }
+    }
+    if (landed.isEmpty())
+        return {};
+    QByteArray bytes;
+    for (const char byte : qAsConst(landed))
+        bytes.append(byte);
+    return QStringLiteral("%1 hold%2 %3; what %4 held before is not known: write a configuration to the unit")
+        .arg(judgeRuns(landed.keys()), landed.size() > 1 ? QString() : QStringLiteral("s"),
+             judgeBytes(bytes), landed.size() > 1 ? QStringLiteral("they") : QStringLiteral("it"));
+}
+
 // Adds to names the relays whose coil pins the chip's memory, as read, holds driven where their
 // release leaves them off.
 void addDrivenRelays(const Device *chip, const QList<LatchingRelayPulse> &pulses,
@@ -615,13 +690,23 @@ void addDrivenRelays(const Device *chip, const QList<LatchingRelayPulse> &pulses
 
 } // namespace
 
-QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandList &commands)
+QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandList &commands, bool endOpen)
 {
+    // What the bridge took, in order: a frame whose count arrives larger takes the bytes behind it
+    // for data, the next commands' too, as far as the bridge's longest count.
+    QByteArray line;
+    for (const DeviceCommand *command : commands) {
+        if (command)
+            line += command->bytes();
+    }
     QList<WrittenFrame> frames;
+    int at = 0;
     for (const DeviceCommand *command : commands) {
         if (!command)
             continue;
         const QByteArray bytes = command->bytes();
+        const int start = at;
+        at += bytes.size();
         const int bus = command->chipBus() >= 0       ? command->chipBus()
                         : command->device()           ? int(command->device()->busNumber())
                         : command->busProofBus() >= 0 ? command->busProofBus()
@@ -639,18 +724,32 @@ QList<CvnProduct::WrittenFrame> CvnProduct::writtenFrames(const DeviceCommandLis
             const quint8 address = quint8(bytes.at(i + 1));
             const int count = quint8(bytes.at(i + 2));
             const bool write = !(address & 1);
-            if (write && count >= 1 && i + 3 + count <= bytes.size())
-                frames.append({bus, address, bytes.mid(i + 3, count), bytes.mid(i + 3 + count)});
+            if (write && count >= 1 && i + 3 + count <= bytes.size()) {
+                const int after = start + i + 3 + count;
+                const int reach = BridgeLongestWrite - count;
+                const QByteArray tail = line.mid(after, reach);
+                frames.append({bus, address, bytes.mid(i + 3, count), tail,
+                               endOpen && tail.size() < reach});
+            }
             i += 3 + (write ? count : 0);
         }
     }
     return frames;
 }
 
-QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const QByteArray &before,
-                                    const QList<WrittenFrame> &frames, const QString &failure,
-                                    QByteArray *found, bool onlyWhereLanded)
+void CvnProduct::closeWrittenFrames()
 {
+    for (WrittenFrame &frame : m_writtenFrames)
+        frame.open = false;
+}
+
+QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meantGiven, const QByteArray &beforeGiven,
+                                    const QList<WrittenFrame> &frames, const QString &failure,
+                                    QByteArray *found, bool onlyWhereLanded, const QByteArray &known)
+{
+    // What the chip holds where the program knows nothing is taken as it stands, once read.
+    QByteArray meant = meantGiven;
+    QByteArray before = beforeGiven;
     const int bus = chip->busNumber();
     const quint8 address = chip->busAddress();
     const QString name = QStringLiteral("%1 (bus %2, %3h)")
@@ -661,8 +760,25 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
         found->clear();
     // Step 1: what is judged.
     QList<JudgedPage> pages = judgedPages(productInterface, chip, meant, before, frames);
+    if (!known.isEmpty()) {
+        // Only where the program knows what is meant, or where the frames' own bytes reach.
+        const QVector<bool> landed = landingPlaces(chip, frames, meant.size());
+        pages.erase(std::remove_if(pages.begin(), pages.end(),
+                                   [&](const JudgedPage &page) {
+                                       if (!page.proof.isEmpty())
+                                           return true;
+                                       for (int at = page.address; at < page.address + page.meant.size(); ++at) {
+                                           if ((at < known.size() && known.at(at)) || (at < landed.size() && landed.at(at)))
+                                               return false;
+                                       }
+                                       return true;
+                                   }),
+                    pages.end());
+    }
     if (pages.isEmpty())
         return {};
+    // The places the frames left bytes in that the program does not know.
+    QString unknownLanded;
     const auto settled = [chip](const JudgedPage &page) { return pageSettled(chip, page); };
     const auto fail = [&](const QStringList &left) {
         const QString text = failure.arg(name, left.join(QStringLiteral("; ")));
@@ -801,6 +917,8 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
             if (page.proof.isEmpty() && page.held.size() == page.meant.size())
                 chip->setRxData(quint8(page.address), page.held);
         }
+        if (round == 0 && !known.isEmpty())
+            unknownLanded = adoptUnknown(chip, frames, known, &pages, &meant, &before);
         if (round == 0 && found) {
             QByteArray seen(meant.size(), '\0');
             for (const JudgedPage &page : qAsConst(pages)) {
@@ -819,6 +937,8 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
             noteRepairs();
             // A chip that took some of the write's pages and not others is neither.
             QStringList left;
+            if (!unknownLanded.isEmpty())
+                left << unknownLanded;
             const QStringList asBefore = placesAsBefore(chip, pages);
             if (!asBefore.isEmpty())
                 left << QStringLiteral("%1 hold%2 what %3 held before")
@@ -871,7 +991,10 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meant, const
         if (rewrites >= JudgeRewrites)
             break;
     }
-    QStringList left{placesDiffering(pages, settled).join(QStringLiteral(", "))};
+    QStringList left;
+    if (!unknownLanded.isEmpty())
+        left << unknownLanded;
+    left << placesDiffering(pages, settled).join(QStringLiteral(", "));
     const QString powerUp = settlePowerUp();
     if (!powerUp.isEmpty())
         left << powerUp;
@@ -1349,6 +1472,121 @@ void CvnProduct::judgeLostWriteFirst()
         g_cvnCom->comState() >= CvnCom::HeaderRead &&
         CvnCom::isSameUnit(g_cvnCom->dataHeader(), m_lostWriteUnit))
         judgeLostWrite();
+}
+
+QString CvnProduct::settleFailedRead(const DeviceCommandList &sent, int reached)
+{
+    m_judgeRepairs.clear();
+    DeviceCommand *failed = reached > 0 ? sent.value(reached - 1) : nullptr;
+    // A product the link lost cannot be read: the failure says it is lost.
+    if (!failed || !productInterface || !g_cvnCom || g_cvnCom->loss() != CvnCom::NotLost)
+        return {};
+    // Its pointer write with what followed it; the bridge is reset before anything goes after a
+    // list that failed, so nothing else reached a frame still taking data.
+    const QList<WrittenFrame> frames = writtenFrames({failed}, false);
+    if (frames.isEmpty())
+        return {};
+    // The bridge answers a ping first: a unit that went silent is not judged (its loss, when
+    // the link noted one, says why), and the chips the read reached are named.
+    const DeviceCommandList probe = productInterface->readGpioCommands();
+    const bool answers = runCommandList(probe, true, {});
+    qDeleteAll(probe);
+    if (!answers) {
+        if (g_cvnCom->loss() != CvnCom::NotLost)
+            return {};
+        QStringList unread;
+        for (const WrittenFrame &frame : frames) {
+            const Device *chip = productInterface->device(frame.bus, frame.chip);
+            const QString text = chip ? QStringLiteral("%1 (bus %2, %3h) may hold bytes of a read that went astray: the unit "
+                                                       "did not answer after the read")
+                                            .arg(chip->name())
+                                            .arg(frame.bus)
+                                            .arg(judgeAddress(frame.chip))
+                                      : QString();
+            if (!text.isEmpty() && !unread.contains(text))
+                unread << text;
+        }
+        return unread.join(QStringLiteral("; "));
+    }
+    // The registers as the model has them, as a write would send them.
+    mapToEmbeddedData();
+    const QList<LatchingRelayPulse> pulses =
+        connected ? latchingRelayPulses() : QList<LatchingRelayPulse>();
+    const QList<Device *> devices = productInterface->devices();
+    QStringList failures;
+    QStringList driven;
+    QList<const Device *> judged;
+    for (const WrittenFrame &frame : frames) {
+        Device *chip = productInterface->device(frame.bus, frame.chip);
+        if (!chip || !judgedChip(chip) || judged.contains(chip))
+            continue;
+        judged << chip;
+        // What the program knows of the chip: an expander's registers as a write sends them, its
+        // coils released, where the read's bytes reach; the header of the unit taken, whole.
+        QByteArray meant = chip->txBuffer();
+        QByteArray known(meant.size(), '\0');
+        const QVector<bool> landed = landingPlaces(chip, {frame}, meant.size());
+        if (chip->type() == Device::TypeDS4520) {
+            for (int at = DS4520Device::PullUpEnable0; at < meant.size(); ++at)
+                known[at] = char(landed.at(at));
+        }
+        // The header's bytes as the link read them for the unit taken.
+        if (chip == devices.value(0) && CvnCom::isSameUnit(m_unitHeader, g_cvnCom->lastUnitHeader())) {
+            const QByteArray header = g_cvnCom->lastUnitHeaderImage().left(ProductDataHeader::HeaderSize);
+            meant.replace(0, header.size(), header);
+            known.replace(0, header.size(), QByteArray(header.size(), '\1'));
+        }
+        for (const LatchingRelayPulse &pulse : pulses) {
+            if (pulse.bus != chip->busNumber() || pulse.expander != chip->busAddress())
+                continue;
+            for (const LatchingRelay &relay : pulse.relays) {
+                for (const int pin : {relay.setPin, relay.resetPin}) {
+                    const int at = pulse.controlRegister + pin / 8;
+                    if (pin < 0 || at >= meant.size())
+                        continue;
+                    const char bit = char(1 << (pin % 8));
+                    meant[at] = LatchingRelayPulse::pinHigh(pulse.released, pin) ? char(meant[at] | bit)
+                                                                                : char(meant[at] & ~bit);
+                }
+            }
+        }
+        QByteArray found;
+        const QString failure =
+            judgeChipMemory(chip, meant, meant, frames,
+                            QStringLiteral("%1 may hold bytes of a read that went astray: %2"), &found, false, known);
+        if (!failure.isEmpty())
+            failures << failure;
+        addDrivenRelays(chip, pulses, found, &driven);
+    }
+    // What the read drove may have moved a relay; the read that follows sets them all.
+    if (!driven.isEmpty())
+        failures << QStringLiteral("a read that went astray drove the coil%1 of %2, which may have moved")
+                        .arg(driven.size() > 1 ? QStringLiteral("s") : QString(),
+                             driven.join(QStringLiteral(", ")));
+    return (failures + m_judgeRepairs).join(QStringLiteral("; "));
+}
+
+QString CvnProduct::restoreUnitHeader(const QByteArray &image, const QList<QByteArray> &requests)
+{
+    m_judgeRepairs.clear();
+    Device *chip = productInterface ? productInterface->devices().value(0) : nullptr;
+    if (!chip || !judgedChip(chip) || image.size() < ProductDataHeader::HeaderSize)
+        return QStringLiteral("the %1 has no header chip to read back").arg(modelCode());
+    // Each request on its own, as it went: a flush or the handshake's reset ended each before the
+    // next one.
+    QList<WrittenFrame> frames;
+    for (const QByteArray &request : requests) {
+        DeviceCommand sent(QStringLiteral("Header read"), request);
+        sent.setChip(chip->busNumber(), chip->busAddress());
+        frames += writtenFrames({&sent}, false);
+    }
+    QByteArray meant = chip->rxBuffer();
+    meant.replace(0, ProductDataHeader::HeaderSize, image.left(ProductDataHeader::HeaderSize));
+    QByteArray known(meant.size(), '\0');
+    known.replace(0, ProductDataHeader::HeaderSize, QByteArray(ProductDataHeader::HeaderSize, '\1'));
+    return judgeChipMemory(chip, meant, meant, frames,
+                           QStringLiteral("%1 may hold bytes of a header read that went astray: %2"), nullptr, false,
+                           known);
 }
 
 QStringList CvnProduct::writeOnlyChipsLeft(const DeviceCommandList &sent, int reached,

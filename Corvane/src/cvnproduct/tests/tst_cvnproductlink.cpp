@@ -364,19 +364,30 @@ void tst_CvnProductLink::read_timeout_asksToRetry_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("reconnects");
-    QTest::newRow("yes") << int(QMessageBox::Yes) << 1;
-    QTest::newRow("no") << int(QMessageBox::No) << 0;
+    // The replies before the product goes silent, and what the failure says then.
+    QTest::addColumn<int>("replies");
+    QTest::addColumn<QString>("failure");
+    // A page read on from the EEPROM's address counter writes nothing, whatever became of it.
+    QTest::newRow("yes") << int(QMessageBox::Yes) << 1 << 5 << QString();
+    QTest::newRow("no") << int(QMessageBox::No) << 0 << 5 << QString();
+    // The potentiometer's read sets its pointer with a write: what a count garbled on the line
+    // made it write cannot be read back from a silent unit.
+    QTest::newRow("no, at a pointer write") << int(QMessageBox::No) << 0 << 35
+                                            << QStringLiteral(": U3 (bus 0, 58h) may hold bytes of a read that went "
+                                                              "astray: the unit did not answer after the read");
 }
 
 void tst_CvnProductLink::read_timeout_asksToRetry()
 {
     QFETCH(int, button);
     QFETCH(int, reconnects);
+    QFETCH(int, replies);
+    QFETCH(QString, failure);
     QVERIFY(startProduct(true, true));
     m_com->setResponseTimeout(FaultTimeoutMs);
     // A reconnect then waits in Idle without pulsing, so each one shows as one step back.
     m_com->setConnectInterval(EndlessMs);
-    m_sim->injectFault(ProductSim::Silence, 5);
+    m_sim->injectFault(ProductSim::Silence, replies);
     QSignalSpy backToIdle(m_com, &CvnCom::connected);
     QString title;
     QString text;
@@ -400,8 +411,9 @@ void tst_CvnProductLink::read_timeout_asksToRetry()
     QCOMPARE(title, QStringLiteral("Read Product Error"));
     QCOMPARE(text, QStringLiteral("There was an error reading from the TEST-001\nDo you want to try again?"));
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(status(), QStringLiteral("*** Error reading data from the TEST-001."));
-    QVERIFY(log.contains(Logger::Error, QStringLiteral("*** Error reading data from the TEST-001.")));
+    const QString failed = QStringLiteral("*** Error reading data from the TEST-001%1.").arg(failure);
+    QCOMPARE(status(), failed);
+    QVERIFY(log.contains(Logger::Error, failed));
     QVERIFY(m_progress->isHidden());
     QVERIFY(!m_product->busy);
     // Yes: the link goes back to its handshake once; No: it stays as the failed run left it.

@@ -13,6 +13,7 @@
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "device.h"
+#include "frameaim.h"
 #include "logcapture.h"
 #include "mainwindow.h"
 #include "modalanswerer.h"
@@ -279,6 +280,7 @@ private slots:
     void silentPort_oneWarningWhilePulsesGoOn();
     void portClosed_textsAndDemoMode();
     void reconnectAndReset_productIdentifiedAgain();
+    void reconnectHeaderCountLengthened_headerPutBack();
     void productGoneAndBack_editKeptThenWrittenWithoutReset_data();
     void productGoneAndBack_editKeptThenWrittenWithoutReset();
     void otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt_data();
@@ -734,6 +736,37 @@ void tst_Connection::reconnectAndReset_productIdentifiedAgain()
     QCOMPARE(popUp->text(), QStringLiteral("COM1 Reset."));
     QVERIFY(!app->connectedProduct());
     QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+    app->closeComPort();
+    run.finish();
+}
+
+// A client's "-r" of the connected product whose header read's first chunk has its count 01h
+// arriving 03h: the request's next two bytes land over the model name, and the read answers
+// nothing. The header read after it fails its check. The program holds the unit's header from its
+// identification: the product judges its header chip for the read's request, writes the two bytes
+// back and proves them, and the link identifies the unit again, the same product, its header as it
+// was.
+void tst_Connection::reconnectHeaderCountLengthened_headerPutBack()
+{
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-noread"), QStringLiteral("-nomessages")});
+    Application *app = run.app();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    const QByteArray header = run.sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize);
+    const QString serial = product->unitHeader().serialNumber();
+    CorvaneTest::LogCapture log;
+    CorvaneTest::FrameAim aim(run.sim, log, QByteArray::fromHex("53A0010053A130"), 2, SimFaults::CommandFlip, 1);
+    aim.arm();
+    QVERIFY(QMetaObject::invokeMethod(app, "tcpReconnect"));
+    QVERIFY(!app->connectedProduct());
+    const QString putBack = QStringLiteral("The header of the TEST-001 (serial number %1) was put back (U2 (bus 0, A0h): "
+                                           "00h-01h repaired and proven): identifying it again.")
+                                .arg(serial);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Warning, putBack), IdentifyTimeoutMs);
+    QVERIFY(aim.aimed());
+    QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+    QCOMPARE(run.sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize).toHex(' '), header.toHex(' '));
+    QCOMPARE(product->unitHeader().serialNumber(), serial);
     app->closeComPort();
     run.finish();
 }

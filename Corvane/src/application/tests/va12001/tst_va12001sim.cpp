@@ -85,6 +85,8 @@ private slots:
     void write_ioPageReadCountLengthened_noCoilFromPowerUp();
     void failedWrite_volatileConfiguration_powerUpStoredReleased_data();
     void failedWrite_volatileConfiguration_powerUpStoredReleased();
+    void connectAndRead_ioPageReadCountLengthened_noCoilFromPowerUp_data();
+    void connectAndRead_ioPageReadCountLengthened_noCoilFromPowerUp();
     void j3Pin18_fromTheReceivedPins_data();
     void j3Pin18_fromTheReceivedPins();
     void controlLink_noPort_toldInANote();
@@ -486,6 +488,41 @@ void tst_Va12001Sim::failedWrite_volatileConfiguration_powerUpStoredReleased()
     else
         QVERIFY2(status.contains(QStringLiteral("U55 (bus 0, A0h): %1 repaired and proven").arg(repaired)),
                  qPrintable(status));
+}
+
+void tst_Va12001Sim::connectAndRead_ioPageReadCountLengthened_noCoilFromPowerUp_data()
+{
+    write_ioPageReadCountLengthened_noCoilFromPowerUp_data();
+}
+
+// The read after the unit is identified takes U55's I/O page with the same frame: its count
+// arriving larger writes the command's own next bytes to F0h-F5h, and the read never answers. The
+// judge puts the configuration back first and the registers after it, coils released; the read
+// fails saying so and naming the coil that stood driven meanwhile. Neither the unit nor a power
+// cycle finds a coil driven, and the power cycle moves no relay.
+void tst_Va12001Sim::connectAndRead_ioPageReadCountLengthened_noCoilFromPowerUp()
+{
+    QFETCH(int, fault);
+    QFETCH(int, bit);
+    newUnit();
+    Va12001 *product = connectUnit();
+    QVERIFY(product);
+    product->setConnected(true);
+    ProductSim &sim = m_unit->sim();
+    const QByteArray registers = QByteArray::fromHex("FF01900100000000");
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    CorvaneTest::LogCapture log;
+    CorvaneTest::FrameAim aim(sim, log, QByteArray::fromHex("53A001F053A108"), 2, SimFaults::Fault(fault), bit);
+    aim.arm();
+    // Asked whether to read again: not now.
+    CorvaneTest::ModalAnswerer again(QMessageBox::No);
+    product->readProduct();
+    QVERIFY(aim.aimed());
+    QVERIFY(again.answered());
+    QCOMPARE(m_unit->status(),
+             QStringLiteral("*** Error reading data from the VA12-001: a read that went astray drove the coil of 8 OHM "
+                            "PHONES, which may have moved; U55 (bus 0, A0h): F0h-F5h repaired and proven."));
+    CorvaneTest::compareRelayExpanderLiveAndAfterPowerCycle(sim, registers, sim.relayStates());
 }
 
 void tst_Va12001Sim::j3Pin18_fromTheReceivedPins_data()
