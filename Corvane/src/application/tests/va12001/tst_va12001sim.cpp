@@ -464,8 +464,11 @@ void tst_Va12001Sim::failedWrite_volatileConfiguration_powerUpStoredReleased()
     QVERIFY(legend && legend->device());
     QVERIFY(legend->device() != product->productInterface->device(0, 0xA0) || legend->memoryAddress() < 0xF0);
     CorvaneTest::LogCapture log;
-    // U55's header page 10h (the serial number) read back with its register byte arriving as 12h.
-    CorvaneTest::FrameAim aim(sim, log, QByteArray::fromHex("53A0011053A108"), 3, SimFaults::CommandFlip, 1);
+    // U55's first page read back with its register byte arriving 2 higher: the update's pointer
+    // write to its header page 10h (the serial number), the write's to 00h, after which its pages
+    // come from the address counter.
+    CorvaneTest::FrameAim aim(sim, log, QByteArray::fromHex(update ? "53A0011053A108" : "53A0010053A108"), 3,
+                              SimFaults::CommandFlip, 1);
     aim.arm(QStringLiteral("Verifying"));
     if (update) {
         QVERIFY(product->model->setData(product->model->index(LegendRow, 0), QStringLiteral("ADF2"), Qt::EditRole));

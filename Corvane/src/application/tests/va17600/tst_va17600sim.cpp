@@ -192,7 +192,7 @@ void tst_Va17600Sim::relayDriveCountLengthened_noCoilFromPowerUp()
     product->writeProduct();
     QTRY_VERIFY(!product->latchingRelaysPending());
     QVERIFY(aim.aimed());
-    QCOMPARE(unit.status(), QStringLiteral("*** Error writing to the VA17-600 J1: U56 (bus 0, A8h): F3h-F5h repaired and proven."));
+    QCOMPARE(unit.status(), QStringLiteral("*** Error writing to the VA17-600 J1: U56 (bus 0, A8h): F0h-F5h repaired and proven."));
     for (const bool cycled : {false, true}) {
         if (cycled)
             sim.powerCycle();
