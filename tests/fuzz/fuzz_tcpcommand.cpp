@@ -2,7 +2,8 @@
 // connection, in pieces of the sizes the input chooses, then a closing "-x" line. Nothing may
 // crash or hang, and whatever reaches the program is what the parser promises: no line feed
 // inside a command's text, two words for a product command, checked rows and values, and log
-// texts without control characters from the remote side.
+// texts without control characters from the remote side. A "-k" ends the server's program: the
+// next input meets the server of a new one.
 
 #include "clientsocket.h"
 #include "tcpserver.h"
@@ -33,6 +34,8 @@ void expectOneLine(const QString &text)
 }
 
 TcpServer *g_server = nullptr;
+// A "-k" ended the program: the next input meets a server of a new one.
+bool g_ended = false;
 
 void connectChecks(TcpServer *server)
 {
@@ -64,16 +67,24 @@ void connectChecks(TcpServer *server)
     });
 }
 
+void startServer()
+{
+    delete g_server;
+    g_server = new TcpServer;
+    if (!g_server->listenOn(0))
+        fail("the server does not listen");
+    connectChecks(g_server);
+    QObject::connect(g_server, &TcpServer::kill, [] { g_ended = true; });
+    g_ended = false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
-    g_server = new TcpServer;
-    if (!g_server->listenOn(0))
-        fail("the server does not listen");
-    connectChecks(g_server);
+    startServer();
     return 0;
 }
 
@@ -114,5 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+    if (g_ended)
+        startServer();
     return 0;
 }

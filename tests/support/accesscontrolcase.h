@@ -12,6 +12,7 @@
 #include "device.h"
 #include "field.h"
 #include "frameaim.h"
+#include "potentiometerdevice.h"
 #include "productinterface.h"
 
 #include <QtTest>
@@ -36,7 +37,7 @@ inline Field *wiperZeroField(CvnProduct *product, Device::DeviceTypes type)
 // value, or an invalid one.
 inline QVariant setWiperLevel(CvnProduct *product, Field *field, const std::function<bool(quint8)> &fits, quint8 *level)
 {
-    const quint8 held = quint8(field->device()->rxBuffer().at(0));
+    const quint8 held = quint8(field->device()->rxBuffer().at(field->memoryAddress()));
     constexpr int Values = 256;
     for (int value = 0; value < Values; ++value) {
         if (!product->model->setData(product->model->index(field->row(), 0), value, Qt::EditRole))
@@ -117,6 +118,56 @@ inline void unchangedWiperIntoAccessControl(CvnProduct *product, ProductSim &sim
                                 QString::number(control.address, 16).toUpper().rightJustified(2, QLatin1Char('0'))));
     QCOMPARE(sim.readMemory(chip->busNumber(), chip->busAddress(), control.address, 1), meant);
     QCOMPARE(sim.readMemory(chip->busNumber(), chip->busAddress(), 0, 1), QByteArray(1, char(level)));
+}
+
+// A full write whose frame for wiper 0 has its register byte arrive as the access control
+// register, with a level that sets its volatile bit: the wipers written after it take their levels
+// without their stores. The write fails; the register goes back first, and those wipers are
+// written again into both and proven: each wiper plays what it stores and what the program shows.
+// Wiper 0, whose frame went astray, kept what it held, and the failure says so.
+inline void laterWipersWhileAccessControlVolatile(CvnProduct *product, ProductSim &sim,
+                                                  const std::function<QString()> &status, Device::DeviceTypes type,
+                                                  int bit)
+{
+    constexpr int Wipers = PotentiometerDevice::WiperCount;
+    Field *field = wiperZeroField(product, type);
+    QVERIFY(field);
+    const Device *chip = field->device();
+    const Device::ControlRegister control = chip->controlRegisters().first();
+    QVERIFY(control.volatileBits != 0);
+    const int bus = chip->busNumber();
+    const quint8 address = chip->busAddress();
+    const QByteArray before = sim.readMemory(bus, address, 0, Wipers);
+    quint8 level = 0;
+    QVERIFY(setWiperLevel(product, field, [&control](quint8 candidate) { return (candidate & control.volatileBits) != 0; },
+                          &level)
+                .isValid());
+    product->mapToEmbeddedData();
+    const QByteArray meant = chip->txBuffer().left(Wipers);
+    // A wiper after the first changes too, so that a store it misses shows.
+    QVERIFY(meant.mid(1) != before.mid(1));
+
+    LogCapture log;
+    FrameAim aim(sim, log, QByteArray::fromHex("53") + char(address) + QByteArray::fromHex("0200") + char(level), 3,
+                 SimFaults::CommandFlip, bit);
+    aim.arm();
+    product->writeProduct();
+    QVERIFY(aim.aimed());
+    const QString name = QStringLiteral("%1 (bus %2, %3h)")
+                             .arg(chip->name())
+                             .arg(bus)
+                             .arg(QString::number(address, 16).toUpper());
+    QCOMPARE(status(), QStringLiteral("*** Data check error after writing data to the product: %1 is neither as before "
+                                      "nor as meant after the write: 00h holds what it held before; %1: 01h-03h, %2h "
+                                      "repaired and proven.")
+                           .arg(name, QString::number(control.address, 16).toUpper().rightJustified(2, QLatin1Char('0'))));
+    QCOMPARE(sim.readMemory(bus, address, control.address, 1), QByteArray(1, char(control.meant)));
+    QByteArray held = meant;
+    held[0] = before.at(0);
+    QCOMPARE(sim.readMemory(bus, address, 0, Wipers).toHex(' '), held.toHex(' '));
+    QCOMPARE(chip->rxBuffer().left(Wipers).toHex(' '), held.toHex(' '));
+    sim.powerCycle();
+    QCOMPARE(sim.readMemory(bus, address, 0, Wipers).toHex(' '), held.toHex(' '));
 }
 
 } // namespace CorvaneTest

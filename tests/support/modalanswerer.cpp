@@ -49,12 +49,18 @@ void ModalAnswerer::start(int count)
 
 void ModalAnswerer::poll()
 {
+    // A handler that waits (the box stays open meanwhile) runs the event loop, and with it this.
+    if (m_answering)
+        return;
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal == m_lastAnswered)
         return;
     // The answer may delete the box.
     const QPointer<QWidget> answering(modal);
-    if (answer(modal)) {
+    m_answering = true;
+    const bool answered = answer(modal);
+    m_answering = false;
+    if (answered) {
         m_lastAnswered = answering;
         ++m_answered;
         if (--m_remaining <= 0)

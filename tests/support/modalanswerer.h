@@ -35,7 +35,8 @@ public:
     // Presses the button whose text (without '&') equals buttonText; "accept" and "reject"
     // call the dialog's accept() and reject() when no button has that text.
     explicit ModalAnswerer(const QString &buttonText, int count = 1);
-    // Hands the modal widget to a function that answers it (fills fields, presses buttons).
+    // Hands the modal widget to a function that answers it (fills fields, presses buttons); it may
+    // wait with the box open (QTest::qWaitFor), and is not called again meanwhile.
     explicit ModalAnswerer(std::function<void(QWidget *)> handler, int count = 1);
     ~ModalAnswerer() override;
 
@@ -58,6 +59,7 @@ private:
     std::function<void(QWidget *)> m_handler;
     QTimer m_timer;
     QPointer<QWidget> m_lastAnswered;
+    bool m_answering = false;
     int m_remaining = 1;
     int m_answered = 0;
     QString m_title;

@@ -12,8 +12,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QTextStream>
 #include <QUrl>
 
@@ -63,6 +66,40 @@ QString fdfString(QString text)
     text.replace(QLatin1Char('('), QLatin1String("\\("));
     text.replace(QLatin1Char(')'), QLatin1String("\\)"));
     return text;
+}
+
+// Ghostscript draws a damaged file all the same and says so on its error output: worth a word,
+// once a file, not an error.
+const QString RepairedNotice =
+    QStringLiteral("This file had errors that were repaired or ignored.");
+const QString WarningsHeading = QStringLiteral("The following ");
+const QString NoticeLine = QStringLiteral("****");
+
+bool firstRepairOf(const QString &file)
+{
+    static QMutex mutex;
+    static QSet<QString> told;
+    const QMutexLocker lock(&mutex);
+    const QString key = QFileInfo(file).absoluteFilePath();
+    if (told.contains(key))
+        return false;
+    told.insert(key);
+    return true;
+}
+
+// The warnings Ghostscript lists with its notice ("text operator outside text block"), in one line.
+QString repairWarnings(const QString &output)
+{
+    QStringList warnings;
+    const QStringList lines = output.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        QString text = line.trimmed();
+        if (text.startsWith(NoticeLine))
+            text = text.mid(NoticeLine.size()).trimmed();
+        if (!text.isEmpty() && !text.startsWith(WarningsHeading))
+            warnings << text;
+    }
+    return warnings.join(QStringLiteral("; "));
 }
 
 bool hasWidgetApplication()
@@ -236,7 +273,28 @@ bool VPdf::convertToPng(const QString &pdfFile, const QString &pngFile, int reso
                                 QStringLiteral("-dTextAlphaBits=4"),
                                 QStringLiteral("-sOutputFile=") + gsOutput(pngFile),
                                 VOutsideTool::fileArgument(pdfFile)};
-    return execCommand(gsPath(), arguments, QStringLiteral("Error convering pdf to png."));
+    VProcess process;
+    process.setStandardErrorLogged(false);
+    const bool ok = process.exec(gsPath(), arguments);
+    const QString said = process.standardErrorOfRun().trimmed();
+    if (!ok) {
+        if (!said.isEmpty())
+            LOG_ERROR().noquote() << said;
+        lastError() = process.errorText().isEmpty() ? QStringLiteral("Error convering pdf to png.")
+                                                    : process.errorText();
+    } else if (said.contains(RepairedNotice)) {
+        if (firstRepairOf(pdfFile)) {
+            const QString warnings = repairWarnings(said.left(said.indexOf(RepairedNotice)));
+            LOG_INFO().noquote()
+                << QStringLiteral("Ghostscript drew '%1' after repairing it: \"%2\"%3")
+                       .arg(QDir::toNativeSeparators(pdfFile), RepairedNotice,
+                            warnings.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(warnings));
+        }
+    } else if (!said.isEmpty()) {
+        LOG_ERROR().noquote() << said;
+    }
+    LOG_TRACE() << "Returning" << ok;
+    return ok;
 }
 
 bool VPdf::stamp(const QString &inputPdf, const QString &stampPdf, const QString &outputPdf)

@@ -170,6 +170,13 @@ private:
     QString releaseProduct(CvnProduct *product, const QString &why = QString());
     // In the window, the choice to save changes that never reached their unit to a file.
     void offerToSaveUnwritten(CvnProduct *product, const QString &text);
+    // A header that fails its check after header reads whose replies did not come as asked,
+    // where the link identified a unit before: that unit's product judges its header chip for
+    // the reads and writes its header back, and the link identifies the unit again. False when
+    // there is nothing to put back; the header is then taken as any other.
+    bool restoreHeaderAfterAstray();
+    // The header whose putting back was tried: taken as any other when it comes back.
+    bool m_headerRestoreTried = false;
 
     QSplashScreen *m_splashScreen = nullptr;
     CvnLogAppender *m_logAppender = nullptr;

@@ -159,6 +159,9 @@ void Application::connectionOpened(const ProductDataHeader &header)
                                     .arg(header.model(), header.serialNumber(), header.buildConfiguration())
                                     .arg(hardware);
     }
+    if (!valid && restoreHeaderAfterAstray())
+        return;
+    m_headerRestoreTried = false;
     const QString port = g_cvnCom->serialPort()->portName();
     CvnProduct *product = nullptr;
     // Changes kept for a unit that did not come back, offered to be saved before anything else.
@@ -272,6 +275,50 @@ void Application::connectionOpened(const ProductDataHeader &header)
                 readProduct();
         });
     }
+}
+
+bool Application::restoreHeaderAfterAstray()
+{
+    const QList<QByteArray> requests = g_cvnCom->headerReadsAstray();
+    const ProductDataHeader &held = g_cvnCom->lastUnitHeader();
+    if (m_headerRestoreTried || requests.isEmpty() || !CvnCom::passesCheck(held))
+        return false;
+    const int hardware = ProductsModel::instance()->hardwareConfiguration(held.model(), held.buildConfiguration());
+    setHardwareConfigFilter(hardware);
+    CvnProduct *product = productsModel->product(held.model());
+    setHardwareConfigFilter(0);
+    if (!product || !product->isProgrammable())
+        return false;
+    m_headerRestoreTried = true;
+    const QString unit = tr("%1 (serial number %2)").arg(held.model(), held.serialNumber());
+    LOG_WARNING().noquote() << tr("The header read on %1 fails its check after header reads that went astray: reading "
+                                  "back the header of the %2 identified there before.")
+                                   .arg(g_cvnCom->serialPort()->portName(), unit);
+    // The judge waits for its lists in a local loop: not inside the link's receive handling.
+    QTimer::singleShot(0, this, [this, product = QPointer<CvnProduct>(product), requests, unit,
+                                 image = g_cvnCom->lastUnitHeaderImage()] {
+        if (!product || g_cvnCom->comState() < CvnCom::HeaderRead)
+            return;
+        const QString left = product->restoreUnitHeader(image, requests);
+        if (left.isEmpty()) {
+            const QString repaired = product->judgeRepairs().join(QStringLiteral("; "));
+            const QString text = repaired.isEmpty()
+                                     ? tr("The header of the %1 holds what it held: identifying it again.").arg(unit)
+                                     : tr("The header of the %1 was put back (%2): identifying it again.").arg(unit, repaired);
+            LOG_WARNING().noquote() << text;
+            mainWindow->consoleWidget->result(text);
+            m_headerRestoreTried = false;
+            g_cvnCom->reconnect();
+            return;
+        }
+        const QString text = tr("*** The header of the %1 could not be put back: %2.").arg(unit, left);
+        LOG_ERROR().noquote() << text;
+        mainWindow->consoleWidget->result(text);
+        // Taken as any header that fails its check.
+        if (g_cvnCom->comState() >= CvnCom::HeaderRead)
+            connectionOpened(g_cvnCom->dataHeader());
+    });
+    return true;
 }
 
 void Application::offerToSaveUnwritten(CvnProduct *product, const QString &text)

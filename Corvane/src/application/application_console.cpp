@@ -48,12 +48,23 @@ public:
 
 void Application::log(const QString &text)
 {
-    // A client sees no window: a line of its refused is said where the window's log shows it.
-    if (text.startsWith(QLatin1String("Refused:"))) {
-        LOG_INFO().noquote() << text.trimmed();
-        return;
+    // The server's texts end with a line break; the log ends every line itself.
+    QString line = text;
+    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    // A client sees no window: what became of a line it sent (refused, waiting, not carried out,
+    // the program ending under it) is said where the window's log shows it. The rest (each line
+    // received, each reply, "-m" texts) is the detailed log's and the log file's.
+    static const QLatin1String told[] = {
+        QLatin1String("Refused:"), QLatin1String("Not carried out:"),
+        QLatin1String("Carrying out '"), QLatin1String("Ending the program")};
+    for (const QLatin1String &start : told) {
+        if (line.startsWith(start)) {
+            LOG_INFO().noquote() << line.trimmed();
+            return;
+        }
     }
-    LOG_TRACE().noquote() << text.toLocal8Bit().constData();
+    LOG_TRACE().noquote() << line;
 }
 
 void Application::showConsole()

@@ -77,6 +77,9 @@ void Application::gotoPanel(const QString &productName, const QString &panelName
     QModelIndex target;
     const QModelIndex productRow = productsModel->productIndex(productName);
     if (productRow.isValid()) {
+        // A product is made when first needed, and its pages' rows with it: one named on the
+        // command line with a page has none yet.
+        productsModel->product(productRow);
         if (productName == panelName) {
             target = productRow;
         } else {

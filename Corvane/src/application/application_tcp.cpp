@@ -7,12 +7,14 @@
 #include "cvnoptions.h"
 #include "cvnproduct.h"
 #include "logger.h"
+#include "mainwindow.h"
 #include "tcpserver.h"
 #include "vcore.h"
 #include "vtextutils.h"
 
 #include <QFileInfo>
 #include <QNetworkInterface>
+#include <QProgressBar>
 
 namespace {
 
@@ -82,6 +84,8 @@ void Application::startTcpServer()
     LOG_INFO() << "Starting in server mode...";
     tcpServer = new TcpServer;
     connect(tcpServer, &TcpServer::log, this, &Application::log);
+    // What becomes of a client's lines: where the window's log shows it.
+    connect(tcpServer, &TcpServer::notice, this, [](const QString &text) { LOG_INFO().noquote() << text.trimmed(); });
     connect(tcpServer, &TcpServer::readFile, this, &Application::tcpReadFile);
     connect(tcpServer, &TcpServer::selectPlugin, this, &Application::tcpSelectProduct);
     connect(tcpServer, &TcpServer::reconnect, this, &Application::tcpReconnect);
@@ -91,6 +95,15 @@ void Application::startTcpServer()
     // A client's line waits for whatever holds the product link, whichever road started it.
     tcpServer->setLinkCheck([] { return g_cvnCom && g_cvnCom->operationUnderWay(); });
     connect(g_cvnCom, &CvnCom::operationsEnded, tcpServer, &TcpServer::runQueue, Qt::QueuedConnection);
+    // Whatever holds the link goes on while commands go out, bytes come back or the bar moves (a
+    // flash run has the port to itself): a "-k" waiting for it does not cut it.
+    connect(g_cvnCom, &CvnCom::executingCommand, tcpServer, &TcpServer::noteProgress);
+    connect(g_cvnCom, &CvnCom::listFinished, tcpServer, &TcpServer::noteProgress);
+    connect(g_cvnCom, &CvnCom::receivedData, tcpServer, &TcpServer::noteProgress);
+    connect(g_cvnCom, &CvnCom::transmittedData, tcpServer, &TcpServer::noteProgress);
+    connect(g_cvnCom, &CvnCom::operationsEnded, tcpServer, &TcpServer::noteProgress);
+    if (mainWindow && mainWindow->progressBar)
+        connect(mainWindow->progressBar, &QProgressBar::valueChanged, tcpServer, &TcpServer::noteProgress);
 
     QHostAddress address(QHostAddress::LocalHost);
     const QStringList args = arguments();
@@ -125,14 +138,15 @@ void Application::setData(const int &row, const QVariant &value)
         LOG_WARNING() << "Refused: row" << row << "is not a row of" << product->model->productModel();
         return;
     }
-    // A value is held to what a data file may give the row (its choices, legends, range).
+    // A value is held to what a data file may give the row (its choices, legends, range), and a
+    // row other rows decide to what they give it.
     const QString text = value.toString();
-    if (!product->model->takesValue(row, text)) {
+    if (!product->model->takesEdit(row, text)) {
         LOG_WARNING(QStringLiteral("Refused: row %1 ('%2') of the %3 takes no value '%4'; it takes %5.")
                         .arg(row)
                         .arg(VTextUtils::escapeControls(product->model->headerData(row, Qt::Vertical).toString()),
                              product->model->productModel(), VTextUtils::escapeControls(text),
-                             product->model->takenValuesText(row)));
+                             product->model->takenEditsText(row)));
         return;
     }
     // A run started from the window holds the model: the value would go into it and then be
@@ -141,6 +155,7 @@ void Application::setData(const int &row, const QVariant &value)
         LOG_WARNING(QStringLiteral("Refused: row %1: a run is under way on the %2.").arg(row).arg(codeOfProduct(product)));
         return;
     }
+    const CvnProduct::EndBoxesLeftOpen leftOpen;
     product->setData(row, value);
 }
 
@@ -152,6 +167,7 @@ void Application::tcpRunProductCommand(const QStringList &words)
     CvnProduct *product = clientProduct(this, QStringLiteral("command '%1'").arg(command));
     if (!product)
         return;
+    const CvnProduct::EndBoxesLeftOpen leftOpen;
     const QVariant result = product->runCommand(words);
     if (!result.isValid()) {
         if (!product->commandNames().contains(words.value(0).toLower()))
@@ -170,6 +186,7 @@ void Application::tcpReadFile(const QString &fileName)
 {
     const QString file = TcpServer::checkedDataFile(fileName, VCore::programPath(QStringLiteral("data")));
     bool read = false;
+    const CvnProduct::EndBoxesLeftOpen leftOpen;
     if (file.isEmpty())
         LOG_WARNING() << "Refused: not a data file of the data folder:" << VTextUtils::escapeControls(fileName);
     else
@@ -219,6 +236,14 @@ void Application::tcpReconnect()
     }
     if (product->busy) {
         LOG_WARNING(QStringLiteral("Refused: reconnect: a run is under way on the %1.").arg(codeOfProduct(product)));
+        return;
+    }
+    if (g_cvnCom->loss() == CvnCom::PortGone) {
+        // Nothing to reopen: the link looks for the port's device already, and a reconnect would
+        // clear what the product holds of its unit (its header as read) for nothing.
+        LOG_INFO(QStringLiteral("Reconnect: nothing to reopen: %1. The link goes on looking for it and identifies "
+                                "the product that answers there once it is back.")
+                     .arg(g_cvnCom->lossText()));
         return;
     }
     reconnectProduct();

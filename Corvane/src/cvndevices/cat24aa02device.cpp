@@ -17,6 +17,11 @@ CAT24AA02Device::CAT24AA02Device(int busNumber, int busAddress, const QString &n
 {
 }
 
+bool CAT24AA02Device::readsOnFromPreviousPage(int page) const
+{
+    return page > 0 && page < readPages();
+}
+
 QTextStream &CAT24AA02Device::output(QTextStream &stream)
 {
     DeviceDump::useUpperCaseHex(stream);

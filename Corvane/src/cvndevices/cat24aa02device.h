@@ -11,6 +11,8 @@ class CVNDEVICES_EXPORT CAT24AA02Device : public FixedLayoutDevice
 public:
     CAT24AA02Device(int busNumber, int busAddress, const QString &name, QObject *parent = nullptr);
 
+    // Its reads run on through the whole memory.
+    bool readsOnFromPreviousPage(int page) const override;
     QTextStream &output(QTextStream &stream) override;
     QTextStream &toHtml(QTextStream &stream) override;
 };

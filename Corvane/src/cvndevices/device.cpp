@@ -188,6 +188,11 @@ QList<Device::ProofRead> Device::proofReads(int) const
     return {};
 }
 
+bool Device::readsOnFromPreviousPage(int) const
+{
+    return false;
+}
+
 QList<Device::ControlRegister> Device::controlRegisters() const
 {
     return {};

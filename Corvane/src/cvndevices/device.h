@@ -36,6 +36,10 @@ public:
         quint8 meant;
         quint8 mask;
         QString name;
+        // The bits that, held otherwise than meant, keep the chip's writes out of its
+        // non-volatile store (a potentiometer's VOL bit): what was written meanwhile plays, or
+        // drives, until a power cycle brings back what was stored before.
+        quint8 volatileBits;
     };
 
     // Any int is a device type: numbers outside the list name no chip class.
@@ -122,6 +126,10 @@ public:
     virtual QList<ProofRead> proofReads(int page) const;
     // The chip's control registers; none by default.
     virtual QList<ControlRegister> controlRegisters() const;
+    // Whether read page p may be read from where the read of page p - 1 left the chip's address
+    // counter, with no pointer write: the chip's reads run on from one byte to the next across its
+    // pages (an EEPROM's memory). None by default.
+    virtual bool readsOnFromPreviousPage(int page) const;
 
     // Plain-text dump of both buffers.
     virtual QTextStream &output(QTextStream &stream);

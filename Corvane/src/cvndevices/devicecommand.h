@@ -112,7 +112,7 @@ private:
     int m_proofBytes = 0;
     bool m_statusRead = false;
     bool m_controlRead = false;
-    Device::ControlRegister m_control = {0, 0, 0, QString()};
+    Device::ControlRegister m_control = {0, 0, 0, QString(), 0};
     // The bytes end in the bridge's register read: 'R', the status register twice, 'P'.
     bool m_endsInRegisterRead = false;
     int m_busProofBus = -1;

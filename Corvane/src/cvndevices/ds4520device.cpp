@@ -146,6 +146,11 @@ int DS4520Device::readPageAddress(int page) const
     return page == RegisterPage ? PullUpEnable0 : FixedLayoutDevice::readPageAddress(page);
 }
 
+bool DS4520Device::readsOnFromPreviousPage(int page) const
+{
+    return page > 0 && page < RegisterPage;
+}
+
 int DS4520Device::writePageAddress(int page) const
 {
     return page == RegisterPage ? PullUpEnable0 : FixedLayoutDevice::writePageAddress(page);

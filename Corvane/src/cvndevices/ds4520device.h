@@ -16,6 +16,9 @@ public:
     static constexpr quint8 IoControl0 = 0xF2;
     static constexpr quint8 IoControl1 = 0xF3;
     static constexpr quint8 Configuration = 0xF4;
+    // The configuration's SEE bit: writes to F0h-F3h reach their SRAM copy alone, not the
+    // EEPROM a power-up reloads them from.
+    static constexpr quint8 VolatileIoRegisters = 0x01;
     static constexpr quint8 UserEeprom = 0xF5;
     static constexpr int RegisterPage = 8;
     // Pin numbers above this one all mean the ninth pin; negative ones name no pin: reads give
@@ -41,6 +44,8 @@ public:
     int readPageAddress(int page) const override;
     int writePageAddress(int page) const override;
 
+    // Its reads run on through the EEPROM's rows; the register page is not next to them.
+    bool readsOnFromPreviousPage(int page) const override;
     QTextStream &output(QTextStream &stream) override;
     QTextStream &toHtml(QTextStream &stream) override;
 

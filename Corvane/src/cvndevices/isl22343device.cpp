@@ -35,7 +35,7 @@ QList<Device::ControlRegister> ISL22343Device::controlRegisters() const
 {
     // VOL and SHDN; WIP reads set while the chip stores, and the other bits read 0.
     constexpr quint8 Isl22343AcrBits = 0xC0;
-    return {{AccessControl, AccessControlMeant, Isl22343AcrBits, QStringLiteral("ACR")}};
+    return {{AccessControl, AccessControlMeant, Isl22343AcrBits, QStringLiteral("ACR"), AccessControlVolatile}};
 }
 
 int ISL22343Device::taps() const

@@ -18,6 +18,8 @@ public:
     QList<ControlRegister> controlRegisters() const override;
     static constexpr quint8 AccessControl = 0x10;
     static constexpr quint8 AccessControlMeant = 0x40;
+    // VOL: wiper writes go to the wiper alone, not to its IVR.
+    static constexpr quint8 AccessControlVolatile = 0x80;
 
 protected:
     // The EEPROM area.

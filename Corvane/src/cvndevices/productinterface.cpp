@@ -195,12 +195,31 @@ DeviceCommandList ProductInterface::pageReadCommands(Device *device, bool onlyDi
     if (!device)
         return {};
     DeviceCommandList commands;
+    int previous = -1;
     for (int page = 0; page < device->readPages(); ++page) {
         if (onlyDirty && !device->readPageIsDirty(page))
             continue;
-        commands += readDevicePageCommands(device, page);
+        // The page right after the one read before it, where the chip's address counter runs on:
+        // read from there, with no pointer write whose count a fault could lengthen into a write
+        // of the command's own bytes. A list that failed is never resumed, so every list sets the
+        // pointer with its first read of the chip.
+        const bool runsOn = previous == page - 1 && device->readsOnFromPreviousPage(page)
+                            && device->readPageAddress(page) == device->readPageAddress(previous) + device->readPageSize(previous);
+        commands += runsOn ? readOnCommands(device, page) : readDevicePageCommands(device, page);
+        previous = page;
     }
     return commands;
+}
+
+DeviceCommandList ProductInterface::readOnCommands(Device *device, int page)
+{
+    I2CBusController *controller = requireBusController("page read");
+    if (!device || !controller)
+        return {};
+    const quint8 address = static_cast<quint8>(device->readPageAddress(page));
+    const quint8 size = static_cast<quint8>(device->readPageSize(page));
+    return {new DeviceCommand(readName(device, hexText(address), size), device, page,
+                              controller->readExternalDevice(device->busAddress(), size))};
 }
 
 DeviceCommandList ProductInterface::proofReadCommands(Device *device, int page)

@@ -118,6 +118,8 @@ private:
     Device *device0() const;
     // The page reads of readDeviceCommands, without the select of the bus.
     DeviceCommandList pageReadCommands(Device *device, bool onlyDirty);
+    // The read of a page from where the chip's address counter stands, with no pointer write.
+    DeviceCommandList readOnCommands(Device *device, int page);
     // The select command for the bus in front of (or appended to) a list, when the product has one.
     void appendSelectBus(DeviceCommandList &commands, int busNumber);
     void prependSelectBus(DeviceCommandList &commands, int busNumber);

@@ -26,7 +26,7 @@ QList<Device::ControlRegister> X95840Device::controlRegisters() const
 {
     // Every bit but WIP, which only reads while the chip stores: the others read 0.
     constexpr quint8 X95840AcrBits = 0xDF;
-    return {{AccessControl, AccessControlMeant, X95840AcrBits, QStringLiteral("ACR")}};
+    return {{AccessControl, AccessControlMeant, X95840AcrBits, QStringLiteral("ACR"), AccessControlVolatile}};
 }
 
 int X95840Device::taps() const

@@ -17,6 +17,8 @@ public:
     QList<ControlRegister> controlRegisters() const override;
     static constexpr quint8 AccessControl = 0x08;
     static constexpr quint8 AccessControlMeant = 0x00;
+    // VOL: wiper writes go to the wiper alone, not to its IVR.
+    static constexpr quint8 AccessControlVolatile = 0x80;
 
 protected:
     // The registers 04h-07h, which the image leaves out.

@@ -112,6 +112,14 @@ bool CvnButtonLegend::offersValue(const QString &text) const
     return fixedChoices().contains(text) || LegendText::isUserLegend(text, maxLegendSize);
 }
 
+QString CvnButtonLegend::offeredValuesText(int keptCharacters) const
+{
+    const QString legends = QStringLiteral("one of its legends or a legend of up to %1 characters").arg(maxLegendSize);
+    if (keptCharacters <= 0 || keptCharacters >= maxLegendSize)
+        return legends;
+    return QStringLiteral("%1, of which the unit keeps the first %2").arg(legends).arg(keptCharacters);
+}
+
 void CvnButtonLegend::onClicked()
 {
     LOG_DEBUG() << "Click Event";

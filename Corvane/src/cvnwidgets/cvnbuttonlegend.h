@@ -34,6 +34,7 @@ public:
     // and "Edit..." make it and as a read shows it (trimmed).
     QStringList fixedChoices() const override;
     bool offersValue(const QString &text) const override;
+    QString offeredValuesText(int keptCharacters) const override;
 
     // The legend on the front panel (no parent item): the panel adds it to its scene.
     QGraphicsTextItem *textItem = nullptr;

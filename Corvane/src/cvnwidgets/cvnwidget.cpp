@@ -128,6 +128,15 @@ bool CvnWidget::offersValue(const QString &text) const
     return ok && choices.contains(QString::number(number));
 }
 
+QString CvnWidget::offeredValuesText(int) const
+{
+    QStringList choices = fixedChoices();
+    if (choices.isEmpty())
+        return QString();
+    const QString last = choices.takeLast();
+    return choices.isEmpty() ? last : QStringLiteral("%1 or %2").arg(choices.join(QLatin1String(", ")), last);
+}
+
 QStringList CvnWidget::positionChoices(int count)
 {
     QStringList texts;

@@ -59,6 +59,10 @@ public:
     // Whether the control can give its row the value text: a member of the fixed set (a whole
     // number by its value), any text when there is none.
     virtual bool offersValue(const QString &text) const;
+    // What offersValue takes, said to a user whose value it refused ("Off or On"), for a row
+    // whose bytes keep the given number of characters (0: no bound); empty where it takes any
+    // text.
+    virtual QString offeredValuesText(int keptCharacters) const;
 
 signals:
     void valueChanged(const int &row);

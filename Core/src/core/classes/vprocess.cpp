@@ -196,6 +196,8 @@ void VProcess::readFromStderr()
         bytes.truncate(nul);
     const QString text = QString::fromUtf8(bytes);
     m_errorText = m_stderrThisRun ? m_errorText + text : text;
+    m_stderrText = m_stderrThisRun ? m_stderrText + text : text;
     m_stderrThisRun = true;
-    LOG_ERROR().noquote() << text;
+    if (m_logStandardError)
+        LOG_ERROR().noquote() << text;
 }

@@ -54,6 +54,12 @@ public:
     // quoted the way QProcess::splitCommand reads them back.
     static QString commandLine(const QString &program, const QStringList &arguments);
 
+    // Standard error is logged as it arrives (at Error), unless the caller takes it after the
+    // run to log it as it means it.
+    void setStandardErrorLogged(bool logged) { m_logStandardError = logged; }
+    // What the last run wrote to its standard error, whole; empty when it wrote nothing.
+    QString standardErrorOfRun() const { return m_stderrThisRun ? m_stderrText : QString(); }
+
     // The last failure text or standard-error output; kept from run to run. A stopped or
     // cancelled run's text names the tool by its file name ("pdftk was cancelled."); the log
     // line names the whole command.
@@ -76,4 +82,6 @@ protected:
     QString m_errorText;
     // Standard error can arrive in several pieces: one run's pieces make one error text.
     bool m_stderrThisRun = false;
+    QString m_stderrText;
+    bool m_logStandardError = true;
 };

@@ -78,6 +78,8 @@ private slots:
     void pageCount_data();
     void pageCount();
     void setDefaultMagnification_writesOpeningView();
+    void convertToPng_repairedFile_toldOnceAtInfo();
+    void convertToPng_failure_gsWordsAreAnError();
 
     void htmlToPdf_realConversion();
     void htmlToPdf_optionArguments_data();
@@ -300,6 +302,62 @@ void tst_VPdf::toolArguments()
     CorvaneTest::RecordingTool stand(folder, tool);
     QVERIFY(run(folder.path()));
     QCOMPARE(stand.arguments(), expected);
+}
+
+// Ghostscript draws a damaged file all the same and says so on its error output: the program
+// tells it once a file, at Info, naming the file and what was repaired; drawn again, the file is
+// not told again, and nothing of it is an error.
+void tst_VPdf::convertToPng_repairedFile_toldOnceAtInfo()
+{
+    QTemporaryDir dir;
+    QByteArray form = readAll(m_form);
+    const int at = form.lastIndexOf("startxref");
+    QVERIFY(at > 0);
+    form.truncate(at);
+    form += "startxref\n12\n%%EOF\n";
+    const QString damaged = dir.filePath(OddName + QStringLiteral(" damaged.pdf"));
+    writeText(damaged, form);
+    const QString png = dir.filePath(QStringLiteral("page.png"));
+    CorvaneTest::LogCapture log;
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        QFile::remove(png);
+        QVERIFY2(VPdf::convertToPng(damaged, png, 20, 8.5, 11), qPrintable(VPdf::errorString()));
+        QCOMPARE(QImage(png).size(), QSize(170, 220));
+    }
+    const QStringList told =
+        log.messages(Logger::Info).filter(QStringLiteral("after repairing it"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(
+                 QStringLiteral("Ghostscript drew '%1' after repairing it: \"This file had errors "
+                                "that were repaired or ignored.\"")
+                     .arg(damaged)),
+             qPrintable(told.first()));
+    QVERIFY2(told.first().contains(QLatin1String("startxref offset invalid")),
+             qPrintable(told.first()));
+    QVERIFY2(log.messages(Logger::Error).filter(QStringLiteral("repaired")).isEmpty(),
+             qPrintable(log.messages(Logger::Error).join(QLatin1Char('\n'))));
+
+    // Another damaged file is told in its turn.
+    const QString other = dir.filePath(QStringLiteral("other damaged.pdf"));
+    writeText(other, form);
+    QVERIFY2(VPdf::convertToPng(other, png, 20, 8.5, 11), qPrintable(VPdf::errorString()));
+    QCOMPARE(log.messages(Logger::Info).filter(QStringLiteral("after repairing it")).size(), 2);
+}
+
+// What Ghostscript says of a file it could not draw stays an error, in the log and for the caller,
+// the notice of a repair among it.
+void tst_VPdf::convertToPng_failure_gsWordsAreAnError()
+{
+    QTemporaryDir dir;
+    const QString notPdf = dir.filePath(QStringLiteral("not a pdf.pdf"));
+    writeText(notPdf, "garbage\n");
+    CorvaneTest::LogCapture log;
+    QVERIFY(!VPdf::convertToPng(notPdf, dir.filePath(QStringLiteral("page.png")), 20, 8.5, 11));
+    QVERIFY(!VPdf::errorString().isEmpty());
+    const QStringList errors = log.messages(Logger::Error);
+    QVERIFY2(!errors.filter(QStringLiteral("Unrecoverable error")).isEmpty(),
+             qPrintable(errors.join(QLatin1Char('\n'))));
+    QVERIFY(log.messages(Logger::Info).filter(QStringLiteral("after repairing it")).isEmpty());
 }
 
 void tst_VPdf::failedRun_keepsErrorUntilNextFailure()

@@ -99,17 +99,27 @@ bool ClientSocket::isKill(const QString &line)
     return line.startsWith(QLatin1String("-k"));
 }
 
-// Qt does not deliver readyRead again while its handler runs: bytes that arrive while a line
-// of this pass is carried out are taken by the loop here.
+// Only takes the lines: Qt delivers no readyRead while its handler runs, so a line carried out
+// in here (a product operation waits in a local event loop) would keep this client's next lines
+// unread while other clients' lines went ahead of them. The server carries them out from a
+// queued call.
 void ClientSocket::readData()
 {
     if (m_reading)
         return;
     m_reading = true;
-    while (takeLines())
-        emit linesTaken();
+    const bool taken = takeLines();
     m_reading = false;
+    if (taken)
+        emit linesTaken();
     linesDone();
+}
+
+void ClientSocket::takeArrivedLines()
+{
+    if (state() == ConnectedState)
+        waitForReadyRead(0);
+    readData();
 }
 
 void ClientSocket::runNextLine()
@@ -119,19 +129,26 @@ void ClientSocket::runNextLine()
     const QString line = m_lines.takeFirst();
     const bool outer = !m_running;
     m_running = true;
+    m_currentLine = line;
     dispatch(line);
-    if (outer)
+    if (outer) {
         m_running = false;
+        m_currentLine.clear();
+    }
     linesDone();
 }
 
 void ClientSocket::dropLines(const QString &why)
 {
-    for (const QString &line : qAsConst(m_lines)) {
-        emit log(QStringLiteral("Not carried out: '%1' from %2: %3\n")
-                     .arg(VTextUtils::escapeControls(line), m_clientAddress, why));
-    }
+    const QStringList dropped = m_lines;
     m_lines.clear();
+    for (const QString &line : dropped) {
+        // The program ends all the same: what a "-k" asks for is done.
+        if (isKill(line))
+            continue;
+        emit notice(QStringLiteral("Not carried out: '%1' from %2: %3\n")
+                        .arg(VTextUtils::escapeControls(line), m_clientAddress, why));
+    }
     linesDone();
 }
 
@@ -184,8 +201,8 @@ bool ClientSocket::takeLines()
         emit log(QStringLiteral("R[%2]: '%1'\n").arg(VTextUtils::escapeControls(line), m_clientAddress));
         // The client closes with "-x": what it sent behind it is not carried out.
         if (m_closeTaken) {
-            emit log(QStringLiteral("Not carried out: '%1' from %2: it came after '-x'.\n")
-                         .arg(VTextUtils::escapeControls(line), m_clientAddress));
+            emit notice(QStringLiteral("Not carried out: '%1' from %2: it came after '-x'.\n")
+                            .arg(VTextUtils::escapeControls(line), m_clientAddress));
             continue;
         }
         m_closeTaken = line == closeCommand;

@@ -12,9 +12,10 @@ class QHostAddress;
 // feed; a NUL ends the line's text early); each is parsed and handed on as a signal. Text
 // replies ("-v", "-x") go back on this connection; data replies are the application's.
 // A line longer than any command needs, or a connection idle for minutes, ends the connection.
-// Every line is taken as it arrives and waits its turn in the server's one queue: the server
-// has it carried out (runNextLine) once no operation is under way. A connection that ends keeps
-// its lines: they are carried out still, their replies dropped.
+// Every line is taken as it arrives, whatever is under way, and waits its turn in the server's
+// one queue: nothing is carried out while the bytes are read, so that a line never keeps the
+// lines behind it unread. The server has it carried out (runNextLine) once no operation is under
+// way. A connection that ends keeps its lines: they are carried out still, their replies dropped.
 class ClientSocket : public QTcpSocket
 {
     Q_OBJECT
@@ -45,13 +46,20 @@ public:
 
     // Carries out the oldest line taken and not yet carried out.
     void runNextLine();
-    // Drops the lines not yet carried out, each logged with why.
+    // The line being carried out; empty outside one.
+    QString currentLine() const { return m_currentLine; }
+    // Takes the complete lines that have arrived, outside the read handler (the program ends).
+    void takeArrivedLines();
+    // Drops the lines not yet carried out, each logged with why (the program ends: a "-k" among
+    // them is done all the same).
     void dropLines(const QString &why);
     // Whether a line is the program's end ("-k").
     static bool isKill(const QString &line);
 
 signals:
     void log(const QString &text);
+    // What becomes of a line beyond its being read (not carried out): the window's log shows it.
+    void notice(const QString &text);
     void readFile(const QString &fileName);
     void selectPlugin(const QString &productName);
     void reconnect();
@@ -92,6 +100,7 @@ private:
     bool m_running = false;
     bool m_ended = false;
     bool m_closeTaken = false;
+    QString m_currentLine;
     QString m_namedProduct;
     // Taken and not yet carried out, in their order.
     QStringList m_lines;

@@ -104,17 +104,23 @@ bool TcpServer::mustWait() const
 
 void TcpServer::lineTaken(ClientSocket *socket, const QString &line)
 {
+    if (m_ending) {
+        socket->dropLines(QStringLiteral("the program is ending."));
+        return;
+    }
     m_queue.append(socket);
-    if (ClientSocket::isKill(line) && !m_killTimer.isActive())
+    const bool kill = ClientSocket::isKill(line);
+    if (kill && !m_killTimer.isActive())
         m_killTimer.start();
     if (!mustWait())
         return;
-    if (ClientSocket::isKill(line)) {
-        emit log(QStringLiteral("Ending the program once the command under way is done (within %1 s).\n")
-                     .arg(m_killTimer.interval() / 1000));
+    if (kill) {
+        emit notice(QStringLiteral("Ending the program once what is under way and the lines before it are done; sooner "
+                                   "only if what is under way makes no progress for %1 s.\n")
+                        .arg(m_killTimer.interval() / 1000));
     } else {
-        emit log(QStringLiteral("Carrying out '%1' once the command under way is done.\n")
-                     .arg(VTextUtils::escapeControls(line)));
+        emit notice(QStringLiteral("Carrying out '%1' once the command under way is done.\n")
+                        .arg(VTextUtils::escapeControls(line)));
     }
 }
 
@@ -122,35 +128,59 @@ void TcpServer::lineTaken(ClientSocket *socket, const QString &line)
 // further down the stack goes on once that command is done.
 void TcpServer::runQueue()
 {
+    // Lines that came once the program was ending have been said not carried out: their
+    // connections close, as the others did at the end.
+    if (m_ending) {
+        for (ClientSocket *client : findChildren<ClientSocket *>())
+            client->disconnectFromHost();
+        return;
+    }
     if (m_runningQueue)
         return;
     m_runningQueue = true;
     while (!m_queue.isEmpty() && !mustWait()) {
         const QPointer<ClientSocket> next = m_queue.takeFirst();
-        if (next)
-            next->runNextLine();
+        if (!next)
+            continue;
+        noteProgress();
+        next->runNextLine();
     }
     m_runningQueue = false;
 }
 
+void TcpServer::noteProgress()
+{
+    if (m_killTimer.isActive())
+        m_killTimer.start();
+}
+
+// For good: a program that is ending carries nothing out any more.
 void TcpServer::endProgram()
 {
     if (m_ending)
         return;
     m_ending = true;
     m_killTimer.stop();
+    const QString why = QStringLiteral("the program is ending.");
     const QList<QPointer<ClientSocket>> waiting = m_queue;
     m_queue.clear();
     for (const QPointer<ClientSocket> &client : waiting) {
         if (client)
-            client->dropLines(QStringLiteral("the program is ending."));
+            client->dropLines(why);
     }
-    // The replies still buffered go out now: the program ends without another pass of the event
-    // loop, which would send them. Then the connections close: nothing more of theirs is taken.
     QList<QPointer<ClientSocket>> clients;
-    for (ClientSocket *client : findChildren<ClientSocket *>()) {
+    for (ClientSocket *client : findChildren<ClientSocket *>())
         clients.append(client);
-        if (client->state() == QAbstractSocket::ConnectedState)
+    // Lines that have arrived and were not taken yet are said too.
+    for (const QPointer<ClientSocket> &client : qAsConst(clients)) {
+        if (client)
+            client->takeArrivedLines();
+    }
+    // The replies still buffered go out now, those of a connection closing after its "-x"
+    // included: the program ends without another pass of the event loop, which would send them.
+    // Then the connections close: nothing more of theirs is taken.
+    for (const QPointer<ClientSocket> &client : qAsConst(clients)) {
+        if (client && client->bytesToWrite() > 0)
             client->flush();
     }
     emit kill();
@@ -158,13 +188,16 @@ void TcpServer::endProgram()
         if (client)
             client->disconnectFromHost();
     }
-    m_ending = false;
 }
 
 void TcpServer::killOverdue()
 {
-    emit log(QStringLiteral("Ending the program: the command under way has not ended within %1 s.\n")
-                 .arg(m_killTimer.interval() / 1000));
+    emit notice(QStringLiteral("Ending the program: what is under way has made no progress for %1 s.\n")
+                    .arg(m_killTimer.interval() / 1000));
+    if (m_requesting && !m_requesting->currentLine().isEmpty()) {
+        emit notice(QStringLiteral("Not carried out to its end: '%1' from %2: the program is ending.\n")
+                        .arg(VTextUtils::escapeControls(m_requesting->currentLine()), m_requesting->clientAddress()));
+    }
     endProgram();
 }
 
@@ -175,8 +208,10 @@ void TcpServer::incomingConnection(qintptr socketDescriptor)
     auto *socket = new ClientSocket(socketDescriptor, this, m_idleTimeoutMs);
     m_clientSocket = socket;
     connect(socket, &ClientSocket::log, this, &TcpServer::log);
+    connect(socket, &ClientSocket::notice, this, &TcpServer::notice);
     connect(socket, &ClientSocket::lineTaken, this, [this, socket](const QString &line) { lineTaken(socket, line); });
-    connect(socket, &ClientSocket::linesTaken, this, &TcpServer::runQueue);
+    // Never from inside the socket's read handler: see ClientSocket::readData.
+    connect(socket, &ClientSocket::linesTaken, this, &TcpServer::runQueue, Qt::QueuedConnection);
     connect(socket, &ClientSocket::readFile, this, [this, socket](const QString &fileName) {
         carryOut(socket, [&] { emit readFile(fileName); });
     });

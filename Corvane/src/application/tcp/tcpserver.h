@@ -19,12 +19,14 @@
 // connection whose command is being carried out, never to another client, and is dropped when
 // that connection has gone.
 //
-// The lines of every client wait in one queue and are carried out one at a time in arrival
-// order, each once no operation is under way: neither a command of this server (which may wait
-// in a local event loop while other lines arrive) nor one the product link reports (a run
-// started from the window, a module's exchange). A line that must wait says so in the log. "-k"
-// ends the program when its turn comes, or once the kill bound has passed since it arrived; the
-// lines still waiting then are logged as not carried out.
+// The lines of every client are taken as they arrive and wait in one queue; they are carried out
+// one at a time in arrival order, each once no operation is under way: neither a command of this
+// server (which may wait in a local event loop while other lines arrive) nor one the product link
+// reports (a run started from the window, a module's exchange). A line that must wait says so in
+// the log. "-k" ends the program in its turn. It ends it sooner only when what is under way has
+// made no progress (noteProgress) for the kill bound: an operation that goes on is never cut. The
+// lines still waiting then, and every line that arrives once the program is ending, are logged as
+// not carried out; the replies already due go out before the connections close.
 class TcpServer : public QTcpServer
 {
     Q_OBJECT
@@ -37,8 +39,8 @@ public:
     bool listenOn(quint16 port, const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
     // How long a connection may stay without a command; for connections accepted from now on.
     void setIdleTimeout(int milliseconds);
-    // How long "-k" waits for the operations before it, at most: a write of the largest unit
-    // at the link's slowest speed, its verify and judge included, ends well within it.
+    // How long "-k" waits for what is under way while it makes no progress; no step of an
+    // operation on the unit (a reply's time-out, a chip's store) comes near it.
     static constexpr int DefaultKillBoundMs = 120 * 1000;
     void setKillBound(int milliseconds);
     // Whether an operation outside this server holds the product link; lines wait meanwhile and
@@ -69,9 +71,15 @@ public:
 public slots:
     // Carries out the lines waiting, in their order, as long as nothing is under way.
     void runQueue();
+    // What is under way goes on (a command sent to the unit, bytes back, a step shown): a "-k"
+    // waiting counts its bound from now.
+    void noteProgress();
 
 signals:
     void log(const QString &text);
+    // What becomes of a line beyond its being read (it waits, it is not carried out, the program
+    // ends): the window's log shows it.
+    void notice(const QString &text);
     void readFile(const QString &fileName);
     void selectPlugin(const QString &productName);
     void reconnect();
@@ -90,8 +98,8 @@ private:
     bool mustWait() const;
     // A line taken by a connection joins the queue.
     void lineTaken(ClientSocket *socket, const QString &line);
-    // "-k" in its turn, or once its bound has passed: the lines still waiting are logged as not
-    // carried out, every reply is sent, and the program ends.
+    // "-k" in its turn, or once what is under way has made no progress for the bound: the lines
+    // still waiting are logged as not carried out, every reply is sent, and the program ends.
     void endProgram();
     void killOverdue();
     // Qt stops accepting after a failed accept (no file descriptor left, for one): the server

@@ -60,6 +60,7 @@ CvnCom::CvnCom(QObject *parent)
     : QObject(parent)
 {
     m_dataHeader.clear();
+    m_lastUnitHeader.clear();
     m_connectInterval = DefaultConnectInterval;
     m_responseTimeout = DefaultResponseTimeout;
     m_currentCommand = nullptr;
@@ -230,6 +231,14 @@ void CvnCom::setComState(const ComState &state)
     cancelSettle();
     if (state != Connected)
         m_headerAskedFor = 0;
+    // A new identification: the bridge was reset (the handshake's pulse, or a bridge that
+    // restarted and greets), which ended whatever it took of the header reads before.
+    if (state <= Idle || (state == Connected && previous != Connected)) {
+        m_headerAstray.clear();
+        m_headerRequests.clear();
+        m_headerFirstLook.clear();
+        m_headerFlushDue = false;
+    }
     switch (state) {
     case Closed:
         reset();
@@ -248,6 +257,7 @@ void CvnCom::setComState(const ComState &state)
         break;
     case HeaderRead:
         LOG_TRACE() << "Found Product: " << m_dataHeader.model();
+        sayHeaderAfterAstray();
         if (m_loss != NotLost) {
             if (isSameUnit(m_dataHeader, m_identifiedHeader)) {
                 noteFound(m_dataHeader.model());
@@ -273,6 +283,10 @@ void CvnCom::setComState(const ComState &state)
         m_identifiedModel = m_dataHeader.model();
         m_identifiedSerial = m_dataHeader.serialNumber();
         m_identifiedHeader.copyWhole(m_dataHeader);
+        if (passesCheck(m_dataHeader)) {
+            m_lastUnitHeader.copyWhole(m_dataHeader);
+            m_lastUnitHeaderImage = m_headerImage;
+        }
         emit connectionOpened(m_dataHeader);
         break;
     case ProductConnected:
@@ -313,7 +327,8 @@ void CvnCom::readHeaderChunck(const quint8 &offset, const quint8 &count)
 {
     m_headerAskedFor = offset + count;
     m_headerActivity.start();
-    writeBuffer(SC18IM700::readExternalDeviceCommands(HeaderDeviceAddress, offset, count), false);
+    m_headerRequests = SC18IM700::readExternalDeviceCommands(HeaderDeviceAddress, offset, count);
+    writeBuffer(m_headerRequests, false);
 }
 
 // The rest of the header from where the first chunk left the chip's address counter (its last
@@ -324,7 +339,76 @@ void CvnCom::readHeaderRest(const quint8 &count)
 {
     m_headerAskedFor += count;
     m_headerActivity.start();
-    writeBuffer(SC18IM700::readExternalDeviceCommands(HeaderDeviceAddress, count), false);
+    const QByteArray request = SC18IM700::readExternalDeviceCommands(HeaderDeviceAddress, count);
+    m_headerRequests += request;
+    writeBuffer(request, false);
+}
+
+void CvnCom::noteHeaderAstray()
+{
+    if (!m_headerRequests.isEmpty())
+        m_headerAstray << m_headerRequests;
+    m_headerRequests.clear();
+    m_headerFlushDue = true;
+}
+
+// The pointer write of a header read whose reply did not come as asked may still be taking data:
+// its count garbled on the line, and 00h, which the bridge's data sheet leaves open, taken for 256
+// bytes. Filler that starts no command meets any count; the repeated start after it ends the
+// write without a stop, so the EEPROM stores none of it (it stores a page only at a stop), and a
+// read of one byte ends the frame. What comes back is dropped with the quiet line before the read.
+void CvnCom::flushHeaderRead()
+{
+    m_headerFlushDue = false;
+    LOG_DEBUG() << "Ending what the bridge may still take of the header read before.";
+    m_headerActivity.start();
+    writeBuffer(QByteArray(BridgeLongestWrite, FillerByte) + SC18IM700::readExternalDeviceCommands(HeaderDeviceAddress, 1),
+                true);
+    m_settle = BeforeHeader;
+    m_quietTimer->start(quietBefore(BeforeHeader) + int(m_serialPort->nsUntilSent() / NsPerMs) + 1);
+}
+
+void CvnCom::sayHeaderAfterAstray()
+{
+    if (m_headerAstray.isEmpty())
+        return;
+    if (passesCheck(m_dataHeader)) {
+        LOG_INFO().noquote() << QStringLiteral("A header read whose reply did not come as asked went before: the header "
+                                               "read after it passes its check%1.")
+                                    .arg(isSameUnit(m_dataHeader, m_lastUnitHeader)
+                                             ? QStringLiteral(" and names the unit identified before")
+                                             : QString());
+        return;
+    }
+    // Where a request's pointer write, its count arriving larger, left its own next bytes.
+    const QByteArray &image = m_headerImage;
+    QStringList landed;
+    for (const QByteArray &request : qAsConst(m_headerAstray)) {
+        if (request.size() < 5 || request.at(0) != SC18IM700::StartCommand
+            || quint8(request.at(1)) != HeaderDeviceAddress || request.at(2) != 1)
+            continue;
+        const int pointer = quint8(request.at(3));
+        const QByteArray next = request.mid(4);
+        int run = 0;
+        while (run < next.size() && pointer + run < image.size() && image.at(pointer + run) == next.at(run))
+            ++run;
+        if (run == 0)
+            continue;
+        const QString place = QStringLiteral("%1").arg(pointer, 2, 16, QLatin1Char('0')).toUpper() + QLatin1Char('h');
+        const QString last = QStringLiteral("%1").arg(pointer + run - 1, 2, 16, QLatin1Char('0')).toUpper() + QLatin1Char('h');
+        const QString text = QStringLiteral("%1 hold%2 %3")
+                                 .arg(run > 1 ? place + QLatin1Char('-') + last : place,
+                                      run > 1 ? QString() : QStringLiteral("s"),
+                                      QString::fromLatin1(next.left(run).toHex(' ').toUpper()));
+        if (!landed.contains(text))
+            landed << text;
+    }
+    LOG_ERROR().noquote() << QStringLiteral("*** The header at %1h on bus 0 fails its check after a header read whose reply "
+                                            "did not come as asked%2.")
+                                 .arg(QString::number(HeaderDeviceAddress, 16).toUpper(),
+                                      landed.isEmpty() ? QString()
+                                                       : QStringLiteral(": ") + landed.join(QStringLiteral(", "))
+                                                             + QStringLiteral(", bytes of that read's request"));
 }
 
 void CvnCom::onComOpened(const QString &portName)
@@ -704,6 +788,9 @@ void CvnCom::restartHeaderRead()
     if (m_headerAskedFor > 0 && m_headerActivity.elapsed() < m_connectInterval && m_rxBuffer.size() <= m_headerAskedFor
         && m_headerClock.elapsed() < m_responseTimeout)
         return;
+    // One that is given up did not end as asked.
+    if (m_headerAskedFor > 0)
+        noteHeaderAstray();
     LOG_INFO() << "Identifying product. Reading Device0 Header (" << HeaderSize << "Bytes ).";
     m_headerAskedFor = 0;
     m_headerClock.start();
@@ -810,6 +897,10 @@ void CvnCom::quietTimeout()
     case BeforeHeader:
         m_rxBuffer.clear();
         m_dataHeader.clear();
+        if (m_headerFlushDue) {
+            flushHeaderRead();
+            break;
+        }
         readHeaderChunck(0, HeaderFirstChunk);
         break;
     case AfterList:
@@ -821,13 +912,29 @@ void CvnCom::quietTimeout()
         m_rxBuffer.clear();
         executeDeviceCommands();
         break;
-    case AfterHeader:
-        m_dataHeader.setData(m_rxBuffer);
+    case AfterHeader: {
+        const QByteArray image = m_rxBuffer;
         m_rxBuffer.clear();
+        m_dataHeader.setData(image);
+        // One that fails its check may have been read misframed, or from a chip a garbled request
+        // reached: it is announced only when a second read finds it the same.
+        if (!passesCheck(m_dataHeader) && image != m_headerFirstLook) {
+            LOG_INFO() << "The header read fails its check: reading it again.";
+            m_headerFirstLook = image;
+            m_headerRequests.clear();
+            m_headerAskedFor = 0;
+            m_headerClock.start();
+            m_dataHeader.clear();
+            startSettle(BeforeHeader);
+            break;
+        }
+        m_headerFirstLook.clear();
+        m_headerImage = image;
         m_afterFailure = false;
         m_bridgeResetDue = false;
         setComState(HeaderRead);
         break;
+    }
     case BridgeReset:
         m_rxBuffer.clear();
         m_settle = BridgeGreeting;

@@ -55,6 +55,13 @@ class SerialPort;
 // later one, raw bytes in direct mode and the header read too) until the store is done, and lets
 // commands to other chips go meanwhile.
 //
+// A header read whose reply does not come as asked may have left the bridge taking its pointer
+// write's data (a count garbled on the line; 00h makes the bridge take 256 bytes): before the next
+// header read, filler bytes meet any count and a repeated start ends that write, which an EEPROM
+// stores only at a stop. A header that fails its check is announced only when a second read finds
+// it the same; the requests of the header reads that did not end as asked are kept for the
+// listeners of connectionOpened (headerReadsAstray), which judge the header chip.
+//
 // A product that goes away is said once: its port's device went away (the link then looks for
 // the device again by the port's name, and identifies whatever answers there), or it did not
 // answer a list's ping. While its port is gone, every list ends failed at once. The loss ends
@@ -93,6 +100,10 @@ public:
     static constexpr int HeaderSize = ProductDataHeader::HeaderSize;
     static constexpr int HeaderFirstChunk = 48;
     static constexpr quint8 HeaderDeviceAddress = 0xA0;
+    // The most data bytes the bridge may still want of a write: its count byte, 00h taken for 256.
+    static constexpr int BridgeLongestWrite = 256;
+    // What meets such a count: a byte that starts no command of the bridge.
+    static constexpr char FillerByte = char(0xFF);
 
     explicit CvnCom(QObject *parent = nullptr);
     ~CvnCom() override;
@@ -106,6 +117,18 @@ public:
 
     // The header of the identified product; cleared until one was read.
     const ProductDataHeader &dataHeader() const { return m_dataHeader; }
+    // The header of the unit identified last, kept through a loss: a unit found again is the
+    // same unit when its header names it (isSameUnit).
+    const ProductDataHeader &identifiedHeader() const { return m_identifiedHeader; }
+    // The requests (bridge bytes) of this identification's header reads whose replies did not come
+    // as asked: a count garbled on the line may have made one a write into the header's chip.
+    // Empty when the first read was answered as asked; kept until the next identification.
+    QList<QByteArray> headerReadsAstray() const { return m_headerAstray; }
+    // The header of the unit identified last whose check passed (cleared until one did): what a
+    // header read that went astray may be written back to.
+    const ProductDataHeader &lastUnitHeader() const { return m_lastUnitHeader; }
+    // Its bytes as read.
+    QByteArray lastUnitHeaderImage() const { return m_lastUnitHeaderImage; }
 
     int connectInterval() const { return m_connectInterval; }
     int responseTimeout() const { return m_responseTimeout; }
@@ -230,6 +253,12 @@ private slots:
 private:
     void readHeaderChunck(const quint8 &offset, const quint8 &count);
     void readHeaderRest(const quint8 &count);
+    // The header read under way did not end as asked: its requests are kept, and the next one
+    // first ends whatever the bridge took of them.
+    void noteHeaderAstray();
+    void flushHeaderRead();
+    // What the header read after one that went astray found, for the log.
+    void sayHeaderAfterAstray();
     void executeDeviceCommands();
     void beginList(const DeviceCommandList &commands, bool ping, int number);
     void startWaitingList();
@@ -315,6 +344,16 @@ private:
     int m_headerAskedFor = 0;
     QElapsedTimer m_headerActivity;
     QElapsedTimer m_headerClock;
+    // The requests of the header read under way, of the ones that did not end as asked, and
+    // whether the next read first ends what the bridge took of them.
+    QByteArray m_headerRequests;
+    QList<QByteArray> m_headerAstray;
+    bool m_headerFlushDue = false;
+    // A header that failed its check, read once; the bytes of the header read last.
+    QByteArray m_headerFirstLook;
+    QByteArray m_headerImage;
+    ProductDataHeader m_lastUnitHeader;
+    QByteArray m_lastUnitHeaderImage;
     int m_connectInterval = DefaultConnectInterval;
     int m_responseTimeout = DefaultResponseTimeout;
     int m_txDelay = DefaultTxDelay;

@@ -192,7 +192,8 @@ private slots:
     void restartedHeaderRead_neverMisframed_data();
     void restartedHeaderRead_neverMisframed();
     void headerRestCountLengthened_writesNothing();
-    void headerPointerCountZero_announcesNoHeaderItsCheckPasses();
+    void headerPointerCountZero_foundWithItsHeaderAsBefore();
+    void headerPointerCountLengthened_namedWhereItLanded();
     void registerReadStopLost_nextPingTakesNoStaleByte();
     void extraBytes_failList_data();
     void extraBytes_failList();
@@ -954,21 +955,29 @@ void tst_CvnCom::lostUnit_foundAgainOnlyByItsWholeHeader_data()
 {
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("build");
-    QTest::addColumn<bool>("breakCheck");
+    // The header byte changed behind the stored check value; -1 for none.
+    QTest::addColumn<int>("brokenByte");
     QTest::addColumn<QString>("said");
     const QString again = QStringLiteral("Product link found the CVN-TEST-01 again on COM%1.").arg(LinkPort);
     const QString inPlace = QStringLiteral("Product link found a CVN-TEST-01 (serial number %1) on COM%2 in place of "
                                            "the lost CVN-TEST-01 (serial number 42).");
-    QTest::newRow("the same unit") << QStringLiteral("42") << QStringLiteral("A") << false << again;
+    QTest::newRow("the same unit") << QStringLiteral("42") << QStringLiteral("A") << -1 << again;
     // Build configuration B is the second hardware version of the model.
-    QTest::newRow("another hardware version") << QStringLiteral("42") << QStringLiteral("B") << false
+    QTest::newRow("another hardware version") << QStringLiteral("42") << QStringLiteral("B") << -1
                                               << inPlace.arg(QStringLiteral("42")).arg(LinkPort);
-    QTest::newRow("another serial number") << QStringLiteral("43") << QStringLiteral("A") << false
+    QTest::newRow("another serial number") << QStringLiteral("43") << QStringLiteral("A") << -1
                                            << inPlace.arg(QStringLiteral("43")).arg(LinkPort);
-    QTest::newRow("check value fails") << QStringLiteral("42") << QStringLiteral("A") << true
-                                       << QStringLiteral("Product link read a header that fails its check on COM%1 in "
-                                                         "place of the lost CVN-TEST-01 (serial number 42).")
-                                              .arg(LinkPort);
+    const QString failsCheck = QStringLiteral("Product link read a header that fails its check on COM%1 in place of "
+                                              "the lost CVN-TEST-01 (serial number 42).")
+                                   .arg(LinkPort);
+    // A serial number byte: the serial number alone tells it from the lost unit.
+    QTest::newRow("check value fails, serial number byte") << QStringLiteral("42") << QStringLiteral("A") << 17
+                                                           << failsCheck;
+    // Model, serial number and build as the lost unit's: only the check tells.
+    QTest::newRow("check value fails, mod status byte") << QStringLiteral("42") << QStringLiteral("A") << 24
+                                                        << failsCheck;
+    QTest::newRow("check value fails, stored check value") << QStringLiteral("42") << QStringLiteral("A") << 28
+                                                           << failsCheck;
 }
 
 // A unit lost and a header read again on its port: the lost unit only when the header passes its
@@ -977,7 +986,7 @@ void tst_CvnCom::lostUnit_foundAgainOnlyByItsWholeHeader()
 {
     QFETCH(QString, serial);
     QFETCH(QString, build);
-    QFETCH(bool, breakCheck);
+    QFETCH(int, brokenByte);
     QFETCH(QString, said);
     ProductsModel *products = ProductsModel::instance();
     const auto forget = qScopeGuard([] { ProductsModel::destroyInstance(); });
@@ -1008,9 +1017,8 @@ void tst_CvnCom::lostUnit_foundAgainOnlyByItsWholeHeader()
     header.setProductInfo(header.model(), serial, header.modStatus(), build);
     QCoreApplication::setApplicationVersion(version);
     QByteArray image = header.data();
-    // A serial number byte changed behind the stored check value.
-    if (breakCheck)
-        image[17] = char(image.at(17) ^ 0x01);
+    if (brokenByte >= 0)
+        image[brokenByte] = char(image.at(brokenByte) ^ 0x01);
     QVERIFY(m_sim->writeMemory(0, LinkHeaderEeprom, 0, image));
     CorvaneTest::LogCapture log;
     HeaderSpy opened(m_com);
@@ -1192,6 +1200,8 @@ void tst_CvnCom::restartedHeaderRead_neverMisframed_data()
     QTest::newRow("stray byte after the header") << int(ProductSim::Stray) << 2 << -1 << -1;
     QTest::newRow("first chunk short") << int(ProductSim::Drop) << 1 << -1 << -1;
     QTest::newRow("split greeting") << int(ProductSim::Split) << 0 << 1 << 150;
+    // Whole and on time, but failing its check: read again before anything is announced.
+    QTest::newRow("first chunk corrupted") << int(ProductSim::Corrupt) << 1 << 3 << -1;
 }
 
 void tst_CvnCom::restartedHeaderRead_neverMisframed()
@@ -1234,21 +1244,54 @@ void tst_CvnCom::headerRestCountLengthened_writesNothing()
     QCOMPARE(m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100).toHex(' '), eeprom.toHex(' '));
 }
 
-// The first chunk's pointer write with its count 01h arriving 00h: this bridge takes 256 bytes,
-// the restarted reads' requests among them, and writes the last of them over the header's first
-// page. The link goes on reading, and announces no header but the unit's own or one its check
-// value refuses.
-void tst_CvnCom::headerPointerCountZero_announcesNoHeaderItsCheckPasses()
+// The first chunk's pointer write with its count 01h arriving 00h: this bridge takes 256 bytes for
+// the write's data, and the read answers nothing. The next header read first meets that count with
+// filler and ends the write with a repeated start, at which the EEPROM stores nothing: the unit is
+// found with its header as before by the read after the one that went astray, and the link keeps
+// that read's request for its listeners.
+void tst_CvnCom::headerPointerCountZero_foundWithItsHeaderAsBefore()
 {
+    const QByteArray eeprom = m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100);
     SimFaults::Spec zero(SimFaults::CommandFlip, 0, 2);
     zero.bit = 0;
     m_sim->injectFault(zero);
+    CorvaneTest::LogCapture log;
     HeaderSpy opened(m_com);
     m_com->comOpen(LinkPort);
     QVERIFY(opened.wait(RestartedReadWaitMs));
     QCOMPARE(m_sim->counters().injected[SimFaults::CommandFlip], 1);
-    for (int i = 0; i < opened.count(); ++i)
-        QVERIFY2(opened.images.at(i) == testHeader() || !opened.checksHeld.at(i), opened.images.at(i).toHex().constData());
+    QCOMPARE(opened.images, QList<QByteArray>{testHeader()});
+    QCOMPARE(m_sim->readMemory(0, LinkHeaderEeprom, 0, 0x100).toHex(' '), eeprom.toHex(' '));
+    QCOMPARE(log.count(Logger::Info, QStringLiteral("Identifying product. Reading Device0 Header")), 2);
+    QCOMPARE(m_com->headerReadsAstray(), QList<QByteArray>{bytesLink("53A0010053A13050")});
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("the header read after it passes its check")));
+}
+
+// The first chunk's count 01h arriving 03h: the bridge writes the request's next two bytes over the
+// header's first two at the request's own stop, and answers nothing. The header read after it
+// fails its check and is announced once a second read finds it the same; the log names where the
+// request's bytes landed.
+void tst_CvnCom::headerPointerCountLengthened_namedWhereItLanded()
+{
+    SimFaults::Spec lengthened(SimFaults::CommandFlip, 0, 2);
+    lengthened.bit = 1;
+    m_sim->injectFault(lengthened);
+    CorvaneTest::LogCapture log;
+    HeaderSpy opened(m_com);
+    m_com->comOpen(LinkPort);
+    QVERIFY(opened.wait(RestartedReadWaitMs));
+    QVERIFY(!opened.wait(QuietMs));
+    QByteArray landed = testHeader();
+    landed.replace(0, 2, bytesLink("53A1"));
+    QCOMPARE(m_sim->readMemory(0, LinkHeaderEeprom, 0, landed.size()).toHex(' '), landed.toHex(' '));
+    ProductDataHeader read;
+    read.setData(landed);
+    QCOMPARE(opened.images, QList<QByteArray>{imageOf(read)});
+    QCOMPARE(opened.checksHeld, QList<bool>{false});
+    QCOMPARE(log.count(Logger::Info, QStringLiteral("The header read fails its check: reading it again.")), 1);
+    QVERIFY(log.contains(Logger::Error, QStringLiteral("*** The header at A0h on bus 0 fails its check after a header read "
+                                                       "whose reply did not come as asked: 00h-01h hold 53 A1, bytes of "
+                                                       "that read's request.")));
 }
 
 // A register read whose stop is lost on the line, paced: the bridge has answered each register as

@@ -32,8 +32,6 @@ const int defaultServerPort = 6178;
 // Seconds: a report of many sheets takes its tools well under it; a hung tool is stopped.
 const int defaultToolTimeLimit = 120;
 const int MsPerSecond = 1000;
-// Above it the milliseconds would not fit the tools' clock.
-const int longestToolTimeLimit = 24 * 3600;
 const char *const defaultStyle = "WindowsVista";
 const char *const fallbackStyle = "Fusion";
 const char *const defaultManualUrl = "https://corvane.example.com/manual/";
@@ -76,13 +74,16 @@ void CvnOptions::readSettings()
         m_comPort2 = 0;
     m_txDelay = settings.value(QLatin1String(txDelayKey), defaultTxDelay).toInt();
     m_manualUrl = settings.value(QLatin1String(manualUrlKey), QLatin1String(defaultManualUrl)).toUrl();
-    m_serverPort = quint16(settings.value(QLatin1String(serverPortKey), defaultServerPort).toInt());
+    m_storedServerPort =
+        quint16(settings.value(QLatin1String(serverPortKey), defaultServerPort).toInt());
+    m_serverPort = m_storedServerPort;
     m_style = settings.value(QLatin1String(styleKey), QLatin1String(defaultStyle)).toString();
     m_initializeWithDefaultData = settings.value(QLatin1String(initializeKey), false).toBool();
     bool number = false;
     const int limit = settings.value(QLatin1String(toolTimeLimitKey), defaultToolTimeLimit).toInt(&number);
     // A limit that is not a number of seconds is not a limit the user chose.
-    setToolTimeLimit(number && limit >= 0 && limit <= longestToolTimeLimit ? limit : defaultToolTimeLimit);
+    setToolTimeLimit(number && limit >= 0 && limit <= LongestToolTimeLimit ? limit
+                                                                           : defaultToolTimeLimit);
     settings.endGroup();
 }
 
@@ -95,7 +96,7 @@ void CvnOptions::saveSettings()
     settings.setValue(QLatin1String(comPort2Key), m_comPort2);
     settings.setValue(QLatin1String(txDelayKey), m_txDelay);
     settings.setValue(QLatin1String(manualUrlKey), m_manualUrl.toString());
-    settings.setValue(QLatin1String(serverPortKey), int(m_serverPort));
+    settings.setValue(QLatin1String(serverPortKey), int(m_storedServerPort));
     settings.setValue(QLatin1String(styleKey), m_style);
     settings.setValue(QLatin1String(initializeKey), m_initializeWithDefaultData);
     settings.setValue(QLatin1String(toolTimeLimitKey), m_toolTimeLimit);
@@ -110,10 +111,12 @@ bool CvnOptions::editOptions()
     CvnOptionsDialog dialog;
     dialog.comPortSpinBox()->setValue(m_comPort);
     dialog.comPort2SpinBox()->setValue(m_comPort2);
+    dialog.toolTimeLimitSpinBox()->setValue(m_toolTimeLimit);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     setComPortNumber(dialog.comPortSpinBox()->value());
     setComPort2Number(dialog.comPort2SpinBox()->value());
+    setToolTimeLimit(dialog.toolTimeLimitSpinBox()->value());
     saveSettings();
     return true;
 }
@@ -210,7 +213,7 @@ int CvnOptions::toolTimeLimit() const
 
 void CvnOptions::setToolTimeLimit(int seconds)
 {
-    m_toolTimeLimit = qBound(0, seconds, longestToolTimeLimit);
+    m_toolTimeLimit = qBound(0, seconds, LongestToolTimeLimit);
     VProcess::setTimeLimit(m_toolTimeLimit * MsPerSecond);
 }
 

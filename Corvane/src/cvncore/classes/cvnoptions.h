@@ -26,6 +26,8 @@ public:
         Connect = 0x80
     };
     static constexpr int DefaultFlags = ShowMessages | SoxLibraryEnabled | ReadAfterConnect | Connect;
+    // Seconds; above it the milliseconds would not fit the tools' clock.
+    static constexpr int LongestToolTimeLimit = 24 * 3600;
 
     explicit CvnOptions(const QStringList &arguments, QObject *parent = nullptr);
 
@@ -33,7 +35,8 @@ public:
 
     void readSettings();
     void saveSettings();
-    // Lets the user change the two COM ports; stores and saves them when accepted.
+    // Lets the user change the two COM ports and the outside tools' time limit; stores and saves
+    // them when accepted.
     bool editOptions();
 
     int flags() const;
@@ -46,6 +49,8 @@ public:
     QString styleToApply() const;
     QUrl manualUrl() const;
     bool initializeWithDefaultData() const;
+    // The command server's port for this run: "-port" when given, else the options file's. Only
+    // the file's is saved: a port given for one run is not the next run's.
     quint16 serverPort() const;
     QString password() const;
     // How long an outside tool (form filler, page drawer, report writer, sound converter) may run
@@ -87,6 +92,7 @@ private:
     QUrl m_manualUrl;
     bool m_initializeWithDefaultData = false;
     quint16 m_serverPort = 6178;
+    quint16 m_storedServerPort = 6178;
     int m_toolTimeLimit = 120;
     QString m_password;
 };

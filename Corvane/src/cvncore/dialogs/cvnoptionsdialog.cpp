@@ -1,5 +1,6 @@
 #include "cvnoptionsdialog.h"
 
+#include "cvnoptions.h"
 #include "serialport.h"
 
 #include <QFormLayout>
@@ -27,6 +28,7 @@ QSpinBox *portSpinBox(int minimum, QWidget *parent)
 CvnOptionsDialog::CvnOptionsDialog()
     : m_comPortSpinBox(portSpinBox(firstComPort, this))
     , m_comPort2SpinBox(portSpinBox(noComPort, this))
+    , m_toolTimeLimitSpinBox(new QSpinBox(this))
     , m_portsTextEdit(new QTextEdit(this))
 {
     setObjectName(QStringLiteral("CvnOptionsDialog"));
@@ -38,9 +40,17 @@ CvnOptionsDialog::CvnOptionsDialog()
     for (const QString &port : ports)
         m_portsTextEdit->setHtml(m_portsTextEdit->toHtml() + port);
 
+    m_toolTimeLimitSpinBox->setRange(0, CvnOptions::LongestToolTimeLimit);
+    m_toolTimeLimitSpinBox->setSuffix(tr(" s"));
+    m_toolTimeLimitSpinBox->setSpecialValueText(tr("No limit"));
+    m_toolTimeLimitSpinBox->setToolTip(
+        tr("How long pdftk, Ghostscript, wkhtmltopdf or SoX may run before it is "
+           "stopped with every process it started; 0 for no limit."));
+
     auto *formLayout = new QFormLayout;
     formLayout->addRow(tr("Product Configuration COM Port:"), m_comPortSpinBox);
     formLayout->addRow(tr("Product Control COM Port (VKM/VRX-001/VRX2-001 Only):"), m_comPort2SpinBox);
+    formLayout->addRow(tr("Outside Tool Time Limit:"), m_toolTimeLimitSpinBox);
 
     auto *gridLayout = new QGridLayout;
     gridLayout->addLayout(formLayout, 0, 0);
@@ -60,6 +70,11 @@ QSpinBox *CvnOptionsDialog::comPort2SpinBox() const
     return m_comPort2SpinBox;
 }
 
+QSpinBox *CvnOptionsDialog::toolTimeLimitSpinBox() const
+{
+    return m_toolTimeLimitSpinBox;
+}
+
 QTextEdit *CvnOptionsDialog::portsTextEdit() const
 {
     return m_portsTextEdit;
@@ -77,4 +92,5 @@ void CvnOptionsDialog::connectSignals()
     const auto dataChanged = QOverload<>::of(&CvnOptionsDialog::onDataChanged);
     connect(m_comPortSpinBox, valueChanged, this, dataChanged, Qt::UniqueConnection);
     connect(m_comPort2SpinBox, valueChanged, this, dataChanged, Qt::UniqueConnection);
+    connect(m_toolTimeLimitSpinBox, valueChanged, this, dataChanged, Qt::UniqueConnection);
 }

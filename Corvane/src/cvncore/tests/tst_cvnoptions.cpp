@@ -154,10 +154,12 @@ void tst_CvnOptions::serverPort()
     CvnOptions options(commandLine(arguments));
     QCOMPARE(int(options.serverPort()), port);
 
-    // What the command line gave is kept when the options are saved.
+    // A port given for one run is not saved: the next run without "-port" listens where the file
+    // says.
     options.saveSettings();
     QSettings file(CvnOptions::optionsFileName(), QSettings::IniFormat);
-    QCOMPARE(file.value(QStringLiteral("options/serverport")).toInt(), port);
+    QCOMPARE(file.value(QStringLiteral("options/serverport")).toInt(), 6000);
+    QCOMPARE(int(CvnOptions(commandLine(QStringLiteral("-s"))).serverPort()), 6000);
 }
 
 void tst_CvnOptions::readFile_data()
@@ -224,7 +226,8 @@ void tst_CvnOptions::save_readsBackAndDropsObsoleteKey()
     QCOMPARE(again.comPortNumber(), 5);
     QCOMPARE(again.comPort2Number(), 6);
     QCOMPARE(again.txDelay(), 30);
-    QCOMPARE(again.serverPort(), quint16(6200));
+    // The run's "-port" is not the file's.
+    QCOMPARE(again.serverPort(), quint16(6178));
     QCOMPARE(again.style(), QStringLiteral("WindowsVista"));
     QCOMPARE(again.manualUrl(), QUrl(QStringLiteral("https://docs.example.org/manual")));
     QCOMPARE(again.initializeWithDefaultData(), true);

@@ -1,9 +1,11 @@
 #ifndef Q_MOC_RUN
 #include "cvnoptions.h"
 #include "cvnoptionsdialog.h"
+#include "formkeys.h"
 #include "modalanswerer.h"
 #include "optionsfile.h"
 #include "testmain.h"
+#include "vprocess.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -61,6 +64,8 @@ private slots:
     void okButton_enabledOnlyForDifferentPorts();
     void editOptions_data();
     void editOptions();
+    void toolTimeLimit_typedAtTheKeyboard_data();
+    void toolTimeLimit_typedAtTheKeyboard();
 };
 
 void tst_CvnOptionsDialog::dialog_showsTwoPortFields()
@@ -73,6 +78,14 @@ void tst_CvnOptionsDialog::dialog_showsTwoPortFields()
     QSpinBox *comPort2 = dialog.comPort2SpinBox();
     QCOMPARE(labelOf(dialog, comPort), QStringLiteral("Product Configuration COM Port:"));
     QCOMPARE(labelOf(dialog, comPort2), QStringLiteral("Product Control COM Port (VKM/VRX-001/VRX2-001 Only):"));
+    QSpinBox *limit = dialog.toolTimeLimitSpinBox();
+    QCOMPARE(labelOf(dialog, limit), QStringLiteral("Outside Tool Time Limit:"));
+    QCOMPARE(qMakePair(limit->minimum(), limit->maximum()),
+             qMakePair(0, CvnOptions::LongestToolTimeLimit));
+    limit->setValue(0);
+    QCOMPARE(limit->text(), QStringLiteral("No limit"));
+    limit->setValue(120);
+    QCOMPARE(limit->text(), QStringLiteral("120 s"));
     QCOMPARE(qMakePair(comPort->minimum(), comPort->maximum()), qMakePair(1, 255));
     QCOMPARE(qMakePair(comPort2->minimum(), comPort2->maximum()), qMakePair(0, 255));
 
@@ -222,6 +235,58 @@ void tst_CvnOptionsDialog::editOptions()
     QCOMPARE(file.contains(QStringLiteral("options/txdelay")), !accepted);
     QCOMPARE((QList<int>{file.value(QStringLiteral("options/comport")).toInt(),
                          file.value(QStringLiteral("options/comport2")).toInt()}), ports);
+}
+
+// As a user does: Tab from the first field to the limit, the seconds typed over it, Return or the
+// keypad's Enter. The limit holds for the tools at once and is saved; left without confirming, the
+// dialog is cancelled and nothing changes.
+void tst_CvnOptionsDialog::toolTimeLimit_typedAtTheKeyboard_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("limit");
+
+    // The options file holds 30 s.
+    QTest::newRow("seconds, Return")
+        << QStringList{"{Tab}", "{Tab}", "45", "{Return}"} << true << 45;
+    QTest::newRow("no limit, Enter") << QStringList{"{Tab}", "{Tab}", "0", "{Enter}"} << true << 0;
+    QTest::newRow("typed, not confirmed") << QStringList{"{Tab}", "{Tab}", "45"} << false << 30;
+}
+
+void tst_CvnOptionsDialog::toolTimeLimit_typedAtTheKeyboard()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, accepted);
+    QFETCH(int, limit);
+
+    CorvaneTest::ProgramFolder folder;
+    writeOptionsFile("[options]\ncomport=7\ncomport2=9\ntoollimit=30\n");
+    CvnOptions options(QStringList{QStringLiteral("corvane")});
+    const auto restore = qScopeGuard([] { VProcess::setTimeLimit(120000); });
+    QCOMPARE(VProcess::timeLimit(), 30000);
+
+    QString shown;
+    bool stayedOpen = false;
+    CorvaneTest::ModalAnswerer answer([&](QWidget *widget) {
+        auto *dialog = qobject_cast<CvnOptionsDialog *>(widget);
+        if (!dialog)
+            return;
+        shown = dialog->toolTimeLimitSpinBox()->text();
+        CorvaneTest::answerByKeys(dialog, dialog->comPortSpinBox(), steps, &stayedOpen);
+    });
+    QCOMPARE(options.editOptions(), accepted);
+    QCOMPARE(answer.widgetClass(), QStringLiteral("CvnOptionsDialog"));
+    QCOMPARE(shown, QStringLiteral("30 s"));
+    QCOMPARE(stayedOpen, !accepted);
+
+    QCOMPARE(options.toolTimeLimit(), limit);
+    QCOMPARE(VProcess::timeLimit(), limit * 1000);
+    QSettings file(CvnOptions::optionsFileName(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("options/toollimit")).toInt(), limit);
+    // The ports went with it as they were.
+    QCOMPARE((QList<int>{file.value(QStringLiteral("options/comport")).toInt(),
+                         file.value(QStringLiteral("options/comport2")).toInt()}),
+             (QList<int>{7, 9}));
 }
 
 CORVANE_TEST_MAIN(tst_CvnOptionsDialog)

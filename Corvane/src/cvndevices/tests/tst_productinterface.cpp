@@ -96,14 +96,20 @@ QStringList bridgeReads()
                 QStringLiteral("11 into U17 at 0"))};
 }
 
-// Register reads of eight-byte pages.
+// Register reads of eight-byte pages: a page right after the one read before it is read from
+// the chip's address counter, with no pointer write.
 QStringList pageReads(int bus, int address, const QString &name, const QList<int> &pageAddresses)
 {
     QStringList lines;
-    for (int page : pageAddresses)
-        lines << cmd(QStringLiteral("Read Device: %1.%2.%3 (8 Bytes)").arg(bus).arg(hexName(address), hexName(page)),
-                     QStringLiteral("53 %1 01 %2 53 %3 08 50").arg(hex2(address), hex2(page), hex2(address | 1)),
+    int previous = -1;
+    for (int page : pageAddresses) {
+        const QString bytes = previous >= 0 && page == previous + 8
+                                  ? QStringLiteral("53 %1 08 50").arg(hex2(address | 1))
+                                  : QStringLiteral("53 %1 01 %2 53 %3 08 50").arg(hex2(address), hex2(page), hex2(address | 1));
+        lines << cmd(QStringLiteral("Read Device: %1.%2.%3 (8 Bytes)").arg(bus).arg(hexName(address), hexName(page)), bytes,
                      QStringLiteral("8 into %1 at %2").arg(name, hexName(page)));
+        previous = page;
+    }
     return lines;
 }
 

@@ -207,10 +207,18 @@ public:
     // Every value a read can give a one-byte row: readShownValue of each byte (of 0 and 1 for a
     // pin), in byte order without repeats; empty for any other row.
     QStringList readShownValues(const int &row) const;
-    // What the row takes, said to a user whose value it refused: "0 or 1", "a level from -60 to
-    // 0 of its table", "one of its legends or a legend of up to 5 characters" ...; "any text"
-    // where the row takes any.
+    // What the row takes, said to a user whose value it refused: "0 or 1", "a level of its
+    // table from 0.50 to 10.00 in steps of 0.25", "one of its legends or a legend of up to 5
+    // characters" ...; "any text" where the row takes any.
     QString takenValuesText(const int &row) const;
+    // Whether other rows decide the row's value: its edit value is the same whatever it holds
+    // (a second leg that follows its first, a mute the group mode sets).
+    bool followsOtherRows(const int &row) const;
+    // What a client or the data table may give the row: takesValue, but a row other rows decide
+    // only what it shows now, since anything else would be kept and never written.
+    bool takesEdit(const int &row, const QString &text) const;
+    // takenValuesText for takesEdit.
+    QString takenEditsText(const int &row) const;
     // How the row keeps a value it takes: a level row the entry's own text ("0.75" for ".75" or
     // "7.5e-1"), any other row the text as it is.
     QString keptText(const int &row, const QString &text) const;
@@ -222,6 +230,12 @@ public:
     // none; set by the product's controls alongside the guard.
     using ChoiceSource = std::function<QStringList(int row)>;
     void setChoiceSource(const ChoiceSource &source);
+    // What the row's control holds a value to, said as takenValuesText says it ("one of its
+    // legends or a legend of up to 5 characters, of which the unit keeps the first 4", given the
+    // characters the row's bytes keep, 0 where that is no bound); empty where it takes any text.
+    // Set by the product's controls alongside the guard.
+    using ValueDescription = std::function<QString(int row, int keptCharacters)>;
+    void setValueDescription(const ValueDescription &description);
     virtual void fromJsonObject(const QJsonObject &object);
     virtual QJsonObject toJsonObject() const;
 
@@ -317,6 +331,13 @@ protected:
     QVariant editValue(const int &row, const int &column) const;
     // A whole number from 0 to most written plainly, as a read shows a number ("7", not "07").
     static bool isPlainNumber(const QString &text, int most);
+    // A level table's entries as takenValuesText says them: by their ends and step where they
+    // lie an even step apart, else each.
+    static QString levelsText(const QStringList &levels);
+    // What a read of the byte that an earlier version saved as the text shows today, the byte
+    // given (the byte is left as it is where none of the row's bytes decodes to the text). A
+    // product model answers for a row whose read another row's byte decides.
+    virtual QString earlierReadValue(const int &row, const QString &text, int *byte) const;
     // The positions the control of a one-byte row offers (none for a level or legend row).
     QStringList fixedPositions(const int &row) const;
     // The value a read shows for the decoded value, given the row's fixed positions and what the
@@ -381,6 +402,7 @@ private:
     QStringList m_refusedKeys;
     ValueGuard m_valueGuard;
     ChoiceSource m_choiceSource;
+    ValueDescription m_valueDescription;
     // Changes whenever a row's value, a level table or the controls' positions may have changed:
     // what readShownValues worked out before holds only while it stays.
     quint64 m_valuesGeneration = 0;

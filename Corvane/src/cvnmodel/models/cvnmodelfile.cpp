@@ -7,6 +7,7 @@
 #include "logger.h"
 #include "lookuptable.h"
 #include "vfileutils.h"
+#include "vtextutils.h"
 #include "vwaitcursor.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <cmath>
 #include <climits>
 #include <memory>
 
@@ -662,17 +664,31 @@ QString CvnModel::takenValuesText(const int &row) const
     const QStringList choices = valueChoices(row);
     if (!choices.isEmpty()) {
         const int length = legendLength(row);
-        return length > 0 ? QStringLiteral("one of its legends or a legend of up to %1 characters").arg(length)
-                          : QStringLiteral("one of its legends");
+        if (length <= 0)
+            return QStringLiteral("one of its legends");
+        const QString legends = QStringLiteral("one of its legends or a legend of up to %1 characters").arg(length);
+        const int size = rowMemorySize(row);
+        if (rowFieldType(row) != Corvane::FieldEeprom || size <= 0 || size >= length)
+            return legends;
+        return QStringLiteral("%1, of which the unit keeps the first %2").arg(legends).arg(size);
     }
     if (const LookUpTable *table = lookupTable(row)) {
         const QStringList levels = table->displayValues();
         if (levels.isEmpty())
             return QStringLiteral("any text");
-        return QStringLiteral("a level of its table from %1 to %2").arg(levels.first(), levels.last());
+        return levelsText(levels);
     }
-    if (!isByteRow(row))
-        return QStringLiteral("any text");
+    if (!isByteRow(row)) {
+        // A text goes to the unit cut to the row's bytes.
+        const int size = rowMemorySize(row);
+        const int kept = rowFieldType(row) == Corvane::FieldEeprom && size > 1 ? size : 0;
+        // What the row's control holds it to (a legend's length, its entries), else any text.
+        const QString offered = m_valueDescription ? m_valueDescription(row, kept) : QString();
+        if (!offered.isEmpty())
+            return offered;
+        return kept > 0 ? QStringLiteral("any text, of which the unit keeps the first %1 characters").arg(kept)
+                        : QStringLiteral("any text");
+    }
     QStringList values = readShownValues(row);
     // Numbers are said in their order, not in that of the bytes that show them.
     bool numbers = true;
@@ -691,6 +707,71 @@ QString CvnModel::takenValuesText(const int &row) const
         return QStringLiteral("one of %1 values from %2 to %3").arg(values.size()).arg(values.first(), values.last());
     const QString last = values.takeLast();
     return values.isEmpty() ? last : QStringLiteral("%1 or %2").arg(values.join(QLatin1String(", ")), last);
+}
+
+QString CvnModel::levelsText(const QStringList &levels)
+{
+    if (levels.size() == 1)
+        return QStringLiteral("the level %1 of its table").arg(levels.first());
+    // Levels an even step apart are said by their ends and the step.
+    QList<double> numbers;
+    int decimals = 0;
+    for (const QString &level : levels) {
+        bool ok = false;
+        const double number = level.toDouble(&ok);
+        if (!ok || !std::isfinite(number))
+            break;
+        numbers << number;
+        const int point = level.indexOf(QLatin1Char('.'));
+        if (point >= 0)
+            decimals = qMax(decimals, level.size() - point - 1);
+    }
+    if (numbers.size() == levels.size() && levels.size() > 2) {
+        const double step = (numbers.last() - numbers.first()) / (numbers.size() - 1);
+        const double tolerance = std::pow(10.0, -decimals) / 2;
+        bool even = step != 0.0;
+        for (int i = 1; even && i < numbers.size(); ++i)
+            even = std::abs(numbers.at(i) - (numbers.first() + i * step)) < tolerance;
+        if (even)
+            return QStringLiteral("a level of its table from %1 to %2 in steps of %3")
+                .arg(levels.first(), levels.last(), QString::number(std::abs(step), 'f', decimals));
+    }
+    // Others by each of them.
+    QStringList each = levels;
+    const QString last = each.takeLast();
+    return QStringLiteral("one of its table's levels %1 or %2").arg(each.join(QLatin1String(", ")), last);
+}
+
+bool CvnModel::followsOtherRows(const int &row) const
+{
+    // Other rows decide a row whose edit value is one whatever it holds: what it holds and its
+    // default among the probes.
+    if (!validRow(row))
+        return false;
+    const QVariant first = valueEditRole(row, QStringLiteral("0"));
+    const QVariantList probes{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("200"), QStringLiteral("x"),
+                              currentValue(row), defaultValue(row)};
+    for (const QVariant &probe : probes) {
+        if (!sameValue(valueEditRole(row, probe), first))
+            return false;
+    }
+    return true;
+}
+
+bool CvnModel::takesEdit(const int &row, const QString &text) const
+{
+    if (!followsOtherRows(row))
+        return takesValue(row, text);
+    // Anything but what other rows give it would be kept and never written.
+    const QString shown = editValue(row, CurrentValueColumn).toString();
+    return text == shown || keptText(row, text) == shown;
+}
+
+QString CvnModel::takenEditsText(const int &row) const
+{
+    if (!followsOtherRows(row))
+        return takenValuesText(row);
+    return QStringLiteral("only '%1', which other rows decide").arg(editValue(row, CurrentValueColumn).toString());
 }
 
 QString CvnModel::keptText(const int &row, const QString &text) const
@@ -713,6 +794,11 @@ void CvnModel::setChoiceSource(const ChoiceSource &source)
 {
     m_choiceSource = source;
     ++m_valuesGeneration;
+}
+
+void CvnModel::setValueDescription(const ValueDescription &description)
+{
+    m_valueDescription = description;
 }
 
 void CvnModel::writeData(QSettings &settings)
@@ -747,14 +833,50 @@ QString CvnModel::readValue(const QSettings &settings, const QString &key, const
 
 QString CvnModel::readCheckedValue(const QSettings &settings, const QString &key, const int &row)
 {
-    const QString text = valueOfFileText(row, readValue(settings, key, row));
+    const QString written = readValue(settings, key, row);
+    const QString text = valueOfFileText(row, written);
     // A missing key gives the row's default, which needs no check.
     if (key.isEmpty() || !settings.contains(key))
         return text;
-    if (takesValue(row, text))
-        return keptText(row, text);
-    refuseValue(row, key);
-    return currentValue(row).toString();
+    QString taken;
+    int byte = -1;
+    if (takesValue(row, text)) {
+        taken = keptText(row, text);
+    } else {
+        const QString earlier = earlierReadValue(row, text, &byte);
+        if (byte < 0 || !takesValue(row, earlier)) {
+            refuseValue(row, key);
+            return currentValue(row).toString();
+        }
+        taken = keptText(row, earlier);
+    }
+    // A value an earlier version saved from a read: the row now holds what a read shows.
+    if (byte >= 0 || text != written)
+        LOG_INFO() << qPrintable(QStringLiteral("%1: '%2=%3' was saved from a read by an earlier version; taken as "
+                                                "today's read shows it%4: '%5'.")
+                                     .arg(m_readingFileName, key, VTextUtils::escapeControls(written),
+                                          byte >= 0 ? QStringLiteral(" (byte %1h)")
+                                                          .arg(QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0')))
+                                                    : QString(),
+                                          VTextUtils::escapeControls(taken)));
+    return taken;
+}
+
+QString CvnModel::earlierReadValue(const int &row, const QString &text, int *byte) const
+{
+    // An earlier version kept what the bytes decode to, shown or not: the first byte that
+    // decodes to the text is taken as a read of it shows it now.
+    if (!isByteRow(row) || memoryDotAddress(row).isEmpty())
+        return QString();
+    const int last = rowFieldType(row) == Corvane::FieldIoPin ? 1 : byteMaximum;
+    for (int value = 0; value <= last; ++value) {
+        const QByteArray bytes(1, char(value));
+        if (fromEmbedded(row, bytes).toString() != text)
+            continue;
+        *byte = value;
+        return readShownValue(row, bytes).toString();
+    }
+    return QString();
 }
 
 void CvnModel::refuseValue(const int &row, const QString &key)

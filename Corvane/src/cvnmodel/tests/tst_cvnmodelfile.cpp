@@ -102,6 +102,44 @@ public:
     int legendLength(const int &row) const override { return row == TestModel::FirstTextRow ? 4 : 0; }
 };
 
+// A model whose "Options" byte is a switch: its control offers 0 and 1, shown "Off" and "On",
+// and no other byte shows as a number; "Headset_1" follows "Headset_0" whatever it holds.
+class SwitchModel : public TestModel
+{
+public:
+    using CvnModel::levelsText;
+
+    SwitchModel()
+    {
+        setChoiceSource([](int row) {
+            return row == TestModel::rowOf(QStringLiteral("Options")) ? QStringList{QStringLiteral("0"), QStringLiteral("1")}
+                                                                      : QStringList();
+        });
+    }
+    QVariant valueDisplayRole(const int &row, const QVariant &value) const override
+    {
+        if (row != TestModel::rowOf(QStringLiteral("Options")))
+            return TestModel::valueDisplayRole(row, value);
+        const QString text = value.toString();
+        return text == QLatin1String("0") ? QStringLiteral("Off")
+               : text == QLatin1String("1") ? QStringLiteral("On")
+                                            : QStringLiteral("Undefined Label");
+    }
+    QVariant valueEditRole(const int &row, const QVariant &value) const override
+    {
+        if (row == TestModel::rowOf(QStringLiteral("Headset_1")))
+            return editValue(TestModel::rowOf(QStringLiteral("Headset_0")), CurrentValueColumn);
+        return TestModel::valueEditRole(row, value);
+    }
+};
+
+// A legend row whose legends are longer than the four bytes the unit keeps of them.
+class LongLegendModel : public LegendModel
+{
+public:
+    int legendLength(const int &row) const override { return row == TestModel::FirstTextRow ? 5 : 0; }
+};
+
 } // namespace
 
 class tst_CvnModelFile : public QObject
@@ -133,6 +171,14 @@ private slots:
     void takesValue_whatAReadShows_data();
     void takesValue_whatAReadShows();
     void edit_levelWrittenAnotherWay_keptAsItsEntry();
+    void read_earlierVersionsByte_takenAsTodaysReadShowsIt_data();
+    void read_earlierVersionsByte_takenAsTodaysReadShowsIt();
+    void takesEdit_rowOtherRowsDecide_onlyWhatItShows();
+    void levelsText_stepsOrEachLevel_data();
+    void levelsText_stepsOrEachLevel();
+    void takenValuesText_saysWhatTheRowHolds_data();
+    void takenValuesText_saysWhatTheRowHolds();
+    void takenValuesText_legendsLongerThanTheUnitKeeps();
     void cmp_emptyAndNoValue_oneValue();
     void read_legendOfRow_checked_data();
     void read_legendOfRow_checked();
@@ -641,6 +687,153 @@ void tst_CvnModelFile::edit_levelWrittenAnotherWay_keptAsItsEntry()
     const int text = rowFile("Owner");
     QVERIFY(m_model->setData(m_model->index(text, 0), QStringLiteral("-1.2e1")));
     QCOMPARE(m_model->currentValue(text).toString(), QStringLiteral("-1.2e1"));
+}
+
+void tst_CvnModelFile::read_earlierVersionsByte_takenAsTodaysReadShowsIt_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("logged");
+    // An earlier version kept the byte's number where the switch shows neither position; today
+    // a read shows such a byte as the switch's first position.
+    QTest::newRow("erased switch byte") << "Options" << "255" << "0"
+                                        << "'Options=255' was saved from a read by an earlier version; taken as "
+                                           "today's read shows it (byte FFh): '0'.";
+    QTest::newRow("switch byte") << "Options" << "7" << "0" << "(byte 07h): '0'.";
+    QTest::newRow("position") << "Options" << "1" << "1" << "";
+    // No byte decodes so: refused, the row keeps its value.
+    QTest::newRow("no byte's number") << "Options" << "256" << "" << "";
+    QTest::newRow("number written another way") << "Options" << "07" << "" << "";
+    // A row that shows every byte as its number takes it as it is.
+    QTest::newRow("plain byte") << "Count" << "255" << "255" << "";
+}
+
+// A value an earlier version saved from a read (what the byte decodes to, shown or not) is taken
+// as a read of that byte shows it today, and the log says so; a text no byte decodes to is
+// refused.
+void tst_CvnModelFile::read_earlierVersionsByte_takenAsTodaysReadShowsIt()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, taken);
+    QFETCH(QString, logged);
+    SwitchModel model;
+    model.afterCreated();
+    model.newFile();
+    const int row = TestModel::rowOf(key);
+    const QString before = model.currentValue(row).toString();
+    const QString name = writeFixture(QStringLiteral("earlier.cvn"),
+                                      "[Corvane]\nProduct=TEST-001\nVersion=0.76.0\n[Data]\n" + key.toLatin1() + '='
+                                          + text.toLatin1() + '\n');
+    CorvaneTest::LogCapture log;
+    QStringList refused;
+    QCOMPARE(model.readWholeFile(name, &refused), !taken.isEmpty());
+    QCOMPARE(model.currentValue(row).toString(), taken.isEmpty() ? before : taken);
+    QCOMPARE(refused, taken.isEmpty() ? QStringList{key} : QStringList());
+    const QStringList said = log.messages(Logger::Info).filter(QStringLiteral("earlier version"));
+    if (logged.isEmpty()) {
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(name + QStringLiteral(": 'Options=")) && said.first().contains(logged),
+                 qPrintable(said.first()));
+    }
+}
+
+// A row other rows decide takes from a client or the data table only what it shows now: any
+// other value would be kept and never written. A file still gives it what a read shows.
+void tst_CvnModelFile::takesEdit_rowOtherRowsDecide_onlyWhatItShows()
+{
+    SwitchModel model;
+    model.afterCreated();
+    model.newFile();
+    const int deciding = TestModel::rowOf(QStringLiteral("Headset_0"));
+    const int follows = TestModel::rowOf(QStringLiteral("Headset_1"));
+    QVERIFY(model.setData(model.index(deciding, 0), QStringLiteral("3")));
+    QVERIFY(model.followsOtherRows(follows));
+    QVERIFY(!model.followsOtherRows(deciding));
+    QVERIFY(model.takesEdit(follows, QStringLiteral("3")));
+    QVERIFY(!model.takesEdit(follows, QStringLiteral("4")));
+    QVERIFY(model.takesValue(follows, QStringLiteral("4")));
+    QCOMPARE(model.takenEditsText(follows), QStringLiteral("only '3', which other rows decide"));
+    QVERIFY(model.takesEdit(deciding, QStringLiteral("4")));
+    QCOMPARE(model.takenEditsText(deciding), QStringLiteral("a whole number from 0 to 255"));
+}
+
+void tst_CvnModelFile::levelsText_stepsOrEachLevel_data()
+{
+    QTest::addColumn<QStringList>("levels");
+    QTest::addColumn<QString>("said");
+    QStringList quarters;
+    for (int quarter = 2; quarter <= 40; ++quarter)
+        quarters << QString::number(quarter * 0.25, 'f', 2);
+    QTest::newRow("quarters") << quarters << "a level of its table from 0.50 to 10.00 in steps of 0.25";
+    QTest::newRow("falling") << QStringList{"0", "-3", "-6", "-9", "-12"} << "a level of its table from 0 to -12 in steps of 3";
+    QTest::newRow("uneven") << QStringList{"0", "0.5", "1", "2", "5"} << "one of its table's levels 0, 0.5, 1, 2 or 5";
+    QTest::newRow("two") << QStringList{"-60", "0"} << "one of its table's levels -60 or 0";
+    QTest::newRow("one") << QStringList{"6"} << "the level 6 of its table";
+    QTest::newRow("texts") << QStringList{"Low", "Mid", "High"} << "one of its table's levels Low, Mid or High";
+}
+
+// A refusal says a table's levels by their ends and step where they lie an even step apart,
+// else each of them: a level between two steps is seen not to be one.
+void tst_CvnModelFile::levelsText_stepsOrEachLevel()
+{
+    QFETCH(QStringList, levels);
+    QFETCH(QString, said);
+    QCOMPARE(SwitchModel::levelsText(levels), said);
+}
+
+void tst_CvnModelFile::takenValuesText_saysWhatTheRowHolds_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("described");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no memory") << "Comments" << "" << "any text";
+    QTest::newRow("text of eight bytes") << "Owner" << "" << "any text, of which the unit keeps the first 8 characters";
+    QTest::newRow("text the control holds")
+        << "Legend_0" << "one of its legends or a legend of up to 5 characters, of which the unit keeps the first 4"
+        << "one of its legends or a legend of up to 5 characters, of which the unit keeps the first 4";
+    QTest::newRow("even levels") << "Gain_0" << "" << "a level of its table from 0 to 12 in steps of 3";
+    QTest::newRow("uneven levels") << "Volume_0" << "" << "one of its table's levels 0, -3, -6, -9, -12 or -60";
+    QTest::newRow("byte") << "Count" << "" << "a whole number from 0 to 255";
+    QTest::newRow("pin") << "Pin_0" << "" << "0 or 1";
+}
+
+// What a refusal says the row takes: a text's length where the unit keeps no more, and what the
+// row's control holds it to, as the control says it.
+void tst_CvnModelFile::takenValuesText_saysWhatTheRowHolds()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, described);
+    QFETCH(QString, said);
+    const int row = TestModel::rowOf(key);
+    QVERIFY(row >= 0);
+    int keptAsked = -1;
+    m_model->setValueDescription([&](int asked, int kept) {
+        if (asked != row)
+            return QString();
+        keptAsked = kept;
+        return described;
+    });
+    QCOMPARE(m_model->takenValuesText(row), said);
+    if (!described.isEmpty())
+        QCOMPARE(keptAsked, 4);
+    m_model->setValueDescription(CvnModel::ValueDescription());
+}
+
+// A legend row says its legends' length, and how much of a longer legend the unit keeps.
+void tst_CvnModelFile::takenValuesText_legendsLongerThanTheUnitKeeps()
+{
+    LegendModel fits;
+    fits.afterCreated();
+    QCOMPARE(fits.takenValuesText(TestModel::FirstTextRow),
+             QStringLiteral("one of its legends or a legend of up to 4 characters"));
+    LongLegendModel cut;
+    cut.afterCreated();
+    QCOMPARE(cut.takenValuesText(TestModel::FirstTextRow),
+             QStringLiteral("one of its legends or a legend of up to 5 characters, of which the unit keeps the first 4"));
 }
 
 // A file holds no value and an empty one alike: the model compares them as one value.

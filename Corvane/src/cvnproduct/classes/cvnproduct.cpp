@@ -62,6 +62,7 @@ CvnProduct::CvnProduct() = default;
 
 CvnProduct::~CvnProduct()
 {
+    dropLostWriteJudgement();
     saveSettings();
     // A field the user is still typing in loses its focus as its panel goes, which finishes the
     // edit: nothing of it may reach this going product's model.
@@ -518,8 +519,8 @@ void CvnProduct::executePluginCommandsFinished(const bool &ok)
     reconnectRequested = false;
     g_cvnCom->setTxDelay(g_cvnOptions ? g_cvnOptions->txDelay() : CvnCom::DefaultTxDelay);
     if (!ok && optionSet(CvnOptions::ShowMessages)) {
-        QMessageBox::warning(nullptr, tr("Product Communication Error"),
-                             tr("*** Error sending commands to the %1.").arg(propertiesModelCodeOrModel()), QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Warning, tr("Product Communication Error"),
+                      tr("*** Error sending commands to the %1.").arg(propertiesModelCodeOrModel()));
     }
 }
 
@@ -563,9 +564,9 @@ void CvnProduct::verifyWritePropertiesFinished(const bool &ok)
     if (!optionSet(CvnOptions::ShowMessages))
         return;
     if (ok && verified)
-        QMessageBox::information(nullptr, tr("Product Information Update"), text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Information, tr("Product Information Update"), text);
     else
-        QMessageBox::warning(nullptr, tr("Product Information Update Error"), text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Warning, tr("Product Information Update Error"), text);
 }
 
 void CvnProduct::writePropertiesFinished(const bool &ok)
@@ -577,7 +578,7 @@ void CvnProduct::writePropertiesFinished(const bool &ok)
         showStatus(text);
         LOG_ERROR() << qPrintable(text);
         if (optionSet(CvnOptions::ShowMessages))
-            QMessageBox::warning(nullptr, tr("Write Error"), text, QMessageBox::Ok);
+            showRunEndBox(QMessageBox::Warning, tr("Write Error"), text);
         return;
     }
     const QString text = tr("Verifying product information update...");
@@ -890,6 +891,10 @@ bool CvnProduct::holdsShownData(const QString &fileName) const
 
 void CvnProduct::takeUnit(const ProductDataHeader *header)
 {
+    // A unit taken anew (another, or the same one changed while away) is read whole, or let go:
+    // what a lost write left is no longer judged against what the write meant.
+    if (m_lostWriteOwed)
+        dropLostWriteJudgement();
     m_unwrittenChanges = false;
     m_unitValues.clear();
     m_unitBytesKnown = false;

@@ -11,9 +11,11 @@
 #include <QModelIndex>
 #include <QSet>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <functional>
 
@@ -21,6 +23,7 @@ struct LatchingRelayPulse;
 class AbstractRemoteControl;
 class ConnectorMapPanel;
 class CvnDataTablePanel;
+class CvnCom;
 class CvnModel;
 class CvnProductWidgets;
 class CvnWidget;
@@ -182,9 +185,22 @@ public:
 
     // Runs the list on the product link and returns when the run's finished step (finished, with
     // this list's own result, or a step it started) has cleared busy; user input stays out while
-    // it waits.
+    // it waits. The boxes that tell how the run ended come once it has released the link: no
+    // other road's operation waits on the user's click.
     void executeCommands(const DeviceCommandList &commands, const bool &ping,
                          const std::function<void(bool)> &finished);
+    // While one lives, the boxes that tell how a run ended are shown without waiting for their
+    // answer: the caller goes on at once (a command-server line, whose client and the lines
+    // behind it would otherwise wait on a click in the window). The answer to the read's retry
+    // question still reconnects. Nests.
+    class CVNPRODUCT_EXPORT EndBoxesLeftOpen
+    {
+    public:
+        EndBoxesLeftOpen();
+        ~EndBoxesLeftOpen();
+        EndBoxesLeftOpen(const EndBoxesLeftOpen &) = delete;
+        EndBoxesLeftOpen &operator=(const EndBoxesLeftOpen &) = delete;
+    };
     // Runs one list and returns its own result; nothing to connect. Called while a run of the
     // product is under way (from a timer or the user's action; never from the run's finished
     // slot), it waits for the run's end; called while another such list waits, its list queues on
@@ -215,9 +231,13 @@ public:
         int bus = 0;
         quint8 chip = 0;
         QByteArray bytes;
-        // The bytes that followed it in its command: what the chip takes for more data when the
-        // frame's count arrives larger.
+        // The bytes the link sent after it, its own command's and the commands' after it, as far
+        // as a count may reach: what the chip takes for more data when the frame's count arrives
+        // larger.
         QByteArray tail;
+        // Whether bytes the program does not know may have followed the tail into the frame (the
+        // list's end, where nothing proved the bridge done with the frame before what went next).
+        bool open = true;
     };
     // Edits made while the product link had lost the product (or that a write lost with it did
     // not take): the model keeps them for the next write, and a product found again is not read
@@ -327,6 +347,24 @@ private:
     // Rows edited since the unit was taken while its bytes were not known: what an update puts
     // over the unit's own data once it has read them.
     QSet<int> m_editedRows;
+    // Each row of a field as the receive buffers last showed it (a read, or a write's read-back):
+    // its value and the bytes it is written as. An update sends only the rows that differ.
+    struct ShownRow
+    {
+        QVariant value;
+        QByteArray bytes;
+    };
+    QHash<int, ShownRow> m_shownRows;
+    // What the receive buffers held at each field's place then: a place written since is no
+    // longer what the row showed.
+    QHash<const Field *, QByteArray> m_shownPlaces;
+    void noteShownRows();
+    // The fields of the rows changed since the receive buffers were taken in whose bytes the
+    // unit does not hold: what an update writes.
+    QList<Field *> changedFields() const;
+    // What the update under way leaves in each chip: the unit's bytes with the changed rows'
+    // bytes over them. Empty after a full write.
+    QHash<const Device *, QByteArray> m_updateImage;
     // Reads the unit the update goes to, takes what it holds into the model and puts the edited
     // rows over it; false, said on the status bar, when it could not (the edit kept where the unit
     // is away) or another unit answers.
@@ -385,6 +423,22 @@ private:
     bool m_transfersAcknowledged = true;
     // runCommandList calls waiting for their lists, nested.
     int m_commandListDepth = 0;
+    // A box that tells how a run ended (the read's retry question among them): kept until the
+    // run has released the product link.
+    struct RunEndBox
+    {
+        int icon = 0;
+        QString title;
+        QString text;
+        bool retryQuestion = false;
+    };
+    QList<RunEndBox> m_runEndBoxes;
+    // executeCommands calls under way.
+    int m_runDepth = 0;
+    // A box of a run's end (QMessageBox::Icon, an OK button): kept while a run is under way, else
+    // shown at once.
+    void showRunEndBox(int icon, const QString &title, const QString &text);
+    void showRunEndBoxes();
     bool m_unwrittenChanges = false;
     // The failure's text, with why the link could not reach the product where it lost it.
     QString withLoss(const QString &failure) const;
@@ -407,17 +461,37 @@ private:
     // Empty when each is as meant, else the failures naming the chips and relays.
     QString proveRelayFrameNeighbours(const Device *expander, const LatchingRelayPulse &pulse,
                                       const QList<WrittenFrame> &sent);
-    static QList<WrittenFrame> writtenFrames(const DeviceCommandList &commands);
+    // The transfers of commands that went on the line in that order, each with what followed it.
+    // endOpen: what went after the last command is not known to have left the bridge alone (a
+    // reply answered as asked after it, or the bridge's reset, closes it).
+    static QList<WrittenFrame> writtenFrames(const DeviceCommandList &commands, bool endOpen = true);
+    // Marks the frames that end the write's list as followed by nothing unknown: the list after it
+    // had its ping answered, which a bridge still taking a frame's data would have swallowed.
+    void closeWrittenFrames();
     // A control register of the chip read back and, where it does not hold its meant bits,
     // written and proven (restored then true): an expander's configuration that keeps F0h-F3h
     // volatile keeps their writes out of the EEPROM a power-up reloads them from; a
-    // potentiometer's access control register decides whether wiper writes are stored. Empty
+    // potentiometer's access control register decides whether wiper writes are stored.
+    // foundOtherwise takes the first reading of it that was not as meant (empty when none). Empty
     // when it holds meant, else what it holds and what a power-up may bring back.
-    QString restoreControlRegister(Device *chip, const Device::ControlRegister &control, bool *restored);
-    // A relay expander's live F0h-F3h written into its EEPROM as they stand and proven, so that
-    // a power-up brings back what runs now: a configuration that was volatile for a while may
-    // have kept the EEPROM otherwise. Empty when proven, else which coils a power-up may drive.
-    QString syncExpanderPowerUp(Device *chip, const QByteArray &meant);
+    QString restoreControlRegister(Device *chip, const Device::ControlRegister &control,
+                                   bool *restored, QByteArray *foundOtherwise);
+    // After a potentiometer's access control register was found (holding found) keeping wiper
+    // writes out of their stores, and restored: every wiper the frames wrote to the chip after
+    // the first that can have left found there written again, now into both the wiper and its
+    // store, and proven (repaired takes them). Empty when proven, else each wiper left with the
+    // level it may play and the one its store holds.
+    QString rewriteVolatileWipers(Device *chip, const Device::ControlRegister &control,
+                                  quint8 found, const QByteArray &meant,
+                                  const QList<WrittenFrame> &frames, QList<int> *repaired);
+    // An expander's F0h-F3h as they run (copy), once its configuration is proven and they are
+    // settled, written into its EEPROM with its coil pins released, where no write of the judge
+    // already took them there (stored, by register from F0h), and proven with the configuration
+    // they went under: its configuration kept them volatile for a while, so a power-up would have
+    // brought back what was stored before. Empty when proven, else which coils a power-up may
+    // drive.
+    QString storeExpanderPowerUp(Device *chip, QByteArray copy, quint8 configuration,
+                                 const QVector<bool> &stored, QList<int> *repaired);
     // The judge of a chip's memory after a write whose read-back differed or never came: every
     // page the program holds an image of is read; pages holding neither meant nor before (when
     // given) whose differences one stray frame of frames explains are written again and proven.
@@ -425,18 +499,60 @@ private:
     // is as meant or as before, else failure (its %1 the chip, %2 what differs) filled in.
     // onlyWhereLanded: a chip whose difference no frame explains is left alone, unnamed (a chip
     // the frames were not sent to, which they reach only by a garbled address).
+    // known (when given, a byte per byte of meant, not 0 where the program knows it): only the
+    // pages holding a known byte or a place the frames' own bytes reach are read, and a byte the
+    // program does not know is taken as the chip holds it, named where it holds the frames'
+    // bytes, never written.
     QString judgeChipMemory(Device *chip, const QByteArray &meant, const QByteArray &before,
                             const QList<WrittenFrame> &frames, const QString &failure, QByteArray *found,
-                            bool onlyWhereLanded = false);
+                            bool onlyWhereLanded = false, const QByteArray &known = QByteArray());
     // After a write or field update whose read-back differed or never came: every chip the write
     // reached that the program holds an image of is judged; coils found driven are released and
     // their relays pulsed to their meant side, or named. Empty when every chip is as before or as
-    // meant, else what is not.
-    QString settleFailedWrite(bool judge);
+    // meant, else what is not. A unit the link lost is judged once it answers again: meanwhile
+    // the chips are named as not known. takeReadBack: the model takes what the chips hold.
+    QString settleFailedWrite(bool judge, bool takeReadBack = true);
+    // The chips the last write reached (a frame went to their bus) that the judge reads back.
+    QList<Device *> chipsWriteReached() const;
+    // A write that lost its unit owes the judgement of the chips it reached: it runs when the same
+    // unit answers again, before anything else goes to it (unitAnswersAgain holds the link, and
+    // a read or write of the product judges first), and is dropped when another unit answers or a
+    // unit is taken anew.
+    bool m_lostWriteOwed = false;
+    ProductDataHeader m_lostWriteUnit;
+    // The link held for the judge, until it has run.
+    QPointer<CvnCom> m_lostWriteHeldLink;
+    QMetaObject::Connection m_lostWriteFound;
+    QMetaObject::Connection m_lostWriteIdentified;
+    void oweLostWriteJudgement();
+    void dropLostWriteJudgement();
+    void unitAnswersAgain();
+    void judgeLostWrite();
+    void judgeLostWriteFirst();
     // What the judges of the last failed write wrote again and proved, chip by chip.
     QStringList m_judgeRepairs;
-    // Adds the frames of the verify list that just ran to the write's frames the judge explains.
-    void noteVerifyFrames();
+    // The write's frames, and its write-only chips left, as its list ended at reached.
+    void noteWrittenFrames(int reached, bool listFailed);
+    // After a read list that failed at the command at reached (1 the first): a read whose pointer
+    // write's count arrived larger wrote the command's own next bytes into its chip. The chip is
+    // judged for them: an expander's registers written again with its coils released, the header
+    // of the unit taken written again, data nobody knows named. Empty when the chip holds none of
+    // them, else what was repaired or is left.
+    QString settleFailedRead(const DeviceCommandList &sent, int reached);
+
+public:
+    // After a header read of the link whose reply did not come as asked (requests, the bridge bytes
+    // of each) found a header that fails its check: the product's header chip judged for those
+    // requests against image, the header of the unit the link identified before, as read; written
+    // back where the requests' own bytes explain what differs, and proven. Empty when the chip
+    // holds the header again, else what is left (repairs in judgeRepairs()).
+    QString restoreUnitHeader(const QByteArray &image, const QList<QByteArray> &requests);
+    QStringList judgeRepairs() const { return m_judgeRepairs; }
+
+private:
+    // Adds the frames of the verify list that just ran (ended: it ran to its end) to the write's
+    // frames the judge explains.
+    void noteVerifyFrames(bool ended);
     // The write's frames, taken as its list ended.
     QList<WrittenFrame> m_writtenFrames;
     // The write-only chips (X9408s) of the list as sent, up to the command at reached (1 the

@@ -8,6 +8,7 @@
 #include "device.h"
 #include "field.h"
 #include "identityproxyfield.h"
+#include "iopinfield.h"
 #include "potentiometerdevice.h"
 #include "logger.h"
 #include "productinterface.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -54,6 +56,39 @@ bool showMessages()
 // What the bridge sends on every reset, and so on every open of its port.
 const QByteArray BridgeGreeting = QByteArrayLiteral("OK");
 
+// EndBoxesLeftOpen scopes alive.
+int endBoxesLeftOpen = 0;
+
+// A run's end boxes shown without waiting for their answers, each once the one before it is
+// answered; a Yes to the retry question reconnects once the last is answered, as a waited one
+// does.
+struct LeftOpenBox
+{
+    int icon = 0;
+    QString title;
+    QString text;
+    bool retryQuestion = false;
+};
+
+void openInTurn(QList<LeftOpenBox> boxes, bool retry)
+{
+    if (boxes.isEmpty()) {
+        if (retry && g_cvnCom)
+            g_cvnCom->reconnect();
+        return;
+    }
+    const LeftOpenBox next = boxes.takeFirst();
+    auto *box = new QMessageBox(QMessageBox::Icon(next.icon), next.title, next.text,
+                                next.retryQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QDialog::finished, [box, boxes, retry, next](int) {
+        const bool yes = next.retryQuestion && box->standardButton(box->clickedButton()) == QMessageBox::Yes;
+        openInTurn(boxes, retry || yes);
+    });
+    box->show();
+}
+
 // A failure's text with what the write left in the chips.
 QString withChipsLeft(const QString &text, const QString &left)
 {
@@ -65,6 +100,22 @@ QString withChipsLeft(const QString &text, const QString &left)
     return failure +
            (failure.contains(QLatin1String(": ")) ? QStringLiteral("; ") : QStringLiteral(": ")) +
            left + QLatin1Char('.');
+}
+
+// What the receive buffers hold at a field's place: a pin's state alone, not its port's byte.
+QByteArray placeBytes(const Field *field)
+{
+    if (const auto *pin = qobject_cast<const IoPinField *>(field))
+        return QByteArray(1, pin->ioPinState(Device::RxImage) ? '\x01' : '\x00');
+    return field->rxEmbeddedValue(0);
+}
+
+// The row a field fills: a copy kept for a write-only chip goes with its source's row.
+int fieldRow(const Field *field)
+{
+    const auto *proxy = qobject_cast<const IdentityProxyField *>(field);
+    const Field *source = proxy ? proxy->source() : field;
+    return source ? source->row() : -1;
 }
 
 QString headerText(const ProductDataHeader &header)
@@ -90,6 +141,7 @@ void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &
         return;
     }
     busy = true;
+    ++m_runDepth;
     // The run holds the link until it has ended, the waits between its lists included.
     g_cvnCom->beginOperation();
     reconnectRequested = false;
@@ -115,6 +167,9 @@ void CvnProduct::executeCommands(const DeviceCommandList &commands, const bool &
     if (reconnectRequested)
         g_cvnCom->reconnect();
     g_cvnCom->endOperation();
+    // The link is free: whatever waited for it (a client's line) goes on while the boxes show.
+    if (--m_runDepth == 0)
+        showRunEndBoxes();
 }
 
 bool CvnProduct::runCommandList(const DeviceCommandList &commands, const bool &ping,
@@ -303,6 +358,7 @@ void CvnProduct::readProduct()
         LOG_WARNING() << "No product link, interface or model, or a run is under way: nothing read";
         return;
     }
+    judgeLostWriteFirst();
     if (!beforeRead())
         return;
     const QString text = tr("Reading data from the %1 ...").arg(modelCode());
@@ -356,23 +412,24 @@ void CvnProduct::readProductFinished(const bool &ok)
                           : tr("*** Data check error after reading data from the %1.").arg(modelCode());
     } else {
         m_unitValues.clear();
-        text = withLoss(tr("*** Error reading data from the %1").arg(modelCode()));
-        reconnectRequested = true;
-        // Asked whatever the options say: the user decides whether the link starts over.
-        const QMessageBox::StandardButton answer = QMessageBox::question(
-            nullptr, tr("Read Product Error"),
-            tr("There was an error reading from the %1\nDo you want to try again?").arg(modelCode()),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-        if (answer == QMessageBox::No)
-            reconnectRequested = false;
+        // The command the read stopped at may have written its own bytes into its chip.
+        const QString left = settleFailedRead(m_linkCommands, m_reachedCommand);
+        text = withChipsLeft(withLoss(tr("*** Error reading data from the %1").arg(modelCode())), left);
+        // Asked whatever the options say, once the run has released the link: the user decides
+        // whether the link starts over.
+        m_runEndBoxes.append({QMessageBox::Question, tr("Read Product Error"),
+                              tr("There was an error reading from the %1\nDo you want to try again?").arg(modelCode()),
+                              true});
     }
     showStatus(text, ok && passed && relaysSet);
-    if (!showMessages())
-        return;
-    if (ok && !(passed && relaysSet))
-        QMessageBox::warning(nullptr, tr("Read Product Error"), text, QMessageBox::Ok);
-    else
-        QMessageBox::information(nullptr, tr("Read Finished"), text, QMessageBox::Ok);
+    if (showMessages()) {
+        if (ok && !(passed && relaysSet))
+            showRunEndBox(QMessageBox::Warning, tr("Read Product Error"), text);
+        else
+            showRunEndBox(QMessageBox::Information, tr("Read Finished"), text);
+    } else if (m_runDepth == 0) {
+        showRunEndBoxes();
+    }
 }
 
 bool CvnProduct::afterRead()
@@ -446,7 +503,48 @@ void CvnProduct::processReceivedData()
     mapFromEmbeddedData();
     mapToEmbeddedData();
     header->setFileDataCrc(writeDataCrc());
+    noteShownRows();
     emit header->changed();
+}
+
+void CvnProduct::noteShownRows()
+{
+    m_shownRows.clear();
+    m_shownPlaces.clear();
+    if (!model)
+        return;
+    for (const Field *field : qAsConst(fields)) {
+        m_shownPlaces.insert(field, placeBytes(field));
+        const int row = fieldRow(field);
+        if (row >= 0 && !m_shownRows.contains(row))
+            m_shownRows.insert(row, {model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole),
+                                     model->data(model->index(row, CvnModel::EmbeddedValueColumn), Qt::EditRole).toByteArray()});
+    }
+}
+
+QList<Field *> CvnProduct::changedFields() const
+{
+    QList<Field *> changed;
+    for (Field *field : qAsConst(fields)) {
+        if (!field->isChanged())
+            continue;
+        // Without the row as the unit's bytes showed it (or with the unit's bytes at the place
+        // written since), a row whose bytes differ is taken as changed.
+        const int row = fieldRow(field);
+        if (model && m_shownRows.contains(row) && m_shownPlaces.contains(field)
+            && m_shownPlaces.value(field) == placeBytes(field)) {
+            const ShownRow &shown = m_shownRows[row];
+            const QVariant value = model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+            const QByteArray bytes = model->data(model->index(row, CvnModel::EmbeddedValueColumn), Qt::EditRole).toByteArray();
+            // A row that shows what the unit's bytes showed keeps the unit's bytes, even where the
+            // model would write them otherwise (a wiper between two steps, a switch byte of its own).
+            if (bytes == shown.bytes && CvnModel::sameRowValue(value, shown.value)
+                && CvnModel::sameRowValue(shown.value, value))
+                continue;
+        }
+        changed.append(field);
+    }
+    return changed;
 }
 
 void CvnProduct::mapFromEmbeddedData()
@@ -544,11 +642,12 @@ void CvnProduct::refuseWriteRun(const QString &boxTitle)
                             "nothing was written.").arg(modelCode());
     showStatus(text, false);
     if (showMessages())
-        QMessageBox::warning(nullptr, boxTitle, text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Warning, boxTitle, text);
 }
 
 QList<DeviceCommand *> CvnProduct::writeCommands()
 {
+    m_updateImage.clear();
     if (!productInterface)
         return {};
     mapToEmbeddedData();
@@ -562,18 +661,41 @@ QList<DeviceCommand *> CvnProduct::writeCommands()
 
 QList<DeviceCommand *> CvnProduct::updateFieldsCommands()
 {
+    m_updateImage.clear();
     if (!productInterface)
         return {};
+    // The model's whole image: what the header's data CRC stands for, as a read of the unit
+    // works it out from the rows it shows.
     mapToEmbeddedData();
+    // Only a row the edit changed, whose bytes the product does not hold, starts an update:
+    // bytes that no row maps (the header until a write stamps it, a pin only a relay pulse sets)
+    // change nothing.
+    const QList<Field *> changed = changedFields();
     m_codesRefused = !wipersHoldTheirCodes();
-    // Only a row's value that the product does not hold starts an update: bytes that no row maps
-    // (the header until a write stamps it, a pin only a relay pulse sets) change nothing.
-    const bool changed = std::any_of(fields.cbegin(), fields.cend(), [](const Field *field) { return field->isChanged(); });
-    if (m_codesRefused || !changed)
+    if (m_codesRefused || changed.isEmpty())
         return {};
     DeviceCommandList commands = updateHeaderCommands();
-    for (Device *device : productInterface->devices())
+    // The changed rows' bytes go over what the unit holds: a row nobody edited is never written
+    // as the model would write it, nor a byte no row maps. The transmit bytes stay the model's.
+    const QList<Device *> devices = productInterface->devices();
+    const ProductDataHeader *stamped = productDataHeader(ProductDataHeader::ReadHeader);
+    const int headerSize = stamped ? stamped->size() : ProductDataHeader::HeaderSize;
+    QHash<Device *, QByteArray> whole;
+    for (Device *device : devices) {
+        whole.insert(device, device->txBuffer());
+        QByteArray held = device->rxBuffer();
+        // The header as this update stamps it.
+        if (device == devices.first())
+            held.replace(0, headerSize, device->txBuffer().left(headerSize));
+        device->setTxData(0, held);
+    }
+    for (Field *field : changed)
+        field->mapToEmbeddedData();
+    for (Device *device : devices) {
         commands += productInterface->writeDeviceCommands(device, true);
+        m_updateImage.insert(device, device->txBuffer());
+        device->setTxData(0, whole.value(device));
+    }
     return commands;
 }
 
@@ -588,8 +710,16 @@ QList<DeviceCommand *> CvnProduct::readUpdatedFieldsCommands()
     // back from where the chip keeps it, its proof reads included (an AD5144A's EEPROM): a copy
     // the program wrote elsewhere proves nothing. An X9408 cannot be read; its transfers were
     // proven acknowledged as they went (transfersAcknowledged).
-    for (int index = 1; index < devices.size(); ++index)
-        commands += productInterface->verifyDeviceCommands(devices.at(index), !m_readBackAll);
+    const bool update = !m_readBackAll && !m_updateImage.isEmpty();
+    for (int index = 1; index < devices.size(); ++index) {
+        Device *device = devices.at(index);
+        // The pages an update sent are those its image changed.
+        const QByteArray whole = device->txBuffer();
+        if (update && m_updateImage.contains(device))
+            device->setTxData(0, m_updateImage.value(device));
+        commands += productInterface->verifyDeviceCommands(device, !m_readBackAll);
+        device->setTxData(0, whole);
+    }
     return commands;
 }
 
@@ -600,6 +730,7 @@ void CvnProduct::writeProduct()
         LOG_WARNING() << "No product link, interface or model, or a run is under way: nothing written";
         return;
     }
+    judgeLostWriteFirst();
     if (!beforeWrite())
         return;
     const DeviceCommandList commands = writeCommands();
@@ -636,15 +767,14 @@ void CvnProduct::failWriteRun(const QString &boxTitle, bool update)
     text = withChipsLeft(text, left);
     showStatus(text, false);
     if (showMessages())
-        QMessageBox::warning(nullptr, boxTitle, text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Warning, boxTitle, text);
 }
 
 void CvnProduct::writeProductFinished(const bool &ok)
 {
     // The frames that went: a list that failed stopped at the command it last started.
     const int reached = ok ? m_linkCommands.size() : m_reachedCommand;
-    m_writtenFrames = writtenFrames(m_linkCommands.mid(0, reached));
-    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, reached, !ok);
+    noteWrittenFrames(reached, !ok);
     if (!ok) {
         failWriteRun(tr("Write Product Error"));
         return;
@@ -652,6 +782,8 @@ void CvnProduct::writeProductFinished(const bool &ok)
     m_transfersAcknowledged = transfersAcknowledged(m_linkCommands);
     showStatus(tr("Verifying write to the %1 ...").arg(modelCode()), true);
     beforeRead();
+    // The verify's commands are counted from its own first.
+    m_reachedCommand = 0;
     const DeviceCommandList commands = readUpdatedFieldsCommands();
     if (progressBar) {
         progressBar->reset();
@@ -718,7 +850,11 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     // A write that went astray may have left bytes elsewhere in a chip, or driven a relay coil
     // that no pulse released.
     if (!pulsed) {
-        noteVerifyFrames();
+        // A verify that got past its ping shows that none of the write's last frames was still
+        // taking data in the bridge: it would have swallowed the ping.
+        if (ok || m_reachedCommand > 0)
+            closeWrittenFrames();
+        noteVerifyFrames(ok);
         const QString left = settleFailedWrite(astray);
         text = withChipsLeft(text, left);
     }
@@ -726,17 +862,32 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
     if (!showMessages())
         return;
     if (ok && passed)
-        QMessageBox::information(nullptr, tr("Write Product Finished"), text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Information, tr("Write Product Finished"), text);
     else
-        QMessageBox::warning(nullptr, tr("Write Product Error"), text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Warning, tr("Write Product Error"), text);
 }
 
-void CvnProduct::noteVerifyFrames()
+void CvnProduct::noteWrittenFrames(int reached, bool listFailed)
 {
+    // A write made while an earlier one's judgement is owed (its unit lost) keeps that one's
+    // frames and write-only chips.
+    const QList<WrittenFrame> frames = writtenFrames(m_linkCommands.mid(0, reached));
+    m_writtenFrames = m_lostWriteOwed ? m_writtenFrames + frames : frames;
+    if (!m_lostWriteOwed)
+        m_writeOnlyLeft.clear();
+    for (const QString &chip : writeOnlyChipsLeft(m_linkCommands, reached, listFailed)) {
+        if (!m_writeOnlyLeft.contains(chip))
+            m_writeOnlyLeft << chip;
+    }
+}
+
+void CvnProduct::noteVerifyFrames(bool ended)
+{
+    const int reached = ended ? int(m_linkCommands.size()) : m_reachedCommand;
     // The verify's reads went out too: a read whose count arrives larger makes the bridge write
-    // the command's own next bytes to the chip. Every command of a verify that failed counts,
-    // since the one it stopped at went out whole.
-    m_writtenFrames += writtenFrames(m_linkCommands);
+    // the command's own next bytes to the chip. Its commands up to the one it stopped at, which
+    // went out whole; the bridge is reset before anything goes after a list that failed.
+    m_writtenFrames += writtenFrames(m_linkCommands.mid(0, reached), false);
 }
 
 bool CvnProduct::afterVerify()
@@ -774,13 +925,19 @@ bool CvnProduct::verifyReadBack() const
 void CvnProduct::noteSent(bool all)
 {
     m_readBackAll = all;
+    // While an earlier write's judgement is owed, the chips held before it what they held before
+    // this one, as far as the program knows.
+    const bool keepBefore = m_lostWriteOwed;
     m_sent.clear();
-    m_before.clear();
+    if (!keepBefore)
+        m_before.clear();
     if (!productInterface)
         return;
     for (const Device *device : productInterface->devices()) {
-        m_sent.insert(device, device->txBuffer());
-        m_before.insert(device, device->rxBuffer());
+        // An update leaves each chip as the unit held it, with the changed rows over it.
+        m_sent.insert(device, !all && m_updateImage.contains(device) ? m_updateImage.value(device) : device->txBuffer());
+        if (!keepBefore || !m_before.contains(device))
+            m_before.insert(device, device->rxBuffer());
     }
 }
 
@@ -912,6 +1069,7 @@ void CvnProduct::writeFields()
         LOG_WARNING() << "No product link, interface or model, or a run is under way: nothing updated";
         return;
     }
+    judgeLostWriteFirst();
     if (g_cvnCom->loss() != CvnCom::NotLost) {
         // Nothing to send it to: the model keeps the change, and the next write sends it with its own.
         m_unwrittenChanges = true;
@@ -955,16 +1113,23 @@ bool CvnProduct::readUnitBeforeUpdate()
     if (statusBar)
         statusBar->showMessage(text);
     bool read = false;
-    executeCommands(productInterface->readCommands(), true, [this, &read](bool ok) {
+    QString left;
+    executeCommands(productInterface->readCommands(), true, [this, &read, &left](bool ok) {
         read = ok;
         busy = false;
         reconnectRequested = !ok;
+        // The command the read stopped at may have written its own bytes into its chip.
+        if (!ok)
+            left = settleFailedRead(m_linkCommands, m_reachedCommand);
     });
     if (!read) {
-        // Nothing went to the unit: the change waits for the next write where the unit is away.
+        // The change waits for the next write where the unit is away.
         if (g_cvnCom->loss() != CvnCom::NotLost)
             m_unwrittenChanges = true;
-        showStatus(withLoss(tr("*** Change not written to the %1: it could not be read first").arg(modelCode())), false);
+        showStatus(withChipsLeft(withLoss(tr("*** Change not written to the %1: it could not be read first")
+                                              .arg(modelCode())),
+                                 left),
+                   false);
         return false;
     }
     const QList<Device *> devices = productInterface->devices();
@@ -1011,14 +1176,14 @@ bool CvnProduct::readUnitBeforeUpdate()
 void CvnProduct::writeFieldsFinished(const bool &ok)
 {
     const int reached = ok ? m_linkCommands.size() : m_reachedCommand;
-    m_writtenFrames = writtenFrames(m_linkCommands.mid(0, reached));
-    m_writeOnlyLeft = writeOnlyChipsLeft(m_linkCommands, reached, !ok);
+    noteWrittenFrames(reached, !ok);
     if (!ok) {
         failWriteRun(tr("Write Error"), true);
         return;
     }
     m_transfersAcknowledged = transfersAcknowledged(m_linkCommands);
     showStatus(tr("Verifying data update..."), true);
+    m_reachedCommand = 0;
     const DeviceCommandList commands = readUpdatedFieldsCommands();
     if (progressBar) {
         progressBar->reset();
@@ -1077,13 +1242,17 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
     // A write that went astray may have left bytes elsewhere in a chip, or driven a relay coil
     // that no pulse released.
     if (!(ok && passed) && !m_relaysSetByUpdate) {
-        noteVerifyFrames();
+        // A verify that got past its ping shows that none of the write's last frames was still
+        // taking data in the bridge: it would have swallowed the ping.
+        if (ok || m_reachedCommand > 0)
+            closeWrittenFrames();
+        noteVerifyFrames(ok);
         const QString left = settleFailedWrite(astray);
         text = withChipsLeft(text, left);
     }
     showStatus(text, ok && passed);
     if (showMessages() && !(ok && passed))
-        QMessageBox::warning(nullptr, tr("Update Error"), text, QMessageBox::Ok);
+        showRunEndBox(QMessageBox::Warning, tr("Update Error"), text);
 }
 
 QString CvnProduct::withLoss(const QString &failure) const
@@ -1177,4 +1346,50 @@ void CvnProduct::reportFlashRunEnd(const QString &failure, const QString &finish
     // A link that did not come back has shown its own error; a success box would follow it.
     if (linkBack && !finishedMessage.isEmpty() && showMessages())
         QMessageBox::information(nullptr, tr("Finished"), finishedMessage, QMessageBox::Ok);
+}
+
+// Run end boxes.
+
+CvnProduct::EndBoxesLeftOpen::EndBoxesLeftOpen()
+{
+    ++endBoxesLeftOpen;
+}
+
+CvnProduct::EndBoxesLeftOpen::~EndBoxesLeftOpen()
+{
+    --endBoxesLeftOpen;
+}
+
+void CvnProduct::showRunEndBox(int icon, const QString &title, const QString &text)
+{
+    m_runEndBoxes.append({icon, title, text, false});
+    if (m_runDepth == 0)
+        showRunEndBoxes();
+}
+
+void CvnProduct::showRunEndBoxes()
+{
+    const QList<RunEndBox> boxes = std::exchange(m_runEndBoxes, {});
+    if (boxes.isEmpty())
+        return;
+    if (endBoxesLeftOpen > 0) {
+        QList<LeftOpenBox> open;
+        for (const RunEndBox &box : boxes)
+            open.append({box.icon, box.title, box.text, box.retryQuestion});
+        openInTurn(open, false);
+        return;
+    }
+    bool retry = false;
+    for (const RunEndBox &box : boxes) {
+        if (box.retryQuestion) {
+            retry = QMessageBox::question(nullptr, box.title, box.text, QMessageBox::Yes | QMessageBox::No,
+                                          QMessageBox::NoButton) == QMessageBox::Yes;
+        } else if (box.icon == QMessageBox::Information) {
+            QMessageBox::information(nullptr, box.title, box.text, QMessageBox::Ok);
+        } else {
+            QMessageBox::warning(nullptr, box.title, box.text, QMessageBox::Ok);
+        }
+    }
+    if (retry && g_cvnCom)
+        g_cvnCom->reconnect();
 }

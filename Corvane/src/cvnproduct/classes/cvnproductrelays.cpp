@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -117,18 +118,24 @@ public:
                                                           pulse.expander, pulse.controlRegister, quint8(pulse.driven.size()))));
     }
 
-    // Every command of the runs, in the order they went.
-    DeviceCommandList sent() const
-    {
-        DeviceCommandList commands;
-        for (const auto &command : m_owned)
-            commands << command.get();
-        return commands;
-    }
+    // Every command of the runs that went on the line, in the order it went: the bytes a frame
+    // whose count arrives larger takes for data are those that followed it.
+    DeviceCommandList sent() const { return m_wentOut; }
 
     bool run(const DeviceCommandList &commands)
     {
         return m_product->runCommandList(commands, false, [this](const DeviceCommand *command) {
+            if (!command)
+                return;
+            const auto own = std::find_if(m_owned.cbegin(), m_owned.cend(),
+                                          [command](const auto &owned) { return owned.get() == command; });
+            // The list's bus set-up goes with its end: what went is kept as it went.
+            if (own != m_owned.cend()) {
+                m_wentOut << own->get();
+            } else {
+                m_copies.emplace_back(new DeviceCommand(command->name(), command->bytes()));
+                m_wentOut << m_copies.back().get();
+            }
             const QString trace = m_traces.value(command);
             if (!trace.isEmpty())
                 LOG_TRACE() << qPrintable(trace);
@@ -145,6 +152,8 @@ private:
 
     CvnProduct *m_product;
     std::vector<std::unique_ptr<DeviceCommand>> m_owned;
+    std::vector<std::unique_ptr<DeviceCommand>> m_copies;
+    DeviceCommandList m_wentOut;
     QHash<const DeviceCommand *, QString> m_traces;
 };
 
@@ -411,11 +420,19 @@ bool CvnProduct::sendLatchingRelays(bool withDrive)
             break;
         releaseUnreleased(frames, coils, withDrive, &CvnProduct::linkTakesLists);
     }
+    // What each expander holds now, as its read-back shows it: a read would find it, and an
+    // update lays its edits over it.
+    for (const Coils &each : qAsConst(coils)) {
+        if (!each.held.isEmpty())
+            each.expander->setRxData(quint8(each.pulse->controlRegister), each.held);
+    }
     // An expander whose relay frame read back otherwise may hold that frame's bytes at another
     // register: the judge reads it back. Nothing is read when every read-back matched, nor of an
     // expander that no longer answers (the operation fails as not read).
     QStringList memoryFailures;
-    const QList<WrittenFrame> sentFrames = writtenFrames(frames.sent());
+    // Each run ends with a read-back answered as asked, or failed, and the bridge is reset before
+    // anything goes after a failed list: nothing unknown followed what went.
+    const QList<WrittenFrame> sentFrames = writtenFrames(frames.sent(), false);
     for (const Coils &each : qAsConst(coils)) {
         if (!each.astray || each.held.isEmpty())
             continue;

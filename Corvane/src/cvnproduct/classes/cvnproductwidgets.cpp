@@ -145,6 +145,11 @@ CvnProductWidgets::CvnProductWidgets(CvnModel *model, QObject *parent)
             const CvnWidget *control = controls ? controls->widget(row) : nullptr;
             return control ? control->fixedChoices() : QStringList();
         });
+        // A refusal says what the control takes.
+        model->setValueDescription([controls](int row, int keptCharacters) {
+            const CvnWidget *control = controls ? controls->widget(row) : nullptr;
+            return control ? control->offeredValuesText(keptCharacters) : QString();
+        });
     }
     connect(undoStack, &QUndoStack::canUndoChanged, this, &CvnProductWidgets::onCanUndoChanged);
 }

@@ -238,6 +238,8 @@ private slots:
     void hungTool_sheetFailsAtItsLimitAndThePanelCloses();
     void hungTool_cancelClicked_endsItWhole_data();
     void hungTool_cancelClicked_endsItWhole();
+    void stoppedTool_sheetSaysWhatHappenedAndHowToDrawIt_data();
+    void stoppedTool_sheetSaysWhatHappenedAndHowToDrawIt();
     void sameSheetTwice_oneDrawingWritesItsFilesAtATime();
 
 private:
@@ -543,6 +545,14 @@ void tst_ConnectorMapPanel::background_windowAnswersAndLastChoiceShown()
                       page.panel.sheetList->visualItemRect(page.panel.sheetList->item(1)).center());
     QCOMPARE(page.panel.currentConnectorMapIndex(), 1);
     QVERIFY(page.panel.busyIndicator->isVisible());
+    QVERIFY(page.rendered.isEmpty());
+    // The first sheet's drawing stops at once (its drawer would wait at the gate for ten seconds)
+    // and the page says that the second is drawn now.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        page.panel.drawingLabel->text(),
+        QStringLiteral(
+            "Drawing the sheet \"Interconnect\": filling its form and drawing its page..."),
+        8000);
     QVERIFY(page.rendered.isEmpty());
 
     // The first sheet's picture is dropped; the second, chosen last, is drawn and shown.
@@ -1002,7 +1012,10 @@ void tst_ConnectorMapPanel::hungTool_cancelClicked_endsItWhole()
     QVERIFY(!activeBox());
     QVERIFY(rendered.isEmpty());
     QVERIFY(panel.first->image.isNull());
-    QCOMPARE(panel.drawingLabel->text(), QStringLiteral("The sheet \"P1 Connector\" was not drawn: cancelled. Refresh draws it."));
+    QCOMPARE(
+        panel.drawingLabel->text(),
+        QStringLiteral("The sheet \"P1 Connector\" was not drawn: cancelled. Refresh (the first "
+                       "button above the list of sheets) draws it."));
     QVERIFY(panel.drawingBox->isVisible());
     QVERIFY(panel.busyIndicator->isHidden());
     QVERIFY(panel.cancelButton->isHidden());
@@ -1016,6 +1029,103 @@ void tst_ConnectorMapPanel::hungTool_cancelClicked_endsItWhole()
     QCOMPARE(rendered.takeFirst(), (QVariantList{0, false}));
     QVERIFY(!panel.first->image.isNull());
     QTRY_VERIFY(panel.drawingBox->isHidden());
+}
+
+// A sheet whose tool was stopped, at the time limit or by Cancel, says in its own place that it was
+// not drawn, why, and that Refresh draws it: a box, when there is one, goes; the place stays. With
+// working tools, Refresh draws it.
+void tst_ConnectorMapPanel::stoppedTool_sheetSaysWhatHappenedAndHowToDrawIt_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("form filler at its limit")
+        << QStringLiteral("pdftk") << false
+        << QStringLiteral("The sheet \"P1 Connector\" was not drawn: pdftk did not end within "
+                          "0.5 s and was stopped. "
+                          "Refresh (the first button above the list of sheets) draws it.");
+    QTest::newRow("page drawer at its limit")
+        << QStringLiteral("gs") << false
+        << QStringLiteral("The sheet \"P1 Connector\" was not drawn: gs did not end within 0.5 s "
+                          "and was stopped. "
+                          "Refresh (the first button above the list of sheets) draws it.");
+    QTest::newRow("cancelled")
+        << QStringLiteral("pdftk") << true
+        << QStringLiteral("The sheet \"P1 Connector\" was not drawn: cancelled. Refresh (the first "
+                          "button above the list of sheets) draws it.");
+}
+
+void tst_ConnectorMapPanel::stoppedTool_sheetSaysWhatHappenedAndHowToDrawIt()
+{
+    QFETCH(QString, tool);
+    QFETCH(bool, cancel);
+    QFETCH(QString, said);
+    installForms(false);
+    auto tools = std::make_unique<CorvaneTest::StandInSheetTools>(*m_folder, QSize(1530, 1980));
+    QVERIFY(tools->ready());
+    // The one tool that hangs, in the stand-in's place.
+    auto hung = std::make_unique<CorvaneTest::RecordingTool>(*m_folder, tool, WrapperKeepingWorker);
+    const QString workerFile = hung->path() + QStringLiteral(".worker");
+    const int limit = VProcess::timeLimit();
+    qint64 worker = 0;
+    const auto restore = qScopeGuard([limit, &worker, workerFile] {
+        VProcess::setTimeLimit(limit);
+        if (worker > 0 && CorvaneTest::processRuns(worker))
+            ::kill(pid_t(worker), SIGKILL);
+        QFile::remove(workerFile);
+    });
+    // No limit until the worker runs: a loaded machine may take its time to start it.
+    VProcess::setTimeLimit(0);
+    MapsPanel panel(m_product->widgets);
+    panel.init();
+    ModalAnswerer failure(QMessageBox::Ok);
+    QSignalSpy rendered(&panel, &ConnectorMapPanel::sheetRendered);
+    panel.resize(900, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTRY_VERIFY_WITH_TIMEOUT((worker = wrapperWorker(*hung)) > 0, PanelRenderWaitMs);
+    if (cancel)
+        QTest::mouseClick(panel.cancelButton, Qt::LeftButton);
+    else
+        VProcess::setTimeLimit(500);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.isDrawing(), PanelRenderWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!CorvaneTest::processRuns(worker), 10000);
+    // A form that could not be filled is told in a box as well.
+    QCOMPARE(failure.answered(), tool == QLatin1String("pdftk") && !cancel);
+    QVERIFY(!activeBox());
+
+    QLabel *place = panel.first->imageLabel;
+    QCOMPARE(place->text(), said);
+    QVERIFY(place->isVisible());
+    QCOMPARE(place->size(), panel.first->viewport()->size());
+    QVERIFY(place->wordWrap());
+    QVERIFY(panel.first->image.isNull());
+    // Pictures for a person to look at, when asked for.
+    const QString shots = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag())
+                                .replace(QLatin1Char(' '), QLatin1Char('-'));
+        QVERIFY(
+            panel.grab().save(shots + QStringLiteral("/connector-map-not-drawn-%1.png").arg(tag)));
+    }
+    // It keeps its place when the page changes size.
+    panel.resize(700, 500);
+    QTRY_COMPARE(place->size(), panel.first->viewport()->size());
+
+    // With working tools, Refresh draws the sheet in that place.
+    VProcess::setTimeLimit(0);
+    hung.reset();
+    tools.reset();
+    tools = std::make_unique<CorvaneTest::StandInSheetTools>(*m_folder, QSize(1530, 1980));
+    QVERIFY(tools->ready());
+    rendered.clear();
+    QTest::mouseClick(panel.toolBar->widgetForAction(panel.toolBar->actions().at(0)),
+                      Qt::LeftButton);
+    QVERIFY(rendered.wait(PanelRenderWaitMs));
+    QCOMPARE(rendered.takeFirst(), (QVariantList{0, false}));
+    QCOMPARE(panel.first->image.size(), QSize(1530, 1980));
+    QVERIFY(place->text().isEmpty());
 }
 
 // Two drawings of one sheet (a product switched while its sheet draws) write the same form data,

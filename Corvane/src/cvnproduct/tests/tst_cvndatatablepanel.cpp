@@ -260,9 +260,12 @@ void tst_CvnDataTablePanel::valueEdit_heldToTheFileCheck_data()
     // What the refusal says the row takes.
     QTest::addColumn<QString>("takes");
     QTest::newRow("delay between entries") << QStringLiteral("Delay_0") << QStringLiteral("0.80") << int(Qt::Key_Return)
-                                           << false << QStringLiteral("a level of its table from 0 to 5");
+                                           << false << QStringLiteral("one of its table's levels 0, 0.5, 1, 2 or 5");
     QTest::newRow("level between entries") << QStringLiteral("Volume_0") << QStringLiteral("-4") << int(Qt::Key_Enter)
-                                           << false << QStringLiteral("a level of its table from 0 to -60");
+                                           << false
+                                           << QStringLiteral("one of its table's levels 0, -3, -6, -9, -12 or -60");
+    QTest::newRow("level between steps") << QStringLiteral("Gain_0") << QStringLiteral("4") << int(Qt::Key_Return)
+                                         << false << QStringLiteral("a level of its table from 0 to 12 in steps of 3");
     QTest::newRow("byte out of range") << QStringLiteral("Count") << QStringLiteral("300") << int(Qt::Key_Return)
                                        << false << QStringLiteral("a whole number from 0 to 255");
     QTest::newRow("pin") << QStringLiteral("Pin_0") << QStringLiteral("2") << int(Qt::Key_Enter) << false

@@ -7,6 +7,7 @@
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
 #include "device.h"
+#include "frameaim.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
 #include "productdataheader.h"
@@ -127,6 +128,10 @@ private slots:
     void fullWrite_faultInUnchangedPage_fails();
     void potentiometerBeyondOneFrame_nothingWrittenChipNamed_data();
     void potentiometerBeyondOneFrame_nothingWrittenChipNamed();
+    void judgeReadBackGarbled_readsAgainBeforeGivingUp_data();
+    void judgeReadBackGarbled_readsAgainBeforeGivingUp();
+    void writeLostWithItsUnit_chipsJudgedWhenItAnswers_data();
+    void writeLostWithItsUnit_chipsJudgedWhenItAnswers();
     void listDuringWrite_waitsForTheRunAndKeepsItsResult();
     void headerReadBesideWrite_eachHearsItsOwnEnd_data();
     void headerReadBesideWrite_eachHearsItsOwnEnd();
@@ -366,19 +371,30 @@ void tst_CvnProductLink::read_timeout_asksToRetry_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("reconnects");
-    QTest::newRow("yes") << int(QMessageBox::Yes) << 1;
-    QTest::newRow("no") << int(QMessageBox::No) << 0;
+    // The replies before the product goes silent, and what the failure says then.
+    QTest::addColumn<int>("replies");
+    QTest::addColumn<QString>("failure");
+    // A page read on from the EEPROM's address counter writes nothing, whatever became of it.
+    QTest::newRow("yes") << int(QMessageBox::Yes) << 1 << 5 << QString();
+    QTest::newRow("no") << int(QMessageBox::No) << 0 << 5 << QString();
+    // The potentiometer's read sets its pointer with a write: what a count garbled on the line
+    // made it write cannot be read back from a silent unit.
+    QTest::newRow("no, at a pointer write") << int(QMessageBox::No) << 0 << 35
+                                            << QStringLiteral(": U3 (bus 0, 58h) may hold bytes of a read that went "
+                                                              "astray: the unit did not answer after the read");
 }
 
 void tst_CvnProductLink::read_timeout_asksToRetry()
 {
     QFETCH(int, button);
     QFETCH(int, reconnects);
+    QFETCH(int, replies);
+    QFETCH(QString, failure);
     QVERIFY(startProduct(true, true));
     m_com->setResponseTimeout(FaultTimeoutMs);
     // A reconnect then waits in Idle without pulsing, so each one shows as one step back.
     m_com->setConnectInterval(EndlessMs);
-    m_sim->injectFault(ProductSim::Silence, 5);
+    m_sim->injectFault(ProductSim::Silence, replies);
     QSignalSpy backToIdle(m_com, &CvnCom::connected);
     QString title;
     QString text;
@@ -402,8 +418,9 @@ void tst_CvnProductLink::read_timeout_asksToRetry()
     QCOMPARE(title, QStringLiteral("Read Product Error"));
     QCOMPARE(text, QStringLiteral("There was an error reading from the TEST-001\nDo you want to try again?"));
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(status(), QStringLiteral("*** Error reading data from the TEST-001."));
-    QVERIFY(log.contains(Logger::Error, QStringLiteral("*** Error reading data from the TEST-001.")));
+    const QString failed = QStringLiteral("*** Error reading data from the TEST-001%1.").arg(failure);
+    QCOMPARE(status(), failed);
+    QVERIFY(log.contains(Logger::Error, failed));
     QVERIFY(m_progress->isHidden());
     QVERIFY(!m_product->busy);
     // Yes: the link goes back to its handshake once; No: it stays as the failed run left it.
@@ -1063,6 +1080,147 @@ void tst_CvnProductLink::potentiometerBeyondOneFrame_nothingWrittenChipNamed()
     QCOMPARE(writes, QStringList{QStringLiteral("01: %1").arg(QString::fromLatin1(wiper.toHex()))});
     QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize), held);
     QVERIFY(!m_product->busy);
+}
+
+void tst_CvnProductLink::judgeReadBackGarbled_readsAgainBeforeGivingUp_data()
+{
+    // The fault in the judge's own read of the intact header page 08h-0Fh: its register byte
+    // arriving with one bit flipped (another page comes back), or the first byte of its reply
+    // inverted.
+    QTest::addColumn<int>("fault");
+    QTest::newRow("register byte flipped") << int(SimFaults::CommandFlip);
+    QTest::newRow("reply byte inverted") << int(SimFaults::Corrupt);
+}
+
+// A full write whose time-and-CRC stamp lands one byte off hands the header chip to the judge,
+// and one of the judge's own reads of it comes back garbled: no stray frame explains that
+// reading, so it is taken a second time before the chip is given up. The stamp is written again
+// and proven; nothing else is said of the chip, and its intact page is left alone.
+void tst_CvnProductLink::judgeReadBackGarbled_readsAgainBeforeGivingUp()
+{
+    QFETCH(int, fault);
+    QVERIFY(startProduct(false, true));
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    setVolumes({QStringLiteral("-3"), QStringLiteral("-12"), QStringLiteral("-60")});
+    constexpr int IntactPage = 0x08;
+    constexpr int PageSize = 8;
+    const QByteArray intact = simEeprom().mid(IntactPage, PageSize);
+    m_sim->injectWriteFault({SimWriteFaults::OneByteOff, 0, 0, HeaderEeprom, StampBytes});
+    LogCapture log;
+    const QString judging = QStringLiteral("Reading back the memory of U2");
+    std::unique_ptr<CorvaneTest::FrameAim> aim;
+    if (fault == SimFaults::CommandFlip) {
+        // 'S', A0h, 01h, then the register byte 08h, arriving as 0Ah.
+        aim = std::make_unique<CorvaneTest::FrameAim>(*m_sim, log, QByteArray::fromHex("53A00108"), 3,
+                                                      SimFaults::CommandFlip, 1);
+        aim->arm(judging);
+    } else {
+        // The judge reads page 00h, then page 08h.
+        log.setHook([&](const CorvaneTest::LogRecord &record) {
+            if (record.message.contains(judging))
+                m_sim->injectFault({SimFaults::Corrupt, 1, 0, -1});
+        });
+    }
+
+    QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
+    log.setHook(nullptr);
+
+    QCOMPARE(m_sim->writeFaultLog().size(), 1);
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    QCOMPARE(status(), QStringLiteral("*** Data check error after writing data to the product: U2 (bus 0, A0h): "
+                                      "30h-37h repaired and proven."));
+    QVERIFY(log.contains(Logger::Warning, QStringLiteral("read again")));
+    QCOMPARE(simEeprom().mid(IntactPage, PageSize), intact);
+    QVERIFY(!m_product->busy);
+}
+
+void tst_CvnProductLink::writeLostWithItsUnit_chipsJudgedWhenItAnswers_data()
+{
+    // Whether the unit that answers again is the one the write was lost with, or another (its
+    // serial number another) in its place.
+    QTest::addColumn<bool>("sameUnit");
+    QTest::newRow("the same unit") << true;
+    QTest::newRow("another unit") << false;
+}
+
+// A full write whose unit goes away once the potentiometer took its first wiper: the failure says
+// the unit is lost and names the chips the write reached as not known. When the same unit answers
+// again, nothing else goes to it before they are read back: the header chip holds the write, the
+// potentiometer is named with the wipers that kept what they held. The model keeps the changes,
+// and the next write sends them. Another unit in its place holds none of that write: nothing of
+// it is judged there.
+void tst_CvnProductLink::writeLostWithItsUnit_chipsJudgedWhenItAnswers()
+{
+    QFETCH(bool, sameUnit);
+    QVERIFY(startProduct(true, true));
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    setVolumes({QStringLiteral("-3"), QStringLiteral("-12"), QStringLiteral("-60")});
+    const QByteArray potBefore = m_sim->readMemory(0, Potentiometer, 0, PotSize);
+    // The write's commands: the two header updates, the header chip's pages 7-31, then the
+    // potentiometer's registers from 00h.
+    constexpr int FirstWiperCommand = 2 + 25 + 1;
+    const int framesBefore = frames();
+    auto cut = connect(m_com, &CvnCom::executingCommand, this, [&](int position) {
+        if (position != FirstWiperCommand + 1)
+            return;
+        // The ping and every command up to the first wiper's have reached the unit.
+        QElapsedTimer clock;
+        clock.start();
+        while (frames() < framesBefore + 1 + FirstWiperCommand && clock.elapsed() < SignalWaitMs)
+            QThread::msleep(1);
+        m_sim->stop();
+    });
+
+    QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
+    disconnect(cut);
+
+    const QString lost = status();
+    QVERIFY2(lost.startsWith(QStringLiteral("*** Error writing to the TEST-001: ")), qPrintable(lost));
+    QVERIFY2(lost.endsWith(QStringLiteral("; what U2 (bus 0, A0h) and U3 (bus 0, 58h) hold is not known: they are read "
+                                          "back when the unit answers again.")),
+             qPrintable(lost));
+    QVERIFY(m_product->hasUnwrittenChanges());
+    const QByteArray meant = m_product->productInterface->device(0, Potentiometer)->txBuffer();
+    QByteArray partly = potBefore;
+    partly[0] = meant.at(0);
+    QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize).toHex(' '), partly.toHex(' '));
+    QVERIFY(partly.mid(1, 2) != meant.mid(1, 2));
+
+    if (!sameUnit) {
+        ProductDataHeader header;
+        QVERIFY(header.setData(simEeprom().left(HeaderSize)));
+        header.setProductInfo(header.model(), QStringLiteral("5678"), header.modStatus(),
+                              header.buildConfiguration());
+        QVERIFY(m_sim->writeMemory(0, HeaderEeprom, 0, header.data()));
+        LogCapture log;
+        QSignalSpy found(m_com, &CvnCom::productFound);
+        QVERIFY(m_sim->start(VCore::programFolder(), LinkPort));
+        QVERIFY(found.wait(SignalWaitMs));
+        const QString notTheUnit = QStringLiteral("is not the TEST-001 (serial number 1234) a write was lost with");
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Warning, notTheUnit) || status() != lost, SignalWaitMs);
+        QCOMPARE(status(), lost);
+        QVERIFY(log.contains(Logger::Warning, notTheUnit));
+        QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize).toHex(' '), partly.toHex(' '));
+        QVERIFY(!m_com->operationUnderWay());
+        QVERIFY(!m_product->busy);
+        return;
+    }
+    // Whoever hears the unit found after the product finds the link held for its judge.
+    bool heldWhenFound = false;
+    connect(m_com, &CvnCom::productFound, this, [&] { heldWhenFound = m_com->operationUnderWay(); });
+    QVERIFY(m_sim->start(VCore::programFolder(), LinkPort));
+    QTRY_VERIFY_WITH_TIMEOUT(status().contains(QStringLiteral("TEST-001 answers again")), SignalWaitMs);
+    QVERIFY(heldWhenFound);
+    QCOMPARE(status(), QStringLiteral("*** The TEST-001 answers again; the write lost with it left: U3 (bus 0, 58h) "
+                                      "is neither as before nor as meant after the write: 01h-02h holds what it held "
+                                      "before."));
+    QCOMPARE(m_product->productInterface->device(0, Potentiometer)->rxBuffer().toHex(' '), partly.toHex(' '));
+    QVERIFY(!m_product->busy);
+    QVERIFY(!m_com->operationUnderWay());
+
+    QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
+    QCOMPARE(status(), QStringLiteral("Finished writing data to the TEST-001!"));
+    QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize).toHex(' '), meant.toHex(' '));
 }
 
 // A list of the product started by a timer while a write runs (an alert's record switch): the

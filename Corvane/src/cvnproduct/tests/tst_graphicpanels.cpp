@@ -9,6 +9,7 @@
 #include "graphicsview.h"
 #include "legendfrontpanel.h"
 #include "logcapture.h"
+#include "mainsectionpanel.h"
 #include "panelhtml.h"
 #include "testmain.h"
 #include "testmodel.h"
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextStream>
+#include <QUndoStack>
 
 #include <memory>
 #endif
@@ -147,6 +149,8 @@ private slots:
     void frontPanel_report_oneFullPicture();
     void frontPanel_compare_data();
     void frontPanel_compare();
+    void mainPage_facePicture_followsTheModelWhileShown_data();
+    void mainPage_facePicture_followsTheModelWhileShown();
 
 private:
     QString m_picture;
@@ -482,6 +486,56 @@ void tst_GraphicPanels::view_showsWholeScene()
     // All of it in sight: nothing to scroll to.
     QVERIFY(!view.horizontalScrollBar()->isVisible());
     QVERIFY(!view.verticalScrollBar()->isVisible());
+}
+
+// The main page of a product with a legend face shows that face: a legend changed while the page
+// is shown, on any road (a read, a file, a client's line or the data table set the row; the face
+// page goes through its controls; undo), is on the page's picture at once.
+void tst_GraphicPanels::mainPage_facePicture_followsTheModelWhileShown_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("row set") << QStringLiteral("set");
+    QTest::newRow("control") << QStringLiteral("control");
+    QTest::newRow("undo") << QStringLiteral("undo");
+}
+
+void tst_GraphicPanels::mainPage_facePicture_followsTheModelWhileShown()
+{
+    QFETCH(QString, road);
+    Product product;
+    TestFrontPanel face(&product.widgets, m_picture);
+    face.init();
+    MainSectionPanel main(&product.widgets, QStringLiteral("mainpanel"));
+    main.init();
+    main.setFacePanel(&face);
+    const int row = FirstLegend;
+    const QString other = QStringLiteral("NAV2");
+    // An edit made before the page is shown, for the undo to take back.
+    if (road == QLatin1String("undo"))
+        product.widgets.setModelData(row, other);
+    main.resize(900, 700);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const auto shown = [&main] {
+        return main.productimageLabel->pixmap(Qt::ReturnByValue).toImage();
+    };
+    const auto facePicture = [&face, &main] {
+        const QSize size = main.productimageLabel->pixmap(Qt::ReturnByValue).size();
+        return face.viewToPixmap()
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .toImage();
+    };
+    QTRY_COMPARE(shown(), facePicture());
+    const QImage before = shown();
+
+    if (road == QLatin1String("set"))
+        product.set(row, other);
+    else if (road == QLatin1String("control"))
+        product.widgets.setModelData(row, other);
+    else
+        product.widgets.undoStack->undo();
+    QTRY_COMPARE(shown(), facePicture());
+    QVERIFY(shown() != before);
 }
 
 CORVANE_TEST_MAIN(tst_GraphicPanels)

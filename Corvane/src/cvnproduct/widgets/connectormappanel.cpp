@@ -244,9 +244,37 @@ void ConnectorMapPanel::requestSheet(int index)
 {
     if (index < 0 || index >= connectorMaps.size())
         return;
+    const int previous = m_wanted;
     m_wanted = index;
-    if (!m_render)
+    if (!m_render) {
         startRender(index);
+        return;
+    }
+    // Under way, or next once the drawing being stopped has ended.
+    if (index == m_drawing || (m_drawing < 0 && index == previous))
+        return;
+    const QString chosen = connectorMaps.at(index)->title;
+    // Another sheet chosen while one is drawn is drawn next. A report waits for the one under
+    // way; nothing else does, and its tools end now rather than at their end.
+    const QString drawn =
+        connectorMaps.value(m_drawing) ? connectorMaps.at(m_drawing)->title : QString();
+    if (m_renderingAll && !drawn.isEmpty()) {
+        drawingLabel->setText(
+            tr("Drawing the sheet \"%1\" for the report; the sheet \"%2\" is drawn next...")
+                .arg(drawn, chosen));
+        return;
+    }
+    m_cancel->store(true);
+    m_cancel = VProcess::newCancelFlag();
+    ++m_generation;
+    m_drawing = -1;
+    // What was chosen for another sheet does not act on this one.
+    if (index != previous)
+        m_queued.clear();
+    drawingLabel->setText(
+        drawn.isEmpty() ? tr("Drawing the sheet \"%1\" next...").arg(chosen)
+                        : tr("Drawing the sheet \"%1\" next: the drawing of \"%2\" is stopped...")
+                              .arg(chosen, drawn));
 }
 
 // The fields are gathered here, from the model; only the outside tools run in the thread.
@@ -309,7 +337,10 @@ void ConnectorMapPanel::cancelDrawing()
 {
     if (!m_render)
         return;
-    const QString sheet = connectorMaps.value(m_drawing) ? connectorMaps.at(m_drawing)->title : QString();
+    // The drawing under way, or the one chosen to follow a drawing already stopped.
+    const int index = m_drawing >= 0 ? m_drawing : m_wanted;
+    ConnectorMapWidget *cancelled = connectorMaps.value(index);
+    const QString sheet = cancelled ? cancelled->title : QString();
     // The drawing's thread holds its own flag: the next drawing gets a fresh one at once, and the
     // window waits for nothing.
     m_cancel->store(true);
@@ -318,7 +349,11 @@ void ConnectorMapPanel::cancelDrawing()
     m_wanted = -1;
     m_queued.clear();
     m_toldCancelled = true;
-    drawingLabel->setText(tr("The sheet \"%1\" was not drawn: cancelled. Refresh draws it.").arg(sheet));
+    drawingLabel->setText(tr("The sheet \"%1\" was not drawn: cancelled. Refresh (the first button "
+                             "above the list of sheets) draws it.")
+                              .arg(sheet));
+    if (cancelled)
+        cancelled->showNotDrawn(tr("cancelled."));
     busyIndicator->hide();
     cancelButton->hide();
     if (m_renderingAll) {

@@ -197,6 +197,7 @@ bool ConnectorMapWidget::showResult(const Job &job, const Result &result)
 {
     if (!result.filled) {
         // The tool's text names the tool; its command line is in the log.
+        showNotDrawn(result.fillError);
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Error Generating Pdf"),
                         QStringLiteral("The sheet \"%1\" could not be filled: %2").arg(title, result.fillError),
                         QMessageBox::Ok);
@@ -205,7 +206,16 @@ bool ConnectorMapWidget::showResult(const Job &job, const Result &result)
     }
     if (showPage(job.pdf, result.page) == 0)
         m_reportImage = result.reportImage;
+    else
+        showNotDrawn(result.page.error);
     return false;
+}
+
+void ConnectorMapWidget::showNotDrawn(const QString &why)
+{
+    showText(tr("The sheet \"%1\" was not drawn: %2 Refresh (the first button above the list of "
+                "sheets) draws it.")
+                 .arg(title, why.trimmed()));
 }
 
 void ConnectorMapWidget::openPdf()

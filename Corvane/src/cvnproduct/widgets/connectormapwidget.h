@@ -50,6 +50,8 @@ public:
     static Result fillAndDraw(const Job &job);
     // Shows a finished job as render() does; true when filling the form failed.
     bool showResult(const Job &job, const Result &result);
+    // In place of the picture: that the sheet was not drawn, why (a sentence), and how to draw it.
+    void showNotDrawn(const QString &why);
 
     QString fdfName() const;
     QString formName() const;

@@ -41,7 +41,7 @@ QString CvnDataTableViewDelegate::refusalText(const CvnModel *model, int row, co
     // The row as the table's header shows it.
     return QStringLiteral("Refused: '%1' of the %2 takes no value '%3'; it takes %4.")
         .arg(VTextUtils::escapeControls(model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString()),
-             model->productModel(), VTextUtils::escapeControls(value), model->takenValuesText(row));
+             model->productModel(), VTextUtils::escapeControls(value), model->takenEditsText(row));
 }
 
 void CvnDataTableViewDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
@@ -59,7 +59,7 @@ void CvnDataTableViewDelegate::setModelData(QWidget *editor, QAbstractItemModel 
     // leave a file that does not open.
     const QString text = value.toString();
     if (CvnModel::sameValue(value, product->data(source, Qt::EditRole))
-        || product->takesValue(row, product->valueOfFileText(row, text))) {
+        || product->takesEdit(row, product->followsOtherRows(row) ? text : product->valueOfFileText(row, text))) {
         if (m_valueWriter)
             m_valueWriter(row, value);
         else

@@ -159,7 +159,29 @@ bool MainSectionPanel::eventFilter(QObject *watched, QEvent *event)
 void MainSectionPanel::setFacePanel(GraphicSectionPanel *face)
 {
     m_face = face;
+    if (CvnModel *m = model()) {
+        connect(m, &QAbstractItemModel::dataChanged, this, &MainSectionPanel::faceMayHaveChanged,
+                Qt::UniqueConnection);
+        connect(m, &QAbstractItemModel::modelReset, this, &MainSectionPanel::faceMayHaveChanged,
+                Qt::UniqueConnection);
+    }
     showFace();
+}
+
+void MainSectionPanel::faceMayHaveChanged()
+{
+    // A hidden page takes the face when it is shown again.
+    if (!m_face || m_faceDue || !isVisible())
+        return;
+    m_faceDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_faceDue = false;
+            if (isVisible())
+                showFace();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainSectionPanel::showFace()

@@ -26,7 +26,8 @@ public:
     void setFileName(const QString &fileName);
     void setRenderingPixMapName(const QString &name) override;
     // For a product whose picture is its face: the face as that panel shows it, legends and
-    // all, in place of the picture, taken each time this page is shown.
+    // all, in place of the picture, taken anew when this page is shown and, while it is shown,
+    // after every change of the model.
     void setFacePanel(GraphicSectionPanel *face);
     // The file rows, then the header's HTML.
     void output(QTextStream &stream) const override;
@@ -48,6 +49,9 @@ protected:
 
 private:
     void showFace();
+    // Once the change under way has reached the face's controls (they follow the model on the
+    // same signal, after this page): a read or a file changes many rows, the face is taken once.
+    void faceMayHaveChanged();
     void setPicture(const QPixmap &picture, Qt::TransformationMode mode);
     // The picture whole, at most its usual size, in the room the page gives it.
     void fitPicture();
@@ -56,4 +60,5 @@ private:
     QPixmap m_picture;
     Qt::TransformationMode m_pictureMode = Qt::FastTransformation;
     QSize m_fitted;
+    bool m_faceDue = false;
 };

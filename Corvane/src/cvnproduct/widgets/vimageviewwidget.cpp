@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include <cmath>
@@ -28,10 +29,33 @@ VImageViewWidget::VImageViewWidget(QWidget *parent)
 
 void VImageViewWidget::setImage(const QImage &newImage)
 {
+    imageLabel->setWordWrap(false);
     image = newImage;
     scaleFactor = 1.0;
     imageLabel->setPixmap(QPixmap::fromImage(image));
     imageLabel->adjustSize();
+}
+
+void VImageViewWidget::showText(const QString &text)
+{
+    // The picture the view last had stays its image: its owner clears that before a new one.
+    imageLabel->clear();
+    imageLabel->setWordWrap(true);
+    imageLabel->setAlignment(Qt::AlignCenter);
+    imageLabel->setText(text);
+    fitText();
+}
+
+void VImageViewWidget::fitText()
+{
+    if (!hasPicture() && !imageLabel->text().isEmpty())
+        imageLabel->resize(viewport()->size());
+}
+
+void VImageViewWidget::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    fitText();
 }
 
 bool VImageViewWidget::loadFile(const QString &fileName)

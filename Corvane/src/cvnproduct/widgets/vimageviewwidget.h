@@ -17,6 +17,9 @@ public:
     explicit VImageViewWidget(QWidget *parent = nullptr);
 
     void setImage(const QImage &newImage);
+    // A text across the view in place of the picture shown (why there is none), wrapped and
+    // centred; image keeps what it held.
+    void showText(const QString &text);
     bool loadFile(const QString &fileName);
     void scaleImage(double factor);
     static void adjustScrollBar(QScrollBar *scrollBar, double factor);
@@ -32,6 +35,11 @@ public slots:
     void zoomIn();
     void zoomOut();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     bool hasPicture() const;
+    // The text fills the view whatever its size.
+    void fitText();
 };

@@ -70,7 +70,7 @@ int VPdfViewWidget::showPage(const QString &name, const Page &page)
     errorString = page.error;
     if (!page.error.isEmpty()) {
         LOG_ERROR(QStringLiteral("VPdfViewWidget::setFileName(): %1").arg(errorString));
-        imageLabel->setText(errorString);
+        showText(errorString);
         return -1;
     }
     setImage(page.image);

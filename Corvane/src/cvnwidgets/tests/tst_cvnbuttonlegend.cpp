@@ -72,6 +72,8 @@ private slots:
     void editLegend_cancelled_reappliesCurrent();
     void offersValue_whatTheUserMakesOrAReadShows_data();
     void offersValue_whatTheUserMakesOrAReadShows();
+    void offeredValuesText_saysTheLengthAndWhatTheUnitKeeps_data();
+    void offeredValuesText_saysTheLengthAndWhatTheUnitKeeps();
     void popupLosingFocus_hides();
     void output_writesNameLabel();
 
@@ -382,6 +384,28 @@ void tst_CvnButtonLegend::offersValue_whatTheUserMakesOrAReadShows()
     m_legend->setItems({QStringLiteral("VOX"), QStringLiteral("ICS")});
     QCOMPARE(m_legend->legendSize(), size);
     QCOMPARE(m_legend->offersValue(text), offered);
+}
+
+void tst_CvnButtonLegend::offeredValuesText_saysTheLengthAndWhatTheUnitKeeps_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("kept whole") << 4 << 4 << "one of its legends or a legend of up to 4 characters";
+    QTest::newRow("no bytes") << 4 << 0 << "one of its legends or a legend of up to 4 characters";
+    QTest::newRow("kept cut") << 5 << 4
+                              << "one of its legends or a legend of up to 5 characters, of which the unit keeps the first 4";
+}
+
+// What a refusal says the legend takes: the length the user makes legends to, and where the
+// unit keeps fewer characters, how many.
+void tst_CvnButtonLegend::offeredValuesText_saysTheLengthAndWhatTheUnitKeeps()
+{
+    QFETCH(int, size);
+    QFETCH(int, kept);
+    QFETCH(QString, said);
+    m_legend->setMaxLegendSize(size);
+    QCOMPARE(m_legend->offeredValuesText(kept), said);
 }
 
 void tst_CvnButtonLegend::popupLosingFocus_hides()

@@ -13,6 +13,7 @@
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "device.h"
+#include "frameaim.h"
 #include "logcapture.h"
 #include "mainwindow.h"
 #include "modalanswerer.h"
@@ -28,6 +29,7 @@
 #include "mainsectionpanel.h"
 #include "sectionpanel.h"
 #include "selectproductdialog.h"
+#include "tcpserver.h"
 #include "va38001model.h"
 
 #include <QAction>
@@ -45,6 +47,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTcpSocket>
 #include <QTextEdit>
 #include <QScopeGuard>
 #include <QToolBar>
@@ -277,6 +280,7 @@ private slots:
     void silentPort_oneWarningWhilePulsesGoOn();
     void portClosed_textsAndDemoMode();
     void reconnectAndReset_productIdentifiedAgain();
+    void reconnectHeaderCountLengthened_headerPutBack();
     void productGoneAndBack_editKeptThenWrittenWithoutReset_data();
     void productGoneAndBack_editKeptThenWrittenWithoutReset();
     void otherUnitOfTheModel_readItsOwnKeptChangeNeverReachesIt_data();
@@ -296,6 +300,9 @@ private slots:
     void dataTableEdit_typedAndReturned_reachesTheUnit();
     void unitPoweredAfterStart_connectsWhenItAppears_data();
     void unitPoweredAfterStart_connectsWhenItAppears();
+    void runEndBox_lineQueuedMeanwhileCarriedOutWhileOpen_data();
+    void runEndBox_lineQueuedMeanwhileCarriedOutWhileOpen();
+    void reconnectWhilePortAbsent_saysNothingToReopen();
 
 private:
     QString m_previousDirectory;
@@ -729,6 +736,37 @@ void tst_Connection::reconnectAndReset_productIdentifiedAgain()
     QCOMPARE(popUp->text(), QStringLiteral("COM1 Reset."));
     QVERIFY(!app->connectedProduct());
     QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+    app->closeComPort();
+    run.finish();
+}
+
+// A client's "-r" of the connected product whose header read's first chunk has its count 01h
+// arriving 03h: the request's next two bytes land over the model name, and the read answers
+// nothing. The header read after it fails its check. The program holds the unit's header from its
+// identification: the product judges its header chip for the read's request, writes the two bytes
+// back and proves them, and the link identifies the unit again, the same product, its header as it
+// was.
+void tst_Connection::reconnectHeaderCountLengthened_headerPutBack()
+{
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-noread"), QStringLiteral("-nomessages")});
+    Application *app = run.app();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    const QByteArray header = run.sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize);
+    const QString serial = product->unitHeader().serialNumber();
+    CorvaneTest::LogCapture log;
+    CorvaneTest::FrameAim aim(run.sim, log, QByteArray::fromHex("53A0010053A130"), 2, SimFaults::CommandFlip, 1);
+    aim.arm();
+    QVERIFY(QMetaObject::invokeMethod(app, "tcpReconnect"));
+    QVERIFY(!app->connectedProduct());
+    const QString putBack = QStringLiteral("The header of the TEST-001 (serial number %1) was put back (U2 (bus 0, A0h): "
+                                           "00h-01h repaired and proven): identifying it again.")
+                                .arg(serial);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Warning, putBack), IdentifyTimeoutMs);
+    QVERIFY(aim.aimed());
+    QTRY_COMPARE_WITH_TIMEOUT(app->connectedProduct(), product, IdentifyTimeoutMs);
+    QCOMPARE(run.sim.readMemory(0, 0xA0, 0, ProductDataHeader::HeaderSize).toHex(' '), header.toHex(' '));
+    QCOMPARE(product->unitHeader().serialNumber(), serial);
     app->closeComPort();
     run.finish();
 }
@@ -1624,6 +1662,149 @@ void tst_Connection::unitPoweredAfterStart_connectsWhenItAppears()
     app->closeComPort();
     usualPort.dismiss();
     g_cvnOptions->setComPortNumber(Port);
+    run.finish();
+}
+
+void tst_Connection::runEndBox_lineQueuedMeanwhileCarriedOutWhileOpen_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("boxTitle");
+    QTest::newRow("window read") << QStringLiteral("read") << QStringLiteral("Read Finished");
+    QTest::newRow("window write") << QStringLiteral("write") << QStringLiteral("Write Product Finished");
+    QTest::newRow("client's file") << QStringLiteral("file") << QStringLiteral("Write Product Finished");
+}
+
+// The box that tells how a run ended comes once the run has released the link: a client's line
+// that came during the run is carried out while the box is open, and a client's own run sends its
+// reply without waiting for the click.
+void tst_Connection::runEndBox_lineQueuedMeanwhileCarriedOutWhileOpen()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, boxTitle);
+    QVERIFY(TestModel::installLevelTables());
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-s"), QStringLiteral("-port"), QStringLiteral("0")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    QTcpSocket client;
+    client.connectToHost(QHostAddress(QHostAddress::LocalHost), app->tcpServer->serverPort());
+    QVERIFY(client.waitForConnected(IdentifyTimeoutMs));
+    CorvaneTest::LogCapture log;
+    const QString updated = QStringLiteral("Data updated in the TEST-001.");
+    QStringList shown;
+    bool armed = false;
+    bool updatedWhileOpen = false;
+    bool repliedWhileOpen = false;
+    CorvaneTest::ModalAnswerer boxes(
+        [&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            shown << box->windowTitle();
+            if (armed && box->windowTitle() == boxTitle) {
+                armed = false;
+                updatedWhileOpen = QTest::qWaitFor([&] { return log.contains(Logger::Info, updated); }, IdentifyTimeoutMs);
+                repliedWhileOpen = QTest::qWaitFor([&] { return client.bytesAvailable() >= 4; }, QuietMs);
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        10);
+    CvnProduct *product = run.connectProduct(ProductSim::Fast);
+    QVERIFY(product);
+    // The chips store at once: the boxes and the queue are the subject here, not the store times.
+    run.sim.setStoreTime(0);
+    Device::setStoreWaitMs(0);
+    const auto storeWaits = qScopeGuard([] { Device::setStoreWaitMs(Device::ChipStoreWait); });
+    // The image's data CRC is not the product's: the read on connecting ends with its data check.
+    QTRY_COMPARE_WITH_TIMEOUT(shown, QStringList{QStringLiteral("Read Product Error")}, IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!product->busy, IdentifyTimeoutMs);
+    // Written once, the unit holds its data CRC: a read of it ends finished.
+    if (road == QLatin1String("read")) {
+        w->writeAct->trigger();
+        QCOMPARE(shown.constLast(), QStringLiteral("Write Product Finished"));
+    }
+    // A file with another level, for the client.
+    const QModelIndex level = product->model->index(TestModel::FirstLevelRow, 0);
+    const QString held = level.data(Qt::EditRole).toString();
+    QVERIFY(product->model->setData(level, held == QLatin1String("-12") ? QStringLiteral("-3") : QStringLiteral("-12"),
+                                    Qt::EditRole));
+    QVERIFY(QDir().mkpath(VCore::programPath(QStringLiteral("data"))));
+    QVERIFY(product->writeFile(VCore::programPath(QStringLiteral("data/levels.cvn"))));
+    QVERIFY(product->model->setData(level, held, Qt::EditRole));
+    product->model->setModified(false);
+
+    // The line comes while the run waits for the unit's replies: a level of the potentiometer.
+    const int lineRow = TestModel::FirstLevelRow + 1;
+    const QByteArray lineLevel =
+        product->model->index(lineRow, 0).data(Qt::EditRole).toString() == QLatin1String("-12") ? "-3" : "-12";
+    const QByteArray line = "-u" + QByteArray::number(lineRow) + ' ' + lineLevel;
+    bool sent = false;
+    const auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
+        if (sent || position < 2)
+            return;
+        sent = true;
+        client.write(line + '\n');
+        client.flush();
+    });
+    // A read paced at the real line speed outlasts the line's way to the server; a write does in
+    // any case (its transmit delays).
+    if (road == QLatin1String("read"))
+        run.sim.setDelivery(ProductSim::Paced);
+    shown.clear();
+    armed = true;
+    if (road == QLatin1String("read")) {
+        w->readAct->trigger();
+    } else if (road == QLatin1String("write")) {
+        w->writeAct->trigger();
+    } else {
+        client.write("-flevels.cvn\n");
+        client.flush();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(shown.contains(boxTitle) && !armed, IdentifyTimeoutMs);
+    disconnect(during);
+    QVERIFY(sent);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Carrying out '%1' once the command under way is done.")
+                                           .arg(QString::fromLatin1(line))));
+    QVERIFY(updatedWhileOpen);
+    if (road == QLatin1String("file")) {
+        QVERIFY(repliedWhileOpen);
+        QCOMPARE(client.read(4), TcpServer::fileReply(true));
+    }
+    QCOMPARE(shown, QStringList{boxTitle});
+    app->closeComPort();
+    run.finish();
+}
+
+// With the lost product's port gone there is nothing to reopen: a client's "-r" says so, and the
+// product keeps what it holds of its unit.
+void tst_Connection::reconnectWhilePortAbsent_saysNothingToReopen()
+{
+    QVERIFY(TestModel::installLevelTables());
+    ProductRun run({QStringLiteral("-noconnect"), QStringLiteral("-nomessages"), QStringLiteral("-s"),
+                    QStringLiteral("-port"), QStringLiteral("0")});
+    Application *app = run.app();
+    MainWindow *w = run.window();
+    CvnProduct *product = run.connectProduct();
+    QVERIFY(product);
+    QTRY_VERIFY_WITH_TIMEOUT(w->statusBar()->currentMessage().endsWith(QLatin1String("reading data from the TEST-001.")),
+                             IdentifyTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!product->busy, IdentifyTimeoutMs);
+    CorvaneTest::LogCapture log;
+    QVERIFY(loseUnit(run.sim, log));
+    editLevel(product, 0, QStringLiteral("-12"));
+    QVERIFY(product->hasUnwrittenChanges());
+
+    QTcpSocket client;
+    client.connectToHost(QHostAddress(QHostAddress::LocalHost), app->tcpServer->serverPort());
+    QVERIFY(client.waitForConnected(IdentifyTimeoutMs));
+    client.write("-r\n-v\n");
+    client.flush();
+    QTRY_COMPARE_WITH_TIMEOUT(client.bytesAvailable(), qint64(qstrlen(Application::Version)), IdentifyTimeoutMs);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Reconnect: nothing to reopen: COM1 went away. The link goes on "
+                                                      "looking for it and identifies the product that answers there "
+                                                      "once it is back.")));
+    QCOMPARE(app->connectedProduct(), product);
+    QVERIFY(product->hasUnwrittenChanges());
+    QCOMPARE(product->productDataHeader(ProductDataHeader::CurrentHeader)->model(), testModelCode());
+    app->closeComPort();
     run.finish();
 }
 

@@ -145,6 +145,18 @@ public:
         QCOMPARE(log.contains(Logger::Warning, refused), !taken);
     }
 
+    // The warnings logged while the client's "-u" line for the row is carried out.
+    QString setDataWarnings(int row, const QString &value)
+    {
+        CorvaneTest::LogCapture log;
+        m_client->write("-u" + QByteArray::number(row) + ' ' + value.toLatin1() + "\n-v\n");
+        const QByteArray version(Application::Version);
+        if (!QTest::qWaitFor([&] { return m_client->bytesAvailable() >= version.size(); }, WaitMs))
+            return QStringLiteral("no answer");
+        m_client->readAll();
+        return log.messages(Logger::Warning).join(QLatin1Char('\n'));
+    }
+
 private:
     QString m_previousDirectory;
     std::unique_ptr<ShellRun> m_run;

@@ -1,8 +1,8 @@
 // Not a test: starts the program as the run script does (a simulated product on its product
 // port, the VA39-001 unless an image is named) in a temporary program folder, waits until the
 // product is identified and read, and saves a picture of the main window, at the size a first
-// run opens it on the screen, with one of the product's panels (its first page, which every product has, unless another
-// is named by the start of its title), or with its main page and each panel ("--panel all":
+// run opens it on the screen, with the page the program shows then (the product's main page), or
+// with the panel whose title starts as named, or with its main page and each panel ("--panel all":
 // FILE-main.png and FILE-<panel>.png beside FILE). A sheet page is grabbed once its sheet is
 // drawn. A product with
 // a control cable has its control bridge started on the image's port and its live link opened
@@ -10,7 +10,7 @@
 // read whole, and the controls of a block diagram off the signal paths they set.
 //
 //   xvfb-run -a -s "-screen 0 1360x850x24" build/tests/shot_mainwindow /tmp/main-window.png
-//       [--image IMAGE.json] [--panel TITLE|all] [program switches...]
+//       [--image IMAGE.json] [--panel TITLE|all] [--toollimit SECONDS] [program switches...]
 #include "testentry.h"
 
 #include "application.h"
@@ -47,6 +47,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -61,19 +62,25 @@ CORVANE_TOOL_MAIN(int argc, char *argv[])
 {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: shot_mainwindow FILE.png [--image IMAGE.json] [--panel TITLE|all] [program switches...]\n");
+                     "usage: shot_mainwindow FILE.png [--image IMAGE.json] [--panel TITLE|all] [--toollimit SECONDS] "
+                     "[program switches...]\n");
         return 2;
     }
     const QString target = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     int firstSwitch = 2;
     QString image = QStringLiteral(CORVANE_SOURCE "/tools/productsim/images/va39-001.json");
-    // Empty: the product's first page.
+    // Empty: the page shown once the product is read, its main page.
     QString panelTitle;
+    // "--toollimit SECONDS": the outside tools' time limit for this run, to see a page whose tool
+    // was stopped. Below 0: the options' own.
+    int toolLimit = -1;
     while (firstSwitch + 1 < argc) {
         if (qstrcmp(argv[firstSwitch], "--image") == 0)
             image = QFileInfo(QString::fromLocal8Bit(argv[firstSwitch + 1])).absoluteFilePath();
         else if (qstrcmp(argv[firstSwitch], "--panel") == 0)
             panelTitle = QString::fromLocal8Bit(argv[firstSwitch + 1]);
+        else if (qstrcmp(argv[firstSwitch], "--toollimit") == 0)
+            toolLimit = std::atoi(argv[firstSwitch + 1]);
         else
             break;
         firstSwitch += 2;
@@ -99,6 +106,8 @@ CORVANE_TOOL_MAIN(int argc, char *argv[])
     arguments.push_back(nullptr);
     int count = int(arguments.size()) - 1;
     Application app(count, arguments.data());
+    if (toolLimit >= 0)
+        g_cvnOptions->setToolTimeLimit(toolLimit);
     ProductSim sim;
     if (!sim.loadImage(image) || !sim.start(folder.path(), 1)) {
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.errorString()));
@@ -167,13 +176,14 @@ CORVANE_TOOL_MAIN(int argc, char *argv[])
             if (!read)
                 std::printf("The product was not read: its pages show the defaults.\n");
             const QModelIndex productRow = tree->currentIndex().sibling(tree->currentIndex().row(), 0);
-            if (allPanels) {
+            if (allPanels || panelTitle.isEmpty()) {
                 mainRow = productRow;
                 pages << mainRow;
             }
             for (int row = 0; row < tree->model()->rowCount(productRow); ++row) {
                 const QModelIndex section = tree->model()->index(row, 0, productRow);
-                if (allPanels || (panelTitle.isEmpty() ? row == 0 : section.data().toString().startsWith(panelTitle)))
+                if (allPanels ||
+                    (!panelTitle.isEmpty() && section.data().toString().startsWith(panelTitle)))
                     pages << section;
             }
             tree->expand(productRow);

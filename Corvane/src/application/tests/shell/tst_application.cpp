@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -348,21 +349,31 @@ void tst_Application::hardwareSwitch_filtersTreeAndGotoList()
     QVERIFY(items.contains(QStringLiteral("VA39-001")));
 }
 
+// "-p CODE" shows the product's main page, "-p CODE/PAGE" that page of it (by object name): the
+// product is made for it, its pages with it.
 void tst_Application::productSwitch_selectsProduct_data()
 {
     QTest::addColumn<QString>("value");
-    QTest::newRow("product") << QStringLiteral("VA39-001");
-    QTest::newRow("product and slash") << QStringLiteral("VA39-001/");
+    QTest::addColumn<QString>("page"); // the object name of the page shown
+    QTest::newRow("product") << QStringLiteral("VA39-001") << QStringLiteral("mainpanel");
+    QTest::newRow("product and slash")
+        << QStringLiteral("VA39-001/") << QStringLiteral("mainpanel");
+    QTest::newRow("product and page")
+        << QStringLiteral("VA39-001/RxvrsPanel") << QStringLiteral("RxvrsPanel");
 }
 
 void tst_Application::productSwitch_selectsProduct()
 {
     QFETCH(QString, value);
+    QFETCH(QString, page);
     ShellRun run({QStringLiteral("-noconnect"), QStringLiteral("-p"), value});
     const QModelIndex current = run.window()->productsTreeView->currentIndex();
     QVERIFY(current.isValid());
     QCOMPARE(current.sibling(current.row(), ProductsTreeModel::ProductNameColumn).data().toString(), QStringLiteral("VA39-001"));
     QCOMPARE(run.app()->productsModel->products().size(), 1);
+    QWidget *shown = run.window()->panelStack->currentWidget();
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), page);
 }
 
 // As a user moves about: Goto with the keyboard, then clicks in the products tree.

@@ -88,6 +88,8 @@ private slots:
     void kill_afterTheRepliesUnderWay_data();
     void kill_afterTheRepliesUnderWay();
     void kill_commandThatDoesNotEnd_endsAtTheBound();
+    void kill_rightAfterAnotherClientsClose_okGoesOutFirst();
+    void kill_linesArrivingAroundTheEnd_saidNotCarriedOut();
 
     void checkedDataFile_data();
     void checkedDataFile();
@@ -102,7 +104,8 @@ private:
     QStringList logs() const;
 
     std::unique_ptr<TcpServer> m_server;
-    std::unique_ptr<QSignalSpy> m_logSpy;
+    // The server's log and notices, in the order they came.
+    QStringList m_logs;
 };
 
 void tst_TcpServer::initTestCase()
@@ -116,12 +119,13 @@ void tst_TcpServer::init()
 {
     m_server = std::make_unique<TcpServer>();
     QVERIFY(m_server->listenOn(0));
-    m_logSpy = std::make_unique<QSignalSpy>(m_server.get(), &TcpServer::log);
+    m_logs.clear();
+    connect(m_server.get(), &TcpServer::log, this, [this](const QString &text) { m_logs << text; });
+    connect(m_server.get(), &TcpServer::notice, this, [this](const QString &text) { m_logs << text; });
 }
 
 void tst_TcpServer::cleanup()
 {
-    m_logSpy.reset();
     m_server.reset();
 }
 
@@ -156,10 +160,7 @@ QByteArray tst_TcpServer::sendAndSettle(QTcpSocket *client, const QByteArray &li
 
 QStringList tst_TcpServer::logs() const
 {
-    QStringList texts;
-    for (const QList<QVariant> &call : *m_logSpy)
-        texts.append(call.at(0).toString());
-    return texts;
+    return m_logs;
 }
 
 void tst_TcpServer::listensOnLoopbackByDefault()
@@ -299,7 +300,7 @@ void tst_TcpServer::command_emitsSignal()
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (const QByteArray &name : signalNames)
         spies.push_back(std::make_unique<QSignalSpy>(m_server.get(), name.constData()));
-    m_logSpy->clear();
+    m_logs.clear();
 
     if (signal == SIGNAL(kill())) {
         // Nothing behind the end is carried out: the version asked behind it is said not to be.
@@ -410,7 +411,7 @@ void tst_TcpServer::lineThatDoesNothing_logsWhy()
     QFETCH(QString, logged);
     const auto client = connectClient();
     QVERIFY(client);
-    m_logSpy->clear();
+    m_logs.clear();
     QCOMPARE(sendAndSettle(client.get(), line), QByteArray());
     QVERIFY2(logs().contains(logged), qPrintable(logs().join('|')));
     QCOMPARE(client->state(), QAbstractSocket::ConnectedState);
@@ -478,22 +479,22 @@ void tst_TcpServer::rowDuringOtherClientsCommand_waitsInOrder()
     QCOMPARE(rowAskers.at(0).data(), otherSide.data());
     QCOMPARE(rowAskers.at(1).data(), otherSide.data());
     // Served as before once done, without waiting.
-    m_logSpy->clear();
+    m_logs.clear();
     QCOMPARE(sendAndSettle(other.get(), "-u3 C\n"), QByteArray());
     QCOMPARE(order.constLast(), QStringLiteral("row 3 C"));
     QVERIFY(!logs().join(QString()).contains(QLatin1String("once the command under way")));
 }
 
 // Lines of several clients that wait are carried out in the order they arrived, not connection
-// by connection.
+// by connection; those of the client whose command is under way are taken as they arrive too.
+// The order of the connections (the writer's, then the other's twice) is no palindrome: neither
+// the queue of connections nor a connection's own lines may run last in, first out.
 void tst_TcpServer::waitingLines_carriedOutInArrivalOrder()
 {
     const auto writer = connectClient();
     QVERIFY(writer);
-    const auto first = connectClient();
-    QVERIFY(first);
-    const auto second = connectClient();
-    QVERIFY(second);
+    const auto other = connectClient();
+    QVERIFY(other);
     QStringList order;
     connect(m_server.get(), &TcpServer::setData, this,
             [&](int row, const QVariant &value) { order << QStringLiteral("%1 %2").arg(row).arg(value.toString()); });
@@ -502,19 +503,22 @@ void tst_TcpServer::waitingLines_carriedOutInArrivalOrder()
             [&] { return logs().contains(QStringLiteral("Carrying out '%1' once the command under way is done.\n").arg(QLatin1String(line))); },
             waitMs);
     };
-    bool allWaited = false;
+    QStringList notWaited;
     connect(m_server.get(), &TcpServer::readFile, this, [&](const QString &) {
-        send(first.get(), "-u1 A\n");
-        allWaited = waits("-u1 A");
-        send(second.get(), "-u2 B\n");
-        allWaited = allWaited && waits("-u2 B");
-        send(first.get(), "-u3 C\n");
-        allWaited = allWaited && waits("-u3 C");
+        send(writer.get(), "-u1 A\n");
+        if (!waits("-u1 A"))
+            notWaited << QStringLiteral("-u1 A");
+        send(other.get(), "-u2 B\n");
+        if (!waits("-u2 B"))
+            notWaited << QStringLiteral("-u2 B");
+        send(other.get(), "-u3 C\n");
+        if (!waits("-u3 C"))
+            notWaited << QStringLiteral("-u3 C");
         m_server->writeReply(TcpServer::fileReply(true));
     });
     send(writer.get(), "-fone.cvn\n");
-    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, waitMs);
-    QVERIFY(allWaited);
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, 2 * waitMs);
+    QCOMPARE(notWaited, QStringList());
     QCOMPARE(order, (QStringList{"1 A", "2 B", "3 C"}));
 }
 
@@ -567,7 +571,7 @@ void tst_TcpServer::log_controlCharactersEscaped()
 {
     const auto client = connectClient();
     QVERIFY(client);
-    m_logSpy->clear();
+    m_logs.clear();
     QCOMPARE(sendAndSettle(client.get(), "-mred\x1b[31m alert\x07\x7f\r\n-u5\x1b x\n-cset\x1b[2K\rINFO forged\n"),
              QByteArray());
     const QStringList texts = logs();
@@ -588,7 +592,7 @@ void tst_TcpServer::lineAtBound_handled()
     const auto client = connectClient();
     QVERIFY(client);
     const QByteArray message(ClientSocket::MaxLineBytes - 2, 'm');
-    m_logSpy->clear();
+    m_logs.clear();
     QCOMPARE(sendAndSettle(client.get(), "-m" + message + "\n"), QByteArray());
     QVERIFY(logs().contains(QString::fromLatin1(message + "\n")));
     QCOMPARE(client->state(), QAbstractSocket::ConnectedState);
@@ -610,7 +614,7 @@ void tst_TcpServer::longLine_refusedAndClosed()
     QVERIFY(client);
     QPointer<ClientSocket> serverSide = m_server->clientSocket();
     QSignalSpy files(m_server.get(), &TcpServer::readFile);
-    m_logSpy->clear();
+    m_logs.clear();
     client->write(bytes);
     QTRY_COMPARE_WITH_TIMEOUT(client->state(), QAbstractSocket::UnconnectedState, waitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!serverSide, waitMs);
@@ -825,12 +829,12 @@ void tst_TcpServer::clientGone_replyDropped()
     connect(m_server.get(), &TcpServer::readFile, this, [&](const QString &) {
         ++asked;
         // The client sends more and leaves while its file is read (a local event loop runs
-        // meanwhile): the lines are in the connection's buffer, not yet taken, when it ends.
+        // meanwhile): the lines are taken, waiting their turn, when it ends.
         QPointer<ClientSocket> asking = m_server->requestingSocket();
         QVERIFY(asking);
         if (asked == 1) {
             send(client.get(), "-ftwo.cvn\n-v\n");
-            QTRY_VERIFY_WITH_TIMEOUT(asking->bytesAvailable() > 0, waitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(logs().contains(QStringLiteral("R[127.0.0.1]: '-v'\n")), waitMs);
         }
         client->abort();
         QTRY_COMPARE_WITH_TIMEOUT(asking->state(), QAbstractSocket::UnconnectedState, waitMs);
@@ -942,8 +946,9 @@ void tst_TcpServer::kill_afterTheRepliesUnderWay()
     QCOMPARE(sentAtKill, fromOtherClient ? TcpServer::fileReply(true) : versionBytes);
 }
 
-// A command that never ends does not hold "-k" for ever: at the bound the program ends, and
-// what waited behind the "-k" is said not carried out.
+// A command that makes no progress does not hold "-k" for ever: at the bound the program ends,
+// the command and every line that waited are said not carried out, the lines of the command's
+// own client among them.
 void tst_TcpServer::kill_commandThatDoesNotEnd_endsAtTheBound()
 {
     constexpr int boundMs = 1000;
@@ -957,6 +962,8 @@ void tst_TcpServer::kill_commandThatDoesNotEnd_endsAtTheBound()
     QSignalSpy rows(m_server.get(), &TcpServer::setData);
     connect(m_server.get(), &TcpServer::kill, this, [&] { killed = true; });
     connect(m_server.get(), &TcpServer::readFile, this, [&](const QString &) {
+        // The client whose command is under way sends more: its lines are taken as they come.
+        send(first.get(), "-u2 B\n");
         send(second.get(), "-k\n-u1 A\n");
         // The command waits for something that never comes (a local event loop runs).
         killedDuringCommand = QTest::qWaitFor([&] { return killed; }, 10 * boundMs);
@@ -964,15 +971,75 @@ void tst_TcpServer::kill_commandThatDoesNotEnd_endsAtTheBound()
     send(first.get(), "-fone.cvn\n");
     QTRY_VERIFY_WITH_TIMEOUT(killed, 10 * boundMs);
     QVERIFY(killedDuringCommand);
-    QVERIFY(logs().contains(QStringLiteral("Ending the program once the command under way is done (within 1 s).\n")));
-    QVERIFY(logs().contains(QStringLiteral("Ending the program: the command under way has not ended within 1 s.\n")));
+    QVERIFY(logs().contains(QStringLiteral("Ending the program once what is under way and the lines before it are done; "
+                                           "sooner only if what is under way makes no progress for 1 s.\n")));
+    QVERIFY(logs().contains(QStringLiteral("Ending the program: what is under way has made no progress for 1 s.\n")));
+    QVERIFY(logs().contains(QStringLiteral("Not carried out to its end: '-fone.cvn' from 127.0.0.1: the program is ending.\n")));
     QVERIFY(logs().contains(QStringLiteral("Not carried out: '-u1 A' from 127.0.0.1: the program is ending.\n")));
+    QVERIFY(logs().contains(QStringLiteral("Not carried out: '-u2 B' from 127.0.0.1: the program is ending.\n")));
     // The connections close: nothing more of theirs is taken.
     QTRY_COMPARE_WITH_TIMEOUT(second->state(), QAbstractSocket::UnconnectedState, waitMs);
     // Nothing runs after the end, and the end is said once.
     m_server->runQueue();
     QCOMPARE(rows.count(), 0);
-    QCOMPARE(logs().count(QStringLiteral("Ending the program: the command under way has not ended within 1 s.\n")), 1);
+    QCOMPARE(logs().count(QStringLiteral("Ending the program: what is under way has made no progress for 1 s.\n")), 1);
+}
+
+// A "-k" carried out right behind another client's "-x", in the same pass: the "Ok." of the "-x"
+// is on its way before the program ends, though that connection is already closing.
+void tst_TcpServer::kill_rightAfterAnotherClientsClose_okGoesOutFirst()
+{
+    bool linkBusy = true;
+    m_server->setLinkCheck([&linkBusy] { return linkBusy; });
+    const auto closing = connectClient();
+    QVERIFY(closing);
+    const auto killer = connectClient();
+    QVERIFY(killer);
+    QByteArray sentAtKill;
+    connect(m_server.get(), &TcpServer::kill, this, [&] {
+        // Read as the client reads once the program has gone: no pass of its event loop follows.
+        if (closing->bytesAvailable() > 0 || closing->waitForReadyRead(waitMs))
+            sentAtKill = closing->readAll();
+    });
+    // Both wait for the link, in this order, and then go in one pass.
+    send(closing.get(), "-x\n");
+    QTRY_VERIFY_WITH_TIMEOUT(logs().contains(QStringLiteral("Carrying out '-x' once the command under way is done.\n")), waitMs);
+    send(killer.get(), "-k\n");
+    QTRY_VERIFY_WITH_TIMEOUT(logs().join(QString()).contains(QLatin1String("Ending the program once")), waitMs);
+    linkBusy = false;
+    m_server->runQueue();
+    QCOMPARE(sentAtKill, QByteArray("Ok.\n"));
+}
+
+// Every line that has arrived when the program ends is said not carried out, one the server had
+// not read yet included; a line that comes once it is ending is said so too, its connection is
+// closed, and nothing is carried out any more.
+void tst_TcpServer::kill_linesArrivingAroundTheEnd_saidNotCarriedOut()
+{
+    bool linkBusy = true;
+    m_server->setLinkCheck([&linkBusy] { return linkBusy; });
+    QSignalSpy rows(m_server.get(), &TcpServer::setData);
+    const auto killer = connectClient();
+    QVERIFY(killer);
+    const auto other = connectClient();
+    QVERIFY(other);
+    send(killer.get(), "-k\n");
+    QTRY_VERIFY_WITH_TIMEOUT(logs().join(QString()).contains(QLatin1String("Ending the program once")), waitMs);
+    // On its way to the server, not read: no pass of the server's event loop comes in between.
+    send(other.get(), "-u1 A\n");
+    linkBusy = false;
+    m_server->runQueue();
+    QVERIFY(logs().contains(QStringLiteral("Not carried out: '-u1 A' from 127.0.0.1: the program is ending.\n")));
+
+    const auto late = connectClient();
+    QVERIFY(late);
+    send(late.get(), "-u2 B\n");
+    QTRY_VERIFY_WITH_TIMEOUT(logs().contains(QStringLiteral("Not carried out: '-u2 B' from 127.0.0.1: the program is ending.\n")),
+                             waitMs);
+    // Its connection closes as the others did at the end.
+    QTRY_COMPARE_WITH_TIMEOUT(late->state(), QAbstractSocket::UnconnectedState, waitMs);
+    m_server->runQueue();
+    QCOMPARE(rows.count(), 0);
 }
 
 CORVANE_TEST_MAIN(tst_TcpServer)

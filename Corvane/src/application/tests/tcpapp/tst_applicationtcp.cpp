@@ -16,6 +16,7 @@
 #include "testmodel.h"
 #include "testproduct.h"
 #include "vcore.h"
+#include "vloggerwidget.h"
 
 #include "modalanswerer.h"
 
@@ -26,11 +27,13 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 #endif
 
@@ -137,6 +140,7 @@ private slots:
     void version_answersOnItsConnection();
     void close_onlyWholeLineEndsConnection();
     void message_goesIntoLog();
+    void serverLog_noEmptyLines();
     void select_makesProductCurrent();
     void readFile_data();
     void readFile();
@@ -276,8 +280,47 @@ void tst_ApplicationTcp::message_goesIntoLog()
     Client client(port());
     QVERIFY(client.connected());
     client.send("-mStation 4 ready\x07\n");
-    QTRY_VERIFY(m_log->contains(Logger::Trace, QStringLiteral("Station 4 ready\\x07\n")));
+    QTRY_VERIFY(m_log->contains(Logger::Trace, QStringLiteral("Station 4 ready\\x07")));
     QVERIFY(!m_log->contains(Logger::Trace, QStringLiteral("\x07")));
+}
+
+// Every line the server logs is one line of the log: none is followed by an empty one, in the
+// records or in the window's detailed log.
+void tst_ApplicationTcp::serverLog_noEmptyLines()
+{
+    m_run.reset();
+    m_log->clear();
+    startRun({QStringLiteral("-rd")});
+    Client client(port());
+    QVERIFY(client.connected());
+    client.send("-mStation 4 ready\n-v\n-zz\n-x\n");
+    QTRY_COMPARE(client.socket().state(), QAbstractSocket::UnconnectedState);
+    QStringList logged;
+    for (const CorvaneTest::LogRecord &record : m_log->records()) {
+        if (record.function.contains(QLatin1String("Application::log")))
+            logged << record.message;
+    }
+    for (const QString &text :
+         {QStringLiteral("R[127.0.0.1]: '-mStation 4 ready'"), QStringLiteral("Station 4 ready"),
+          QStringLiteral("W: '0.77.1' (6 bytes)"), QStringLiteral("Refused: unknown command '-z'."),
+          QStringLiteral("Closing connection.")}) {
+        const auto same = [&text](const QString &message) { return message.trimmed() == text; };
+        QVERIFY2(std::count_if(logged.cbegin(), logged.cend(), same) == 1,
+                 qPrintable(text + QStringLiteral(" in:\n") + logged.join(QLatin1Char('\n'))));
+    }
+    for (const QString &message : qAsConst(logged))
+        QVERIFY2(!message.contains(QLatin1Char('\n')), qPrintable(message));
+    // The window's log, every level shown: a line for each record, none empty.
+    const auto *pane = m_run->window()->logWidget->findChild<QTextEdit *>();
+    QVERIFY(pane);
+    const QString shown = pane->toPlainText();
+    QVERIFY2(shown.contains(QLatin1String("Closing connection.")), qPrintable(shown));
+    QStringList lines = shown.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (const QString &line : qAsConst(lines))
+        QVERIFY2(!line.trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("an empty line in:\n") + shown));
 }
 
 void tst_ApplicationTcp::select_makesProductCurrent()
@@ -719,8 +762,8 @@ void tst_ApplicationTcp::kill_endsProgramThroughExitSequence()
     QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Corvane ending.")));
 }
 
-// An operation that holds the product link and never ends does not hold "-k" for ever: the
-// program ends at the bound, the link closed under it.
+// An operation that holds the product link and makes no progress does not hold "-k" for ever:
+// the program ends at the bound, the link closed under it.
 void tst_ApplicationTcp::kill_linkHeldByOperationThatDoesNotEnd_endsAtTheBound()
 {
     m_run.reset();
@@ -733,9 +776,10 @@ void tst_ApplicationTcp::kill_linkHeldByOperationThatDoesNotEnd_endsAtTheBound()
     client.send("-k\n-v\n");
     QTimer::singleShot(10000, m_run->app(), [] { QCoreApplication::exit(1); });
     QCOMPARE(m_run->app()->exec(), 0);
-    QVERIFY(m_log->contains(Logger::Trace, QStringLiteral("Ending the program once the command under way is done (within 1 s).")));
-    QVERIFY(m_log->contains(Logger::Trace, QStringLiteral("Ending the program: the command under way has not ended within 1 s.")));
-    QVERIFY(m_log->contains(Logger::Trace, QStringLiteral("Not carried out: '-v' from 127.0.0.1: the program is ending.")));
+    QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Ending the program once what is under way and the lines before it "
+                                                         "are done; sooner only if what is under way makes no progress for 1 s.")));
+    QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Ending the program: what is under way has made no progress for 1 s.")));
+    QVERIFY(m_log->contains(Logger::Info, QStringLiteral("Not carried out: '-v' from 127.0.0.1: the program is ending.")));
     QVERIFY(m_log->contains(Logger::Warning, QStringLiteral("Closing the product link under an operation that has not ended.")));
     QCOMPARE(g_cvnCom->comMode(), CvnCom::ProtocolMode);
     m_run->finish();

@@ -10,8 +10,10 @@
 #include "cvnproduct.h"
 #include "cvnproductwidgets.h"
 #include "frameaim.h"
+#include "field.h"
 #include "identityproxyfield.h"
 #include "latchingrelaylink.h"
+#include "latchingrelaypulse.h"
 #include "lightingpanel.h"
 #include "logcapture.h"
 #include "modalanswerer.h"
@@ -81,6 +83,10 @@ private slots:
     void write_expanderPageAstray_headerAndCoilsAsMeant();
     void write_ioPageReadCountLengthened_noCoilFromPowerUp_data();
     void write_ioPageReadCountLengthened_noCoilFromPowerUp();
+    void failedWrite_volatileConfiguration_powerUpStoredReleased_data();
+    void failedWrite_volatileConfiguration_powerUpStoredReleased();
+    void connectAndRead_ioPageReadCountLengthened_noCoilFromPowerUp_data();
+    void connectAndRead_ioPageReadCountLengthened_noCoilFromPowerUp();
     void j3Pin18_fromTheReceivedPins_data();
     void j3Pin18_fromTheReceivedPins();
     void controlLink_noPort_toldInANote();
@@ -372,7 +378,154 @@ void tst_Va12001Sim::write_ioPageReadCountLengthened_noCoilFromPowerUp()
     // The read never answered: the verify fails, saying what the judge wrote again.
     QVERIFY2(status.startsWith(QStringLiteral("*** Error verifying data write to the VA12-001: ")), qPrintable(status));
     QVERIFY2(status.contains(QStringLiteral("U55 (bus 0, A0h): F0h-F5h repaired and proven")), qPrintable(status));
+    // Once the configuration went back, the unit took no write into F0h-F3h, which its EEPROM
+    // keeps from then on, that drove a coil, but the relay pulse's own drive: the coil the stray
+    // frame drove there is never stored.
+    const LatchingRelayPulse pulse = product->latchingRelayPulses().value(0);
+    QCOMPARE(int(pulse.expander), 0xA0);
+    bool restored = false;
+    for (const ProductSim::I2cWrite &write : sim.i2cWrites()) {
+        if (write.bus != 0 || write.address != 0xA0)
+            continue;
+        restored = restored || (write.reg == 0xF4 && write.bytes == QByteArray(1, '\0'));
+        const int coilByte = pulse.controlRegister - write.reg;
+        if (!restored || write.reg < 0xF0 || coilByte < 0 || coilByte >= write.bytes.size() ||
+            (write.reg == pulse.controlRegister && write.bytes == pulse.driven))
+            continue;
+        for (const LatchingRelay &relay : pulse.relays) {
+            for (const int pin : {relay.setPin, relay.resetPin})
+                QVERIFY2(!LatchingRelayPulse::pinHigh(write.bytes.mid(coilByte), pin),
+                         qPrintable(QStringLiteral("%1h: %2").arg(write.reg, 2, 16).arg(QString::fromLatin1(write.bytes.toHex(' ')))));
+        }
+    }
+    QVERIFY(restored);
     CorvaneTest::compareRelayExpanderLiveAndAfterPowerCycle(sim, registers, meant);
+}
+
+void tst_Va12001Sim::failedWrite_volatileConfiguration_powerUpStoredReleased_data()
+{
+    // Whether the unit meets the write with U55's configuration volatile and the 8 OHM PHONES set
+    // coil driven in the EEPROM behind F2h only: 0 not, 1 since after the program read it, 2 as
+    // the program read it.
+    QTest::addColumn<int>("volatileSince");
+    QTest::addColumn<bool>("update");
+    // What the judge says it repaired of U55; empty when nothing.
+    QTest::addColumn<QString>("repaired");
+    // Writes that stored F0h-F3h alone.
+    QTest::addColumn<int>("stores");
+    // The update sends no I/O page: the configuration stays volatile until the judge puts it back.
+    QTest::newRow("update, configuration still volatile") << 1 << true << "F0h-F4h" << 1;
+    // The write's I/O page puts the configuration back, after its own F0h-F3h went volatile.
+    QTest::newRow("write, configuration put back by it") << 2 << false << "F0h-F3h" << 1;
+    QTest::newRow("configuration as meant, nothing stored") << 0 << false << QString() << 0;
+}
+
+// A write or update whose verify fails (a read of it arriving at another page) hands U55 to the
+// judge. Where its configuration kept F0h-F3h out of the EEPROM, before or during the write, what
+// a power-up brings back there is stored from what runs, its coils released, after the
+// configuration went back, and proven; where it did not, nothing is stored. Neither the unit nor a
+// power cycle then finds a coil driven.
+void tst_Va12001Sim::failedWrite_volatileConfiguration_powerUpStoredReleased()
+{
+    QFETCH(int, volatileSince);
+    QFETCH(bool, update);
+    QFETCH(QString, repaired);
+    QFETCH(int, stores);
+    newUnit();
+    Va12001 *product = readUnit();
+    QVERIFY(product);
+    ProductSim &sim = m_unit->sim();
+    const QMap<QString, bool> meant = sim.relayStates();
+    const QByteArray registers = QByteArray::fromHex("FF01900100000000");
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    constexpr quint8 SetCoilDriven = 0x98;
+    if (volatileSince > 0) {
+        // As a read whose count arrived larger leaves the unit, and the relay pulse after it: the
+        // set coil stored driven, the configuration volatile, the running copy released.
+        QVERIFY(sim.writeMemory(0, 0xA0, 0xF2, QByteArray(1, char(SetCoilDriven))));
+        QVERIFY(sim.writeMemory(0, 0xA0, 0xF4, QByteArray::fromHex("01")));
+        QVERIFY(sim.writeMemory(0, 0xA0, 0xF2, registers.mid(2, 1)));
+        ProductSim powerUp;
+        QVERIFY(powerUp.loadImageData(sim.imageData()));
+        powerUp.powerCycle();
+        QCOMPARE(powerUp.drivenCoils(), QStringList{QStringLiteral("8 OHM PHONES")});
+        QCOMPARE(sim.drivenCoils(), QStringList());
+    }
+    if (volatileSince > 1) {
+        product->readProduct();
+        QCOMPARE(m_unit->status(), readStatus());
+        QVERIFY(pulseDone(product));
+        QCOMPARE(product->productInterface->device(0, 0xA0)->rxBuffer().at(0xF4), '\x01');
+        sim.clearI2cWrites();
+    }
+    // A row on another chip than U55's I/O page.
+    constexpr int LegendRow = 5;
+    const Field *legend = product->field(LegendRow);
+    QVERIFY(legend && legend->device());
+    QVERIFY(legend->device() != product->productInterface->device(0, 0xA0) || legend->memoryAddress() < 0xF0);
+    CorvaneTest::LogCapture log;
+    // U55's first page read back with its register byte arriving 2 higher: the update's pointer
+    // write to its header page 10h (the serial number), the write's to 00h, after which its pages
+    // come from the address counter.
+    CorvaneTest::FrameAim aim(sim, log, QByteArray::fromHex(update ? "53A0011053A108" : "53A0010053A108"), 3,
+                              SimFaults::CommandFlip, 1);
+    aim.arm(QStringLiteral("Verifying"));
+    if (update) {
+        QVERIFY(product->model->setData(product->model->index(LegendRow, 0), QStringLiteral("ADF2"), Qt::EditRole));
+        emit product->widgets->widgetValueChangeFinished(LegendRow);
+    } else {
+        product->writeProduct();
+    }
+    QVERIFY(aim.aimed());
+    int stored = 0;
+    for (const ProductSim::I2cWrite &write : sim.i2cWrites())
+        stored += write.bus == 0 && write.address == 0xA0 && write.reg == 0xF0 && write.bytes.size() == 4 ? 1 : 0;
+    QCOMPARE(stored, stores);
+    const QString status = m_unit->status();
+    QVERIFY2(status.startsWith(update ? QStringLiteral("*** Data check error after updating data in the product")
+                                      : QStringLiteral("*** Data check error after writing data to the product")),
+             qPrintable(status));
+    CorvaneTest::compareRelayExpanderLiveAndAfterPowerCycle(sim, registers, meant);
+    if (repaired.isEmpty())
+        QVERIFY2(!status.contains(QStringLiteral("U55 (bus 0, A0h)")), qPrintable(status));
+    else
+        QVERIFY2(status.contains(QStringLiteral("U55 (bus 0, A0h): %1 repaired and proven").arg(repaired)),
+                 qPrintable(status));
+}
+
+void tst_Va12001Sim::connectAndRead_ioPageReadCountLengthened_noCoilFromPowerUp_data()
+{
+    write_ioPageReadCountLengthened_noCoilFromPowerUp_data();
+}
+
+// The read after the unit is identified takes U55's I/O page with the same frame: its count
+// arriving larger writes the command's own next bytes to F0h-F5h, and the read never answers. The
+// judge puts the configuration back first and the registers after it, coils released; the read
+// fails saying so and naming the coil that stood driven meanwhile. Neither the unit nor a power
+// cycle finds a coil driven, and the power cycle moves no relay.
+void tst_Va12001Sim::connectAndRead_ioPageReadCountLengthened_noCoilFromPowerUp()
+{
+    QFETCH(int, fault);
+    QFETCH(int, bit);
+    newUnit();
+    Va12001 *product = connectUnit();
+    QVERIFY(product);
+    product->setConnected(true);
+    ProductSim &sim = m_unit->sim();
+    const QByteArray registers = QByteArray::fromHex("FF01900100000000");
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
+    CorvaneTest::LogCapture log;
+    CorvaneTest::FrameAim aim(sim, log, QByteArray::fromHex("53A001F053A108"), 2, SimFaults::Fault(fault), bit);
+    aim.arm();
+    // Asked whether to read again: not now.
+    CorvaneTest::ModalAnswerer again(QMessageBox::No);
+    product->readProduct();
+    QVERIFY(aim.aimed());
+    QVERIFY(again.answered());
+    QCOMPARE(m_unit->status(),
+             QStringLiteral("*** Error reading data from the VA12-001: a read that went astray drove the coil of 8 OHM "
+                            "PHONES, which may have moved; U55 (bus 0, A0h): F0h-F5h repaired and proven."));
+    CorvaneTest::compareRelayExpanderLiveAndAfterPowerCycle(sim, registers, sim.relayStates());
 }
 
 void tst_Va12001Sim::j3Pin18_fromTheReceivedPins_data()

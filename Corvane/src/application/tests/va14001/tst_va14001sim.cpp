@@ -45,6 +45,7 @@ private slots:
     void identify_readEditWriteReadBack_data();
     void identify_readEditWriteReadBack();
     void wiperWriteIntoAccessControl_retryStoresTheLevel();
+    void wiperWriteIntoAccessControl_laterWipersStoredAgain();
 
 private:
     std::unique_ptr<SimulatedUnit> m_unit;
@@ -140,6 +141,20 @@ void tst_Va14001Sim::wiperWriteIntoAccessControl_retryStoresTheLevel()
     CorvaneTest::wiperWriteIntoAccessControl(
         &*product, m_unit->sim(), [this] { return m_unit->status(); }, Device::TypeX95840, 3,
         [](quint8 level) { return level >= 0x80; });
+}
+
+// A full write whose frame for U5E's wiper 0 lands in the access control register with its
+// volatile bit set: the later wipers play levels their IVRs do not hold until they are written
+// again into both.
+void tst_Va14001Sim::wiperWriteIntoAccessControl_laterWipersStoredAgain()
+{
+    QCOMPARE(m_unit->identify(va14001SimImage(1), Va14001SimPort, 1u), QStringLiteral("VA14-001 1 Va14001"));
+    SimulatedUnit::ProductPtr product = m_unit->connectedProduct(QStringLiteral("Va14001"));
+    QVERIFY(product);
+    product->readProduct();
+    QCOMPARE(m_unit->status(), QStringLiteral("Finished reading data from the VA14-001."));
+    CorvaneTest::laterWipersWhileAccessControlVolatile(&*product, m_unit->sim(), [this] { return m_unit->status(); },
+                                                       Device::TypeX95840, 3);
 }
 
 CORVANE_TEST_MAIN(tst_Va14001Sim)

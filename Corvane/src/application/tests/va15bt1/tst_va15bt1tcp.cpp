@@ -171,7 +171,7 @@ void tst_Va15BT1Tcp::rowDuringModuleRunFromWindow_waitsForIt()
     disconnect(sending);
     QVERIFY(sent);
     QCOMPARE(sim->bluetoothCommands().constLast(), QStringLiteral("set bt pair *"));
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '%1' once the command under way is done.").arg(QString::fromLatin1(line))));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Carrying out '%1' once the command under way is done.").arg(QString::fromLatin1(line))));
     QTRY_VERIFY_WITH_TIMEOUT(client->bytesAvailable() >= qint64(qstrlen(Application::Version)), ConnectedTcpRun::WaitMs);
     client->readAll();
     disconnect(during);
@@ -259,7 +259,7 @@ void tst_Va15BT1Tcp::moduleLineDuringOtherClientsFile_waitsForIt()
     QVERIFY(app->connectedProduct());
     // The unit as the write alone left it.
     QCOMPARE(va15bt1TcpUnitBytes(sim), unitAlone);
-    QVERIFY(log.contains(Logger::Trace,
+    QVERIFY(log.contains(Logger::Info,
                          QStringLiteral("Carrying out '-cwritebtmodule set bt name ZZZZ' once the command under way is done.")));
 
     // "-k" ends the program.

@@ -211,8 +211,8 @@ void tst_Va17001TcpMessages::windowRun_clientUpdateDuringIt_waitsThenWrites()
     send(line + '\n');
     // Taken while the run goes on, and held for it.
     const QString held = QStringLiteral("Carrying out '%1' once the command under way is done.").arg(QLatin1String(line));
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Trace, held) || available.count() == 2, va17TcpWaitMs);
-    QVERIFY(log.contains(Logger::Trace, held));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, held) || available.count() == 2, va17TcpWaitMs);
+    QVERIFY(log.contains(Logger::Info, held));
     QCOMPARE(available.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Data updated in the VA17-001.")), va17TcpWaitMs);
 

@@ -162,10 +162,11 @@ void tst_Va17600Sim::unit_readWriteRelaysMessage()
     product->setConnected(false);
 }
 
-// A relay drive whose count arrives 42h: the bridge takes the frames after it for data and
-// writes them round the expander's registers, its configuration among them, which may keep its
-// I/O registers volatile for a while. The write fails naming the expander; no coil is driven, live
-// or from a power-up.
+// A relay drive whose count arrives 42h: the bridge takes the bytes after it for data and writes
+// them round the expander's registers, its configuration among them, which may keep its I/O
+// registers volatile for a while. The judge explains them by the bytes that went after the drive:
+// the write fails saying what it put back, the registers hold what they held, live and from a
+// power-up, and no coil is driven.
 void tst_Va17600Sim::relayDriveCountLengthened_noCoilFromPowerUp()
 {
     SimulatedUnit unit;
@@ -182,6 +183,7 @@ void tst_Va17600Sim::relayDriveCountLengthened_noCoilFromPowerUp()
     QTRY_VERIFY(!product->latchingRelaysPending());
     ProductSim &sim = unit.sim();
     const LatchingRelayPulse pulse = product->latchingRelayPulses().first();
+    const QByteArray registers = sim.readMemory(0, pulse.expander, 0xF0, 8);
     CorvaneTest::LogCapture log;
     CorvaneTest::FrameAim aim(sim, log,
                               QByteArray::fromHex("53") + char(pulse.expander) + char(1 + pulse.driven.size())
@@ -194,11 +196,13 @@ void tst_Va17600Sim::relayDriveCountLengthened_noCoilFromPowerUp()
     product->writeProduct();
     QTRY_VERIFY(!product->latchingRelaysPending());
     QVERIFY(aim.aimed());
-    QVERIFY2(unit.status().startsWith(QStringLiteral("*** Error writing to the VA17-600 J1: ")), qPrintable(unit.status()));
-    QVERIFY2(unit.status().contains(QStringLiteral("U56 (bus 0, A8h)")), qPrintable(unit.status()));
-    QCOMPARE(sim.drivenCoils(), QStringList());
-    sim.powerCycle();
-    QCOMPARE(sim.drivenCoils(), QStringList());
+    QCOMPARE(unit.status(), QStringLiteral("*** Error writing to the VA17-600 J1: U56 (bus 0, A8h): F0h-F5h repaired and proven."));
+    for (const bool cycled : {false, true}) {
+        if (cycled)
+            sim.powerCycle();
+        QCOMPARE(sim.readMemory(0, pulse.expander, 0xF0, 8).toHex(' '), registers.toHex(' '));
+        QCOMPARE(sim.drivenCoils(), QStringList());
+    }
 }
 
 // One byte of the write that names the register a read takes lost or garbled: the bridge reads

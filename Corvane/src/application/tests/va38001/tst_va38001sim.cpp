@@ -7,9 +7,11 @@
 #include "cvnproductwidgets.h"
 #include "cvnwidget.h"
 #include "device.h"
+#include "frameaim.h"
 #include "identityproxyfield.h"
 #include "latchingrelaypulse.h"
 #include "logcapture.h"
+#include "modalanswerer.h"
 #include "productdataheader.h"
 #include "sectionpanel.h"
 #include "simulatedunit.h"
@@ -71,6 +73,7 @@ private slots:
     void read_derivesRowsFromTheUnit_data();
     void read_derivesRowsFromTheUnit();
     void read_reportsDataAlteredOnTheUnit();
+    void read_dataPageCountLengthened_bytesNamed();
 
 private:
     // A unit of the revision started from its image, identified, with the product made for it;
@@ -649,6 +652,34 @@ void tst_Va38001Sim::read_reportsDataAlteredOnTheUnit()
     QVERIFY(sim.writeMemory(bus, address, legend, QByteArray(1, char(held.at(0) ^ 0x01))));
     product->readProduct();
     QCOMPARE(m_unit->status(), QStringLiteral("*** Data check error after reading data from the VA38-001."));
+}
+
+// The read of U23's first page (bus 1, A8h), 53 A8 01 00 53 A9 08 50 ..., with its count 01h
+// arriving 03h: the bridge writes the command's next two bytes over the expander's first two
+// EEPROM bytes, which hold the unit's configuration, and the read never answers. What they held
+// the program cannot know: the read fails naming the chip, the bytes and what restores them, and
+// nothing else of the chip changes.
+void tst_Va38001Sim::read_dataPageCountLengthened_bytesNamed()
+{
+    Va38001 *product = connectedUnit(1);
+    QVERIFY(product);
+    product->setConnected(true);
+    ProductSim &sim = m_unit->sim();
+    const QByteArray before = sim.readMemory(1, 0xA8, 0, 0xF8);
+    CorvaneTest::LogCapture log;
+    CorvaneTest::FrameAim aim(sim, log, QByteArray::fromHex("53A8010053A908"), 2, SimFaults::CommandFlip, 1);
+    aim.arm();
+    // Asked whether to read again: not now.
+    CorvaneTest::ModalAnswerer again(QMessageBox::No);
+    product->readProduct();
+    QVERIFY(aim.aimed());
+    QVERIFY(again.answered());
+    QCOMPARE(m_unit->status(), QStringLiteral("*** Error reading data from the VA38-001: U23 (bus 1, A8h) may hold bytes "
+                                              "of a read that went astray: 00h-01h hold 53 A9; what they held before is not "
+                                              "known: write a configuration to the unit."));
+    QByteArray expected = before;
+    expected.replace(0, 2, QByteArray::fromHex("53A9"));
+    QCOMPARE(sim.readMemory(1, 0xA8, 0, 0xF8).toHex(' '), expected.toHex(' '));
 }
 
 CORVANE_TEST_MAIN(tst_Va38001Sim)

@@ -1,6 +1,7 @@
 // A client of the command server with a simulated VA38-001 connected: a product the client names
 // other than the connected one is refused, and its row settings reach no unit; a value the row's
-// read cannot show, by "-u" or in a data file, is refused and nothing is written.
+// read cannot show is refused by "-u" and nothing is written, and in a data file an earlier
+// version saved from a read it is taken as today's read of that byte shows it.
 #ifndef Q_MOC_RUN
 #include "connectedtcprun.h"
 
@@ -35,7 +36,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void otherProductNamed_refusedAndRowNotApplied();
-    void pinValueNoReadShows_refusedNothingWritten();
+    void pinValueNoReadShows_refusedByClient_takenFromEarlierFileAsRead();
 
 private:
     // Sends the lines and waits for the version sent behind them: every line was handled.
@@ -103,9 +104,10 @@ void tst_Va38001Tcp::otherProductNamed_refusedAndRowNotApplied()
 }
 
 // Pin 1/20 shows "DIRECT AUDIO 1" for 0 and "LEFT CVR" for anything else; a read shows it as 0
-// or 1. A 200 would show "LEFT CVR" while the unit held C8h: refused by "-u" and in a file, the
-// row named, and nothing goes to the unit.
-void tst_Va38001Tcp::pinValueNoReadShows_refusedNothingWritten()
+// or 1. A 200 would show "LEFT CVR" while the unit held C8h: refused by "-u", the row named, and
+// nothing goes to the unit. An earlier version saved a read of C8h as 200: such a file opens, the
+// row taking what a read of C8h shows today, and the log says so.
+void tst_Va38001Tcp::pinValueNoReadShows_refusedByClient_takenFromEarlierFileAsRead()
 {
     Application *app = m_tcp.app();
     CvnProduct *product = app->connectedProduct();
@@ -123,8 +125,10 @@ void tst_Va38001Tcp::pinValueNoReadShows_refusedNothingWritten()
                                               "it takes 0 or 1.")
                                    .arg(row)),
              qPrintable(warnings));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Updating the VA38-001")));
+    QCOMPARE(m_tcp.sim()->received().toHex(), QByteArray());
 
-    // The same value in a file the program saved.
+    // The file an earlier version saved from a read of C8h.
     const QString name = VCore::programPath(QStringLiteral("data/pin200.cvn"));
     QDir().mkpath(QFileInfo(name).path());
     QVERIFY(product->model->writeFile(name, false));
@@ -136,20 +140,19 @@ void tst_Va38001Tcp::pinValueNoReadShows_refusedNothingWritten()
         settings.sync();
         QCOMPARE(settings.status(), QSettings::NoError);
     }
+    const QString shown = product->model->readShownValue(row, QByteArray(1, char(200))).toString();
+    QCOMPARE(shown, QStringLiteral("1"));
 
     QTcpSocket *client = m_tcp.client();
-    const QByteArray answer = TcpServer::fileReply(false) + QByteArray(Application::Version);
+    const QByteArray answer = TcpServer::fileReply(true) + QByteArray(Application::Version);
     client->write("-fpin200.cvn\n-v\n");
     client->flush();
     QVERIFY(QTest::qWaitFor([&] { return client->bytesAvailable() >= answer.size(); }, ConnectedTcpRun::WaitMs));
     QCOMPARE(client->readAll(), answer);
-    QCOMPARE(pin.data(Qt::EditRole), before);
-    bool named = false;
-    for (const QString &message : log.messages(Logger::Warning))
-        named = named || (message.contains(QStringLiteral("values refused in")) && message.contains(QStringLiteral("J1Pin1/20")));
-    QVERIFY2(named, qPrintable(log.messages(Logger::Warning).join(QLatin1Char('\n'))));
-    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Updating the VA38-001")));
-    QCOMPARE(m_tcp.sim()->received().toHex(), QByteArray());
+    QCOMPARE(pin.data(Qt::EditRole).toString(), shown);
+    QVERIFY2(log.contains(Logger::Info, QStringLiteral("'J1Pin1/20=200' was saved from a read by an earlier version; "
+                                                       "taken as today's read shows it (byte C8h): '1'.")),
+             qPrintable(log.messages(Logger::Info).join(QLatin1Char('\n'))));
 }
 
 SHELL_TEST_MAIN(tst_Va38001Tcp)

@@ -18,6 +18,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTest>
@@ -59,6 +60,9 @@ private slots:
     void setRowDuringWrite_waitsAndReachesUnit();
     void setRowDuringWindowRun_waitsForIt();
     void rowsOfLeavingClientDuringWrite_reachUnitInOrder();
+    void ownRowDuringItsWrite_goesBeforeLaterRowOfOther();
+    void killBehindWrites_cutsNoneOfThem();
+    void windowWrite_linkHeldUntilItsVerify();
 
 private:
     // The reply to one "-f" line, -1 when none came.
@@ -223,7 +227,7 @@ void tst_Va39001TcpFile::runUnderWay_fileWaitsForIt()
     m_sim->setDelivery(ProductSim::Fast);
 
     QVERIFY(sent);
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '-f%1' once the command under way is done.").arg(FileName)));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Carrying out '-f%1' once the command under way is done.").arg(FileName)));
     QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
     QVERIFY(!log.contains(Logger::Info, QStringLiteral("Writing to the VA39-001")));
     QCOMPARE(reply(), 0);
@@ -320,7 +324,7 @@ void tst_Va39001TcpFile::reconnectDuringWrite_writeStaysWhole()
     QVERIFY(sent);
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
     QCOMPARE(m_sim->readMemory(0, HeaderChip, VersionBytes, 8), QByteArray(Application::Version).leftJustified(8, '\0'));
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '-r' once the command under way is done.")));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Carrying out '-r' once the command under way is done.")));
     // Then the product link reconnects and reads the unit again.
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, TcpFileReadDone), WaitMs);
 }
@@ -334,7 +338,7 @@ void tst_Va39001TcpFile::reconnectDuringWindowRun_waitsForIt()
     m_sim->setDelivery(ProductSim::Fast);
     QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
     QVERIFY(!log.contains(Logger::Error, QStringLiteral("*** Error reading data")));
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '-r' once the command under way is done.")));
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Carrying out '-r' once the command under way is done.")));
     QTRY_VERIFY(m_client->bytesAvailable() >= qint64(qstrlen(Application::Version)));
     QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, TcpFileReadDone), 2, WaitMs);
     QVERIFY(!log.contains(Logger::Warning, QStringLiteral("Refused")));
@@ -368,7 +372,7 @@ void tst_Va39001TcpFile::setRowDuringWrite_waitsAndReachesUnit()
     QCOMPARE(m_product->model->index(Va39001Model::MultiFunctionSwitchRow, 0).data(Qt::EditRole).toInt(), m_editedValue);
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Data updated in the VA39-001.")));
     QVERIFY(!log.contains(Logger::Warning, QStringLiteral("nothing updated")));
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '%1' once the command under way is done.")
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Carrying out '%1' once the command under way is done.")
                                             .arg(QString::fromLatin1(setRow.left(setRow.indexOf('\n'))))));
 }
 
@@ -383,7 +387,7 @@ void tst_Va39001TcpFile::setRowDuringWindowRun_waitsForIt()
     QVERIFY(linesSentDuringWindowRead(setRow + "\n-v\n"));
     m_sim->setDelivery(ProductSim::Fast);
     QVERIFY(log.contains(Logger::Info, TcpFileReadDone));
-    QVERIFY(log.contains(Logger::Trace, QStringLiteral("Carrying out '%1' once the command under way is done.")
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Carrying out '%1' once the command under way is done.")
                                             .arg(QString::fromLatin1(setRow))));
     QTRY_VERIFY_WITH_TIMEOUT(m_client->bytesAvailable() >= qint64(qstrlen(Application::Version)), WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Data updated in the VA39-001.")), WaitMs);
@@ -408,7 +412,7 @@ void tst_Va39001TcpFile::rowsOfLeavingClientDuringWrite_reachUnitInOrder()
     bool sent = false;
     // The same row twice: only the order leaves the unit with the second.
     const QByteArray lines = "-dVA39-001\n-u4 HELD\n-u5 GONE\n-u4 LAST\n";
-    const auto leave = connect(app->tcpServer, &TcpServer::log, this, [&](const QString &text) {
+    const auto leave = connect(app->tcpServer, &TcpServer::notice, this, [&](const QString &text) {
         if (text.startsWith(QLatin1String("Carrying out '-u4 LAST'")))
             other.disconnectFromHost();
     });
@@ -418,7 +422,7 @@ void tst_Va39001TcpFile::rowsOfLeavingClientDuringWrite_reachUnitInOrder()
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
     QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Data updated in the VA39-001.")), 3, WaitMs);
     QCOMPARE(other.state(), QAbstractSocket::UnconnectedState);
-    QVERIFY(!log.contains(Logger::Trace, QStringLiteral("Not carried out")));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Not carried out")));
 
     // The unit's bytes took the legends after the file's write, in the order sent.
     QByteArray written;
@@ -436,6 +440,139 @@ void tst_Va39001TcpFile::rowsOfLeavingClientDuringWrite_reachUnitInOrder()
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, TcpFileReadDone), WaitMs);
     QCOMPARE(m_product->model->index(4, 0).data(Qt::DisplayRole).toString(), QStringLiteral("LAST"));
     QCOMPARE(m_product->model->index(5, 0).data(Qt::DisplayRole).toString(), QStringLiteral("GONE"));
+}
+
+// A client's row sent while its own file goes into the unit is taken as it arrives: another
+// client's row of the same legend, sent after it, is carried out after it, and the unit ends
+// with that one.
+void tst_Va39001TcpFile::ownRowDuringItsWrite_goesBeforeLaterRowOfOther()
+{
+    Application *app = m_run->app();
+    QTcpSocket other;
+    other.connectToHost(QHostAddress(QHostAddress::LocalHost), app->tcpServer->serverPort());
+    QVERIFY(other.waitForConnected(WaitMs));
+    CorvaneTest::LogCapture log;
+    const QString ownTaken = QStringLiteral("R[127.0.0.1]: '-u4 AAAA'");
+    int commands = 0;
+    int ownSentAt = -1;
+    bool otherSent = false;
+    bool ownTakenFirst = false;
+    const auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int) {
+        if (otherSent || !log.contains(Logger::Info, QStringLiteral("Writing to the VA39-001")))
+            return;
+        ++commands;
+        if (ownSentAt < 0 && commands >= 3) {
+            ownSentAt = commands;
+            m_client->write("-u4 AAAA\n");
+            m_client->flush();
+            return;
+        }
+        // The other client's row once the first was taken; had it not been, a while later all
+        // the same, still during the write.
+        if (ownSentAt >= 0 && (log.contains(Logger::Trace, ownTaken) || commands >= ownSentAt + 20)) {
+            otherSent = true;
+            ownTakenFirst = log.contains(Logger::Trace, ownTaken);
+            other.write("-u4 BBBB\n");
+            other.flush();
+        }
+    });
+    m_client->write(QByteArrayLiteral("-f") + FileName.toUtf8() + '\n');
+    m_client->flush();
+    QCOMPARE(reply(), 0);
+    disconnect(during);
+    QVERIFY(otherSent);
+    QVERIFY(ownTakenFirst);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(Logger::Info, QStringLiteral("Data updated in the VA39-001.")), 2, WaitMs);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!m_product->busy, WaitMs);
+    log.clear();
+    m_product->readProduct();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, TcpFileReadDone), WaitMs);
+    QCOMPARE(m_product->model->index(4, 0).data(Qt::DisplayRole).toString(), QStringLiteral("BBBB"));
+}
+
+// A "-k" behind queued writes that together take longer than its bound cuts none of them: each
+// makes progress all along, so the program ends after the last, every reply sent. The bound is
+// short here; the rule is what is tested.
+void tst_Va39001TcpFile::killBehindWrites_cutsNoneOfThem()
+{
+    Application *app = m_run->app();
+    // A second file without the edit, as the unit is now: each "-f" writes the unit.
+    QVERIFY(m_product->model->index(Va39001Model::MultiFunctionSwitchRow, 0).data(Qt::EditRole).toInt() != m_editedValue);
+    QVERIFY(m_product->writeFile(VCore::programPath(QStringLiteral("data/undone.cvn"))));
+    // Each command without a reply is followed by the link's transmit delay: a write of the whole
+    // unit takes longer than the bound whatever the machine, with no pause anywhere near it.
+    constexpr int boundMs = 3000;
+    app->tcpServer->setKillBound(boundMs);
+    QTcpSocket killer;
+    killer.connectToHost(QHostAddress(QHostAddress::LocalHost), app->tcpServer->serverPort());
+    QVERIFY(killer.waitForConnected(WaitMs));
+    CorvaneTest::LogCapture log;
+    bool killSent = false;
+    QElapsedTimer sinceKill;
+    const auto during = connect(g_cvnCom, &CvnCom::executingCommand, this, [&](int position) {
+        if (killSent || position < 3 || !log.contains(Logger::Info, QStringLiteral("Writing to the VA39-001")))
+            return;
+        killSent = true;
+        sinceKill.start();
+        killer.write("-k\n");
+        killer.flush();
+    });
+    const QByteArray files = QByteArrayLiteral("-f") + FileName.toUtf8() + "\n-fundone.cvn\n";
+    m_client->write(files);
+    m_client->flush();
+    QTimer::singleShot(WaitMs, app, [app] { app->exit(1); });
+    const int exitCode = app->exec();
+    const qint64 killWaited = sinceKill.elapsed();
+    disconnect(during);
+
+    QCOMPARE(exitCode, 0);
+    QVERIFY(killSent);
+    // The writes went on for longer than the bound after the "-k" came.
+    QVERIFY2(killWaited > boundMs, qPrintable(QString::number(killWaited)));
+    QCOMPARE(log.count(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")), 2);
+    QVERIFY(!log.contains(Logger::Error, QStringLiteral("*** Error")));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("made no progress")));
+    QVERIFY(!log.contains(Logger::Info, QStringLiteral("Not carried out")));
+    // Read as the client reads once the program has gone.
+    const QByteArray replies = TcpServer::fileReply(true).repeated(2);
+    while (m_client->bytesAvailable() < replies.size() && m_client->waitForReadyRead(WaitMs)) {
+    }
+    QCOMPARE(m_client->readAll(), replies);
+    m_run->finish();
+}
+
+// A write the window started holds the link from its write to its verify: a client's line that
+// comes as the write's list ends, with a pass of the event loop there (as a box or any wait
+// between the lists would make), waits for the verify; it is not carried out inside the write.
+void tst_Va39001TcpFile::windowWrite_linkHeldUntilItsVerify()
+{
+    CorvaneTest::LogCapture log;
+    const QString waits = QStringLiteral("Carrying out '-v' once the command under way is done.");
+    bool ended = false;
+    bool held = false;
+    bool waitedThere = false;
+    bool answeredThere = false;
+    const auto atWriteEnd = connect(g_cvnCom, &CvnCom::listFinished, this, [&](int, bool) {
+        if (ended || !log.contains(Logger::Info, QStringLiteral("Writing to the VA39-001")))
+            return;
+        ended = true;
+        held = g_cvnCom->operationUnderWay();
+        m_client->write("-v\n");
+        m_client->flush();
+        (void)QTest::qWaitFor([&] { return log.contains(Logger::Info, waits) || m_client->bytesAvailable() > 0; }, WaitMs);
+        waitedThere = log.contains(Logger::Info, waits);
+        answeredThere = m_client->bytesAvailable() > 0;
+    });
+    m_product->writeProduct();
+    disconnect(atWriteEnd);
+    QVERIFY(ended);
+    QVERIFY(held);
+    QVERIFY(waitedThere);
+    QVERIFY(!answeredThere);
+    QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished writing data to the VA39-001!")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_client->bytesAvailable(), qint64(qstrlen(Application::Version)), WaitMs);
+    QCOMPARE(m_client->readAll(), QByteArray(Application::Version));
 }
 
 SHELL_TEST_MAIN(tst_Va39001TcpFile)

@@ -17,6 +17,7 @@
 #include "latchingrelaylink.h"
 #include "latchingrelaypulse.h"
 #include "logcapture.h"
+#include "modalanswerer.h"
 #include "productcontrolcases.h"
 #include "relayunitfixture.h"
 #include "sectionpanel.h"
@@ -80,6 +81,8 @@ private slots:
     void latchingRelays_impedanceUpdateLostDriveNeverUpdated();
     void update_ioPageReadCountLengthened_noCoilFromPowerUp_data();
     void update_ioPageReadCountLengthened_noCoilFromPowerUp();
+    void connectAndRead_ioPageReadCountLengthened_noCoilFromPowerUp_data();
+    void connectAndRead_ioPageReadCountLengthened_noCoilFromPowerUp();
     void wiperWriteIntoAccessControl_retryStoresTheLevel();
     void unchangedWiperIntoAccessControl_writeFails();
     void relayRelease_pin4AsTheDataWriteSendsIt_data();
@@ -287,6 +290,48 @@ void tst_Vrx2001Sim::update_ioPageReadCountLengthened_noCoilFromPowerUp()
     QVERIFY2(status.startsWith(QStringLiteral("*** Error updating data in the VRX2-001: ")), qPrintable(status));
     QVERIFY2(status.contains(QStringLiteral("U55 (bus 0, A0h): F0h-F5h repaired and proven")), qPrintable(status));
     CorvaneTest::compareRelayExpanderLiveAndAfterPowerCycle(sim, registers, meant);
+}
+
+void tst_Vrx2001Sim::connectAndRead_ioPageReadCountLengthened_noCoilFromPowerUp_data()
+{
+    update_ioPageReadCountLengthened_noCoilFromPowerUp_data();
+}
+
+// The read after the unit is identified takes U55's I/O page with 53 A0 01 F0 53 A1 08 50 ...: its
+// count arriving 09h writes the command's own next bytes to F0h-F5h, and the read never answers.
+// The read fails saying what the judge put back: the registers as the model has them (the first
+// version's model keeps pin 4 other than its image), coils released, the configuration as meant.
+// A power-up brings back what runs, drives no coil and moves no relay.
+void tst_Vrx2001Sim::connectAndRead_ioPageReadCountLengthened_noCoilFromPowerUp()
+{
+    QFETCH(int, version);
+    newUnit();
+    Vrx2001 *product = connectUnit(version);
+    QVERIFY(product);
+    product->setConnected(true);
+    ProductSim &sim = m_unit->sim();
+    const QByteArray registers = sim.readMemory(0, 0xA0, 0xF0, 8);
+    QCOMPARE(registers.at(4), '\0');
+    CorvaneTest::LogCapture log;
+    CorvaneTest::FrameAim aim(sim, log, QByteArray::fromHex("53A001F053A108"), 2, SimFaults::CommandFlip, 3);
+    aim.arm();
+    // Asked whether to read again: not now.
+    CorvaneTest::ModalAnswerer again(QMessageBox::No);
+    product->readProduct();
+    QVERIFY(aim.aimed());
+    QVERIFY(again.answered());
+    const QString status = m_unit->status();
+    QVERIFY2(status.startsWith(QStringLiteral("*** Error reading data from the VRX2-001: ")), qPrintable(status));
+    QVERIFY2(status.endsWith(QStringLiteral("U55 (bus 0, A0h): F0h-F5h repaired and proven.")), qPrintable(status));
+    const QByteArray live = sim.readMemory(0, 0xA0, 0xF0, 8);
+    QCOMPARE(live.at(4), '\0');
+    QCOMPARE(live.mid(6), registers.mid(6));
+    QCOMPARE(sim.drivenCoils(), QStringList());
+    const QMap<QString, bool> relays = sim.relayStates();
+    sim.powerCycle();
+    QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8).toHex(' '), live.toHex(' '));
+    QCOMPARE(sim.drivenCoils(), QStringList());
+    QCOMPARE(sim.relayStates(), relays);
 }
 
 // An ISL22343's wiper write whose register byte 00h arrives 10h puts a level below 40h into its

@@ -22,6 +22,7 @@ private slots:
     void command_writesOverTheControlLink() { m_tcp.checkCommand(); }
     void setData_heldToWhatTheControlOffers_data();
     void setData_heldToWhatTheControlOffers() { m_tcp.checkSetData(); }
+    void setData_legendTooLong_refusalSaysItsLength();
 
 private:
     Vrx2001TcpRun m_tcp;
@@ -49,6 +50,17 @@ void tst_Vrx2001Tcp::setData_heldToWhatTheControlOffers_data()
     QTest::newRow("legend longer than the button's") << 4 << QStringLiteral("CABIN1") << false;
     QTest::newRow("switch position") << 39 << QStringLiteral("1") << true;
     QTest::newRow("switch has no such position") << 39 << QStringLiteral("5") << false;
+}
+
+// The refusal of a legend longer than the button's says how long a legend may be, and how much
+// of it the unit keeps.
+void tst_Vrx2001Tcp::setData_legendTooLong_refusalSaysItsLength()
+{
+    const QString warnings = m_tcp.setDataWarnings(1, QStringLiteral("ABCDEFGH"));
+    QVERIFY2(warnings.contains(QStringLiteral("Refused: row 1 ('USER1 COM1 Label') of the VRX2-001 takes no value "
+                                              "'ABCDEFGH'; it takes one of its legends or a legend of up to 5 "
+                                              "characters, of which the unit keeps the first 4.")),
+             qPrintable(warnings));
 }
 
 void tst_Vrx2001Tcp::cleanupTestCase()

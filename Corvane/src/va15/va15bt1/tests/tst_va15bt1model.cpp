@@ -59,6 +59,7 @@ private slots:
     void fullDump_equalsRowTable();
     void inputGain_followsMicLevel_data();
     void inputGain_followsMicLevel();
+    void inputGain_takesBackTheCodeItShows();
     void levelFile_wt32InitInKeyOrder();
     void levelFile_emptyGainTableKeepsStoredValue();
     void moduleRows_display_data();
@@ -165,6 +166,22 @@ void tst_Va15BT1Model::inputGain_followsMicLevel()
     QCOMPARE(edited(Va15BT1Model::MicAttenuatePlusRow).toString(), micLevel);
     QCOMPARE(edited(Va15BT1Model::BtInputGainRow).toString(), gain);
     QCOMPARE(m_model->currentValue(Va15BT1Model::BtInputGainRow), stored);
+}
+
+// The gain shows the module's code for the mic level, whatever the row holds: a client or the
+// data table gives it that code back and nothing else, which would be kept and never sent.
+void tst_Va15BT1Model::inputGain_takesBackTheCodeItShows()
+{
+    setRow(Va15BT1Model::MicImpedanceRow, 0);
+    setRow(Va15BT1Model::MicAttenuatePlusRow, QStringLiteral("0.500"));
+    const int row = Va15BT1Model::BtInputGainRow;
+    QCOMPARE(edited(row).toString(), QStringLiteral("4"));
+    QVERIFY(m_model->followsOtherRows(row));
+    QVERIFY(m_model->takesEdit(row, QStringLiteral("4")));
+    for (const char *other : {"0.500", "0.100", "5"})
+        QVERIFY2(!m_model->takesEdit(row, QString::fromLatin1(other)), other);
+    QCOMPARE(m_model->takenEditsText(row), QStringLiteral("only '4', which other rows decide"));
+    QVERIFY(!m_model->followsOtherRows(Va15BT1Model::MicAttenuatePlusRow));
 }
 
 void tst_Va15BT1Model::levelFile_wt32InitInKeyOrder()

@@ -188,13 +188,6 @@ void Va16100Model::readModelData(const bool &initial)
                      {"OutputLevels", {Output1LevelRow, Output2LevelRow, Output1Group2LevelRow, Output2Group1LevelRow}}});
 }
 
-bool Va16100Model::acceptsValue(const int &row, const QString &text) const
-{
-    if (row == Output1Group2MuteRow || row == Output2Group1MuteRow)
-        return true;
-    return CvnModel::acceptsValue(row, text);
-}
-
 QVariant Va16100Model::fromEmbedded(const int &row, const QByteArray &bytes) const
 {
     // A threshold 3 potentiometer at 0 was cleared by split mode or no priority: its level is

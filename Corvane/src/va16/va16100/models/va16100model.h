@@ -59,9 +59,6 @@ public:
     QString productDescription() const override;
     QString productModel() const override;
     void readModelData(const bool &initial) override;
-    // The two cross-group mutes follow the group mode whatever they hold: a file may hold any
-    // text for them, the "No Value" a new file gives them included.
-    bool acceptsValue(const int &row, const QString &text) const override;
     QVariant fromEmbedded(const int &row, const QByteArray &bytes) const override;
     QByteArray toEmbedded(const int &row) const override;
     QVariant defaultValue(const int &row) const override;

@@ -152,6 +152,8 @@ private slots:
     void labelsAndUndoNames();
     void secondHardwareFile_overridesOnlyItsGroups();
     void newDataFile_holdsEveryRow();
+    void crossGroupMutes_takeOnlyWhatTheirReadShows_data();
+    void crossGroupMutes_takeOnlyWhatTheirReadShows();
 };
 
 void tst_Va16100Model::initTestCase()
@@ -517,6 +519,49 @@ void tst_Va16100Model::newDataFile_holdsEveryRow()
         QVERIFY(read);
         QVERIFY(reread->cmp(model.get()));
     }
+}
+
+void tst_Va16100Model::crossGroupMutes_takeOnlyWhatTheirReadShows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inFile");
+    QTest::addColumn<bool>("fromClient");
+    // Combined groups: each mutes the other's output, whatever the pin read.
+    QTest::newRow("pin read low") << int(Va16100Model::Output1Group2MuteRow) << "0" << true << false;
+    QTest::newRow("pin read high") << int(Va16100Model::Output2Group1MuteRow) << "1" << true << true;
+    QTest::newRow("new file") << int(Va16100Model::Output1Group2MuteRow) << "No Value" << true << false;
+    QTest::newRow("no pin reads two") << int(Va16100Model::Output1Group2MuteRow) << "2" << false << false;
+    QTest::newRow("its label") << int(Va16100Model::Output2Group1MuteRow) << "On" << false << false;
+}
+
+// The cross-group mutes follow the group mode. A file gives them what a read of their pins shows
+// and what a new file saves; a client or the data table only what the mode gives them now, since
+// anything else would be kept and never written. Refused, the row is named with what it takes.
+void tst_Va16100Model::crossGroupMutes_takeOnlyWhatTheirReadShows()
+{
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(bool, inFile);
+    QFETCH(bool, fromClient);
+    const auto model = makeVa16Model(1);
+    QVERIFY(model->newFile());
+    QCOMPARE(va16Edit(*model, row).toInt(), 1);
+    const QString key = model->headerData(row, Qt::Vertical).toString();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mutes.cvn"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Corvane]\nProduct=VA16-100\nVersion=0.77.1\n[Data]\n" + key.toLatin1() + '=' + text.toLatin1() + '\n');
+    file.close();
+    QStringList refused;
+    QCOMPARE(model->readWholeFile(path, &refused), inFile);
+    QCOMPARE(refused, inFile ? QStringList() : QStringList{key});
+    if (inFile)
+        QCOMPARE(model->currentValue(row).toString(), text);
+    QCOMPARE(model->takesEdit(row, text), fromClient);
+    if (!fromClient)
+        QCOMPARE(model->takenEditsText(row), QStringLiteral("only '1', which other rows decide"));
 }
 
 CORVANE_TEST_MAIN(tst_Va16100Model)

@@ -4,12 +4,16 @@
 #ifndef Q_MOC_RUN
 #include "alertspanel.h"
 #include "alertsrecordwidget.h"
+#include "cvnbuttonlegend.h"
 #include "cvncom.h"
 #include "cvnoptions.h"
+#include "cvnproductwidgets.h"
 #include "device.h"
+#include "frontpanel.h"
 #include "iopinfield.h"
 #include "lookuptable.h"
 #include "logcapture.h"
+#include "mainsectionpanel.h"
 #include "modalanswerer.h"
 #include "productinterface.h"
 #include "productsim.h"
@@ -23,6 +27,7 @@
 #include "wiperlevels.h"
 
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -81,6 +86,7 @@ private slots:
     void levels_everyCodeHeldByItsWiper_data();
     void levels_everyCodeHeldByItsWiper();
     void read_duplicateLabelsWarnedOnlyOfDataThatPassedItsCheck();
+    void read_mainPageShowsTheUnitsLegendsWhileShown();
     void readEditWrite_pinConfigurationRoundTrips_data();
     void readEditWrite_pinConfigurationRoundTrips();
     void alertRecord_switchesRecordModeOnTheWire();
@@ -93,7 +99,8 @@ private:
     void start(int revision, ProductSim::Delivery delivery);
     std::unique_ptr<Va39001> connectedProduct(int revision);
     std::unique_ptr<Va39001> recordingUnit(ProductSim::Delivery delivery);
-    void programDefaults(int revision);
+    // The first button's legend as given, the rest of the defaults as a new file holds them.
+    void programDefaults(int revision, const QString &firstLegend = QStringLiteral("COM1"));
     QString status() const { return m_status->currentMessage(); }
 
     std::unique_ptr<ProductSim> m_sim;
@@ -170,9 +177,13 @@ std::unique_ptr<Va39001> tst_Va39001Sim::recordingUnit(ProductSim::Delivery deli
 }
 
 // The defaults written as the factory writes them, whatever the unit held.
-void tst_Va39001Sim::programDefaults(int revision)
+void tst_Va39001Sim::programDefaults(int revision, const QString &firstLegend)
 {
     auto product = connectedProduct(revision);
+    const QModelIndex legend =
+        product->model->index(SimRows::FirstButtonRow, CvnModel::CurrentValueColumn);
+    if (legend.data(Qt::EditRole).toString().trimmed() != firstLegend)
+        QVERIFY(product->model->setData(legend, firstLegend, Qt::EditRole));
     // A write list does not set up the bridge's bus switch; a read since the bridge reset has.
     const DeviceCommandList setup = product->productInterface->initializeMasterBusController();
     QSignalSpy finished(m_com.get(), &CvnCom::listFinished);
@@ -183,7 +194,7 @@ void tst_Va39001Sim::programDefaults(int revision)
     product->writeProduct();
     // Never read, the product has no header of the unit to check the write against; the data
     // went in all the same.
-    QCOMPARE(m_sim->readMemory(1, 0xA8, 0, 4), QByteArray("COM1"));
+    QCOMPARE(m_sim->readMemory(1, 0xA8, 0, 4), firstLegend.leftJustified(4).toLatin1());
     QCOMPARE(m_sim->readMemory(1, 0xAA, 8, 4), QByteArray("PA  "));
 }
 
@@ -250,6 +261,54 @@ void tst_Va39001Sim::read_duplicateLabelsWarnedOnlyOfDataThatPassedItsCheck()
     fresh->readProduct();
     QCOMPARE(boxes.texts(), (QStringList{"Note: The label COM1 has already been assigned.",
                                          "Finished reading data from the VA39-001."}));
+}
+
+// The main page shows the product's face: a read that brings the unit's own legend while the page
+// is shown puts that legend on the page's picture, as the front panel shows it.
+void tst_Va39001Sim::read_mainPageShowsTheUnitsLegendsWhileShown()
+{
+    start(1, ProductSim::Fast);
+    if (QTest::currentTestFailed())
+        return;
+    m_sim->setStoreTime(0);
+    Device::setStoreWaitMs(0);
+    const QString unitLegend = QStringLiteral("TBL1");
+    programDefaults(1, unitLegend);
+    if (QTest::currentTestFailed())
+        return;
+
+    auto product = connectedProduct(1);
+    FrontPanel *face = nullptr;
+    for (SectionPanel *panel : qAsConst(product->panels)) {
+        if (!face)
+            face = qobject_cast<FrontPanel *>(panel);
+    }
+    QVERIFY(face);
+    auto *legend =
+        qobject_cast<CvnButtonLegend *>(product->widgets->widget(SimRows::FirstButtonRow));
+    QVERIFY(legend);
+    QCOMPARE(legend->text().trimmed(), QStringLiteral("COM1"));
+    MainSectionPanel *main = product->mainPanel;
+    main->resize(1000, 800);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    const auto shown = [main] {
+        return main->productimageLabel->pixmap(Qt::ReturnByValue).toImage();
+    };
+    const auto facePicture = [face, main] {
+        const QSize size = main->productimageLabel->pixmap(Qt::ReturnByValue).size();
+        return face->viewToPixmap()
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .toImage();
+    };
+    QTRY_COMPARE(shown(), facePicture());
+    const QImage before = shown();
+
+    product->readProduct();
+    QCOMPARE(status(), QStringLiteral("Finished reading data from the VA39-001."));
+    QCOMPARE(legend->text().trimmed(), unitLegend);
+    QTRY_COMPARE(shown(), facePicture());
+    QVERIFY(shown() != before);
 }
 
 // Each level written to the unit is what its potentiometer holds: no level table may carry a

@@ -429,6 +429,13 @@ int Va39R03Model::alertCount() const
     return 1;
 }
 
+QString Va39R03Model::earlierReadValue(const int &row, const QString &text, int *byte) const
+{
+    if (rowInRange(row, FirstPinLabelRow, LastPinLabelRow))
+        return earlierReadValue(ModeOfOperationRow, text, byte);
+    return Va39001Model::earlierReadValue(row, text, byte);
+}
+
 bool Va39R03Model::readCanShow(const int &row, const QString &text) const
 {
     if (rowInRange(row, FirstPinLabelRow, LastPinLabelRow))

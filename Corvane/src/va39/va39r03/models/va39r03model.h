@@ -54,6 +54,12 @@ public:
     bool acceptsValue(const int &row, const QString &text) const override;
     // The pin labels follow the mode: a read shows in them what it shows in the mode.
     bool readCanShow(const int &row, const QString &text) const override;
+
+protected:
+    // An earlier version saved in the pin labels the mode's byte as it read it.
+    QString earlierReadValue(const int &row, const QString &text, int *byte) const override;
+
+public:
     // The J1 and J2 pins and interconnect boxes of the current modes (sheets 0 and 3 J1, 1 and
     // 4 J2); the VA39-001's elsewhere.
     QString connectorText(const int &sheet, const int &pin) const override;

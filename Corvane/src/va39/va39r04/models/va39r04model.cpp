@@ -587,6 +587,13 @@ void Va39R04Model::notifyRows(const int &first, const int &last)
     emit dataChanged(index(first, CurrentValueColumn), index(last, CurrentValueColumn), {});
 }
 
+QString Va39R04Model::earlierReadValue(const int &row, const QString &text, int *byte) const
+{
+    if (rowInRange(row, FirstPinLabelRow, LastPinLabelRow))
+        return earlierReadValue(ModeOfOperationRow, text, byte);
+    return Va39001Model::earlierReadValue(row, text, byte);
+}
+
 bool Va39R04Model::readCanShow(const int &row, const QString &text) const
 {
     if (rowInRange(row, FirstPinLabelRow, LastPinLabelRow))

@@ -63,6 +63,12 @@ public:
     bool acceptsValue(const int &row, const QString &text) const override;
     // The pin labels follow the mode: a read shows in them what it shows in the mode.
     bool readCanShow(const int &row, const QString &text) const override;
+
+protected:
+    // An earlier version saved in the pin labels the mode's byte as it read it.
+    QString earlierReadValue(const int &row, const QString &text, int *byte) const override;
+
+public:
     QString connectorText(const int &connector, const int &pin) const override;
     QString interfaceText(const int &connector, const int &box) const override;
 

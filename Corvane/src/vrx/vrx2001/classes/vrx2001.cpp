@@ -4,6 +4,7 @@
 #include "consolewidget.h"
 #include "cvnbuttonlegend.h"
 #include "cvncom.h"
+#include "cvngraphicspixmapwidget.h"
 #include "cvnmodel.h"
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
@@ -66,6 +67,50 @@ void Vrx2001::afterCreated()
 {
     CvnProduct::afterCreated();
     setUpRemoteControl();
+    if (auto *controls = qobject_cast<Vrx2001Widgets *>(widgets))
+        controls->setChangeGate([this](int row) { return switchMayChange(row); });
+}
+
+namespace {
+
+bool vrx2001IsUser1SwitchRow(int row)
+{
+    return row >= Vrx2001::FirstUser1SwitchRow && row <= Vrx2001::LastUser1SwitchRow;
+}
+
+} // namespace
+
+QString Vrx2001::switchNotSetText(int row) const
+{
+    const Vrx2001FrontPanel *front = frontPanel();
+    QString name = front ? front->switchLabel(row) : QString();
+    if (name.isEmpty())
+        name = model->headerData(row, Qt::Vertical).toString();
+    const QString why =
+        m_remoteControl && m_remoteControl->portNumber() > 0
+            ? tr("the remote control link on %1 is closed (it opens on the Virtual Front Panel)")
+                  .arg(m_remoteControl->portName())
+            : tr("no product control port is set in the Options menu");
+    return tr("Switch %1 not set on the unit: a switch acts only on the unit, and %2.")
+        .arg(name, why);
+}
+
+bool Vrx2001::switchMayChange(int row)
+{
+    if (!vrx2001IsUser1SwitchRow(row) || (m_remoteControl && m_remoteControl->isOpen()))
+        return true;
+    // A spring-loaded switch let go where the row already stands changes nothing.
+    const auto *lever =
+        qobject_cast<const CvnGraphicsPixMapWidget *>(widgets ? widgets->widget(row) : nullptr);
+    if (lever &&
+        lever->value() ==
+            model->data(model->index(row, CvnModel::CurrentValueColumn), Qt::EditRole).toInt())
+        return true;
+    const QString text = switchNotSetText(row);
+    LOG_INFO() << qPrintable(text);
+    if (statusBar)
+        statusBar->showMessage(text);
+    return false;
 }
 
 void Vrx2001::createModel()
@@ -224,11 +269,10 @@ void Vrx2001::onWidgetValueChanged(const int &row)
         LOG_DEBUG() << "Vrx2001::onWidgetValueChanged row=" << row;
         if (m_remoteControl)
             m_remoteControl->onRowChanged(row);
-        // A switch has no place in the unit's memory: only the control link sets it.
-        const bool switchRow = row >= FirstUser1SwitchRow && row <= LastUser1SwitchRow;
-        if (switchRow && (!m_remoteControl || !m_remoteControl->isOpen())) {
-            const QString text = tr("%1 not set on the unit: the product control link is closed.")
-                                     .arg(model->headerData(row, Qt::Vertical).toString());
+        // A switch has no place in the unit's memory: only the control link sets it. A flip on
+        // the face never gets here while the link is closed; an undo or redo does.
+        if (vrx2001IsUser1SwitchRow(row) && (!m_remoteControl || !m_remoteControl->isOpen())) {
+            const QString text = switchNotSetText(row);
             LOG_INFO() << qPrintable(text);
             if (statusBar)
                 statusBar->showMessage(text);

@@ -120,6 +120,11 @@ protected:
 
 private:
     void setUpRemoteControl();
+    // A switch of the face acts only on the unit, over the control link: flipped while that link is
+    // closed, it stays as it was (nothing changes, nothing is to be saved) and the user is told.
+    bool switchMayChange(int row);
+    // Where a switch change did not reach the unit, why.
+    QString switchNotSetText(int row) const;
 
     IdleLinkRequest *m_relays;
 };

@@ -23,7 +23,9 @@
 #include "vrx2001v2.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QStatusBar>
+#include <QUndoStack>
 
 #include <memory>
 #endif
@@ -63,7 +65,8 @@ private slots:
     void runCommand_twoWordsOnly();
     void version2_checkBoxAndWiperCopies();
     void productControl_withoutPortTellsTheUser();
-    void switchFlipped_linkClosed_saysNotSetOnUnit();
+    void switchFlipped_linkClosed_changesNothingAndSaysSo_data();
+    void switchFlipped_linkClosed_changesNothingAndSaysSo();
 };
 
 void tst_Vrx2001Product::initTestCase()
@@ -217,31 +220,87 @@ void tst_Vrx2001Product::productControl_withoutPortTellsTheUser()
 }
 
 // A switch lives only on the control link: flipped on the picture while that link is closed, it
-// says it did not reach the unit; a knob, kept in the unit's memory, says nothing of the kind.
-void tst_Vrx2001Product::switchFlipped_linkClosed_saysNotSetOnUnit()
+// stays as it was, the product has nothing new to save, and the user is told, the switch named as
+// the face labels it. A knob, kept in the unit's memory, says nothing of the kind.
+void tst_Vrx2001Product::switchFlipped_linkClosed_changesNothingAndSaysSo_data()
 {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("legend"); // given to the switch's first legend first, when not empty
+    QTest::addColumn<int>("controlPort");
+    QTest::addColumn<QString>("said");
+
+    const QString noPort = QStringLiteral("no product control port is set in the Options menu.");
+    QTest::newRow("COM1")
+        << 39 << QString() << 0
+        << QStringLiteral("Switch COM1 not set on the unit: a switch acts only on the unit, and ") +
+               noPort;
+    QTest::newRow("COM3, own legend")
+        << 41 << QStringLiteral("TBL1") << 0
+        << QStringLiteral("Switch TBL1 not set on the unit: a switch acts only on the unit, and ") +
+               noPort;
+    QTest::newRow("NAV2, port set")
+        << 50 << QString() << 7
+        << QStringLiteral("Switch NAV2 not set on the unit: a switch acts only on the unit, and "
+                          "the remote control link on COM7 is closed (it opens on the Virtual "
+                          "Front Panel).");
+    QTest::newRow("EMER/NORM")
+        << 53 << QString() << 0
+        << QStringLiteral(
+               "Switch EMER/NORM not set on the unit: a switch acts only on the unit, and ") +
+               noPort;
+    QTest::newRow("XMIT/ICS, momentary")
+        << 54 << QString() << 0
+        << QStringLiteral("Switch XMIT/ICS not set on the unit: a switch acts only on the "
+                          "unit, and ") +
+               noPort;
+}
+
+void tst_Vrx2001Product::switchFlipped_linkClosed_changesNothingAndSaysSo()
+{
+    QFETCH(int, row);
+    QFETCH(QString, legend);
+    QFETCH(int, controlPort);
+    QFETCH(QString, said);
+    g_cvnOptions->setComPort2Number(controlPort);
+    const auto portBack = qScopeGuard([] { g_cvnOptions->setComPort2Number(0); });
     const auto product = vrx2001MakeProduct(1);
     QStatusBar status;
     product->statusBar = &status;
     QVERIFY(!product->remoteControl()->isOpen());
     Vrx2001FrontPanel *front = product->frontPanel();
+    if (!legend.isEmpty()) {
+        const int legendRow = row == 41 ? 3 : -1;
+        QVERIFY(legendRow > 0);
+        vrx2001SetRow(product.get(), legendRow, legend);
+        product->model->setModified(false);
+    }
+    QVERIFY(!product->isModified());
     front->resize(1000, 600);
     front->show();
     QVERIFY(QTest::qWaitForWindowExposed(front));
-    const int row = Vrx2001::FirstUser1SwitchRow;
     auto *lever = qobject_cast<CvnToggleSwitch *>(product->widgets->widget(row));
     QVERIFY(lever);
     const QModelIndex value = product->model->index(row, CvnModel::CurrentValueColumn);
     const int before = value.data(Qt::EditRole).toInt();
+    QCOMPARE(lever->value(), before);
     CorvaneTest::LogCapture log;
     GraphicsView *view = front->view;
     view->centerOn(lever->item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      view->mapFromScene(lever->item->sceneBoundingRect().center()));
-    QTRY_VERIFY(value.data(Qt::EditRole).toInt() != before);
-    const QString said = QStringLiteral("USER1 COM1 ToggleSwitch not set on the unit: the product control link is closed.");
-    QVERIFY2(log.contains(Logger::Info, said), qPrintable(log.messages(Logger::Info).join(QLatin1Char('\n'))));
+    // The lower half: down, for the momentary switch too.
+    const QRectF face = lever->item->sceneBoundingRect();
+    QTest::mouseClick(
+        view->viewport(), Qt::LeftButton, Qt::NoModifier,
+        view->mapFromScene(QPointF(face.center().x(), face.bottom() - face.height() / 4)));
+    QTRY_VERIFY2(log.contains(Logger::Info, said),
+                 qPrintable(log.messages(Logger::Info).join(QLatin1Char('\n'))));
     QCOMPARE(status.currentMessage(), said);
+    // Said once, also for a switch that springs back when let go.
+    QCOMPARE(log.count(Logger::Info, QStringLiteral("not set on the unit")), 1);
+    // Nothing changed: the row, the switch as drawn, the undo history, the product's state.
+    QCOMPARE(value.data(Qt::EditRole).toInt(), before);
+    QCOMPARE(lever->value(), before);
+    QCOMPARE(product->widgets->undoStack->count(), 0);
+    QVERIFY(!product->isModified());
 
     // A knob's change is the configuration's, written with it.
     log.clear();

@@ -38,6 +38,18 @@ const QList<int> Vrx2001LegendLines = {36, 118, 154, 166, 238, 252, 272, 326, 33
 const int Vrx2001LegendCharacters = 5;
 const qreal Vrx2001LegendScale = 0.75;
 
+// The legends' places by index from the first legend row: the ten COM legends, then the four NAV
+// ones, then EMER, NORM, XMIT and ICS.
+const int Vrx2001ComLegends = 10;
+const int Vrx2001FirstNavLegend = 10;
+const int Vrx2001NavLegends = 4;
+const int Vrx2001EmerLegend = 14;
+const int Vrx2001NormLegend = 15;
+const int Vrx2001XmitLegend = 16;
+const int Vrx2001IcsLegend = 17;
+// A legend that draws nothing.
+const QString Vrx2001NoLegend = QStringLiteral("----");
+
 const int Vrx2001SwitchesLine = 2;
 const int Vrx2001EmerLine = 6;
 const int Vrx2001NavSwitchesLine = 9;
@@ -234,6 +246,38 @@ int Vrx2001FrontPanel::xmitIcsSwitchRow() const
 {
     const Vrx2001Model *rows = vrx2001FaceModel(this);
     return rows ? rows->xmitIcsSwitchRow(Vrx2001Model::User1) : -1;
+}
+
+QString Vrx2001FrontPanel::switchLabel(int row) const
+{
+    const CvnModel *rows = model();
+    if (!rows)
+        return QString();
+    QList<int> legends;
+    const int tx = txEnableSwitchRows().indexOf(row);
+    const int rx = rxEnableSwitchRows().indexOf(row);
+    if (tx >= 0 && tx < Vrx2001ComLegends)
+        legends << tx;
+    else if (rx >= 0 && rx < Vrx2001NavLegends)
+        legends << Vrx2001FirstNavLegend + rx;
+    else if (row >= 0 && row == emerNormSwitchRow())
+        legends << Vrx2001EmerLegend << Vrx2001NormLegend;
+    else if (row >= 0 && row == xmitIcsSwitchRow())
+        legends << Vrx2001XmitLegend << Vrx2001IcsLegend;
+    QStringList texts;
+    for (const int index : qAsConst(legends)) {
+        const int legendRow = firstButtonLegendRow() + index;
+        QString text =
+            rows->data(rows->index(legendRow, CvnModel::CurrentValueColumn), Qt::EditRole)
+                .toString()
+                .trimmed();
+        if (text.isEmpty() || text == Vrx2001NoLegend)
+            text = rows->data(rows->index(legendRow, CvnModel::DefaultValueColumn), Qt::EditRole)
+                       .toString()
+                       .trimmed();
+        texts << text;
+    }
+    return texts.join(QLatin1Char('/'));
 }
 
 void Vrx2001FrontPanel::onLockLabelsToggled(const bool &locked)

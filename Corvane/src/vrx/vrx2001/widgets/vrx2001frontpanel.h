@@ -37,6 +37,10 @@ public:
     virtual int icsVolumeKnobRow() const;
     virtual int emerNormSwitchRow() const;
     virtual int xmitIcsSwitchRow() const;
+    // A switch as the face labels it: the legends beside it as they read now ("COM3",
+    // "EMER/NORM"), a blank legend by the text it has by default; empty for a row that is no
+    // switch of this face.
+    QString switchLabel(int row) const;
 
     QAction *enableRemoteControlAction = nullptr;
     QAction *programPowerUpSettingsAction = nullptr;

@@ -186,7 +186,17 @@ void Vrx2001Widgets::onModelDataChanged(const QModelIndex &topLeft, const QModel
     }
 }
 
+void Vrx2001Widgets::setChangeGate(ChangeGate gate)
+{
+    m_changeGate = std::move(gate);
+}
+
 void Vrx2001Widgets::onWidgetValueChanged(const int &row)
 {
+    if (model && m_changeGate && !m_changeGate(row)) {
+        const QModelIndex index = model->index(row, CvnModel::CurrentValueColumn);
+        onModelDataChanged(index, index);
+        return;
+    }
     CvnProductWidgets::onWidgetValueChanged(row);
 }
