@@ -153,28 +153,24 @@ bool ProductInterface::namesRegisterToRead(Device::DeviceTypes type)
     }
 }
 
-DeviceCommandList ProductInterface::secondLookCommands(int headerBytes)
+DeviceCommandList ProductInterface::secondLookCommands()
 {
-    const Device *headerDevice = device0();
     QList<Device *> chips = devices();
     std::reverse(chips.begin(), chips.end());
     DeviceCommandList commands;
     for (Device *device : qAsConst(chips)) {
         if (!namesRegisterToRead(device->type()))
             continue;
+        // As the list reads the chip: a page that runs on from the one before reads from the
+        // address counter the first look's pointer write does not set.
+        const DeviceCommandList reads = pageReadCommands(device, false);
         DeviceCommandList looks;
-        for (int page = device->readPages() - 1; page >= 0; --page) {
-            const int end = device->readPageAddress(page) + device->readPageSize(page);
-            if (device == headerDevice && end <= headerBytes)
-                continue;
-            const DeviceCommandList reads = readDevicePageCommands(device, page);
-            for (DeviceCommand *read : reads) {
-                if (read->device() == device)
-                    looks += DeviceCommand::proofRead(read->name(), device, page, device->readPageSize(page),
-                                                      read->bytes());
-            }
-            qDeleteAll(reads);
+        for (DeviceCommand *read : reads) {
+            if (read->device() == device)
+                looks += DeviceCommand::proofRead(read->name(), device, read->page(),
+                                                  device->readPageSize(read->page()), read->bytes());
         }
+        qDeleteAll(reads);
         if (!looks.isEmpty() && m_busSelect)
             prependSelectBus(looks, device->busNumber());
         commands += looks;

@@ -38,9 +38,6 @@ namespace {
 constexpr int HeaderUpdateBytes = 16;
 // The part of them that holds the time and the data CRC.
 constexpr int HeaderStampBytes = 8;
-// The header's first bytes that its own CRC proves: the bytes it covers (0-27) and the CRC
-// itself (28-31). A page of the header beyond them is looked at twice by a read.
-constexpr int HeaderCheckedBytes = 32;
 
 const QString ReadDumpFile = QStringLiteral("embedded-read.txt");
 const QString WriteDumpFile = QStringLiteral("embedded-write.txt");
@@ -365,9 +362,9 @@ void CvnProduct::readProduct()
     LOG_INFO() << qPrintable(text);
     if (statusBar)
         statusBar->showMessage(text);
-    // One lost or garbled byte of a read's register naming makes it another whole read: what no
-    // check of the data covers is read a second time, which must agree.
-    const DeviceCommandList looks = productInterface->secondLookCommands(HeaderCheckedBytes);
+    // One lost or garbled byte of a read's register naming makes it another whole read: every
+    // page read by naming its register is read a second time, which must agree.
+    const DeviceCommandList looks = productInterface->secondLookCommands();
     for (DeviceCommand *look : looks)
         look->setParent(this);
     const QPointer<CvnProduct> self(this);

@@ -289,9 +289,8 @@ void tst_CvnProductLink::read_fillsModelAndPassesBothChecks()
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished reading data from the TEST-001.")));
     QVERIFY(!m_product->busy);
     QVERIFY(m_progress->isHidden());
-    // The read list, then the second look at every page no check covers (all but the header's
-    // first 32 bytes, which its CRC checks).
-    const DeviceCommandList looks = m_product->productInterface->secondLookCommands(32);
+    // The read list, then its second look at every page.
+    const DeviceCommandList looks = m_product->productInterface->secondLookCommands();
     const int sent = m_product->productInterface->readCommands().size() + looks.size();
     const bool looked = !looks.isEmpty();
     qDeleteAll(looks);

@@ -230,8 +230,8 @@ void tst_Va17600Sim::readRegisterNamingHit_neverReadAsSuccess_data()
     QTest::newRow("DS4520 register pointer one off")
         << QByteArray::fromHex("53AC01F053AD") << 3 << int(SimFaults::CommandFlip) << 0 << int(ProductSim::Pieces)
         << "U58 (bus 0, ACh)";
-    QTest::newRow("DS4520 header page pointer off")
-        << QByteArray::fromHex("53A0012853A1") << 3 << int(SimFaults::CommandFlip) << 3 << int(ProductSim::Pieces)
+    QTest::newRow("header chip's register pointer one off")
+        << QByteArray::fromHex("53A001F053A1") << 3 << int(SimFaults::CommandFlip) << 0 << int(ProductSim::Pieces)
         << "U16 (bus 0, A0h)";
 }
 
