@@ -139,6 +139,45 @@ DeviceCommandList ProductInterface::readCommands()
     return m_readCommands;
 }
 
+bool ProductInterface::namesRegisterToRead(Device::DeviceTypes type)
+{
+    switch (type) {
+    case Device::TypeCAT24AA02:
+    case Device::TypeDS4520:
+    case Device::TypeISL22343:
+    case Device::TypeX95840:
+    case Device::TypeAD5144A:
+        return true;
+    default:
+        return false;
+    }
+}
+
+DeviceCommandList ProductInterface::secondLookCommands()
+{
+    QList<Device *> chips = devices();
+    std::reverse(chips.begin(), chips.end());
+    DeviceCommandList commands;
+    for (Device *device : qAsConst(chips)) {
+        if (!namesRegisterToRead(device->type()))
+            continue;
+        // As the list reads the chip: a page that runs on from the one before reads from the
+        // address counter the first look's pointer write does not set.
+        const DeviceCommandList reads = pageReadCommands(device, false);
+        DeviceCommandList looks;
+        for (DeviceCommand *read : reads) {
+            if (read->device() == device)
+                looks += DeviceCommand::proofRead(read->name(), device, read->page(),
+                                                  device->readPageSize(read->page()), read->bytes());
+        }
+        qDeleteAll(reads);
+        if (!looks.isEmpty() && m_busSelect)
+            prependSelectBus(looks, device->busNumber());
+        commands += looks;
+    }
+    return commands;
+}
+
 DeviceCommandList ProductInterface::readDeviceCommands(Device *device, bool onlyDirty)
 {
     DeviceCommandList commands = pageReadCommands(device, onlyDirty);

@@ -60,6 +60,14 @@ public:
     virtual DeviceCommandList proofReadCommands(Device *device, int page);
     // One read of each of the device's control registers (Device::controlRegisters).
     DeviceCommandList controlReadCommands(Device *device);
+    // A second read of every page the read list reads from a chip whose read starts by naming a
+    // register (a pointer write, a read-back selection), framed as the list frames it, chips in
+    // the opposite order: one lost or garbled byte of that naming leaves a whole reply of another
+    // register, which only a second look catches. Each keeps its reply
+    // (DeviceCommand::proofRead). The caller owns the commands.
+    DeviceCommandList secondLookCommands();
+    // Whether a chip of this type is read by first naming the register.
+    static bool namesRegisterToRead(Device::DeviceTypes type);
     // The read-back of a write to the device: its read pages and the proof reads of its write
     // pages, all of them or those whose transmit bytes differ from the received ones, behind
     // one select of its bus.

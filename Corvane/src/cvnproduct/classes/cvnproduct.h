@@ -399,6 +399,9 @@ private:
     void noteSent(bool all);
     // Every byte of the read-back against the transmit bytes; logs the pages that differ.
     bool readBackAsSent(const DeviceCommandList &readBack) const;
+    // Every page the read list looked at twice (ProductInterface::secondLookCommands) held the
+    // same bytes both times; logs each page that differs.
+    bool secondLookAgrees(const DeviceCommandList &read) const;
     // The bridge's I2C status after every transfer to a chip that cannot be read back: logs each
     // one the chip did not acknowledge, and one line for the write when all were.
     bool transfersAcknowledged(const DeviceCommandList &written) const;

@@ -362,8 +362,16 @@ void CvnProduct::readProduct()
     LOG_INFO() << qPrintable(text);
     if (statusBar)
         statusBar->showMessage(text);
-    const DeviceCommandList commands = productInterface->readCommands();
-    executeCommands(commands, true, [this](bool ok) { readProductFinished(ok); });
+    // One lost or garbled byte of a read's register naming makes it another whole read: every
+    // page read by naming its register is read a second time, which must agree.
+    const DeviceCommandList looks = productInterface->secondLookCommands();
+    for (DeviceCommand *look : looks)
+        look->setParent(this);
+    const QPointer<CvnProduct> self(this);
+    executeCommands(productInterface->readCommands() + looks, true, [this](bool ok) { readProductFinished(ok); });
+    // The run has ended, its box answered: the read's own commands go with it.
+    if (self)
+        qDeleteAll(looks);
 }
 
 void CvnProduct::readProductFinished(const bool &ok)
@@ -435,12 +443,40 @@ bool CvnProduct::afterRead()
     ProductDataHeader *kept = model->productDataHeader(ProductDataHeader::ReadHeader);
     *kept = *read;
     kept->setFileDataCrc(read->fileDataCrc());
-    const bool passed = read->calculatedHeaderCrc() == read->headerCrc() && read->fileDataCrc() == read->productDataCrc();
+    const bool checked = read->calculatedHeaderCrc() == read->headerCrc() && read->fileDataCrc() == read->productDataCrc();
+    // Every page looked at twice is compared, so that the log names each that differs.
+    const bool agreed = secondLookAgrees(m_linkCommands);
+    const bool passed = checked && agreed;
     model->releaseWarnings(passed);
     // The relays follow what the model now holds, whether or not the data passed their check,
     // before what a product does after its read (a message header read takes the port).
     pulseLatchingRelays();
     return passed;
+}
+
+bool CvnProduct::secondLookAgrees(const DeviceCommandList &read) const
+{
+    bool same = true;
+    // A read list's only proof reads are its second looks.
+    for (const DeviceCommand *look : read) {
+        const Device *device = look->device();
+        if (!look->isProofRead() || !device)
+            continue;
+        const int page = look->page();
+        const QByteArray first = device->rxBuffer().mid(device->readPageAddress(page), device->readPageSize(page));
+        const QByteArray second = look->proofReply();
+        if (first == second)
+            continue;
+        LOG_ERROR().noquote() << QStringLiteral("Read twice, %1 (bus %2, %3h) differs at %4h: %5, then %6.")
+                                     .arg(device->name())
+                                     .arg(device->busNumber())
+                                     .arg(QString::number(device->busAddress(), 16).toUpper())
+                                     .arg(QString::number(device->readPageAddress(page), 16).toUpper())
+                                     .arg(QString::fromLatin1(first.toHex(' ').toUpper()),
+                                          QString::fromLatin1(second.toHex(' ').toUpper()));
+        same = false;
+    }
+    return same;
 }
 
 void CvnProduct::processReceivedData()

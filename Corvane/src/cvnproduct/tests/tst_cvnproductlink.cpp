@@ -289,8 +289,14 @@ void tst_CvnProductLink::read_fillsModelAndPassesBothChecks()
     QVERIFY(log.contains(Logger::Info, QStringLiteral("Finished reading data from the TEST-001.")));
     QVERIFY(!m_product->busy);
     QVERIFY(m_progress->isHidden());
-    QCOMPARE(m_progress->maximum(), m_product->productInterface->readCommands().size());
-    QCOMPARE(progress.count(), m_product->productInterface->readCommands().size());
+    // The read list, then its second look at every page.
+    const DeviceCommandList looks = m_product->productInterface->secondLookCommands();
+    const int sent = m_product->productInterface->readCommands().size() + looks.size();
+    const bool looked = !looks.isEmpty();
+    qDeleteAll(looks);
+    QVERIFY(looked);
+    QCOMPARE(m_progress->maximum(), sent);
+    QCOMPARE(progress.count(), sent);
     // The bar went through every command in turn.
     QCOMPARE(barValues.count(), progress.count());
     for (int i = 0; i < barValues.count(); ++i)

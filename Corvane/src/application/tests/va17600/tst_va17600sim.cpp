@@ -6,6 +6,8 @@
 #include "cvnproduct.h"
 #include "cvnwav.h"
 #include "frameaim.h"
+#include "logcapture.h"
+#include "logger.h"
 #include "latchingrelaypulse.h"
 #include "simulatedunit.h"
 #include "testmain.h"
@@ -44,6 +46,8 @@ private slots:
     void unit_readWriteRelaysMessage_data();
     void unit_readWriteRelaysMessage();
     void relayDriveCountLengthened_noCoilFromPowerUp();
+    void readRegisterNamingHit_neverReadAsSuccess_data();
+    void readRegisterNamingHit_neverReadAsSuccess();
 };
 
 void tst_Va17600Sim::initTestCase()
@@ -199,6 +203,67 @@ void tst_Va17600Sim::relayDriveCountLengthened_noCoilFromPowerUp()
         QCOMPARE(sim.readMemory(0, pulse.expander, 0xF0, 8).toHex(' '), registers.toHex(' '));
         QCOMPARE(sim.drivenCoils(), QStringList());
     }
+}
+
+// One byte of the write that names the register a read takes lost or garbled: the bridge reads
+// all the same and the chip answers whole from another register (its last read-back selection,
+// its address counter, the register one bit away). The read ends as a data check error naming
+// the chip, never as a success holding other than the unit.
+void tst_Va17600Sim::readRegisterNamingHit_neverReadAsSuccess_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<QString>("chip");
+    // The chip answers its last selection: wiper 1's 00h in place of wiper 2's FFh.
+    QTest::newRow("AD5144A selection's start lost")
+        << QByteArray::fromHex("5356023203") << 0 << int(SimFaults::CommandDrop) << -1 << int(ProductSim::Paced)
+        << "U65:5 (bus 0, 56h)";
+    QTest::newRow("AD5144A selection one wiper off")
+        << QByteArray::fromHex("5356023203") << 3 << int(SimFaults::CommandFlip) << 0 << int(ProductSim::Pieces)
+        << "U65:5 (bus 0, 56h)";
+    QTest::newRow("X95840 pointer one register off")
+        << QByteArray::fromHex("53A2010053A3") << 3 << int(SimFaults::CommandFlip) << 0 << int(ProductSim::Pieces)
+        << "U13:5 (bus 0, A2h)";
+    QTest::newRow("DS4520 register pointer one off")
+        << QByteArray::fromHex("53AC01F053AD") << 3 << int(SimFaults::CommandFlip) << 0 << int(ProductSim::Pieces)
+        << "U58 (bus 0, ACh)";
+    QTest::newRow("header chip's register pointer one off")
+        << QByteArray::fromHex("53A001F053A1") << 3 << int(SimFaults::CommandFlip) << 0 << int(ProductSim::Pieces)
+        << "U16 (bus 0, A0h)";
+}
+
+void tst_Va17600Sim::readRegisterNamingHit_neverReadAsSuccess()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(int, at);
+    QFETCH(int, fault);
+    QFETCH(int, bit);
+    QFETCH(int, delivery);
+    QFETCH(QString, chip);
+    SimulatedUnit unit;
+    const QString path = QFINDTESTDATA(QStringLiteral("../../../../../tools/productsim/images/va17-600-j1.json"));
+    QCOMPARE(unit.identify(path, va17600SimPort, 300), QStringLiteral("VA17-600 J1 1 Va17600J1"));
+    SimulatedUnit::ProductPtr made = unit.connectedProduct(QStringLiteral("Va17600J1"));
+    auto *product = qobject_cast<Va17600J1 *>(made.get());
+    QVERIFY(product);
+    unit.setDelivery(ProductSim::Fast);
+    QVERIFY(unit.programDefaults(product));
+    QTRY_VERIFY(!product->latchingRelaysPending());
+    unit.setDelivery(ProductSim::Delivery(delivery));
+    ProductSim &sim = unit.sim();
+    CorvaneTest::LogCapture log;
+    CorvaneTest::FrameAim aim(sim, log, frame, at, SimFaults::Fault(fault), bit);
+    aim.arm();
+    product->readProduct();
+    QTRY_VERIFY(!product->latchingRelaysPending());
+    QVERIFY(aim.aimed());
+    QCOMPARE(unit.status(), QStringLiteral("*** Data check error after reading data from the VA17-600 J1."));
+    const QStringList errors = log.messages(Logger::Error).filter(QStringLiteral("Read twice, "));
+    QVERIFY2(errors.size() == 1 && errors.first().contains(chip), qPrintable(errors.join(QLatin1Char('\n'))));
+    product->setConnected(false);
 }
 
 CORVANE_TEST_MAIN(tst_Va17600Sim)
