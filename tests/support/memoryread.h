@@ -3,11 +3,15 @@
 // Header only: a product's read fed from memory, with no line and no simulated unit. Its users
 // link cvnproduct.
 
+#include "cvnmodel.h"
 #include "cvnproduct.h"
 #include "devicecommand.h"
 #include "productinterface.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
 
 namespace CorvaneTest {
 
@@ -54,6 +58,29 @@ inline QByteArray unitBytes(int fill, quint32 seed, int size)
         bytes[i] = char(state >> 24);
     }
     return bytes;
+}
+
+// What each row of the model shows, as the window's table shows it.
+inline QList<QVariant> shownValues(const CvnModel &model)
+{
+    QList<QVariant> values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values << model.data(model.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
+    return values;
+}
+
+// The rows whose values differ from those kept, as the model compares two of its kind.
+inline QStringList changedRows(const CvnModel &model, const QList<QVariant> &kept)
+{
+    QStringList changed;
+    const QList<QVariant> now = shownValues(model);
+    for (int row = 0; row < now.size(); ++row) {
+        if (!CvnModel::sameRowValue(now.at(row), kept.value(row)) || !CvnModel::sameRowValue(kept.value(row), now.at(row)))
+            changed << QStringLiteral("%1 '%2' -> '%3'")
+                           .arg(model.headerData(row, Qt::Vertical).toString(), kept.value(row).toString(),
+                                now.at(row).isValid() ? now.at(row).toString() : QStringLiteral("(no value)"));
+    }
+    return changed;
 }
 
 } // namespace CorvaneTest

@@ -33,14 +33,6 @@ struct EarlierUnit
 
 const EarlierUnit earlierUnits[] = {{"blank", 0x00}, {"erased", 0xFF}, {"pattern", -1}};
 
-QList<QVariant> earlierShownValues(const CvnModel &model)
-{
-    QList<QVariant> values;
-    for (int row = 0; row < model.rowCount(); ++row)
-        values << model.data(model.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
-    return values;
-}
-
 // The "Data" values of a data file, by key.
 QMap<QString, QString> earlierDataValues(const QString &file)
 {
@@ -64,20 +56,6 @@ QString saveAsEarlierVersion(const QString &className, const QByteArray &unit, c
     earlier->model->setChoiceSource({});
     CorvaneTest::takeReadOf(*earlier, unit);
     return earlier->writeFile(file) ? QString() : QStringLiteral("the earlier version's file not saved");
-}
-
-// What opening the file changed against what today's read shows.
-QStringList changedFromRead(const CvnModel &model, const QList<QVariant> &read)
-{
-    QStringList changed;
-    const QList<QVariant> now = earlierShownValues(model);
-    for (int row = 0; row < now.size(); ++row) {
-        if (!CvnModel::sameRowValue(now.at(row), read.value(row)) || !CvnModel::sameRowValue(read.value(row), now.at(row)))
-            changed << QStringLiteral("%1 '%2' -> '%3'")
-                           .arg(model.headerData(row, Qt::Vertical).toString(), read.value(row).toString(),
-                                now.at(row).toString());
-    }
-    return changed;
 }
 
 } // namespace
@@ -133,7 +111,7 @@ void tst_EarlierFiles::earlierVersionsRead_opensAsReadToday()
         }
         // What today's read of the same bytes shows, and today's file of it.
         CorvaneTest::takeReadOf(*product, unit);
-        const QList<QVariant> read = earlierShownValues(model);
+        const QList<QVariant> read = CorvaneTest::shownValues(model);
         const QString todays = VCore::programPath(QStringLiteral("data/%1-%2-today.cvn").arg(className, unitName));
         if (!product->writeFile(todays)) {
             faults << QStringLiteral("%1: today's file not saved").arg(unitName);
@@ -163,7 +141,7 @@ void tst_EarlierFiles::earlierVersionsRead_opensAsReadToday()
                                   .arg(unitName, named, model.currentValue(row).toString());
             }
         }
-        for (const QString &row : changedFromRead(model, read))
+        for (const QString &row : CorvaneTest::changedRows(model, read))
             faults << QStringLiteral("%1: the window's open gives %2").arg(unitName, row);
 
         // The command server's road: all or nothing.
@@ -171,7 +149,7 @@ void tst_EarlierFiles::earlierVersionsRead_opensAsReadToday()
         QStringList refused;
         if (!product->model->readWholeFile(file, &refused))
             faults << QStringLiteral("%1: the all-or-nothing read refuses %2").arg(unitName, refused.join(QLatin1String(", ")));
-        for (const QString &row : changedFromRead(model, read))
+        for (const QString &row : CorvaneTest::changedRows(model, read))
             faults << QStringLiteral("%1: the all-or-nothing read gives %2").arg(unitName, row);
         QFile::remove(file);
         QFile::remove(todays);

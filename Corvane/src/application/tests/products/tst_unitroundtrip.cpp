@@ -37,28 +37,6 @@ const UnitPattern patterns[] = {
     {"pattern3", -1, 0x00C0FFEEu},
 };
 
-QList<QVariant> shownValues(const CvnModel &model)
-{
-    QList<QVariant> values;
-    for (int row = 0; row < model.rowCount(); ++row)
-        values << model.data(model.index(row, CvnModel::CurrentValueColumn), Qt::EditRole);
-    return values;
-}
-
-// The rows whose values differ from those kept, as the model compares two of its kind.
-QStringList changedRows(const CvnModel &model, const QList<QVariant> &kept)
-{
-    QStringList changed;
-    const QList<QVariant> now = shownValues(model);
-    for (int row = 0; row < now.size(); ++row) {
-        if (!CvnModel::sameRowValue(now.at(row), kept.value(row)) || !CvnModel::sameRowValue(kept.value(row), now.at(row)))
-            changed << QStringLiteral("%1 '%2' -> '%3'")
-                           .arg(model.headerData(row, Qt::Vertical).toString(), kept.value(row).toString(),
-                                now.at(row).isValid() ? now.at(row).toString() : QStringLiteral("(no value)"));
-    }
-    return changed;
-}
-
 } // namespace
 
 class tst_UnitRoundTrip : public QObject
@@ -102,7 +80,7 @@ void tst_UnitRoundTrip::savedRead_reopensUnchanged()
     for (const UnitPattern &pattern : patterns) {
         const QString unit = QString::fromLatin1(pattern.name);
         CorvaneTest::takeReadOf(*product, CorvaneTest::unitBytes(pattern.fill, pattern.seed, size));
-        const QList<QVariant> read = shownValues(model);
+        const QList<QVariant> read = CorvaneTest::shownValues(model);
         const QString file = VCore::programPath(QStringLiteral("data/%1-%2.cvn").arg(className, unit));
         QDir().mkpath(VCore::programPath(QStringLiteral("data")));
         if (!product->writeFile(file)) {
@@ -122,14 +100,14 @@ void tst_UnitRoundTrip::savedRead_reopensUnchanged()
             if (box.answered())
                 faults << QStringLiteral("%1: the window's open shows '%2'").arg(unit, box.text());
         }
-        for (const QString &row : changedRows(model, read))
+        for (const QString &row : CorvaneTest::changedRows(model, read))
             faults << QStringLiteral("%1: the window's open changes %2").arg(unit, row);
 
         // The command server's road: all or nothing.
         model.newFile();
         if (!product->readWholeFile(file))
             faults << QStringLiteral("%1: the all-or-nothing read refuses the file").arg(unit);
-        for (const QString &row : changedRows(model, read))
+        for (const QString &row : CorvaneTest::changedRows(model, read))
             faults << QStringLiteral("%1: the all-or-nothing read changes %2").arg(unit, row);
         QFile::remove(file);
     }
