@@ -249,20 +249,12 @@ bool levelRefused(const QByteArray &status)
     return false;
 }
 
-// Whether the judge reads the chip back: the program holds an image of its memory and can read
-// it (an X9408 cannot be read; its transfers are judged by writeOnlyChipsLeft).
+// Whether the judge reads the chip back: the chips read by naming a register, whose memory the
+// program holds an image of (an X9408 cannot be read; its transfers are judged by
+// writeOnlyChipsLeft).
 bool judgedChip(const Device *chip)
 {
-    switch (chip->type()) {
-    case Device::TypeDS4520:
-    case Device::TypeCAT24AA02:
-    case Device::TypeISL22343:
-    case Device::TypeX95840:
-    case Device::TypeAD5144A:
-        return true;
-    default:
-        return false;
-    }
+    return ProductInterface::namesRegisterToRead(chip->type());
 }
 
 // A chip that takes commands, not register writes (an AD5144A): a garbled frame may have done
