@@ -25,17 +25,17 @@ def compiler_of(args):
 
 
 def own_folders(compiler):
-    """The folders the compiler searches for <...> by itself, as it lists them."""
+    """The folders the compiler searches for <...> by itself, in its order."""
     result = subprocess.run([compiler, '-x', 'c++', '-E', '-v', '-o', os.devnull, os.devnull],
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    folders, inside = set(), False
+    folders, inside = [], False
     for line in result.stderr.splitlines():
         if line.startswith('#include <...> search starts here:'):
             inside = True
         elif line.startswith('End of search list.'):
             inside = False
         elif inside:
-            folders.add(os.path.realpath(line.strip().split(' (')[0]))
+            folders.append(os.path.realpath(line.strip().split(' (')[0]))
     return folders
 
 

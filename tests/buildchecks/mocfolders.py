@@ -15,20 +15,7 @@ import os
 import subprocess
 import sys
 
-
-def compiler_folders(compiler):
-    """The folders the compiler searches for <...> by itself, in its order."""
-    result = subprocess.run([compiler, '-x', 'c++', '-E', '-v', '-o', os.devnull, os.devnull],
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    folders, inside = [], False
-    for line in result.stderr.splitlines():
-        if line.startswith('#include <...> search starts here:'):
-            inside = True
-        elif line.startswith('End of search list.'):
-            inside = False
-        elif inside:
-            folders.append(os.path.realpath(line.strip().split(' (')[0]))
-    return folders
+from compilerfolders import own_folders
 
 
 def moc_output(settings, includes, header):
@@ -47,7 +34,7 @@ def main():
         print(__doc__)
         return 2
     listing, compiler, tree_header = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
-    own = compiler_folders(compiler)
+    own = own_folders(compiler)
     if not own:
         print('%s lists no include folders of its own' % compiler)
         return 1
