@@ -21,9 +21,8 @@ constexpr unsigned long LineSettleMs = 100;
 const QByteArray Greeting("OK");
 constexpr int BitsPerByte = 10; // start, 8 data, stop
 // A reply's bytes follow each other at the line rate: a line quiet for this many byte times
-// (and a little for the host) has nothing more of it on the way.
+// (and the host's allowance) has nothing more of it on the way.
 constexpr int QuietByteTimes = 3;
-constexpr int QuietHostMs = 2;
 // How long the greeting may keep a babbling line from being flushed, in receive time-outs.
 constexpr int GreetingWaitLimit = 3;
 
@@ -161,7 +160,7 @@ void AbstractMemoryProgrammer::drainLine(QByteArray seen)
 
 int AbstractMemoryProgrammer::quietMs() const
 {
-    return QuietHostMs + lineMs(QuietByteTimes);
+    return std::max(quietHostMs, 0) + lineMs(QuietByteTimes);
 }
 
 int AbstractMemoryProgrammer::lineMs(int bytes) const
@@ -204,7 +203,7 @@ bool AbstractMemoryProgrammer::quietAfterReply(int count)
     int extra = serial->flush_rx();
     if (extra == 0) {
         char byte = 0;
-        if (serial->getArrayIfThere(&byte, 1, QuietHostMs + lineMs(count), 1) == 0)
+        if (serial->getArrayIfThere(&byte, 1, std::max(quietHostMs, 0) + lineMs(count), 1) == 0)
             return true;
         extra = 1 + serial->flush_rx();
     }

@@ -46,6 +46,7 @@ public:
     static constexpr int DefaultRxTimeoutMs = 100;
     static constexpr int DefaultRxPollIntervalMs = 10;
     static constexpr int DefaultDrainQuietMs = 100;
+    static constexpr int DefaultQuietHostMs = 2;
     // A reply later than this many receive time-outs after its request counts as lost; until
     // then it may still come, and would be taken for a later request's.
     static constexpr int LateReplyTimeouts = 3;
@@ -93,6 +94,9 @@ public:
     int rxPollInterval = DefaultRxPollIntervalMs;
     // How long the line must be quiet before a run's first command.
     int drainQuietMs = DefaultDrainQuietMs;
+    // What the host may add to a reply's line time before the rest of it shows: a quiet line
+    // this much past the last byte has nothing more of that reply on the way.
+    int quietHostMs = DefaultQuietHostMs;
     int firstPage = 0;
     int device = 0;
     int maxDevice;

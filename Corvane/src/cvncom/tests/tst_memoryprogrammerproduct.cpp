@@ -331,6 +331,8 @@ void tst_MemoryProgrammerProduct::moreBytesThanAsked_isAFault()
     m_sim->setDelivery(ProductSim::Delivery(delivery));
     m_sim->injectFault(ProductSim::Fault(fault), afterReplies);
     EepromProgrammer *programmer = newProgrammer();
+    // A loaded machine may hold the product's next byte back as long as a reply.
+    programmer->quietHostMs = RxTimeoutMs;
     programmer->traceEnabled = 1;
     programmer->operation = AbstractMemoryProgrammer::ReadEepromOperation;
     programmer->firstPage = 0;

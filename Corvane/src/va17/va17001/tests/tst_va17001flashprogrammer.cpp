@@ -326,6 +326,8 @@ void tst_Va17001FlashProgrammer::read_byteBesideAReply_failsTheRead()
     QVERIFY(m_sim->writeMemory(0, Va17Flashes[0], 0, patternVa17(0x30, 64)));
     m_sim->injectFault(fault, afterReplies);
     Va17001FlashProgrammer *programmer = newProgrammer();
+    // A loaded machine may hold the product's next byte back as long as a reply.
+    programmer->quietHostMs = Va17RxTimeoutMs;
     programmer->operation = AbstractMemoryProgrammer::ReadFlashOperation;
     programmer->firstPage = 0;
     programmer->lastPage = 4;
