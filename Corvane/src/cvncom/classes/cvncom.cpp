@@ -473,10 +473,13 @@ void CvnCom::timeout()
 bool CvnCom::replyTakenLate()
 {
     const ComState state = m_comState;
+    const Settle settle = m_settle;
     const DeviceCommand *command = m_currentCommand;
     const int position = m_position;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    return !m_listRunning || m_comState != state || m_currentCommand != command || m_position != position;
+    // The ping's byte keeps the state: the link then waits for the quiet line behind it.
+    return !m_listRunning || m_comState != state || m_settle != settle || m_currentCommand != command
+           || m_position != position;
 }
 
 void CvnCom::dataReceived(const QVariantList &values)
@@ -583,9 +586,12 @@ void CvnCom::receiveInState()
     case PingingProduct:
         // The ping's byte counts only with the line quiet behind it: a register read left open
         // by a lost stop answers the ping's register letter too, and the byte that answers the
-        // ping itself would land in the first command's reply.
-        if (m_rxBuffer.size() == 1)
+        // ping itself would land in the first command's reply. The byte came in time: the
+        // quiet line behind it is a wait of its own, which may outlast the reply's time-out.
+        if (m_rxBuffer.size() == 1) {
+            m_stateTimer->stop();
             startSettle(AfterPing);
+        }
         break;
     case WriteResponse:
         if (m_currentCommand && m_rxBuffer.size() == m_currentCommand->responseBytes()) {

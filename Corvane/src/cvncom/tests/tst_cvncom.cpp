@@ -187,7 +187,9 @@ private slots:
     void replyStartingWithOk_isReadAsReply();
     void lateReply_neverTakenIntoNextList_data();
     void lateReply_neverTakenIntoNextList();
+    void replyWaitingWhenBusyThreadWakes_completesList_data();
     void replyWaitingWhenBusyThreadWakes_completesList();
+    void pingAnsweredInTime_quietBehindItOutlastsTimeout();
     void lateBytesAtRetry_neverShiftRetry();
     void restartedHeaderRead_neverMisframed_data();
     void restartedHeaderRead_neverMisframed();
@@ -1121,10 +1123,19 @@ void tst_CvnCom::lateReply_neverTakenIntoNextList()
     QCOMPARE(results.size(), 2);
 }
 
+void tst_CvnCom::replyWaitingWhenBusyThreadWakes_completesList_data()
+{
+    QTest::addColumn<bool>("ping");
+    QTest::newRow("command's reply") << false;
+    // Its one byte keeps the link in its state while the line behind it must stay quiet.
+    QTest::newRow("ping's reply") << true;
+}
+
 // A thread kept busy past the time-out (a long repaint, a loaded machine) handles the link's timer
 // and the port's bytes on one wake-up: a reply that came in time still counts.
 void tst_CvnCom::replyWaitingWhenBusyThreadWakes_completesList()
 {
+    QFETCH(bool, ping);
     constexpr int ShortTimeoutMs = 100;
     QVERIFY(connectProduct());
     m_com->setResponseTimeout(ShortTimeoutMs);
@@ -1139,12 +1150,30 @@ void tst_CvnCom::replyWaitingWhenBusyThreadWakes_completesList()
             QThread::msleep(1);
         replied = m_sim->counters().repliesSent > repliesBefore;
         QThread::msleep(ShortTimeoutMs * 3);
+        // Only the wake-up is under test: the command after the ping has the usual time.
+        m_com->setResponseTimeout(ResponseTimeoutMs);
     });
     QSignalSpy finished(m_com, &CvnCom::listFinished);
 
-    m_com->executeDeviceCommands(list, false);
+    m_com->executeDeviceCommands(list, ping);
     QVERIFY(finished.wait(SignalWaitMs));
     QVERIFY(replied);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
+    QCOMPARE(m_pot->rxData(0, 5), bytesLink("1122334455"));
+}
+
+// The ping's byte came within the time-out; the quiet line behind it may end after it (a byte
+// taken late on a loaded machine, a long tail guard): the list goes on.
+void tst_CvnCom::pingAnsweredInTime_quietBehindItOutlastsTimeout()
+{
+    constexpr int ShortTimeoutMs = ResponseTimeoutMs / 2;
+    QVERIFY(connectProduct());
+    m_com->setResponseTimeout(ShortTimeoutMs);
+    m_com->setTailGuard(2 * ShortTimeoutMs);
+    QSignalSpy finished(m_com, &CvnCom::listFinished);
+    m_com->executeDeviceCommands(readCommands(m_pot.get()), true);
+    QVERIFY(finished.wait(SignalWaitMs));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(1).toBool(), true);
     QCOMPARE(m_pot->rxData(0, 5), bytesLink("1122334455"));

@@ -400,9 +400,13 @@ void AdvancedProductPropertiesDialog::readDevice0Triggered()
     m_product->readDataHeader();
 }
 
-void AdvancedProductPropertiesDialog::readDevice0Finished(const bool &, const QByteArray &data)
+void AdvancedProductPropertiesDialog::readDevice0Finished(const bool &ok, const QByteArray &data)
 {
     disconnect(m_readConnection);
+    // A failed read's buffer is not the unit's header: shown, and written back with the next
+    // write, it would wipe the header. The product has said the read failed.
+    if (!ok)
+        return;
     m_header.setData(data);
     mapHeaderDataToWidgets(m_header);
 }

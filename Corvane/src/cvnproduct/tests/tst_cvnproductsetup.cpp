@@ -110,6 +110,7 @@ private slots:
     void writeProperties_linkFailureShowsWriteError();
     void advancedDialog_writeWithReadAfterWritingShowsProductHeader();
     void advancedDialog_failedWriteStartsNoRead();
+    void advancedDialog_failedReadKeepsFields();
     void pluginCommands_restoreTransmitDelay();
 
 private:
@@ -435,6 +436,32 @@ void tst_CvnProductSetup::advancedDialog_failedWriteStartsNoRead()
     QVERIFY(log.contains(Logger::Error, QStringLiteral("*** Error writing to Device0.")));
     // No read follows a failed write (it would end, failed, within a few time-outs).
     QVERIFY(!read.wait(4 * SetupResponseTimeoutMs));
+    dialog.reject();
+}
+
+void tst_CvnProductSetup::advancedDialog_failedReadKeepsFields()
+{
+    QVERIFY(connectProduct(false));
+    AdvancedProductPropertiesDialog dialog;
+    dialog.setProduct(m_product);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto shown = [&dialog] {
+        QStringList texts;
+        for (const QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+            texts << edit->objectName() + QLatin1Char('=') + edit->text();
+        return texts;
+    };
+    const QStringList before = shown();
+    QVERIFY(before.contains(QStringLiteral("productName=TEST-001")));
+    // The ping is answered, the header's reply is not.
+    m_link->sim.injectFault(ProductSim::Silence, 1);
+    QSignalSpy read(m_product, &CvnProduct::readDataHeaderFinished);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("readDevice0Button")), Qt::LeftButton);
+    QVERIFY(read.wait(SetupSignalWaitMs));
+    QCOMPARE(read.at(0).at(0).toBool(), false);
+    QCOMPARE(m_statusBar->currentMessage(), QStringLiteral("*** Error reading Device0."));
+    QCOMPARE(shown(), before);
     dialog.reject();
 }
 
