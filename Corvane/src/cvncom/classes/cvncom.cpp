@@ -327,6 +327,9 @@ void CvnCom::readHeaderChunck(const quint8 &offset, const quint8 &count)
 {
     m_headerAskedFor = offset + count;
     m_headerActivity.start();
+    // Each reply has the time-out from its own request: the quiet line and any flush before it
+    // are not the reply's time.
+    m_headerClock.start();
     m_headerRequests = SC18IM700::readExternalDeviceCommands(HeaderDeviceAddress, offset, count);
     writeBuffer(m_headerRequests, false);
 }
@@ -339,6 +342,7 @@ void CvnCom::readHeaderRest(const quint8 &count)
 {
     m_headerAskedFor += count;
     m_headerActivity.start();
+    m_headerClock.start();
     const QByteArray request = SC18IM700::readExternalDeviceCommands(HeaderDeviceAddress, count);
     m_headerRequests += request;
     writeBuffer(request, false);

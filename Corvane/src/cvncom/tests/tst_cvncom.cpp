@@ -193,6 +193,7 @@ private slots:
     void lateBytesAtRetry_neverShiftRetry();
     void restartedHeaderRead_neverMisframed_data();
     void restartedHeaderRead_neverMisframed();
+    void headerReadAfterFlush_hasItsOwnTimeOut();
     void headerRestCountLengthened_writesNothing();
     void headerPointerCountZero_foundWithItsHeaderAsBefore();
     void headerPointerCountLengthened_namedWhereItLanded();
@@ -1250,6 +1251,30 @@ void tst_CvnCom::restartedHeaderRead_neverMisframed()
     for (const QByteArray &image : qAsConst(opened.images))
         QCOMPARE(image, testHeader());
     QCOMPARE(m_com->comState(), CvnCom::HeaderRead);
+}
+
+// A header read that went astray is followed by filler for whatever the bridge may still take,
+// longer on the line at 9600 baud than this time-out. The next read's replies have the time-out
+// from their own requests, so the unit is found; counted from the restart, every read after a
+// flush was given up and flushed again.
+void tst_CvnCom::headerReadAfterFlush_hasItsOwnTimeOut()
+{
+    constexpr int FillerLineMs = 256 * 10 * 1000 / 9600;
+    constexpr int ShortTimeoutMs = FillerLineMs - 20;
+    // A header read spans several ticks of the state timer, each of which could give it up.
+    constexpr int ShortIntervalMs = 40;
+    m_sim->setFast(false);
+    m_com->setResponseTimeout(ShortTimeoutMs);
+    m_com->setConnectInterval(ShortIntervalMs);
+    // The first chunk's request loses its read address (53 A0 01 00 53 A1 30 50): no reply.
+    m_sim->injectFault(SimFaults::Spec(SimFaults::CommandDrop, 0, 5));
+    CorvaneTest::LogCapture log;
+    HeaderSpy opened(m_com);
+    m_com->comOpen(LinkPort);
+    QVERIFY(opened.wait(RestartedReadWaitMs));
+    QCOMPARE(opened.images, QList<QByteArray>{testHeader()});
+    QCOMPARE(m_sim->counters().injected[SimFaults::CommandDrop], 1);
+    QVERIFY(log.count(Logger::Debug, QStringLiteral("Ending what the bridge may still take")) >= 1);
 }
 
 // The header's second chunk with its count one bit longer on the line: the chunk is read from
