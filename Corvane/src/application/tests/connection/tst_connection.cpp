@@ -836,6 +836,8 @@ void tst_Connection::productGoneAndBack_editKeptThenWrittenWithoutReset()
              QStringLiteral("-12"));
 
     // Back on the same port: identified again by the link itself, and not read over the kept change.
+    // What answers from now on is read at the usual reply time, late under load or not.
+    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
     if (portGone)
         QVERIFY(startProduct(run.sim, TestHeader));
     else
@@ -1127,6 +1129,7 @@ void tst_Connection::lostProduct_saidOnTheHeaderAlone()
     QCOMPARE(log.count(Logger::Info, QStringLiteral("[COM1] DTR Set")), 0);
     QVERIFY(log.count(Logger::Debug, QStringLiteral("[COM1] DTR Set")) > 0);
 
+    g_cvnCom->setResponseTimeout(ConnectionReplyTimeoutMs);
     QVERIFY(startProduct(run.sim, TestHeader));
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(Logger::Info, QStringLiteral("Product link found the TEST-001 again on COM1.")),
                              IdentifyTimeoutMs);
