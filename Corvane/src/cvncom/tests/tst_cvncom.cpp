@@ -1169,6 +1169,7 @@ void tst_CvnCom::replyWaitingWhenBusyThreadWakes_completesList()
 void tst_CvnCom::pingAnsweredInTime_quietBehindItOutlastsTimeout()
 {
     constexpr int ShortTimeoutMs = ResponseTimeoutMs / 2;
+    m_sim->setFast(false);
     QVERIFY(connectProduct());
     m_com->setResponseTimeout(ShortTimeoutMs);
     m_com->setTailGuard(2 * ShortTimeoutMs);

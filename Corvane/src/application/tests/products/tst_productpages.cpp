@@ -1,5 +1,6 @@
 #ifndef Q_MOC_RUN
 #include "bluetoothdevices.h"
+#include "bridgereplies.h"
 #include "cutcaptions.h"
 #include "devicecommand.h"
 #include "headsetsmodel.h"
@@ -504,18 +505,9 @@ QString readDemoUnit(CvnProduct *product, const QString &image)
     QString error;
     if (!ProductImage::load(image, &bridge, &error))
         return error;
-    const DeviceCommandList commands = product->productInterface->readCommands();
-    for (DeviceCommand *command : commands) {
-        QByteArray reply;
-        for (const char byte : command->bytes())
-            reply += bridge.receive(quint8(byte));
-        const int expected = command->responseBytes();
-        if (expected <= 0)
-            continue;
-        if (reply.size() != expected)
-            return QStringLiteral("%1: %2 bytes read of %3").arg(command->name()).arg(reply.size()).arg(expected);
-        command->setRxData(reply);
-    }
+    error = CorvaneTest::runOnBridge(bridge, product->productInterface->readCommands());
+    if (!error.isEmpty())
+        return error;
     if (!product->afterRead())
         return QStringLiteral("the read of %1 fails its data check").arg(QFileInfo(image).fileName());
     return QString();

@@ -7,6 +7,7 @@
 // write it, no byte that no row maps is written at all; and the update's read-back reads only
 // the pages it wrote.
 #ifndef Q_MOC_RUN
+#include "bridgereplies.h"
 #include "cvnmodel.h"
 #include "device.h"
 #include "ds4520device.h"
@@ -42,24 +43,6 @@ const UpdateBytesUnit updateBytesUnits[] = {{"blank", 0x00}, {"erased", 0xFF}, {
 // The header bytes a write may stamp, at the header's end: program version, time and data CRC.
 constexpr int StampBytes = 16;
 
-// Hands each command's bytes to the bridge and its replies to the command; what went wrong, or
-// an empty text.
-QString runOnBridge(SimBridge &bridge, const DeviceCommandList &commands)
-{
-    for (DeviceCommand *command : commands) {
-        QByteArray reply;
-        for (const char byte : command->bytes())
-            reply += bridge.receive(quint8(byte));
-        const int expected = command->responseBytes();
-        if (expected <= 0)
-            continue;
-        if (reply.size() != expected)
-            return QStringLiteral("'%1' got %2 of %3 reply bytes").arg(command->name()).arg(reply.size()).arg(expected);
-        command->setRxData(reply);
-    }
-    return QString();
-}
-
 // Every chip of the product's interface given the bytes, the header the unit was identified by
 // kept.
 void fillChips(SimBridge &bridge, const QList<Device *> &devices, int fill, quint32 seed, quint8 headerChip)
@@ -79,7 +62,7 @@ void fillChips(SimBridge &bridge, const QList<Device *> &devices, int fill, quin
 // The product's read of the unit, taken as after a real one; the receive bytes of every device.
 QString readFromBridge(SimBridge &bridge, CvnProduct &product, QHash<const Device *, QByteArray> *held)
 {
-    const QString failed = runOnBridge(bridge, product.productInterface->readCommands());
+    const QString failed = CorvaneTest::runOnBridge(bridge, product.productInterface->readCommands());
     if (!failed.isEmpty())
         return failed;
     // As the read's end takes it, without the warnings of rules (duplicate labels) it shows.
@@ -308,7 +291,7 @@ void tst_UnitUpdateBytes::updateOfOneRow_keepsEveryOtherByte()
                     faults << QStringLiteral("%1: the read-back reads %2, which the update did not write")
                                   .arg(where, command->name());
             }
-            failed = runOnBridge(bridge, commands);
+            failed = CorvaneTest::runOnBridge(bridge, commands);
             if (!failed.isEmpty()) {
                 faults << QStringLiteral("%1: %2").arg(where, failed);
                 continue;

@@ -37,6 +37,9 @@ namespace {
 
 constexpr int Va12001SimPort = 14;
 constexpr int Va12001SimControlPort = 6;
+// The header expander's registers F0h-F7h (bus 0, A0h) as the unit image holds them, coils
+// released.
+const QByteArray ExpanderRegisters = QByteArray::fromHex("FF01900100000000");
 // Longer than the simulated expander's store: a release must not meet the drive's.
 constexpr int Va12001SimPulseMs = 30;
 // The master receive volume knob of the virtual panel: the engine's value 0.
@@ -311,7 +314,7 @@ void tst_Va12001Sim::write_expanderPageAstray_headerAndCoilsAsMeant()
     QVERIFY(product);
     ProductSim &sim = m_unit->sim();
     const QMap<QString, bool> meant = sim.relayStates();
-    const QByteArray registers = QByteArray::fromHex("FF01900100000000");
+    const QByteArray &registers = ExpanderRegisters;
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
     m_unit->setDelivery(ProductSim::Delivery(delivery));
     auto fast = qScopeGuard([this] { m_unit->setDelivery(ProductSim::Fast); });
@@ -365,7 +368,7 @@ void tst_Va12001Sim::write_ioPageReadCountLengthened_noCoilFromPowerUp()
     QVERIFY(product);
     ProductSim &sim = m_unit->sim();
     const QMap<QString, bool> meant = sim.relayStates();
-    const QByteArray registers = QByteArray::fromHex("FF01900100000000");
+    const QByteArray &registers = ExpanderRegisters;
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
     const int faultsBefore = sim.faultLog().size();
     CorvaneTest::LogCapture log;
@@ -436,7 +439,7 @@ void tst_Va12001Sim::failedWrite_volatileConfiguration_powerUpStoredReleased()
     QVERIFY(product);
     ProductSim &sim = m_unit->sim();
     const QMap<QString, bool> meant = sim.relayStates();
-    const QByteArray registers = QByteArray::fromHex("FF01900100000000");
+    const QByteArray &registers = ExpanderRegisters;
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
     constexpr quint8 SetCoilDriven = 0x98;
     if (volatileSince > 0) {
@@ -512,7 +515,7 @@ void tst_Va12001Sim::connectAndRead_ioPageReadCountLengthened_noCoilFromPowerUp(
     QVERIFY(product);
     product->setConnected(true);
     ProductSim &sim = m_unit->sim();
-    const QByteArray registers = QByteArray::fromHex("FF01900100000000");
+    const QByteArray &registers = ExpanderRegisters;
     QCOMPARE(sim.readMemory(0, 0xA0, 0xF0, 8), registers);
     CorvaneTest::LogCapture log;
     CorvaneTest::FrameAim aim(sim, log, QByteArray::fromHex("53A001F053A108"), 2, SimFaults::Fault(fault), bit);
