@@ -202,7 +202,13 @@ void tst_VProcess::hungProgram_stoppedAtTheTimeLimit()
                                             .arg(VProcess::commandLine(shell(), arguments))));
     QCOMPARE(process.state(), QProcess::NotRunning);
 
-    // A program that ends within the limit is not touched.
+    // The next run is held to the same limit.
+    QVERIFY(!process.exec(shell(), arguments));
+    QCOMPARE(process.errorText(), QStringLiteral("sh did not end within 0.3 s and was stopped."));
+
+    // A program that ends within the limit is not touched. The limit is far above its time, as
+    // a loaded machine may take longer than 0.3 s to start even a shell.
+    VProcess::setTimeLimit(30000);
     QVERIFY(process.exec(shell(), {QStringLiteral("-c"), QStringLiteral("sleep 0.05")}));
 }
 
