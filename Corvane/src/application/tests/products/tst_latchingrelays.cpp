@@ -137,8 +137,13 @@ void tst_LatchingRelays::relayProduct_pulsesProvenOrOperationFails_data()
     const QString images = QFINDTESTDATA("../../../../../tools/productsim/images");
     int relayProducts = 0;
     for (const QString &className : CorvaneTest::builtProductClasses()) {
-        CorvaneTest::SimulatedProduct product(CvnProduct::createProduct(VClassFactory::classId(className)));
+        // The pulses follow the model alone: a product made without its widgets and panels, which
+        // for every class would be most of a part's time.
+        CorvaneTest::SimulatedProduct product(VClassFactory::create<CvnProduct>(VClassFactory::classId(className)));
         QVERIFY2(product, qPrintable(className));
+        product->createModel();
+        QVERIFY2(product->model, qPrintable(className));
+        product->model->afterCreated();
         // The pulses as the defaults ask for them: whether the product has relays at all.
         if (product->latchingRelayPulses().isEmpty())
             continue;

@@ -8,6 +8,7 @@
 #include "cvnproductwidgets.h"
 #include "cvnwav.h"
 #include "cvnwidget.h"
+#include "logcapture.h"
 #include "sectionpanel.h"
 #include "simulatedunit.h"
 #include "testmain.h"
@@ -384,7 +385,8 @@ void tst_Va17300Sim::messageWrite_linkTakenBackWithoutNewIdentification()
     int opened = 0;
     QObject counter;
     connect(&m_unit->com(), &CvnCom::connectionOpened, &counter, [&opened] { ++opened; });
-    QVERIFY(product->writeMessages({0}, true));
+    CorvaneTest::LogCapture log;
+    QVERIFY2(product->writeMessages({0}, true), qPrintable(log.messages(Logger::Error).join(QLatin1Char('\n'))));
     QCOMPARE(m_unit->com().comMode(), CvnCom::ProtocolMode);
     QCOMPARE(m_unit->com().comState(), CvnCom::ProductConnected);
     QVERIFY(product->messageHeader(0)->isValid());

@@ -154,7 +154,8 @@ void tst_Va17600Sim::unit_readWriteRelaysMessage()
     messages->messageWaves.at(0)->setRawData(CorvaneTest::wavImage(audio));
     values->setData(values->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
                     QStringLiteral("overtemp.wav"), Qt::EditRole);
-    QVERIFY(product->writeMessages({0}, true));
+    CorvaneTest::LogCapture log;
+    QVERIFY2(product->writeMessages({0}, true), qPrintable(log.messages(Logger::Error).join(QLatin1Char('\n'))));
     QCOMPARE(product->messageHeader(0)->readFileName(), QStringLiteral("overtemp.wav"));
     QCOMPARE(unit.com().comMode(), CvnCom::ProtocolMode);
     QCOMPARE(unit.com().comState(), CvnCom::ProductConnected);

@@ -90,7 +90,8 @@ public:
     // False when the link's port did not come back (shown, the link closed).
     bool flashClose();
     // Runs erase, write and header read for the messages (0 to messageCount() - 1); with wait it
-    // returns when the run has ended. False when nothing was started.
+    // returns when the run has ended. False when nothing was started, or, with wait, when the run
+    // failed or the link did not come back.
     bool writeMessages(const QList<int> &messages, bool wait);
 
     int messageCount() const;
@@ -132,6 +133,8 @@ private:
     void startFlashThread();
 
     bool m_flashRun = false;
+    // The last run ended without failure and with the link back.
+    bool m_flashRunSucceeded = false;
     // Why the run failed when the programmer did not say.
     QString m_flashFailure;
     // What the run wrote to each message's flash: the padded audio and the header image.

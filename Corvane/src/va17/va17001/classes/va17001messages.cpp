@@ -484,6 +484,7 @@ void Va17001::onCommandFinished()
     if (failed)
         failure = m_flashFailure.isEmpty() ? Va17001FlashProgrammer::errorMessage(flashProgrammer->error) : m_flashFailure;
     reportFlashRunEnd(failure, finishedMessage, linkBack);
+    m_flashRunSucceeded = !failed && linkBack;
     if (progressBar)
         progressBar->hide();
     showFlashStatus(tr("Ready."));
@@ -618,9 +619,9 @@ bool Va17001::writeMessages(const QList<int> &messages, bool wait)
         g_flashBusy = false;
         return false;
     }
-    if (wait) {
-        while (g_flashBusy)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    if (!wait)
+        return true;
+    while (g_flashBusy)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    return m_flashRunSucceeded;
 }

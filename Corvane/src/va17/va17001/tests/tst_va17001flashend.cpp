@@ -5,6 +5,7 @@
 #include "cvnoptions.h"
 #include "cvnwav.h"
 #include "flashlinkunit.h"
+#include "logcapture.h"
 #include "modalanswerer.h"
 #include "productsim.h"
 #include "stagedfiles.h"
@@ -43,9 +44,13 @@ private slots:
 
     void productRead_runFailsWithoutBoxes_failureLogged();
     void write_linkNotBack_errorShownNoFinishedBox();
+    void waitedWrite_saysHowTheRunEnded_data();
+    void waitedWrite_saysHowTheRunEnded();
 
 private:
     std::unique_ptr<Va17001> connectedUnit();
+    // Message 1 given a file name and a wave of audio bytes.
+    static void assignFirstMessage(Va17001 &product);
 };
 
 void tst_Va17001FlashEnd::initTestCase()
@@ -90,17 +95,25 @@ void tst_Va17001FlashEnd::productRead_runFailsWithoutBoxes_failureLogged()
     productReadRunFails(product.get(), QStringLiteral("Timeout reading from VA17."));
 }
 
-void tst_Va17001FlashEnd::write_linkNotBack_errorShownNoFinishedBox()
+void tst_Va17001FlashEnd::assignFirstMessage(Va17001 &product)
 {
-    auto product = connectedUnit();
-    QVERIFY(product);
-    auto *model = qobject_cast<Va17001Model *>(product->model);
+    auto *model = qobject_cast<Va17001Model *>(product.model);
+    QVERIFY(model);
     QByteArray audio;
     for (int i = 0; i < 600; ++i)
         audio.append(char(i * 7));
     model->messageWaves.at(0)->setRawData(CorvaneTest::wavImage(audio));
     QVERIFY(model->setData(model->index(Va17001Model::FirstAudioFileRow, CvnModel::CurrentValueColumn),
                            QStringLiteral("first.wav"), Qt::EditRole));
+}
+
+void tst_Va17001FlashEnd::write_linkNotBack_errorShownNoFinishedBox()
+{
+    auto product = connectedUnit();
+    QVERIFY(product);
+    assignFirstMessage(*product);
+    if (QTest::currentTestFailed())
+        return;
     const auto dropLink = linkGoneOnFirstPage(product->flashProgrammer, va17EndPort);
     QSignalSpy available(product.get(), &CvnProduct::availableStatusChanged);
     CorvaneTest::ModalAnswerer answer(QMessageBox::Ok, 2);
@@ -108,6 +121,48 @@ void tst_Va17001FlashEnd::write_linkNotBack_errorShownNoFinishedBox()
     QTRY_VERIFY_WITH_TIMEOUT(available.count() == 2 && available.last().at(0).toBool(), WaitMs);
     QCOMPARE(answer.texts(), QStringList{QStringLiteral("Unable to reopen COM%1 for the VA17-001.").arg(va17EndPort)});
     QCOMPARE(m_com->comState(), CvnCom::Closed);
+}
+
+// The command line's write waits for the run: it says whether the messages are in the flash, the
+// failure in the log.
+void tst_Va17001FlashEnd::waitedWrite_saysHowTheRunEnded_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("succeeded");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("answered") << QString() << true << QString();
+    QTest::newRow("first reply late") << QStringLiteral("late") << false
+                                      << QStringLiteral("Timeout reading from VA17.");
+    QTest::newRow("link not back") << QStringLiteral("link") << false
+                                   << QStringLiteral("Unable to reopen COM%1 for the VA17-001.").arg(va17EndPort);
+}
+
+void tst_Va17001FlashEnd::waitedWrite_saysHowTheRunEnded()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, succeeded);
+    QFETCH(QString, error);
+    g_cvnOptions->setShowMessages(false);
+    auto product = connectedUnit();
+    QVERIFY(product);
+    assignFirstMessage(*product);
+    if (QTest::currentTestFailed())
+        return;
+    // Twice the receive time-out: the only attempt at the reply has given up.
+    if (fault == QStringLiteral("late"))
+        m_sim->injectFault({SimFaults::Delay, 1, -1, 2 * va17EndRxTimeoutMs});
+    CorvaneTest::LogCapture log;
+    if (fault == QStringLiteral("link")) {
+        const auto dropLink = linkGoneOnFirstPage(product->flashProgrammer, va17EndPort);
+        QCOMPARE(product->writeMessages({0}, true), succeeded);
+    } else {
+        QCOMPARE(product->writeMessages({0}, true), succeeded);
+    }
+    const QStringList errors = log.messages(Logger::Error);
+    if (succeeded)
+        QCOMPARE(errors, QStringList());
+    else
+        QVERIFY2(log.contains(Logger::Error, error), qPrintable(errors.join(QLatin1Char('\n'))));
 }
 
 CORVANE_TEST_MAIN(tst_Va17001FlashEnd)
