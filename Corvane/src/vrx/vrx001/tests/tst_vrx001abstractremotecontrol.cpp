@@ -35,6 +35,10 @@ constexpr int Vrx001EngineControlPort = 2;
 constexpr int Vrx001EngineNoPollMs = 3600 * 1000;
 constexpr int Vrx001EngineWaitMs = 5000;
 constexpr int Vrx001EnginePolls = 3;
+// The reply window of the test of the window's ticks: a wait held on the window's thread shows as
+// a gap at least this long, far beyond what a loaded machine's scheduling makes of the window's
+// timer (gaps of 0.6 s seen), and half of it is what the test allows.
+constexpr int Vrx001EngineLongReplyWindowMs = 4 * AbstractRemoteControl::ReadTotalMs;
 
 } // namespace
 
@@ -584,6 +588,7 @@ void tst_Vrx001AbstractRemoteControl::linkThread_windowKeepsTickingWhileTheUnitA
     Vrx001AbstractRemoteControl *control = access->engine();
     QVERIFY(control->hasLinkThread());
     control->setPollInterval(Vrx001AbstractRemoteControl::PollInterval);
+    control->setReplyWindow(Vrx001EngineLongReplyWindowMs);
     access->watchDog = true;
     // What the link reports, as the window gets it: the lines a poll reads, the console.
     int polls = 0;
@@ -631,8 +636,8 @@ void tst_Vrx001AbstractRemoteControl::linkThread_windowKeepsTickingWhileTheUnitA
     QTRY_VERIFY_WITH_TIMEOUT(!control->isBusy(), Vrx001EngineWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), Vrx001EngineWaitMs);
     qInfo("window's longest gaps: answering %lld ms, silent %lld ms, back %lld ms", answering, silent, back);
-    // One wait on the line (a reply window is 500 ms) shows.
-    QVERIFY2(qMax(answering, qMax(silent, back)) <= CorvaneTest::WindowGapWatch::AllowedGapMs,
+    // One wait on the line (a whole reply window while the unit is silent) shows.
+    QVERIFY2(qMax(answering, qMax(silent, back)) < Vrx001EngineLongReplyWindowMs / 2,
              qPrintable(QStringLiteral("%1 %2 %3").arg(answering).arg(silent).arg(back)));
 }
 
