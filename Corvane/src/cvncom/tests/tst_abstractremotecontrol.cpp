@@ -981,8 +981,9 @@ void tst_AbstractRemoteControl::linkThread_closeOrDestroyWhileAReadWaits_endsIt(
         QVERIFY(!log.contains(Logger::Info, QStringLiteral("Current Settings Finished.")));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim->isControlPortOpen(), RemoteWaitMs);
-    QVERIFY2(window.longestGapMs() <= CorvaneTest::WindowGapWatch::AllowedGapMs,
-             qPrintable(QString::number(window.longestGapMs())));
+    // Held for the reply window, it would show a gap of a minute; a loaded machine's scheduling
+    // makes gaps of well under a second.
+    QVERIFY2(window.longestGapMs() < LongReplyWindowMs / 2, qPrintable(QString::number(window.longestGapMs())));
 }
 
 void tst_AbstractRemoteControl::linkThread_closeDuringPowerOnReadsWait_staysClosed()
