@@ -14,7 +14,8 @@
 
 namespace {
 constexpr int Port = 3;
-constexpr int ReplyWaitMs = 3000;
+// Replies come at once; a loaded machine may hand them over seconds late.
+constexpr int ReplyWaitMs = 10000;
 // How long a test waits to be sure that nothing more comes.
 constexpr int QuietMs = 300;
 
