@@ -244,9 +244,12 @@ void tst_Vch3001FlashProgrammer::read_pageReplyFaults()
     QFETCH(int, fault);
     QFETCH(int, hits);
     QFETCH(bool, succeeds);
-    constexpr int RxTimeoutMs = 400;
-    // Past the receive time-out, within the wait that lets a late reply land.
-    constexpr int LateMs = 3 * RxTimeoutMs / 2;
+    constexpr int RxTimeoutMs = 600;
+    // Past the receive time-out, within the wait that lets a late reply land (LateReplyTimeouts
+    // time-outs from the request): halfway, so that a loaded machine's delays of a few hundred
+    // milliseconds on either side change nothing.
+    constexpr int LateMs = 2 * RxTimeoutMs;
+    static_assert(LateMs < AbstractMemoryProgrammer::LateReplyTimeouts * RxTimeoutMs, "the late reply lands");
     const bool header = operation == AbstractMemoryProgrammer::ReadEepromOperation;
     const int first = header ? 8 : 0;
     const int last = first + 4;
