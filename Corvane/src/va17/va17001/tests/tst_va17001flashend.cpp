@@ -148,9 +148,10 @@ void tst_Va17001FlashEnd::waitedWrite_saysHowTheRunEnded()
     assignFirstMessage(*product);
     if (QTest::currentTestFailed())
         return;
-    // Twice the receive time-out: the only attempt at the reply has given up.
+    // Far past the receive time-out and the wait for a late reply, whatever the machine's load:
+    // the run has given up on it and closed the port, which drops it.
     if (fault == QStringLiteral("late"))
-        m_sim->injectFault({SimFaults::Delay, 1, -1, 2 * va17EndRxTimeoutMs});
+        m_sim->injectFault({SimFaults::Delay, 1, -1, 20 * va17EndRxTimeoutMs});
     CorvaneTest::LogCapture log;
     if (fault == QStringLiteral("link")) {
         const auto dropLink = linkGoneOnFirstPage(product->flashProgrammer, va17EndPort);
