@@ -17,6 +17,7 @@
 #include "testmain.h"
 #include "testparts.h"
 #include "unitimage.h"
+#include "vclassfactory.h"
 #include "vcore.h"
 
 #include <QDir>
@@ -116,8 +117,15 @@ void tst_UnitImages::image_identifiedAndReadClean()
     // What the unit holds is what a new data set of its product holds: an image that drifted
     // from the defaults shows here, row by row.
     QVERIFY(!product->isModified());
-    const CorvaneTest::SimulatedProduct defaults(CvnProduct::createProduct(className.toLatin1().constData()));
-    QVERIFY(defaults && defaults->model->newFile());
+    // A new data set is the model's alone: made without controls and pages, which a second
+    // product of the class would build for nothing.
+    const CorvaneTest::SimulatedProduct defaults(
+        VClassFactory::create<CvnProduct>(VClassFactory::classId(className)));
+    QVERIFY(defaults);
+    defaults->createModel();
+    QVERIFY(defaults->model);
+    defaults->model->afterCreated();
+    QVERIFY(defaults->model->newFile());
     const CvnModel *read = product->model;
     const CvnModel *fresh = defaults->model;
     QCOMPARE(read->rowCount(), fresh->rowCount());
