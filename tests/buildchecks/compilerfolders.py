@@ -7,8 +7,10 @@ with its own line, which must exist.
 
 Usage: compilerfolders.py <compile_commands.json> <source of a target linking such a package>
 """
+import functools
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -39,6 +41,12 @@ def own_folders(compiler):
     return folders
 
 
+@functools.lru_cache(maxsize=None)
+def real_folder(directory, folder):
+    # The build's lines name a few hundred folders thousands of times.
+    return os.path.realpath(os.path.join(directory, folder))
+
+
 def folders_named(args, directory):
     """(option, folder) of every include folder the line names."""
     named = []
@@ -48,11 +56,23 @@ def folders_named(args, directory):
                 named.append((option, args[i + 1]))
             elif arg.startswith(option) and len(arg) > len(option):
                 named.append((option, arg[len(option):]))
-    return [(option, os.path.realpath(os.path.join(directory, folder))) for option, folder in named]
+    return [(option, real_folder(directory, folder)) for option, folder in named]
+
+
+# What makes a shell's words more than the text between blanks.
+SHELL_QUOTING = re.compile(r'[\\\'"]')
+BLANKS = re.compile(r'[ \t\r\n]+')
 
 
 def arguments(entry):
-    return entry['arguments'] if 'arguments' in entry else shlex.split(entry['command'])
+    if 'arguments' in entry:
+        return entry['arguments']
+    command = entry['command']
+    if SHELL_QUOTING.search(command):
+        return shlex.split(command)
+    # No quote and no escape: the words are what the blanks part, as shlex.split has them, in a
+    # fraction of its time.
+    return [word for word in BLANKS.split(command) if word]
 
 
 def compiles(entry):

@@ -13,6 +13,10 @@ holds what a maintainer relies on:
 
 Usage: fixtureproject.py <check> --cmake <cmake> --generator <generator> --compiler <c++>
                          --tree <source tree> --folder <work folders' parent> [--linker <linker>]
+                         [--compiler-checks <initial cache>]
+
+A configuration with the tree's compiler (<c++>) starts from the initial cache given, which holds
+the results of compiler checks the tree's configuration has made, so that they are not made again.
 
 Each run works in a new folder of its own under the parent, so that two runs of the same build
 folder's tests (two test commands at once) never share one; it is removed when the check passes,
@@ -48,6 +52,9 @@ def configure(options, source, build, compiler, extra=()):
     if options.linker is not None:
         # The tree's linker: configuring need not look for one again.
         args.append('-DCORVANE_LINKER=' + options.linker)
+    if options.compiler_checks is not None and compiler == options.compiler:
+        # What the tree's configuration found out about the same compiler.
+        args += ['-C', options.compiler_checks]
     run(args + list(extra), 'configuring %s' % source)
 
 
@@ -124,6 +131,7 @@ def main():
     parser.add_argument('--tree', required=True)
     parser.add_argument('--folder', required=True)
     parser.add_argument('--linker')
+    parser.add_argument('--compiler-checks')
     options = parser.parse_args()
     os.makedirs(options.folder, exist_ok=True)
     options.folder = tempfile.mkdtemp(prefix=options.check + '-', dir=options.folder)

@@ -18,6 +18,9 @@ import sys
 from compilerfolders import own_folders
 
 
+MOC_RUNS = {}
+
+
 def moc_output(settings, includes, header):
     args = [settings['QT_MOC_EXECUTABLE']] + settings.get('MOC_OPTIONS', [])
     args += ['-D' + d for d in settings.get('MOC_DEFINITIONS', []) if d]
@@ -25,8 +28,13 @@ def moc_output(settings, includes, header):
     predefs = settings.get('MOC_PREDEFS_FILE')
     if predefs and os.path.exists(predefs):
         args += ['--include', predefs]
-    result = subprocess.run(args + [header], capture_output=True)
-    return result.returncode, result.stdout, result.stderr
+    args.append(header)
+    # A header named with several types is read once: the same run writes the same code.
+    key = tuple(args)
+    if key not in MOC_RUNS:
+        result = subprocess.run(args, capture_output=True)
+        MOC_RUNS[key] = result.returncode, result.stdout, result.stderr
+    return MOC_RUNS[key]
 
 
 def main():

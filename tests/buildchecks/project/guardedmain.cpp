@@ -1,11 +1,8 @@
 // Prints the class names of the library's meta-objects.
-#include "panel.h"
-
-#include <cstdio>
+#include "panelclasses.h"
 
 int main()
 {
-    Panel panel;
-    std::printf("%s %s\n", panel.metaObject()->className(), panel.guarded()->metaObject()->className());
+    printPanelClasses();
     return 0;
 }

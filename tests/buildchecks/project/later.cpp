@@ -1,6 +1,6 @@
 #include "later.h"
 
-QString laterClass()
+const char *laterClass()
 {
-    return QString();
+    return "";
 }

@@ -1,8 +1,4 @@
 #pragma once
 
-#include "fixturelater_export.h"
-
-#include <QString>
-
-// The class name of the meta-object added/later.h brings (empty until then).
-FIXTURELATER_EXPORT QString laterClass();
+// Gains a class with a meta-object after the first build (added/later.h).
+#include "laterclass.h"

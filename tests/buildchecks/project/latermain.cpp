@@ -1,10 +1,10 @@
 // Prints the class name of the library's meta-object, if it has one yet.
-#include "later.h"
+#include "laterclass.h"
 
 #include <cstdio>
 
 int main()
 {
-    std::printf("%s\n", qPrintable(laterClass()));
+    std::printf("%s\n", laterClass());
     return 0;
 }

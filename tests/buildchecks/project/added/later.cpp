@@ -2,7 +2,7 @@
 
 Later::Later(QObject *parent) : QObject(parent) {}
 
-QString laterClass()
+const char *laterClass()
 {
-    return QString::fromLatin1(Later::staticMetaObject.className());
+    return Later::staticMetaObject.className();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fixturelater_export.h"
+#include "laterclass.h"
 
 #include <QObject>
-#include <QString>
 
 class FIXTURELATER_EXPORT Later : public QObject
 {
@@ -14,6 +14,3 @@ public:
 signals:
     void happened();
 };
-
-// The class name of Later's meta-object.
-FIXTURELATER_EXPORT QString laterClass();
