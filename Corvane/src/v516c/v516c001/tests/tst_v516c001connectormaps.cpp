@@ -12,8 +12,10 @@
 #include "vpdf.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QStackedWidget>
 
 #include <memory>
@@ -269,11 +271,15 @@ void tst_V516C001ConnectorMaps::render_startsFromAnEmptyListAndPassesFailureOn()
     sheets.emplace_back(std::make_unique<V516C001ConnectorSheet5>(), 4);
     sheets.emplace_back(std::make_unique<V516C001InterconnectSheet3>(), 7);
     sheets.emplace_back(std::make_unique<V516C001InterconnectSheet4>(), 8);
+    // A file where the form data's folder would go: no such folder can be made, so the fill fails
+    // writing the form data, before any outside program runs.
+    const QString blocker = VCore::programPath(QStringLiteral("tmp/nofolder"));
+    QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
+    const auto removeBlocker = qScopeGuard([blocker] { QFile::remove(blocker); });
     for (const auto &entry : sheets) {
         ConnectorMapWidget *sheet = entry.first.get();
         sheet->model = m_model.get();
         sheet->drawing = QStringLiteral("V516C001");
-        // No such folder for the form data: the fill fails before any outside program runs.
         sheet->imageName = QStringLiteral("nofolder/%1").arg(sheet->imageName);
         const QStringList expected = sheetFieldNames(m_panel->connectorMaps.at(entry.second)->replacements);
         QStringList first;
@@ -281,6 +287,8 @@ void tst_V516C001ConnectorMaps::render_startsFromAnEmptyListAndPassesFailureOn()
             CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
             QVERIFY(sheet->render());
             QVERIFY(failure.answered());
+            QVERIFY2(failure.text().contains(QStringLiteral("could not be filled: Error writing to '%1'.").arg(sheet->fdfName())),
+                     qPrintable(failure.text()));
             if (round == 0)
                 first = sheet->replacements;
             else

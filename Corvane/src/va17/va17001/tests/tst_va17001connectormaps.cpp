@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QStackedWidget>
 
 #include <memory>
@@ -38,8 +39,9 @@ const QString va17001InterconnectDoc = QStringLiteral("VA17-001 INTERCONNECT REV
 enum Va17001SheetIndex { Va17P1 = 0, Va17P2, Va17Notes, Va17J1, Va17J2, Va17Options };
 
 // A stand-in for pdftk beside the program, found before the one on the path: it notes each form
-// it is given and writes nothing, so the sheets build their field lists without the dear fill.
-const QByteArray va17001StandInScript = "echo \"$1\" >> \"$0.forms\"";
+// it is given, writes no PDF and leaves none from before, so the sheets build their field lists
+// without the dear fill and nothing is drawn.
+const QByteArray va17001StandInScript = "echo \"$1\" >> \"$0.forms\"; rm -f \"$5\"";
 
 QStringList va17001StandInForms(const CorvaneTest::RecordingTool &tool)
 {
@@ -246,18 +248,24 @@ void tst_Va17001ConnectorMaps::render_startsFromItsOwnListAndPassesFailureOn()
     sheets.push_back(std::make_unique<Va17001J2InterConnectMap>());
     sheets.push_back(std::make_unique<Va17001OptionsConnectorMap>());
     const int value = m_model->data(m_model->index(Va17001Model::J1Pin10Row, 0), Qt::EditRole).toInt();
+    // A file where the form data's folder would go: no such folder can be made, so the fill fails
+    // writing the form data, before any outside program runs.
+    const QString blocker = VCore::programPath(QStringLiteral("tmp/nofolder"));
+    QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
+    const auto removeBlocker = qScopeGuard([blocker] { QFile::remove(blocker); });
     for (int i = 0; i < int(sheets.size()); ++i) {
         ConnectorMapWidget *sheet = sheets.at(i).get();
         QCOMPARE(sheet->title, va17001SheetTitles.at(i));
         sheet->model = m_model.get();
         sheet->drawing = QStringLiteral("va17001");
         sheet->revision = QStringLiteral("REV C");
-        // No such folder for the form data: the fill fails before any outside program runs.
         sheet->imageName = QStringLiteral("nofolder/%1").arg(sheet->imageName);
         for (int round = 0; round < 2; ++round) {
             CorvaneTest::ModalAnswerer failure(QMessageBox::Ok);
             QVERIFY(sheet->render());
             QVERIFY(failure.answered());
+            QVERIFY2(failure.text().contains(QStringLiteral("could not be filled: Error writing to '%1'.").arg(sheet->fdfName())),
+                     qPrintable(failure.text()));
             QCOMPARE(sheet->replacements, m_fields[value][0].at(i));
         }
     }
