@@ -78,6 +78,7 @@ private slots:
     void pieces_replyComesInSeveralReads();
     void eepromWriteCycle_busyChipIsNotAcknowledged();
     void eepromWriteCycle_realPartsByDefault();
+    void eepromWriteCycle_datedFromTheQuietLine();
     void registerRead_answeredAsNamedOneReplyToFaults_data();
     void registerRead_answeredAsNamedOneReplyToFaults();
     void faults_data();
@@ -560,6 +561,24 @@ void tst_ProductSim::eepromWriteCycle_realPartsByDefault()
     QCOMPARE(exchange(registerRead(0xA0, 0x40, 1), 1), bytesSim("11"));
     // The word address alone (the read's set-up) starts no cycle.
     QCOMPARE(m_sim->counters().eepromWrites, 1);
+}
+
+void tst_ProductSim::eepromWriteCycle_datedFromTheQuietLine()
+{
+    // A page write after the line lay quiet longer than the cycle, and a read right behind it:
+    // the write is dated from the simulator's last look at the quiet line, not from the last
+    // bytes it read, or the cycle would seem long over when the read comes. The cycle leaves a
+    // loaded machine half of it to look and read.
+    constexpr int WriteCycleMs = 2000;
+    constexpr int QuietBeforeMs = WriteCycleMs + 500;
+    m_sim->setStoreTime(WriteCycleMs);
+    QVERIFY(openPort());
+    QVERIFY(!m_port->waitForReadyRead(QuietBeforeMs));
+    m_port->write(registerWrite(0xA0, 0x40, bytesSim("11")) + registerRead(0xA0, 0x40, 1));
+    QVERIFY(!m_port->waitForReadyRead(QuietMs));
+    QCOMPARE(m_sim->counters().busyRefusals, 1);
+    QCOMPARE(exchange(bytesSim("520A50"), 1), bytesSim("F1"));
+    QCOMPARE(m_sim->readMemory(0, 0xA0, 0x40, 1), bytesSim("11"));
 }
 
 void tst_ProductSim::registerRead_answeredAsNamedOneReplyToFaults_data()
