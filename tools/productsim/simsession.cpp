@@ -449,7 +449,10 @@ void SimSession::sendDue()
         if (out.isEmpty())
             return;
         LOG_TRACE() << "Tx" << hexOfSession(out);
-        m_counters.bytesSent += qMax<qint64>(0, m_pty->write(out));
+        const qint64 written = m_pty->write(out);
+        m_counters.bytesSent += qMax<qint64>(0, written);
+        if (written > 0)
+            ++m_counters.writes;
         out.clear();
     };
     qint64 garbled = 0;

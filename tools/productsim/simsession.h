@@ -39,6 +39,8 @@ public:
         int framesReceived = 0;
         int repliesSent = 0;
         qint64 bytesSent = 0;
+        // Writes to the terminal: a reply sent in pieces takes several.
+        int writes = 0;
         // Bytes lost because the program's line speed and the bridge's differ.
         qint64 garbledBytes = 0;
         // Writes that began a non-volatile store (EEPROM pages, wiper stores), each followed by

@@ -75,7 +75,7 @@ private slots:
     void uartSpeedChange_sparesReplyOnItsWay();
     void speedChange_judgedWhenBytesWereSent();
     void programBytes_takeEffectAtLineRate();
-    void pieces_replyComesInSeveralReads();
+    void pieces_replyComesInSeveralWrites();
     void eepromWriteCycle_busyChipIsNotAcknowledged();
     void eepromWriteCycle_realPartsByDefault();
     void eepromWriteCycle_datedFromTheQuietLine();
@@ -514,20 +514,21 @@ void tst_ProductSim::programBytes_takeEffectAtLineRate()
     QVERIFY2(clock.nsecsElapsed() >= 13 * 10 * 1000000000LL / 9600, qPrintable(QString::number(clock.elapsed())));
 }
 
-void tst_ProductSim::pieces_replyComesInSeveralReads()
+void tst_ProductSim::pieces_replyComesInSeveralWrites()
 {
     m_sim->setDelivery(ProductSim::Pieces);
     m_sim->setSeed(7);
     QVERIFY(openPort());
+    // Counted where the pieces leave: a reader held up for a few milliseconds finds them all
+    // waiting and takes them in one read.
+    const int writesBefore = m_sim->counters().writes;
     m_port->write(registerRead(0xA0, 0, 48));
     QByteArray reply;
-    int reads = 0;
-    while (reply.size() < 48 && m_port->waitForReadyRead(ReplyWaitMs)) {
+    while (reply.size() < 48 && m_port->waitForReadyRead(ReplyWaitMs))
         reply += m_port->readAll();
-        ++reads;
-    }
     QCOMPARE(reply, m_sim->readMemory(0, 0xA0, 0, 48));
-    QVERIFY2(reads > 1, qPrintable(QString::number(reads)));
+    const int writes = m_sim->counters().writes - writesBefore;
+    QVERIFY2(writes > 1, qPrintable(QString::number(writes)));
 }
 
 void tst_ProductSim::eepromWriteCycle_busyChipIsNotAcknowledged()
