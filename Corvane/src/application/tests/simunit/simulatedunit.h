@@ -153,6 +153,10 @@ public:
     {
         m_com->setConnectInterval(ConnectIntervalMs);
         m_com->setResponseTimeout(ResponseTimeoutMs);
+        // The progress bar sits in the status bar, as in the program's window. A product shows it
+        // for every run: as a window of its own it would be painted at every step and its bar
+        // animated all along, for nobody.
+        m_status->addWidget(m_progress.get());
         g_cvnCom = m_com.get();
         // The new unit's chips store for real: a store wait that an earlier unit's fast delivery
         // left at 0 would send the next frame into a store.
