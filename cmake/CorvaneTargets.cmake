@@ -6,7 +6,10 @@ include(CMakeParseArguments)
 # unit: a clean build parses Qt's headers and instantiates its templates far less often. A
 # developer editing one file may prefer it off (-DCORVANE_UNITY_BUILD=OFF).
 option(CORVANE_UNITY_BUILD "Compile several sources of a target as one unit" ON)
-set(CORVANE_UNITY_BATCH 8 CACHE STRING "Sources of a library compiled as one unit")
+# Sixteen sources a unit rather than eight: the libraries' units then take about a tenth less
+# processor time (each unit instantiates and optimises Qt's inline code again), and the largest
+# unit, the one a two-core build may wait on at the end, is no larger than before.
+set(CORVANE_UNITY_BATCH 16 CACHE STRING "Sources of a library compiled as one unit")
 set(CORVANE_TEST_UNITY_BATCH 16 CACHE STRING "Test classes of a folder compiled as one unit")
 set(CORVANE_TOOL_UNITY_BATCH 16 CACHE STRING "Tools of the tests compiled as one unit")
 
