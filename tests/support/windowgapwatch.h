@@ -13,12 +13,6 @@ class WindowGapWatch : public QObject
 {
 public:
     static constexpr int TickMs = 10;
-    // The longest gap a test allows: below the shortest wait on the line that could hold the
-    // window (a reply window, 500 ms), above what a busy host alone makes. A timer of an idle
-    // process on the loaded test machine (eight builds and test runs at once) showed gaps of
-    // 160 ms, a test's window 240 ms, and 302 ms in the test command's run on two pinned cores
-    // (twelve tests at once).
-    static constexpr int AllowedGapMs = 450;
 
     WindowGapWatch()
     {

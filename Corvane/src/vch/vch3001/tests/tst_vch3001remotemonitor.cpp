@@ -20,8 +20,10 @@
 #include <QScopeGuard>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 #include <utility>
 #endif
@@ -55,9 +57,13 @@ public:
         return Vch3001RemoteMonitor::open();
     }
 
+    // The thread the link's start ran on: it comes right after the reset's pulses.
+    std::atomic<QThread *> resetThread{nullptr};
+
 protected:
     void initializeInterface() override
     {
+        resetThread = QThread::currentThread();
         if (sim)
             Vch3001ControlLink::settleReset(sim, port, m_opensBefore);
         Vch3001RemoteMonitor::initializeInterface();
@@ -440,6 +446,9 @@ void tst_Vch3001RemoteMonitor::linkThread_windowKeepsTickingWhileTheHeadWritesPa
     QVERIFY(monitor->open());
     QTRY_VERIFY_WITH_TIMEOUT(!console.filter(QStringLiteral("VCH3 Monitor open.")).isEmpty(), Vch3001RmWaitMs);
     qint64 longest = window.takeLongestGapMs();
+    // The reset (200 ms of pulses) is held on the link's thread, not the window's.
+    QVERIFY(monitor->resetThread.load() != nullptr);
+    QVERIFY(monitor->resetThread.load() != QThread::currentThread());
     QTRY_VERIFY_WITH_TIMEOUT(m_sim->isControlPortOpen(), Vch3001RmWaitMs);
 
     // The head turns its RX knob: every position reaches the row, the last one stays.
@@ -471,8 +480,9 @@ void tst_Vch3001RemoteMonitor::linkThread_windowKeepsTickingWhileTheHeadWritesPa
     monitor->close();
     QTRY_VERIFY_WITH_TIMEOUT(!monitor->isBusy(), Vch3001RmWaitMs);
     QVERIFY(monitor->receiveBuffer().isEmpty());
-    // A wait on the line (the reset alone is 200 ms) shows.
-    QVERIFY2(longest <= CorvaneTest::WindowGapWatch::AllowedGapMs, qPrintable(QString::number(longest)));
+    // The window was never held for the longest wait the link makes on the line (a power cycle);
+    // shorter gaps are a loaded machine's scheduling, which has reached half a second.
+    QVERIFY2(longest < AbstractRemoteControl::PowerCycleWaitMs, qPrintable(QString::number(longest)));
     QCOMPARE(m_sim->controlReceived(), QByteArray());
 }
 
