@@ -2,8 +2,12 @@
 
 #include "programfolder.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace CorvaneTest {
 
@@ -12,6 +16,26 @@ namespace {
 QString argumentsFile(const QString &toolPath)
 {
     return toolPath + QStringLiteral(".args");
+}
+
+// A blank page in PNG, encoded once for each size: many tests set the drawer up again and again.
+QByteArray blankPagePng(const QSize &page)
+{
+    static QMutex mutex;
+    static QHash<quint64, QByteArray> pages;
+    const QMutexLocker lock(&mutex);
+    const quint64 key = (quint64(quint32(page.width())) << 32) | quint32(page.height());
+    auto known = pages.constFind(key);
+    if (known != pages.constEnd())
+        return *known;
+    QImage blank(page, QImage::Format_Grayscale8);
+    blank.fill(Qt::white);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !blank.save(&buffer, "PNG"))
+        return QByteArray();
+    pages.insert(key, png);
+    return png;
 }
 
 } // namespace
@@ -52,9 +76,9 @@ StandInSheetTools::StandInSheetTools(const ProgramFolder &folder, const QSize &p
                QByteArray(gated ? "n=0; while [ ! -e \"$0.open\" ] && [ $n -lt 500 ]; do sleep 0.02; n=$((n+1)); done\n" : "")
                    + "for a in \"$@\"; do case \"$a\" in -sOutputFile=*) cp \"$0.png\" \"${a#-sOutputFile=}\";; esac; done")
 {
-    QImage blank(page, QImage::Format_Grayscale8);
-    blank.fill(Qt::white);
-    m_ready = blank.save(m_drawer.path() + QStringLiteral(".png"), "PNG");
+    const QByteArray png = blankPagePng(page);
+    QFile file(m_drawer.path() + QStringLiteral(".png"));
+    m_ready = !png.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(png) == png.size() && file.flush();
 }
 
 void StandInSheetTools::setGateOpen(bool open) const
