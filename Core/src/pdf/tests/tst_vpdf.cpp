@@ -368,11 +368,15 @@ void tst_VPdf::failedRun_keepsErrorUntilNextFailure()
     const QString failure = VPdf::errorString();
     QVERIFY(failure.contains(QStringLiteral("missing.pdf")));
 
+    // A run that succeeds leaves the failure's text; the real stamp succeeds in
+    // formFilledStampedMergedAndRendered.
+    CorvaneTest::ProgramFolder folder;
+    const CorvaneTest::RecordingTool succeeds(folder, QStringLiteral("pdftk"));
     QVERIFY2(VPdf::stamp(m_form, m_form, dir.filePath(QStringLiteral("out.pdf"))), qPrintable(VPdf::errorString()));
+    QVERIFY(succeeds.ran());
     QCOMPARE(VPdf::errorString(), failure);
 
     // A tool that fails without a word still leaves a failure text.
-    CorvaneTest::ProgramFolder folder;
     CorvaneTest::RecordingTool pdftk(folder, QStringLiteral("pdftk"), "exit 1");
     CorvaneTest::LogCapture log;
     QVERIFY(!VPdf::stamp(m_form, m_form, dir.filePath(QStringLiteral("out.pdf"))));
