@@ -455,7 +455,10 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
         QVERIFY(panel.grab().save(shots + QStringLiteral("/connector-map.png")));
     }
 
-    // Choosing the second sheet in the list draws and shows it; then all are up to date.
+    // Choosing the second sheet in the list draws and shows it; then all are up to date. Its form
+    // and texts are the first one's, filled and drawn by the real tools above: stand-ins from here.
+    const CorvaneTest::StandInSheetTools standIns(*m_folder, QSize(1530, 1980));
+    QVERIFY(standIns.ready());
     const auto choose = [&panel](int row) {
         QTest::mouseClick(panel.sheetList->viewport(), Qt::LeftButton, Qt::NoModifier,
                           panel.sheetList->visualItemRect(panel.sheetList->item(row)).center());
@@ -471,8 +474,6 @@ void tst_ConnectorMapPanel::show_rendersTheSheetLookedAt()
     QCOMPARE(panel.first->renders, 1);
 
     // Out of date again: each sheet is drawn anew when it is looked at, once.
-    const CorvaneTest::StandInSheetTools standIns(*m_folder, QSize(1530, 1980));
-    QVERIFY(standIns.ready());
     panel.setDirty(true);
     choose(1);
     QVERIFY(rendered.wait(PanelRenderWaitMs));
