@@ -2,6 +2,7 @@
 
 #include "logger.h"
 #include "simpty.h"
+#include "simwaketimer.h"
 
 #include <QTimer>
 
@@ -31,31 +32,20 @@ QString hexOfSession(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex().toUpper());
 }
-
-// Whole milliseconds only: the timers wake a little early and wait out the rest at the
-// following passes of the event loop, so that no byte is late by the timer's rounding.
-int msUntil(qint64 ns, qint64 now)
-{
-    return int(qMax<qint64>(0, ns - now) / NsPerMs);
-}
 }
 
 SimSession::SimSession(QObject *parent)
     : QObject(parent)
     , m_pty(new SimPty(this))
-    , m_pacer(new QTimer(this))
-    , m_intake(new QTimer(this))
+    , m_pacer(new SimWakeTimer(this))
+    , m_intake(new SimWakeTimer(this))
     , m_heartbeat(new QTimer(this))
 {
     m_heartbeat->setInterval(HeartbeatMs);
     m_heartbeat->setTimerType(Qt::PreciseTimer);
     connect(m_heartbeat, &QTimer::timeout, this, &SimSession::heartbeat);
-    for (QTimer *timer : {m_pacer, m_intake}) {
-        timer->setSingleShot(true);
-        timer->setTimerType(Qt::PreciseTimer);
-    }
-    connect(m_pacer, &QTimer::timeout, this, &SimSession::sendDue);
-    connect(m_intake, &QTimer::timeout, this, &SimSession::takeIn);
+    connect(m_pacer, &SimWakeTimer::timeout, this, &SimSession::sendDue);
+    connect(m_intake, &SimWakeTimer::timeout, this, &SimSession::takeIn);
     connect(m_pty, &SimPty::slaveOpened, this, &SimSession::onOpened);
     connect(m_pty, &SimPty::slaveClosed, this, &SimSession::onClosed);
     connect(m_pty, &SimPty::received, this, &SimSession::onReceived);
@@ -290,7 +280,7 @@ void SimSession::takeIn()
         answerFrame(answer, in.dueNs, wasIdle);
     }
     if (!m_incoming.isEmpty())
-        m_intake->start(msUntil(m_incoming.head().dueNs, now));
+        m_intake->start(m_incoming.head().dueNs - now);
 }
 
 // The module listens while the bridge is between frames: a text line starts with a lower-case
@@ -517,7 +507,7 @@ void SimSession::sendDue()
         return;
     }
     if (wakeAt >= 0)
-        m_pacer->start(msUntil(wakeAt, now));
+        m_pacer->start(wakeAt - now);
 }
 
 void SimSession::vanish()

@@ -14,6 +14,7 @@
 
 class QTimer;
 class SimPty;
+class SimWakeTimer;
 
 // The running product: the pseudo-terminal, the bridge with its chips, the faults and the
 // pacing of both directions at the line rate. Lives on the simulator's own thread; the public
@@ -152,8 +153,8 @@ private:
     SimFaults m_faults;
     SimWt32 m_module;
     QByteArray m_received;
-    QTimer *m_pacer;
-    QTimer *m_intake;
+    SimWakeTimer *m_pacer;
+    SimWakeTimer *m_intake;
     QTimer *m_heartbeat;
     QElapsedTimer m_clock;
     // m_clock's start on the monotonic clock, in ns.
