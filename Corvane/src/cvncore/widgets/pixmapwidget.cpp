@@ -53,7 +53,18 @@ PixMapWidget::PixMapWidget(QWidget *parent) : QWidget(parent)
 void PixMapWidget::setPixMapName(const QString &name)
 {
     m_pixMapName = name;
-    m_imageLabel->setPixmap(QPixmap(name));
+    m_imageLabel->clear();
+    m_pixmapDue = true;
+    if (isVisible())
+        loadPixmap();
+}
+
+void PixMapWidget::loadPixmap()
+{
+    if (!m_pixmapDue)
+        return;
+    m_pixmapDue = false;
+    m_imageLabel->setPixmap(QPixmap(m_pixMapName));
 }
 
 void PixMapWidget::contextMenu(const QPoint &point)
@@ -108,6 +119,12 @@ void PixMapWidget::resizeEvent(QResizeEvent *event)
     zoomAll();
 }
 
+void PixMapWidget::showEvent(QShowEvent *event)
+{
+    loadPixmap();
+    QWidget::showEvent(event);
+}
+
 void PixMapWidget::scaleImage(double factor)
 {
     m_scaleFactor *= factor;
@@ -116,7 +133,8 @@ void PixMapWidget::scaleImage(double factor)
                          int(std::floor(picture.height() * m_scaleFactor + 0.5)));
 }
 
-QSize PixMapWidget::pixmapSize() const
+QSize PixMapWidget::pixmapSize()
 {
+    loadPixmap();
     return m_imageLabel->pixmap(Qt::ReturnByValue).size();
 }

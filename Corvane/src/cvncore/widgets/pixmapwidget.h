@@ -17,7 +17,8 @@ class CVNCORE_EXPORT PixMapWidget : public QWidget
 public:
     explicit PixMapWidget(QWidget *parent = nullptr);
 
-    // A file path or a resource name; the format is taken from the content.
+    // A file path or a resource name; the format is taken from the content. The picture is
+    // decoded when the widget is first shown or fitted: a page never opened costs nothing.
     void setPixMapName(const QString &name);
 
 protected slots:
@@ -29,10 +30,12 @@ protected slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void scaleImage(double factor);
-    QSize pixmapSize() const;
+    QSize pixmapSize();
+    void loadPixmap();
 
     QString m_pixMapName;
     QAction *m_zoomAllAct = nullptr;
@@ -41,5 +44,7 @@ private:
     QLabel *m_imageLabel = nullptr;
     QScrollArea *m_scrollArea = nullptr;
     double m_scaleFactor = 1.0;
+    // Named, not decoded yet.
+    bool m_pixmapDue = false;
     QVBoxLayout *m_layout = nullptr;
 };

@@ -131,7 +131,8 @@ void CvnProduct::afterCreated()
     createProductInterface();
     createFields();
 
-    mainPanel = new MainSectionPanel(widgets, QStringLiteral("mainpanel"), nullptr);
+    mainPanel = new MainSectionPanel(widgets, QStringLiteral("mainpanel"), nullptr,
+                                     MainSectionPanel::Picture::WhenNoFace);
     if (model)
         mainPanel->headerWidget->setHeaderData(model->productDataHeader(ProductDataHeader::CurrentHeader));
     connect(mainPanel, &SectionPanel::linkActivated, this, &CvnProduct::onlinkActivated);
@@ -160,6 +161,7 @@ void CvnProduct::afterCreated()
             break;
         }
     }
+    mainPanel->loadPicture();
 
     if (widgets)
         connect(widgets, &CvnProductWidgets::widgetValueChangeFinished, this, &CvnProduct::onWidgetValueChangeFinished);

@@ -185,6 +185,7 @@ void tst_ProductPanels::setupPanels_namesTitlesPictures()
     QCOMPARE(panel->mainLayout->stretch(1), 1);
     auto *image = panel->pixMapWidget->findChild<QLabel *>(QStringLiteral("imageLabel"));
     QVERIFY(image);
+    panel->show();
     QVERIFY(image->pixmap(Qt::ReturnByValue).isNull());
 }
 
@@ -202,6 +203,8 @@ void tst_ProductPanels::setupPanel_showsAnotherPicture()
     QCOMPARE(panel.renderingPixMapName, file);
     auto *image = panel.pixMapWidget->findChild<QLabel *>(QStringLiteral("imageLabel"));
     QVERIFY(image);
+    // The page opened shows it.
+    panel.show();
     QCOMPARE(image->pixmap(Qt::ReturnByValue).size(), QSize(64, 32));
 }
 

@@ -39,7 +39,8 @@ public:
 
 } // namespace
 
-MainSectionPanel::MainSectionPanel(CvnProductWidgets *productWidgets, const QString &name, QWidget *parent)
+MainSectionPanel::MainSectionPanel(CvnProductWidgets *productWidgets, const QString &name, QWidget *parent,
+                                   Picture picture)
     : SectionPanel(productWidgets, name, parent)
 {
     productimageLabel = new QLabel(this);
@@ -95,10 +96,14 @@ MainSectionPanel::MainSectionPanel(CvnProductWidgets *productWidgets, const QStr
     setFileName(QString());
     if (const CvnModel *m = model()) {
         setTitle(m->productDescription());
-        setRenderingPixMapName(QStringLiteral(":/images/%1").arg(m->renderingPixMapName()));
+        SectionPanel::setRenderingPixMapName(QStringLiteral(":/images/%1").arg(m->renderingPixMapName()));
     } else {
-        setRenderingPixMapName(QStringLiteral(":/images/"));
+        SectionPanel::setRenderingPixMapName(QStringLiteral(":/images/"));
     }
+    // A face shown in its place would leave the decoded picture unused.
+    m_pictureDue = productWidgets != nullptr;
+    if (picture == Picture::Now)
+        loadPicture();
     setIconName(QStringLiteral(":images/product"));
 }
 
@@ -119,7 +124,16 @@ void MainSectionPanel::setRenderingPixMapName(const QString &name)
     SectionPanel::setRenderingPixMapName(name);
     if (!productWidgets)
         return;
+    m_pictureDue = false;
     setPicture(QPixmap(name), Qt::FastTransformation);
+}
+
+void MainSectionPanel::loadPicture()
+{
+    if (!m_pictureDue)
+        return;
+    m_pictureDue = false;
+    setPicture(QPixmap(renderingPixMapName), Qt::FastTransformation);
 }
 
 void MainSectionPanel::setPicture(const QPixmap &picture, Qt::TransformationMode mode)
@@ -189,13 +203,18 @@ void MainSectionPanel::showFace()
     if (!m_face)
         return;
     const QPixmap face = m_face->viewToPixmap();
-    if (!face.isNull())
-        setPicture(face, Qt::SmoothTransformation);
+    if (face.isNull()) {
+        loadPicture();
+        return;
+    }
+    m_pictureDue = false;
+    setPicture(face, Qt::SmoothTransformation);
 }
 
 void MainSectionPanel::showEvent(QShowEvent *event)
 {
     SectionPanel::showEvent(event);
+    loadPicture();
     // The legends may have changed since.
     showFace();
     // The room may have changed while the page was hidden.

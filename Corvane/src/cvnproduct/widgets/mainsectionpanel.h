@@ -20,11 +20,18 @@ class CVNPRODUCT_EXPORT MainSectionPanel : public SectionPanel
     Q_OBJECT
 
 public:
-    MainSectionPanel(CvnProductWidgets *productWidgets, const QString &name, QWidget *parent = nullptr);
+    // When the product's picture is decoded: at once, or only where no face takes its place
+    // (loadPicture once the product's panels are made).
+    enum class Picture { Now, WhenNoFace };
+
+    MainSectionPanel(CvnProductWidgets *productWidgets, const QString &name, QWidget *parent = nullptr,
+                     Picture picture = Picture::Now);
 
     // "untitled.cvn" for an empty name; a file that cannot be written is marked " <Read Only>".
     void setFileName(const QString &fileName);
     void setRenderingPixMapName(const QString &name) override;
+    // The product's picture, unless a face has taken its place or it is shown already.
+    void loadPicture();
     // For a product whose picture is its face: the face as that panel shows it, legends and
     // all, in place of the picture, taken anew when this page is shown and, while it is shown,
     // after every change of the model.
@@ -61,4 +68,6 @@ private:
     Qt::TransformationMode m_pictureMode = Qt::FastTransformation;
     QSize m_fitted;
     bool m_faceDue = false;
+    // Named, not decoded yet.
+    bool m_pictureDue = false;
 };

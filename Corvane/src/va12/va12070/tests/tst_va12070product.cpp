@@ -28,11 +28,17 @@ namespace {
 
 using Va12070ProductPtr = CorvaneTest::ProductPtr<>;
 
-QImage va12070Shown(const SectionPanel *panel)
+// What the page shows once opened.
+QImage va12070Shown(SectionPanel *panel)
 {
-    const auto *setup = qobject_cast<const SetupSectionPanel *>(panel);
+    auto *setup = qobject_cast<SetupSectionPanel *>(panel);
     const auto *image = setup ? setup->pixMapWidget->findChild<QLabel *>(QStringLiteral("imageLabel")) : nullptr;
-    return image ? image->pixmap(Qt::ReturnByValue).toImage() : QImage();
+    if (!image)
+        return QImage();
+    setup->show();
+    const QImage shown = image->pixmap(Qt::ReturnByValue).toImage();
+    setup->hide();
+    return shown;
 }
 
 QImage va12070Picture(const QString &name)
@@ -130,7 +136,7 @@ void tst_Va12070Product::pictures_itsOwn()
     QCOMPARE(product->model->renderingPixMapName(), QStringLiteral("VA12-070"));
 
     QCOMPARE(va12070Shown(product->panels.at(Va12001::Setup1PanelId)), setup1);
-    const SectionPanel *setupControl = product->panels.at(Va12001::SetupControlPanelId);
+    SectionPanel *setupControl = product->panels.at(Va12001::SetupControlPanelId);
     QCOMPARE(setupControl->objectName(), QStringLiteral("setupcontrolpanel"));
     QCOMPARE(va12070Shown(setupControl), control);
 }

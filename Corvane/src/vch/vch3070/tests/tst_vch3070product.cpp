@@ -35,11 +35,17 @@ Vch3070ProductPtr vch3070Make(bool nvg)
     return Vch3070ProductPtr(qobject_cast<Vch3070 *>(made));
 }
 
-QPixmap vch3070Shown(const SectionPanel *panel)
+// What the page shows once opened.
+QPixmap vch3070Shown(SectionPanel *panel)
 {
-    const auto *setup = qobject_cast<const SetupSectionPanel *>(panel);
+    auto *setup = qobject_cast<SetupSectionPanel *>(panel);
     const auto *image = setup ? setup->pixMapWidget->findChild<QLabel *>(QStringLiteral("imageLabel")) : nullptr;
-    return image ? image->pixmap(Qt::ReturnByValue) : QPixmap();
+    if (!image)
+        return QPixmap();
+    setup->show();
+    const QPixmap shown = image->pixmap(Qt::ReturnByValue);
+    setup->hide();
+    return shown;
 }
 
 } // namespace
