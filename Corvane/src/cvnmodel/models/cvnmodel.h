@@ -267,6 +267,8 @@ public:
     // The stored values of a row (column 0 answers valueEditRole of the current value).
     // setCurrentValue changes the list only: no signal, no modified state, no rules.
     QVariant currentValue(const int &row) const;
+    // Every row's stored value at once, shared rather than copied value by value.
+    QList<QVariant> currentValues() const;
     void setCurrentValue(const int &row, const QVariant &value);
     QVariant previousValue(const int &row) const;
     QVariant originalValue(const int &row) const;
