@@ -413,8 +413,12 @@ private:
         quint64 generation;
         QString address;
         QStringList values;
+        // The same values, to look one up.
+        QSet<QString> lookup;
     };
     mutable QHash<int, ReadShownValues> m_readShown;
+    // The row's entry of m_readShown, worked out again where it no longer holds.
+    const ReadShownValues &readShown(const int &row) const;
     bool m_wholeOnly = false;
     bool m_readAsNewData = false;
     bool m_modified = false;
