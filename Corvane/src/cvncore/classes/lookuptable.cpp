@@ -15,13 +15,6 @@ const int hexBase = 16;
 const int textItem = 0;
 const int codeItem = 1;
 
-double entryNumber(const QString &text)
-{
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    return ok ? number : 0.0;
-}
-
 } // namespace
 
 LookUpTable::LookUpTable(const QString &fileName, const QString &groupName, QObject *parent)
@@ -36,6 +29,8 @@ LookUpTable &LookUpTable::operator=(const LookUpTable &other)
     if (this != &other) {
         m_displayValues = other.m_displayValues;
         m_values = other.m_values;
+        m_numbers = other.m_numbers;
+        m_isNumber = other.m_isNumber;
         m_defaultValue = other.m_defaultValue;
     }
     return *this;
@@ -45,6 +40,8 @@ void LookUpTable::readData()
 {
     m_displayValues.clear();
     m_values.clear();
+    m_numbers.clear();
+    m_isNumber.clear();
 
     if (!VFileUtils::fileExists(m_fileName)) {
         LOG_ERROR() << m_fileName << "does not exist.";
@@ -65,6 +62,19 @@ void LookUpTable::readData()
     }
     m_defaultValue = settings.value(QLatin1String(defaultKey), QString()).toString();
     settings.endGroup();
+    readNumbers();
+}
+
+void LookUpTable::readNumbers()
+{
+    m_numbers.resize(m_displayValues.size());
+    m_isNumber.resize(m_displayValues.size());
+    for (int i = 0; i < m_displayValues.size(); ++i) {
+        bool ok = false;
+        const double number = m_displayValues.at(i).toDouble(&ok);
+        m_numbers[i] = ok ? number : 0.0;
+        m_isNumber[i] = ok;
+    }
 }
 
 int LookUpTable::displayValueIndex(const double &value) const
@@ -74,14 +84,14 @@ int LookUpTable::displayValueIndex(const double &value) const
         return -1;
 
     for (int i = 0; i < n; ++i) {
-        if (entryNumber(m_displayValues.at(i)) == value)
+        if (m_numbers.at(i) == value)
             return i;
     }
 
     const double magnitude = std::fabs(value);
     int above = -1;
     for (int i = 0; i < n; ++i) {
-        if (std::fabs(entryNumber(m_displayValues.at(i))) > magnitude) {
+        if (std::fabs(m_numbers.at(i)) > magnitude) {
             above = i;
             break;
         }
@@ -92,8 +102,8 @@ int LookUpTable::displayValueIndex(const double &value) const
     if (above == 0)
         return 0;
 
-    const double below = magnitude - std::fabs(entryNumber(m_displayValues.at(above - 1)));
-    const double overshoot = std::fabs(entryNumber(m_displayValues.at(above))) - magnitude;
+    const double below = magnitude - std::fabs(m_numbers.at(above - 1));
+    const double overshoot = std::fabs(m_numbers.at(above)) - magnitude;
     return below > overshoot ? above : above - 1;
 }
 
@@ -111,10 +121,8 @@ int LookUpTable::entryIndex(const QString &text) const
     const double number = text.toDouble(&ok);
     if (!ok || !std::isfinite(number))
         return -1;
-    for (int i = 0; i < m_displayValues.size(); ++i) {
-        bool isNumber = false;
-        const double level = m_displayValues.at(i).toDouble(&isNumber);
-        if (isNumber && level == number)
+    for (int i = 0; i < m_numbers.size(); ++i) {
+        if (m_isNumber.at(i) && m_numbers.at(i) == number)
             return i;
     }
     return -1;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // One list of choices of a product value (levels in dB, delays, modes), read from one group of
 // a product's level-table file: the texts the user sees, the code byte the device stores for
@@ -49,7 +50,12 @@ public:
     const QList<int> &rows() const;
 
 private:
+    // Each entry's text read as a number once (0 for a text that is none), and whether it is one.
+    void readNumbers();
+
     QStringList m_displayValues;
+    QVector<double> m_numbers;
+    QVector<bool> m_isNumber;
     QByteArray m_values;
     QString m_defaultValue;
     QString m_fileName;

@@ -718,6 +718,11 @@ QVariant CvnModel::currentValue(const int &row) const
     return m_currentValues.value(row);
 }
 
+QList<QVariant> CvnModel::currentValues() const
+{
+    return m_currentValues;
+}
+
 void CvnModel::setCurrentValue(const int &row, const QVariant &value)
 {
     if (!validRow(row))

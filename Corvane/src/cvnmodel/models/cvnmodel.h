@@ -267,6 +267,8 @@ public:
     // The stored values of a row (column 0 answers valueEditRole of the current value).
     // setCurrentValue changes the list only: no signal, no modified state, no rules.
     QVariant currentValue(const int &row) const;
+    // Every row's stored value at once, shared rather than copied value by value.
+    QList<QVariant> currentValues() const;
     void setCurrentValue(const int &row, const QVariant &value);
     QVariant previousValue(const int &row) const;
     QVariant originalValue(const int &row) const;
@@ -411,8 +413,12 @@ private:
         quint64 generation;
         QString address;
         QStringList values;
+        // The same values, to look one up.
+        QSet<QString> lookup;
     };
     mutable QHash<int, ReadShownValues> m_readShown;
+    // The row's entry of m_readShown, worked out again where it no longer holds.
+    const ReadShownValues &readShown(const int &row) const;
     bool m_wholeOnly = false;
     bool m_readAsNewData = false;
     bool m_modified = false;

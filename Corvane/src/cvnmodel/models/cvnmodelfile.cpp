@@ -542,7 +542,7 @@ bool CvnModel::acceptsValue(const int &row, const QString &text) const
     }
     // A value no read shows would reach the unit as a byte the screen shows as something else.
     if (isByteRow(row))
-        return readShownValues(row).contains(text) || text == editValue(row, DefaultValueColumn).toString();
+        return readShown(row).lookup.contains(text) || text == editValue(row, DefaultValueColumn).toString();
     return true;
 }
 
@@ -576,7 +576,7 @@ bool CvnModel::readCanShow(const int &row, const QString &text) const
     // A level table's row shows one of its entries, a legend row its text: checked as such.
     if (lookupTable(row) || !valueChoices(row).isEmpty() || !isByteRow(row))
         return false;
-    return readShownValues(row).contains(text);
+    return readShown(row).lookup.contains(text);
 }
 
 bool CvnModel::isByteRow(const int &row) const
@@ -601,28 +601,32 @@ QVariant CvnModel::readShownValue(const int &row, const QByteArray &bytes) const
 
 QStringList CvnModel::readShownValues(const int &row) const
 {
+    return readShown(row).values;
+}
+
+const CvnModel::ReadShownValues &CvnModel::readShown(const int &row) const
+{
     // Worked out again once any value changed (another row may choose the row's table or the
     // text it shows) or the row's place did.
     const QString address = memoryDotAddress(row);
     const auto cached = m_readShown.constFind(row);
     if (cached != m_readShown.constEnd() && cached->generation == m_valuesGeneration && cached->address == address)
-        return cached->values;
-    QStringList values;
-    if (!isByteRow(row)) {
-        m_readShown.insert(row, {m_valuesGeneration, address, values});
-        return values;
+        return *cached;
+    ReadShownValues shown{m_valuesGeneration, address, {}, {}};
+    if (isByteRow(row)) {
+        const int last = rowFieldType(row) == Corvane::FieldIoPin ? 1 : byteMaximum;
+        const QStringList positions = fixedPositions(row);
+        QStringList shownPositions;
+        for (int byte = 0; byte <= last; ++byte) {
+            const QString value =
+                shownOfRead(row, fromEmbedded(row, QByteArray(1, char(byte))), positions, &shownPositions).toString();
+            if (!shown.lookup.contains(value)) {
+                shown.lookup.insert(value);
+                shown.values << value;
+            }
+        }
     }
-    const int last = rowFieldType(row) == Corvane::FieldIoPin ? 1 : byteMaximum;
-    const QStringList positions = fixedPositions(row);
-    QStringList shownPositions;
-    for (int byte = 0; byte <= last; ++byte) {
-        const QString value =
-            shownOfRead(row, fromEmbedded(row, QByteArray(1, char(byte))), positions, &shownPositions).toString();
-        if (!values.contains(value))
-            values << value;
-    }
-    m_readShown.insert(row, {m_valuesGeneration, address, values});
-    return values;
+    return *m_readShown.insert(row, shown);
 }
 
 QStringList CvnModel::fixedPositions(const int &row) const

@@ -20,6 +20,7 @@
 #include "vclassfactory.h"
 
 #include <QSet>
+#include <QVector>
 #endif
 
 namespace {
@@ -68,20 +69,37 @@ const QStringList rowValuesOutsiders = {QStringLiteral("-1"),  QStringLiteral("2
                                         QStringLiteral("01"),  QStringLiteral("1.5"), QStringLiteral("0.075"),
                                         QStringLiteral("+1"),  QString()};
 
-// Whether the text is an entry of the table, as its own text or as the same number.
-bool rowValuesIsEntry(const LookUpTable *table, const QString &text)
+// A table's entries as texts and as the numbers they read as, each read once: whether a text is
+// an entry, as its own text or as the same number.
+class RowValuesEntries
 {
-    if (!table)
-        return false;
-    bool isNumber = false;
-    const double number = text.toDouble(&isNumber);
-    for (const QString &entry : table->displayValues()) {
-        bool entryIsNumber = false;
-        if (entry == text || (isNumber && entry.toDouble(&entryIsNumber) == number && entryIsNumber))
-            return true;
+public:
+    explicit RowValuesEntries(const LookUpTable *table)
+    {
+        if (!table)
+            return;
+        for (const QString &entry : table->displayValues()) {
+            m_texts.insert(entry);
+            bool isNumber = false;
+            const double number = entry.toDouble(&isNumber);
+            if (isNumber)
+                m_numbers.append(number);
+        }
     }
-    return false;
-}
+
+    bool holds(const QString &text) const
+    {
+        if (m_texts.contains(text))
+            return true;
+        bool isNumber = false;
+        const double number = text.toDouble(&isNumber);
+        return isNumber && m_numbers.contains(number);
+    }
+
+private:
+    QSet<QString> m_texts;
+    QVector<double> m_numbers;
+};
 
 // Whether what the row holds reaches the screen and the unit at all: a row whose edit value the
 // model derives from other rows, whatever it holds, sends no value a file gives it.
@@ -162,6 +180,7 @@ void tst_RowValues::byteRows_takeWhatTheirReadShows()
                                               ? control->fixedChoices()
                                               : QStringList();
             QStringList shown;
+            QSet<QString> shownSet;
             bool misShown = false;
             for (int byte = 0; byte < values; ++byte) {
                 model.setData(model.index(row, CvnModel::EmbeddedValueColumn), QByteArray(1, char(byte)), Qt::EditRole);
@@ -174,25 +193,34 @@ void tst_RowValues::byteRows_takeWhatTheirReadShows()
                         faults << QStringLiteral("%1: byte %2 holds '%3', shown as '%4'").arg(where).arg(byte).arg(held, onScreen);
                     }
                 }
-                if (!shown.contains(held))
+                if (!shownSet.contains(held)) {
+                    shownSet.insert(held);
                     shown << held;
-                // Back to the read: the rows the byte moved (another row's table or text may follow it).
-                for (int other = 0; other < model.rowCount(); ++other) {
-                    if (other == row || !CvnModel::sameValue(model.currentValue(other), read.at(other)))
-                        model.setCurrentValue(other, read.at(other));
                 }
+                // Back to the read: the rows the byte moved (another row's table or text may follow it).
+                // Compared first and put back after, so that the values are looked at without copying.
+                QVector<int> moved;
+                {
+                    const QList<QVariant> now = model.currentValues();
+                    for (int other = 0; other < model.rowCount(); ++other) {
+                        if (other == row || other >= now.size() || !CvnModel::sameValue(now.at(other), read.at(other)))
+                            moved << other;
+                    }
+                }
+                for (int other : qAsConst(moved))
+                    model.setCurrentValue(other, read.at(other));
             }
             for (const QString &value : qAsConst(shown)) {
                 if (!model.takesValue(row, value))
                     faults << QStringLiteral("%1: a read shows '%2', which a file does not give it").arg(where, value);
             }
-            const LookUpTable *table = model.lookupTable(row);
+            const RowValuesEntries entries(model.lookupTable(row));
             const QString ownDefault = model.data(model.index(row, CvnModel::DefaultValueColumn), Qt::EditRole).toString();
             QStringList candidates = rowValuesOutsiders;
             for (const LookUpTable *other : model.lookupTables())
                 candidates << other->displayValues();
             for (const QString &candidate : qAsConst(candidates)) {
-                if (shown.contains(candidate) || candidate == ownDefault || rowValuesIsEntry(table, candidate))
+                if (shownSet.contains(candidate) || candidate == ownDefault || entries.holds(candidate))
                     continue;
                 if (model.takesValue(row, candidate))
                     faults << QStringLiteral("%1: takes '%2', which no read shows").arg(where, candidate);
