@@ -450,6 +450,10 @@ private:
     // Whether the link takes lists. One that went back to finding the unit (its port gone and
     // back, a greeting between lists) takes none before it has found it: it is waited for, a while.
     static bool linkTakesLists();
+    // The judge's: a link that lost the unit is not waited for, as the unit is judged once it
+    // answers again.
+    static bool linkTakesJudgeLists();
+    static bool linkTakesLists(bool unitLostEnds);
     // After a relay frame of the pulse's expander read back otherwise: every byte the program
     // holds an image of read back, what the frame may have changed written again and proven.
     // Empty when the memory is as meant, else the failure naming the expander and what differs.

@@ -844,6 +844,7 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
         if (g_cvnCom->loss() != CvnCom::NotLost)
             m_unwrittenChanges = true;
     }
+    const bool lostBefore = g_cvnCom->loss() != CvnCom::NotLost;
     // A write that went astray may have left bytes elsewhere in a chip, or driven a relay coil
     // that no pulse released.
     if (!pulsed) {
@@ -853,6 +854,12 @@ void CvnProduct::verifyWriteProductFinished(const bool &ok)
             closeWrittenFrames();
         noteVerifyFrames(ok);
         const QString left = settleFailedWrite(astray);
+        // Lost while its chips were judged (the read-back's time-out came before the port's end):
+        // said as a unit lost before, and its changes kept for the next write.
+        if (!ok && !lostBefore && g_cvnCom->loss() != CvnCom::NotLost) {
+            text = withLoss(tr("*** Error verifying data write to the %1").arg(modelCode()));
+            m_unwrittenChanges = true;
+        }
         text = withChipsLeft(text, left);
     }
     showStatus(text, ok && passed);
@@ -1236,6 +1243,7 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
         if (g_cvnCom->loss() != CvnCom::NotLost)
             m_unwrittenChanges = true;
     }
+    const bool lostBefore = g_cvnCom->loss() != CvnCom::NotLost;
     // A write that went astray may have left bytes elsewhere in a chip, or driven a relay coil
     // that no pulse released.
     if (!(ok && passed) && !m_relaysSetByUpdate) {
@@ -1245,6 +1253,12 @@ void CvnProduct::verifyWriteFieldsFinished(const bool &ok)
             closeWrittenFrames();
         noteVerifyFrames(ok);
         const QString left = settleFailedWrite(astray);
+        // Lost while its chips were judged (the read-back's time-out came before the port's end):
+        // said as a unit lost before, and its changes kept for the next write.
+        if (!ok && !lostBefore && g_cvnCom->loss() != CvnCom::NotLost) {
+            text = withLoss(tr("*** Error updating data in the %1").arg(modelCode()));
+            m_unwrittenChanges = true;
+        }
         text = withChipsLeft(text, left);
     }
     showStatus(text, ok && passed);

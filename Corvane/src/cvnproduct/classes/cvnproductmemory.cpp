@@ -862,7 +862,7 @@ QString CvnProduct::judgeChipMemory(Device *chip, const QByteArray &meantGiven, 
     bool lookedAgain = false;
     int rewrites = 0;
     for (int round = 0;; ++round) {
-        if (!g_cvnCom || !linkTakesLists())
+        if (!g_cvnCom || !linkTakesJudgeLists())
             break;
         const bool rewrite = round > 0 && !lookAgain;
         lookAgain = false;
@@ -1006,7 +1006,7 @@ QString CvnProduct::restoreControlRegister(Device *chip, const Device::ControlRe
     };
     QByteArray held;
     for (int round = 0; round <= JudgeRewrites; ++round) {
-        if (!g_cvnCom || !linkTakesLists())
+        if (!g_cvnCom || !linkTakesJudgeLists())
             break;
         JudgeList list(productInterface, bus);
         const auto add = [&list](DeviceCommand *command) { return list.add(command); };
@@ -1097,7 +1097,7 @@ QString CvnProduct::rewriteVolatileWipers(Device *chip, const Device::ControlReg
     QList<int> left = played.keys();
     QByteArray held;
     for (int round = 0; round <= JudgeRewrites && !left.isEmpty(); ++round) {
-        if (!g_cvnCom || !linkTakesLists())
+        if (!g_cvnCom || !linkTakesJudgeLists())
             break;
         JudgeList list(productInterface, bus);
         for (const int wiper : qAsConst(left)) {
@@ -1186,7 +1186,7 @@ QString CvnProduct::storeExpanderPowerUp(Device *chip, QByteArray copy, quint8 c
                       : QStringLiteral("%1h-%2h").arg(
                             judgeAddress(start), judgeAddress(DS4520Device::PullUpEnable0 + last));
     for (int round = 0; round <= JudgeRewrites; ++round) {
-        if (!g_cvnCom || !linkTakesLists())
+        if (!g_cvnCom || !linkTakesJudgeLists())
             break;
         JudgeList list(productInterface, bus);
         DeviceCommand *write = list.add(
@@ -1301,27 +1301,29 @@ QString CvnProduct::settleFailedWrite(bool judge, bool takeReadBack)
     // A product the link lost cannot be read: the failure says it is lost, and names the chips
     // the write reached as not known until the same unit answers again, when they are judged
     // before anything else.
-    if (judge && productInterface && g_cvnCom && connected && g_cvnCom->loss() != CvnCom::NotLost) {
+    const auto nameUnknown = [&] {
         QStringList unknown;
         for (const Device *chip : chipsWriteReached())
             unknown << QStringLiteral("%1 (bus %2, %3h)")
                            .arg(chip->name())
                            .arg(chip->busNumber())
                            .arg(QString::number(chip->busAddress(), 16).toUpper());
-        if (!unknown.isEmpty()) {
-            oweLostWriteJudgement();
-            failures << QStringLiteral("what %1 hold%2 is not known: %3 read back when the unit "
-                                       "answers again")
-                            .arg(unknown.size() > 1
-                                     ? QStringList(unknown.mid(0, unknown.size() - 1))
-                                               .join(QStringLiteral(", ")) +
-                                           QStringLiteral(" and ") + unknown.last()
-                                     : unknown.first(),
-                                 unknown.size() > 1 ? QString() : QStringLiteral("s"),
-                                 unknown.size() > 1 ? QStringLiteral("they are")
-                                                    : QStringLiteral("it is"));
-        }
-    }
+        if (unknown.isEmpty())
+            return;
+        oweLostWriteJudgement();
+        failures << QStringLiteral("what %1 hold%2 is not known: %3 read back when the unit "
+                                   "answers again")
+                        .arg(unknown.size() > 1
+                                 ? QStringList(unknown.mid(0, unknown.size() - 1))
+                                           .join(QStringLiteral(", ")) +
+                                       QStringLiteral(" and ") + unknown.last()
+                                 : unknown.first(),
+                             unknown.size() > 1 ? QString() : QStringLiteral("s"),
+                             unknown.size() > 1 ? QStringLiteral("they are")
+                                                : QStringLiteral("it is"));
+    };
+    if (judge && productInterface && g_cvnCom && connected && g_cvnCom->loss() != CvnCom::NotLost)
+        nameUnknown();
     if (judge && productInterface && g_cvnCom && connected && g_cvnCom->loss() == CvnCom::NotLost) {
         for (Device *chip : chipsWriteReached()) {
             QByteArray meant = m_sent.value(chip);
@@ -1353,6 +1355,15 @@ QString CvnProduct::settleFailedWrite(bool judge, bool takeReadBack)
             if (!failure.isEmpty())
                 failures << failure;
             addDrivenRelays(chip, pulses, found, &driven);
+            // Lost while judged (the failed list's time-out came before the port's end): what the
+            // chips hold is read back when the unit answers again, as for a unit lost before.
+            if (g_cvnCom->loss() != CvnCom::NotLost) {
+                failures.clear();
+                driven.clear();
+                judged = false;
+                nameUnknown();
+                break;
+            }
         }
     }
     // The model took the read-back that differed: it shows what the chips hold now, so that a

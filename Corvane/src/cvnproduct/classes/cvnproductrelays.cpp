@@ -353,10 +353,21 @@ bool CvnProduct::isLatchingRelayRow(int) const
 
 bool CvnProduct::linkTakesLists()
 {
+    return linkTakesLists(false);
+}
+
+bool CvnProduct::linkTakesJudgeLists()
+{
+    return linkTakesLists(true);
+}
+
+bool CvnProduct::linkTakesLists(bool unitLostEnds)
+{
     if (!g_cvnCom)
         return false;
     QDeadlineTimer found(LinkFindWaitMs);
-    while (g_cvnCom->comState() > CvnCom::Closed && g_cvnCom->comState() < CvnCom::HeaderRead && !found.hasExpired())
+    while (g_cvnCom->comState() > CvnCom::Closed && g_cvnCom->comState() < CvnCom::HeaderRead && !found.hasExpired()
+           && !(unitLostEnds && g_cvnCom->loss() != CvnCom::NotLost))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
     return g_cvnCom->comState() >= CvnCom::HeaderRead;
 }

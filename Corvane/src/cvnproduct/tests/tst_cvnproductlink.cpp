@@ -132,6 +132,7 @@ private slots:
     void judgeReadBackGarbled_readsAgainBeforeGivingUp();
     void writeLostWithItsUnit_chipsJudgedWhenItAnswers_data();
     void writeLostWithItsUnit_chipsJudgedWhenItAnswers();
+    void unitLostWhileJudged_judgedWhenItAnswers();
     void listDuringWrite_waitsForTheRunAndKeepsItsResult();
     void headerReadBesideWrite_eachHearsItsOwnEnd_data();
     void headerReadBesideWrite_eachHearsItsOwnEnd();
@@ -1220,6 +1221,45 @@ void tst_CvnProductLink::writeLostWithItsUnit_chipsJudgedWhenItAnswers()
     QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
     QCOMPARE(status(), QStringLiteral("Finished writing data to the TEST-001!"));
     QCOMPARE(m_sim->readMemory(0, Potentiometer, 0, PotSize).toHex(' '), meant.toHex(' '));
+}
+
+// A verify whose reply is cut short fails on its time-out with the unit still there; the unit then
+// goes while the judge reads the header chip back. The judge waits for no lost unit: the failure
+// says it is lost and names the chips as not known, and they are judged when it answers again.
+void tst_CvnProductLink::unitLostWhileJudged_judgedWhenItAnswers()
+{
+    QVERIFY(startProduct(true, true));
+    QVERIFY(runGuarded([&] { m_product->readProduct(); }));
+    setVolumes({QStringLiteral("-3"), QStringLiteral("-12"), QStringLiteral("-60")});
+    m_com->setResponseTimeout(FaultTimeoutMs);
+    // The ping and the write go through; a reply of the verify's read-back loses a byte.
+    bool writeEnded = false;
+    auto written = connect(m_com, &CvnCom::listFinished, this, [&] {
+        if (!writeEnded)
+            m_sim->injectFault(SimFaults::Drop, 5);
+        writeEnded = true;
+    });
+    LogCapture log;
+    log.setHook([&](const CorvaneTest::LogRecord &record) {
+        if (record.message.contains(QStringLiteral("Reading back the memory of U2")))
+            QTimer::singleShot(0, m_sim, &ProductSim::stop);
+    });
+
+    QVERIFY(runGuarded([&] { m_product->writeProduct(); }));
+    log.setHook(nullptr);
+    disconnect(written);
+
+    QCOMPARE(m_sim->faultLog().size(), 1);
+    QVERIFY(log.contains(Logger::Warning, QStringLiteral("Reading back the memory of U2")));
+    QCOMPARE(status(), QStringLiteral("*** Error verifying data write to the TEST-001: COM5 went away; what U2 (bus 0, "
+                                      "A0h) and U3 (bus 0, 58h) hold is not known: they are read back when the unit "
+                                      "answers again."));
+    QVERIFY(m_product->hasUnwrittenChanges());
+    QVERIFY(!m_product->busy);
+    QVERIFY(m_sim->start(VCore::programFolder(), LinkPort));
+    QTRY_VERIFY_WITH_TIMEOUT(status().contains(QStringLiteral("TEST-001 answers again")), SignalWaitMs);
+    QVERIFY2(status().startsWith(QStringLiteral("The TEST-001 answers again")), qPrintable(status()));
+    QVERIFY(!m_product->busy);
 }
 
 // A list of the product started by a timer while a write runs (an alert's record switch): the
