@@ -34,7 +34,8 @@ void SimWakeTimer::start(qint64 ns)
     itimerspec spec = {};
     spec.it_value.tv_sec = time_t(wait / nsPerSecond);
     spec.it_value.tv_nsec = long(wait % nsPerSecond);
-    timerfd_settime(m_fd, 0, &spec, nullptr);
+    if (timerfd_settime(m_fd, 0, &spec, nullptr) != 0)
+        qFatal("SimWakeTimer: timerfd_settime failed (errno %d)", errno);
 }
 
 void SimWakeTimer::stop()
@@ -42,7 +43,8 @@ void SimWakeTimer::stop()
     if (m_fd < 0)
         return;
     const itimerspec disarm = {};
-    timerfd_settime(m_fd, 0, &disarm, nullptr);
+    if (timerfd_settime(m_fd, 0, &disarm, nullptr) != 0)
+        qFatal("SimWakeTimer: timerfd_settime failed (errno %d)", errno);
 }
 
 void SimWakeTimer::expired()
