@@ -3,6 +3,18 @@
 # program whose main() (tests/fuzz/fuzzdriver.cpp) runs the same entry once over its seeds, as
 # CTest's fuzz-<name>: a harness that cannot start, or that fails on a seed, fails the tests.
 set(CORVANE_FUZZ_DRIVER ${CMAKE_CURRENT_LIST_DIR}/../tests/fuzz/fuzzdriver.cpp)
+# The driver's main() is the same for every target: compiled once, into a library each target
+# links (the linker takes it for main(); it calls the target's own entry).
+function(_corvane_fuzz_driver)
+  if(TARGET corvane_fuzzdriver)
+    return()
+  endif()
+  add_library(corvane_fuzzdriver STATIC ${CORVANE_FUZZ_DRIVER})
+  # Standard C++ alone: nothing for moc, uic or rcc.
+  set_target_properties(corvane_fuzzdriver PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_compile_options(corvane_fuzzdriver PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
 function(corvane_add_fuzz_target name)
   cmake_parse_arguments(A "" "" "SOURCES;LINKS;SEEDS" ${ARGN})
   _corvane_fail_unparsed(corvane_add_fuzz_target ${A_UNPARSED_ARGUMENTS})
@@ -14,7 +26,9 @@ function(corvane_add_fuzz_target name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   elseif(BUILD_TESTING)
-    add_executable(${name} ${A_SOURCES} ${CORVANE_FUZZ_DRIVER})
+    _corvane_fuzz_driver()
+    add_executable(${name} ${A_SOURCES})
+    target_link_libraries(${name} PRIVATE corvane_fuzzdriver)
     string(REGEX REPLACE "^fuzz_" "" short ${name})
     add_test(NAME fuzz-${short} COMMAND ${name} ${A_SEEDS})
     set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC ${CORVANE_SANITIZER_ENV})
