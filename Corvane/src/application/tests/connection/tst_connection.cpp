@@ -236,8 +236,7 @@ std::function<void(QWidget *)> fileOrBox(const QString &path, const std::functio
 {
     return [path, answerBox](QWidget *modal) {
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();
+            CorvaneTest::chooseInFileDialog(dialog, path);
             return;
         }
         auto *box = qobject_cast<QMessageBox *>(modal);
@@ -1288,8 +1287,7 @@ void tst_Connection::reopenSavedFile_whileConnected_noQuestion()
     CorvaneTest::ModalAnswerer boxes(
         [&](QWidget *modal) {
             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-                dialog->selectFile(chosen);
-                static_cast<QDialog *>(dialog)->accept();
+                CorvaneTest::chooseInFileDialog(dialog, chosen);
                 return;
             }
             auto *box = qobject_cast<QMessageBox *>(modal);

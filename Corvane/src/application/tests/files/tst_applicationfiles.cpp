@@ -54,12 +54,7 @@ public slots:
 // Chooses a file in the program's file dialog as a user would.
 std::function<void(QWidget *)> chooseFile(const QString &path)
 {
-    return [path](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        QVERIFY(dialog);
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    };
+    return [path](QWidget *modal) { CorvaneTest::chooseInFileDialog(qobject_cast<QFileDialog *>(modal), path); };
 }
 
 } // namespace
