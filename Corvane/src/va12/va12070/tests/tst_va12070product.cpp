@@ -4,9 +4,8 @@
 #include "abstractremotecontrol.h"
 #include "connectormapwidget.h"
 #include "cvnoptions.h"
-#include "pixmapwidget.h"
 #include "productptr.h"
-#include "setupsectionpanel.h"
+#include "setuppicture.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "va12001.h"
@@ -19,7 +18,6 @@
 
 #include <QAction>
 #include <QGraphicsPixmapItem>
-#include <QLabel>
 
 #include <memory>
 #endif
@@ -27,19 +25,6 @@
 namespace {
 
 using Va12070ProductPtr = CorvaneTest::ProductPtr<>;
-
-// What the page shows once opened.
-QImage va12070Shown(SectionPanel *panel)
-{
-    auto *setup = qobject_cast<SetupSectionPanel *>(panel);
-    const auto *image = setup ? setup->pixMapWidget->findChild<QLabel *>(QStringLiteral("imageLabel")) : nullptr;
-    if (!image)
-        return QImage();
-    setup->show();
-    const QImage shown = image->pixmap(Qt::ReturnByValue).toImage();
-    setup->hide();
-    return shown;
-}
 
 QImage va12070Picture(const QString &name)
 {
@@ -135,10 +120,10 @@ void tst_Va12070Product::pictures_itsOwn()
     QVERIFY(control != va12070Picture(QStringLiteral(":/images/VA12-001 Product Control")));
     QCOMPARE(product->model->renderingPixMapName(), QStringLiteral("VA12-070"));
 
-    QCOMPARE(va12070Shown(product->panels.at(Va12001::Setup1PanelId)), setup1);
+    QCOMPARE(CorvaneTest::setupPictureShown(product->panels.at(Va12001::Setup1PanelId)).toImage(), setup1);
     SectionPanel *setupControl = product->panels.at(Va12001::SetupControlPanelId);
     QCOMPARE(setupControl->objectName(), QStringLiteral("setupcontrolpanel"));
-    QCOMPARE(va12070Shown(setupControl), control);
+    QCOMPARE(CorvaneTest::setupPictureShown(setupControl).toImage(), control);
 }
 
 void tst_Va12070Product::createPanel_outsideTheSetAddsNone_data()

@@ -5,9 +5,8 @@
 #include "cvnoptions.h"
 #include "cvnproductwidgets.h"
 #include "logcapture.h"
-#include "pixmapwidget.h"
 #include "productptr.h"
-#include "setupsectionpanel.h"
+#include "setuppicture.h"
 #include "stagedfiles.h"
 #include "testmain.h"
 #include "vch3070.h"
@@ -20,7 +19,6 @@
 
 #include <QAction>
 #include <QGraphicsPixmapItem>
-#include <QLabel>
 
 #include <memory>
 #endif
@@ -33,19 +31,6 @@ Vch3070ProductPtr vch3070Make(bool nvg)
 {
     CvnProduct *made = nvg ? Vch3N70().create() : Vch3070().create();
     return Vch3070ProductPtr(qobject_cast<Vch3070 *>(made));
-}
-
-// What the page shows once opened.
-QPixmap vch3070Shown(SectionPanel *panel)
-{
-    auto *setup = qobject_cast<SetupSectionPanel *>(panel);
-    const auto *image = setup ? setup->pixMapWidget->findChild<QLabel *>(QStringLiteral("imageLabel")) : nullptr;
-    if (!image)
-        return QPixmap();
-    setup->show();
-    const QPixmap shown = image->pixmap(Qt::ReturnByValue);
-    setup->hide();
-    return shown;
 }
 
 } // namespace
@@ -109,7 +94,7 @@ void tst_Vch3070Product::panels_andPictures()
     QCOMPARE(product->panels.size(), 6);
 
     for (int page = 0; page < 4; ++page) {
-        const QPixmap shown = vch3070Shown(product->panels.at(page));
+        const QPixmap shown = CorvaneTest::setupPictureShown(product->panels.at(page));
         QCOMPARE(shown.isNull(), page >= setupPictures);
         if (!shown.isNull())
             QCOMPARE(shown.toImage(), QPixmap(QStringLiteral(":/images/%1 Setup%2").arg(code).arg(page + 1)).toImage());
