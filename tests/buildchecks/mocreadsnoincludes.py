@@ -15,17 +15,13 @@ import sys
 OPEN = re.compile(r'\s*#\s*(if|ifdef|ifndef)\b')
 OTHERWISE = re.compile(r'\s*#\s*(else|elif)\b')
 CLOSE = re.compile(r'\s*#\s*endif\b')
-INCLUDE = re.compile(r'\s*#\s*include\s*[<"]([^>"]+)[>"]')
+INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)[>"]')
 HIDDEN = re.compile(r'\s*#\s*(ifndef\s+Q_MOC_RUN|if\s+!\s*defined\s*\(?\s*Q_MOC_RUN\s*\)?)\s*$')
 
 
-def faults_of(path):
-    with open(path, encoding='utf-8', errors='replace') as f:
-        lines = f.read().split('\n')
-    own = os.path.splitext(os.path.basename(path))[0] + '.moc'
-    if not any((m := INCLUDE.match(line)) and m.group(1) == own for line in lines):
-        return None
-    faults, stack = [], []
+def includes_of(lines):
+    """(line number, included name, kept from moc, named in <>) of every include of the lines."""
+    stack = []
     for number, line in enumerate(lines, 1):
         if OPEN.match(line):
             stack.append(bool(HIDDEN.match(line)))
@@ -36,9 +32,18 @@ def faults_of(path):
             stack.pop()
         else:
             m = INCLUDE.match(line)
-            if m and m.group(1) != own and not any(stack):
-                faults.append('%s:%d: moc reads %s' % (path, number, m.group(1)))
-    return faults
+            if m:
+                yield number, m.group(2), any(stack), m.group(1) == '<'
+
+
+def faults_of(path):
+    with open(path, encoding='utf-8', errors='replace') as f:
+        lines = f.read().split('\n')
+    own = os.path.splitext(os.path.basename(path))[0] + '.moc'
+    if not any((m := INCLUDE.match(line)) and m.group(2) == own for line in lines):
+        return None
+    return ['%s:%d: moc reads %s' % (path, number, name)
+            for number, name, hidden, _ in includes_of(lines) if name != own and not hidden]
 
 
 def sources_of(listing):

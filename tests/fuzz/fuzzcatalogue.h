@@ -4,7 +4,9 @@
 #include "productstreemodel.h"
 #include "vclassfactory.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
+#endif
 
 namespace FuzzCatalogue {
 

@@ -15,7 +15,9 @@
 #include "potentiometerdevice.h"
 #include "productinterface.h"
 
+#ifndef Q_MOC_RUN
 #include <QtTest>
+#endif
 
 #include <functional>
 

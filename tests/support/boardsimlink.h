@@ -13,9 +13,11 @@
 #include "productsim.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#endif
 
 #include <memory>
 

@@ -6,8 +6,10 @@
 #include "devicecommand.h"
 #include "simbridge.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QString>
+#endif
 
 namespace CorvaneTest {
 

@@ -8,8 +8,10 @@
 #include "i2cbuscontroller.h"
 #include "productinterface.h"
 
+#ifndef Q_MOC_RUN
 #include <QRegularExpression>
 #include <QStringList>
+#endif
 
 namespace CorvaneTest {
 

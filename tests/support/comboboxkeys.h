@@ -3,9 +3,11 @@
 // Choosing an entry of a combo box as a user does, from the keyboard. Header only: its users link
 // Qt's test library.
 
+#ifndef Q_MOC_RUN
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
+#endif
 
 namespace CorvaneTest {
 

@@ -14,10 +14,12 @@
 #include "productbench.h"
 #include "unitimage.h"
 
+#ifndef Q_MOC_RUN
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QProgressBar>
 #include <QSettings>
+#endif
 
 #include <optional>
 

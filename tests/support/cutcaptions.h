@@ -10,6 +10,7 @@
 // labels, say). Header only; the
 // tests over every product and the screenshot tools share it.
 
+#ifndef Q_MOC_RUN
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -41,6 +42,7 @@
 #include <QTextDocumentFragment>
 #include <QWidget>
 #include <QtMath>
+#endif
 
 #include <typeinfo>
 

@@ -7,10 +7,12 @@
 #include "cvnmodel.h"
 #include "cvnproductwidgets.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariant>
+#endif
 
 namespace CorvaneTest {
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#endif
 
 // All bytes of a file as it stands on disk; empty when it cannot be read.
 inline QByteArray fileContents(const QString &fileName)

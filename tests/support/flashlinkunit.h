@@ -14,6 +14,7 @@
 #include "productsim.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#endif
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QStringList>
+#endif
 
 class QDialog;
 class QWidget;

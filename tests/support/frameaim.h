@@ -8,11 +8,13 @@
 #include "logcapture.h"
 #include "productsim.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QMap>
 #include <QStringList>
 #include <QTest>
 #include <QRegularExpression>
+#endif
 
 namespace CorvaneTest
 {

@@ -9,8 +9,10 @@
 #include "productcontrols.h"
 #include "sectionpanel.h"
 
+#ifndef Q_MOC_RUN
 #include <QImage>
 #include <QTextStream>
+#endif
 
 namespace CorvaneTest {
 

@@ -9,6 +9,7 @@
 #include "graphicsview.h"
 #include "modalanswerer.h"
 
+#ifndef Q_MOC_RUN
 #include <QGraphicsProxyWidget>
 #include <QGraphicsTextItem>
 #include <QInputDialog>
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#endif
 
 namespace CorvaneTest {
 

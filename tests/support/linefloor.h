@@ -17,8 +17,10 @@
 
 #include "productsim.h"
 
+#ifndef Q_MOC_RUN
 #include <QHash>
 #include <QList>
+#endif
 
 #include <algorithm>
 

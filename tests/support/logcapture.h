@@ -2,8 +2,10 @@
 
 #include "loggerabstractstringappender.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QMutex>
+#endif
 
 #include <functional>
 

@@ -4,6 +4,7 @@
 #include "modalanswerer.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QCoreApplication>
 #include <QFile>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QPair>
 #include <QSettings>
 #include <QTest>
+#endif
 
 namespace CorvaneTest {
 

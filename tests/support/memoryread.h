@@ -8,10 +8,12 @@
 #include "devicecommand.h"
 #include "productinterface.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 namespace CorvaneTest {
 

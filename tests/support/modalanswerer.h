@@ -1,10 +1,12 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#endif
 
 #include <functional>
 

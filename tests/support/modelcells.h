@@ -3,9 +3,11 @@
 // A model test's view of a row: its first column edited, shown and enabled as a view sees it.
 // A test class takes these by deriving from ModelCells beside QObject and naming its model.
 
+#ifndef Q_MOC_RUN
 #include <QAbstractItemModel>
 #include <QString>
 #include <QVariant>
+#endif
 
 namespace CorvaneTest {
 

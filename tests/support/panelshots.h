@@ -11,6 +11,7 @@
 #include "vcore.h"
 #include "vprogramfont.h"
 
+#ifndef Q_MOC_RUN
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -19,6 +20,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#endif
 
 #include <cstdio>
 

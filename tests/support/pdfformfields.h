@@ -5,6 +5,7 @@
 #include "vpdf.h"
 #include "vprocess.h"
 
+#ifndef Q_MOC_RUN
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#endif
 
 // Field names and values of a PDF form; empty when pdftk cannot read it.
 inline QMap<QString, QString> pdfFormFields(const QString &pdfFile)

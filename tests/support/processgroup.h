@@ -3,12 +3,14 @@
 // What is left running of an outside tool, read from /proc (Linux): whether a process runs and
 // which processes are in a process group. A zombie runs nothing: it counts as gone. Header only.
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#endif
 
 namespace CorvaneTest {
 

@@ -8,12 +8,14 @@
 #include "linefloor.h"
 #include "productsim.h"
 
+#ifndef Q_MOC_RUN
 #include <QElapsedTimer>
 #include <QHash>
 #include <QEventLoop>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTimer>
+#endif
 
 #include <cstdio>
 #include <functional>

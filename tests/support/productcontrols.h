@@ -3,8 +3,10 @@
 #include "cvnmodel.h"
 #include "cvnwidget.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QPointer>
+#endif
 
 #include <memory>
 

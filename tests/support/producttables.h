@@ -3,6 +3,7 @@
 // A product's fixed parts as a plug-in's tests check them against their tables: a panel of the
 // panel table and a picture resource. Header only.
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 namespace CorvaneTest {
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QString>
 #include <QTemporaryDir>
+#endif
 
 namespace CorvaneTest {
 

@@ -2,11 +2,13 @@
 
 #include "abstractmemoryprogrammer.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QStringList>
 #include <QThread>
+#endif
 
 // The owner's side: the programmer on a thread of its own, its signals collected on this thread.
 class ProgrammerRun : public QObject

@@ -1,7 +1,9 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QString>
+#endif
 
 #include <termios.h>
 

@@ -7,7 +7,9 @@
 #include "device.h"
 #include "iopinfield.h"
 
+#ifndef Q_MOC_RUN
 #include <QTest>
+#endif
 
 namespace CorvaneTest {
 

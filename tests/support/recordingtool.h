@@ -1,9 +1,11 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#endif
 
 namespace CorvaneTest {
 

@@ -7,7 +7,9 @@
 #include "nonaircraftradios.h"
 #include "serialdatadevices.h"
 
+#ifndef Q_MOC_RUN
 #include <QObject>
+#endif
 
 namespace CorvaneTest {
 

@@ -2,9 +2,11 @@
 
 // What a remote control's console shows, as tests read it. Header only.
 
+#ifndef Q_MOC_RUN
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#endif
 
 namespace CorvaneTest {
 

@@ -6,8 +6,10 @@
 #include "pixmapwidget.h"
 #include "setupsectionpanel.h"
 
+#ifndef Q_MOC_RUN
 #include <QLabel>
 #include <QPixmap>
+#endif
 
 namespace CorvaneTest {
 

@@ -6,6 +6,7 @@
 
 #include "cutcaptions.h"
 
+#ifndef Q_MOC_RUN
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QtMath>
+#endif
 
 #include <limits>
 

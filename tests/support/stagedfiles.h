@@ -2,11 +2,13 @@
 
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#endif
 
 // Files the build installs in its program folder, and copies of them in a test's own folder.
 namespace StagedFiles {

@@ -2,9 +2,11 @@
 
 // The command server's replies as a client reads them. Header only.
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QDataStream>
 #include <QIODevice>
+#endif
 
 namespace CorvaneTest {
 

@@ -6,8 +6,10 @@
 // of its source file, tst_<name>.cpp, instead of defining main(): CORVANE_TEST_MAIN and QTEST_MAIN
 // alike. A test with a main macro of its own does the same with CORVANE_TEST_REGISTER.
 
+#ifndef Q_MOC_RUN
 #include <QSignalSpy>
 #include <QTest>
+#endif
 
 namespace CorvaneTest {
 

@@ -4,8 +4,10 @@
 #include "testentry.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QApplication>
 #include <QTest>
+#endif
 
 #include <optional>
 

@@ -13,12 +13,14 @@
 #include "scrollablegroupbox.h"
 #include "wavimage.h"
 
+#ifndef Q_MOC_RUN
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtEndian>
+#endif
 
 namespace PanelTest {
 

@@ -6,7 +6,9 @@
 #include "testmodel.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QTemporaryDir>
+#endif
 
 namespace ProductBench
 {

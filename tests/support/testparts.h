@@ -6,9 +6,11 @@
 // i % n + 1, so that the parts cost about alike. The class list stays one: each part takes its
 // rows from the same table. Without CORVANE_TEST_PART (the executable run by hand) every row runs.
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QStringList>
 #include <QtGlobal>
+#endif
 
 namespace CorvaneTest {
 

@@ -53,6 +53,7 @@
 #include "vcore.h"
 #include "vhex.h"
 
+#ifndef Q_MOC_RUN
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -65,6 +66,7 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QTest>
+#endif
 
 #include <cstdio>
 #include <functional>

@@ -1,8 +1,10 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QDir>
 #include <QFile>
 #include <QString>
+#endif
 
 #include <fcntl.h>
 #include <linux/fs.h>

@@ -4,7 +4,9 @@
 // its model; the level defaults are those of the installed tables for audio system 1 and radio 1
 // (the mic output level's default comes from each product's own table).
 
+#ifndef Q_MOC_RUN
 #include <QVector>
+#endif
 
 struct Va15ExpectedRow
 {

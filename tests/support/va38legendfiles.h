@@ -16,12 +16,14 @@
 #include "va38001model.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsProxyWidget>
 #include <QList>
 #include <QSet>
 #include <QTest>
+#endif
 
 #include <memory>
 #include <utility>

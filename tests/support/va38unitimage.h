@@ -6,7 +6,9 @@
 #include "unitimage.h"
 #include "va38001.h"
 
+#ifndef Q_MOC_RUN
 #include <QApplication>
+#endif
 
 #include <memory>
 

@@ -2,7 +2,9 @@
 
 #include "cvnmodel.h"
 
+#ifndef Q_MOC_RUN
 #include <QStringList>
+#endif
 
 // Every row of the VA39-090 model (second board revision) with the default legends and radios:
 // key, place, default, caption and the default as shown; and where the VA39-091, VA39-092 and

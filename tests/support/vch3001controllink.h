@@ -5,7 +5,9 @@
 #include "productsim.h"
 #include "serialport.h"
 
+#ifndef Q_MOC_RUN
 #include <QtTest>
+#endif
 
 namespace Vch3001ControlLink {
 

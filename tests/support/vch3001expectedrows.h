@@ -4,7 +4,9 @@
 
 #include "vch3001model.h"
 
+#ifndef Q_MOC_RUN
 #include <QStringList>
+#endif
 
 // Every row with its key, place, default and caption as the product's description gives them.
 struct Vch3001ExpectedRow

@@ -17,10 +17,12 @@
 #include "vch3001selectconfigfiledialog.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
+#endif
 
 #include <cstdio>
 #include <memory>

@@ -3,11 +3,13 @@
 // The remote audio controllers' tests' words for the control link: frames as hex text, value maps
 // and verified writes. Header only.
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 namespace Vrx001ControlBytes {
 

@@ -11,10 +11,12 @@
 #include "vcore.h"
 #include "vrx001abstractremotecontrol.h"
 
+#ifndef Q_MOC_RUN
 #include <QMap>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+#endif
 
 #include <memory>
 

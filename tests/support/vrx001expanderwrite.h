@@ -7,7 +7,9 @@
 #include "productsim.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QTest>
+#endif
 
 // The control link's bytes, as hex, once the frame (hex) came in after the remote control of the
 // model's product wrote the expander at the address (I/O control 3Ch and 01h, pull-ups FFh and

@@ -2,8 +2,10 @@
 
 // Header only: the VRX-001's rows as its variants' tests compare theirs against them.
 
+#ifndef Q_MOC_RUN
 #include <QMap>
 #include <QStringList>
+#endif
 
 // Every row of both versions with the default legends and radios, lifted from the product's
 // description: key, place of the first and of the second version, default and caption.

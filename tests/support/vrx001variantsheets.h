@@ -10,8 +10,10 @@
 #include "recordingtool.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QMessageBox>
 #include <QTest>
+#endif
 
 // Renders every sheet of the panel without a failure box: sheet i is forms[i], drawn and filled
 // from the variant's own folder (products/<drawing>), and its form offers exactly the fields the

@@ -7,8 +7,10 @@
 #include "field.h"
 #include "vrx2001.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QStringList>
+#endif
 
 // Bus, address and name of every device.
 inline QStringList vrx2004DevicePlaces(const QList<Device *> &devices)

@@ -2,9 +2,11 @@
 
 #include "cvnmodel.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QString>
 #include <QStringList>
+#endif
 
 // The expected form data of the VRX2-004's sheets and of the products on them, built from
 // the groups the drawings list.

@@ -4,7 +4,9 @@
 #include "vrx2004modelv2.h"
 #include "vrx2av1model.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
+#endif
 
 #include <memory>
 

@@ -4,8 +4,10 @@
 #include "rtsfile.h"
 #include "stagedfiles.h"
 
+#ifndef Q_MOC_RUN
 #include <QDebug>
 #include <QStringList>
+#endif
 
 // The files of the program folder that the VRX2-004 family's products read: the VRX2-001 level
 // tables of both versions and the legends.

@@ -8,8 +8,10 @@
 #include "unitimage.h"
 #include "vrx2001.h"
 
+#ifndef Q_MOC_RUN
 #include <QApplication>
 #include <QFileInfo>
+#endif
 
 #include <functional>
 #include <memory>

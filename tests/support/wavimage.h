@@ -4,8 +4,10 @@
 
 #include "wav.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QtEndian>
+#endif
 
 #include <cstring>
 

@@ -3,9 +3,11 @@
 // How long the window's thread was held: a timer on it ticks every few milliseconds and the
 // longest time between two ticks (or since the last one) is kept. Header only.
 
+#ifndef Q_MOC_RUN
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#endif
 
 namespace CorvaneTest {
 

@@ -15,10 +15,12 @@
 #include "productinterface.h"
 #include "productsim.h"
 
+#ifndef Q_MOC_RUN
 #include <QHash>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#endif
 
 namespace CorvaneTest {
 

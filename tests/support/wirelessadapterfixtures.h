@@ -8,11 +8,13 @@
 #include "headsetsmodel.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#endif
 
 namespace WirelessAdapterFixtures {
 

@@ -6,10 +6,12 @@
 #include "simfaults.h"
 #include "simsession.h"
 
+#ifndef Q_MOC_RUN
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
 #include <QString>
+#endif
 
 class QThread;
 

@@ -4,10 +4,12 @@
 #include "simlatchingrelay.h"
 #include "simwritefaults.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMap>
+#endif
 
 class SimChip;
 

@@ -2,10 +2,12 @@
 
 #include "productsim_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#endif
 
 // Faults injected into the product's replies (the "OK" greeting counts as a reply). A fault
 // is armed to hit the reply that follows `afterReplies` further replies; `atByte` picks the

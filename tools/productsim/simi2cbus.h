@@ -1,7 +1,9 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QString>
+#endif
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,9 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QJsonObject>
 #include <QString>
+#endif
 
 // A latching relay whose set and reset coils hang on pins of an I/O expander (a DS4520) on one
 // of the bridge's buses: a coil moves the contacts only once its pin has been high for the

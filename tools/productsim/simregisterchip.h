@@ -2,8 +2,10 @@
 
 #include "simchip.h"
 
+#ifndef Q_MOC_RUN
 #include <QPair>
 #include <QVector>
+#endif
 
 // A chip addressed through a register pointer: the first byte of a write sets the pointer,
 // further bytes are written from there on and reads continue from it. Written bytes take

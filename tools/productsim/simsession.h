@@ -6,11 +6,13 @@
 #include "simfaults.h"
 #include "simwt32.h"
 
+#ifndef Q_MOC_RUN
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QQueue>
 #include <QRandomGenerator>
+#endif
 
 class QTimer;
 class SimPty;

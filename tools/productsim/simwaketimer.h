@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QObject>
+#endif
 
 class QSocketNotifier;
 

@@ -2,10 +2,12 @@
 
 #include "productsim_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#endif
 
 class SimChip;
 

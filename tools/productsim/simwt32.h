@@ -1,9 +1,11 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#endif
 
 // The WT32 Bluetooth module that some adapter products carry on the product link, beside the
 // bridge. It takes text command lines (lower case, ending in CR LF) at 115200 baud, where the

@@ -2,6 +2,7 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QDate>
 #include <QDateTime>
 #include <QFlags>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 class QAbstractItemModel;
 

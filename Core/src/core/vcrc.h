@@ -2,7 +2,9 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
+#endif
 
 // Standard CRC-32 (ISO HDLC / zlib): the checksum of product headers, data, messages and WAVs.
 class VACORE_EXPORT VCrc

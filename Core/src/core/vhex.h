@@ -2,10 +2,12 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QBitArray>
 #include <QByteArray>
 #include <QChar>
 #include <QString>
+#endif
 
 // Little-endian number <-> byte conversions, hex text and bit helpers. Text that is not hex
 // reads as zero digits; nothing is skipped.

@@ -2,8 +2,10 @@
 
 #include "valog_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QDebug>
 #include <QString>
+#endif
 
 class Logger;
 

@@ -2,10 +2,12 @@
 
 #include "valog_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QDateTime>
 #include <QDebug>
 #include <QString>
 #include <QtGlobal>
+#endif
 
 class LoggerAbstractAppender;
 class LoggerPrivate;

@@ -3,7 +3,9 @@
 #include "logger.h"
 #include "valog_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QMutex>
+#endif
 
 // Base of every appender: a details level and a thread-safe entry point.
 class VALOG_EXPORT LoggerAbstractAppender

@@ -2,7 +2,9 @@
 
 #include "loggerabstractappender.h"
 
+#ifndef Q_MOC_RUN
 #include <QReadWriteLock>
+#endif
 
 // An appender that turns records into text with a format of placeholders:
 //   %{type} %{Type} %{TYPE}  level name (lower, capitalised, upper case); %{type:-5} pads it

@@ -2,8 +2,10 @@
 
 #include "loggerabstractstringappender.h"
 
+#ifndef Q_MOC_RUN
 #include <QFile>
 #include <QTextStream>
+#endif
 
 // Appends formatted records to a text file. A file that cannot be opened is reported once on
 // standard error and the records are dropped.

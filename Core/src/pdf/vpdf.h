@@ -2,11 +2,13 @@
 
 #include "vapdf_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QMap>
 #include <QPageSize>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
+#endif
 
 // PDF and HTML-to-PDF work done by the outside programs Ghostscript, pdftk and wkhtmltopdf,
 // each run to its end on the caller's thread. A failure leaves its text in errorString(), which

@@ -2,10 +2,12 @@
 
 #include "productdataheader.h"
 
+#ifndef Q_MOC_RUN
 #include <QApplication>
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#endif
 
 class CvnLogAppender;
 class LoggerAbstractAppender;

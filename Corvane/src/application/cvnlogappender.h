@@ -2,7 +2,9 @@
 
 #include "loggerabstractstringappender.h"
 
+#ifndef Q_MOC_RUN
 #include <QObject>
+#endif
 
 class ConsoleWidget;
 class VLoggerWidget;

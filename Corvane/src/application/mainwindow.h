@@ -1,7 +1,9 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QMainWindow>
 #include <QSize>
+#endif
 
 class ConsoleWidget;
 class ProductsTreeView;

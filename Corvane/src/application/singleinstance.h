@@ -1,7 +1,9 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QSharedMemory>
 #include <QString>
+#endif
 
 // The single-instance block: held from start-up until the event loop returns, so that an
 // instance started later finds it. Its contents are never used; only its existence counts.

@@ -3,7 +3,9 @@
 // Byte-array copies of the device images: reads outside the array give zeros, writes past the
 // end grow the array, and indexes never wrap at 8 bits.
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
+#endif
 
 namespace DeviceBytes {
 

@@ -2,10 +2,12 @@
 
 #include "cvndevices_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
+#endif
 
 class QTextStream;
 

@@ -3,10 +3,12 @@
 #include "cvndevices_export.h"
 #include "device.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
+#endif
 
 class QDebug;
 class QTextStream;

@@ -5,10 +5,12 @@
 #include "device.h"
 #include "memory.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QString>
 #include <QTextStream>
 #include <QVector>
+#endif
 
 namespace DeviceDump {
 

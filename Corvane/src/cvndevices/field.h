@@ -4,10 +4,12 @@
 
 #include "fieldtypes.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#endif
 
 class Device;
 class QAbstractItemModel;

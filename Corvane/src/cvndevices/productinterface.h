@@ -4,11 +4,13 @@
 #include "devicecommand.h"
 #include "fieldtypes.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#endif
 
 class Device;
 class Field;

@@ -4,9 +4,11 @@
 #include "device.h"
 #include "fieldtypes.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QObject>
 #include <QString>
+#endif
 
 class I2CBusController;
 

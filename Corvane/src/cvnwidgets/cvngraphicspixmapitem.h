@@ -2,11 +2,13 @@
 
 #include "cvnwidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QGraphicsPixmapItem>
 #include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QPointF>
+#endif
 
 // A picture on a front panel that holds an integer value: the state pictures with their
 // drawing offsets, and valueChanged for what the user does to it. It has no Qt parent; the

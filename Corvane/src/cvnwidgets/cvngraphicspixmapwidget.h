@@ -4,8 +4,10 @@
 #include "cvnwidget.h"
 #include "cvnwidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QPointF>
 #include <QPointer>
+#endif
 
 // A row-bound control that shows nothing itself: its picture item lives in a front panel's
 // scene, and the item's user changes are reported as the control's valueChanged (row).

@@ -3,7 +3,9 @@
 #include "cvnwidget.h"
 #include "cvnwidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QBoxLayout>
+#endif
 
 class QButtonGroup;
 

@@ -3,8 +3,10 @@
 #include "cvnknob.h"
 #include "cvnwidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QPointF>
+#endif
 
 class CvnRotaryKnobPixmapItem;
 class QGraphicsPixmapItem;

@@ -3,7 +3,9 @@
 #include "cvnknobpixmapitem.h"
 #include "cvnwidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QGraphicsPixmapItem>
+#endif
 
 // A knob with detents: position n sits at angles[n] and lights the LED picture at
 // ledPositions[n]. A drag snaps from detent to detent.

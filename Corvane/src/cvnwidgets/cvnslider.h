@@ -3,8 +3,10 @@
 #include "cvnwidget.h"
 #include "cvnwidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QSet>
 #include <QSlider>
+#endif
 
 class CvnCheckBox;
 class QPushButton;

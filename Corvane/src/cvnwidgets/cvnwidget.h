@@ -2,7 +2,9 @@
 
 #include "cvnwidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QFrame>
+#endif
 
 class QHBoxLayout;
 class QLabel;

@@ -2,9 +2,11 @@
 
 #include "cvnmodel.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QString>
 #include <QVariant>
+#endif
 
 // A small product model for tests: 72 rows, a dozen of each field kind, in this order:
 //   0-11  no memory place (texts; row 11 has an address that does not parse)

@@ -2,10 +2,12 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#endif
 
 #include <new>
 #include <type_traits>

@@ -2,10 +2,12 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QString>
+#endif
 
 // Static operations on files by name: existence, rename, remove, copy, the parts of a name,
 // file facts, checksums, showing a file in the file manager, and reading and writing whole

@@ -2,9 +2,11 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QJsonDocument>
 #include <QObject>
 #include <QString>
+#endif
 
 class QLockFile;
 

@@ -2,7 +2,9 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
+#endif
 
 // Where the outside command-line tools (sox, gs, pdftk, wkhtmltopdf) are taken from, and how a
 // file name is handed to them.

@@ -2,9 +2,11 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#endif
 
 #include <atomic>
 #include <memory>

@@ -2,9 +2,11 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#endif
 
 class QSettings;
 

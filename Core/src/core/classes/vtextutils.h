@@ -2,7 +2,9 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
+#endif
 
 // Static operations on text that comes from outside the program.
 class VACORE_EXPORT VTextUtils

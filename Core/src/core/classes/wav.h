@@ -2,9 +2,11 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#endif
 
 // One WAV sound file held in memory: the whole file image, its canonical 44-byte header,
 // the file name it came from or went to and a CRC-32 of the image. It does not decode audio

@@ -2,6 +2,7 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QAbstractTableModel>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -9,6 +10,7 @@
 #include <QMap>
 #include <QStringList>
 #include <QVariant>
+#endif
 #include <functional>
 
 class VAbstractDataObject;

@@ -2,12 +2,14 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 // A record: a fixed number of named fields, each holding a QVariant. A subclass decides the
 // fields by appending one default value per field in initData(), called from its constructor.

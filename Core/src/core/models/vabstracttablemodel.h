@@ -3,6 +3,7 @@
 #include "vacore_export.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QAbstractTableModel>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#endif
 
 // Editable in-memory table. Every cell keeps a current and a saved value: submit() makes the
 // current values the saved ones, revert()/revertRow() bring the saved values back and drop

@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <Qt>
+#endif
 
 // Item data roles that the models of the core library answer and that the views, forms and
 // widgets ask any model for.

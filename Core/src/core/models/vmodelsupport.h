@@ -3,9 +3,11 @@
 #include "vcore.h"
 #include "vmodelroles.h"
 
+#ifndef Q_MOC_RUN
 #include <QModelIndex>
 #include <QString>
 #include <QVariant>
+#endif
 
 #include <optional>
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
 
 #include <QModelIndex>
+#endif
 
 class QAbstractItemModel;
 class QVariant;

@@ -2,7 +2,9 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QIdentityProxyModel>
+#endif
 
 // Shows its source model unchanged and refuses every edit.
 class VACORE_EXPORT VReadOnlyProxyModel : public QIdentityProxyModel

@@ -2,8 +2,10 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QSortFilterProxyModel>
+#endif
 
 #include <memory>
 

@@ -2,9 +2,11 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QPair>
 #include <QVariant>
+#endif
 
 // One node of a VTreeModel: per column a current and a previous (last submitted) value. The
 // item owns its children.

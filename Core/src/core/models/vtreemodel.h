@@ -3,7 +3,9 @@
 #include "vacore_export.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QAbstractItemModel>
+#endif
 
 class VTreeItem;
 

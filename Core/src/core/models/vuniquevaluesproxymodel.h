@@ -2,7 +2,9 @@
 
 #include "vacore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QSortFilterProxyModel>
+#endif
 
 #include <memory>
 

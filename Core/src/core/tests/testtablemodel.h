@@ -3,7 +3,9 @@
 #include "vmodelroles.h"
 #include "vabstracttablemodel.h"
 
+#ifndef Q_MOC_RUN
 #include <QVariantList>
+#endif
 
 // A table model the way the reference tables use it: headers set in the constructor, and
 // overrides of the per-cell hooks that the tests switch on.

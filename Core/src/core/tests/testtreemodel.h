@@ -4,8 +4,10 @@
 #include "vtreeitem.h"
 #include "vtreemodel.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QStringList>
+#endif
 
 // One row of a test tree: its column texts and its children.
 struct TestNode

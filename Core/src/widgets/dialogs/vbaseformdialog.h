@@ -4,10 +4,12 @@
 #include "vbasedialog.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QFlags>
 #include <QList>
 #include <QModelIndex>
 #include <QVector>
+#endif
 
 class QDataWidgetMapper;
 class QFormLayout;

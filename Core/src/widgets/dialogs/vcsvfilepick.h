@@ -2,8 +2,10 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QObject>
 #include <QString>
+#endif
 
 // Asks for a CSV file to open or save, starting in the folder used last time; the folders are
 // kept in the settings store under the object name.

@@ -2,9 +2,11 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QObject>
 #include <QString>
+#endif
 
 class QAbstractItemModel;
 

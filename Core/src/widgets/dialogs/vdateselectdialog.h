@@ -3,7 +3,9 @@
 #include "vawidgets_export.h"
 #include "vbasedialog.h"
 
+#ifndef Q_MOC_RUN
 #include <QDate>
+#endif
 
 class QFormLayout;
 class VDateEdit;

@@ -2,7 +2,9 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QTextEdit>
+#endif
 
 // A text edit that opens its text in a larger dialog when double-clicked.
 class VAWIDGETS_EXPORT VTextEditDialogTextEdit : public QTextEdit

@@ -3,9 +3,11 @@
 #include "vawidgets_export.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QMap>
 #include <QObject>
 #include <QString>
+#endif
 
 class QModelIndex;
 class VBaseFormDialog;

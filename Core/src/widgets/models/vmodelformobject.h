@@ -3,9 +3,11 @@
 #include "vawidgets_export.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QModelIndex>
 #include <QObject>
 #include <QVariant>
+#endif
 
 class VBaseFormDialog;
 

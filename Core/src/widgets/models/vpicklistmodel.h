@@ -2,10 +2,12 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QSet>
 #include <QStringListModel>
+#endif
 
 // The strings of a pick list, each with a check box and an optional description. The checked
 // items are held by item, so the selection survives sorting and filtering through a proxy. The

@@ -3,6 +3,7 @@
 #include "vabstracttablemodel.h"
 #include "vbaseformdialog.h"
 
+#ifndef Q_MOC_RUN
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#endif
 
 // Radios as the reference tables keep them: Id (read-only), Name (required), Channels (0 is
 // invalid), Active, Band (an editable combo box), Note (shown in a label).

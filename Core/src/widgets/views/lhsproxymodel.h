@@ -2,7 +2,9 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QSortFilterProxyModel>
+#endif
 
 // Hides every left-hand record whose key already stands in the key column of the right-hand model.
 class VAWIDGETS_EXPORT LhsProxyModel : public QSortFilterProxyModel

@@ -2,8 +2,10 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QHeaderView>
 #include <QMap>
+#endif
 
 // A horizontal header with an optional band below the section titles that carries one filter
 // widget per column; the widgets follow their sections when columns scroll, resize or move.

@@ -2,7 +2,9 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QStyledItemDelegate>
+#endif
 
 // Paints a cell's display text as HTML, elided with "..." when wider than the cell.
 class VAWIDGETS_EXPORT VHtmlItemDelegate : public QStyledItemDelegate

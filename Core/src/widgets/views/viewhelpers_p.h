@@ -2,7 +2,9 @@
 
 #include "vmodelroles.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
+#endif
 
 #include <functional>
 

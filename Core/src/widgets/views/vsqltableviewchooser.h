@@ -2,8 +2,10 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QModelIndex>
 #include <QWidget>
+#endif
 
 class LhsProxyModel;
 class QGroupBox;

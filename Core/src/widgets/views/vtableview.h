@@ -3,8 +3,10 @@
 #include "vawidgets_export.h"
 #include "vtableitemvieweventforwarder.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QTableView>
+#endif
 
 class QComboBox;
 class QMenu;

@@ -3,8 +3,10 @@
 #include "vawidgets_export.h"
 #include "vtableitemvieweventforwarder.h"
 
+#ifndef Q_MOC_RUN
 #include <QPersistentModelIndex>
 #include <QTreeView>
+#endif
 
 class QMenu;
 class QUrl;

@@ -5,6 +5,7 @@
 #include <QFlags>
 #include <QItemSelection>
 #include <QModelIndex>
+#include <QModelIndexList>
 #include <QUrl>
 #include <QWidget>
 

@@ -6,6 +6,7 @@
 #include <QItemSelection>
 #include <QList>
 #include <QModelIndex>
+#include <QModelIndexList>
 #include <QVariant>
 
 class VAbstractViewWidget;

@@ -2,7 +2,9 @@
 
 #include "vabstractviewwidget.h"
 
+#ifndef Q_MOC_RUN
 #include <QDockWidget>
+#endif
 
 class VTableView;
 

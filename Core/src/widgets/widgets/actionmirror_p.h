@@ -1,7 +1,9 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QAction>
 #include <QPointer>
+#endif
 
 // The action mirroring that VActionButton and VActionToolButton share; Button is either of them.
 namespace ActionMirror {

@@ -2,7 +2,9 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QDateEdit>
+#endif
 
 // The date field inside VDateEdit: a calendar-popup date edit that reports enabled changes.
 class VAWIDGETS_EXPORT CDateEdit : public QDateEdit

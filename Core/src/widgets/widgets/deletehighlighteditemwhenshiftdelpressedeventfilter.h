@@ -2,7 +2,9 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QObject>
+#endif
 
 // Shift+Del on a combo box removes its current item (not saved anywhere).
 class VAWIDGETS_EXPORT DeleteHighlightedItemWhenShiftDelPressedEventFilter : public QObject

@@ -1,7 +1,9 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QHBoxLayout>
 #include <QWidget>
+#endif
 
 // A caption beside its editor: the editor takes the room and the owner's focus.
 inline void layOutLabelledRow(QWidget *owner, QWidget *label, QWidget *editor)

@@ -3,7 +3,9 @@
 #include "loggerabstractstringappender.h"
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QObject>
+#endif
 
 // Formats each log record into one line and hands it on as a signal; the logger may call it
 // from any thread, so receivers on the GUI thread get the line through a queued call.

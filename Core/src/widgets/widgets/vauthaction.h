@@ -2,7 +2,9 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QAction>
+#endif
 
 // An action of the record tool bars: named by its object name, and shown and enabled only while
 // it is authorized.

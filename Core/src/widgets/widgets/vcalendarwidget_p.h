@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QCalendarWidget>
+#endif
 
 // The calendar of the date editor's popup: an empty date field opens on today.
 class VCalendarWidget_p : public QCalendarWidget

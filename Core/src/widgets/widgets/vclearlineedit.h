@@ -2,7 +2,9 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QLineEdit>
+#endif
 
 // A line edit with the clear button, whose clearing is reported by clearTriggered(), and which
 // selects its whole text when it gets the focus.

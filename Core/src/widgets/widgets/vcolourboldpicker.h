@@ -2,8 +2,10 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QColor>
 #include <QWidget>
+#endif
 
 class QCheckBox;
 class VColourPicker;

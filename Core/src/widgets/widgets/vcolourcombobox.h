@@ -2,8 +2,10 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QColor>
 #include <QComboBox>
+#endif
 
 // Every colour name Qt knows, each with a swatch.
 class VAWIDGETS_EXPORT VColourComboBox : public QComboBox

@@ -3,8 +3,10 @@
 #include "vawidgets_export.h"
 #include "vprivatable.h"
 
+#ifndef Q_MOC_RUN
 #include <QColor>
 #include <QWidget>
+#endif
 
 // A foreground/background colour pair drawn as two overlapping squares on button bevels. A click
 // on a square opens the colour dialog for it; colours can be dropped on a square (colour data or

@@ -2,8 +2,10 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QDateTime>
 #include <QWidget>
+#endif
 
 class CDateEdit;
 class QToolButton;

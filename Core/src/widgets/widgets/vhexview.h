@@ -2,8 +2,10 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QWidget>
+#endif
 
 // A small hex editor: the bytes as two-digit hex numbers, a fixed number a line, each line
 // headed by its address (the address offset plus the byte's index). Typing a hex digit

@@ -2,7 +2,9 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QStringListModel>
+#endif
 
 // A most-recently-used list: entries enter at the top, chosen entries move to the top, and new
 // entries never make the list longer than its maximum.

@@ -2,8 +2,10 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QPointer>
 #include <QWidget>
+#endif
 
 class QMovie;
 class VClickableLabel;

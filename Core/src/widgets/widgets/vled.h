@@ -3,8 +3,10 @@
 #include "vawidgets_export.h"
 #include "vprivatable.h"
 
+#ifndef Q_MOC_RUN
 #include <QColor>
 #include <QWidget>
+#endif
 
 // A small indicator lamp: round or rectangular, lit in its colour when checked; it can blink
 // with a period, flash once, and report left clicks.

@@ -2,7 +2,9 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QComboBox>
+#endif
 
 // The twelve months by their short names.
 class VAWIDGETS_EXPORT VMonthComboBox : public QComboBox

@@ -2,9 +2,11 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QPointer>
 #include <QTabWidget>
+#endif
 
 // A tab widget whose tabs may be dragged into another order. The order can be reported and
 // restored as a comma-separated list of widget indexes (the order in which the pages were

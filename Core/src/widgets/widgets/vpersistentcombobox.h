@@ -2,7 +2,9 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QComboBox>
+#endif
 
 // An editable combo box whose entries (typically filter expressions) are kept in the settings
 // store under "<object name>/<section name>". Shift+Del removes the current entry.

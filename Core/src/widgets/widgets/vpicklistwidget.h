@@ -4,9 +4,11 @@
 #include "vclearlineedit.h"
 #include "vpicklistdialog.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#endif
 
 class QAbstractItemModel;
 class QAction;

@@ -2,10 +2,12 @@
 
 #include "vawidgets_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QIcon>
 #include <QModelIndexList>
 #include <QPixmap>
 #include <QString>
+#endif
 
 class QAbstractItemView;
 class QColor;

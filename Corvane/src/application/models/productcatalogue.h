@@ -2,7 +2,9 @@
 
 #include "productstreemodel.h"
 
+#ifndef Q_MOC_RUN
 #include <QVector>
+#endif
 
 // One entry of the product catalogue: what the products tree registers for one product class.
 struct ProductCatalogueEntry

@@ -3,9 +3,11 @@
 #include "treemodel.h"
 #include "vclassfactory.h"
 
+#ifndef Q_MOC_RUN
 #include <QMap>
 #include <QModelIndex>
 #include <QStringList>
+#endif
 
 class CvnProduct;
 

@@ -2,8 +2,10 @@
 
 #include "productstreemodel.h"
 
+#ifndef Q_MOC_RUN
 #include <QMap>
 #include <QSortFilterProxyModel>
+#endif
 
 class CvnProduct;
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QString>
 #include <QStringList>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QVariant>
+#endif
 
 class QHostAddress;
 

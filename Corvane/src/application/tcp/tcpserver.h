@@ -1,5 +1,6 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QHostAddress>
 #include <QList>
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <QVariant>
+#endif
 
 #include <functional>
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QTreeView>
+#endif
 
 // The products tree on the left of the main window.
 class ProductsTreeView : public QTreeView

@@ -2,7 +2,9 @@
 
 #include "scrollablegroupbox.h"
 
+#ifndef Q_MOC_RUN
 #include <QMap>
+#endif
 
 class QLabel;
 

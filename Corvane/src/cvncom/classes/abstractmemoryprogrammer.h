@@ -2,10 +2,12 @@
 
 #include "cvncom_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#endif
 
 class Tserial;
 

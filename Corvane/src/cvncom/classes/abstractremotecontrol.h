@@ -2,11 +2,13 @@
 
 #include "cvncom_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVector>
+#endif
 
 #include <atomic>
 #include <functional>

@@ -5,6 +5,7 @@
 #include "devicecommand.h"
 #include "productdataheader.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 
 #include "cvncom_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 class ConsoleWidget;
 class CvnCom;

@@ -2,9 +2,11 @@
 
 #include "simfaults.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#endif
 
 // Runs the product link against the simulated product at 9600-baud pacing while the product
 // injects one fault per case, of every kind in turn (into its replies, or into the program's

@@ -2,8 +2,10 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QObject>
+#endif
 
 class QTextStream;
 

@@ -2,9 +2,11 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QString>
 #include <QVariant>
+#endif
 
 // A node of a tree model: one value per column, the children it owns and its parent. The
 // constructor records the parent; the caller appends the item to the parent's children.

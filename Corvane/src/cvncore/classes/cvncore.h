@@ -2,7 +2,9 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
+#endif
 
 // Whole-file text reading and writing in UTF-8, with a wait cursor while the file is busy and
 // a warning box when the file cannot be used.

@@ -2,10 +2,12 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#endif
 
 // The user's options: COM ports, transmit delay, server port, style, manual address, log file,
 // the outside tools' time limit and the flag word. Built from the options file and the command line; written back on request.

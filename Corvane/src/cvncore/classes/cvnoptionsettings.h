@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QSettings>
+#endif
 
 // The options file "CorvaneOptions.ini", opened anew for each read and save of the options.
 class CvnOptionSettings : public QSettings

@@ -3,8 +3,10 @@
 #include "cvncore_export.h"
 #include "wav.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QString>
+#endif
 
 // A product's recording: a WAV file that imports any sound file through SoX into the one format
 // the products play, and saves under the program's own file suffix.

@@ -2,9 +2,11 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#endif
 
 // One headset of the headsets table. Levels and impedance keep the text the user typed and
 // are converted to numbers only where a number is needed.

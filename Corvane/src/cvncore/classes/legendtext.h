@@ -2,7 +2,9 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
+#endif
 
 // The legends a user makes on a front-panel button and what a read shows of them: "New..." and
 // "Edit..." fit a typed text to the legend length, or keep a blank one as typed; a read shows a

@@ -2,12 +2,14 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#endif
 
 // One list of choices of a product value (levels in dB, delays, modes), read from one group of
 // a product's level-table file: the texts the user sees, the code byte the device stores for

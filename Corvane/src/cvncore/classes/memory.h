@@ -2,8 +2,10 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QString>
+#endif
 
 // Upper-case hexadecimal text of numbers and byte arrays, and back.
 class CVNCORE_EXPORT Memory

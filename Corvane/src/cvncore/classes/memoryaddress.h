@@ -3,8 +3,10 @@
 #include "cvncore_export.h"
 #include "fieldtypes.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
 #include <QStringList>
+#endif
 
 // Parses the memory address notation of product models: "D:1.A0.00" (potentiometer wiper),
 // "B:1.AA.0C" (EEPROM byte), "E:1.A8.00.04" (EEPROM run), "I:1.AA.03.LE" (expander pin),

@@ -2,8 +2,10 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QMap>
 #include <QString>
+#endif
 
 // Turns a port number of the options ("COM%1" in texts) into the device to open. Port n is the
 // entry "COM<n>" of the program folder's "ports" folder when there is one (a link to any tty:

@@ -3,8 +3,10 @@
 #include "abstractproductdataheader.h"
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QDateTime>
 #include <QString>
+#endif
 
 // The 56-byte product data header at the start of a product's header EEPROM: identity
 // (model, serial number, mod status) protected by a CRC-32, time stamps, the program version

@@ -3,8 +3,10 @@
 #include "cvncore_export.h"
 #include "vabstractdataobject.h"
 
+#ifndef Q_MOC_RUN
 #include <QFlags>
 #include <QString>
+#endif
 
 // One radio of the radio table. Records read from the radio files hold every field as text;
 // users convert ids, types, flags and levels where they need numbers.

@@ -3,10 +3,12 @@
 #include "cvncore_export.h"
 #include "rt.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#endif
 
 // The two radio files beside the program: "radiosbase.dat" holds the base radios (ids below
 // 200), "radiosuser.dat" the user's radios and the next user id. Loads them into the radio

@@ -2,6 +2,7 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QSerialPort>
 #include <QString>
 #include <QVariant>
+#endif
 
 class QTimer;
 

@@ -3,7 +3,9 @@
 #include "cvncore_export.h"
 #include "vprocess.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
+#endif
 
 // Runs the SoX sound tool for one conversion or information report and waits for it to end.
 class CVNCORE_EXPORT SoxProcess : public VProcess

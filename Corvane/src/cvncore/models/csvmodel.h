@@ -2,10 +2,12 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QAbstractTableModel>
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#endif
 
 class QIODevice;
 

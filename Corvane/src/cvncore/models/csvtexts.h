@@ -1,7 +1,9 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QString>
 #include <QStringList>
+#endif
 
 // Display texts shared by the CSV reference tables. Units only append to the stored text:
 // nothing is converted, and an empty level still shows its unit.

@@ -2,10 +2,12 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#endif
 
 class HeadSet;
 

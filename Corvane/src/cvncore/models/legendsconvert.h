@@ -2,8 +2,10 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QObject>
 #include <QString>
+#endif
 
 // One button legend: the four characters stored in the product and the text the user sees.
 class CVNCORE_EXPORT LegendsConvert : public QObject

@@ -2,9 +2,11 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
+#endif
 
 class LegendsConvert;
 

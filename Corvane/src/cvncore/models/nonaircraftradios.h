@@ -3,7 +3,9 @@
 #include "cvncore_export.h"
 #include "cvncsvmodel.h"
 
+#ifndef Q_MOC_RUN
 #include <QStringList>
+#endif
 
 // The non-aircraft radios table in "corvanedat/non-aircraftradios.csv": radio type, levels,
 // impedance and Bluetooth profile. MIC input and impedance only apply to transceivers.

@@ -3,7 +3,9 @@
 #include "cvncore_export.h"
 #include "vabstracttablemodel.h"
 
+#ifndef Q_MOC_RUN
 #include <QStringList>
+#endif
 
 // The products list: per product model, ranges of build configuration revisions and the
 // hardware configuration of the products built in each range. One process-wide instance.

@@ -3,7 +3,9 @@
 #include "cvncore_export.h"
 #include "rt.h"
 
+#ifndef Q_MOC_RUN
 #include <QSortFilterProxyModel>
+#endif
 
 // Shows the radios of a set of types over the radio table and keeps "Radio Not Installed"
 // and the default entries on top in either sort order.

@@ -3,8 +3,10 @@
 #include "cvncore_export.h"
 #include "oldvabstracttablemodel.h"
 
+#ifndef Q_MOC_RUN
 #include <QHash>
 #include <QMutex>
+#endif
 
 // The program's one radio table: one Rt per row, base radios (ids below 200) first, then the
 // user's radios. Column 9 is the computed select string offered by the radio selectors.

@@ -1,8 +1,10 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#endif
 
 // Whole-file reads and writes for the table tests.
 inline bool writeFile(const QString &fileName, const QByteArray &bytes)

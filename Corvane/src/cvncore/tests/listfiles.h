@@ -1,10 +1,12 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QtTest>
+#endif
 
 // Writes one group of a headsets or radios list file as the program stores it: the count, the
 // next user id (left out when autoincid is negative) and one numbered key a record. What the

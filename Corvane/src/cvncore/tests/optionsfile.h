@@ -2,11 +2,13 @@
 
 #include "cvnoptions.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+#endif
 
 // Writes the options file of the current program folder.
 inline void writeOptionsFile(const QByteArray &contents)

@@ -1,8 +1,10 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#endif
 
 class QSocketNotifier;
 

@@ -2,7 +2,9 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QStyledItemDelegate>
+#endif
 
 // Edits the yes/no column of the audio tables with a combo box.
 class CVNCORE_EXPORT AudioSystemsTableViewDelegate : public QStyledItemDelegate

@@ -2,7 +2,9 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QStyledItemDelegate>
+#endif
 
 // Edits the radio type, yes/no and Bluetooth profile columns of the non-aircraft radios with
 // combo boxes.

@@ -2,8 +2,10 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QTreeView>
 #include <QUrl>
+#endif
 
 // A tree view with an Expand All / Collapse All context menu and a header layout kept in the
 // settings under "views/<name>".

@@ -2,9 +2,11 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QStack>
 #include <QString>
 #include <QTextEdit>
+#endif
 
 class QTextCursor;
 

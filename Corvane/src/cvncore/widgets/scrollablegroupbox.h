@@ -2,7 +2,9 @@
 
 #include "cvncore_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QWidget>
+#endif
 
 class QLabel;
 class QLayout;

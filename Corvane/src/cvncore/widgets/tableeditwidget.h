@@ -3,7 +3,9 @@
 #include "cvncore_export.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QWidget>
+#endif
 
 class QAbstractTableModel;
 class QHBoxLayout;

@@ -2,8 +2,10 @@
 
 #include "device.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
 #include <QTextStream>
+#endif
 
 // The text and HTML dumps of a device, as strings.
 inline QString textDump(Device &device)

@@ -2,10 +2,12 @@
 
 #include "memoryaddress.h"
 
+#ifndef Q_MOC_RUN
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QString>
 #include <QVector>
+#endif
 
 // The columns of the product model that fields use, filled from a row's memory address notation
 // the way the product model does it. Values are byte arrays; their display text is upper-case hex.

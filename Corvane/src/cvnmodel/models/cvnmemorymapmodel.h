@@ -2,7 +2,9 @@
 
 #include "cvnmodel_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QSortFilterProxyModel>
+#endif
 
 // A proxy over a product model that, with its memory-map order on, shows only the rows with a
 // memory place, ordered as the product's memory is laid out: by bus, by device, then by place,

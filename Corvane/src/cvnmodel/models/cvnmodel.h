@@ -3,6 +3,7 @@
 #include "cvnmodel_export.h"
 #include "productdataheader.h"
 
+#ifndef Q_MOC_RUN
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QHash>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 #include <functional>
 

@@ -2,8 +2,10 @@
 
 #include "cvnproduct_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QMediaPlayer>
 #include <QString>
+#endif
 
 #include <functional>
 

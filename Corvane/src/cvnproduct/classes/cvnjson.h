@@ -2,9 +2,11 @@
 
 #include "cvnproduct_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#endif
 
 class CvnJsonArrayBuilder;
 class CvnJsonObjectBuilder;

@@ -4,8 +4,10 @@
 
 #include "cvnjson.h"
 
+#ifndef Q_MOC_RUN
 #include <QVariant>
 #include <QtGlobal>
+#endif
 
 class CvnJsonObjectBuilder;
 

@@ -4,9 +4,11 @@
 
 #include "cvnjson.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+#endif
 
 class CvnJsonArrayBuilder;
 

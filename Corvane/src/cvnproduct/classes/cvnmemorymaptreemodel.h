@@ -4,9 +4,11 @@
 #include "fieldtypes.h"
 #include "treemodel.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#endif
 
 class CTreeItem;
 class CvnProduct;

@@ -5,6 +5,7 @@
 #include "fieldtypes.h"
 #include "productdataheader.h"
 
+#ifndef Q_MOC_RUN
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -16,6 +17,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#endif
 
 #include <functional>
 

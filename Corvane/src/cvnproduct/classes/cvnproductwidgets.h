@@ -2,11 +2,13 @@
 
 #include "cvnproduct_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#endif
 
 class CvnModel;
 class CvnWidget;

@@ -2,10 +2,12 @@
 
 #include "cvnproduct_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QString>
+#endif
 
 // A latching relay whose set and reset coils hang on two pins of an I/O expander; bit n of the
 // expander's I/O control bytes (from its first I/O control register on) is pin n.

@@ -2,11 +2,13 @@
 
 #include "cvnproduct_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 #include <functional>
 

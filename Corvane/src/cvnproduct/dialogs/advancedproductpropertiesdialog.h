@@ -4,8 +4,10 @@
 #include "productdataheader.h"
 #include "vbaseformdialog.h"
 
+#ifndef Q_MOC_RUN
 #include <QDateTime>
 #include <QMetaObject>
+#endif
 
 class CvnProduct;
 class ModStatusWidget;

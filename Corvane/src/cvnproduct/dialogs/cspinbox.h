@@ -2,7 +2,9 @@
 
 #include "cvnproduct_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QSpinBox>
+#endif
 
 // A spin box that, on gaining the focus, puts the cursor after the last digit without selecting,
 // so that typing continues the number instead of replacing it.

@@ -2,8 +2,10 @@
 
 #include "cvnproduct_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QString>
+#endif
 
 // The password that guards the product properties dialog. It is kept in the settings file as a
 // salted SHA-256 hash ("salt:hash", both hex); without a setting the factory password applies,

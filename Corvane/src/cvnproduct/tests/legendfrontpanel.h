@@ -7,7 +7,9 @@
 #include "frontpanel.h"
 #include "testmodel.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
+#endif
 
 namespace PanelTest {
 

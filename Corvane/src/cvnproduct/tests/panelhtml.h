@@ -2,8 +2,10 @@
 
 #include "sectionpanel.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
 #include <QTextStream>
+#endif
 
 // A panel's section of the reports: the report form when other is the panel itself.
 inline QString panelHtml(const SectionPanel &panel, const SectionPanel *other)

@@ -2,10 +2,12 @@
 
 #include "cvnproduct_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
 #include <QStringList>
+#endif
 
 class CvnProductWidgets;
 class QVBoxLayout;

@@ -3,6 +3,8 @@
 #include "cvnproduct_export.h"
 #include "messagespanel.h"
 
+#include <QMediaPlayer>
+
 class AlertsRecordWidget;
 class QAction;
 class QTimer;

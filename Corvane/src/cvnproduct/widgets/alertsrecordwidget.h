@@ -2,7 +2,9 @@
 
 #include "cvnproduct_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QWidget>
+#endif
 
 class ActionButton;
 class QAction;

@@ -5,7 +5,9 @@
 #include "sectionpanel.h"
 #include "vprocess.h"
 
+#ifndef Q_MOC_RUN
 #include <QSet>
+#endif
 
 class QFrame;
 class QLabel;

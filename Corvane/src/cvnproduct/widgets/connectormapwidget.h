@@ -3,7 +3,9 @@
 #include "cvnproduct_export.h"
 #include "vpdfviewwidget.h"
 
+#ifndef Q_MOC_RUN
 #include <QStringList>
+#endif
 
 class CvnModel;
 

@@ -3,9 +3,11 @@
 #include "cvnproduct_export.h"
 #include "graphicsectionpanel.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QMap>
 #include <QPointF>
+#endif
 
 class CvnKnob;
 class CvnRotaryKnob;

@@ -3,9 +3,11 @@
 #include "cvnproduct_export.h"
 #include "sectionpanel.h"
 
+#ifndef Q_MOC_RUN
 #include <QMap>
 #include <QPixmap>
 #include <QPoint>
+#endif
 
 class GraphicsView;
 class QGraphicsPixmapItem;

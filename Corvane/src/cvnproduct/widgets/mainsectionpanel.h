@@ -3,8 +3,10 @@
 #include "cvnproduct_export.h"
 #include "sectionpanel.h"
 
+#ifndef Q_MOC_RUN
 #include <QPixmap>
 #include <QPointer>
+#endif
 
 class GraphicSectionPanel;
 class ProductDataHeaderWidget;

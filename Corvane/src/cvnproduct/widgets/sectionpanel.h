@@ -2,12 +2,14 @@
 
 #include "cvnproduct_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QIcon>
 #include <QList>
 #include <QModelIndex>
 #include <QString>
 #include <QVector>
 #include <QWidget>
+#endif
 
 class CvnModel;
 class CvnProductWidgets;

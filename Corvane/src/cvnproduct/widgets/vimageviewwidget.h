@@ -2,8 +2,10 @@
 
 #include "cvnproduct_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QImage>
 #include <QScrollArea>
+#endif
 
 class QLabel;
 class QScrollBar;

@@ -18,8 +18,10 @@
 #include "cvntextedit.h"
 #include "cvntoggleswitch.h"
 
+#ifndef Q_MOC_RUN
 #include <QGraphicsItem>
 #include <QGraphicsTextItem>
+#endif
 
 #include <functional>
 

@@ -2,8 +2,10 @@
 
 #include "cvnwidget.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
 #include <QTextStream>
+#endif
 
 // What a control writes into a printed report.
 inline QString reportText(const CvnWidget &control)

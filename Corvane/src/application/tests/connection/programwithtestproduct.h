@@ -6,10 +6,12 @@
 #include "testproduct.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#endif
 
 namespace ConnectionTest {
 

@@ -6,11 +6,13 @@
 
 #include "writefaultsverdict.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#endif
 
 namespace WriteFaults {
 

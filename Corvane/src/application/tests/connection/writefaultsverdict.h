@@ -3,8 +3,10 @@
 // What a fault run of writefaults_products must find to pass: the rules it holds the program to,
 // and the ones a run's figures break (writefaultsjudge.h counts them case by case).
 
+#ifndef Q_MOC_RUN
 #include <QString>
 #include <QStringList>
+#endif
 
 struct WriteFaultVerdict
 {

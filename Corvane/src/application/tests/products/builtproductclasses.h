@@ -9,8 +9,10 @@
 #include "standinproduct.h"
 #include "vclassfactory.h"
 
+#ifndef Q_MOC_RUN
 #include <QMetaType>
 #include <QStringList>
+#endif
 
 namespace CorvaneTest {
 

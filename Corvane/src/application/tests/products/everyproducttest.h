@@ -10,7 +10,9 @@
 #include "stagedfiles.h"
 #include "testparts.h"
 
+#ifndef Q_MOC_RUN
 #include <QtTest>
+#endif
 
 namespace CorvaneTest {
 

@@ -11,9 +11,11 @@
 #include "stagedfiles.h"
 #include "tcpserver.h"
 
+#ifndef Q_MOC_RUN
 #include <QDir>
 #include <QTcpSocket>
 #include <QTest>
+#endif
 
 #include <memory>
 

@@ -18,10 +18,12 @@
 #include "tcpserver.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QAction>
 #include <QDir>
 #include <QTcpSocket>
 #include <QTest>
+#endif
 
 #include <memory>
 

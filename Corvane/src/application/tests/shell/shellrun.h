@@ -4,9 +4,11 @@
 #include "testentry.h"
 #include "productsim.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#endif
 
 #include <memory>
 

@@ -6,9 +6,11 @@
 
 #include "productsim.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#endif
 
 namespace CorvaneTest {
 

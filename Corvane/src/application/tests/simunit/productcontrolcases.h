@@ -12,9 +12,11 @@
 #include "logcapture.h"
 #include "productsim.h"
 
+#ifndef Q_MOC_RUN
 #include <QAction>
 #include <QGraphicsTextItem>
 #include <QTest>
+#endif
 
 namespace CorvaneTest {
 

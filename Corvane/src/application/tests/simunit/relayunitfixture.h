@@ -21,6 +21,7 @@
 #include "vrx001abstractremotecontrol.h"
 #include "vrx2001frontpanel.h"
 
+#ifndef Q_MOC_RUN
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QUndoStack>
+#endif
 
 #include <functional>
 #include <memory>

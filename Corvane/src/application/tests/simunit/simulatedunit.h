@@ -24,6 +24,7 @@
 #include "stagedfiles.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#endif
 
 #include <memory>
 

@@ -10,9 +10,11 @@
 #include "logcapture.h"
 #include "productsim.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#endif
 
 #include <functional>
 

@@ -11,10 +11,12 @@
 #include "simulatedunit.h"
 #include "stagedfiles.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+#endif
 
 namespace Va39NvgTest {
 

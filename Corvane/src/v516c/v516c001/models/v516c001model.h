@@ -3,11 +3,13 @@
 #include "cvnmodel.h"
 #include "v516c001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QFlags>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariant>
+#endif
 
 class LegendsConvertTableModel;
 class QSettings;

@@ -3,7 +3,9 @@
 #include "sectionpanel.h"
 #include "v516c001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
+#endif
 
 class QLabel;
 class QVBoxLayout;

@@ -3,7 +3,9 @@
 #include "cvnproduct.h"
 #include "va12001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
+#endif
 
 class AbstractRemoteControl;
 class IdleLinkRequest;

@@ -3,12 +3,14 @@
 #include "cvnmodel.h"
 #include "va12001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QFlags>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 class LegendsConvertTableModel;
 class QSettings;

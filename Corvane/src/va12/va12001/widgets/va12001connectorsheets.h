@@ -3,7 +3,9 @@
 #include "connectormapwidget.h"
 #include "va12001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
+#endif
 
 // The VA12-001 wiring sheets. Each names its form and builds the form's field list from the
 // model's pin and interface-box texts, anew at every render, so the sheets follow the labels,

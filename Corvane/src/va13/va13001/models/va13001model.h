@@ -3,10 +3,12 @@
 #include "cvnmodel.h"
 #include "va13001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 // The VA13-001 intercom bus selector's configuration: a comments text and the six removable
 // legends. The unit has no memory: the rows live in the model and the data files only.

@@ -3,8 +3,10 @@
 #include "cvnmodel.h"
 #include "va14001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QStringList>
 #include <QVariant>
+#endif
 
 class BaseAudioSystemsModel;
 

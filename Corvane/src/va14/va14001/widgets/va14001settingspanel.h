@@ -3,9 +3,11 @@
 #include "graphicsectionpanel.h"
 #include "va14001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#endif
 
 class CvnLineEdit;
 class QGraphicsPixmapItem;

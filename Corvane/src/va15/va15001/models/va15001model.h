@@ -3,7 +3,9 @@
 #include "cvnmodel.h"
 #include "va15001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QVariant>
+#endif
 
 class CvnCsvModel;
 

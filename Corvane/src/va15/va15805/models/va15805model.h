@@ -3,7 +3,9 @@
 #include "cvnmodel.h"
 #include "va15805_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QVariant>
+#endif
 
 // The VA15-805 low-impedance intercom adapter: 14 rows. The chosen headset and intercom live in
 // the header EEPROM; the two output levels are wiper pairs of the VA15-1 board's potentiometers

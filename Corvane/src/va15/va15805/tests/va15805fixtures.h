@@ -8,11 +8,13 @@
 #include "lowimpedanceintercomsmodel.h"
 #include "vcore.h"
 
+#ifndef Q_MOC_RUN
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#endif
 
 namespace Va15805Fixtures {
 

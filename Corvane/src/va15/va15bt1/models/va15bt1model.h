@@ -3,7 +3,9 @@
 #include "va15001model.h"
 #include "va15bt1_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QStringList>
+#endif
 
 class QSettings;
 

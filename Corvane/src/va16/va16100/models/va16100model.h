@@ -3,9 +3,11 @@
 #include "cvnmodel.h"
 #include "va16100_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#endif
 
 // The VA16-100 audio summing amplifier's configuration, first hardware: six audio sources in
 // two groups of three, their input levels, five detector thresholds, two output levels, the

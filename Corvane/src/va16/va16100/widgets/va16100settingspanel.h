@@ -3,7 +3,9 @@
 #include "graphicsectionpanel.h"
 #include "va16100_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
+#endif
 
 class QGraphicsPixmapItem;
 class QGraphicsProxyWidget;

@@ -3,11 +3,13 @@
 #include "cvnproduct.h"
 #include "va17001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 class CvnWav;
 class QAction;

@@ -3,8 +3,10 @@
 #include "abstractmemoryprogrammer.h"
 #include "va17001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QString>
+#endif
 
 // Erases, reads and writes the three message flashes of a VA17 message generator: SPI flashes
 // behind an I2C-to-SPI bridge on the product's bridge bus, with their chip-select lines and the

@@ -3,7 +3,9 @@
 #include "va17001_export.h"
 #include "vbaseformdialog.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
+#endif
 
 class QCheckBox;
 class QLabel;

@@ -3,7 +3,9 @@
 #include "productdataheader.h"
 #include "va17001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
+#endif
 
 class Va17MessageHeader;
 

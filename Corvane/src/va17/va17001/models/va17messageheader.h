@@ -4,8 +4,10 @@
 #include "va17001_export.h"
 #include "wav.h"
 
+#ifndef Q_MOC_RUN
 #include <QDateTime>
 #include <QString>
+#endif
 
 // The header stored with a recorded message in its message flash: identifier, program
 // version, the wave's CRC, when it was written, the WAV header, the file name and a CRC of all

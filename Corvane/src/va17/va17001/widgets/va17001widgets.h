@@ -3,8 +3,10 @@
 #include "cvnproductwidgets.h"
 #include "va17001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QPointer>
+#endif
 
 class CvnModel;
 class InputLevelGroupBox;

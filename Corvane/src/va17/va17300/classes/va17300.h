@@ -3,8 +3,10 @@
 #include "va17001.h"
 #include "va17300_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
+#endif
 
 class IdleLinkRequest;
 

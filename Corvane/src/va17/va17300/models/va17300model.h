@@ -3,10 +3,12 @@
 #include "va17001model.h"
 #include "va17300_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QModelIndex>
 #include <QString>
 #include <QVariant>
+#endif
 
 class LookUpTable;
 

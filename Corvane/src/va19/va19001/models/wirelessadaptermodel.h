@@ -3,7 +3,9 @@
 #include "cvnmodel.h"
 #include "va19001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QVariant>
+#endif
 
 // The configuration of a wireless adapter (VA19-001, VA20-001): a comment, the id of the
 // equipment the adapter is set up for, and a microphone and a phones level, each held in two

@@ -3,8 +3,10 @@
 #include "cvnproductwidgets.h"
 #include "va19001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QLabel>
 #include <QPointer>
+#endif
 
 // The controls of the headset panel and the comment of the main panel. The phones slider spans
 // the level table of the assigned headset's impedance class.

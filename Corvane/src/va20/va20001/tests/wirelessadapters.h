@@ -7,7 +7,9 @@
 #include "va20001interface.h"
 #include "va20001model.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
+#endif
 
 #include <memory>
 

@@ -3,7 +3,9 @@
 #include "schematiclabels.h"
 #include "subassembly.h"
 
+#ifndef Q_MOC_RUN
 #include <QString>
+#endif
 
 #include <array>
 

@@ -3,8 +3,10 @@
 #include "cvnproduct.h"
 #include "va38001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
+#endif
 
 class Va38LatchingRelays;
 

@@ -4,7 +4,9 @@
 #include "latchingrelaypulse.h"
 #include "va38001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
+#endif
 
 class CvnModel;
 

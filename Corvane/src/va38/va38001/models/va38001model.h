@@ -3,11 +3,13 @@
 #include "cvnmodel.h"
 #include "va38001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#endif
 
 class LegendsConvertTableModel;
 class QSettings;

@@ -4,9 +4,11 @@
 #include "scrollablegroupbox.h"
 #include "sectionpanel.h"
 
+#ifndef Q_MOC_RUN
 #include <QLabel>
 #include <QList>
 #include <QVBoxLayout>
+#endif
 
 // What the VA38-001's pages share in laying out their rows.
 namespace Va38001PanelRows {

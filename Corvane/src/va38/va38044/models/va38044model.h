@@ -3,9 +3,11 @@
 #include "va38001model.h"
 #include "va38044_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#endif
 
 class QSettings;
 

@@ -3,11 +3,13 @@
 #include "cvnmodel.h"
 #include "va38r62a_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#endif
 
 // The VA38-R62A's configuration: 90 rows, one per value. Mixers 1 and 2 take five inputs each
 // from the radio table and a sixth without a radio, mixer 3 two radio inputs and two outputs;

@@ -3,8 +3,10 @@
 #include "cvnproduct.h"
 #include "va39001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QPair>
+#endif
 
 class AlertsPanel;
 class FrontPanel;

@@ -3,8 +3,10 @@
 #include "cvnwidget.h"
 #include "sectionpanel.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
 #include <QVBoxLayout>
+#endif
 
 // What the VA39-001's pages share in laying out their rows.
 namespace Va39001PanelRows {

@@ -3,10 +3,12 @@
 #include "cvnmodel.h"
 #include "va39060_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariant>
+#endif
 
 class LegendsConvertTableModel;
 

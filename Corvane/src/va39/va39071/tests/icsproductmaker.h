@@ -4,7 +4,9 @@
 
 #include "va39090.h"
 
+#ifndef Q_MOC_RUN
 #include <QMetaType>
+#endif
 
 #include <functional>
 

@@ -3,7 +3,9 @@
 #include "connectormapwidget.h"
 #include "va39090_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QStringList>
+#endif
 
 // The VA39-090 family's wiring sheets. Each builds its form's field list (name, value, name,
 // value ...) from the model's pin and interconnect-box texts; render fills the form with it.

@@ -3,10 +3,12 @@
 #include "cvnproduct.h"
 #include "vch3001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
+#endif
 
 class ConnectorMapPanel;
 class QAction;

@@ -3,8 +3,10 @@
 #include "abstractmemoryprogrammer.h"
 #include "vch3001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
+#endif
 
 // Reads and writes the control head's Commands and Pots memories (device 0 and 1, SPI memories
 // behind the I2C-to-SPI bridge) and their configuration data headers in the header EEPROM, in

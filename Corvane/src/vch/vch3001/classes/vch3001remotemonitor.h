@@ -3,9 +3,11 @@
 #include "abstractremotecontrol.h"
 #include "vch3001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QMap>
 #include <QVariant>
+#endif
 
 // Watches, on the control port, the chip writes that a connected VCH3-001 puts on its control
 // bus, and shows the knob and switch positions they carry in rows 22 to 35. It only listens:

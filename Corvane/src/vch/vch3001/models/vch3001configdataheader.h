@@ -3,8 +3,10 @@
 #include "abstractproductdataheader.h"
 #include "vch3001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QDateTime>
 #include <QString>
+#endif
 
 #include <functional>
 

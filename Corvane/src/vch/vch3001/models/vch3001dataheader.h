@@ -3,7 +3,9 @@
 #include "productdataheader.h"
 #include "vch3001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
+#endif
 
 class Vch3001ConfigDataHeader;
 

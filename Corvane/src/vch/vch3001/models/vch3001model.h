@@ -3,10 +3,12 @@
 #include "cvnmodel.h"
 #include "vch3001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariant>
+#endif
 
 class LegendsConvertTableModel;
 class Vch3001ConfigDataHeader;

@@ -3,9 +3,11 @@
 #include "abstractremotecontrol.h"
 #include "vrx001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QMap>
 #include <QVariant>
 #include <QVector>
+#endif
 
 #include <functional>
 

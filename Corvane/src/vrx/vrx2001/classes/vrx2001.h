@@ -3,7 +3,9 @@
 #include "cvnproduct.h"
 #include "vrx2001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
+#endif
 
 class AbstractRemoteControl;
 class IdleLinkRequest;

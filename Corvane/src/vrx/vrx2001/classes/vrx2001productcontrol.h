@@ -3,9 +3,11 @@
 #include "latchingrelaypulse.h"
 #include "vrx2001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QByteArray>
 #include <QList>
 #include <QVariant>
+#endif
 
 class AbstractRemoteControl;
 class CvnModel;

@@ -3,7 +3,9 @@
 #include "frontpanel.h"
 #include "vrx2001_export.h"
 
+#ifndef Q_MOC_RUN
 #include <QList>
+#endif
 
 class QAction;
 class QToolBar;
