@@ -31,7 +31,7 @@ from mocreadsnoincludes import includes_of
 TEMPLATES = {'QList', 'QVector', 'QQueue', 'QStack', 'QSet', 'QLinkedList', 'QMap', 'QMultiMap',
              'QHash', 'QMultiHash', 'QPair', 'QSharedPointer', 'QWeakPointer', 'QPointer'}
 QT_NAME = re.compile(r'(?<![\w:])(Q[A-Z]\w*|Qt)(?!\w)')
-STATIC_TYPE = re.compile(r'\bF\(\s*\w+\s*,\s*-?\d+\s*,\s*([^)]+?)\s*\)')
+STATIC_TYPE = re.compile(r'\bF\(\s*\w+\s*,\s*-?\d+\s*,\s*([^),]+?)\s*[,)]')
 META_OBJECT = re.compile(r'^\s*Q_(OBJECT|GADGET|NAMESPACE)\b', re.M)
 
 

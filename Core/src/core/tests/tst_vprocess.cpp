@@ -307,7 +307,9 @@ void tst_VProcess::wrapperWithChild_endsWhole()
     worker = file.readAll().trimmed().toLongLong();
     QVERIFY(worker > 0);
     QVERIFY(processRuns(worker));
-    QVERIFY(leader > 0);
+    // The run's thread learns the program's id when it sees it started, which the program,
+    // scheduled first on a loaded machine, may outrun.
+    QTRY_VERIFY_WITH_TIMEOUT(leader > 0, 30000);
     // The wrapper leads a group of its own, the worker in it; not the test's group.
     QVERIFY(leader != qint64(::getpgrp()));
     QVERIFY(processesOfGroup(leader).contains(worker));
@@ -320,7 +322,9 @@ void tst_VProcess::wrapperWithChild_endsWhole()
     QVERIFY2(error.endsWith(cancel ? QStringLiteral("was cancelled.") : QStringLiteral("was stopped.")), qPrintable(error));
     // A process reparented on its parent's end is reaped by whoever adopts it: not at once.
     QTRY_VERIFY_WITH_TIMEOUT(!processRuns(worker), 10000);
-    QVERIFY(processesOfGroup(leader).isEmpty());
+    // Every process of the group has been sent its kill; one the kernel has not run since is
+    // still listed until it does.
+    QTRY_VERIFY_WITH_TIMEOUT(processesOfGroup(leader).isEmpty(), 10000);
 }
 
 CORVANE_TEST_MAIN(tst_VProcess)
