@@ -12,7 +12,7 @@ function(_corvane_fuzz_driver)
   add_library(corvane_fuzzdriver STATIC ${CORVANE_FUZZ_DRIVER})
   # Standard C++ alone: nothing for moc, uic or rcc.
   set_target_properties(corvane_fuzzdriver PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-  target_compile_options(corvane_fuzzdriver PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  _corvane_common_flags(corvane_fuzzdriver)
 endfunction()
 
 function(corvane_add_fuzz_target name)

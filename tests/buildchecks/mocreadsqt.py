@@ -116,10 +116,11 @@ def described_headers(listing):
 def main():
     if len(sys.argv) > 4 and sys.argv[1] == '--headers':
         moc, folders, given = sys.argv[2], sys.argv[3].split(':'), sys.argv[4:]
-        work = tempfile.mkdtemp()
+        # moc's code and descriptions of the given headers, gone when the check is.
+        work = tempfile.TemporaryDirectory()
         headers = {}
         for number, header in enumerate(given):
-            output = os.path.join(work, '%d.cpp' % number)
+            output = os.path.join(work.name, '%d.cpp' % number)
             args = [moc, '--output-json', '-o', output] + ['-I' + d for d in folders] + [header]
             subprocess.run(args, check=True, capture_output=True)
             headers[header] = output + '.json'
